@@ -1,0 +1,66 @@
+#pragma once
+// Intrusive reference counting shared by every engine object.
+//
+// A fresh object starts with a count of 1 owned by whoever called `new`.
+// `autorelease()` hands that reference to the current pool, which releases it
+// when the frame ends; containers (a parent node, an action manager) retain
+// what they hold.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    void retain();
+    // Deletes the object when the count reaches zero.
+    void release();
+    // Schedules one release for the end of the current frame.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return m_refCount; }
+
+    virtual ~Ref();
+
+protected:
+    Ref();
+
+private:
+    unsigned int m_refCount = 1;
+};
+
+// The pool drained by the director at the end of every frame.
+class AutoreleasePool {
+public:
+    static AutoreleasePool* getInstance();
+    void addObject(Ref* object);
+    // Releases every object added so far (objects added while clearing are
+    // released too).
+    void clear();
+    bool contains(const Ref* object) const;
+    std::size_t size() const { return m_objects.size(); }
+
+private:
+    std::vector<Ref*> m_objects;
+};
+
+// Builds T with `new`, runs init() and autoreleases it; returns nullptr (and
+// frees the object) when init() fails.
+template <typename T, typename... Args>
+T* createWithInit(Args&&... args) {
+    T* object = new T();
+    if (object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+// Retain/release helpers that tolerate null.
+template <typename T>
+inline void safeRetain(T* p) { if (p) p->retain(); }
+template <typename T>
+inline void safeRelease(T*& p) { if (p) { p->release(); p = nullptr; } }
+
+}  // namespace engine
