@@ -137,6 +137,8 @@ public:
     // Stops actions and timers of this node and its children.
     virtual void cleanup();
     bool isRunning() const { return m_running; }
+    // True between pause() and resume() (onExit pauses, onEnter resumes).
+    bool isPaused() const { return m_paused; }
 
     // Visits this node and its children in drawing order; a hidden node and
     // its subtree are skipped. Overridable hooks run around the children.
@@ -225,6 +227,10 @@ protected:
     bool m_cascadeColor = false;
 
     bool m_running = false;
+    bool m_paused = false;
+    bool m_transitionFinished = false;
+    mutable bool m_transformDirty = true;
+    mutable AffineTransform m_transform;
 };
 
 }  // namespace engine

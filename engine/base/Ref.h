@@ -57,6 +57,20 @@ T* createWithInit(Args&&... args) {
     return nullptr;
 }
 
+// Declares `static TYPE* create()` built on init(): null (and the object
+// freed) when init() fails, autoreleased otherwise. Works with protected
+// constructors since it is a member.
+#define CREATE_FUNC(TYPE)                   \
+    static TYPE* create() {                 \
+        TYPE* object_ = new TYPE();         \
+        if (object_->init()) {              \
+            object_->autorelease();         \
+            return object_;                 \
+        }                                   \
+        delete object_;                     \
+        return nullptr;                     \
+    }
+
 // Retain/release helpers that tolerate null.
 template <typename T>
 inline void safeRetain(T* p) { if (p) p->retain(); }

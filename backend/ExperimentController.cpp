@@ -1,0 +1,102 @@
+#include "backend/ExperimentController.h"
+
+#include <ctime>
+
+#include "backend/PlayerController.h"
+#include "common/Globals.h"
+#include "engine/base/Clock.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/storage/UserDefault.h"
+#include "platform/DeviceInfoInterface.h"
+
+namespace {
+
+ExperimentController* s_experiments = nullptr;
+HintExperimentController* s_hint = nullptr;
+
+void resetService() {
+    ExperimentController::reset();
+    HintExperimentController::destroyInstance();
+}
+
+}  // namespace
+
+ENGINE_REGISTER_SERVICE_RESET(ExperimentController, 3, resetService);
+
+// --- table --------------------------------------------------------------------------------
+
+ExperimentController::ExperimentController() = default;
+
+ExperimentController* ExperimentController::sharedController() {
+    if (!s_experiments) {
+        s_experiments = new ExperimentController();
+        s_experiments->initListeners(s_experiments);
+    }
+    return s_experiments;
+}
+
+void ExperimentController::reset() {
+    if (s_experiments) s_experiments->release();
+    s_experiments = nullptr;
+}
+
+int ExperimentController::getVariantForExperiment(const std::string& name) const {
+    auto it = experiments.find(name);
+    return it == experiments.end() ? 0 : it->second;
+}
+
+bool ExperimentController::isInExperiment(const std::string& name) const {
+    return getVariantForExperiment(name) > 0;
+}
+
+bool ExperimentController::isInExperimentVariant(const std::string& name, int variant) const {
+    return getVariantForExperiment(name) == variant;
+}
+
+void ExperimentController::addExperiment(const std::string& name, int variant) { experiments[name] = variant; }
+
+// --- hint-claim experiment ---------------------------------------------------------------------
+
+HintExperimentController* HintExperimentController::sharedController() {
+    if (!s_hint) s_hint = new HintExperimentController();
+    return s_hint;
+}
+
+void HintExperimentController::destroyInstance() {
+    delete s_hint;
+    s_hint = nullptr;
+}
+
+void HintExperimentController::initialise(HintExperiment) { me_eBonusHints = 1; }
+
+double HintExperimentController::getDifferenceBetweenCurrenAndStarttime() {
+    const std::time_t now = engine::Clock::now();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const std::string text = store->getStringForKey("CLAIM_START_TIME", engine::Clock::ctimeText(now));
+    std::time_t start = now;
+    // A text that does not parse counts as "now": no claim time has passed.
+    if (!engine::Clock::parseCtime(text, start)) start = now;
+    std::tm broken{};
+    if (localtime_r(&start, &broken) && broken.tm_year > 2020) {
+        // An absurd stored year is replaced for next time (without a flush);
+        // this answer still uses the stored value.
+        store->setStringForKey("CLAIM_START_TIME", engine::Clock::ctimeText(now));
+    }
+    return static_cast<double>(now) - static_cast<double>(start);
+}
+
+bool HintExperimentController::getHintClaimStatus() {
+    return getDifferenceBetweenCurrenAndStarttime() > static_cast<double>(me_efClaimTimeDelay);
+}
+
+bool HintExperimentController::isLocalNotificationRequaired() const { return variant == 2 || variant == 3; }
+
+void HintExperimentController::registerLocalNotification() {
+    if (!isLocalNotificationRequaired()) return;
+    PlayerController::sharedController()->sendHintNotificationCounter(HINT_NOTIFICATION_QUEUED, true);
+    DeviceInfoInterface::getInstance()->registerHintNotification();
+}
+
+void HintExperimentController::cancelLocalNotification() {
+    DeviceInfoInterface::getInstance()->cancelLocalNotification();
+}

@@ -1,0 +1,5 @@
+#include "backend/IController.h"
+
+void IController::enterRunningState() {
+    if (!isRunning()) onEnter();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The client of the user server: a priority-ordered list of requests sent
+// one at a time as HTTPS POSTs, each form body signed with an unkeyed SHA-1
+// checksum ("&h="), the server's JSON envelope ("returnCode", "payload")
+// decoded into a status and a payload, and failed requests sent again after
+// a delay that doubles up to MAX_RESEND_DELAY_TIME.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "backend/IController.h"
+
+namespace engine { namespace network { class HttpClient; class HttpResponse; } }
+
+// The outcome of one send, handed to the request's message callback.
+class ResponsePayloadIterator : public engine::Node {
+public:
+    static ResponsePayloadIterator* create();
+    bool init() override;
+
+    using MemberIterator = rapidjson::Value::ConstMemberIterator;
+
+    // Members of the decoded payload object (an empty range when none).
+    MemberIterator membersBegin;
+    MemberIterator membersEnd;
+    bool ok = false;
+    int status = -1;
+    std::string errorText;
+    std::string key;
+
+    bool hasPayload() const { return membersBegin != membersEnd; }
+
+protected:
+    ResponsePayloadIterator() = default;
+};
+
+using TransactionMessageCallback = std::function<void(engine::Ref*)>;
+using TransactionBinaryCallback = std::function<void(const std::string&, std::vector<char>*)>;
+
+struct Transaction {
+    int priority = 0;
+    int attemptsLeft = 0;
+    float retryDelay = 0.f;
+    std::string url;
+    std::string key;
+    std::string data;
+    std::map<std::string, std::string> params;
+    TransactionMessageCallback messageCallback;
+    TransactionBinaryCallback binaryCallback;
+    bool inFlight = false;
+    Transaction* next = nullptr;
+};
+
+class TransactionController : public IController {
+public:
+    static TransactionController* sharedController();
+    // Releases the instance; the next sharedController() creates a fresh one.
+    static void reset();
+
+    void initListeners(engine::Ref*) override {}
+    void removeListeners() override {}
+    void registerListener(engine::Ref*, const char*) override {}
+    void deregisterListener(const char*) override {}
+
+    void queueTransaction(const std::string& url, std::map<std::string, std::string> params,
+                          const std::string& data, const std::string& key,
+                          TransactionMessageCallback messageCallback,
+                          TransactionBinaryCallback binaryCallback, int priority, int attempts,
+                          float delay);
+    void fetchUrl(Transaction* transaction);
+    void onHttpRequestCompleted(engine::network::HttpClient* client,
+                                engine::network::HttpResponse* response);
+    void checkAndRetryRequest(Transaction* transaction, ResponsePayloadIterator* response);
+    void onRequestFinished(int status, int bodyLength);
+    void dequeueAndScheduleNext();
+    void dequeueTransaction();
+    void resendTransaction();
+    void resendTransaction(float dt);
+
+    // The form body of a parameter map: Q + "&h=" + SHA-1 hex of Q + "&nv=2".
+    static std::string buildFormBody(const std::map<std::string, std::string>& params);
+
+    // Inspection (tests).
+    Transaction* getHead() const { return head; }
+    std::size_t queuedCount() const;
+
+protected:
+    TransactionController();
+    ~TransactionController() override;
+
+private:
+    Transaction* head = nullptr;
+    Transaction* tail = nullptr;
+    std::unique_ptr<rapidjson::Document> responseDocument;
+    std::unique_ptr<rapidjson::Document> payloadDocument;
+};

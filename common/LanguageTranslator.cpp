@@ -1,0 +1,122 @@
+#include "common/LanguageTranslator.h"
+
+#include "common/Globals.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+using namespace engine;
+
+LanguageTranslator* LanguageTranslator::m_PtrLanguageTranslator = nullptr;
+
+namespace {
+
+// Parses the first complete JSON value of text; text after it is ignored.
+bool parseFirstValue(const std::string& text, rapidjson::Document& out) {
+    if (text.empty()) {
+        return false;
+    }
+    out.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
+    return !out.HasParseError();
+}
+
+std::string readAsset(const char* relativePath) {
+    return FileUtils::getInstance()->getStringFromFile(relativePath);
+}
+
+void resetTranslator() { LanguageTranslator::reset(); }
+ENGINE_REGISTER_SERVICE_RESET(LanguageTranslator, 500, resetTranslator);
+
+}  // namespace
+
+LanguageTranslator::LanguageTranslator() = default;
+
+LanguageTranslator* LanguageTranslator::getInstance() {
+    if (m_PtrLanguageTranslator == nullptr) {
+        m_PtrLanguageTranslator = new LanguageTranslator();
+    }
+    return m_PtrLanguageTranslator;
+}
+
+void LanguageTranslator::reset() {
+    if (m_PtrLanguageTranslator != nullptr) {
+        m_PtrLanguageTranslator->m_document.SetNull();
+        rapidjson::Document fresh;
+        m_PtrLanguageTranslator->m_document.Swap(fresh);
+    }
+}
+
+void LanguageTranslator::LoadTranslationFile() {
+    rapidjson::Document parsed;
+    if (parseFirstValue(readAsset("LanguageData/LanguageData.json"), parsed)) {
+        m_document.Swap(parsed);
+    }
+}
+
+std::string LanguageTranslator::lookup(const std::string& tag, const std::string& language) const {
+    if (!m_document.IsObject()) {
+        return std::string();
+    }
+    const auto entry = m_document.FindMember(
+        rapidjson::Value(tag.c_str(), static_cast<rapidjson::SizeType>(tag.size())));
+    if (entry == m_document.MemberEnd() || !entry->value.IsObject()) {
+        return std::string();
+    }
+    const auto text = entry->value.FindMember(
+        rapidjson::Value(language.c_str(), static_cast<rapidjson::SizeType>(language.size())));
+    if (text == entry->value.MemberEnd() || !text->value.IsString()) {
+        return std::string();
+    }
+    return std::string(text->value.GetString(), text->value.GetStringLength());
+}
+
+std::string LanguageTranslator::getTranslatorStringWithTag(const std::string& tag) {
+    if (me_Language.empty()) {
+        me_Language = "ENGLISH";
+    }
+    return lookup(tag, me_Language);
+}
+
+std::string LanguageTranslator::getTranslatorStringWithTagAndLanguage(const std::string& tag,
+                                                                      const std::string& language) {
+    return lookup(tag, language);
+}
+
+std::string LanguageTranslator::getShareDisplaymessageStr(const std::string& /*unused*/) {
+    rapidjson::Document doc;
+    if (!parseFirstValue(readAsset("ShareMessagesData/share_messages.json"), doc) ||
+        !doc.IsObject()) {
+        return std::string();
+    }
+    const auto display = doc.FindMember("DISPLAY_MSG");
+    if (display == doc.MemberEnd()) {
+        return std::string();
+    }
+
+    std::string key;
+    static const char* const kAsIs[] = {"ENGLISH", "KANNADA", "TELUGU",  "HINDI",   "MARATHI",
+                                        "BANGLA",  "TAMIL",   "ODIA",    "GUJARATI"};
+    for (const char* name : kAsIs) {
+        if (me_Language == name) {
+            key = name;
+        }
+    }
+    if (me_Language == "MALAYALAM") {
+        key = "MALYALAM";
+    }
+
+    UserDefault::getInstance()->setIntegerForKey("SHARE_INDEX", 0);
+
+    // A language without share messages has no key; it never matches a
+    // member that happens to have an empty name.
+    if (key.empty() || !display->value.IsObject()) {
+        return std::string();
+    }
+    const auto list = display->value.FindMember(
+        rapidjson::Value(key.c_str(), static_cast<rapidjson::SizeType>(key.size())));
+    if (list == display->value.MemberEnd() || !list->value.IsArray() || list->value.Empty() ||
+        !list->value[0].IsString()) {
+        return std::string();
+    }
+    return std::string(list->value[0].GetString(), list->value[0].GetStringLength());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The translation table: every visible text is a tag looked up here in the
+// current language. The table comes from "LanguageData/LanguageData.json"
+// (root { tag: { LANGUAGE: text } }), resolved through the search paths so a
+// copy in the writable directory takes the place of the packaged one.
+
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+class LanguageTranslator {
+public:
+    static LanguageTranslator* getInstance();
+
+    // Reads and parses the translation file. A missing, empty or malformed
+    // file keeps the table as it was.
+    void LoadTranslationFile();
+
+    // Text of tag in me_Language ("" when missing). An empty me_Language is
+    // set to "ENGLISH" first.
+    std::string getTranslatorStringWithTag(const std::string& tag);
+    // Text of tag in the given language ("" when missing).
+    std::string getTranslatorStringWithTagAndLanguage(const std::string& tag,
+                                                      const std::string& language);
+
+    // First display message of "ShareMessagesData/share_messages.json" for
+    // the current language; stores "SHARE_INDEX" = 0. The argument is unused.
+    std::string getShareDisplaymessageStr(const std::string& unused);
+
+    // Forgets the table (tests start from an unloaded translator).
+    static void reset();
+
+private:
+    LanguageTranslator();
+    std::string lookup(const std::string& tag, const std::string& language) const;
+
+    static LanguageTranslator* m_PtrLanguageTranslator;
+    rapidjson::Document m_document;
+};

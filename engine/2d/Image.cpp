@@ -1,0 +1,324 @@
+#include "engine/2d/Image.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+namespace {
+
+// --- libpng plumbing ----------------------------------------------------
+// libpng reports errors by longjmp; the functions that call setjmp below
+// keep only trivially destructible locals so nothing is skipped on a jump.
+
+struct MemoryReader {
+    const unsigned char* data;
+    std::size_t len;
+    std::size_t pos;
+};
+
+void pngReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (reader == nullptr || reader->len - reader->pos < count) {
+        png_error(png, "truncated picture");
+    }
+    std::memcpy(out, reader->data + reader->pos, count);
+    reader->pos += count;
+}
+
+void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarning(png_structp, png_const_charp) {}
+
+bool hasPngSignature(const unsigned char* data, std::size_t len) {
+    return len >= 8 && png_sig_cmp(data, 0, 8) == 0;
+}
+
+struct PngInfo {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int colorType = 0;
+    bool transparency = false;
+};
+
+// Reads the header chunks; with `decode` also every row and the chunks up to
+// IEND, so a file cut short anywhere fails.
+bool readPng(const unsigned char* data, std::size_t len, bool decode, PngInfo* info) {
+    if (!hasPngSignature(data, len)) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (png == nullptr) return false;
+    png_infop pngInfo = png_create_info_struct(png);
+    if (pngInfo == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    MemoryReader reader{data, len, 0};
+    // Allocated before setjmp and freed after it, whichever way we leave.
+    png_bytep volatile row = nullptr;
+    volatile bool ok = false;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &reader, pngReadFromMemory);
+        png_set_user_limits(png, Image::MAX_DIMENSION, Image::MAX_DIMENSION);
+        png_read_info(png, pngInfo);
+        int bitDepth = 0, interlace = 0;
+        png_get_IHDR(png, pngInfo, &info->width, &info->height, &bitDepth, &info->colorType, &interlace,
+                     nullptr, nullptr);
+        info->transparency = png_get_valid(png, pngInfo, PNG_INFO_tRNS) != 0;
+        if (decode) {
+            int passes = png_set_interlace_handling(png);
+            png_read_update_info(png, pngInfo);
+            png_size_t rowBytes = png_get_rowbytes(png, pngInfo);
+            row = static_cast<png_bytep>(std::malloc(rowBytes > 0 ? rowBytes : 1));
+            if (row == nullptr) png_error(png, "out of memory");
+            for (int pass = 0; pass < passes; ++pass) {
+                for (png_uint_32 y = 0; y < info->height; ++y) png_read_row(png, row, nullptr);
+            }
+            png_read_end(png, nullptr);
+        }
+        ok = info->width > 0 && info->height > 0;
+    }
+    std::free(row);
+    png_destroy_read_struct(&png, &pngInfo, nullptr);
+    return ok;
+}
+
+// --- JPEG markers ---------------------------------------------------------
+
+bool isStartOfFrame(unsigned char marker) {
+    // SOF0..SOF15 except DHT (C4), JPG (C8) and DAC (CC).
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+bool isStandaloneMarker(unsigned char marker) {
+    return marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// Walks the marker segments. With `whole` false it stops at the first frame
+// header; with `whole` true it also walks every scan and needs the end
+// marker. Sizes come from the first frame header.
+bool walkJpeg(const unsigned char* d, std::size_t len, bool whole, int& width, int& height) {
+    if (len < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+    std::size_t pos = 2;
+    bool haveFrame = false;
+    bool haveScan = false;
+    while (pos < len) {
+        if (d[pos] != 0xFF) return false;  // garbage between segments
+        while (pos < len && d[pos] == 0xFF) ++pos;  // fill bytes
+        if (pos >= len) return false;
+        unsigned char marker = d[pos++];
+        if (marker == 0x00) return false;
+        if (isStandaloneMarker(marker)) continue;
+        if (marker == 0xD9) return haveFrame && haveScan;  // end of image
+        if (len - pos < 2) return false;
+        std::size_t segment = (static_cast<std::size_t>(d[pos]) << 8) | d[pos + 1];
+        if (segment < 2 || segment > len - pos) return false;
+        if (isStartOfFrame(marker) && !haveFrame) {
+            if (segment < 8) return false;
+            height = (d[pos + 3] << 8) | d[pos + 4];
+            width = (d[pos + 5] << 8) | d[pos + 6];
+            if (width <= 0 || height <= 0) return false;
+            haveFrame = true;
+            if (!whole) return true;
+        }
+        if (marker == 0xDA) {  // start of scan: entropy-coded data follows
+            if (!haveFrame) return false;
+            haveScan = true;
+            pos += segment;
+            // The data runs to the next marker that is neither a stuffed
+            // 0xFF00 nor a restart marker.
+            for (;;) {
+                const void* hit = std::memchr(d + pos, 0xFF, len - pos);
+                if (hit == nullptr) return false;  // cut short
+                pos = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - d);
+                if (pos + 1 >= len) return false;
+                unsigned char next = d[pos + 1];
+                if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                    pos += 2;
+                    continue;
+                }
+                if (next == 0xFF) {
+                    ++pos;
+                    continue;
+                }
+                break;  // a real marker; the outer loop reads it
+            }
+            continue;
+        }
+        pos += segment;
+    }
+    return false;
+}
+
+}  // namespace
+
+Image::Format Image::detectFormat(const unsigned char* data, std::size_t len) {
+    if (data == nullptr) return Format::UNKNOWN;
+    if (hasPngSignature(data, len)) return Format::PNG;
+    if (len >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return Format::JPG;
+    return Format::UNKNOWN;
+}
+
+bool Image::readImageSize(const unsigned char* data, std::size_t len, int& width, int& height, Format* format) {
+    Format kind = detectFormat(data, len);
+    if (format != nullptr) *format = kind;
+    if (kind == Format::PNG) {
+        PngInfo info;
+        if (!readPng(data, len, false, &info)) return false;
+        width = static_cast<int>(info.width);
+        height = static_cast<int>(info.height);
+        return true;
+    }
+    if (kind == Format::JPG) {
+        int w = 0, h = 0;
+        if (!walkJpeg(data, len, false, w, h)) return false;
+        if (w > MAX_DIMENSION || h > MAX_DIMENSION) return false;
+        width = w;
+        height = h;
+        return true;
+    }
+    return false;
+}
+
+bool Image::readImageSizeFromFile(const std::string& path, int& width, int& height) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string full = files->fullPathForFilename(path);
+    if (full.empty()) return false;
+    std::vector<unsigned char> bytes = files->getDataFromFile(full);
+    return readImageSize(bytes.data(), bytes.size(), width, height);
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    if (path.empty()) return false;
+    FileUtils* files = FileUtils::getInstance();
+    std::string full = files->fullPathForFilename(path);
+    if (full.empty()) return false;
+    std::vector<unsigned char> bytes = files->getDataFromFile(full);
+    if (!initWithImageData(bytes.data(), bytes.size())) return false;
+    m_filePath = full;
+    return true;
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t len) {
+    if (data == nullptr || len == 0) return false;
+    switch (detectFormat(data, len)) {
+        case Format::PNG: return decodePng(data, len);
+        case Format::JPG: return scanJpeg(data, len);
+        case Format::UNKNOWN: break;
+    }
+    return false;
+}
+
+bool Image::decodePng(const unsigned char* data, std::size_t len) {
+    PngInfo info;
+    if (!readPng(data, len, true, &info)) return false;
+    m_width = static_cast<int>(info.width);
+    m_height = static_cast<int>(info.height);
+    m_format = Format::PNG;
+    m_hasAlpha = (info.colorType & PNG_COLOR_MASK_ALPHA) != 0 || info.transparency;
+    return true;
+}
+
+bool Image::scanJpeg(const unsigned char* data, std::size_t len) {
+    int w = 0, h = 0;
+    if (!walkJpeg(data, len, true, w, h)) return false;
+    if (w > MAX_DIMENSION || h > MAX_DIMENSION) return false;
+    m_width = w;
+    m_height = h;
+    m_format = Format::JPG;
+    m_hasAlpha = false;
+    return true;
+}
+
+namespace {
+
+// Writes the picture into an open stream; false on any libpng error.
+bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    volatile bool ok = false;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, out);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        const std::size_t stride = static_cast<std::size_t>(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            png_write_row(png, const_cast<png_bytep>(rgba + stride * static_cast<std::size_t>(y)));
+        }
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return ok;
+}
+
+}  // namespace
+
+bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
+    if (path.empty() || rgba == nullptr || width <= 0 || height <= 0 || width > MAX_DIMENSION ||
+        height > MAX_DIMENSION) {
+        return false;
+    }
+    std::string tmpl = path + ".tmpXXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    FILE* out = ::fdopen(fd, "wb");
+    if (out == nullptr) {
+        ::close(fd);
+        ::unlink(name.data());
+        return false;
+    }
+    bool ok = writePngStream(out, width, height, rgba);
+    ok = (std::fflush(out) == 0) && ok;
+    ok = (::fsync(::fileno(out)) == 0) && ok;
+    ok = (std::fclose(out) == 0) && ok;
+    if (ok) {
+        // mkstemp makes the file private; pictures are ordinary files.
+        ::chmod(name.data(), 0644);
+        ok = std::rename(name.data(), path.c_str()) == 0;
+    }
+    if (!ok) ::unlink(name.data());
+    return ok;
+}
+
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
+    return Image::writePng(path, width, height, rgba);
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba) {
+    if (width <= 0 || height <= 0) return false;
+    if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return false;
+    return Image::writePng(path, width, height, rgba.data());
+}
+
+bool writeSolidPng(const std::string& path, int width, int height, unsigned char r, unsigned char g,
+                   unsigned char b, unsigned char a) {
+    if (width <= 0 || height <= 0 || width > Image::MAX_DIMENSION || height > Image::MAX_DIMENSION) return false;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+        pixels[i + 3] = a;
+    }
+    return Image::writePng(path, width, height, pixels.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A picture as uploaded to the GPU. Headless nothing is uploaded: a texture
+// carries its pixel size, its content size in points (one point per pixel,
+// the content scale factor is 1) and the full path it was loaded from.
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Image;
+
+class Texture2D : public Ref {
+public:
+    Texture2D() = default;
+
+    // False for a null or empty image.
+    bool initWithImage(Image* image);
+    // A texture of a given size without a picture (render targets, tests).
+    bool initWithSize(int pixelsWide, int pixelsHigh);
+
+    int getPixelsWide() const { return m_pixelsWide; }
+    int getPixelsHigh() const { return m_pixelsHigh; }
+    Size getContentSize() const;
+    Size getContentSizeInPixels() const;
+    bool hasAlpha() const { return m_hasAlpha; }
+    // The cache key: the full path of the picture, "" when not from a file.
+    const std::string& getPath() const { return m_path; }
+    void setPath(const std::string& path) { m_path = path; }
+
+    std::string getDescription() const;
+
+private:
+    int m_pixelsWide = 0;
+    int m_pixelsHigh = 0;
+    bool m_hasAlpha = false;
+    std::string m_path;
+};
+
+}  // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Node.h"
+
+namespace engine {
+
+namespace {
+
+struct TargetRecord;
+
+struct Entry {
+    Action* action = nullptr;   // retained while alive
+    Node* target = nullptr;
+    TargetRecord* record = nullptr;  // valid while alive
+    bool alive = true;
+};
+
+struct TargetRecord {
+    bool paused = false;
+    std::vector<Entry*> entries;  // alive entries, in add order
+};
+
+}  // namespace
+
+struct ActionManager::Impl {
+    // Every entry in add order; dead ones are dropped when no update runs.
+    std::vector<std::unique_ptr<Entry>> order;
+    std::size_t deadCount = 0;
+    std::unordered_map<const Node*, TargetRecord> targets;
+    std::unordered_map<const Action*, Entry*> byAction;
+    int updateDepth = 0;
+
+    TargetRecord* findRecord(const Node* target) {
+        auto it = targets.find(target);
+        return it == targets.end() ? nullptr : &it->second;
+    }
+    const TargetRecord* findRecord(const Node* target) const {
+        auto it = targets.find(target);
+        return it == targets.end() ? nullptr : &it->second;
+    }
+
+    void dropRecordIfUnused(const Node* target) {
+        auto it = targets.find(target);
+        if (it != targets.end() && it->second.entries.empty() && !it->second.paused) targets.erase(it);
+    }
+
+    // Marks the entry dead and unlinks it; the caller stops and releases the
+    // action afterwards, once the bookkeeping is consistent again.
+    Action* detach(Entry* e) {
+        e->alive = false;
+        ++deadCount;
+        byAction.erase(e->action);
+        if (TargetRecord* rec = e->record) {
+            auto& list = rec->entries;
+            list.erase(std::remove(list.begin(), list.end(), e), list.end());
+        }
+        e->record = nullptr;
+        Action* a = e->action;
+        e->action = nullptr;
+        return a;
+    }
+
+    void compactIfIdle(bool force) {
+        if (updateDepth > 0 || deadCount == 0) return;
+        if (!force && deadCount < 64 && deadCount * 2 < order.size()) return;
+        order.erase(std::remove_if(order.begin(), order.end(),
+                                   [](const std::unique_ptr<Entry>& e) { return !e->alive; }),
+                    order.end());
+        deadCount = 0;
+    }
+};
+
+namespace {
+
+// Stops (when still attached) and releases actions taken out of the manager.
+void finishRemoved(std::vector<Action*>& removed, bool callStop) {
+    for (Action* a : removed) {
+        if (callStop && a->getTarget()) a->stop();
+        a->release();
+    }
+    removed.clear();
+}
+
+}  // namespace
+
+ActionManager::ActionManager() : m_impl(new Impl) {}
+
+ActionManager::~ActionManager() {
+    // Targets may already be gone when the manager goes, so actions are
+    // released without stop(). The state is emptied first: releasing an
+    // action may destroy nodes that call back into this manager (and even
+    // add actions, which the next round releases).
+    while (!m_impl->order.empty()) {
+        std::vector<std::unique_ptr<Entry>> order = std::move(m_impl->order);
+        m_impl->order.clear();
+        m_impl->targets.clear();
+        m_impl->byAction.clear();
+        m_impl->deadCount = 0;
+        for (auto& e : order) {
+            if (e->alive && e->action) {
+                e->alive = false;
+                Action* a = e->action;
+                e->action = nullptr;
+                a->release();
+            }
+        }
+    }
+    delete m_impl;
+    m_impl = nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    if (m_impl->byAction.count(action)) return;  // already running
+
+    auto inserted = m_impl->targets.try_emplace(target);
+    TargetRecord& rec = inserted.first->second;
+    if (inserted.second) rec.paused = paused;
+
+    auto entry = std::make_unique<Entry>();
+    entry->action = action;
+    entry->target = target;
+    entry->record = &rec;
+    Entry* e = entry.get();
+    m_impl->order.push_back(std::move(entry));
+    rec.entries.push_back(e);
+    m_impl->byAction.emplace(action, e);
+    action->retain();
+
+    // Started last: a start hook that touches the manager sees the action in.
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Action*> removed;
+    for (auto& e : m_impl->order) {
+        if (e->alive) removed.push_back(m_impl->detach(e.get()));
+    }
+    // Pause states stay: they describe the nodes, not their actions.
+    for (auto it = m_impl->targets.begin(); it != m_impl->targets.end();) {
+        if (!it->second.paused) it = m_impl->targets.erase(it);
+        else ++it;
+    }
+    m_impl->compactIfIdle(true);
+    finishRemoved(removed, true);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (!target) return;
+    auto it = m_impl->targets.find(target);
+    if (it == m_impl->targets.end()) return;
+    std::vector<Entry*> entries = std::move(it->second.entries);
+    m_impl->targets.erase(it);
+    std::vector<Action*> removed;
+    removed.reserve(entries.size());
+    for (Entry* e : entries) {
+        e->record = nullptr;
+        removed.push_back(m_impl->detach(e));
+    }
+    m_impl->compactIfIdle(false);
+    finishRemoved(removed, true);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    auto it = m_impl->byAction.find(action);
+    if (it == m_impl->byAction.end()) return;
+    Entry* e = it->second;
+    const Node* target = e->target;
+    std::vector<Action*> removed{m_impl->detach(e)};
+    m_impl->dropRecordIfUnused(target);
+    m_impl->compactIfIdle(false);
+    finishRemoved(removed, true);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (!target || tag == Action::INVALID_TAG) return;
+    TargetRecord* rec = m_impl->findRecord(target);
+    if (!rec) return;
+    for (Entry* e : rec->entries) {
+        if (e->action->getTag() == tag) {
+            removeAction(e->action);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    if (!target || tag == Action::INVALID_TAG) return;
+    TargetRecord* rec = m_impl->findRecord(target);
+    if (!rec) return;
+    std::vector<Action*> removed;
+    std::vector<Entry*> entries = rec->entries;
+    for (Entry* e : entries) {
+        if (e->action->getTag() == tag) removed.push_back(m_impl->detach(e));
+    }
+    m_impl->dropRecordIfUnused(target);
+    m_impl->compactIfIdle(false);
+    finishRemoved(removed, true);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (!target || tag == Action::INVALID_TAG) return nullptr;
+    const TargetRecord* rec = m_impl->findRecord(target);
+    if (!rec) return nullptr;
+    for (Entry* e : rec->entries) {
+        if (e->action->getTag() == tag) return e->action;
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const TargetRecord* rec = m_impl->findRecord(target);
+    return rec ? rec->entries.size() : 0;
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const { return m_impl->byAction.size(); }
+
+void ActionManager::pauseTarget(Node* target) {
+    if (!target) return;
+    m_impl->targets[target].paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (!target) return;
+    TargetRecord* rec = m_impl->findRecord(target);
+    if (!rec) return;
+    rec->paused = false;
+    m_impl->dropRecordIfUnused(target);
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    const TargetRecord* rec = m_impl->findRecord(target);
+    return rec && rec->paused;
+}
+
+std::vector<Node*> ActionManager::pauseAllRunningActions() {
+    std::vector<Node*> paused;
+    // In add order, so the result does not depend on hashing.
+    for (auto& e : m_impl->order) {
+        if (!e->alive || e->record->paused) continue;
+        e->record->paused = true;
+        paused.push_back(e->target);
+    }
+    return paused;
+}
+
+void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
+    for (Node* n : targets) resumeTarget(n);
+}
+
+void ActionManager::update(float dt) {
+    Impl& impl = *m_impl;
+    ++impl.updateDepth;
+    // Entries added during this pass lie past `count` and wait for the next.
+    const std::size_t count = impl.order.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry* e = impl.order[i].get();
+        if (!e->alive || e->record->paused) continue;
+        Action* action = e->action;
+        Node* target = e->target;
+        // Both stay alive through the step, whatever its callbacks do.
+        action->retain();
+        target->retain();
+        action->step(dt);
+        if (e->alive && action->isDone()) {
+            action->stop();
+            // stop() may have removed it already.
+            if (e->alive) {
+                Action* a = impl.detach(e);
+                impl.dropRecordIfUnused(target);
+                a->release();
+            }
+        }
+        target->release();
+        action->release();
+    }
+    --impl.updateDepth;
+    impl.compactIfIdle(true);
+}
+
+}  // namespace engine

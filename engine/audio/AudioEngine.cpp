@@ -1,0 +1,329 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <algorithm>
+
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+AudioEngine* s_audio = nullptr;
+
+float clampVolume(float v) {
+    if (!(v >= 0.0f)) return 0.0f;  // also catches NaN
+    return std::min(v, 1.0f);
+}
+
+void resetAudio() { AudioEngine::end(); }
+}  // namespace
+
+ENGINE_REGISTER_SERVICE_RESET(AudioEngine, 60, resetAudio);
+
+AudioEngine* AudioEngine::getInstance() {
+    if (!s_audio) s_audio = new AudioEngine();
+    return s_audio;
+}
+
+void AudioEngine::end() {
+    delete s_audio;
+    s_audio = nullptr;
+}
+
+bool AudioEngine::fileExists(const std::string& file) {
+    return !file.empty() && FileUtils::getInstance()->isFileExist(file);
+}
+
+void AudioEngine::log(Entry entry) { m_log.push_back(std::move(entry)); }
+
+// --- effects ---------------------------------------------------------------
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    const bool ok = fileExists(file);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "preloadEffect";
+    e.file = file;
+    e.ok = ok;
+    log(e);
+    if (ok) m_preloaded.insert(file);
+}
+
+unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    const bool ok = fileExists(file);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "playEffect";
+    e.file = file;
+    e.loop = loop;
+    e.pitch = pitch;
+    e.pan = pan;
+    e.gain = gain;
+    e.ok = ok;
+    if (ok) {
+        Effect effect;
+        effect.id = m_nextId++;
+        if (m_nextId == 0) m_nextId = 1;  // 0 stays the "no effect" id
+        effect.file = file;
+        effect.loop = loop;
+        effect.pitch = pitch;
+        effect.pan = pan;
+        effect.gain = gain;
+        // Headless a non-looping effect has no length, so it stays "playing"
+        // until stopped; tests read the play from the log.
+        effect.state = EffectState::Playing;
+        m_effects[effect.id] = effect;
+        // Playing loads the sound as a preload would.
+        m_preloaded.insert(file);
+        e.id = effect.id;
+    }
+    log(e);
+    return e.id;
+}
+
+void AudioEngine::stopEffect(unsigned int id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "stopEffect";
+    e.id = id;
+    auto it = m_effects.find(id);
+    e.ok = it != m_effects.end();
+    if (e.ok) {
+        e.file = it->second.file;
+        it->second.state = EffectState::Stopped;
+    }
+    log(e);
+}
+
+void AudioEngine::pauseEffect(unsigned int id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "pauseEffect";
+    e.id = id;
+    auto it = m_effects.find(id);
+    e.ok = it != m_effects.end();
+    if (e.ok) {
+        e.file = it->second.file;
+        if (it->second.state == EffectState::Playing) it->second.state = EffectState::Paused;
+    }
+    log(e);
+}
+
+void AudioEngine::resumeEffect(unsigned int id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "resumeEffect";
+    e.id = id;
+    auto it = m_effects.find(id);
+    e.ok = it != m_effects.end();
+    if (e.ok) {
+        e.file = it->second.file;
+        if (it->second.state == EffectState::Paused) it->second.state = EffectState::Playing;
+    }
+    log(e);
+}
+
+void AudioEngine::stopAllEffects() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& kv : m_effects) kv.second.state = EffectState::Stopped;
+    Entry e;
+    e.call = "stopAllEffects";
+    log(e);
+}
+
+void AudioEngine::pauseAllEffects() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& kv : m_effects) {
+        if (kv.second.state == EffectState::Playing) kv.second.state = EffectState::Paused;
+    }
+    Entry e;
+    e.call = "pauseAllEffects";
+    log(e);
+}
+
+void AudioEngine::resumeAllEffects() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& kv : m_effects) {
+        if (kv.second.state == EffectState::Paused) kv.second.state = EffectState::Playing;
+    }
+    Entry e;
+    e.call = "resumeAllEffects";
+    log(e);
+}
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "unloadEffect";
+    e.file = file;
+    e.ok = m_preloaded.erase(file) > 0;
+    // Unloading a sound stops what still plays from it.
+    for (auto& kv : m_effects) {
+        if (kv.second.file == file) kv.second.state = EffectState::Stopped;
+    }
+    log(e);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_effectsVolume = clampVolume(volume);
+    Entry e;
+    e.call = "setEffectsVolume";
+    e.volume = m_effectsVolume;
+    log(e);
+}
+
+float AudioEngine::getEffectsVolume() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_effectsVolume;
+}
+
+// --- background music ------------------------------------------------------
+
+void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    const bool ok = fileExists(file);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "preloadBackgroundMusic";
+    e.file = file;
+    e.ok = ok;
+    if (ok) m_preloadedMusic = file;
+    log(e);
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    const bool ok = fileExists(file);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "playBackgroundMusic";
+    e.file = file;
+    e.loop = loop;
+    e.ok = ok;
+    if (ok) {
+        m_musicFile = file;
+        m_musicPlaying = true;
+        m_musicPaused = false;
+        m_musicLoop = loop;
+    }
+    // A missing file leaves whatever music played before untouched.
+    log(e);
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "stopBackgroundMusic";
+    e.file = m_musicFile;
+    m_musicPlaying = false;
+    m_musicPaused = false;
+    if (releaseData) {
+        m_musicFile.clear();
+        m_preloadedMusic.clear();
+    }
+    log(e);
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "pauseBackgroundMusic";
+    e.file = m_musicFile;
+    e.ok = m_musicPlaying;
+    if (m_musicPlaying) m_musicPaused = true;
+    log(e);
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "resumeBackgroundMusic";
+    e.file = m_musicFile;
+    e.ok = m_musicPlaying && m_musicPaused;
+    if (m_musicPlaying) m_musicPaused = false;
+    log(e);
+}
+
+void AudioEngine::rewindBackgroundMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.call = "rewindBackgroundMusic";
+    e.file = m_musicFile;
+    e.ok = m_musicPlaying;
+    log(e);
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_musicPlaying && !m_musicPaused;
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_musicVolume = clampVolume(volume);
+    Entry e;
+    e.call = "setBackgroundMusicVolume";
+    e.volume = m_musicVolume;
+    log(e);
+}
+
+float AudioEngine::getBackgroundMusicVolume() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_musicVolume;
+}
+
+// --- what tests read -------------------------------------------------------
+
+std::vector<AudioEngine::Entry> AudioEngine::getLog() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_log;
+}
+
+void AudioEngine::clearLog() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_log.clear();
+}
+
+std::size_t AudioEngine::countCalls(const std::string& call, const std::string& file) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<std::size_t>(std::count_if(m_log.begin(), m_log.end(), [&](const Entry& e) {
+        return e.call == call && (file.empty() || e.file == file);
+    }));
+}
+
+bool AudioEngine::getEffect(unsigned int id, Effect& out) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_effects.find(id);
+    if (it == m_effects.end()) return false;
+    out = it->second;
+    return true;
+}
+
+std::vector<AudioEngine::Effect> AudioEngine::getEffects() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Effect> out;
+    out.reserve(m_effects.size());
+    for (const auto& kv : m_effects) out.push_back(kv.second);
+    return out;
+}
+
+std::set<std::string> AudioEngine::getPreloadedEffects() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_preloaded;
+}
+
+std::string AudioEngine::getBackgroundMusicFile() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_musicFile;
+}
+
+bool AudioEngine::isBackgroundMusicPaused() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_musicPlaying && m_musicPaused;
+}
+
+bool AudioEngine::isBackgroundMusicLooping() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_musicLoop;
+}
+
+}  // namespace engine

@@ -1,0 +1,319 @@
+#include "engine/base/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/EngineThread.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Scene.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/base/Transition.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes that live as long as the process (the back-end
+    // services) reach the scheduler from their destructors at any time.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director() {
+    m_scheduler = new Scheduler();
+    m_actionManager = new ActionManager();
+    m_eventDispatcher = new EventDispatcher();
+}
+
+// --- view and geometry ---------------------------------------------------------
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == m_glView) return;
+    if (view) view->retain();
+    GLView* old = m_glView;
+    m_glView = view;
+    if (old) old->release();
+}
+
+Size Director::getWinSize() const { return m_glView ? m_glView->getDesignResolutionSize() : Size::ZERO; }
+
+Size Director::getWinSizeInPixels() const { return getWinSize() * m_contentScaleFactor; }
+
+Size Director::getVisibleSize() const { return m_glView ? m_glView->getVisibleSize() : Size::ZERO; }
+
+Vec2 Director::getVisibleOrigin() const { return m_glView ? m_glView->getVisibleOrigin() : Vec2::ZERO; }
+
+Rect Director::getSafeAreaRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
+
+Vec2 Director::convertToGL(const Vec2& uiPoint) const { return Vec2(uiPoint.x, getWinSize().height - uiPoint.y); }
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const { return Vec2(glPoint.x, getWinSize().height - glPoint.y); }
+
+// --- scenes ----------------------------------------------------------------------
+
+bool Director::stackContains(const Scene* scene) const {
+    return std::find(m_stack.begin(), m_stack.end(), scene) != m_stack.end();
+}
+
+void Director::setNextScene(Scene* scene) {
+    if (scene == m_nextScene) return;
+    if (scene) scene->retain();
+    Scene* old = m_nextScene;
+    m_nextScene = scene;
+    // An earlier request of this frame that never ran is simply let go.
+    if (old) old->release();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (m_runningScene || !m_stack.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    m_stack.push_back(scene);
+    scene->retain();
+    m_runningScene = scene;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        transition->setOutScene(nullptr);
+        transition->setCleanupOutScene(true);
+    }
+    enterScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!m_runningScene && m_stack.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    if (m_stack.empty()) {
+        m_stack.push_back(scene);
+    } else {
+        Scene* old = m_stack.back();
+        m_stack.back() = scene;
+        old->release();
+    }
+    setNextScene(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    if (!m_runningScene && m_stack.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    m_stack.push_back(scene);
+    setNextScene(scene);
+}
+
+void Director::popScene() {
+    if (m_stack.size() <= 1) {
+        end();
+        return;
+    }
+    Scene* top = m_stack.back();
+    m_stack.pop_back();
+    top->release();
+    setNextScene(m_stack.back());
+}
+
+void Director::popToSceneStackLevel(int level) {
+    if (level <= 0) {
+        end();
+        return;
+    }
+    if (m_stack.size() <= static_cast<std::size_t>(level)) return;
+    while (m_stack.size() > static_cast<std::size_t>(level)) {
+        Scene* top = m_stack.back();
+        m_stack.pop_back();
+        top->release();
+    }
+    setNextScene(m_stack.back());
+}
+
+void Director::enterScene(Scene* scene) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        // A transition is entered by itself and calls its scenes' hooks.
+        transition->onEnter();
+        return;
+    }
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::exitScene(Scene* scene, bool cleanup) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    if (cleanup) scene->cleanup();
+}
+
+void Director::applySceneSwitch() {
+    // Requests made by the hooks below apply in the next frame.
+    Scene* next = m_nextScene;
+    if (!next) return;
+    m_nextScene = nullptr;  // its reference now belongs to `next`
+
+    if (next == m_runningScene) {
+        next->release();
+        return;
+    }
+
+    // A transition still running when another scene is asked for is
+    // completed at once: its outgoing scene leaves, its incoming scene gets
+    // its finishing hook and becomes the scene that is switched away from.
+    if (auto* transition = dynamic_cast<TransitionScene*>(m_runningScene)) {
+        Scene* in = transition->getInScene();
+        if (in && next != in) {
+            in->retain();  // becomes the running scene's reference
+            for (Scene*& s : m_stack) {
+                if (s == transition) {
+                    in->retain();
+                    s = in;
+                    transition->release();
+                }
+            }
+            exitScene(transition, true);
+            m_runningScene = in;
+            transition->release();
+            if (next == in) {
+                next->release();
+                return;
+            }
+        }
+    }
+
+    Scene* old = m_runningScene;
+    const bool oldStays = old && stackContains(old);
+    if (auto* newTransition = dynamic_cast<TransitionScene*>(next)) {
+        // The transition calls the outgoing scene's exit hooks itself.
+        newTransition->setOutScene(old);
+        newTransition->setCleanupOutScene(!oldStays);
+    } else if (old) {
+        // Also a transition handing over to its incoming scene: its onExit
+        // finishes both scenes, its cleanup cleans the outgoing one.
+        exitScene(old, !oldStays);
+    }
+
+    m_runningScene = next;
+    if (old) old->release();
+
+    // The incoming scene of a finished transition is already running.
+    if (!next->isRunning()) enterScene(next);
+}
+
+// --- frame loop -------------------------------------------------------------------
+
+void Director::mainLoop() { mainLoop(m_animationInterval); }
+
+void Director::mainLoop(float dt) {
+    if (!m_animating || m_ended || m_inFrame) return;
+    if (!(dt >= 0.f) || !std::isfinite(dt)) dt = 0.f;
+    m_inFrame = true;
+    m_deltaTime = dt;
+
+    drainEngineThreadQueue();
+    if (!m_paused) {
+        m_scheduler->update(dt);
+        m_actionManager->update(dt);
+    }
+    applySceneSwitch();
+    m_visitedNodes = 0;
+    if (m_runningScene) m_runningScene->visit();
+    ++m_totalFrames;
+    m_inFrame = false;
+    AutoreleasePool::getInstance()->clear();
+}
+
+void Director::setAnimationInterval(float interval) {
+    if (interval > 0.f && std::isfinite(interval)) m_animationInterval = interval;
+}
+
+void Director::startAnimation() {
+    if (!m_ended) m_animating = true;
+}
+
+void Director::stopAnimation() { m_animating = false; }
+
+void Director::pause() { m_paused = true; }
+
+void Director::resume() { m_paused = false; }
+
+void Director::end() {
+    m_ended = true;
+    m_animating = false;
+    if (m_glView) m_glView->end();
+}
+
+// --- reset ---------------------------------------------------------------------------
+
+void Director::reset() {
+    // Take everything out of the director first, so that destructors running
+    // below see a consistent, empty director.
+    Scene* running = m_runningScene;
+    Scene* next = m_nextScene;
+    std::vector<Scene*> stack;
+    stack.swap(m_stack);
+    m_runningScene = nullptr;
+    m_nextScene = nullptr;
+
+    if (running) {
+        Scene* in = nullptr;
+        if (auto* transition = dynamic_cast<TransitionScene*>(running)) {
+            in = transition->getInScene();
+            if (in) in->retain();
+        }
+        exitScene(running, true);
+        if (in) {
+            // The incoming scene of an unfinished transition was entered too.
+            exitScene(in, true);
+            in->release();
+        }
+        running->release();
+    }
+    if (next) next->release();
+    for (Scene* s : stack) {
+        if (s != running) s->cleanup();
+        s->release();
+    }
+
+    m_scheduler->unscheduleAll();
+    m_actionManager->removeAllActions();
+    m_eventDispatcher->removeAllEventListeners();
+    m_eventDispatcher->setEnabled(true);
+    m_eventDispatcher->setInputBlocked(false);
+    AutoreleasePool::getInstance()->clear();
+    // Objects freed by the pool may have scheduled or listened; clear again.
+    m_scheduler->unscheduleAll();
+    m_actionManager->removeAllActions();
+    m_eventDispatcher->removeAllEventListeners();
+    m_scheduler->setTimeScale(1.f);
+
+    setOpenGLView(nullptr);
+    m_sendCleanupToScene = false;
+    m_animationInterval = 1.f / 60.f;
+    m_deltaTime = 0.f;
+    m_contentScaleFactor = 1.f;
+    m_animating = true;
+    m_paused = false;
+    m_displayStats = false;
+    m_ended = false;
+    m_inFrame = false;
+    m_totalFrames = 0;
+    m_visitedNodes = 0;
+}
+
+namespace {
+void resetDirector() { Director::getInstance()->reset(); }
+}  // namespace
+
+ENGINE_REGISTER_SERVICE_RESET(Director, 0, resetDirector);
+
+}  // namespace engine

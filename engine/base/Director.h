@@ -1,0 +1,146 @@
+#pragma once
+// The director: owns the running scene, the scheduler, the action manager,
+// the event dispatcher and the view, and runs the frame loop.
+//
+// One frame, mainLoop(dt), in this order:
+//   1. functions posted with runOnEngineThread, in posting order;
+//   2. the scheduler (updates, then timers) unless the director is paused;
+//   3. the action manager unless paused;
+//   4. the pending scene switch, if any (replace, push, pop or a transition's
+//      hand-over): the old scene gets onExitTransitionDidStart, onExit and
+//      (unless it stays on the stack) cleanup, then the new one onEnter and
+//      onEnterTransitionDidFinish;
+//   5. the visit of the running scene;
+//   6. the autorelease pool is drained.
+// A director whose animation is stopped (stopAnimation) does not step:
+// mainLoop returns at once. After end() it does not step either.
+//
+// Scene requests are applied at step 4 of the frame they were made in (or the
+// next frame when made after it). Requests in one frame are applied to the
+// stack as they come, so the last one decides the scene that runs. The new
+// scene is built by the caller before the old one is released.
+//
+// runWithScene with no scene running makes the scene run at once (entered
+// immediately); with a scene running it behaves like replaceScene.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Scene;
+class Node;
+class Scheduler;
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class TransitionScene;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // --- scenes ------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Popping the last scene ends the director.
+    void popScene();
+    // Pops until `level` scenes remain (1 = the root scene).
+    void popToSceneStackLevel(int level);
+    void popToRootScene() { popToSceneStackLevel(1); }
+    Scene* getRunningScene() const { return m_runningScene; }
+    // The scene that will run after the pending switch (null when none).
+    Scene* getNextScene() const { return m_nextScene; }
+    std::size_t getSceneStackSize() const { return m_stack.size(); }
+    bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
+
+    // --- services ------------------------------------------------------------
+    Scheduler* getScheduler() const { return m_scheduler; }
+    ActionManager* getActionManager() const { return m_actionManager; }
+    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher; }
+
+    // --- view and geometry ---------------------------------------------------
+    GLView* getOpenGLView() const { return m_glView; }
+    // Retains the view.
+    void setOpenGLView(GLView* view);
+    // The design size (after the resolution policy); ZERO without a view.
+    Size getWinSize() const;
+    Size getWinSizeInPixels() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Rect getSafeAreaRect() const;
+    float getContentScaleFactor() const { return m_contentScaleFactor; }
+    void setContentScaleFactor(float scale) { m_contentScaleFactor = scale; }
+    // Design points y down (UI) <-> y up (GL).
+    Vec2 convertToGL(const Vec2& uiPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
+
+    // --- frame loop ------------------------------------------------------------
+    // One frame of dt seconds (see the order above).
+    void mainLoop(float dt);
+    // One frame of the animation interval.
+    void mainLoop();
+    void setAnimationInterval(float interval);
+    float getAnimationInterval() const { return m_animationInterval; }
+    void startAnimation();
+    void stopAnimation();
+    bool isAnimating() const { return m_animating; }
+    // A paused director still runs posted functions, scene switches and
+    // visits, but neither the scheduler nor the actions.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
+    // Ends the program's frame loop: the director stops stepping and the
+    // host exits.
+    void end();
+    bool isEnded() const { return m_ended; }
+
+    float getDeltaTime() const { return m_deltaTime; }
+    std::uint64_t getTotalFrames() const { return m_totalFrames; }
+    // Nodes visited in the last frame.
+    std::size_t getVisitedNodeCount() const { return m_visitedNodes; }
+    void countVisitedNode() { ++m_visitedNodes; }
+    // True while mainLoop runs.
+    bool isInFrame() const { return m_inFrame; }
+
+    // Tears the scene down and brings the engine back to its start state
+    // (registered as a service reset; also usable by hosts).
+    void reset();
+
+private:
+    Director();
+    ~Director() = delete;
+    void setNextScene(Scene* scene);
+    void applySceneSwitch();
+    void exitScene(Scene* scene, bool cleanup);
+    void enterScene(Scene* scene);
+    bool stackContains(const Scene* scene) const;
+
+    Scheduler* m_scheduler = nullptr;
+    ActionManager* m_actionManager = nullptr;
+    EventDispatcher* m_eventDispatcher = nullptr;
+    GLView* m_glView = nullptr;
+
+    Scene* m_runningScene = nullptr;  // retained
+    Scene* m_nextScene = nullptr;     // retained
+    std::vector<Scene*> m_stack;      // retained; back() is (or becomes) the running scene
+    bool m_sendCleanupToScene = false;
+
+    float m_animationInterval = 1.f / 60.f;
+    float m_deltaTime = 0.f;
+    float m_contentScaleFactor = 1.f;
+    bool m_animating = true;
+    bool m_paused = false;
+    bool m_displayStats = false;
+    bool m_ended = false;
+    bool m_inFrame = false;
+    std::uint64_t m_totalFrames = 0;
+    std::size_t m_visitedNodes = 0;
+};
+
+}  // namespace engine

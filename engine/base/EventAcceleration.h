@@ -1,0 +1,3 @@
+#pragma once
+// EventAcceleration lives with the other event types.
+#include "engine/base/Event.h"

@@ -1,0 +1,465 @@
+#include "engine/base/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/Director.h"
+#include "engine/base/Node.h"
+#include "engine/base/Scene.h"
+#include "engine/base/Transition.h"
+
+namespace engine {
+
+struct EventDispatcher::ListenerList {
+    // Registered listeners of one ID in registration order; each retained.
+    std::vector<EventListener*> listeners;
+};
+
+namespace {
+
+// Visit order of every node under the running scene (a transition shows its
+// outgoing scene, then its incoming one).
+void collectVisitOrder(const Node* node, std::unordered_map<const Node*, std::size_t>& order) {
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectVisitOrder(children[i], order);
+    order.emplace(node, order.size());
+    for (; i < children.size(); ++i) collectVisitOrder(children[i], order);
+}
+
+void collectSceneVisitOrder(std::unordered_map<const Node*, std::size_t>& order) {
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (!running) return;
+    if (auto* transition = dynamic_cast<TransitionScene*>(running)) {
+        if (transition->getOutScene()) collectVisitOrder(transition->getOutScene(), order);
+        collectVisitOrder(transition, order);
+        if (transition->getInScene()) collectVisitOrder(transition->getInScene(), order);
+    } else {
+        collectVisitOrder(running, order);
+    }
+}
+
+EventListener::ListenerID idForType(EventListener::Type type) {
+    switch (type) {
+        case EventListener::Type::TOUCH_ONE_BY_ONE: return EventListenerTouchOneByOne::LISTENER_ID;
+        case EventListener::Type::TOUCH_ALL_AT_ONCE: return EventListenerTouchAllAtOnce::LISTENER_ID;
+        case EventListener::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
+        case EventListener::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
+        case EventListener::Type::MOUSE: return "__mouse";
+        case EventListener::Type::FOCUS: return "__focus";
+        case EventListener::Type::GAME_CONTROLLER: return "__game_controller";
+        default: return std::string();
+    }
+}
+
+// Keeps the dispatch depth balanced even if a listener throws.
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() {
+    m_dispatchDepth = 0;
+    removeAllEventListeners();
+}
+
+EventDispatcher::ListenerList* EventDispatcher::listFor(const EventListener::ListenerID& id, bool create) {
+    auto it = m_lists.find(id);
+    if (it != m_lists.end()) return it->second.get();
+    if (!create) return nullptr;
+    auto& slot = m_lists[id];
+    slot = std::make_unique<ListenerList>();
+    return slot.get();
+}
+
+// --- registration ----------------------------------------------------------------
+
+void EventDispatcher::addListener(EventListener* listener) {
+    listener->retain();
+    listener->m_registered = true;
+    listener->m_order = ++m_order;
+    if (m_dispatchDepth > 0)
+        m_toAdd.push_back(listener);
+    else
+        forceAdd(listener);
+}
+
+void EventDispatcher::forceAdd(EventListener* listener) {
+    listFor(listener->getListenerID(), true)->listeners.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->m_registered || !listener->checkAvailable()) return;
+    listener->m_node = node;
+    listener->m_fixedPriority = 0;
+    listener->m_paused = false;
+    addListener(listener);
+    ++m_nodeListeners[node];
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
+    if (!listener || listener->m_registered || !listener->checkAvailable()) return;
+    listener->m_node = nullptr;
+    listener->m_fixedPriority = fixedPriority;
+    listener->m_paused = false;
+    addListener(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
+                                                             const std::function<void(EventCustom*)>& callback) {
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
+    if (!listener) return nullptr;
+    addEventListenerWithFixedPriority(listener, 1);
+    return listener->isRegistered() ? listener : nullptr;
+}
+
+// --- removal ----------------------------------------------------------------------
+
+void EventDispatcher::markRemoved(EventListener* listener) {
+    listener->m_registered = false;
+    if (listener->m_node) {
+        auto it = m_nodeListeners.find(listener->m_node);
+        if (it != m_nodeListeners.end() && --it->second == 0) m_nodeListeners.erase(it);
+    }
+    if (m_dispatchDepth > 0) {
+        m_needsCleanup = true;
+        return;
+    }
+    // Not dispatching: take it out now. Erase before releasing, since the
+    // release may destroy captured objects that call back in here.
+    bool found = false;
+    auto pending = std::find(m_toAdd.begin(), m_toAdd.end(), listener);
+    if (pending != m_toAdd.end()) {
+        m_toAdd.erase(pending);
+        found = true;
+    } else if (ListenerList* list = listFor(listener->getListenerID(), false)) {
+        auto it = std::find(list->listeners.begin(), list->listeners.end(), listener);
+        if (it != list->listeners.end()) {
+            list->listeners.erase(it);
+            found = true;
+        }
+    }
+    listener->m_node = nullptr;
+    if (found) listener->release();
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->m_registered) return;
+    markRemoved(listener);
+}
+
+template <typename Fn>
+void EventDispatcher::forNodeAndDescendants(Node* target, bool recursive, Fn fn) {
+    fn(target);
+    if (!recursive) return;
+    for (Node* child : target->getChildren()) forNodeAndDescendants(child, true, fn);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+    if (!target) return;
+    std::vector<EventListener*> doomed;
+    forNodeAndDescendants(target, recursive, [&](Node* node) {
+        if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
+        for (auto& kv : m_lists)
+            for (EventListener* l : kv.second->listeners)
+                if (l->m_registered && l->m_node == node) doomed.push_back(l);
+        for (EventListener* l : m_toAdd)
+            if (l->m_registered && l->m_node == node) doomed.push_back(l);
+    });
+    for (EventListener* l : doomed)
+        if (l->m_registered) markRemoved(l);
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& customEventName) {
+    std::vector<EventListener*> doomed;
+    if (ListenerList* list = listFor(customEventName, false))
+        for (EventListener* l : list->listeners)
+            if (l->m_registered) doomed.push_back(l);
+    for (EventListener* l : m_toAdd)
+        if (l->m_registered && l->getListenerID() == customEventName) doomed.push_back(l);
+    for (EventListener* l : doomed)
+        if (l->m_registered) markRemoved(l);
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    std::vector<EventListener*> doomed;
+    for (auto& kv : m_lists)
+        for (EventListener* l : kv.second->listeners)
+            if (l->m_registered && l->getType() == type) doomed.push_back(l);
+    for (EventListener* l : m_toAdd)
+        if (l->m_registered && l->getType() == type) doomed.push_back(l);
+    for (EventListener* l : doomed)
+        if (l->m_registered) markRemoved(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> doomed;
+    for (auto& kv : m_lists)
+        for (EventListener* l : kv.second->listeners)
+            if (l->m_registered) doomed.push_back(l);
+    for (EventListener* l : m_toAdd)
+        if (l->m_registered) doomed.push_back(l);
+    for (EventListener* l : doomed)
+        if (l->m_registered) markRemoved(l);
+    if (m_dispatchDepth == 0) cleanup();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+    if (!target) return;
+    forNodeAndDescendants(target, recursive, [&](Node* node) {
+        if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
+        for (auto& kv : m_lists)
+            for (EventListener* l : kv.second->listeners)
+                if (l->m_node == node) l->m_paused = true;
+        for (EventListener* l : m_toAdd)
+            if (l->m_node == node) l->m_paused = true;
+    });
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+    if (!target) return;
+    forNodeAndDescendants(target, recursive, [&](Node* node) {
+        if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
+        for (auto& kv : m_lists)
+            for (EventListener* l : kv.second->listeners)
+                if (l->m_node == node) l->m_paused = false;
+        for (EventListener* l : m_toAdd)
+            if (l->m_node == node) l->m_paused = false;
+    });
+}
+
+void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
+    if (!listener || listener->m_node) return;
+    listener->m_fixedPriority = fixedPriority;
+}
+
+void EventDispatcher::cleanup() {
+    m_needsCleanup = false;
+    std::vector<EventListener*> dead;
+    for (auto& kv : m_lists) {
+        auto& v = kv.second->listeners;
+        auto it = std::stable_partition(v.begin(), v.end(), [](EventListener* l) { return l->m_registered; });
+        dead.insert(dead.end(), it, v.end());
+        v.erase(it, v.end());
+    }
+    std::vector<EventListener*> added;
+    added.swap(m_toAdd);
+    for (EventListener* l : added) {
+        if (l->m_registered)
+            forceAdd(l);
+        else
+            dead.push_back(l);
+    }
+    for (EventListener* l : dead) {
+        l->m_node = nullptr;
+        l->release();
+    }
+}
+
+// --- queries ------------------------------------------------------------------------
+
+bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listenerID) const {
+    return getListenerCount(listenerID) > 0;
+}
+
+std::size_t EventDispatcher::getListenerCount() const {
+    std::size_t n = 0;
+    for (auto& kv : m_lists)
+        for (EventListener* l : kv.second->listeners)
+            if (l->m_registered) ++n;
+    for (EventListener* l : m_toAdd)
+        if (l->m_registered) ++n;
+    return n;
+}
+
+std::size_t EventDispatcher::getListenerCount(const EventListener::ListenerID& listenerID) const {
+    std::size_t n = 0;
+    auto it = m_lists.find(listenerID);
+    if (it != m_lists.end())
+        for (EventListener* l : it->second->listeners)
+            if (l->m_registered) ++n;
+    for (EventListener* l : m_toAdd)
+        if (l->m_registered && l->getListenerID() == listenerID) ++n;
+    return n;
+}
+
+// --- dispatch ------------------------------------------------------------------------
+
+bool EventDispatcher::isDeliverable(EventListener* l) const {
+    if (!l->m_registered || !l->m_enabled || l->m_paused) return false;
+    if (l->m_node) return l->m_node->isRunning() && !l->m_node->isPaused();
+    return true;
+}
+
+std::vector<EventListener*> EventDispatcher::orderedListeners(const EventListener::ListenerID& id) {
+    std::vector<EventListener*> out;
+    ListenerList* list = listFor(id, false);
+    if (!list || list->listeners.empty()) return out;
+
+    std::vector<EventListener*> negative, graph, positive;
+    for (EventListener* l : list->listeners) {
+        if (!l->m_registered) continue;
+        if (l->m_node)
+            graph.push_back(l);
+        else if (l->m_fixedPriority < 0)
+            negative.push_back(l);
+        else
+            positive.push_back(l);
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        if (a->m_fixedPriority != b->m_fixedPriority) return a->m_fixedPriority < b->m_fixedPriority;
+        return a->m_order < b->m_order;
+    };
+    std::stable_sort(negative.begin(), negative.end(), byPriority);
+    std::stable_sort(positive.begin(), positive.end(), byPriority);
+    if (graph.size() > 1) {
+        std::unordered_map<const Node*, std::size_t> order;
+        collectSceneVisitOrder(order);
+        const std::size_t outside = order.size();  // running nodes outside the scene go behind it
+        auto rank = [&](const EventListener* l) {
+            auto it = order.find(l->m_node);
+            return it == order.end() ? outside : it->second;
+        };
+        std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+            std::size_t ra = rank(a), rb = rank(b);
+            if (ra != rb) {
+                if (ra == outside) return false;
+                if (rb == outside) return true;
+                return ra > rb;  // front-most (visited last) first
+            }
+            return a->m_order < b->m_order;
+        });
+    }
+    out.reserve(negative.size() + graph.size() + positive.size());
+    out.insert(out.end(), negative.begin(), negative.end());
+    out.insert(out.end(), graph.begin(), graph.end());
+    out.insert(out.end(), positive.begin(), positive.end());
+    return out;
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!m_enabled || !event) return;
+    event->resetForDispatch();
+    {
+        DepthGuard guard(m_dispatchDepth);
+        switch (event->getType()) {
+            case Event::Type::TOUCH:
+                if (!m_inputBlocked) dispatchTouchEvent(static_cast<EventTouch*>(event));
+                break;
+            case Event::Type::KEYBOARD: {
+                auto* key = static_cast<EventKeyboard*>(event);
+                if (m_inputBlocked || !EventKeyboard::isValidKeyCode(key->getKeyCode())) break;
+                for (EventListener* l : orderedListeners(EventListenerKeyboard::LISTENER_ID)) {
+                    if (!isDeliverable(l)) continue;
+                    event->setCurrentTarget(l->m_node);
+                    if (l->m_onEvent) l->m_onEvent(event);
+                    if (event->isStopped()) break;
+                }
+                break;
+            }
+            default: {
+                EventListener::ListenerID id;
+                if (event->getType() == Event::Type::CUSTOM)
+                    id = static_cast<EventCustom*>(event)->getEventName();
+                else if (event->getType() == Event::Type::ACCELERATION)
+                    id = EventListenerAcceleration::LISTENER_ID;
+                else
+                    id = idForType(event->getType() == Event::Type::MOUSE ? EventListener::Type::MOUSE
+                                   : event->getType() == Event::Type::FOCUS ? EventListener::Type::FOCUS
+                                                                             : EventListener::Type::GAME_CONTROLLER);
+                for (EventListener* l : orderedListeners(id)) {
+                    if (!isDeliverable(l)) continue;
+                    event->setCurrentTarget(l->m_node);
+                    if (l->m_onEvent) l->m_onEvent(event);
+                    if (event->isStopped()) break;
+                }
+                break;
+            }
+        }
+    }
+    event->setCurrentTarget(nullptr);
+    if (m_dispatchDepth == 0 && (m_needsCleanup || !m_toAdd.empty())) cleanup();
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* optionalUserData) {
+    EventCustom event(eventName);
+    event.setUserData(optionalUserData);
+    dispatchEvent(&event);
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+    const std::vector<Touch*> touches = event->getTouches();
+    if (touches.empty()) return;
+    const EventTouch::EventCode code = event->getEventCode();
+    std::vector<Touch*> remaining = touches;
+
+    const std::vector<EventListener*> oneByOne = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
+    if (!oneByOne.empty()) {
+        for (Touch* touch : touches) {
+            for (EventListener* base : oneByOne) {
+                auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+                const bool deliverable = isDeliverable(l);
+                bool claimed = false;
+                if (code == EventTouch::EventCode::BEGAN) {
+                    if (!deliverable || !l->onTouchBegan) continue;
+                    event->setCurrentTarget(l->m_node);
+                    claimed = l->onTouchBegan(touch, event);
+                    if (claimed && l->m_registered && !l->hasClaimed(touch)) l->m_claimed.push_back(touch);
+                } else {
+                    auto it = std::find(l->m_claimed.begin(), l->m_claimed.end(), touch);
+                    if (it == l->m_claimed.end()) continue;
+                    const bool ending =
+                        code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+                    // A claim ends with the touch, whether or not the claimer
+                    // may still be called.
+                    if (ending) l->m_claimed.erase(it);
+                    if (!deliverable) continue;
+                    claimed = true;
+                    event->setCurrentTarget(l->m_node);
+                    if (code == EventTouch::EventCode::MOVED) {
+                        if (l->onTouchMoved) l->onTouchMoved(touch, event);
+                    } else if (code == EventTouch::EventCode::ENDED) {
+                        if (l->onTouchEnded) l->onTouchEnded(touch, event);
+                    } else {
+                        if (l->onTouchCancelled) l->onTouchCancelled(touch, event);
+                    }
+                }
+                if (claimed && l->m_swallow) {
+                    remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+                    break;
+                }
+                if (event->isStopped()) return;
+            }
+            if (event->isStopped()) return;
+        }
+    }
+
+    if (remaining.empty()) return;
+    for (EventListener* base : orderedListeners(EventListenerTouchAllAtOnce::LISTENER_ID)) {
+        auto* l = static_cast<EventListenerTouchAllAtOnce*>(base);
+        if (!isDeliverable(l)) continue;
+        event->setCurrentTarget(l->m_node);
+        switch (code) {
+            case EventTouch::EventCode::BEGAN:
+                if (l->onTouchesBegan) l->onTouchesBegan(remaining, event);
+                break;
+            case EventTouch::EventCode::MOVED:
+                if (l->onTouchesMoved) l->onTouchesMoved(remaining, event);
+                break;
+            case EventTouch::EventCode::ENDED:
+                if (l->onTouchesEnded) l->onTouchesEnded(remaining, event);
+                break;
+            case EventTouch::EventCode::CANCELLED:
+                if (l->onTouchesCancelled) l->onTouchesCancelled(remaining, event);
+                break;
+        }
+        if (event->isStopped()) return;
+    }
+}
+
+}  // namespace engine

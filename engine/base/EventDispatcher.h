@@ -1,0 +1,107 @@
+#pragma once
+// The one event dispatcher of the engine (Director::getEventDispatcher()).
+//
+// Delivery order for one event: fixed-priority listeners with a negative
+// priority (lowest first), then scene-graph listeners from the front-most
+// node to the back-most (the reverse of the visit order), then fixed
+// priorities >= 0 (lowest first; 0 counts as the first of these). Equal
+// priorities keep their registration order.
+//
+// Skipped: disabled listeners, paused listeners, and scene-graph listeners
+// whose node is not running or is paused. Visibility is not checked: a
+// hidden node's listeners still hear events (handlers test it themselves).
+// Custom events are delivered synchronously inside dispatchCustomEvent.
+//
+// Changing listeners while an event is being dispatched is safe: a removed
+// listener is not called again, even later in the same dispatch; a listener
+// added during a dispatch takes part from the next dispatch on.
+//
+// One-by-one touch: BEGAN goes to listeners in order until one that returns
+// true from onTouchBegan swallows; MOVED/ENDED/CANCELLED go only to the
+// listeners that claimed the touch (a swallowing claimer still keeps it from
+// later ones). All-at-once listeners then get the touches nobody swallowed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/EventListener.h"
+
+namespace engine {
+
+class Node;
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Both retain the listener. A listener can be registered once; a second
+    // registration is ignored. Null or unavailable listeners are ignored.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+    // A custom listener at fixed priority 1.
+    EventListenerCustom* addCustomEventListener(const std::string& eventName,
+                                                const std::function<void(EventCustom*)>& callback);
+
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForType(EventListener::Type type);
+    void removeEventListenersForTarget(Node* target, bool recursive = false);
+    void removeCustomEventListeners(const std::string& customEventName);
+    void removeAllEventListeners();
+
+    void pauseEventListenersForTarget(Node* target, bool recursive = false);
+    void resumeEventListenersForTarget(Node* target, bool recursive = false);
+
+    // Changes a fixed-priority listener's priority.
+    void setPriority(EventListener* listener, int fixedPriority);
+
+    // A disabled dispatcher delivers nothing.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+    // While input is blocked (during scene transitions) touch and key events
+    // are dropped; custom and acceleration events still go out.
+    void setInputBlocked(bool blocked) { m_inputBlocked = blocked; }
+    bool isInputBlocked() const { return m_inputBlocked; }
+
+    void dispatchEvent(Event* event);
+    void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
+
+    bool hasEventListener(const EventListener::ListenerID& listenerID) const;
+    // Registered listeners (pending additions included) for diagnostics.
+    std::size_t getListenerCount() const;
+    std::size_t getListenerCount(const EventListener::ListenerID& listenerID) const;
+
+private:
+    struct ListenerList;
+    ListenerList* listFor(const EventListener::ListenerID& id, bool create);
+    void addListener(EventListener* listener);
+    void forceAdd(EventListener* listener);
+    void cleanup();
+    void markRemoved(EventListener* listener);
+    // Listeners in delivery order for one ID (never includes removed ones).
+    std::vector<EventListener*> orderedListeners(const EventListener::ListenerID& id);
+    void dispatchTouchEvent(EventTouch* event);
+    bool isDeliverable(EventListener* listener) const;
+    template <typename Fn>
+    void forNodeAndDescendants(Node* target, bool recursive, Fn fn);
+
+    std::unordered_map<EventListener::ListenerID, std::unique_ptr<ListenerList>> m_lists;
+    std::vector<EventListener*> m_toAdd;  // retained; added after the outermost dispatch
+    // Registered scene-graph listeners per node: most nodes have none, and
+    // every destroyed node asks.
+    std::unordered_map<const Node*, std::size_t> m_nodeListeners;
+    int m_dispatchDepth = 0;
+    bool m_enabled = true;
+    bool m_inputBlocked = false;
+    bool m_needsCleanup = false;
+    std::uint64_t m_order = 0;
+};
+
+}  // namespace engine

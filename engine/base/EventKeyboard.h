@@ -1,0 +1,3 @@
+#pragma once
+// EventKeyboard lives with the other event types.
+#include "engine/base/Event.h"

@@ -1,0 +1,142 @@
+#include "engine/base/EventListener.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool EventListener::init(Type type, const ListenerID& id, std::function<void(Event*)> callback) {
+    m_type = type;
+    m_listenerID = id;
+    m_onEvent = std::move(callback);
+    return true;
+}
+
+namespace {
+template <typename T, typename... Args>
+T* makeListener(Args&&... args) {
+    T* l = new T();
+    if (l->init(std::forward<Args>(args)...)) {
+        l->autorelease();
+        return l;
+    }
+    delete l;
+    return nullptr;
+}
+}  // namespace
+
+// --- one by one ----------------------------------------------------------------
+
+const EventListener::ListenerID EventListenerTouchOneByOne::LISTENER_ID = "__touch_one_by_one";
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return makeListener<EventListenerTouchOneByOne>(); }
+
+bool EventListenerTouchOneByOne::init() { return EventListener::init(Type::TOUCH_ONE_BY_ONE, LISTENER_ID, nullptr); }
+
+bool EventListenerTouchOneByOne::checkAvailable() {
+    // Without onTouchBegan no touch could ever be claimed.
+    return static_cast<bool>(onTouchBegan);
+}
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
+    auto* l = create();
+    if (!l) return nullptr;
+    l->onTouchBegan = onTouchBegan;
+    l->onTouchMoved = onTouchMoved;
+    l->onTouchEnded = onTouchEnded;
+    l->onTouchCancelled = onTouchCancelled;
+    l->m_swallow = m_swallow;
+    return l;
+}
+
+bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
+    return std::find(m_claimed.begin(), m_claimed.end(), touch) != m_claimed.end();
+}
+
+// --- all at once ------------------------------------------------------------------
+
+const EventListener::ListenerID EventListenerTouchAllAtOnce::LISTENER_ID = "__touch_all_at_once";
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return makeListener<EventListenerTouchAllAtOnce>(); }
+
+bool EventListenerTouchAllAtOnce::init() { return EventListener::init(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID, nullptr); }
+
+bool EventListenerTouchAllAtOnce::checkAvailable() {
+    return onTouchesBegan || onTouchesMoved || onTouchesEnded || onTouchesCancelled;
+}
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() {
+    auto* l = create();
+    if (!l) return nullptr;
+    l->onTouchesBegan = onTouchesBegan;
+    l->onTouchesMoved = onTouchesMoved;
+    l->onTouchesEnded = onTouchesEnded;
+    l->onTouchesCancelled = onTouchesCancelled;
+    return l;
+}
+
+// --- keyboard -----------------------------------------------------------------------
+
+const EventListener::ListenerID EventListenerKeyboard::LISTENER_ID = "__keyboard";
+
+EventListenerKeyboard* EventListenerKeyboard::create() { return makeListener<EventListenerKeyboard>(); }
+
+bool EventListenerKeyboard::init() {
+    return EventListener::init(Type::KEYBOARD, LISTENER_ID, [this](Event* event) {
+        auto* key = static_cast<EventKeyboard*>(event);
+        if (key->isPressed()) {
+            if (onKeyPressed) onKeyPressed(key->getKeyCode(), event);
+        } else {
+            if (onKeyReleased) onKeyReleased(key->getKeyCode(), event);
+        }
+    });
+}
+
+bool EventListenerKeyboard::checkAvailable() { return onKeyPressed || onKeyReleased; }
+
+EventListenerKeyboard* EventListenerKeyboard::clone() {
+    auto* l = create();
+    if (!l) return nullptr;
+    l->onKeyPressed = onKeyPressed;
+    l->onKeyReleased = onKeyReleased;
+    return l;
+}
+
+// --- acceleration -----------------------------------------------------------------------
+
+const EventListener::ListenerID EventListenerAcceleration::LISTENER_ID = "__acceleration";
+
+EventListenerAcceleration* EventListenerAcceleration::create(const std::function<void(Acceleration*, Event*)>& callback) {
+    return makeListener<EventListenerAcceleration>(callback);
+}
+
+bool EventListenerAcceleration::init(const std::function<void(Acceleration*, Event*)>& callback) {
+    onAccelerationEvent = callback;
+    return EventListener::init(Type::ACCELERATION, LISTENER_ID, [this](Event* event) {
+        auto* acc = static_cast<EventAcceleration*>(event);
+        if (onAccelerationEvent) onAccelerationEvent(acc->getAccelerationPtr(), event);
+    });
+}
+
+bool EventListenerAcceleration::checkAvailable() { return static_cast<bool>(onAccelerationEvent); }
+
+EventListenerAcceleration* EventListenerAcceleration::clone() { return create(onAccelerationEvent); }
+
+// --- custom ------------------------------------------------------------------------------
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 const std::function<void(EventCustom*)>& callback) {
+    return makeListener<EventListenerCustom>(eventName, callback);
+}
+
+bool EventListenerCustom::init(const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
+    m_onCustomEvent = callback;
+    return EventListener::init(Type::CUSTOM, eventName, [this](Event* event) {
+        if (m_onCustomEvent) m_onCustomEvent(static_cast<EventCustom*>(event));
+    });
+}
+
+bool EventListenerCustom::checkAvailable() { return static_cast<bool>(m_onCustomEvent); }
+
+EventListenerCustom* EventListenerCustom::clone() { return create(getListenerID(), m_onCustomEvent); }
+
+}  // namespace engine

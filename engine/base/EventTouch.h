@@ -1,0 +1,3 @@
+#pragma once
+// EventTouch lives with the other event types.
+#include "engine/base/Event.h"

@@ -1,0 +1,140 @@
+#pragma once
+// Per-frame updates and timers, stepped once per frame by the director.
+//
+// Order inside Scheduler::update(dt):
+//   1. update(dt) callbacks, lower priority first; equal priorities in the
+//      order they were scheduled;
+//   2. timers (selectors and keyed lambdas) in the order they were scheduled.
+// Entries of paused targets are skipped (their time does not advance).
+// dt is multiplied by the time scale first.
+//
+// Timer rules (interval I, delay D, repeat R):
+//   - A timer keeps `elapsed`, which starts at 0 when scheduled. Each
+//     scheduler pass adds dt to it.
+//   - With D > 0 the first firing waits for elapsed >= D; without a delay
+//     the first firing waits for elapsed >= I. Later firings wait for
+//     elapsed >= I. I == 0 fires on every pass.
+//   - A firing passes `elapsed` to the callback as its dt and then restarts
+//     elapsed at 0 (the remainder is dropped, so a timer fires at most once
+//     per pass).
+//   - A timer fires R + 1 times in all and is then removed; R ==
+//     kRepeatForever fires until unscheduled. scheduleOnce is R = 0, I = 0
+//     with the delay D.
+//   - Comparisons allow 1e-6 s of float rounding, so that 60 steps of 1/60 s
+//     reach an interval of 1 s exactly on the 60th step.
+//   - A timer or update scheduled while the scheduler is running its pass
+//     first advances on the next pass; one scheduled at any other time
+//     (between frames, from a posted function, a touch) advances on the next
+//     pass, which may be the current frame's.
+//   - Scheduling a selector or a key that is already pending for the same
+//     target only updates its interval (elapsed, repeat and callback stay).
+//   - Unscheduling from inside any callback, including the entry's own, takes
+//     effect at once and is safe.
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Node.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+using ccSchedulerFunc = std::function<void(float)>;
+
+class Scheduler {
+public:
+    // Reserved for the engine's own per-frame work.
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+    static constexpr int PRIORITY_NON_SYSTEM_MIN = INT_MIN + 1;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // One scheduler pass.
+    void update(float dt);
+
+    float getTimeScale() const { return m_timeScale; }
+    void setTimeScale(float scale) { m_timeScale = scale; }
+
+    // --- per-frame updates ---------------------------------------------
+    // Calls target->update(dt) every pass. A target has at most one update;
+    // scheduling again with another priority moves it.
+    template <typename T>
+    void scheduleUpdate(T* target, int priority, bool paused) {
+        scheduleUpdateFunction(target, [target](float dt) { target->update(dt); }, priority, paused);
+    }
+    void scheduleUpdateFunction(void* target, ccSchedulerFunc fn, int priority, bool paused);
+    void unscheduleUpdate(void* target);
+    bool isUpdateScheduled(const void* target) const;
+
+    // --- selector timers (member functions of Ref subclasses) --------------
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
+                  float delay, bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
+    void unschedule(SEL_SCHEDULE selector, const Ref* target);
+    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+
+    // --- keyed lambda timers ------------------------------------------------
+    void schedule(const ccSchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,
+                  const std::string& key);
+    void unschedule(const std::string& key, const void* target);
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    // Timers and update of one target.
+    void unscheduleAllForTarget(const void* target);
+    // Everything, including engine-owned entries.
+    void unscheduleAll();
+
+    // --- pausing ---------------------------------------------------------
+    // A paused target keeps its entries but they do not advance. Pausing a
+    // target that has no entries yet is remembered.
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+    // Forgets the paused state and every entry of the target (its owner is
+    // going away).
+    void forgetTarget(const void* target);
+
+    // Runs fn on the engine thread at the start of the next frame.
+    void performFunctionInEngineThread(std::function<void()> fn);
+
+    // Counts for diagnostics and tests.
+    std::size_t getNumberOfUpdates() const;
+    std::size_t getNumberOfTimers() const;
+
+private:
+    struct UpdateEntry;
+    struct Timer;
+
+    Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
+    void addTimer(std::unique_ptr<Timer> timer);
+    void compact();
+    // Live entries per target, so that forgetting a target without entries
+    // (most destroyed nodes) costs one lookup.
+    void track(const void* target);
+    void retire(UpdateEntry* entry);
+    void retire(Timer* timer);
+
+    float m_timeScale = 1.f;
+    bool m_updating = false;
+    std::uint64_t m_sequence = 0;
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;      // sorted by (priority, sequence)
+    std::vector<std::unique_ptr<UpdateEntry>> m_updatesAdded; // added during a pass
+    std::vector<std::unique_ptr<Timer>> m_timers;              // in scheduling order
+    std::vector<std::unique_ptr<Timer>> m_timersAdded;         // added during a pass
+    std::unordered_set<const void*> m_paused;
+    std::unordered_map<const void*, std::size_t> m_liveEntries;
+    bool m_needsCompact = false;
+};
+
+}  // namespace engine

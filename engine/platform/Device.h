@@ -1,0 +1,48 @@
+#pragma once
+// Device services: vibration, screen density, the accelerometer feed and
+// screen capture. Headless, vibration is only recorded and acceleration
+// readings come from injectAcceleration (tests, the desktop host).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Device {
+public:
+    // --- vibration ---
+    static void vibrate(float seconds);
+    // Every vibrate call so far, in seconds, in order.
+    static std::vector<float> getVibrations();
+    static void clearVibrations();
+
+    // --- screen density ---
+    static int getDPI();                // 160 unless set
+    static void setDPI(int dpi);        // values <= 0 restore the default
+
+    // --- accelerometer ---
+    static void setAccelerometerEnabled(bool enabled);
+    static bool isAccelerometerEnabled();
+    // Seconds between readings (kept for the host; readings are injected).
+    static void setAccelerometerInterval(float seconds);
+    static float getAccelerometerInterval();
+    // One reading in g. When the accelerometer is enabled, dispatches an
+    // EventAcceleration through the director's event dispatcher at once;
+    // otherwise ignored. Returns whether it was dispatched. Engine thread.
+    static bool injectAcceleration(double x, double y, double z);
+    static bool injectAcceleration(double x, double y, double z, double timestamp);
+
+    // --- screen capture ---
+    using CaptureCallback = std::function<void(bool succeed, const std::string& outputFile)>;
+    // Writes a PNG of the frame size named `filename` into the writable
+    // directory and calls back with (true, full path) on a later frame, or
+    // (false, "") there when the name is unsafe (separators, "..") or the
+    // write failed. Headless the picture is a blank placeholder.
+    static void captureScreen(CaptureCallback callback, const std::string& filename);
+
+    // Restores every default (registered as a service reset).
+    static void reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// File access for the engine and the game: the writable directory (saves,
+// the key-value store, caches), the packaged-asset root and the search
+// paths that resolve relative file names. Writes replace files atomically
+// (temporary file, fsync, rename), so a reader never sees half a file and a
+// failed write leaves the old file in place.
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/xml/Plist.h"
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // --- writable directory -------------------------------------------
+    // Always ends with '/'. Default: $XDG_DATA_HOME/zuze/ or
+    // ~/.local/share/zuze/ (created on first ask).
+    std::string getWritablePath();
+    // Creates the directory when missing; a trailing '/' is added.
+    void setWritablePath(const std::string& path);
+
+    // --- packaged assets and search paths -----------------------------
+    // Default: $ZUZE_ASSETS when set, else the build's asset directory.
+    // Ends with '/'.
+    std::string getDefaultResourceRootPath() const;
+    void setDefaultResourceRootPath(const std::string& path);
+    // Relative entries resolve against the resource root (also when the
+    // root changes later), absolute ones are kept; each entry returned ends
+    // with '/'; duplicates are dropped. The resource root is always looked
+    // in after the search paths.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    std::vector<std::string> getSearchPaths() const;
+    void addSearchPath(const std::string& path, bool front = false);
+
+    // An existing absolute path is returned as it is; otherwise the first
+    // search path holding the file, then the resource root; "" when the file
+    // is nowhere.
+    std::string fullPathForFilename(const std::string& filename) const;
+
+    // --- queries ------------------------------------------------------
+    // Both resolve through the search paths for relative names.
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& dirPath) const;
+    bool isAbsolutePath(const std::string& path) const;
+    // -1 when missing.
+    long getFileSize(const std::string& filepath) const;
+    // Names of the entries of a directory (no "." or ".."), sorted; empty
+    // when it cannot be read.
+    std::vector<std::string> listFiles(const std::string& dirPath) const;
+
+    // --- reading (through the search paths) ---------------------------
+    std::string getStringFromFile(const std::string& filename) const;  // "" when missing
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;  // empty when missing
+
+    // --- writing (full paths) -----------------------------------------
+    bool writeStringToFile(const std::string& text, const std::string& fullPath);
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath);
+    bool writeDataToFile(const void* data, std::size_t size, const std::string& fullPath);
+    bool removeFile(const std::string& fullPath);
+    bool renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName);
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
+    // Recursive; true when the directory exists afterwards.
+    bool createDirectory(const std::string& dirPath);
+    bool removeDirectory(const std::string& dirPath);
+
+    // --- outside text in paths ----------------------------------------
+    // False for "", ".", "..", and anything holding '/', '\\' or NUL.
+    static bool isSafePathComponent(const std::string& component);
+    // dir + component (adding '/' between when needed), or "" when the
+    // component is not safe. Callers building a path from a language name,
+    // a friend id or a tag go through this.
+    static std::string joinSafe(const std::string& dir, const std::string& component);
+
+    // --- property lists -----------------------------------------------
+    // Empty on a missing file or malformed plist.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueMap getValueMapFromData(const char* data, std::size_t size) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+
+    ~FileUtils();
+
+private:
+    FileUtils();
+    std::string resolveSearchPathLocked(const std::string& path) const;
+    void rebuildSearchPathsLocked();
+    // Existing directory for a relative or absolute directory name, or "".
+    std::string fullPathForDirectory(const std::string& dirPath) const;
+
+    // Setup normally happens once on the engine thread, but workers (HTTP,
+    // capture) read paths, so the state is guarded.
+    mutable std::mutex m_mutex;
+    std::string m_writablePath;
+    std::string m_resourceRoot;
+    std::vector<std::string> m_searchPathsAsGiven;
+    std::vector<std::string> m_searchPaths;
+};
+
+}  // namespace engine

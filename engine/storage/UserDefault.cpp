@@ -1,0 +1,481 @@
+#include "engine/storage/UserDefault.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/Clock.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/xml/Plist.h"
+
+// Layout of the store file: one table, one row per key.
+//   kv(key TEXT PRIMARY KEY, type INTEGER, value)
+// type is the Kind the value was written with; value holds an INTEGER
+// (bool, int, int64), a REAL (float, double) or TEXT (string).
+//
+// The file is in WAL mode with synchronous=FULL: a flush is one transaction
+// whose commit record is on disk when flush() returns, and a kill at any
+// moment before that leaves the previous flush. FULL rather than NORMAL
+// because a flush follows a purchase or a reward and must survive a power
+// cut as well, and one WAL commit costs a single fsync.
+
+namespace engine {
+
+const char* UserDefault::kFileName = "UserDefault.sqlite";
+
+namespace {
+
+std::mutex g_instanceMutex;
+UserDefault* g_instance = nullptr;
+
+void resetUserDefault() { UserDefault::destroyInstance(); }
+ENGINE_REGISTER_SERVICE_RESET(UserDefault, 10, resetUserDefault);
+
+using Entry = UserDefault::Entry;
+using Kind = UserDefault::Kind;
+
+std::int64_t clampDouble(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9.2233720368547758e18) return INT64_MAX;
+    if (d <= -9.2233720368547758e18) return INT64_MIN;
+    return static_cast<std::int64_t>(d);
+}
+
+int clampInt(std::int64_t v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+bool isIntegral(Kind k) { return k == Kind::Bool || k == Kind::Int || k == Kind::Int64; }
+
+bool toBool(const Entry& e) {
+    if (isIntegral(e.kind)) return e.i != 0;
+    if (e.kind == Kind::String) return looseTextToBool(e.s);
+    return e.d != 0.0;
+}
+
+std::int64_t toInt64(const Entry& e) {
+    if (isIntegral(e.kind)) return e.i;
+    if (e.kind == Kind::String) return static_cast<std::int64_t>(std::strtoll(e.s.c_str(), nullptr, 10));
+    return clampDouble(e.d);
+}
+
+double toDouble(const Entry& e) {
+    if (isIntegral(e.kind)) return static_cast<double>(e.i);
+    if (e.kind == Kind::String) return std::strtod(e.s.c_str(), nullptr);
+    return e.d;
+}
+
+std::string toText(const Entry& e) {
+    switch (e.kind) {
+        case Kind::Bool: return e.i ? "true" : "false";
+        case Kind::Int:
+        case Kind::Int64: return std::to_string(e.i);
+        case Kind::Float: return formatShortestDouble(e.d, true);
+        case Kind::Double: return formatShortestDouble(e.d, false);
+        case Kind::String: return e.s;
+    }
+    return std::string();
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Runs one statement that may return rows; the first column of the first
+// row goes to firstValue.
+int execStatement(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (first && firstValue) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            *firstValue = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool isBusy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool isDamaged(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+UserDefault* UserDefault::getInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (!g_instance) g_instance = new UserDefault();
+    return g_instance;
+}
+
+void UserDefault::destroyInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+UserDefault::UserDefault() = default;
+
+UserDefault::~UserDefault() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_db && !m_dirty.empty()) flushLocked();
+    closeDbLocked();
+}
+
+// --- opening -----------------------------------------------------------------
+
+void UserDefault::closeDbLocked() {
+    if (m_upsert) sqlite3_finalize(m_upsert);
+    if (m_delete) sqlite3_finalize(m_delete);
+    m_upsert = nullptr;
+    m_delete = nullptr;
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool UserDefault::openAt(const std::string& path, std::string& reason, bool& busy) {
+    busy = false;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto failWith = [&](int code, const char* what) {
+        reason = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        busy = isBusy(code);
+        if (db) sqlite3_close_v2(db);
+        return false;
+    };
+    if (rc != SQLITE_OK) return failWith(rc, "open");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+
+    if (sqlite3_db_readonly(db, "main") == 1) return failWith(SQLITE_READONLY, "read-only file");
+
+    // Everything that can refuse the file runs before anything writes to
+    // it, so a file that is not ours is moved aside exactly as it was.
+    std::string check;
+    if ((rc = execStatement(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return failWith(rc, "check");
+    if (check != "ok") {
+        reason = "check: " + check;
+        sqlite3_close_v2(db);
+        return false;
+    }
+    std::string tables;
+    rc = execStatement(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'", &tables);
+    if (rc != SQLITE_OK) return failWith(rc, "schema");
+    if (tables != "0") {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv LIMIT 0", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) return failWith(rc, "schema");
+    }
+
+    std::string mode;
+    if ((rc = execStatement(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return failWith(rc, "journal");
+    if ((rc = execStatement(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failWith(rc, "synchronous");
+    rc = execStatement(db,
+                       "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+                       " WITHOUT ROWID");
+    if (rc != SQLITE_OK) return failWith(rc, "schema");
+
+    sqlite3_stmt* select = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &select, nullptr);
+    if (rc != SQLITE_OK) return failWith(rc, "read");
+    std::map<std::string, Entry> values;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(select, 0);
+        if (!k) continue;
+        std::string key(reinterpret_cast<const char*>(k), static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        Entry e;
+        int type = sqlite3_column_int(select, 1);
+        int storage = sqlite3_column_type(select, 2);
+        if (type >= static_cast<int>(Kind::Bool) && type <= static_cast<int>(Kind::String)) {
+            e.kind = static_cast<Kind>(type);
+        } else {
+            // Unknown type code: keep the value by its storage class.
+            e.kind = storage == SQLITE_INTEGER ? Kind::Int64 : storage == SQLITE_FLOAT ? Kind::Double : Kind::String;
+        }
+        if (isIntegral(e.kind)) {
+            e.i = sqlite3_column_int64(select, 2);
+            if (e.kind == Kind::Bool) e.i = e.i != 0;
+            if (e.kind == Kind::Int) e.i = clampInt(e.i);
+        } else if (e.kind == Kind::String) {
+            const unsigned char* t = sqlite3_column_text(select, 2);
+            if (t) e.s.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+        } else {
+            // SQLite keeps a NaN as NULL.
+            e.d = storage == SQLITE_NULL ? std::nan("") : sqlite3_column_double(select, 2);
+        }
+        values[std::move(key)] = std::move(e);
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return failWith(rc, "read");
+
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* del = nullptr;
+    rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert,
+                            nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &del, nullptr);
+    if (rc != SQLITE_OK) {
+        if (upsert) sqlite3_finalize(upsert);
+        return failWith(rc, "prepare");
+    }
+
+    m_db = db;
+    m_upsert = upsert;
+    m_delete = del;
+    // Changes made in memory before the file could be opened (only after a
+    // recovery) stay on top of what the file holds.
+    for (auto& kv : values) {
+        if (m_dirty.count(kv.first) == 0) m_values[kv.first] = std::move(kv.second);
+    }
+    return true;
+}
+
+bool UserDefault::moveAsideLocked(const std::string& reason) {
+    std::string stamp = std::to_string(static_cast<long long>(Clock::now()));
+    std::string aside = m_path + ".corrupt-" + stamp;
+    for (int n = 1; pathExists(aside); ++n) aside = m_path + ".corrupt-" + stamp + "-" + std::to_string(n);
+    bool moved = !pathExists(m_path) || ::rename(m_path.c_str(), aside.c_str()) == 0;
+    if (moved) {
+        // The journal belongs to the damaged file: keep it next to it; the
+        // shared-memory index is rebuilt from nothing.
+        std::string wal = m_path + "-wal";
+        if (pathExists(wal)) ::rename(wal.c_str(), (aside + "-wal").c_str());
+        ::unlink((m_path + "-shm").c_str());
+    }
+    if (moved)
+        std::fprintf(stderr, "UserDefault: %s unusable (%s); kept as %s, starting empty\n", m_path.c_str(),
+                     reason.c_str(), aside.c_str());
+    else
+        std::fprintf(stderr, "UserDefault: %s unusable (%s) and cannot be moved aside; values stay in memory only\n",
+                     m_path.c_str(), reason.c_str());
+    return moved;
+}
+
+void UserDefault::ensureOpenLocked() {
+    if (m_opened) return;
+    m_opened = true;
+    m_path = FileUtils::getInstance()->getWritablePath() + kFileName;
+    std::string reason;
+    bool busy = false;
+    if (openAt(m_path, reason, busy)) return;
+    if (busy) {
+        // Another process is writing it: never move a live store aside;
+        // the next flush tries again.
+        m_retryOpen = true;
+        std::fprintf(stderr, "UserDefault: %s is busy (%s); values stay in memory only\n", m_path.c_str(),
+                     reason.c_str());
+        return;
+    }
+    if (!moveAsideLocked(reason)) return;
+    std::string again;
+    if (!openAt(m_path, again, busy))
+        std::fprintf(stderr, "UserDefault: cannot create %s (%s); values stay in memory only\n", m_path.c_str(),
+                     again.c_str());
+}
+
+// --- values --------------------------------------------------------------
+
+const Entry* UserDefault::findLocked(const char* key) {
+    if (!key) return nullptr;
+    ensureOpenLocked();
+    auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second;
+}
+
+void UserDefault::setLocked(const char* key, Entry entry) {
+    if (!key) return;
+    ensureOpenLocked();
+    auto it = m_values.find(key);
+    if (it != m_values.end() && it->second.kind == entry.kind && it->second.i == entry.i && it->second.s == entry.s &&
+        (it->second.d == entry.d || (std::isnan(it->second.d) && std::isnan(entry.d))))
+        return;  // unchanged: nothing to write
+    m_values[key] = std::move(entry);
+    m_dirty.insert(key);
+}
+
+bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? toBool(*e) : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? clampInt(toInt64(*e)) : defaultValue;
+}
+
+std::int64_t UserDefault::getInt64ForKey(const char* key, std::int64_t defaultValue) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? toInt64(*e) : defaultValue;
+}
+
+float UserDefault::getFloatForKey(const char* key, float defaultValue) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? static_cast<float>(toDouble(*e)) : defaultValue;
+}
+
+double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? toDouble(*e) : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? toText(*e) : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.kind = Kind::Bool;
+    e.i = value ? 1 : 0;
+    setLocked(key, std::move(e));
+}
+
+void UserDefault::setIntegerForKey(const char* key, int value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.kind = Kind::Int;
+    e.i = value;
+    setLocked(key, std::move(e));
+}
+
+void UserDefault::setInt64ForKey(const char* key, std::int64_t value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.kind = Kind::Int64;
+    e.i = value;
+    setLocked(key, std::move(e));
+}
+
+void UserDefault::setFloatForKey(const char* key, float value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.kind = Kind::Float;
+    e.d = value;
+    setLocked(key, std::move(e));
+}
+
+void UserDefault::setDoubleForKey(const char* key, double value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.kind = Kind::Double;
+    e.d = value;
+    setLocked(key, std::move(e));
+}
+
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry e;
+    e.kind = Kind::String;
+    e.s = value;
+    setLocked(key, std::move(e));
+}
+
+bool UserDefault::isValueForKey(const char* key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return findLocked(key) != nullptr;
+}
+
+void UserDefault::deleteValueForKey(const char* key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!key) return;
+    ensureOpenLocked();
+    if (m_values.erase(key) > 0) m_dirty.insert(key);
+}
+
+// --- flushing ----------------------------------------------------------------
+
+bool UserDefault::flush() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    return flushLocked();
+}
+
+bool UserDefault::flushLocked() {
+    if (m_dirty.empty()) return true;
+    if (!m_db && m_retryOpen) {
+        std::string reason;
+        bool busy = false;
+        if (openAt(m_path, reason, busy)) m_retryOpen = false;
+    }
+    if (!m_db) return false;
+
+    auto writeAll = [this]() -> int {
+        int rc = execStatement(m_db, "BEGIN IMMEDIATE");
+        if (rc != SQLITE_OK) return rc;
+        for (const std::string& key : m_dirty) {
+            auto it = m_values.find(key);
+            sqlite3_stmt* stmt = it == m_values.end() ? m_delete : m_upsert;
+            sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (it != m_values.end()) {
+                const Entry& e = it->second;
+                sqlite3_bind_int(stmt, 2, static_cast<int>(e.kind));
+                if (isIntegral(e.kind))
+                    sqlite3_bind_int64(stmt, 3, e.i);
+                else if (e.kind == Kind::String)
+                    sqlite3_bind_text(stmt, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
+                else
+                    sqlite3_bind_double(stmt, 3, e.d);
+            }
+            rc = sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            if (rc != SQLITE_DONE) break;
+            rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_OK) rc = execStatement(m_db, "COMMIT");
+        if (rc != SQLITE_OK) execStatement(m_db, "ROLLBACK");
+        return rc;
+    };
+
+    int rc = writeAll();
+    if (rc == SQLITE_OK) {
+        m_dirty.clear();
+        return true;
+    }
+    if (isDamaged(rc)) {
+        // The file was damaged under us: keep it aside and write everything
+        // we hold into a fresh one.
+        closeDbLocked();
+        std::string reason = std::string("flush: ") + sqlite3_errstr(rc);
+        for (const auto& kv : m_values) m_dirty.insert(kv.first);
+        bool busy = false;
+        std::string again;
+        if (moveAsideLocked(reason) && openAt(m_path, again, busy)) {
+            rc = writeAll();
+            if (rc == SQLITE_OK) {
+                m_dirty.clear();
+                return true;
+            }
+        }
+    }
+    std::fprintf(stderr, "UserDefault: flush of %zu changes failed: %s\n", m_dirty.size(), sqlite3_errstr(rc));
+    return false;
+}
+
+}  // namespace engine

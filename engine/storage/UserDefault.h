@@ -1,0 +1,101 @@
+#pragma once
+// The persistent key-value store (one per process), kept in the SQLite file
+// "UserDefault.sqlite" in FileUtils' writable directory.
+//
+// A set is visible at once to every get; flush() writes everything changed
+// since the last flush in one transaction, so a crash leaves the store at
+// the previous flush. Values keep the type they were written with; reading
+// with another type converts the way a text-backed store would:
+//   bool  -> int/int64/float/double: 1 or 0;    -> string: "true"/"false"
+//   int   -> bool: value != 0;                  -> string: decimal text
+//   float/double -> bool: value != 0; -> int: truncated; -> string: shortest
+//                   text that reads back the same ("2.5")
+//   string -> int/int64: leading integer (atoi: "12abc" -> 12, "abc" -> 0)
+//          -> float/double: leading number (atof)
+//          -> bool: "true" (any case) or a leading non-zero number
+// The file is opened on first use. A file that cannot be opened or is not a
+// database is renamed to "UserDefault.sqlite.corrupt-<seconds>" (kept) and
+// the store starts empty with one line on stderr.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    // Flushes and closes the store; the next getInstance() opens it again.
+    static void destroyInstance();
+
+    static const char* kFileName;  // "UserDefault.sqlite"
+
+    bool getBoolForKey(const char* key, bool defaultValue = false);
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    std::int64_t getInt64ForKey(const char* key, std::int64_t defaultValue = 0);
+    float getFloatForKey(const char* key, float defaultValue = 0.0f);
+    double getDoubleForKey(const char* key, double defaultValue = 0.0);
+    std::string getStringForKey(const char* key, const std::string& defaultValue = std::string());
+
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int value);
+    void setInt64ForKey(const char* key, std::int64_t value);
+    void setFloatForKey(const char* key, float value);
+    void setDoubleForKey(const char* key, double value);
+    void setStringForKey(const char* key, const std::string& value);
+
+    bool isValueForKey(const char* key);
+    void deleteValueForKey(const char* key);
+    // Makes every change so far durable. Returns false when the write
+    // failed (the changes stay pending and are tried again next flush).
+    bool flush();
+
+    // Path of the store file ("" before first use).
+    const std::string& getFilePath() const { return m_path; }
+    // Number of keys changed or deleted since the last flush.
+    std::size_t pendingChangeCount() const { return m_dirty.size(); }
+
+    ~UserDefault();
+
+    enum class Kind { Bool = 1, Int = 2, Int64 = 3, Float = 4, Double = 5, String = 6 };
+    struct Entry {
+        Kind kind = Kind::String;
+        std::int64_t i = 0;  // Bool, Int, Int64
+        double d = 0.0;      // Float, Double
+        std::string s;       // String
+    };
+
+private:
+    UserDefault();
+    void ensureOpenLocked();
+    // Opens path and loads every value; false with a reason when the file
+    // cannot serve as the store. busy is set when another process holds it.
+    bool openAt(const std::string& path, std::string& reason, bool& busy);
+    // Renames the unusable file (and its journal) aside; false when even
+    // that fails.
+    bool moveAsideLocked(const std::string& reason);
+    void closeDbLocked();
+    bool flushLocked();
+    void setLocked(const char* key, Entry entry);
+    const Entry* findLocked(const char* key);
+
+    std::mutex m_mutex;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_delete = nullptr;
+    bool m_opened = false;
+    bool m_retryOpen = false;
+    std::string m_path;
+    std::map<std::string, Entry> m_values;
+    // Keys changed since the last flush; a key here but missing from
+    // m_values was deleted.
+    std::set<std::string> m_dirty;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "hub/GamesVemba.h"
+
+#include "backend/PlayerController.h"
+#include "backend/UserConfiguration.h"
+#include "common/Globals.h"
+#include "engine/base/Director.h"
+#include "engine/base/Transition.h"
+#include "engine/storage/UserDefault.h"
+#include "games/quiz/CH_GameScene.h"
+#include "platform/InterfaceManager.h"
+#include "platform/RemoteConfig.h"
+#include "popups/PopUpManager.h"
+
+using namespace engine;
+
+namespace {
+InterfaceManager* bridge() {
+    return InterfaceManagerInstance::getInstance()->getInterfaceManager();
+}
+}  // namespace
+
+GamesVemba::GamesVemba(bool fromSplash) {
+    init();
+    setName("GamesVemba");
+    // The hub's own colour theme.
+    me_colorBg = Color4B(43, 50, 69, 255);
+    me_iDistButtons = -70;
+    me_iGame = 10;
+    m_pLayer = new GamesVembaLayer(fromSplash);
+    m_pLayer->autorelease();
+    addChild(m_pLayer);
+}
+
+GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
+    init();
+    setName("GamesVembaLayer");
+    m_pPopUpManager = PopUpManager::create();
+    addChild(m_pPopUpManager, 10);
+    createRewardVideoProgressBar();
+    scheduleUpdate();
+}
+
+GamesVembaLayer::~GamesVembaLayer() = default;
+
+void GamesVembaLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    RemoteConfig::getInstance()->fetchValuesFromRemoteConfig();
+}
+
+void GamesVembaLayer::update(float /*dt*/) {
+    UserDefault* store = UserDefault::getInstance();
+    if (m_bIsChallengeStarted) {
+        m_bIsChallengeStarted = false;
+        auto* quiz = new CH_GameScene();
+        quiz->autorelease();
+        Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, quiz));
+    }
+    if (store->getBoolForKey("ISSHOWPROMOTIONPOPUP")) {
+        store->setBoolForKey("ISSHOWPROMOTIONPOPUP", false);
+        scheduleOnce([this](float dt) { ShowPromotionWisePopUp(dt); }, 1.3f, "ShowPromotionWisePopUp");
+    }
+    PlayerController* wallet = PlayerController::sharedController();
+    if (wallet->shareStatus != -1) {
+        std::string app = "message";
+        if (m_strLastSharePackage == "com.whatsapp") {
+            app = "whatsapp";
+        } else if (m_strLastSharePackage == "com.twitter.android") {
+            app = "twitter";
+        }
+        wallet->sendShareStats(app, true, wallet->shareStatus == 1);
+        wallet->shareStatus = -1;
+    }
+}
+
+void GamesVembaLayer::ShowPromotionWisePopUp(float /*dt*/) {
+    UserDefault* store = UserDefault::getInstance();
+    const int priority = store->getIntegerForKey("PROMOTION_PRIORITY");
+    int popup = -1;
+    int next = 0;
+    switch (priority) {
+        case 0:
+            bridge()->RequestForDailyChallenge();
+            next = 1;
+            break;
+        case 1:
+            popup = 2;
+            next = 2;
+            break;
+        case 2:
+            popup = 45;
+            next = 3;
+            break;
+        case 3:
+            popup = 5;
+            next = 0;
+            break;
+        default:
+            popup = 2;
+            next = 0;
+            break;
+    }
+    store->setIntegerForKey("PROMOTION_PRIORITY", next);
+    store->flush();
+    if (popup >= 0) {
+        m_bButtonsEnabled = false;
+        m_pPopUpManager->LoadPopUp(popup, 0);
+    }
+}
+
+void GamesVembaLayer::createRewardVideoProgressBar() {
+    PlayerController* wallet = PlayerController::sharedController();
+    const int watched = UserConfiguration::getInstance()->getRewardVideoWatchCountProgress();
+    const int start = watched - wallet->pendingProgressVideos;
+    if (start >= 0) {
+        m_iProgressBarStart = start;
+        wallet->pendingProgressVideos = 0;
+    }
+    m_iProgressBarTarget = watched;
+}

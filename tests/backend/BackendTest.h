@@ -1,0 +1,103 @@
+#pragma once
+// Fixture of the back-end tests: a fresh engine, a loopback server playing
+// the stats server ("/stats/s", answering 200) and the user server, both
+// addresses set, the current language HINDI and the word-hunt game.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/ConfigurationController.h"
+#include "backend/StatsController.h"
+#include "common/Globals.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/JniHelper.h"
+#include "platform/InterfaceManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/Jvm.h"
+
+namespace backend_test {
+
+using Answer = engine::test::HttpTestServer::Answer;
+
+class BackendTest : public engine::test::EngineTest {
+protected:
+    engine::test::HttpTestServer server;
+
+    void SetUp() override {
+        engine::test::EngineTest::SetUp();
+        if (HasFatalFailure()) return;
+        // A JVM started by an earlier test of this program answers nothing
+        // scripted here.
+        if (engine::JniHelper::getJavaVM()) engine::test::Jvm::resetForTest();
+        ASSERT_TRUE(server.start());
+        server.setAnswer("/stats/s", Answer(200, "ok"));
+        ConfigurationController::setStatsServerAddress(server.baseUrl());
+        ConfigurationController::setUserServerAddress(server.baseUrl());
+        me_Language = "HINDI";
+        me_iGame = 0;
+        me_bIsNewUser = false;
+        me_eRewardVideoCoins = 0;
+        me_eBonusHints = 0;
+        me_efClaimTimeDelay = 0.f;
+        // The base bridge (no Java side), offline unless a test says so.
+        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
+    }
+
+    void TearDown() override {
+        engine::test::EngineTest::TearDown();
+        server.stop();
+        ConfigurationController::setStatsServerAddress("");
+        ConfigurationController::setUserServerAddress("");
+    }
+
+    InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+
+    // Steps frames until done() or the real-time limit. The frames carry no
+    // scheduler time, so timers (retries) only move with stepSeconds.
+    bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            stepFrames(1, 0.f);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+
+    // Until every HTTP request has been answered and its completion has run.
+    bool settle(double seconds = 10.0) {
+        return pumpUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }, seconds);
+    }
+
+    std::vector<std::string> statsBodies() const {
+        std::vector<std::string> out;
+        for (const auto& r : server.requestsFor("/stats/s")) out.push_back(r.body);
+        return out;
+    }
+
+    StatsController* stats() { return StatsController::sharedController(); }
+
+    std::string readFile(const std::string& name) const;
+    void writeFile(const std::string& name, const std::string& content) const;
+    bool fileExists(const std::string& name) const;
+};
+
+// The same with a JVM whose stand-ins answer a device id and a build
+// version, for the exact wire texts.
+class BackendJvmTest : public engine::test::JvmTestOn<BackendTest> {
+protected:
+    void SetUp() override {
+        engine::test::JvmTestOn<BackendTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::test::Jvm::answer("getUniqueDeviceId", "dev42");
+        engine::test::Jvm::answer("getBuildVersion", "3.1.4");
+    }
+};
+
+}  // namespace backend_test

@@ -1,0 +1,128 @@
+#include <map>
+#include <set>
+
+#include "backend/ExperimentController.h"
+#include "backend/PlayerController.h"
+#include "backend/UserConfiguration.h"
+#include "engine/base/Clock.h"
+#include "engine/storage/UserDefault.h"
+#include "tests/backend/BackendTest.h"
+
+namespace backend_test {
+namespace {
+
+class ExperimentTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        ConfigurationController::setStatsServerAddress("");
+    }
+    ExperimentController* table() { return ExperimentController::sharedController(); }
+    PlayerController* wallet() { return PlayerController::sharedController(); }
+};
+
+TEST_F(ExperimentTest, UnknownNameReadsZeroAndIsNotAdded) {
+    EXPECT_EQ(table()->getVariantForExperiment("nope"), 0);
+    EXPECT_FALSE(table()->hasExperiment("nope"));
+    table()->addExperiment("x", 2);
+    table()->addExperiment("x", 3);
+    EXPECT_EQ(table()->getVariantForExperiment("x"), 3);
+    EXPECT_TRUE(table()->isInExperiment("x"));
+    EXPECT_TRUE(table()->isInExperimentVariant("x", 3));
+    ExperimentController::reset();
+    EXPECT_EQ(table()->getVariantForExperiment("x"), 0);
+}
+
+TEST_F(ExperimentTest, NewContentNames) {
+    const std::pair<int, const char*> cases[] = {{1, ""},         {2, "history"},  {3, "competitive_exams"},
+                                                 {4, "general_knowledge"},        {5, "movies"},
+                                                 {6, "cricket"},  {7, "literature"}, {8, "current_affairs"},
+                                                 {9, "math"},     {10, "new_games"}, {11, ""}};
+    for (const auto& c : cases) EXPECT_EQ(PlayerController::getNewContentExperimentGameNameById(c.first), c.second);
+    wallet()->applicationDidFinishLaunching();
+    EXPECT_EQ(wallet()->getNewContentExperimentGameName(), "");
+}
+
+TEST_F(ExperimentTest, GiftBoxRollTable) {
+    EXPECT_EQ(PlayerController::getRewardForRoll(0), 2);
+    EXPECT_EQ(PlayerController::getRewardForRoll(70), 2);
+    EXPECT_EQ(PlayerController::getRewardForRoll(18), 2000);
+    EXPECT_EQ(PlayerController::getRewardForRoll(60), 300);   // position 5
+    EXPECT_EQ(PlayerController::getRewardForRoll(88), 800);   // position 50
+    // The chances of the whole table over r = 0..99.
+    std::map<int, int> chances;
+    for (int r = 0; r < 100; ++r) ++chances[PlayerController::getRewardForRoll(r)];
+    const std::map<int, int> expected = {{2, 6},   {300, 5},  {3, 10},  {500, 10}, {5, 20},
+                                         {800, 19}, {6, 10}, {1000, 10}, {10, 5},  {2000, 5}};
+    EXPECT_EQ(chances, expected);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(expected.count(wallet()->getRewardVideoProbablity()), 1u);
+}
+
+TEST_F(ExperimentTest, OnlineDauOfflineKeepsTheStoredVariant) {
+    wallet()->setOnlineDAUPopupExperiment(1);
+    EXPECT_EQ(table()->getVariantForExperiment("zandri_online_DAU_popup"), 0);
+    EXPECT_NE(stats()->serializeCounterQueue().find("|live_experiment,1,zandri_online_DAU_popup,0,"),
+              std::string::npos);
+    bridge()->m_bNetworkAvailable = true;
+    wallet()->setOnlineDAUPopupExperiment(1);
+    EXPECT_EQ(table()->getVariantForExperiment("zandri_online_DAU_popup"), 1);
+    EXPECT_EQ(UserConfiguration::getInstance()->getOnlineDAUPopupVariant(), 1);
+}
+
+TEST_F(ExperimentTest, GreedyGameVariantFollowsThePercentage) {
+    wallet()->setGreedyGameAdExperiment(100);
+    EXPECT_EQ(table()->getVariantForExperiment("zandri_greedy_game"), 1);
+    wallet()->setGreedyGameAdExperiment(-1);
+    EXPECT_EQ(table()->getVariantForExperiment("zandri_greedy_game"), 0);
+}
+
+TEST_F(ExperimentTest, RandomBucketsStoreOnlyTheirVariants) {
+    std::set<int> dice, curve, share, content, background;
+    for (int i = 0; i < 400; ++i) {
+        wallet()->setRandomDiceExperiment();
+        dice.insert(UserConfiguration::getInstance()->getRandomDiceExperimentVersion());
+        wallet()->setDifficultyCurveExperiment();
+        curve.insert(UserConfiguration::getInstance()->getDifficultyCurveExperimentVersion());
+        wallet()->setLobbyShareRewardExperiment();
+        share.insert(UserConfiguration::getInstance()->getLobbyShareRewardExperimentVersion());
+        wallet()->setNewGameContentExperiment();
+        content.insert(UserConfiguration::getInstance()->getNewGameContentExperimentVersion());
+        wallet()->setWHBackgroundExperiment();
+        background.insert(UserConfiguration::getInstance()->getWHBackgroundVariant());
+    }
+    EXPECT_EQ(dice, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(curve, (std::set<int>{0, 1, 3}));
+    EXPECT_EQ(share, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(content.size(), 11u);
+    EXPECT_EQ(background, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("GAME_ZANDRI_BG_POPUP_TIME", ""),
+              engine::Clock::ctimeText(kFixedNow));
+    EXPECT_TRUE(table()->getExperiments().empty());
+}
+
+TEST_F(ExperimentTest, ClaimTimer) {
+    HintExperimentController* hint = HintExperimentController::sharedController();
+    EXPECT_DOUBLE_EQ(hint->getDifferenceBetweenCurrenAndStarttime(), 0.0);
+    EXPECT_FALSE(hint->getHintClaimStatus());
+    engine::UserDefault::getInstance()->setStringForKey("CLAIM_START_TIME", engine::Clock::ctimeText(kFixedNow - 90));
+    EXPECT_DOUBLE_EQ(hint->getDifferenceBetweenCurrenAndStarttime(), 90.0);
+    me_efClaimTimeDelay = 60.f;
+    EXPECT_TRUE(hint->getHintClaimStatus());
+    me_efClaimTimeDelay = 120.f;
+    EXPECT_FALSE(hint->getHintClaimStatus());
+    engine::UserDefault::getInstance()->setStringForKey("CLAIM_START_TIME", "not a time");
+    EXPECT_DOUBLE_EQ(hint->getDifferenceBetweenCurrenAndStarttime(), 0.0);
+}
+
+TEST_F(ExperimentTest, HintNotificationIsNeverRequiredWithVariantZero) {
+    HintExperimentController* hint = HintExperimentController::sharedController();
+    EXPECT_EQ(hint->getHintExperimentVariant(), 0);
+    hint->initialise(3);
+    EXPECT_EQ(hint->getHintExperimentVariant(), 0);
+    EXPECT_FALSE(hint->isLocalNotificationRequaired());
+    hint->registerLocalNotification();
+    EXPECT_EQ(stats()->queuedRecordCount(), 0u);
+}
+
+}  // namespace
+}  // namespace backend_test

@@ -1,0 +1,263 @@
+// SIGKILL at random points of a run of grants, spends and backgrounds, 100
+// times. After each kill the test "restarts" the app on the same writable
+// directory and checks that the wallet holds the balance of its last change
+// and that every record the backlog files held at the kill is delivered.
+//
+// The run itself is this test program started again as a child with
+// ZUZE_KILL_CHILD_DIR set (only the WalletKillChild test then runs).
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "backend/PlayerController.h"
+#include "backend/StatsController.h"
+#include "backend/UserConfiguration.h"
+#include "engine/base/Clock.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "tests/backend/BackendTest.h"
+
+extern char** environ;
+
+namespace backend_test {
+namespace {
+
+const char* const kChildDirEnv = "ZUZE_KILL_CHILD_DIR";
+const char* const kChildSeedEnv = "ZUZE_KILL_CHILD_SEED";
+const char* const kChildServerEnv = "ZUZE_KILL_CHILD_SERVER";
+
+const char* const kBacklogFiles[] = {"unflushed_stats.bin", "unflushed_stats_economy.bin",
+                                     "unflushed_stats_user.bin", "unflushed_stats_time.bin"};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void appendLog(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    if (::write(fd, text.data(), text.size()) < 0) std::abort();
+}
+
+// --- the child ------------------------------------------------------------------------
+
+class WalletKillChild : public engine::test::EngineTest {};
+
+TEST_F(WalletKillChild, Run) {
+    const char* dir = std::getenv(kChildDirEnv);
+    if (!dir) GTEST_SKIP() << "runs only as the child of WalletKillTest";
+    engine::FileUtils::getInstance()->setWritablePath(dir);
+    engine::Clock::useRealTime();
+    ConfigurationController::setStatsServerAddress(std::getenv(kChildServerEnv));
+    ConfigurationController::setUserServerAddress("");
+    std::mt19937 random(static_cast<unsigned>(std::atoi(std::getenv(kChildSeedEnv))));
+
+    const int log = ::open((std::string(dir) + "wallet.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    ASSERT_GE(log, 0);
+    PlayerController* wallet = PlayerController::sharedController();
+    StatsController* stats = StatsController::sharedController();
+    stats->open("app_open", 0);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int op = 0; op < 20000 && std::chrono::steady_clock::now() < deadline; ++op) {
+        const int kind = static_cast<int>(random() % 10);
+        if (kind < 3) {
+            const int n = 1 + static_cast<int>(random() % 50);
+            appendLog(log, "P C " + std::to_string(wallet->getCoinCount() + n));
+            wallet->addCoins(n, COIN_REWARD_PURCHASED);
+            appendLog(log, "D C " + std::to_string(wallet->getCoinCount()));
+        } else if (kind < 6) {
+            const int n = 1 + static_cast<int>(random() % 60);
+            appendLog(log, "P C " + std::to_string(std::max(0, wallet->getCoinCount() - n)));
+            wallet->addCoins(-n, COIN_USED_FOR_HINTS);
+            appendLog(log, "D C " + std::to_string(wallet->getCoinCount()));
+        } else if (kind < 8) {
+            const int n = random() % 2 ? 2 : -1;
+            appendLog(log, "P H " + std::to_string(std::max(0, wallet->getHintCount() + n)));
+            wallet->addHints(n, n > 0 ? HINT_REWARD_PURCHASED : HINT_REWARD_UNKNOWN);
+            appendLog(log, "D H " + std::to_string(wallet->getHintCount()));
+        } else if (kind == 8) {
+            stats->count("kill_test", op, "k", "", "", "", "", random() % 4 == 0);
+        } else if (random() % 4 == 0) {
+            // Background and back, as the lifecycle does.
+            wallet->applicationDidEnterBackground();
+            stats->flushToDisk();
+            wallet->applicationWillEnterForeground();
+            stats->dispatchStatsFromDisk();
+        }
+        stepFrames(1, 0.f);
+    }
+    ::close(log);
+}
+
+// --- the parent -------------------------------------------------------------------------
+
+class WalletKillTest : public BackendTest {
+protected:
+    std::mutex mutex;
+    std::multiset<std::string> delivered;
+
+    void SetUp() override {
+        BackendTest::SetUp();
+        if (HasFatalFailure()) return;
+        server.setHandler("/stats/s", [this](const engine::test::HttpTestServer::Request& request) {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (const std::string& line : linesOfBody(request.body)) delivered.insert(line);
+            return Answer(200, "ok");
+        });
+    }
+
+    // Record lines of a stats body (sections "x=prefix|line|line").
+    static std::vector<std::string> linesOfBody(const std::string& body) {
+        std::vector<std::string> out;
+        std::size_t pos = 0;
+        while (pos < body.size()) {
+            std::size_t end = body.find('&', pos);
+            if (end == std::string::npos) end = body.size();
+            const std::string section = body.substr(pos, end - pos);
+            if (section.size() > 2 && section[1] == '=' && section[0] != 'o') {
+                for (const std::string& line : linesOfPayload(section.substr(section.find('|') == std::string::npos
+                                                                                  ? section.size()
+                                                                                  : section.find('|'))))
+                    out.push_back(line);
+            }
+            pos = end + 1;
+        }
+        return out;
+    }
+
+    static std::vector<std::string> linesOfPayload(const std::string& payload) {
+        std::vector<std::string> out;
+        std::size_t bar = payload.find('|');
+        while (bar != std::string::npos) {
+            const std::size_t next = payload.find('|', bar + 1);
+            out.push_back(payload.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1));
+            bar = next;
+        }
+        return out;
+    }
+
+    // Accepted balances from the log: the last completed change, or the one
+    // in progress when the kill came.
+    static std::set<int> acceptable(const std::string& log, char which, int initial) {
+        std::set<int> out;
+        int done = initial;
+        int pending = -1;
+        std::istringstream in(log);
+        std::string tag, kind;
+        int value;
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            if (!(fields >> tag >> kind >> value)) continue;  // a line cut by the kill
+            if (kind[0] != which) continue;
+            if (tag == "P") pending = value;
+            if (tag == "D") {
+                done = value;
+                pending = -1;
+            }
+        }
+        out.insert(done);
+        if (pending >= 0) out.insert(pending);
+        return out;
+    }
+
+    pid_t spawnChild(const std::string& dir, int seed) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.push_back(std::string(kChildDirEnv) + "=" + dir);
+        env.push_back(std::string(kChildSeedEnv) + "=" + std::to_string(seed));
+        env.push_back(std::string(kChildServerEnv) + "=" + server.baseUrl());
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+        std::string self = "/proc/self/exe";
+        std::string filter = "--gtest_filter=WalletKillChild.Run";
+        std::string quiet = "--gtest_brief=1";
+        char* argv[] = {&self[0], &filter[0], &quiet[0], nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        return rc == 0 ? pid : -1;
+    }
+};
+
+TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
+    const std::string dir = engine::test::makeTempDir("zuze-kill-");
+    ASSERT_FALSE(dir.empty());
+    std::mt19937 random(2024);
+    int coins = 125;
+    int hints = 0;
+    std::size_t checkedLines = 0;
+    const auto started = std::chrono::steady_clock::now();
+
+    for (int round = 0; round < 100; ++round) {
+        ::unlink((dir + "wallet.log").c_str());
+        const pid_t pid = spawnChild(dir, round);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 120000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+
+        // What the kill left behind.
+        const std::string log = slurp(dir + "wallet.log");
+        const std::set<int> okCoins = acceptable(log, 'C', coins);
+        const std::set<int> okHints = acceptable(log, 'H', hints);
+        std::vector<std::string> backlog;
+        for (const char* name : kBacklogFiles) {
+            for (const std::string& file : {dir + name, dir + name + ".FG"})
+                for (const std::string& line : linesOfPayload(slurp(file))) backlog.push_back(line);
+        }
+
+        // Restart on the same directory.
+        engine::resetAllServices();
+        engine::FileUtils::getInstance()->setWritablePath(dir);
+        ConfigurationController::setStatsServerAddress(server.baseUrl());
+        PlayerController* wallet = PlayerController::sharedController();
+        EXPECT_EQ(okCoins.count(wallet->getCoinCount()), 1u) << "round " << round << " coins " << wallet->getCoinCount();
+        EXPECT_EQ(okHints.count(wallet->getHintCount()), 1u) << "round " << round << " hints " << wallet->getHintCount();
+        coins = wallet->getCoinCount();
+        hints = wallet->getHintCount();
+
+        StatsController* stats = StatsController::sharedController();
+        stats->dispatchStatsFromDisk();
+        const bool allDelivered = pumpUntil([&] {
+            if (engine::HttpClient::getInstance()->pendingCount() != 0) return false;
+            std::lock_guard<std::mutex> lock(mutex);
+            for (const std::string& line : backlog)
+                if (!delivered.count(line)) return false;
+            return true;
+        });
+        EXPECT_TRUE(allDelivered) << "round " << round << ": " << backlog.size() << " backlog lines";
+        checkedLines += backlog.size();
+        for (const char* name : kBacklogFiles) EXPECT_EQ(slurp(dir + name + ".FG"), "") << name;
+        engine::resetAllServices();
+        if (HasFailure()) break;
+    }
+    RecordProperty("backlog_lines_checked", static_cast<int>(checkedLines));
+    EXPECT_GT(checkedLines, 0u);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    engine::test::removeTree(dir);
+}
+
+}  // namespace
+}  // namespace backend_test

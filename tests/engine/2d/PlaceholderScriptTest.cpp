@@ -1,0 +1,76 @@
+// Runs scripts/make-placeholders on a table of its own and reads the
+// pictures back through the engine.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/2d/Image.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class PlaceholderScriptTest : public test::EngineTest {
+protected:
+    int run(const std::string& table, const std::string& extra = "") {
+        const std::string cmd = std::string("python3 ") + ZUZE_TEST_SOURCE_DIR + "/scripts/make-placeholders --quiet --assets " +
+                                writablePath() + "assets --table " + table + " " + extra + " 2>/dev/null";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string writeTable(const std::string& text) {
+        const std::string path = writablePath() + "table.tsv";
+        std::ofstream(path) << text;
+        return path;
+    }
+    static long mtimeNs(const std::string& path) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return -1;
+        return static_cast<long>(st.st_mtim.tv_sec) * 1000000000L + st.st_mtim.tv_nsec;
+    }
+};
+
+TEST_F(PlaceholderScriptTest, WritesMissingPicturesOfTheListedSizesAndKeepsGoodOnes) {
+    if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    const std::string table = writeTable(
+        "# comment\n"
+        "\n"
+        "ui/Popupbg.png\t700\t500\tffffffff\n"
+        "ui/deep/Tile.png\t90\t90\n"
+        "photo.jpg\t33\t44\t102030\n"
+        "bad row\n"
+        "../escape.png\t5\t5\n");
+    EXPECT_EQ(run(table), 0);  // bad rows are reported, not fatal
+    EXPECT_NE(run(table, "--strict"), 0);
+
+    const std::string assets = writablePath() + "assets/";
+    const struct { const char* path; int w, h; } expected[] = {
+        {"ui/Popupbg.png", 700, 500}, {"ui/deep/Tile.png", 90, 90}, {"photo.jpg", 33, 44}};
+    for (const auto& e : expected) {
+        Image image;
+        ASSERT_TRUE(image.initWithImageFile(assets + e.path)) << e.path;
+        EXPECT_EQ(image.getWidth(), e.w);
+        EXPECT_EQ(image.getHeight(), e.h);
+    }
+    std::ifstream escaped(writablePath() + "escape.png");
+    EXPECT_FALSE(escaped.good());
+
+    // A rerun leaves a picture of the right size alone and rewrites one of
+    // the wrong size.
+    const long before = mtimeNs(assets + "ui/deep/Tile.png");
+    ASSERT_TRUE(writeSolidPng(assets + "ui/Popupbg.png", 3, 3, 0, 0, 0));
+    EXPECT_EQ(run(table), 0);
+    EXPECT_EQ(mtimeNs(assets + "ui/deep/Tile.png"), before);
+    int w = 0, h = 0;
+    ASSERT_TRUE(Image::readImageSizeFromFile(assets + "ui/Popupbg.png", w, h));
+    EXPECT_EQ(w, 700);
+    EXPECT_EQ(h, 500);
+}
+
+}  // namespace
+}  // namespace engine

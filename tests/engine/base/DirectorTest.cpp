@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include <string>
+#include <vector>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/base/EngineThread.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Scene.h"
+#include "engine/base/Scheduler.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+int g_scenesAlive = 0;
+
+void note(const std::string& s) {
+    if (g_log) g_log->push_back(s);
+}
+
+// A scene that logs its hooks, updates and draws.
+class LogScene : public Scene {
+public:
+    static LogScene* make(const std::string& name) {
+        auto* s = new LogScene();
+        s->init();
+        s->setName(name);
+        s->autorelease();
+        note("build " + name);
+        return s;
+    }
+    LogScene() { ++g_scenesAlive; }
+    ~LogScene() override {
+        --g_scenesAlive;
+        note("free " + getName());
+    }
+    void onEnter() override {
+        Scene::onEnter();
+        note("enter " + getName());
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        note("finish " + getName());
+    }
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        note("exitStart " + getName());
+    }
+    void onExit() override {
+        Scene::onExit();
+        note("exit " + getName());
+    }
+    void cleanup() override {
+        Scene::cleanup();
+        note("cleanup " + getName());
+    }
+    void update(float) override { note("update " + getName()); }
+    void draw() override { note("visit " + getName()); }
+};
+
+class DirectorTest : public engine::test::EngineTest {
+protected:
+    std::vector<std::string> log;
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_log = &log;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        g_log = nullptr;
+        EXPECT_EQ(g_scenesAlive, 0) << "the reset must free every scene";
+    }
+};
+
+TEST_F(DirectorTest, RunWithSceneEntersAtOnce) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    EXPECT_EQ(director()->getRunningScene(), a);
+    EXPECT_TRUE(a->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"build A", "enter A", "finish A"}));
+    EXPECT_EQ(a->getContentSize(), Size(768, 1024));
+}
+
+TEST_F(DirectorTest, OneFrameRunsInTheFixedOrder) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    a->scheduleUpdate();
+    a->scheduleOnce([](float) { note("timer"); }, 0.f, "t");
+    a->runAction(CallFunc::create([] { note("action"); }));
+    runOnEngineThread([] {
+        note("posted");
+        Director::getInstance()->replaceScene(LogScene::make("B"));
+    });
+    struct Pooled : Ref {
+        ~Pooled() override { note("pool drained"); }
+    };
+    (new Pooled())->autorelease();
+    log.clear();
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "build B", "update A", "timer", "action", "exitStart A",
+                                             "exit A", "cleanup A", "enter B", "finish B", "visit B", "free A",
+                                             "pool drained"}));
+}
+
+TEST_F(DirectorTest, ReplaceSceneIsDeferredAndTheLastRequestWins) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    log.clear();
+    director()->replaceScene(LogScene::make("B"));
+    director()->replaceScene(LogScene::make("C"));
+    EXPECT_EQ(director()->getRunningScene(), a);  // nothing switched yet
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "C");
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+    // B was never entered; A left in full. Both go with the frame's pool.
+    EXPECT_EQ(log, (std::vector<std::string>{"build B", "build C", "exitStart A", "exit A", "cleanup A", "enter C",
+                                             "finish C", "visit C", "free A", "free B"}));
+}
+
+TEST_F(DirectorTest, ReplaceFromInsideAnUpdateSwitchesAtTheEndOfThatFrame) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    a->scheduleOnce([](float) { Director::getInstance()->replaceScene(LogScene::make("B")); }, 0.f, "go");
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "B");
+}
+
+TEST_F(DirectorTest, PushAndPopKeepTheSceneBelowAlive) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    int aTicks = 0;
+    a->schedule([&](float) { ++aTicks; }, "tick");
+    log.clear();
+    director()->pushScene(LogScene::make("B"));
+    stepFrames(1);
+    EXPECT_EQ(director()->getSceneStackSize(), 2u);
+    EXPECT_FALSE(a->isRunning());
+    stepFrames(5);
+    const int ticksWhileCovered = aTicks;
+    EXPECT_EQ(log, (std::vector<std::string>{"build B", "exitStart A", "exit A", "enter B", "finish B", "visit B",
+                                             "visit B", "visit B", "visit B", "visit B", "visit B"}));
+    log.clear();
+    director()->popScene();
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene(), a);
+    // B is released as soon as it has left, before A comes back.
+    EXPECT_EQ(log, (std::vector<std::string>{"exitStart B", "exit B", "cleanup B", "free B", "enter A", "finish A",
+                                             "visit A"}));
+    stepFrames(3);
+    EXPECT_EQ(aTicks, ticksWhileCovered + 3);  // A's timer survived the push
+}
+
+TEST_F(DirectorTest, PoppingTheLastSceneEndsTheDirector) {
+    director()->runWithScene(LogScene::make("A"));
+    director()->popScene();
+    EXPECT_TRUE(director()->isEnded());
+    const auto frames = director()->getTotalFrames();
+    stepFrames(3);
+    EXPECT_EQ(director()->getTotalFrames(), frames);
+}
+
+TEST_F(DirectorTest, StoppedAnimationDoesNotStep) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    a->scheduleUpdate();
+    director()->stopAnimation();
+    log.clear();
+    stepFrames(5);
+    EXPECT_TRUE(log.empty());
+    director()->startAnimation();
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"update A", "visit A"}));
+}
+
+TEST_F(DirectorTest, PausedDirectorVisitsButDoesNotTick) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    a->scheduleUpdate();
+    director()->pause();
+    log.clear();
+    stepFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"visit A", "visit A"}));
+    director()->resume();
+}
+
+TEST_F(DirectorTest, AnimationIntervalDrivesTheDefaultFrame) {
+    EXPECT_FLOAT_EQ(director()->getAnimationInterval(), 1.f / 60.f);
+    director()->setAnimationInterval(1.f / 30.f);
+    director()->setAnimationInterval(-1.f);  // refused
+    director()->setAnimationInterval(0.f);   // refused
+    EXPECT_FLOAT_EQ(director()->getAnimationInterval(), 1.f / 30.f);
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    float got = 0.f;
+    a->schedule([&](float dt) { got = dt; }, "dt");
+    director()->mainLoop();
+    EXPECT_FLOAT_EQ(got, 1.f / 30.f);
+    EXPECT_FLOAT_EQ(director()->getDeltaTime(), 1.f / 30.f);
+    director()->setDisplayStats(true);
+    EXPECT_TRUE(director()->isDisplayStats());
+}
+
+TEST_F(DirectorTest, BadFrameDeltasCountAsZero) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    float got = -1.f;
+    a->schedule([&](float dt) { got = dt; }, "dt");
+    director()->mainLoop(-5.f);
+    EXPECT_EQ(got, 0.f);
+    director()->mainLoop(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(got, 0.f);
+}
+
+TEST_F(DirectorTest, ResetTearsTheRunningSceneDown) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    director()->pushScene(LogScene::make("B"));
+    stepFrames(1);
+    log.clear();
+    director()->reset();
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+    EXPECT_EQ(g_scenesAlive, 0);
+    EXPECT_EQ(director()->getOpenGLView(), nullptr);
+    EXPECT_EQ(director()->getWinSize(), Size::ZERO);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Layer.h"
+#include "engine/base/Scene.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class EventDispatcherTest : public engine::test::EngineTest {
+protected:
+    Scene* scene = nullptr;
+    std::vector<std::string> log;
+    EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = runScene();
+    }
+
+    // A one-by-one listener that logs "<name> <phase>" and claims when asked.
+    EventListenerTouchOneByOne* touchLogger(const std::string& name, bool claim, bool swallow) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [this, name, claim](Touch*, Event*) {
+            log.push_back(name + " began");
+            return claim;
+        };
+        l->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + " moved"); };
+        l->onTouchEnded = [this, name](Touch*, Event*) { log.push_back(name + " ended"); };
+        l->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back(name + " cancelled"); };
+        return l;
+    }
+    Node* addNode(Node* parent, int z = 0) {
+        Node* n = Node::create();
+        parent->addChild(n, z);
+        return n;
+    }
+};
+
+TEST_F(EventDispatcherTest, SceneGraphOrderIsFrontMostFirstBetweenFixedPriorities) {
+    Node* back = addNode(scene, 0);
+    Node* front = addNode(scene, 1);
+    Node* middle = addNode(scene, 0);           // arrived after `back`: drawn above it
+    Node* frontChild = addNode(front, -1);      // behind its parent
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("back", false, false), back);
+    dispatcher()->addEventListenerWithFixedPriority(touchLogger("fixed+2", false, false), 2);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("front", false, false), front);
+    dispatcher()->addEventListenerWithFixedPriority(touchLogger("fixed-1", false, false), -1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("middle", false, false), middle);
+    dispatcher()->addEventListenerWithFixedPriority(touchLogger("fixed-5", false, false), -5);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("frontChild", false, false), frontChild);
+    dispatcher()->addEventListenerWithFixedPriority(touchLogger("fixed+1", false, false), 1);
+    touchDown(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5 began", "fixed-1 began", "front began", "frontChild began",
+                                             "middle began", "back began", "fixed+1 began", "fixed+2 began"}));
+}
+
+TEST_F(EventDispatcherTest, ClaimingAndSwallowing) {
+    Node* low = addNode(scene, 0);
+    Node* mid = addNode(scene, 1);
+    Node* top = addNode(scene, 2);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("low", true, false), low);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("mid", true, true), mid);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("top", false, true), top);
+    touchDown(Vec2(5, 5));
+    touchMove(Vec2(6, 6));
+    touchUp(Vec2(6, 6));
+    // top declines (a swallowing listener swallows only what it claims), mid
+    // claims and swallows, low never sees the touch; moves and the end go
+    // to the claimer only.
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "mid began", "mid moved", "mid ended"}));
+}
+
+TEST_F(EventDispatcherTest, NonSwallowingClaimersAllFollowTheTouch) {
+    Node* a = addNode(scene, 0);
+    Node* b = addNode(scene, 1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("a", true, false), a);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("b", true, false), b);
+    touchDown(Vec2(5, 5));
+    touchCancel(Vec2(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "b cancelled", "a cancelled"}));
+}
+
+TEST_F(EventDispatcherTest, AllAtOnceListenersGetTheUnswallowedTouches) {
+    auto* all = EventListenerTouchAllAtOnce::create();
+    std::vector<std::size_t> counts;
+    all->onTouchesBegan = [&](const std::vector<Touch*>& t, Event*) { counts.push_back(t.size()); };
+    all->onTouchesEnded = [&](const std::vector<Touch*>& t, Event*) { counts.push_back(t.size()); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(all, scene);
+    auto* grabber = EventListenerTouchOneByOne::create();
+    grabber->setSwallowTouches(true);
+    grabber->onTouchBegan = [](Touch* t, Event*) { return t->getID() == 1; };  // swallows touch 1 only
+    dispatcher()->addEventListenerWithFixedPriority(grabber, -1);
+    GLView* view = director()->getOpenGLView();
+    view->handleTouchesInDesign(EventTouch::EventCode::BEGAN, {{0, Vec2(1, 1)}, {1, Vec2(2, 2)}, {2, Vec2(3, 3)}});
+    view->handleTouchesInDesign(EventTouch::EventCode::ENDED, {{0, Vec2(1, 1)}, {1, Vec2(2, 2)}, {2, Vec2(3, 3)}});
+    EXPECT_EQ(counts, (std::vector<std::size_t>{2, 2}));
+    EXPECT_EQ(view->getActiveTouchCount(), 0u);
+}
+
+TEST_F(EventDispatcherTest, TouchLocationsAreInDesignSpace) {
+    auto* l = EventListenerTouchOneByOne::create();
+    Vec2 start, moved, delta;
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        start = t->getLocation();
+        return true;
+    };
+    l->onTouchMoved = [&](Touch* t, Event*) {
+        moved = t->getLocation();
+        delta = t->getDelta();
+    };
+    dispatcher()->addEventListenerWithFixedPriority(l, 1);
+    touchDown(Vec2(100, 200));
+    touchMove(Vec2(110, 190));
+    EXPECT_EQ(start, Vec2(100, 200));
+    EXPECT_EQ(moved, Vec2(110, 190));
+    EXPECT_EQ(delta, Vec2(10, -10));
+    touchUp(Vec2(110, 190));
+}
+
+TEST_F(EventDispatcherTest, ListenersOfNodesNotRunningOrPausedAreSkipped) {
+    Node* offstage = Node::create();  // never added
+    Node* paused = addNode(scene);
+    paused->pause();
+    Node* live = addNode(scene);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("offstage", true, true), offstage);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("paused", true, true), paused);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("live", true, true), live);
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"live began", "live ended"}));
+    log.clear();
+    paused->resume();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"live began", "live ended"}));  // live is in front (arrived later)
+    log.clear();
+    live->removeFromParent();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"paused began", "paused ended"}));
+}
+
+TEST_F(EventDispatcherTest, RemovalDuringDispatchTakesEffectAtOnceAdditionAfterwards) {
+    EventListenerCustom* second = nullptr;
+    int secondCalls = 0, addedCalls = 0;
+    dispatcher()->addCustomEventListener("ev", [&](EventCustom*) {
+        log.push_back("first");
+        dispatcher()->removeEventListener(second);
+        dispatcher()->addCustomEventListener("ev", [&](EventCustom*) { ++addedCalls; });
+    });
+    second = dispatcher()->addCustomEventListener("ev", [&](EventCustom*) { ++secondCalls; });
+    dispatchCustom("ev");
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(addedCalls, 0);
+    dispatchCustom("ev");
+    EXPECT_EQ(addedCalls, 1);  // only the one added during the first dispatch was there
+}
+
+TEST_F(EventDispatcherTest, ListenerRemovingItselfAndItsNodeDuringATouch) {
+    Node* n = addNode(scene);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [&](Touch*, Event*) {
+        n->removeFromParent();  // frees the node and its listeners mid-dispatch
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+    Node* behind = addNode(scene, -1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("behind", false, false), behind);
+    stepFrames(1);  // the pool lets go: the scene holds the only reference
+    tap(Vec2(1, 1));
+    EXPECT_EQ(dispatcher()->getListenerCount(EventListenerTouchOneByOne::LISTENER_ID), 1u);
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"behind began"}));
+}
+
+TEST_F(EventDispatcherTest, RemoveForTargetRecursiveAndCustomByName) {
+    Node* parent = addNode(scene);
+    Node* child = addNode(parent);
+    int calls = 0;
+    auto count = [&](EventCustom*) { ++calls; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("x", count), parent);
+    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("x", count), child);
+    dispatcher()->removeEventListenersForTarget(parent);
+    dispatchCustom("x");
+    EXPECT_EQ(calls, 1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("x", count), parent);
+    dispatcher()->removeEventListenersForTarget(parent, true);
+    dispatchCustom("x");
+    EXPECT_EQ(calls, 1);
+
+    dispatcher()->addCustomEventListener("UpdateCoins", count);
+    dispatcher()->addCustomEventListener("UpdateCoins", count);
+    dispatcher()->addCustomEventListener("UpdateHints", count);
+    dispatcher()->removeCustomEventListeners("UpdateCoins");
+    dispatchCustom("UpdateCoins");
+    dispatchCustom("UpdateHints");
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(dispatcher()->hasEventListener("UpdateCoins"));
+}
+
+TEST_F(EventDispatcherTest, CustomEventsCarryUserDataSynchronously) {
+    int value = 42;
+    int seen = 0;
+    dispatcher()->addCustomEventListener("PurchaseSucceed", [&](EventCustom* e) {
+        EXPECT_EQ(e->getEventName(), "PurchaseSucceed");
+        seen = *static_cast<int*>(e->getUserData());
+    });
+    dispatchCustom("PurchaseSucceed", &value);
+    EXPECT_EQ(seen, 42);  // already delivered when dispatch returns
+    dispatchCustom("NobodyListens");
+}
+
+TEST_F(EventDispatcherTest, StopPropagationEndsDelivery) {
+    dispatcher()->addCustomEventListener("e", [&](EventCustom* e) {
+        log.push_back("1");
+        e->stopPropagation();
+    });
+    dispatcher()->addCustomEventListener("e", [&](EventCustom*) { log.push_back("2"); });
+    dispatchCustom("e");
+    dispatchCustom("e");  // the stop flag does not stick to later dispatches
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "1"}));
+}
+
+TEST_F(EventDispatcherTest, KeyboardBackKeyAndUnknownCodes) {
+    auto* l = EventListenerKeyboard::create();
+    std::vector<std::string> keys;
+    l->onKeyReleased = [&](EventKeyboard::KeyCode code, Event*) {
+        keys.push_back(code == EventKeyboard::KeyCode::KEY_BACK ? "back" : "other");
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, scene);
+    backKey();
+    keyPress(static_cast<EventKeyboard::KeyCode>(9999));  // unknown: ignored
+    director()->getOpenGLView()->handleAndroidKey(4, false);   // Android KEYCODE_BACK
+    director()->getOpenGLView()->handleAndroidKey(1234, false);  // no meaning: ignored
+    director()->getOpenGLView()->handleAndroidKey(82, false);    // menu
+    EXPECT_EQ(keys, (std::vector<std::string>{"back", "back", "other"}));
+}
+
+TEST_F(EventDispatcherTest, AccelerationEvents) {
+    Acceleration got;
+    dispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerAcceleration::create([&](Acceleration* a, Event*) { got = *a; }), scene);
+    Acceleration acc;
+    acc.x = 0.5;
+    acc.y = -1.0;
+    acc.z = 0.25;
+    acc.timestamp = 3.0;
+    EventAcceleration event(acc);
+    dispatcher()->dispatchEvent(&event);
+    EXPECT_DOUBLE_EQ(got.x, 0.5);
+    EXPECT_DOUBLE_EQ(got.y, -1.0);
+    EXPECT_DOUBLE_EQ(got.timestamp, 3.0);
+}
+
+TEST_F(EventDispatcherTest, BadRegistrationsAreIgnored) {
+    auto* empty = EventListenerTouchOneByOne::create();  // no onTouchBegan
+    dispatcher()->addEventListenerWithFixedPriority(empty, 1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(nullptr, scene);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("x", true, true), nullptr);
+    auto* once = touchLogger("once", false, false);
+    dispatcher()->addEventListenerWithFixedPriority(once, 1);
+    dispatcher()->addEventListenerWithFixedPriority(once, 2);  // already registered
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"once began"}));
+    dispatcher()->removeEventListener(nullptr);
+    dispatcher()->removeEventListener(once);
+    dispatcher()->removeEventListener(once);
+}
+
+TEST_F(EventDispatcherTest, DisabledDispatcherDeliversNothing) {
+    int calls = 0;
+    dispatcher()->addCustomEventListener("e", [&](EventCustom*) { ++calls; });
+    dispatcher()->setEnabled(false);
+    dispatchCustom("e");
+    dispatcher()->setEnabled(true);
+    dispatchCustom("e");
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

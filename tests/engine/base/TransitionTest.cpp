@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Scene.h"
+#include "engine/base/Transition.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+class HookScene : public Scene {
+public:
+    static HookScene* make(const std::string& name) {
+        auto* s = new HookScene();
+        s->init();
+        s->setName(name);
+        s->autorelease();
+        return s;
+    }
+    void note(const std::string& what) {
+        if (g_log) g_log->push_back(what + " " + getName());
+    }
+    void onEnter() override { Scene::onEnter(); note("enter"); }
+    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); note("finish"); }
+    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); note("exitStart"); }
+    void onExit() override { Scene::onExit(); note("exit"); }
+    void cleanup() override { Scene::cleanup(); note("cleanup"); }
+};
+
+class TransitionTest : public engine::test::EngineTest {
+protected:
+    std::vector<std::string> log;
+    HookScene* a = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_log = &log;
+        a = HookScene::make("A");
+        a->retain();  // kept for the checks after it has left
+        director()->runWithScene(a);
+        stepFrames(1);
+        log.clear();
+    }
+    void TearDown() override {
+        g_log = nullptr;
+        a->release();
+        EngineTest::TearDown();
+    }
+    // Frames until the running scene is `s` (at most `limit`).
+    int framesUntilRunning(Scene* s, int limit = 1000) {
+        int n = 0;
+        while (director()->getRunningScene() != s && n < limit) {
+            stepFrames(1);
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(TransitionTest, SlideInHookOrderAndDuration) {
+    HookScene* b = HookScene::make("B");
+    director()->replaceScene(TransitionSlideInL::create(0.3f, b));
+    stepFrames(1);  // the transition is entered at the end of this frame
+    EXPECT_EQ(log, (std::vector<std::string>{"exitStart A", "enter B"}));
+    EXPECT_NE(director()->getRunningScene(), b);
+    log.clear();
+    // 0.3 s at 60 frames per second: the hand-over comes in the 18th frame.
+    EXPECT_EQ(framesUntilRunning(b), 18);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit A", "finish B", "cleanup A"}));
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_TRUE(b->isRunning());
+    EXPECT_EQ(b->getPosition(), Vec2::ZERO);
+}
+
+TEST_F(TransitionTest, SlideDirections) {
+    struct Case {
+        const char* name;
+        bool fromLeft;
+    };
+    for (const Case& c : {Case{"left", true}, Case{"right", false}}) {
+        SCOPED_TRACE(c.name);
+        HookScene* b = HookScene::make(std::string("B") + c.name);
+        Scene* out = director()->getRunningScene();
+        out->retain();
+        Scene* t = c.fromLeft ? static_cast<Scene*>(TransitionSlideInL::create(1.f, b))
+                              : static_cast<Scene*>(TransitionSlideInR::create(1.f, b));
+        director()->replaceScene(t);
+        stepFrames(1);
+        EXPECT_FLOAT_EQ(b->getPositionX(), c.fromLeft ? -768.f : 768.f);
+        stepFrames(30);  // half way
+        EXPECT_NEAR(b->getPositionX(), c.fromLeft ? -384.f : 384.f, 1.f);
+        EXPECT_NEAR(out->getPositionX(), c.fromLeft ? 384.f : -384.f, 1.f);
+        framesUntilRunning(b);
+        EXPECT_EQ(b->getPosition(), Vec2::ZERO);
+        EXPECT_EQ(out->getPosition(), Vec2::ZERO);
+        out->release();
+    }
+}
+
+TEST_F(TransitionTest, InputIsBlockedWhileTheTransitionRuns) {
+    HookScene* b = HookScene::make("B");
+    int touches = 0;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return false;
+    };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(l, -1);
+    int custom = 0;
+    director()->getEventDispatcher()->addCustomEventListener("UpdateCoins", [&](EventCustom*) { ++custom; });
+    director()->replaceScene(TransitionCrossFade::create(0.2f, b));
+    stepFrames(2);
+    tap(Vec2(10, 10));
+    dispatchCustom("UpdateCoins");  // custom events still go out
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(custom, 1);
+    framesUntilRunning(b);
+    tap(Vec2(10, 10));
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(TransitionTest, FadeCoversTheMiddle) {
+    HookScene* b = HookScene::make("B");
+    auto* fade = TransitionFade::create(1.f, b);
+    director()->replaceScene(fade);
+    stepFrames(1);
+    EXPECT_EQ(fade->getCurtainOpacity(), 0);
+    stepFrames(30);
+    EXPECT_GE(fade->getCurtainOpacity(), 250);
+    stepFrames(15);
+    EXPECT_NEAR(fade->getCurtainOpacity(), 128, 6);
+    framesUntilRunning(b);
+    EXPECT_EQ(director()->getRunningScene(), b);
+}
+
+TEST_F(TransitionTest, PushedTransitionKeepsTheOldSceneForPop) {
+    HookScene* b = HookScene::make("B");
+    director()->pushScene(TransitionSlideInR::create(0.1f, b));
+    framesUntilRunning(b);
+    EXPECT_EQ(log, (std::vector<std::string>{"exitStart A", "enter B", "exit A", "finish B"}));  // no cleanup of A
+    log.clear();
+    director()->popScene();
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene(), a);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(log, (std::vector<std::string>{"exitStart B", "exit B", "cleanup B", "enter A", "finish A"}));
+}
+
+TEST_F(TransitionTest, NewRequestDuringATransitionCompletesIt) {
+    HookScene* b = HookScene::make("B");
+    director()->replaceScene(TransitionSlideInL::create(1.f, b));
+    stepFrames(10);
+    log.clear();
+    HookScene* c = HookScene::make("C");
+    director()->replaceScene(c);
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene(), c);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit A", "finish B", "cleanup A", "exitStart B", "exit B",
+                                             "cleanup B", "enter C", "finish C"}));
+    EXPECT_FALSE(director()->getEventDispatcher()->isInputBlocked());
+    stepFrames(120);  // the old transition must not come back
+    EXPECT_EQ(director()->getRunningScene(), c);
+}
+
+TEST_F(TransitionTest, ZeroDurationHandsOverOnTheFirstStep) {
+    HookScene* b = HookScene::make("B");
+    director()->replaceScene(TransitionFade::create(0.f, b));
+    EXPECT_EQ(framesUntilRunning(b), 2);
+}
+
+TEST_F(TransitionTest, TransitionWithoutSceneIsNull) {
+    EXPECT_EQ(TransitionSlideInL::create(0.3f, nullptr), nullptr);
+    EXPECT_EQ(TransitionFade::create(0.3f, nullptr), nullptr);
+}
+
+TEST_F(TransitionTest, ResetDuringATransitionFreesBothScenes) {
+    int alive = 0;
+    struct Counted : HookScene {
+        int* alive = nullptr;
+        ~Counted() override { --*alive; }
+    };
+    auto* b = new Counted();
+    b->init();
+    b->alive = &alive;
+    ++alive;
+    b->autorelease();
+    director()->replaceScene(TransitionSlideInL::create(1.f, b));
+    stepFrames(5);
+    g_log = nullptr;
+    director()->reset();
+    EXPECT_EQ(alive, 0);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "engine/base/EngineThread.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/platform/Device.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class DeviceTest : public test::EngineTest {};
+
+TEST_F(DeviceTest, VibrationsAreRecordedInOrder) {
+    EXPECT_TRUE(Device::getVibrations().empty());
+    Device::vibrate(0.5f);
+    Device::vibrate(0.1f);
+    EXPECT_EQ(Device::getVibrations(), (std::vector<float>{0.5f, 0.1f}));
+    Device::clearVibrations();
+    EXPECT_TRUE(Device::getVibrations().empty());
+}
+
+TEST_F(DeviceTest, DpiDefaultsTo160AndIsSettable) {
+    EXPECT_EQ(Device::getDPI(), 160);
+    Device::setDPI(480);
+    EXPECT_EQ(Device::getDPI(), 480);
+    Device::setDPI(0);
+    EXPECT_EQ(Device::getDPI(), 160);
+    Device::setDPI(320);
+    resetAllServices();
+    EXPECT_EQ(Device::getDPI(), 160);
+}
+
+TEST_F(DeviceTest, AccelerationReachesListenersOnlyWhenEnabled) {
+    runScene();
+    std::vector<Acceleration> seen;
+    auto* listener = EventListenerAcceleration::create([&seen](Acceleration* acc, Event*) { seen.push_back(*acc); });
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+    EXPECT_FALSE(Device::isAccelerometerEnabled());
+    EXPECT_FALSE(Device::injectAcceleration(1.0, 2.0, 3.0));
+    EXPECT_TRUE(seen.empty());
+
+    Device::setAccelerometerEnabled(true);
+    Device::setAccelerometerInterval(0.1f);
+    EXPECT_FLOAT_EQ(Device::getAccelerometerInterval(), 0.1f);
+    EXPECT_TRUE(Device::injectAcceleration(0.25, -0.5, -1.0, 42.0));
+    EXPECT_TRUE(Device::injectAcceleration(1.5, 0.0, 0.0));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_DOUBLE_EQ(seen[0].x, 0.25);
+    EXPECT_DOUBLE_EQ(seen[0].y, -0.5);
+    EXPECT_DOUBLE_EQ(seen[0].z, -1.0);
+    EXPECT_DOUBLE_EQ(seen[0].timestamp, 42.0);
+    // Without a timestamp the engine clock's time is used.
+    EXPECT_DOUBLE_EQ(seen[1].timestamp, static_cast<double>(kFixedNow));
+
+    Device::setAccelerometerEnabled(false);
+    EXPECT_FALSE(Device::injectAcceleration(9.0, 9.0, 9.0));
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+// Width and height from a PNG's IHDR chunk; false when it is no PNG.
+bool pngSize(const std::vector<unsigned char>& data, unsigned& w, unsigned& h) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (data.size() < 24 || !std::equal(sig, sig + 8, data.begin())) return false;
+    auto be32 = [&](std::size_t at) {
+        return (unsigned(data[at]) << 24) | (unsigned(data[at + 1]) << 16) | (unsigned(data[at + 2]) << 8) |
+               unsigned(data[at + 3]);
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
+struct Capture {
+    int calls = 0;
+    bool ok = false;
+    std::string path;
+};
+
+class CaptureTest : public test::EngineTest {
+protected:
+    Size frameSize() const override { return Size(480.f, 800.f); }
+
+    void capture(const std::string& name, Capture& out) {
+        Device::captureScreen(
+            [&out](bool ok, const std::string& path) {
+                ++out.calls;
+                out.ok = ok;
+                out.path = path;
+            },
+            name);
+    }
+};
+
+TEST_F(CaptureTest, WritesAPngOfTheFrameSizeAndAnswersOnALaterFrame) {
+    runScene();
+    Capture c;
+    capture("screenshot.png", c);
+    EXPECT_EQ(c.calls, 0);  // never from inside the call
+    stepFrames(1);
+    ASSERT_EQ(c.calls, 1);
+    EXPECT_TRUE(c.ok);
+    EXPECT_EQ(c.path, writablePath() + "screenshot.png");
+
+    auto data = FileUtils::getInstance()->getDataFromFile(c.path);
+    unsigned w = 0, h = 0;
+    ASSERT_TRUE(pngSize(data, w, h));
+    EXPECT_EQ(w, 480u);
+    EXPECT_EQ(h, 800u);
+
+    // A second capture replaces the file.
+    Capture again;
+    capture("screenshot.png", again);
+    stepFrames(1);
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.calls, 1);
+    stepFrames(3);
+    EXPECT_EQ(again.calls, 1);
+}
+
+TEST_F(CaptureTest, UnsafeNamesAreRefusedOnALaterFrame) {
+    runScene();
+    for (const char* name : {"", ".", "..", "../escape.png", "sub/shot.png", "/tmp/abs.png", "a\\b.png"}) {
+        SCOPED_TRACE(name);
+        Capture c;
+        capture(name, c);
+        EXPECT_EQ(c.calls, 0);
+        stepFrames(1);
+        EXPECT_EQ(c.calls, 1);
+        EXPECT_FALSE(c.ok);
+        EXPECT_EQ(c.path, "");
+    }
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist("/tmp/abs.png"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writablePath() + "../escape.png"));
+    EXPECT_TRUE(FileUtils::getInstance()->listFiles(writablePath()).empty());
+}
+
+TEST_F(CaptureTest, FailedWriteIsReportedAndKeepsNothingHalfWritten) {
+    runScene();
+    // A directory in the way: the file cannot be put there.
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(writablePath() + "shot.png"));
+    Capture c;
+    capture("shot.png", c);
+    stepFrames(1);
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.path, "");
+    EXPECT_TRUE(FileUtils::getInstance()->isDirectoryExist(writablePath() + "shot.png"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(writablePath()), (std::vector<std::string>{"shot.png"}));
+}
+
+TEST_F(CaptureTest, CaptureAskedDuringAFrameHandOffWaitsForTheNextFrame) {
+    runScene();
+    Capture c;
+    runOnEngineThread([&] { capture("later.png", c); });
+    stepFrames(1);  // runs the hand-off, which asks for the capture
+    EXPECT_EQ(c.calls, 0);
+    stepFrames(1);
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_TRUE(c.ok);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Finding nodes in a tree for tests (depth-first, drawing order, root
+// included).
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Node.h"
+#include "engine/base/NodeTree.h"
+
+namespace engine {
+namespace test {
+
+Node* findByName(Node* root, const std::string& name);
+Node* findByTag(Node* root, int tag);
+std::vector<Node*> findAllByName(Node* root, const std::string& name);
+
+template <typename T>
+void collectAll(Node* node, std::vector<T*>& out) {
+    if (!node) return;
+    if (T* t = dynamic_cast<T*>(node)) out.push_back(t);
+    for (Node* child : node->getChildren()) collectAll<T>(child, out);
+}
+
+template <typename T>
+std::vector<T*> findAll(Node* root) {
+    std::vector<T*> out;
+    collectAll<T>(root, out);
+    return out;
+}
+
+template <typename T>
+T* findFirst(Node* root) {
+    auto all = findAll<T>(root);
+    return all.empty() ? nullptr : all.front();
+}
+
+// The text a node shows (a label's string), "" when it has none.
+std::string textOf(const Node* node);
+// Texts of every text-bearing node below root, in drawing order.
+std::vector<std::string> allTexts(Node* root);
+// The first node whose text equals `text`.
+Node* findByText(Node* root, const std::string& text);
+
+// Tree dump (see engine/base/NodeTree.h).
+std::string dumpTree(const Node* node);
+
+// The node's bounding box in world (design) coordinates.
+Rect worldBoundingBox(const Node* node);
+// The centre of the node's bounding box in world coordinates.
+Vec2 worldCenter(const Node* node);
+
+}  // namespace test
+}  // namespace engine
