@@ -170,8 +170,7 @@ void StatsController::loadChannelFromDisk(int channel) {
     ch.segments.erase(std::remove_if(ch.segments.begin(), ch.segments.end(),
                                      [](const Segment& s) { return s.disk; }),
                       ch.segments.end());
-    if (!combined.empty()) ch.segments.push_back(Segment{m_nextId++, combined, false});
-    truncateFile(working);
+    if (!combined.empty()) ch.segments.push_back(Segment{m_nextId++, combined, true});
     ch.workingBacked = true;
 }
 

@@ -183,10 +183,6 @@ void Director::applySceneSwitch() {
             exitScene(transition, true);
             m_runningScene = in;
             transition->release();
-            if (next == in) {
-                next->release();
-                return;
-            }
         }
     }
 

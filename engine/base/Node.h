@@ -134,7 +134,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops actions and timers of this node and its children.
+    // Stops actions and timers of this node and its children and removes
+    // their event listeners.
     virtual void cleanup();
     bool isRunning() const { return m_running; }
     // True between pause() and resume() (onExit pauses, onEnter resumes).

@@ -4,6 +4,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/GLView.h"
 #include "engine/base/Layer.h"
 
 namespace engine {
@@ -58,6 +59,9 @@ float TransitionScene::getProgress() const {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    // Fingers still down are cancelled first, so that whoever claimed them
+    // hears the end of them instead of waiting through the blocked time.
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->cancelAllTouches();
     getEventDispatcher()->setInputBlocked(true);
     m_inPosition = m_inScene->getPosition();
     if (m_outScene) m_outPosition = m_outScene->getPosition();

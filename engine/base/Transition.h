@@ -11,7 +11,8 @@
 //   frame's scene-switch step:
 //       out.onExit, in.onEnterTransitionDidFinish, then out.cleanup (unless
 //       out stays on the scene stack, i.e. the transition was pushed)
-// Touches and keys are blocked while a transition runs. The outgoing scene
+// Touches and keys are blocked while a transition runs (touches still down
+// when it starts are cancelled). The outgoing scene
 // is whatever runs when the transition is entered. A new scene request while
 // a transition runs finishes the transition at once (out exits, in is
 // entered and finished) and then switches from `in` as usual.

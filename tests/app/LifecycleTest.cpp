@@ -40,7 +40,7 @@ TEST_F(LifecycleTest, BackgroundSequence) {
     EXPECT_FALSE(director()->isAnimating());
     EXPECT_EQ(AchievementManager::getInstance()->getSaveCount(), savesBefore + 1);
     EXPECT_EQ(bridge->count("HideNativeAds"), 1);
-    EXPECT_TRUE(AudioEngine::getInstance()->isBackgroundMusicPaused());
+    EXPECT_EQ(AudioEngine::getInstance()->countCalls("pauseBackgroundMusic"), 1u);
     // Flushed: a new process reads it.
     EXPECT_EQ(store()->pendingChangeCount(), 0u);
 }
@@ -55,7 +55,7 @@ TEST_F(LifecycleTest, ForegroundRefreshesValuesAndRaisesTheEvent) {
     bridge->durationForAds = 240;
     bridge->texts["getTheExperimentName"] = "Exp_Hint_Rollback";
     bridge->texts["getWordHuntZandris"] = "9_11";
-    bridge->texts["getQzEnabledString"] = "0000010";
+    bridge->texts["getQzEnabledString"] = "0000001";
     foreground(at(12, 0, 3));
 
     EXPECT_EQ(raised, 1);
@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, ForegroundRefreshesValuesAndRaisesTheEvent) {
     EXPECT_EQ(me_iWordHuntQValue, 9);
     EXPECT_EQ(me_iWordHuntCValue, 11);
     EXPECT_TRUE(me_bMalayalamqz);
-    EXPECT_FALSE(AudioEngine::getInstance()->isBackgroundMusicPaused());
+    EXPECT_EQ(AudioEngine::getInstance()->countCalls("resumeBackgroundMusic"), 1u);
     EXPECT_FALSE(store()->getBoolForKey("DIDENTERBG"));
 }
 
@@ -190,11 +190,17 @@ TEST_F(LifecycleTest, CompletedMatchIsNotReset) {
 
 TEST_F(LifecycleTest, MusicStopsOnAWordSearchReset) {
     me_bSound = true;
-    AudioEngine::getInstance()->playBackgroundMusic("Sound/sfx_clock.mp3", true);
     store()->setIntegerForKey("WS_PLAYER_STATE", 2);
     background(at(9, 0, 0));
     foreground(at(9, 0, 30));
-    EXPECT_FALSE(AudioEngine::getInstance()->isBackgroundMusicPlaying());
+    EXPECT_EQ(AudioEngine::getInstance()->countCalls("stopBackgroundMusic"), 1u);
+    // Without sound nothing touches the music.
+    me_bSound = false;
+    store()->setIntegerForKey("WS_PLAYER_STATE", 2);
+    background(at(9, 1, 0));
+    foreground(at(9, 1, 30));
+    EXPECT_EQ(AudioEngine::getInstance()->countCalls("stopBackgroundMusic"), 1u);
+    EXPECT_EQ(AudioEngine::getInstance()->countCalls("pauseBackgroundMusic"), 1u);
 }
 
 TEST_F(LifecycleTest, WordSearchChallengeMarkerClearedOnEveryHandledReturn) {

@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(SplashTest, HandsOverToTheHubOnItsFirstFrame) {
+    bridge->texts["getProfileName"] = "Asha";
     launch();
     ASSERT_EQ(runningName(), "SplashScene");
     me_iGame = 0;
@@ -37,7 +38,9 @@ TEST_F(SplashTest, HandsOverToTheHubOnItsFirstFrame) {
     EXPECT_TRUE(hub->getLayer()->isOpenedFromSplash());
     EXPECT_EQ(me_Language, "ENGLISH");
     EXPECT_TRUE(me_bSound);
-    EXPECT_EQ(me_ProfileName, "Guest");
+    // The splash copied the stored "Guest"; the hub then took the Java
+    // side's name over (once per installation).
+    EXPECT_EQ(me_ProfileName, "Asha");
     EXPECT_FLOAT_EQ(store()->getFloatForKey("MESSAGEFONT"), 65.f);
     EXPECT_EQ(store()->getIntegerForKey("MultiplayerXpCount", -1), 0);
     EXPECT_TRUE(store()->getBoolForKey("READMULTIPLAYERDATA"));

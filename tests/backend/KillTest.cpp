@@ -69,6 +69,8 @@ TEST_F(WalletKillChild, Run) {
 
     const int log = ::open((std::string(dir) + "wallet.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     ASSERT_GE(log, 0);
+    const int backlogLog = ::open((std::string(dir) + "backlog.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    ASSERT_GE(backlogLog, 0);
     PlayerController* wallet = PlayerController::sharedController();
     StatsController* stats = StatsController::sharedController();
     stats->open("app_open", 0);
@@ -92,17 +94,30 @@ TEST_F(WalletKillChild, Run) {
             wallet->addHints(n, n > 0 ? HINT_REWARD_PURCHASED : HINT_REWARD_UNKNOWN);
             appendLog(log, "D H " + std::to_string(wallet->getHintCount()));
         } else if (kind == 8) {
-            stats->count("kill_test", op, "k", "", "", "", "", random() % 4 == 0);
+            stats->count("kill_test", op, "round" + std::string(std::getenv(kChildSeedEnv)), "", "", "", "",
+                         random() % 4 == 0);
         } else if (random() % 4 == 0) {
             // Background and back, as the lifecycle does.
             wallet->applicationDidEnterBackground();
             stats->flushToDisk();
+            // Note what this background put into the backlog files.
+            for (const char* name : kBacklogFiles) {
+                std::string text = slurp(std::string(dir) + name);
+                std::size_t bar = text.find('|');
+                while (bar != std::string::npos) {
+                    const std::size_t next = text.find('|', bar + 1);
+                    appendLog(backlogLog, "B " + text.substr(bar + 1, next == std::string::npos ? std::string::npos
+                                                                                          : next - bar - 1));
+                    bar = next;
+                }
+            }
             wallet->applicationWillEnterForeground();
             stats->dispatchStatsFromDisk();
         }
         stepFrames(1, 0.f);
     }
     ::close(log);
+    ::close(backlogLog);
 }
 
 // --- the parent -------------------------------------------------------------------------
@@ -111,14 +126,18 @@ class WalletKillTest : public BackendTest {
 protected:
     std::mutex mutex;
     std::multiset<std::string> delivered;
+    int answered = 0;
 
     void SetUp() override {
         BackendTest::SetUp();
         if (HasFatalFailure()) return;
+        // Slow answers and one failure in three keep lines unacknowledged
+        // (in memory and in the working files) for a good share of the run.
         server.setHandler("/stats/s", [this](const engine::test::HttpTestServer::Request& request) {
             std::lock_guard<std::mutex> lock(mutex);
+            if (++answered % 3 == 0) return Answer(500, "later").after(std::chrono::milliseconds(10));
             for (const std::string& line : linesOfBody(request.body)) delivered.insert(line);
-            return Answer(200, "ok");
+            return Answer(200, "ok").after(std::chrono::milliseconds(10));
         });
     }
 
@@ -211,6 +230,7 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
 
     for (int round = 0; round < 100; ++round) {
         ::unlink((dir + "wallet.log").c_str());
+        ::unlink((dir + "backlog.log").c_str());
         const pid_t pid = spawnChild(dir, round);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 120000));
@@ -222,7 +242,18 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
         const std::string log = slurp(dir + "wallet.log");
         const std::set<int> okCoins = acceptable(log, 'C', coins);
         const std::set<int> okHints = acceptable(log, 'H', hints);
+        // Every line a background wrote to the backlog in this run (as the
+        // child noted it), and whatever the files hold now.
         std::vector<std::string> backlog;
+        {
+            std::istringstream noted(slurp(dir + "backlog.log"));
+            std::string line;
+            while (std::getline(noted, line))
+                if (line.size() > 2 && line.compare(0, 2, "B ") == 0 && line.find(',') != std::string::npos)
+                    backlog.push_back(line.substr(2));
+            // The last line may have been cut by the kill.
+            if (!backlog.empty() && slurp(dir + "backlog.log").back() != '\n') backlog.pop_back();
+        }
         for (const char* name : kBacklogFiles) {
             for (const std::string& file : {dir + name, dir + name + ".FG"})
                 for (const std::string& line : linesOfPayload(slurp(file))) backlog.push_back(line);
@@ -242,6 +273,11 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
         stats->dispatchStatsFromDisk();
         const bool allDelivered = pumpUntil([&] {
             if (engine::HttpClient::getInstance()->pendingCount() != 0) return false;
+            const bool pending = !stats->getPendingCounterStats().empty() || !stats->getPendingEconomyStats().empty();
+            if (pending) {
+                if (!stats->isRequestInFlight()) stats->dispatchStatsFromMemory(false);
+                return false;
+            }
             std::lock_guard<std::mutex> lock(mutex);
             for (const std::string& line : backlog)
                 if (!delivered.count(line)) return false;

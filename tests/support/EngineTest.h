@@ -45,8 +45,9 @@ protected:
     // The temporary writable directory, with a trailing '/'.
     const std::string& writablePath() const { return m_writablePath; }
 
-    // Runs `scene` (a new empty Scene when null) as the running scene at once
-    // and returns it.
+    // Makes `scene` (a new empty Scene when null) the running scene and
+    // returns it: at once when nothing runs yet, otherwise through
+    // replaceScene and one frame.
     Scene* runScene(Scene* scene = nullptr);
     Scene* runningScene() const;
 

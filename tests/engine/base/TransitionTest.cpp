@@ -126,6 +126,25 @@ TEST_F(TransitionTest, InputIsBlockedWhileTheTransitionRuns) {
     EXPECT_EQ(touches, 1);
 }
 
+TEST_F(TransitionTest, TouchDownWhenATransitionStartsIsCancelled) {
+    std::vector<std::string> events;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        events.push_back("began");
+        return true;
+    };
+    l->onTouchEnded = [&](Touch*, Event*) { events.push_back("ended"); };
+    l->onTouchCancelled = [&](Touch*, Event*) { events.push_back("cancelled"); };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+    touchDown(Vec2(50, 50));
+    HookScene* b = HookScene::make("B");
+    director()->replaceScene(TransitionSlideInL::create(0.2f, b));
+    stepFrames(1);
+    touchUp(Vec2(50, 50));  // the finger lifts during the transition
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "cancelled"}));
+    EXPECT_EQ(director()->getOpenGLView()->getActiveTouchCount(), 0u);
+}
+
 TEST_F(TransitionTest, FadeCoversTheMiddle) {
     HookScene* b = HookScene::make("B");
     auto* fade = TransitionFade::create(1.f, b);

@@ -14,6 +14,11 @@ public final class NativeDriver {
 
     public static void load(String path) { System.load(path); }
 
+    /** A native method the library does not export: calling it must fail. */
+    public static native void notExportedByTheLibrary();
+
+    public static void callMissing() { notExportedByTheLibrary(); }
+
     /** Calls a no-argument void entry point of NativeCall by name. */
     public static void call(String name) {
         switch (name) {

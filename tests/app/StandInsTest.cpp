@@ -1,0 +1,175 @@
+// What the app shell relies on from the statistics store, the hub, the
+// daily-quiz scene and the word-hunt multiplayer state.
+#include <gtest/gtest.h>
+
+#include "backend/PlayerController.h"
+#include "common/Globals.h"
+#include "engine/base/Random.h"
+#include "games/quiz/CH_GameScene.h"
+#include "hub/GamesVemba.h"
+#include "popups/PopUpManager.h"
+#include "stats/StatsManager.h"
+#include "tests/app/AppTest.h"
+#include "wordhunt/MultiPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+// A Java side that answers fetchJsonData through the statistics entry point
+// before the call returns.
+class JsonBridge : public AppTestBridge {
+public:
+    std::string stats, played;
+    void fetchJsonData() override {
+        AppTestBridge::fetchJsonData();
+        me_StringStatsJson = stats;
+        me_StringWHJson = played;
+    }
+};
+
+class StandInsTest : public AppTest {
+protected:
+    GamesVembaLayer* showHub() {
+        auto* hub = new GamesVemba(false);
+        hub->autorelease();
+        runScene(hub);
+        stepFrames(1);
+        return hub->getLayer();
+    }
+};
+
+TEST_F(StandInsTest, StatisticsStoreTakesThePlayedListFromTheJavaSideWhenItsFileIsMissing) {
+    auto owned = std::make_unique<JsonBridge>();
+    JsonBridge* java = owned.get();
+    java->played = "[12,40]";
+    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+    me_StringWHJson = "stale";
+    StatsManager* stats = StatsManager::getInstance();
+    EXPECT_EQ(java->count("fetchJsonData"), 1);
+    EXPECT_EQ(stats->getPlayedJson(), "[12,40]");
+
+    // Reload: asks again while the statistics text is empty, saves, hands
+    // both texts back.
+    java->stats = R"({"XP": 3})";
+    me_StringStatsJson.clear();
+    stats->reloadData();
+    EXPECT_EQ(java->count("fetchJsonData"), 2);
+    EXPECT_EQ(stats->getStatsJson(), R"({"XP": 3})");
+    EXPECT_EQ(java->calls().back().name, "SendJsonData");
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(writablePath() + "StatsData.json"));
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(writablePath() + "WH_GD"));
+
+    // A malformed statistics text never replaces the store.
+    me_StringStatsJson = "{broken";
+    stats->reloadData();
+    EXPECT_EQ(stats->getStatsJson(), R"({"XP": 3})");
+}
+
+TEST_F(StandInsTest, StatisticsStoreWithItsFileAsksNothing) {
+    FileUtils::getInstance()->writeStringToFile("[1]", writablePath() + "WH_GD");
+    StatsManager::getInstance();
+    EXPECT_EQ(bridge->count("fetchJsonData"), 0);
+    EXPECT_EQ(StatsManager::getInstance()->getPlayedJson(), "[1]");
+}
+
+TEST_F(StandInsTest, HubOpensTheDailyQuizWhenItsDataArrived) {
+    me_Language = "HINDI";
+    showHub();
+    store()->setIntegerForKey("ChallengeQuesIndex_HINDI", 4);
+    m_bIsChallengeStarted = true;
+    stepFrames(30);
+    EXPECT_FALSE(m_bIsChallengeStarted);
+    EXPECT_EQ(runningName(), "CH_GameScene");
+    // A quiz that was not running starts from its first question.
+    EXPECT_EQ(store()->getIntegerForKey("ChallengeQuesIndex_HINDI"), 0);
+    EXPECT_TRUE(store()->getBoolForKey("CHALLENGEON_HINDI"));
+}
+
+TEST_F(StandInsTest, RunningQuizKeepsItsProgress) {
+    me_Language = "TAMIL";
+    store()->setBoolForKey("CHALLENGEON_TAMIL", true);
+    store()->setIntegerForKey("ChallengeScore_TAMIL", 7);
+    auto* quiz = new CH_GameScene();
+    EXPECT_EQ(quiz->getLanguage(), "TAMIL");
+    quiz->release();
+    EXPECT_EQ(store()->getIntegerForKey("ChallengeScore_TAMIL"), 7);
+}
+
+TEST_F(StandInsTest, PromotionOffersInPriorityOrder) {
+    GamesVembaLayer* hub = showHub();
+    struct Case {
+        int priority;
+        int popup;  // -1: the daily quiz is requested instead
+        int next;
+    };
+    const Case cases[] = {{0, -1, 1}, {1, 2, 2}, {2, 45, 3}, {3, 5, 0}, {9, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.priority);
+        hub->getPopUpManager()->PopUpCallBack();
+        const std::size_t opened = hub->getPopUpManager()->getOpenedPopUps().size();
+        const int requests = bridge->count("RequestForDailyChallenge");
+        store()->setIntegerForKey("PROMOTION_PRIORITY", c.priority);
+        store()->setBoolForKey("ISSHOWPROMOTIONPOPUP", true);
+        stepFrames(1);
+        EXPECT_FALSE(store()->getBoolForKey("ISSHOWPROMOTIONPOPUP"));
+        // Nothing before 1.3 s.
+        stepSeconds(1.2f);
+        EXPECT_EQ(store()->getIntegerForKey("PROMOTION_PRIORITY"), c.priority);
+        stepSeconds(0.2f);
+        EXPECT_EQ(store()->getIntegerForKey("PROMOTION_PRIORITY"), c.next);
+        if (c.popup < 0) {
+            EXPECT_EQ(bridge->count("RequestForDailyChallenge"), requests + 1);
+            EXPECT_EQ(hub->getPopUpManager()->getOpenedPopUps().size(), opened);
+        } else {
+            ASSERT_EQ(hub->getPopUpManager()->getOpenedPopUps().size(), opened + 1);
+            EXPECT_EQ(hub->getPopUpManager()->getShownPopUpType(), c.popup);
+        }
+    }
+}
+
+TEST_F(StandInsTest, HubHandlesAShareStatusOnce) {
+    showHub();
+    PlayerController::sharedController()->shareStatus = 1;
+    stepFrames(1);
+    EXPECT_EQ(PlayerController::sharedController()->shareStatus, -1);
+}
+
+TEST_F(StandInsTest, PopUpManagerOpensOneAtATime) {
+    GamesVembaLayer* hub = showHub();
+    PopUpManager* popups = hub->getPopUpManager();
+    popups->LoadPopUp(2, 0);
+    popups->LoadPopUp(45, 3);
+    EXPECT_EQ(popups->getOpenedPopUps().size(), 1u);
+    EXPECT_EQ(popups->getShownPopUpType(), 2);
+    popups->PopUpCallBack();
+    EXPECT_FALSE(popups->isPopUpShown());
+    popups->LoadPopUp(45, 3);
+    EXPECT_EQ(popups->getShownPopUpValue(), 3);
+}
+
+TEST_F(StandInsTest, OpponentUnavailabilityCycle) {
+    MultiPlayer* mp = MultiPlayer::getInstance();
+    mp->initializeOpponentStats();
+    const int threshold = store()->getIntegerForKey("OpponentNotAvailable");
+    ASSERT_GE(threshold, 10);
+    ASSERT_LE(threshold, 15);
+    for (int i = 0; i < threshold; ++i) {
+        EXPECT_FALSE(mp->getWeatherOpponetNotAvailable()) << i;
+    }
+    EXPECT_EQ(store()->getIntegerForKey("OpponentNotAvailableCount"), threshold);
+    // From here on each search may end without an opponent until a new
+    // cycle starts (c > r with r drawn from 1..2): at most two searches.
+    int unavailable = 0;
+    int searches = 0;
+    while (store()->getIntegerForKey("OpponentNotAvailableCount") != 0 && searches < 5) {
+        unavailable += mp->getWeatherOpponetNotAvailable() ? 1 : 0;
+        ++searches;
+    }
+    EXPECT_LE(searches, 3);
+    EXPECT_LE(unavailable, 2);
+    EXPECT_EQ(store()->getIntegerForKey("OpponentNotAvailableCountCondition"), 0);
+    EXPECT_EQ(store()->pendingChangeCount(), 0u);
+}
+
+}  // namespace

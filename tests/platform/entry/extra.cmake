@@ -1,0 +1,1 @@
+zuze_use_jvm_with_shared_library(${target})
