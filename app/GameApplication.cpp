@@ -181,8 +181,14 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     // 11. Layout globals from the frame size.
     const Size frame = view->getFrameSize();
-    const float w = frame.width;
-    const float h = frame.height;
+    float w = frame.width;
+    float h = frame.height;
+    // A view that reports no size yet would make every scale infinite or
+    // NaN; lay out for the design size instead.
+    if (!(w > 0.f) || !(h > 0.f)) {
+        w = 768.f;
+        h = 1024.f;
+    }
     me_fWinSizeHeight = h;
     me_fWinSizeWidth = w;
     me_fScaleY = (w / h) * 1.3333334f;

@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "backend/UserConfiguration.h"
-#include "engine/base/Clock.h"
+#include "common/Globals.h"
 #include "engine/base/ServiceRegistry.h"
 #include "platform/DeviceInfoInterface.h"
 
 AppsFlyerManager* AppsFlyerManager::m_instance = nullptr;
 
 namespace {
-
-std::vector<AttributionRecord>& recorded() {
-    static std::vector<AttributionRecord> records;
-    return records;
-}
 
 void resetService() {
     AppsFlyerManager::destroyInstance();
@@ -25,31 +20,6 @@ void resetService() {
 }  // namespace
 
 ENGINE_REGISTER_SERVICE_RESET(AppsFlyerManager, 3, resetService);
-
-// --- the recording stand-in of the attribution service --------------------------------
-
-void AttributionService::setCustomerUserId(const std::string& id) {
-    recorded().push_back({AttributionRecord::Kind::CustomerUserId, id, std::string()});
-}
-
-void AttributionService::trackAppLaunch() {
-    recorded().push_back({AttributionRecord::Kind::AppLaunch, std::string(), std::string()});
-}
-
-void AttributionService::trackEvent(const std::string& name, const std::string& value) {
-    recorded().push_back({AttributionRecord::Kind::Event, name, value});
-}
-
-const std::vector<AttributionRecord>& AttributionService::records() { return recorded(); }
-
-std::vector<AttributionRecord> AttributionService::events() {
-    std::vector<AttributionRecord> out;
-    for (const auto& r : recorded())
-        if (r.kind == AttributionRecord::Kind::Event) out.push_back(r);
-    return out;
-}
-
-void AttributionService::clear() { recorded().clear(); }
 
 // --- manager ----------------------------------------------------------------------------------
 
@@ -71,7 +41,7 @@ AppsFlyerManager::AppsFlyerManager() {
 
 double AppsFlyerManager::getTimeDifferenceInHours(double t) const {
     if (t <= 0) return 250.0;
-    const double now = static_cast<double>(engine::Clock::now());
+    const double now = static_cast<double>(Globals::secondNow());
     return std::round((now - t) / 3600.0);
 }
 

@@ -1,35 +1,18 @@
 #pragma once
 // Install attribution and early-engagement events for the attribution
 // service. Most events are limited to the first 340 hours after install and
-// several to their first occurrence. Times are measured against the install
-// time kept in the typed settings.
+// several to their first occurrence, so the service sees on which days new
+// players come back, how far they level up, how many puzzles they win,
+// whether they connect an account, pick a language, start the daily quiz or
+// volunteer for research. Times are measured against the install time kept
+// in the typed settings.
 //
-// The attribution service itself cannot exist on a desktop: its three
-// operations (customer user id, app launch, event with name and value text)
-// go to a small recording layer that tests and the host read.
+// The service's three operations go through platform/Attribution.h.
 
 #include <string>
 #include <vector>
 
-// What reached the attribution service, in order.
-struct AttributionRecord {
-    enum class Kind { CustomerUserId, AppLaunch, Event };
-    Kind kind;
-    std::string name;   // event name, or the customer user id
-    std::string value;  // event value text
-};
-
-class AttributionService {
-public:
-    static void setCustomerUserId(const std::string& id);
-    static void trackAppLaunch();
-    static void trackEvent(const std::string& name, const std::string& value);
-
-    static const std::vector<AttributionRecord>& records();
-    // Only the events (kind Event), in order.
-    static std::vector<AttributionRecord> events();
-    static void clear();
-};
+#include "platform/Attribution.h"
 
 class AppsFlyerManager {
 public:
@@ -37,15 +20,24 @@ public:
     // For tests: forget the instance so the next getInstance() creates one.
     static void destroyInstance();
 
+    // Reports an app launch (launch and every return to the foreground).
     void startTracking();
+    // Going to the background: nothing to do.
     void pauseTracking() {}
+    // The day windows "d0" .. "d7", "d14", each once per installation.
     void postLoginEvent();
+    // "googleconnect" / "fbconnect", at most once per 240 hours.
     void postGoogleLoginEvent();
     void postFacebookLoginEvent();
+    // Counts a won puzzle (eGame, language); the 5th, 10th and 15th within
+    // 340 hours of the install send "games_won<code>_5/_10/_15".
     void postGameCompletedEvent(int game, const std::string& language);
+    // "<game>_level_<n>" within 340 hours of the install, word games only.
     void postLevelUpEvent(int game, int level);
     void postDailyQuizStarted();
+    // "language_<name>", at most once per 240 hours.
     void postLanguageChangeEvent(const std::string& language);
+    // "<first>_<second>" of the research popup.
     void postNameAndPhoneNumberEvent(const std::string& first, const std::string& second);
 
     // Hours since a stored time t: 250 when t <= 0, otherwise

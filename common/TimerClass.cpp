@@ -1,10 +1,11 @@
 #include "common/TimerClass.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
-#include <ctime>
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
@@ -16,6 +17,34 @@
 
 using namespace engine;
 
+namespace {
+
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+
+// Local midnight at the start of 1 January 1900: where a stored text time
+// that was never written (or does not parse) is taken to lie.
+std::time_t startOf1900() {
+    std::tm tm{};
+    tm.tm_year = 0;
+    tm.tm_mon = 0;
+    tm.tm_mday = 1;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+// The stored "TIMESTAMPSTARTING" moment as local broken-down time; false
+// when it was never stored or does not parse.
+bool incentiveStart(std::tm& out) {
+    const std::string text = UserDefault::getInstance()->getStringForKey("TIMESTAMPSTARTING", "");
+    std::time_t t = 0;
+    if (text.empty() || !Clock::parseCtime(text, t)) {
+        return false;
+    }
+    return localtime_r(&t, &out) != nullptr;
+}
+
+}  // namespace
+
 TimerClass* TimerClass::getInstance() {
     static TimerClass* instance = new TimerClass();
     return instance;
@@ -23,22 +52,21 @@ TimerClass* TimerClass::getInstance() {
 
 void TimerClass::initializeParameters() {
     UserDefault* store = UserDefault::getInstance();
-    InterfaceManager* bridge = InterfaceManagerInstance::getInstance()->getInterfaceManager();
+    InterfaceManager* java = bridge();
     if (!store->getBoolForKey("ISTIMSTAMPINIT")) {
         store->setBoolForKey("ISTIMSTAMPINIT", true);
         store->setIntegerForKey("TIMESTAMPTOTAL", 0);
         store->flush();
     }
-    me_eTimeStampIncentive = bridge->getIncentiveTimeStamp();
-    PlayerController::sharedController()->addCoins(bridge->getIncentiveCoins(),
-                                              COIN_REWARD_TIMER_INCENTIVE, eGame_None);
-    PlayerController::sharedController()->addHints(bridge->getIncentiveHints(), HINT_REWARD_INCENTIVE,
-                                              "");
+    me_eTimeStampIncentive = java->getIncentiveTimeStamp();
+    PlayerController::sharedController()->addCoins(java->getIncentiveCoins(), COIN_REWARD_TIMER_INCENTIVE,
+                                              eGame_None);
+    PlayerController::sharedController()->addHints(java->getIncentiveHints(), HINT_REWARD_INCENTIVE, "");
     // The language the Java side holds. An empty answer (nothing chosen
     // there yet) or a name that is not one of the twelve would wipe the
     // player's language or end up in keys and file names: keep the stored
     // one then.
-    const std::string language = bridge->getSelectedLanguage();
+    const std::string language = java->getSelectedLanguage();
     if (isKnownLanguageName(language)) {
         store->setStringForKey("Language", language);
         me_Language = language;
@@ -56,16 +84,37 @@ bool TimerClass::IsAdsEnabled() {
     return ads;
 }
 
-double TimerClass::getDifferenceBetweenSessionStartAndEnd() {
-    const std::time_t now = Clock::now();
-    const std::string text = UserDefault::getInstance()->getStringForKey(
-        "SESSION_START_TIME", Clock::ctimeText(now));
-    std::time_t start = now;
-    // A start text that does not parse counts as a session of zero length.
-    if (!Clock::parseCtime(text, start)) {
-        start = now;
+std::string TimerClass::getTimeLapse() {
+    std::int64_t leftSeconds = (me_eTimeStampIncentive - Globals::millisecondNow()) / 1000;
+    // The badge is only shown while the period runs; a period already over
+    // (or an absurd end time from the Java side) must not print negative or
+    // wrapped-around numbers.
+    if (leftSeconds < 0) leftSeconds = 0;
+    if (leftSeconds > INT_MAX) leftSeconds = INT_MAX;
+    const int left = static_cast<int>(leftSeconds);
+    const int days = left / 86400;
+    const int hours = left / 3600;
+    const int hourOfDay = hours - days * 24;
+    char text[64];
+    if (days < 1) {
+        std::snprintf(text, sizeof(text), "%02d:%02d:%02d", hourOfDay, left / 60 - hours * 60, left % 60);
+    } else {
+        std::snprintf(text, sizeof(text), " AdsFree For %d days", days + (hourOfDay > 0 ? 1 : 0));
     }
-    return std::difftime(now, start);
+    return text;
+}
+
+bool TimerClass::DidShowAd() {
+    const std::int64_t last = UserDefault::getInstance()->getIntegerForKey("LAUNCHADSTARTTIME", 0);
+    std::int64_t difference = static_cast<std::int64_t>(Clock::secondsOfDay()) - last;
+    if (difference < 0) difference = -difference;
+    return difference >= me_iAdsDisplayCount;
+}
+
+void TimerClass::resetAdTime() {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay());
+    store->flush();
 }
 
 bool TimerClass::checkForProgressResetForNewDay() {
@@ -101,4 +150,94 @@ bool TimerClass::checkForProgressResetForNewDay() {
     }
     config->setResetDateProgressBar(today);
     return true;
+}
+
+double TimerClass::getDifferenceBetweenSessionStartAndEnd() {
+    const std::time_t now = Clock::now();
+    const std::string text = UserDefault::getInstance()->getStringForKey(
+        "SESSION_START_TIME", Clock::ctimeText(now));
+    std::time_t start = now;
+    // A start text that does not parse counts as a session of zero length:
+    // the session length is an analytics value, and a century-long session
+    // would only distort it.
+    if (!Clock::parseCtime(text, start)) {
+        start = now;
+    }
+    return std::difftime(now, start);
+}
+
+double TimerClass::getDifferenceBetweenLastBgPopupShown() {
+    const std::time_t now = Clock::now();
+    const std::string text = UserConfiguration::getInstance()->getTimeForBgPopup();
+    std::time_t shown = 0;
+    if (!Clock::parseCtime(text, shown)) {
+        shown = startOf1900();
+    }
+    return std::difftime(now, shown);
+}
+
+bool TimerClass::isTimerExists() {
+    me_eTimeStampIncentive = UserDefault::getInstance()->getIntegerForKey("TIMESTAMPTOTAL", 0);
+    return me_eTimeStampIncentive > 0;
+}
+
+int TimerClass::getNoOfDays() {
+    std::tm start{};
+    // No stored start: no offer ran, so no days are left.
+    if (!incentiveStart(start)) return 0;
+    const std::tm now = Clock::localNow();
+    const int left = UserDefault::getInstance()->getIntegerForKey("INCENTIVEDAYSLEFT", 0) -
+                     std::abs(start.tm_mday - now.tm_mday);
+    return left > 0 ? left : 0;
+}
+
+namespace {
+
+// The incentive end time less the (absolute) day, hour, minute and second
+// differences between the stored start and now, in milliseconds; nothing
+// is left when no start was stored.
+std::int64_t incentiveMillisLeft() {
+    std::tm start{};
+    if (!incentiveStart(start)) return 0;
+    const std::tm now = Clock::localNow();
+    const std::int64_t days = std::abs(start.tm_mday - now.tm_mday);
+    const std::int64_t hours = std::abs(start.tm_hour - now.tm_hour);
+    const std::int64_t minutes = std::abs(start.tm_min - now.tm_min);
+    const std::int64_t seconds = std::abs(start.tm_sec - now.tm_sec);
+    return me_eTimeStampIncentive -
+           (seconds * 1000 + minutes * 60000 + days * 86400000LL + hours * 3600000LL);
+}
+
+}  // namespace
+
+int TimerClass::getHours() {
+    const std::int64_t value = incentiveMillisLeft() / 86400000LL;
+    if (value <= 0) return 0;
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+int TimerClass::getMinutes() {
+    const std::int64_t value = incentiveMillisLeft() / 3600000LL;
+    if (value <= 0) return 0;
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+void TimerClass::getDifferenceBetweenDates() {}
+
+std::int64_t timeval_diff(struct timeval* result, const struct timeval* a, const struct timeval* b) {
+    if (a == nullptr || b == nullptr) return 0;
+    const std::int64_t difference =
+        (static_cast<std::int64_t>(a->tv_sec) - static_cast<std::int64_t>(b->tv_sec)) * 1000000LL +
+        (static_cast<std::int64_t>(a->tv_usec) - static_cast<std::int64_t>(b->tv_usec));
+    if (result != nullptr) {
+        std::int64_t seconds = difference / 1000000LL;
+        std::int64_t micros = difference % 1000000LL;
+        if (micros < 0) {
+            micros += 1000000LL;
+            seconds -= 1;
+        }
+        result->tv_sec = static_cast<time_t>(seconds);
+        result->tv_usec = static_cast<suseconds_t>(micros);
+    }
+    return difference;
 }

@@ -1,8 +1,21 @@
 #pragma once
-// Clock rules of the ad and incentive economy. This holds what the launch,
-// the splash, the lifecycle and the wallet's launch use: the start-of-session intake of the
-// incentive values, the ads-free verdict, the session length and the
-// daily reset of the reward-video progress.
+// Clock rules of the ad and incentive economy and a few date operations:
+//  - the incentive ads-free period (an end time reported by the Java side),
+//  - the spacing of interstitials ("LAUNCHADSTARTTIME", me_iAdsDisplayCount),
+//  - the daily reset of the reward-video progress (from 04:00 local time),
+//  - the session length and the spacing of the background-picker popup,
+//  - the start-of-session intake of the incentive values.
+//
+// The class has no fields: its state lives in the program-wide globals and
+// in the key-value store. Every time is read through engine::Clock.
+//
+// Time-of-day values are seconds since local midnight; differences of them
+// are taken without regard to sign, so a span across midnight is large.
+
+#include <cstdint>
+#include <string>
+
+#include <sys/time.h>
 
 #include "engine/base/Ref.h"
 
@@ -10,17 +23,42 @@ class TimerClass : public engine::Ref {
 public:
     static TimerClass* getInstance();
 
-    // Incentive values from the Java side at launch and on every return.
+    // Incentive values from the Java side at launch and on every return:
+    // end of the ads-free period, incentive coins and hints, language.
     void initializeParameters();
-    // True unless an ads-free period is running; also sets me_bAds and
-    // "ADVERTISEMENTS".
+    // True unless an ads-free period is running (strictly later than its end
+    // time in milliseconds); also sets me_bAds and "ADVERTISEMENTS". The first
+    // call after the end clears me_eTimeStampIncentive.
     bool IsAdsEnabled();
-    // Seconds from "SESSION_START_TIME" to now.
-    double getDifferenceBetweenSessionStartAndEnd();
+    // Time left of the ads-free period: "hh:mm:ss" under one day, else
+    // " AdsFree For %d days" (a started day counts as a whole one).
+    std::string getTimeLapse();
+    // May an interstitial be shown now: |now - "LAUNCHADSTARTTIME"| in
+    // seconds of the day is at least me_iAdsDisplayCount.
+    bool DidShowAd();
+    // "LAUNCHADSTARTTIME" = seconds of the day now.
+    void resetAdTime();
     // True at most once per calendar day, from 04:00 local time on: the
     // reward-video progress starts again.
     bool checkForProgressResetForNewDay();
+    // Seconds from "SESSION_START_TIME" to now.
+    double getDifferenceBetweenSessionStartAndEnd();
+    // Seconds since the background-picker popup of the current game was last
+    // shown; a time that was never stored (or does not parse) counts as the
+    // start of 1 January 1900, so the answer exceeds every spacing.
+    double getDifferenceBetweenLastBgPopupShown();
+
+    // Day-count helpers of the old incentive offer (nothing calls them).
+    bool isTimerExists();
+    int getNoOfDays();
+    int getHours();
+    int getMinutes();
+    void getDifferenceBetweenDates();
 
 private:
     TimerClass() = default;
 };
+
+// a - b in microseconds. When result is given it receives the difference with
+// its microseconds brought into 0..999999 by borrowing whole seconds.
+std::int64_t timeval_diff(struct timeval* result, const struct timeval* a, const struct timeval* b);

@@ -22,12 +22,17 @@ bool parseFrame(const std::string& text, float& w, float& h) {
     if (x == std::string::npos) {
         return false;
     }
+    const std::string widthText = text.substr(0, x);
+    const std::string heightText = text.substr(x + 1);
+    if (widthText.empty() || heightText.empty()) {
+        return false;
+    }
     char* end = nullptr;
-    const long width = std::strtol(text.substr(0, x).c_str(), &end, 10);
+    const long width = std::strtol(widthText.c_str(), &end, 10);
     if (*end != '\0') {
         return false;
     }
-    const long height = std::strtol(text.substr(x + 1).c_str(), &end, 10);
+    const long height = std::strtol(heightText.c_str(), &end, 10);
     if (*end != '\0' || width < 16 || height < 16 || width > 16384 || height > 16384) {
         return false;
     }

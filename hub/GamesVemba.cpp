@@ -3,6 +3,8 @@
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
@@ -34,6 +36,15 @@ GamesVemba::GamesVemba(bool fromSplash) {
 GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
     init();
     setName("GamesVembaLayer");
+    // The hub's title in the current language.
+    Label* title = Label::createWithSystemFont(
+        LanguageTranslator::getInstance()->getTranslatorStringWithTag("ZuzeGame"), "Arial", 48.f);
+    if (title != nullptr) {
+        title->setName("HubTitle");
+        title->setPosition(Vec2(384.f, Globals::getRespectiveHeight(968.f)));
+        title->setScaleY(me_fScaleY);
+        addChild(title, 1);
+    }
     m_pPopUpManager = PopUpManager::create();
     addChild(m_pPopUpManager, 10);
     createRewardVideoProgressBar();

@@ -8,7 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/platform/JniHelper.h"
-#include "platform/GameManager.h"
+#include "common/GameManager.h"
 
 using engine::JniHelper;
 

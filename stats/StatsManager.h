@@ -1,33 +1,136 @@
 #pragma once
-// The player's statistics store, as far as the app shell and the JNI entry
-// points use it: one object created on first use that, on a device without
-// its played-puzzle file, takes the saved texts back from the Java side, and
-// that rebuilds itself from the Java side's statistics text on request.
+// The player's statistics store: per-language Quest and Challenge records
+// ("StatsData.json"), the played puzzle ids of the word hunt ("WH_GD"), the
+// per-language puzzle counters, XP levels and progression indexes.
+//
+// One process-wide instance, created (and fully loaded) by its first use.
+// Start-up chooses the statistics text: the writable "StatsData.json", else
+// the copy the app's Java side keeps, else the packaged
+// "StatsData/StatsData.json". A stored file that does not parse (or holds no
+// statistics) is moved aside under another name and treated as missing, so
+// the store always has its records and a save never writes an empty store
+// over the player's progress. Both files are replaced atomically.
 
 #include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "stats/StatsObserver.h"
 
 class StatsManager {
 public:
     // The one store, created on first use and never freed.
     static StatsManager* getInstance();
-
-    // Loading happens when the store is created; kept for its callers.
-    void LoadStatsJsonFile();
-    // Rebuilds the store from me_StringStatsJson (asking the Java side first
-    // when it is empty), saves it and hands both texts back to the Java side.
-    void reloadData();
-
-    // The statistics and played-puzzle texts the store holds.
-    const std::string& getStatsJson() const { return m_strStatsJson; }
-    const std::string& getPlayedJson() const { return m_strPlayedJson; }
-
+    // Drops the store (tests start from a fresh one, as a new process would).
     static void reset();
 
-private:
-    StatsManager();
-    void saveFiles();
+    StatsManager(const StatsManager&) = delete;
+    StatsManager& operator=(const StatsManager&) = delete;
+    virtual ~StatsManager();
 
-    static StatsManager* m_pInstance;
-    std::string m_strStatsJson;
-    std::string m_strPlayedJson;
+    // --- start-up and reload ---------------------------------------------
+    // Loading happens when the store is created; kept for its callers.
+    StatsManager* LoadStatsJsonFile() { return this; }
+    StatsManager* restoreData() { return this; }
+    // Applies the statistics text the Java side holds (me_StringStatsJson,
+    // asked for when empty), rebuilds WH_GD from me_StringWHJson, saves and
+    // hands both texts back.
+    void reloadData();
+    // False after construction; a reload sets it false on entry and true as
+    // soon as it has a statistics text to apply.
+    bool m_bIsDataReloaded = false;
+    bool isDataReloaded() const { return m_bIsDataReloaded; }
+
+    // The current statistics text (normalised after start-up or a reload,
+    // the text of the last successful save afterwards).
+    std::string getStatsData() const { return m_strStatsData; }
+    const std::string& getStatsJson() const { return m_strStatsData; }
+    // The text of the writable WH_GD ("" when missing).
+    std::string getPlayedJson() const;
+    StatsObserver* getStatsObserver() const { return m_pStatsObserver; }
+
+    // --- records ------------------------------------------------------------
+    void UpdateStats(const std::string& language, int puzzleCount, int hintsUsed, float time);
+    void UpdateRushStats(const std::string& language, int sessions, int bestScore, int words, int hints, float time);
+    void UpdateStatsFromSync(const std::string& language, int puzzleCount, int hintsUsed, float shortestTime,
+                             float longestTime, float totalTime);
+    void UpdateRushStatsFromSync(const std::string& language, int sessions, int bestScore, int words, int hints,
+                                 float shortestTime, float longestTime, float totalTime);
+    // The normalised Quest / Challenge member of a language, read from the
+    // last parsed statistics text.
+    rapidjson::Value getLanguageJson(const std::string& language, rapidjson::MemoryPoolAllocator<>& allocator);
+    rapidjson::Value getRushLanguageJson(const std::string& language, rapidjson::MemoryPoolAllocator<>& allocator);
+    // Serialises the store and replaces "StatsData.json".
+    void SaveStats();
+    // SaveStats, then sendJsons.
+    void OnApplicationQuit();
+    // Hands the texts of the writable "StatsData.json" and "WH_GD" (each ""
+    // when missing) to the Java side.
+    void sendJsons();
+    // Per language (language index order) the list {"GameId": k,
+    // "Status": false} for k = 1 .. the language's maximum puzzle count.
+    rapidjson::Value GetJsonData(rapidjson::MemoryPoolAllocator<>& allocator);
+
+    // --- puzzle counters, XP levels, progression index --------------------
+    void setXpDataForFirstTime();
+    int getPlayedAndUpdateLanguagePuzzleCounts();
+    int getPlayedPuzzCount();
+    int getPlayedPuzzCount(std::string language);
+    int getMaximumPuzzleCount();
+    int getPuzzCountForLanguage(std::string language);
+    bool IsPuzzleAvailableForLanguage(const std::string& language);
+    int getDifferentLanguagePlayedCount(int n);
+    float getLevelProgressPercentage();
+    float getQuiloLevelProgressPercentage();
+    float getWSLevelProgressPercentage();
+    float getQuizLevelProgressPercentage();
+    std::string getLanguageName(int index);
+    int getMaximumPuzzleCountNewProgress();
+    int getIndexForNewProgress();
+    void IncreaseIndexForNewProgress();
+    float getLanguagePuzzleCompletePercentage();
+    int getIndexForNewLevelProgress(std::string language);
+    int getIndexForNewProgressMultiPlayer();
+    void IncreaseIndexForNewProgressMultiplayer();
+    int getMaximumPuzzleCountNewProgressMultuplayer();
+    void ResetActiveGame();
+    // The XP level of X points: the largest L with 8 * L * L <= X (0 for
+    // X < 8 and for negative X).
+    static int levelForXp(int xp);
+
+    // --- played puzzle ids (WH_GD) -----------------------------------------
+    bool IsGameIdPresent(int gameId);
+    void upDateGameIds(int gameId);
+    void updateTheQuestionNumbers(int gameId);
+    void updateTheQuestionNumbersForMultiPlayer(std::vector<int> gameIds);
+    void updateQuestionNumbersInArrays();
+    void saveQuestionNumbers();
+    void updateDataFromPermanentMem();
+    void resetQuestionNumbers();
+    // The in-memory list of a language (empty for a language without one).
+    std::vector<int> getPlayedIds(const std::string& language) const;
+
+protected:
+    StatsManager();
+
+private:
+    // The normalised statistics object of m_Document, compact.
+    std::string normalisedText(bool atStartUp);
+    // The list of a language, or null.
+    std::vector<int>* listFor(const std::string& language);
+    // Writes {"PlayedIds": playedIds} to WH_GD; false when it failed.
+    bool writePlayedIds(rapidjson::Value& playedIds, rapidjson::MemoryPoolAllocator<>& allocator);
+    float levelProgress(const std::string& levelPrefix, const std::string& levelSuffix,
+                        const std::string& xpPrefix, const std::string& xpSuffix);
+
+    static StatsManager* m_PtrStatsManager;
+
+    StatsObserver* m_pStatsObserver = nullptr;
+    std::string m_strStatsData;
+    rapidjson::Document m_Document;
+    int m_iParseError = 0;
+    size_t m_uParseOffset = 0;
+    // Played ids, by language index (BANGLA, ENGLISH, ... BANGLADESH).
+    std::vector<int> m_PlayedIds[11];
 };

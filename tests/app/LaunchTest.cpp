@@ -113,13 +113,19 @@ TEST_F(LaunchTest, BucketDrawnOncePerInstallation) {
 
 TEST_F(LaunchTest, BucketDrawCoversOneToTen) {
     std::vector<int> seen;
-    for (std::uint32_t seed = 0; seed < 60; ++seed) {
+    // Twelve installations are enough to meet both ends of the range with
+    // the engine's generator.
+    for (std::uint32_t seed = 0; seed < 12; ++seed) {
         newProcess();
         test::removeTree(writablePath());
         FileUtils::getInstance()->createDirectory(writablePath());
         Random::seed(seed);
         launch();
         seen.push_back(UserConfiguration::getInstance()->getDabrinBucket());
+    }
+    for (int bucket : seen) {
+        EXPECT_GE(bucket, 1);
+        EXPECT_LE(bucket, 10);
     }
     EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 1);
     EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 10);
@@ -171,6 +177,23 @@ TEST_F(LaunchTest, NewApplicationObjectReplacesTheOldOne) {
     EXPECT_EQ(Application::getInstance(), second);
     destroyGameApplication();
     EXPECT_EQ(getGameApplication(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class LaunchEmptyFrameTest : public AppTest {
+protected:
+    Size frameSize() const override { return Size(0.f, 0.f); }
+};
+
+TEST_F(LaunchEmptyFrameTest, ViewWithoutASizeLaysOutForTheDesignSize) {
+    director()->getOpenGLView()->setFrameSize(0.f, 0.f);
+    launch();
+    EXPECT_EQ(me_fScaleY, (768.f / 1024.f) * 1.3333334f);
+    EXPECT_TRUE(std::isfinite(me_fScaleX));
+    EXPECT_TRUE(std::isfinite(me_fPositionY));
 }
 
 }  // namespace

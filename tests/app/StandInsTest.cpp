@@ -1,5 +1,5 @@
-// What the app shell relies on from the statistics store, the hub, the
-// daily-quiz scene and the word-hunt multiplayer state.
+// What the app shell relies on from the hub, the daily-quiz scene, the
+// popup manager and the word-hunt multiplayer state.
 #include <gtest/gtest.h>
 
 #include "backend/PlayerController.h"
@@ -8,25 +8,12 @@
 #include "games/quiz/CH_GameScene.h"
 #include "hub/GamesVemba.h"
 #include "popups/PopUpManager.h"
-#include "stats/StatsManager.h"
 #include "tests/app/AppTest.h"
 #include "wordhunt/MultiPlayer.h"
 
 using namespace engine;
 
 namespace {
-
-// A Java side that answers fetchJsonData through the statistics entry point
-// before the call returns.
-class JsonBridge : public AppTestBridge {
-public:
-    std::string stats, played;
-    void fetchJsonData() override {
-        AppTestBridge::fetchJsonData();
-        me_StringStatsJson = stats;
-        me_StringWHJson = played;
-    }
-};
 
 class StandInsTest : public AppTest {
 protected:
@@ -38,40 +25,6 @@ protected:
         return hub->getLayer();
     }
 };
-
-TEST_F(StandInsTest, StatisticsStoreTakesThePlayedListFromTheJavaSideWhenItsFileIsMissing) {
-    auto owned = std::make_unique<JsonBridge>();
-    JsonBridge* java = owned.get();
-    java->played = "[12,40]";
-    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
-    me_StringWHJson = "stale";
-    StatsManager* stats = StatsManager::getInstance();
-    EXPECT_EQ(java->count("fetchJsonData"), 1);
-    EXPECT_EQ(stats->getPlayedJson(), "[12,40]");
-
-    // Reload: asks again while the statistics text is empty, saves, hands
-    // both texts back.
-    java->stats = R"({"XP": 3})";
-    me_StringStatsJson.clear();
-    stats->reloadData();
-    EXPECT_EQ(java->count("fetchJsonData"), 2);
-    EXPECT_EQ(stats->getStatsJson(), R"({"XP": 3})");
-    EXPECT_EQ(java->calls().back().name, "SendJsonData");
-    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(writablePath() + "StatsData.json"));
-    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(writablePath() + "WH_GD"));
-
-    // A malformed statistics text never replaces the store.
-    me_StringStatsJson = "{broken";
-    stats->reloadData();
-    EXPECT_EQ(stats->getStatsJson(), R"({"XP": 3})");
-}
-
-TEST_F(StandInsTest, StatisticsStoreWithItsFileAsksNothing) {
-    FileUtils::getInstance()->writeStringToFile("[1]", writablePath() + "WH_GD");
-    StatsManager::getInstance();
-    EXPECT_EQ(bridge->count("fetchJsonData"), 0);
-    EXPECT_EQ(StatsManager::getInstance()->getPlayedJson(), "[1]");
-}
 
 TEST_F(StandInsTest, HubOpensTheDailyQuizWhenItsDataArrived) {
     me_Language = "HINDI";

@@ -4,7 +4,7 @@
 // and that every record the backlog files held at the kill is delivered.
 //
 // The run itself is this test program started again as a child with
-// ZUZE_KILL_CHILD_DIR set (only the WalletKillChild test then runs).
+// ZUZE_KILL_CHILD_DIR set, running only the disabled WalletKillChild test.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -58,7 +58,7 @@ void appendLog(int fd, const std::string& line) {
 
 class WalletKillChild : public engine::test::EngineTest {};
 
-TEST_F(WalletKillChild, Run) {
+TEST_F(WalletKillChild, DISABLED_Run) {
     const char* dir = std::getenv(kChildDirEnv);
     if (!dir) GTEST_SKIP() << "runs only as the child of WalletKillTest";
     engine::FileUtils::getInstance()->setWritablePath(dir);
@@ -206,8 +206,8 @@ protected:
         for (auto& e : env) envp.push_back(&e[0]);
         envp.push_back(nullptr);
         std::string self = "/proc/self/exe";
-        std::string filter = "--gtest_filter=WalletKillChild.Run";
-        std::string quiet = "--gtest_brief=1";
+        std::string filter = "--gtest_filter=WalletKillChild.DISABLED_Run";
+        std::string quiet = "--gtest_also_run_disabled_tests";
         char* argv[] = {&self[0], &filter[0], &quiet[0], nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

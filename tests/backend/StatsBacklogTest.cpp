@@ -251,3 +251,26 @@ TEST_F(StatsBacklogTest, NoErrorDumpNoPost) {
 
 }  // namespace
 }  // namespace backend_test
+
+namespace backend_test {
+namespace {
+
+TEST_F(StatsBacklogTest, TwoHundredClearsOnlyWhatItsBatchCarried) {
+    server.queueAnswers("/stats/s", {Answer(200, "ok").after(milliseconds(300))});
+    stats()->count("carried", 1, "", "", "", "", "", true);
+    ASSERT_TRUE(server.waitForRequests(1));
+    // While that batch is on its way a background cannot write the backlog:
+    // the new record stays pending in memory.
+    count("later");
+    blockWrites("unflushed_stats.bin");
+    stats()->flushToDisk();
+    unblockWrites("unflushed_stats.bin");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stats()->getPendingCounterStats(), "|" + counterLine("later"));
+    stats()->dispatchStatsFromMemory(false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(statsBodies().at(1), "p=,android|" + counterLine("later") + "&nv=2");
+}
+
+}  // namespace
+}  // namespace backend_test

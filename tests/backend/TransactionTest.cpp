@@ -177,6 +177,15 @@ TEST_F(TransactionTest, CodeNineSeesThePayloadAndIsRetried) {
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+TEST_F(TransactionTest, OutcomesArriveOnTheEngineThread) {
+    server.setAnswer("/user/get", Answer::json(R"({"returnCode":0,"payload":"{}"})"));
+    std::thread::id seen;
+    queue()->queueTransaction(server.url("/user/get"), {}, "", "t", [&](engine::Ref*) { seen = std::this_thread::get_id(); },
+                              TransactionBinaryCallback(), 1, 1, 1.f);
+    ASSERT_TRUE(pumpUntil([&] { return seen != std::thread::id(); }));
+    EXPECT_EQ(seen, std::this_thread::get_id());
+}
+
 TEST_F(TransactionTest, ResetDropsEverythingSafely) {
     server.setAnswer("/user/get", Answer(200, "{}").after(milliseconds(200)));
     send("a");

@@ -147,5 +147,18 @@ TEST_F(UserConfigurationTest, DabrinBucket) {
     EXPECT_EQ(config()->getDabrinBucket(), 7);
 }
 
+class UserConfigurationJvmTest : public BackendJvmTest {};
+
+TEST_F(UserConfigurationJvmTest, ForceUpdateCountIsPerClientVersion) {
+    UserConfiguration* config = UserConfiguration::getInstance();
+    EXPECT_EQ(config->getForceUpdatePopupCount(), 0);
+    config->setForceUpdatePopupCount(2);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("FP_UC_VERSION_3.1.4", 0), 2);
+    // The count of an earlier build does not carry over.
+    UserDefault::getInstance()->deleteValueForKey("FP_UC_VERSION_3.1.4");
+    UserDefault::getInstance()->setIntegerForKey("FP_UC_VERSION_3.1.3", 5);
+    EXPECT_EQ(config->getForceUpdatePopupCount(), 0);
+}
+
 }  // namespace
 }  // namespace backend_test

@@ -1,6 +1,7 @@
 // The timer-service operations the launch, splash and lifecycle rely on.
 #include <gtest/gtest.h>
 
+#include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "common/TimerClass.h"
 #include "engine/base/Clock.h"
@@ -17,6 +18,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         bridge = AppTestBridge::install();
+        // The wallet exists before the timer service runs (launch step 3).
+        PlayerController::sharedController();
     }
     AppTestBridge* bridge = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
-#include "platform/GameManager.h"
+#include "common/GameManager.h"
 #include "tests/platform/PlatformTest.h"
 
 namespace platform_test {

@@ -67,8 +67,11 @@ public:
 
     // --- script and log ---------------------------------------------------
     // The stand-in method `method` answers `value` (parsed for int, long and
-    // boolean results: "true"/"1" is true). Overloads of unlockAchievement
-    // record as "unlockAchievement/1" and "unlockAchievement/2".
+    // boolean results: "true"/"1" is true; kNull answers a null string).
+    // Overloads of unlockAchievement record as "unlockAchievement/1" and
+    // "unlockAchievement/2". The activity's fetchJsonData answers by calling
+    // NativeCall.getJsonData with the texts scripted under
+    // "fetchJsonData.stats" and "fetchJsonData.played" when the first is set.
     static void answer(const std::string& method, const std::string& value);
     // The method throws a Java exception after recording its call.
     static void fail(const std::string& method);

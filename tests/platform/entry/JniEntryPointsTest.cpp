@@ -351,17 +351,25 @@ TEST_F(JniEntryPointsTest, JsonDataSetsBothTexts) {
 
 TEST_F(JniEntryPointsTest, JavaAnswersFetchJsonDataBeforeItReturns) {
     // The activity stand-in answers fetchJsonData by calling getJsonData,
-    // the way the app does; reloadData finds the texts in place.
-    Jvm::answer("fetchJsonData.stats", "{\"ENGLISH\":{\"xp\":8}}");
-    Jvm::answer("fetchJsonData.played", "{\"played\":[1,2]}");
+    // the way the app does; reloadData finds the texts in place and
+    // rebuilds the store from them.
+    StatsManager::getInstance();  // start-up may already ask the Java side once
+    const int fetchesBefore = Jvm::callCount("fetchJsonData");
+    const std::size_t sendsBefore = Jvm::calls("sendJsonData").size();
+    const std::string statsText = "{\"Stats\":{\"XPCount\":8}}";
+    Jvm::answer("fetchJsonData.stats", statsText);
+    Jvm::answer("fetchJsonData.played", "");
     me_StringStatsJson.clear();
     call("reloadData");
-    EXPECT_EQ(Jvm::callCount("fetchJsonData"), 1);
-    EXPECT_EQ(me_StringStatsJson, "{\"ENGLISH\":{\"xp\":8}}");
-    EXPECT_EQ(StatsManager::getInstance()->getStatsJson(), "{\"ENGLISH\":{\"xp\":8}}");
+    EXPECT_EQ(Jvm::callCount("fetchJsonData") - fetchesBefore, 1);
+    EXPECT_EQ(me_StringStatsJson, statsText);
+    const std::string& rebuilt = StatsManager::getInstance()->getStatsJson();
+    EXPECT_NE(rebuilt.find("\"XPCount\":8"), std::string::npos) << rebuilt;
     auto sent = Jvm::calls("sendJsonData");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].args, Args({"{\"ENGLISH\":{\"xp\":8}}", "{\"played\":[1,2]}"}));
+    ASSERT_EQ(sent.size(), sendsBefore + 1);
+    ASSERT_EQ(sent.back().args.size(), 2u);
+    EXPECT_EQ(sent.back().args[0], rebuilt);
+    EXPECT_EQ(sent.back().args[1], StatsManager::getInstance()->getPlayedJson());
 }
 
 TEST_F(JniEntryPointsTest, SetLanguageChangesTheCurrentLanguageOnly) {

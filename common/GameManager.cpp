@@ -1,4 +1,4 @@
-#include "platform/GameManager.h"
+#include "common/GameManager.h"
 
 #include "engine/base/ServiceRegistry.h"
 

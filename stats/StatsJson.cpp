@@ -1,0 +1,99 @@
+#include "stats/StatsJson.h"
+
+#include <cmath>
+#include <limits>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
+
+using engine::FileUtils;
+
+namespace StatsJson {
+
+bool parse(rapidjson::Document& doc, const std::string& text) {
+    doc.Parse<kParseFlags>(text.data(), text.size());
+    return !doc.HasParseError();
+}
+
+const rapidjson::Value* member(const rapidjson::Value* v, const char* name) {
+    if (v == nullptr || !v->IsObject()) return nullptr;
+    auto it = v->FindMember(name);
+    return it == v->MemberEnd() ? nullptr : &it->value;
+}
+
+const rapidjson::Value* object(const rapidjson::Value* v, const char* name) {
+    const rapidjson::Value* m = member(v, name);
+    return (m != nullptr && m->IsObject()) ? m : nullptr;
+}
+
+int clampToInt(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (d <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(d);
+}
+
+float narrow(double d) {
+    const double top = static_cast<double>(std::numeric_limits<float>::max());
+    if (std::isnan(d)) return 0.0f;
+    if (d > top) return std::numeric_limits<float>::max();
+    if (d < -top) return -std::numeric_limits<float>::max();
+    return static_cast<float>(d);
+}
+
+double finite(float f) {
+    if (std::isnan(f)) return 0.0;
+    if (std::isinf(f)) return f > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    return static_cast<double>(f);
+}
+
+int readInt(const rapidjson::Value* v, int defaultValue) {
+    if (v == nullptr) return defaultValue;
+    if (v->IsInt()) return v->GetInt();
+    if (v->IsNumber()) return clampToInt(v->GetDouble());
+    return defaultValue;
+}
+
+float readFloat(const rapidjson::Value* v, float defaultValue) {
+    if (v == nullptr || !v->IsNumber()) return defaultValue;
+    return narrow(v->GetDouble());
+}
+
+bool readTrue(const rapidjson::Value* v, bool defaultValue) {
+    if (v == nullptr) return defaultValue;
+    return v->IsTrue();
+}
+
+std::string write(const rapidjson::Value& v) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    v.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::string writablePath(const std::string& name) { return FileUtils::getInstance()->getWritablePath() + name; }
+
+std::string readWritable(const std::string& name) {
+    const std::string path = writablePath(name);
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(path)) return std::string();
+    return files->getStringFromFile(path);
+}
+
+bool writeWritable(const std::string& name, const std::string& text) {
+    return FileUtils::getInstance()->writeStringToFile(text, writablePath(name));
+}
+
+std::string keepAside(const std::string& name) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string from = writablePath(name);
+    const std::string base = from + ".corrupt-" + std::to_string(static_cast<long long>(engine::Clock::now()));
+    std::string to = base;
+    for (int n = 1; files->isFileExist(to) && n < 1000; ++n) to = base + "-" + std::to_string(n);
+    return files->renameFile(from, to) ? to : std::string();
+}
+
+}  // namespace StatsJson

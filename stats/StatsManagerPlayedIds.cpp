@@ -1,0 +1,207 @@
+// The statistics store's played puzzle ids of the word hunt: the in-memory
+// lists and the file "WH_GD" ({"PlayedIds":{LANGUAGE:{"Ids":[...],
+// "PuzzleCount":n,"PuzzleCountMulti":m},...}}, compact, languages in the
+// language index order).
+
+#include "common/Globals.h"
+#include "engine/storage/UserDefault.h"
+#include "stats/StatsJson.h"
+#include "stats/StatsLanguages.h"
+#include "stats/StatsManager.h"
+
+using rapidjson::Value;
+
+namespace {
+
+const char* const kPlayedFile = "WH_GD";
+
+// The "Ids" of an entry as integers; elements that are not numbers are
+// dropped.
+std::vector<int> readIds(const Value* entry) {
+    std::vector<int> ids;
+    const Value* list = StatsJson::member(entry, "Ids");
+    if (list != nullptr && list->IsArray()) {
+        for (const Value& v : list->GetArray()) {
+            if (v.IsNumber()) ids.push_back(StatsJson::readInt(&v, 0));
+        }
+    }
+    return ids;
+}
+
+Value idArray(const std::vector<int>& ids, rapidjson::MemoryPoolAllocator<>& a) {
+    Value list(rapidjson::kArrayType);
+    for (int id : ids) list.PushBack(id, a);
+    return list;
+}
+
+Value entryValue(const std::vector<int>& ids, int count, int multiCount, rapidjson::MemoryPoolAllocator<>& a) {
+    Value entry(rapidjson::kObjectType);
+    entry.AddMember("Ids", idArray(ids, a), a);
+    entry.AddMember("PuzzleCount", count, a);
+    entry.AddMember("PuzzleCountMulti", multiCount, a);
+    return entry;
+}
+
+// The "PlayedIds" object of a parsed text, or null.
+const Value* playedIdsOf(const rapidjson::Document& doc) { return StatsJson::object(&doc, "PlayedIds"); }
+
+}  // namespace
+
+std::vector<int>* StatsManager::listFor(const std::string& language) {
+    const StatsLanguage* lang = StatsLanguages::find(language);
+    return lang ? &m_PlayedIds[lang->languageIndex] : nullptr;
+}
+
+std::vector<int> StatsManager::getPlayedIds(const std::string& language) const {
+    const StatsLanguage* lang = StatsLanguages::find(language);
+    return lang ? m_PlayedIds[lang->languageIndex] : std::vector<int>();
+}
+
+bool StatsManager::writePlayedIds(Value& playedIds, rapidjson::MemoryPoolAllocator<>& a) {
+    Value root(rapidjson::kObjectType);
+    root.AddMember("PlayedIds", playedIds, a);
+    return StatsJson::writeWritable(kPlayedFile, StatsJson::write(root));
+}
+
+bool StatsManager::IsGameIdPresent(int gameId) {
+    std::vector<int>* list = listFor(me_Language);
+    if (list == nullptr) return false;
+    for (int id : *list) {
+        if (id == gameId) return true;
+    }
+    list->push_back(gameId);
+    return false;
+}
+
+void StatsManager::upDateGameIds(int gameId) { IsGameIdPresent(gameId); }
+
+void StatsManager::saveQuestionNumbers() {
+    rapidjson::Document doc;
+    auto& a = doc.GetAllocator();
+    Value played(rapidjson::kObjectType);
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        const std::string name = getLanguageName(i);
+        const int n = getPlayedPuzzCount(name);
+        std::vector<int> ids;
+        for (int k = 1; k <= n; ++k) ids.push_back(k);
+        played.AddMember(Value(name.c_str(), a), entryValue(ids, 0, 0, a), a);
+    }
+    writePlayedIds(played, a);
+}
+
+void StatsManager::updateDataFromPermanentMem() {
+    rapidjson::Document source;
+    if (!StatsJson::parse(source, me_StringWHJson)) return;
+    const Value* stored = playedIdsOf(source);
+    if (stored == nullptr) return;
+    rapidjson::Document doc;
+    auto& a = doc.GetAllocator();
+    Value played(rapidjson::kObjectType);
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        const std::string name = getLanguageName(i);
+        const Value* entry = StatsJson::object(stored, name.c_str());
+        if (entry == nullptr) continue;
+        played.AddMember(Value(name.c_str(), a),
+                         entryValue(readIds(entry), StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0),
+                                    StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0), a),
+                         a);
+    }
+    writePlayedIds(played, a);
+}
+
+void StatsManager::updateTheQuestionNumbers(int gameId) {
+    rapidjson::Document source;
+    if (!StatsJson::parse(source, StatsJson::readWritable(kPlayedFile))) return;
+    if (const Value* stored = playedIdsOf(source)) {
+        rapidjson::Document doc;
+        auto& a = doc.GetAllocator();
+        Value played(rapidjson::kObjectType);
+        for (int i = 0; i < StatsLanguages::kCount; ++i) {
+            const std::string name = getLanguageName(i);
+            const Value* entry = StatsJson::object(stored, name.c_str());
+            if (entry == nullptr) continue;
+            std::vector<int> ids = readIds(entry);
+            bool present = false;
+            for (int id : ids) present = present || id == gameId;
+            int count = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
+            const int multi = StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0);
+            if (name == me_Language) {
+                if (!present) ids.push_back(gameId);
+                const int index = getIndexForNewProgress();
+                const int pool = getMaximumPuzzleCountNewProgress();
+                if (index < pool - 1) {
+                    count = index + 1;
+                } else {
+                    // The pool is used up: every puzzle may be offered again.
+                    ids.clear();
+                    engine::UserDefault::getInstance()->setBoolForKey(("REPEATQ&CH_" + me_Language).c_str(), true);
+                    count = 1;
+                }
+            }
+            played.AddMember(Value(name.c_str(), a), entryValue(ids, count, multi, a), a);
+        }
+        if (!writePlayedIds(played, a)) return;
+    }
+    SaveStats();
+    sendJsons();
+}
+
+void StatsManager::updateTheQuestionNumbersForMultiPlayer(std::vector<int> gameIds) {
+    rapidjson::Document source;
+    if (!StatsJson::parse(source, StatsJson::readWritable(kPlayedFile))) return;
+    const Value* stored = playedIdsOf(source);
+    if (stored == nullptr) return;
+    rapidjson::Document doc;
+    auto& a = doc.GetAllocator();
+    Value played(rapidjson::kObjectType);
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        const std::string name = getLanguageName(i);
+        const Value* entry = StatsJson::object(stored, name.c_str());
+        if (entry == nullptr) continue;
+        std::vector<int> ids = readIds(entry);
+        if (name == me_Language) ids.insert(ids.end(), gameIds.begin(), gameIds.end());
+        played.AddMember(Value(name.c_str(), a),
+                         entryValue(ids, StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0),
+                                    StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0), a),
+                         a);
+    }
+    writePlayedIds(played, a);
+}
+
+void StatsManager::updateQuestionNumbersInArrays() {
+    std::string text = StatsJson::readWritable(kPlayedFile);
+    if (text.empty()) {
+        saveQuestionNumbers();
+        text = StatsJson::readWritable(kPlayedFile);
+        if (text.empty()) return;
+    }
+    rapidjson::Document doc;
+    if (!StatsJson::parse(doc, text)) return;
+    const Value* stored = playedIdsOf(doc);
+    if (stored == nullptr) return;
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        const StatsLanguage* language = StatsLanguages::byIndex(i);
+        const Value* entry = StatsJson::object(stored, language->name);
+        if (entry == nullptr) continue;
+        m_PlayedIds[i] = readIds(entry);
+        *language->progressionIndex = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
+        *language->multiplayerCounter = StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0);
+    }
+}
+
+void StatsManager::resetQuestionNumbers() {
+    rapidjson::Document doc;
+    auto& a = doc.GetAllocator();
+    Value played(rapidjson::kObjectType);
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        const std::string name = getLanguageName(i);
+        getPlayedPuzzCount(name);
+        Value entry(rapidjson::kObjectType);
+        entry.AddMember("Ids", Value(rapidjson::kArrayType), a);
+        entry.AddMember("PuzzleCountMulti", 0, a);
+        entry.AddMember("PuzzleCount", name == "ENGLISH" ? 795 : 0, a);
+        played.AddMember(Value(name.c_str(), a), entry, a);
+    }
+    writePlayedIds(played, a);
+    updateQuestionNumbersInArrays();
+}

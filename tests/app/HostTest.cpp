@@ -1,0 +1,72 @@
+// The desktop host's command line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/HostOptions.h"
+
+namespace {
+
+TEST(HostOptionsTest, DefaultRunIsShortAndPrintsTheTree) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions({}, o, error));
+    EXPECT_TRUE(o.printTree);
+    EXPECT_DOUBLE_EQ(o.headlessSeconds, 3.0);
+    EXPECT_EQ(o.frameWidth, 1080.f);
+    EXPECT_EQ(o.frameHeight, 1920.f);
+    EXPECT_LT(o.backgroundAt, 0.0);
+}
+
+TEST(HostOptionsTest, OptionsTable) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--headless", "5"}, true},
+        {{"--headless"}, false},
+        {{"--headless", "-1"}, false},
+        {{"--headless", "abc"}, false},
+        {{"--frame", "720x1280"}, true},
+        {{"--frame", "720"}, false},
+        {{"--frame", "0x100"}, false},
+        {{"--frame", "720x1280x3"}, false},
+        {{"--background-at", "2", "--foreground-at", "14"}, true},
+        {{"--foreground-at", "4"}, false},
+        {{"--background-at", "5", "--foreground-at", "4"}, false},
+        {{"--background", "11"}, true},
+        {{"--writable"}, false},
+        {{"--nope"}, false},
+    };
+    for (const auto& c : cases) {
+        HostOptions o;
+        std::string error;
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        EXPECT_EQ(parseHostOptions(c.args, o, error), c.ok) << joined;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty()) << joined;
+        }
+    }
+}
+
+TEST(HostOptionsTest, BackgroundAwayPlansBothMovesAndLongEnoughARun) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions({"--background", "11", "--headless", "2", "--tree"}, o, error));
+    EXPECT_DOUBLE_EQ(o.backgroundAt, 1.0);
+    EXPECT_DOUBLE_EQ(o.foregroundAt, 12.0);
+    EXPECT_GE(o.headlessSeconds, 13.0);
+}
+
+TEST(HostOptionsTest, HelpListsEveryOption) {
+    const std::string usage = hostUsage();
+    for (const char* option : {"--headless", "--background-at", "--foreground-at", "--background ",
+                               "--tree", "--bridge-log", "--frame", "--writable", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace

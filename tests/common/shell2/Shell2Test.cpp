@@ -1,0 +1,80 @@
+#include "tests/common/shell2/Shell2Test.h"
+
+#include <cstdio>
+
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Image.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
+
+using namespace engine;
+
+namespace shell2_test {
+
+int Shell2Bridge::count(const std::string& name) const {
+    int n = 0;
+    for (const Call& c : calls) n += c.name == name ? 1 : 0;
+    return n;
+}
+
+std::vector<Shell2Bridge::Call> Shell2Bridge::named(const std::string& name) const {
+    std::vector<Call> out;
+    for (const Call& c : calls) {
+        if (c.name == name) out.push_back(c);
+    }
+    return out;
+}
+
+void Shell2Test::SetUp() {
+    EngineTest::SetUp();
+    auto owned = std::make_unique<Shell2Bridge>();
+    bridge = owned.get();
+    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+
+    me_Language = "ENGLISH";
+    me_fScaleY = 1.f;
+    me_fScaleX = 1.f;
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+
+    pictures = writablePath() + "pictures/";
+    FileUtils::getInstance()->createDirectory(pictures);
+    FileUtils::getInstance()->addSearchPath(pictures, true);
+    writePicture("particle.png", 64, 64);
+    writePicture("shadow.png", 64, 16);
+    writePicture("TitleZandri.png", 600, 200);
+    writePicture("TitleZandri2.png", 600, 200);
+    writePicture("Orvane.png", 200, 100);
+    writePicture("mask_2.png", 768, 1024);
+    writePicture("Circle_bordr.png", 180, 180);
+    writePicture("Solid_circle.png", 170, 170);
+    writePicture("Popupbg.png", 600, 500);
+    writePicture("button.png", 120, 60);
+    writePicture("button_pressed.png", 120, 60);
+    for (int k = 1; k <= 12; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "Avatar%d.png", k);
+        writePicture(name, 160, 167);
+    }
+}
+
+std::time_t Shell2Test::at(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return timegm(&tm);
+}
+
+void Shell2Test::setLocalNow(int year, int month, int day, int hour, int minute, int second) {
+    Clock::setNow(at(year, month, day, hour, minute, second));
+}
+
+void Shell2Test::writePicture(const std::string& name, int width, int height) {
+    ASSERT_TRUE(writeSolidPng(pictures + name, width, height, 200, 200, 200, 255)) << name;
+}
+
+}  // namespace shell2_test

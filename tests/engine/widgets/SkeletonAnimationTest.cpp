@@ -1,0 +1,172 @@
+#include "engine/widgets/SkeletonAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class SkeletonAnimationTest : public test::EngineTest {
+protected:
+    void writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(writablePath() + name, std::ios::binary) << text;
+    }
+    // A gift box whose skeleton holds "animation" (1.5 s) and "idle" (0.5 s).
+    SkeletonAnimation* giftBox() {
+        writeFile("Trial3535.skel", std::string("\x01\x02skel", 6));
+        writeFile("Trial3535.atlas", "Trial3535.png\nsize: 64,64\n");
+        writeFile("Trial3535.skel.anims.json", R"({"animations": {"animation": 1.5, "idle": 0.5, "bad": "x"}})");
+        SkeletonAnimation* s = SkeletonAnimation::createWithBinaryFile(writablePath() + "Trial3535.skel",
+                                                                       writablePath() + "Trial3535.atlas", 0.5f);
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    std::vector<std::string> log;
+    void listen(SkeletonAnimation* s) {
+        s->setStartListener([this](TrackEntry* e) { log.push_back("start " + e->getAnimationName()); });
+        s->setInterruptListener([this](TrackEntry* e) { log.push_back("interrupt " + e->getAnimationName()); });
+        s->setEndListener([this](TrackEntry* e) { log.push_back("end " + e->getAnimationName()); });
+        s->setCompleteListener([this](TrackEntry* e) {
+            log.push_back("complete " + e->getAnimationName() + " " + std::to_string(e->getLoopCount()) + " track " +
+                          std::to_string(e->getTrackIndex()));
+        });
+    }
+};
+
+TEST_F(SkeletonAnimationTest, ReadsNamesAndDurationsFromTheSidecar) {
+    SkeletonAnimation* s = giftBox();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getAnimationNames(), (std::vector<std::string>{"animation", "idle"}));
+    EXPECT_EQ(s->getAnimationDuration("animation"), 1.5f);
+    EXPECT_EQ(s->getAnimationDuration("nothing"), -1.f);
+    EXPECT_EQ(s->getSkeletonScale(), 0.5f);
+}
+
+TEST_F(SkeletonAnimationTest, MissingOrUnreadableFilesGiveNoNode) {
+    writeFile("a.skel", "x");
+    writeFile("a.atlas", "x");
+    // No sidecar.
+    EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas"), nullptr);
+    writeFile("a.skel.anims.json", "{\"animations\": [1, 2");
+    EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas"), nullptr);
+    writeFile("a.skel.anims.json", "{\"animations\": {\"x\": 1}}");
+    EXPECT_NE(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas"), nullptr);
+    EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "none.skel", writablePath() + "a.atlas"),
+              nullptr);
+    EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "none.atlas"),
+              nullptr);
+}
+
+// The gift opens: "animation" once on track 1; its completion comes on the
+// frame that reaches 1.5 s.
+TEST_F(SkeletonAnimationTest, OneShotCompletesOnceOnTheFrameClock) {
+    Scene* scene = runScene();
+    SkeletonAnimation* s = giftBox();
+    scene->addChild(s);
+    listen(s);
+    TrackEntry* e = s->setAnimation(1, "animation", false);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"start animation"}));
+    EXPECT_EQ(s->getCurrent(1), e);
+    stepFrames(89);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_FALSE(e->isComplete());
+    stepFrames(1);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1], "complete animation 1 track 1");
+    stepFrames(200);
+    EXPECT_EQ(log.size(), 2u);           // holds its last pose
+    EXPECT_EQ(s->getCurrent(1), e);      // and stays current
+}
+
+TEST_F(SkeletonAnimationTest, LoopCompletesAtEveryLoopEnd) {
+    Scene* scene = runScene();
+    SkeletonAnimation* s = giftBox();
+    scene->addChild(s);
+    listen(s);
+    s->setAnimation(0, "idle", true);
+    stepFrames(30);
+    stepFrames(30);
+    stepFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"start idle", "complete idle 1 track 0", "complete idle 2 track 0",
+                                             "complete idle 3 track 0"}));
+    // Twice as fast: the next two loop ends come within 30 frames.
+    log.clear();
+    s->setTimeScale(2.f);
+    stepFrames(30);
+    EXPECT_EQ(log.size(), 2u);
+    // Paused with the node: no time passes.
+    s->pause();
+    stepFrames(100);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(SkeletonAnimationTest, QueueInterruptAndUnknownNames) {
+    Scene* scene = runScene();
+    SkeletonAnimation* s = giftBox();
+    scene->addChild(s);
+    listen(s);
+    TrackEntry* first = s->setAnimation(0, "idle", false);
+    TrackEntry* next = s->addAnimation(0, "animation", false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getDelay(), 0.5f);  // after "idle" completes
+    stepFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"start idle", "complete idle 1 track 0", "end idle", "start animation"}));
+    EXPECT_EQ(s->getCurrent(0), next);
+
+    // An unknown name leaves the track alone.
+    log.clear();
+    EXPECT_EQ(s->setAnimation(0, "fly", true), nullptr);
+    EXPECT_EQ(s->addAnimation(0, "fly", true), nullptr);
+    EXPECT_EQ(s->getCurrent(0), next);
+    EXPECT_TRUE(log.empty());
+
+    // Replacing what plays interrupts and ends it.
+    s->setAnimation(0, "idle", true);
+    EXPECT_EQ(log, (std::vector<std::string>{"interrupt animation", "end animation", "start idle"}));
+    log.clear();
+    s->clearTracks();
+    EXPECT_EQ(log, (std::vector<std::string>{"end idle"}));
+    EXPECT_EQ(s->getCurrent(0), nullptr);
+    (void)first;
+}
+
+TEST_F(SkeletonAnimationTest, ListenerMayRemoveTheNode) {
+    Scene* scene = runScene();
+    SkeletonAnimation* s = giftBox();
+    scene->addChild(s);
+    int completions = 0;
+    s->setCompleteListener([&](TrackEntry*) {
+        ++completions;
+        s->removeFromParent();
+    });
+    s->setAnimation(1, "idle", true);
+    stepFrames(60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(SkeletonAnimationTest, PerEntryListenerAndDelayOnAnEmptyTrack) {
+    Scene* scene = runScene();
+    SkeletonAnimation* s = giftBox();
+    scene->addChild(s);
+    TrackEntry* e = s->addAnimation(2, "idle", false, 1.f);
+    ASSERT_NE(e, nullptr);
+    int done = 0;
+    s->setTrackCompleteListener(e, [&](TrackEntry* entry) {
+        EXPECT_EQ(entry, e);
+        ++done;
+    });
+    stepFrames(60 + 29);
+    EXPECT_EQ(done, 0);
+    stepFrames(1);  // 1 s wait + 0.5 s
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace engine

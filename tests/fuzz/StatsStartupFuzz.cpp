@@ -1,0 +1,139 @@
+// Feeds arbitrary bytes to the start-up of the statistics store and the
+// achievements: as the writable "StatsData.json", "WH_GD" and
+// "AchievementData.json" and as the texts the Java side hands back, then
+// runs the operations that read and rewrite those files.
+//
+// Input: up to five parts separated by NUL bytes, in this order:
+//   StatsData.json \0 WH_GD \0 AchievementData.json \0 Java statistics \0 Java played ids
+// A part that is missing leaves its file absent (or the Java side empty).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <time.h>
+
+#include "common/Globals.h"
+#include "engine/base/Clock.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "platform/InterfaceManager.h"
+#include "stats/AchievementManager.h"
+#include "stats/StatsManager.h"
+
+namespace {
+
+std::string g_dir;
+
+// The Java side as the store sees it: it answers fetchJsonData with the
+// texts of the input, and keeps what it is handed.
+class FuzzBridge : public InterfaceManager {
+public:
+    FuzzBridge(std::string stats, std::string played) : m_stats(std::move(stats)), m_played(std::move(played)) {}
+    void fetchJsonData() override {
+        me_StringStatsJson = m_stats;
+        me_StringWHJson = m_played;
+    }
+    void SendJsonData(const std::string& stats, const std::string& played) override {
+        m_stats = stats;
+        m_played = played;
+    }
+    void UnlockAchievement(int) override {}
+
+private:
+    std::string m_stats;
+    std::string m_played;
+};
+
+void clearDirectory() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(g_dir, ec)) {
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // A memory file system where there is one: every save syncs its file,
+    // which on a disk would slow the runs down to a crawl.
+    std::string templ = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/zuze-fuzz-XXXXXX" : "/tmp/zuze-fuzz-XXXXXX";
+    if (mkdtemp(templ.data()) == nullptr) std::abort();
+    g_dir = templ + "/";
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_dir, ec);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> parts;
+    std::string current;
+    bool any = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        any = true;
+        if (data[i] == 0 && parts.size() < 4) {
+            parts.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(static_cast<char>(data[i]));
+        }
+    }
+    if (any) parts.push_back(current);
+    const std::size_t given = parts.size();
+    parts.resize(5, std::string());
+
+    engine::resetAllServices();
+    clearDirectory();
+    engine::Clock::setNow(1710496800);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(g_dir);
+    const char* names[3] = {"StatsData.json", "WH_GD", "AchievementData.json"};
+    for (int i = 0; i < 3; ++i) {
+        if (static_cast<std::size_t>(i) < given) files->writeStringToFile(parts[i], g_dir + names[i]);
+    }
+    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<FuzzBridge>(parts[3], parts[4]));
+    me_Language = "HINDI";
+
+    // Start-up, in the splash screen's order.
+    AchievementManager* achievements = AchievementManager::getInstance();
+    StatsManager* stats = StatsManager::getInstance();
+
+    // A few rounds of play over what was loaded.
+    stats->UpdateStats(me_Language, stats->getPlayedAndUpdateLanguagePuzzleCounts(), 1, 12.5f);
+    stats->IsGameIdPresent(7);
+    stats->updateTheQuestionNumbers(7);
+    stats->updateTheQuestionNumbersForMultiPlayer({8, 9});
+    stats->IncreaseIndexForNewProgress();
+    stats->getLevelProgressPercentage();
+    achievements->OnAchievementUpdate("Puzzle", 1);
+    achievements->OnAchievementUpdate("Time", 12.5f);
+    achievements->OnAchievementUpdate("Language", stats->getDifferentLanguagePlayedCount(5));
+    achievements->CheckAllAchievementsComplete();
+    achievements->OnApplicationQuit();
+    stats->OnApplicationQuit();
+
+    // The Java side pushes its copy back.
+    me_StringStatsJson = parts[3];
+    me_StringWHJson = parts[4];
+    stats->reloadData();
+    stats->updateQuestionNumbersInArrays();
+    stats->SaveStats();
+
+    // A second process start over the files the first one left.
+    AchievementManager::reset();
+    StatsManager::reset();
+    AchievementManager::getInstance()->CheckAllAchievementsComplete();
+    StatsManager::getInstance()->SaveStats();
+
+    engine::resetAllServices();
+    return 0;
+}
