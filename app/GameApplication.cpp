@@ -393,21 +393,7 @@ void GameApplication::getZandriValues() {
     readPair(b->getQuizZandris(), me_iQuizCValue, me_iQuizCMValue);
     me_iLudoValue = atoiText(b->getLudoZandris());
     me_iSnakeValue = atoiText(b->getSnakeZandris());
-
-    if (me_iWordHuntQValue == 0 && me_iWordHuntCValue == 0 && me_iWordSearchQValue == 0 &&
-        me_iWordSearchCValue == 0 && me_iFourLetterQValue == 0 && me_iFourLetterCValue == 0 &&
-        me_iQuizCValue == 0 && me_iQuizCMValue == 0 && me_iLudoValue == 0 && me_iSnakeValue == 0) {
-        me_iWordHuntQValue = 3;
-        me_iWordHuntCValue = 6;
-        me_iWordSearchQValue = 3;
-        me_iWordSearchCValue = 6;
-        me_iFourLetterQValue = 3;
-        me_iFourLetterCValue = 6;
-        me_iQuizCValue = 2;
-        me_iQuizCMValue = 2;
-        me_iLudoValue = 25;
-        me_iSnakeValue = 25;
-    }
+    Globals::applyDefaultZandriValuesWhenAllZero();
 }
 
 void GameApplication::getTimeForBonus() {

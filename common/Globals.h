@@ -260,4 +260,8 @@ public:
     static float getRespectiveHeight(float y);
     // Popups scale towards the vertical centre 512.
     static float getRespectiveHeightWithScaleFactor(float y, float f);
+
+    // When the Java side gave no coin value at all (every per-game value 0),
+    // the games fall back to their built-in rewards.
+    static void applyDefaultZandriValuesWhenAllZero();
 };

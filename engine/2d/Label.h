@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/base/Node.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -89,9 +90,8 @@ public:
     static bool isZeroWidth(char32_t codePoint);
 };
 
-// UTF-8 helpers used by the layout (and handy for length limits).
-std::vector<char32_t> utf8ToCodePoints(const std::string& text);
-std::string codePointsToUtf8(const std::vector<char32_t>& codePoints);
+// The number of code points of a UTF-8 text (handy for length limits); the
+// decoding itself is in engine/base/Utf8.h.
 std::size_t utf8Length(const std::string& text);
 
 class Label : public Node {

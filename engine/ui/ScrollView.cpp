@@ -90,7 +90,9 @@ Vec2 ScrollView::getHowMuchOutOfBoundary(const Vec2& addition) const {
 void ScrollView::setInnerContainerSize(const Size& size) {
     if (!m_innerContainer) return;
     const Size view = getContentSize();
-    const Size newSize(std::max(size.width, view.width), std::max(size.height, view.height));
+    const float w = std::isfinite(size.width) ? size.width : 0.f;
+    const float h = std::isfinite(size.height) ? size.height : 0.f;
+    const Size newSize(std::max(w, view.width), std::max(h, view.height));
     const Size oldSize = m_innerContainer->getContentSize();
     const Vec2 oldPos = m_innerContainer->getPosition();
     // Keep the top-left corner where it was.
@@ -269,61 +271,34 @@ Vec2 jumpTarget(const Vec2& current, const Vec2& wanted, ScrollView::Direction d
 }
 }  // namespace
 
-void ScrollView::jumpToBottom() {
+void ScrollView::jumpToDestination(const Vec2& destination) {
     stopAutoScroll();
-    setInnerContainerPosition(clampToRange(jumpTarget(getInnerContainerPosition(), Vec2(0.f, 0.f), m_direction)));
+    setInnerContainerPosition(clampToRange(jumpTarget(getInnerContainerPosition(), destination, m_direction)));
 }
+
+void ScrollView::jumpToBottom() { jumpToDestination(Vec2(getInnerContainerPosition().x, 0.f)); }
 void ScrollView::jumpToTop() {
-    stopAutoScroll();
-    setInnerContainerPosition(
-        clampToRange(jumpTarget(getInnerContainerPosition(), getMinContainerPosition(), m_direction)));
+    jumpToDestination(Vec2(getInnerContainerPosition().x, getMinContainerPosition().y));
 }
-void ScrollView::jumpToLeft() {
-    stopAutoScroll();
-    setInnerContainerPosition(clampToRange(jumpTarget(getInnerContainerPosition(), Vec2::ZERO, m_direction)));
-}
+void ScrollView::jumpToLeft() { jumpToDestination(Vec2(0.f, getInnerContainerPosition().y)); }
 void ScrollView::jumpToRight() {
-    stopAutoScroll();
-    setInnerContainerPosition(
-        clampToRange(jumpTarget(getInnerContainerPosition(), getMinContainerPosition(), m_direction)));
+    jumpToDestination(Vec2(getMinContainerPosition().x, getInnerContainerPosition().y));
 }
-void ScrollView::jumpToTopLeft() {
-    stopAutoScroll();
-    setInnerContainerPosition(clampToRange(
-        jumpTarget(getInnerContainerPosition(), Vec2(0.f, getMinContainerPosition().y), m_direction)));
-}
-void ScrollView::jumpToTopRight() {
-    stopAutoScroll();
-    setInnerContainerPosition(
-        clampToRange(jumpTarget(getInnerContainerPosition(), getMinContainerPosition(), m_direction)));
-}
-void ScrollView::jumpToBottomLeft() {
-    stopAutoScroll();
-    setInnerContainerPosition(clampToRange(jumpTarget(getInnerContainerPosition(), Vec2::ZERO, m_direction)));
-}
-void ScrollView::jumpToBottomRight() {
-    stopAutoScroll();
-    setInnerContainerPosition(clampToRange(
-        jumpTarget(getInnerContainerPosition(), Vec2(getMinContainerPosition().x, 0.f), m_direction)));
-}
+void ScrollView::jumpToTopLeft() { jumpToDestination(Vec2(0.f, getMinContainerPosition().y)); }
+void ScrollView::jumpToTopRight() { jumpToDestination(getMinContainerPosition()); }
+void ScrollView::jumpToBottomLeft() { jumpToDestination(Vec2::ZERO); }
+void ScrollView::jumpToBottomRight() { jumpToDestination(Vec2(getMinContainerPosition().x, 0.f)); }
 void ScrollView::jumpToPercentVertical(float percent) {
-    stopAutoScroll();
-    const Vec2 cur = getInnerContainerPosition();
-    setInnerContainerPosition(clampToRange(
-        jumpTarget(cur, Vec2(cur.x, percentToVertical(getMinContainerPosition().y, percent)), m_direction)));
+    jumpToDestination(
+        Vec2(getInnerContainerPosition().x, percentToVertical(getMinContainerPosition().y, percent)));
 }
 void ScrollView::jumpToPercentHorizontal(float percent) {
-    stopAutoScroll();
-    const Vec2 cur = getInnerContainerPosition();
-    setInnerContainerPosition(clampToRange(
-        jumpTarget(cur, Vec2(percentToHorizontal(getMinContainerPosition().x, percent), cur.y), m_direction)));
+    jumpToDestination(
+        Vec2(percentToHorizontal(getMinContainerPosition().x, percent), getInnerContainerPosition().y));
 }
 void ScrollView::jumpToPercentBothDirection(const Vec2& percent) {
-    stopAutoScroll();
     const Vec2 lo = getMinContainerPosition();
-    setInnerContainerPosition(clampToRange(jumpTarget(
-        getInnerContainerPosition(), Vec2(percentToHorizontal(lo.x, percent.x), percentToVertical(lo.y, percent.y)),
-        m_direction)));
+    jumpToDestination(Vec2(percentToHorizontal(lo.x, percent.x), percentToVertical(lo.y, percent.y)));
 }
 
 float ScrollView::getScrolledPercentVertical() const {

@@ -131,6 +131,8 @@ public:
     void jumpToPercentVertical(float percent);
     void jumpToPercentHorizontal(float percent);
     void jumpToPercentBothDirection(const Vec2& percent);
+    // Puts the container at the position (brought into range) at once.
+    void jumpToDestination(const Vec2& destination);
     // 0..100 as above; 0 when the axis cannot scroll.
     float getScrolledPercentVertical() const;
     float getScrolledPercentHorizontal() const;

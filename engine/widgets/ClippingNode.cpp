@@ -1,5 +1,7 @@
 #include "engine/widgets/ClippingNode.h"
 
+#include <cstdio>
+
 #include "engine/2d/Sprite.h"
 #include "engine/base/Layer.h"
 #include "engine/ui/Scale9Sprite.h"
@@ -91,6 +93,14 @@ bool ClippingNode::ownsStencilLifecycle() const { return m_stencil && m_stencil-
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == m_stencil) return;
+    // The node itself or one of its ancestors would draw itself as its own
+    // stencil without end.
+    for (const Node* n = this; n && stencil; n = n->getParent()) {
+        if (n == stencil) {
+            std::fprintf(stderr, "engine: a clipping node cannot use itself or an ancestor as its stencil\n");
+            return;
+        }
+    }
     if (m_stencil && ownsStencilLifecycle() && m_stencil->isRunning()) {
         m_stencil->onExitTransitionDidStart();
         m_stencil->onExit();

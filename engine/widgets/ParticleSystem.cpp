@@ -35,7 +35,7 @@ int readInt(const ValueMap& dict, const char* key, int fallback = 0) {
     auto it = dict.find(key);
     if (it == dict.end() || it->second.isNull()) return fallback;
     const float f = it->second.asFloat();
-    if (!std::isfinite(f)) return fallback;
+    if (!std::isfinite(f) || f > 2e9f || f < -2e9f) return fallback;
     return static_cast<int>(f);
 }
 
@@ -81,9 +81,9 @@ bool ParticleSystem::init() { return initWithTotalParticles(150); }
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
     if (!Node::init()) return false;
-    m_totalParticles = std::max(0, numberOfParticles);
+    m_totalParticles = std::min(std::max(0, numberOfParticles), MAX_TOTAL_PARTICLES);
     m_particles.clear();
-    m_particles.reserve(static_cast<std::size_t>(std::min(m_totalParticles, 100000)));
+    m_particles.reserve(static_cast<std::size_t>(std::min(m_totalParticles, 2000)));
     m_isActive = true;
     m_elapsed = 0.f;
     m_emitCounter = 0.f;
@@ -202,7 +202,7 @@ void ParticleSystem::onExit() {
 }
 
 void ParticleSystem::setTotalParticles(int total) {
-    m_totalParticles = std::max(0, total);
+    m_totalParticles = std::min(std::max(0, total), MAX_TOTAL_PARTICLES);
     if (static_cast<int>(m_particles.size()) > m_totalParticles)
         m_particles.resize(static_cast<std::size_t>(m_totalParticles));
 }

@@ -60,6 +60,9 @@ public:
     enum class PositionType { FREE, RELATIVE, GROUPED };
 
     static constexpr float DURATION_INFINITY = -1.f;
+    // Totals above this are cut to it (no device draws more, and a bad file
+    // must not exhaust memory).
+    static constexpr int MAX_TOTAL_PARTICLES = 100000;
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1.f;
     static constexpr float START_RADIUS_EQUAL_TO_END_RADIUS = -1.f;
 

@@ -103,7 +103,7 @@ TEST_F(EditBoxTest, PhoneNumberModeTakesDigitsPlusStarAndHash) {
     EditBox* box = nameBox(scene);
     box->setInputMode(EditBox::InputMode::PHONE_NUMBER);
     box->setMaxLength(10);
-    EXPECT_EQ(box->typeText("+91 98-76*#x5"), 9);
+    EXPECT_EQ(box->typeText("+91 98-76*#x5"), 10);
     EXPECT_EQ(box->getText(), "+919876*#5");
 
     struct Case {

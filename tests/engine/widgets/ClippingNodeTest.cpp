@@ -128,6 +128,13 @@ TEST_F(ClippingNodeTest, MissingOrHiddenStencil) {
     EXPECT_FALSE(clip->isPointVisible(Vec2(0, 0)));
     clip->setInverted(true);
     EXPECT_TRUE(clip->isPointVisible(Vec2(0, 0)));
+
+    // A clip cannot be its own (or its parent's) stencil: refused, no loop.
+    Node* parent = Node::create();
+    parent->addChild(clip);
+    clip->setStencil(clip);
+    clip->setStencil(parent);
+    EXPECT_EQ(clip->getStencil(), s);
 }
 
 TEST_F(ClippingNodeTest, StencilRunsActionsWhileTheClipIsInTheScene) {
@@ -143,9 +150,11 @@ TEST_F(ClippingNodeTest, StencilRunsActionsWhileTheClipIsInTheScene) {
 
     // A stencil swapped in while running enters the scene; the old one leaves.
     Sprite* other = picture("other.png", 10, 10);
+    stencil->retain();
     clip->setStencil(other);
     EXPECT_TRUE(other->isRunning());
     EXPECT_FALSE(stencil->isRunning());
+    stencil->release();
     clip->retain();
     clip->removeFromParent();
     EXPECT_FALSE(other->isRunning());

@@ -225,6 +225,15 @@ TEST_F(ParticleSystemTest, MissingOrCorruptPlistGivesNoSystem) {
     writeFile("broken.plist", "<plist><dict><key>maxParticles</key><real>4");
     EXPECT_EQ(ParticleSystemQuad::create(writablePath() + "broken.plist"), nullptr);
     EXPECT_EQ(ParticleSystemQuad::create(ValueMap()), nullptr);
+
+    // An absurd total is cut so one frame cannot exhaust memory.
+    writeFile("huge.plist", R"(<plist><dict><key>maxParticles</key><real>1e12</real>
+<key>particleLifespan</key><real>1</real><key>emissionRate</key><real>1e12</real></dict></plist>)");
+    ParticleSystemQuad* huge = ParticleSystemQuad::create(writablePath() + "huge.plist");
+    ASSERT_NE(huge, nullptr);
+    EXPECT_LE(huge->getTotalParticles(), ParticleSystem::MAX_TOTAL_PARTICLES);
+    huge->setTotalParticles(1 << 30);
+    EXPECT_EQ(huge->getTotalParticles(), ParticleSystem::MAX_TOTAL_PARTICLES);
 }
 
 TEST_F(ParticleSystemTest, FreeParticlesStayBehindWhenTheEmitterMoves) {

@@ -1,0 +1,19 @@
+#pragma once
+// UTF-8 decoding and encoding shared by text layout and the Java string
+// bridge. Bad input never throws: every byte that does not start a valid,
+// shortest-form sequence becomes one U+FFFD and decoding goes on with the
+// next byte.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+std::vector<char32_t> utf8ToCodePoints(const std::string& text);
+// Appends one code point; surrogates and values past U+10FFFF are written
+// as U+FFFD.
+void appendUtf8(std::string& out, char32_t codePoint);
+std::string codePointsToUtf8(const std::vector<char32_t>& codePoints);
+
+}  // namespace engine
