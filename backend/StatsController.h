@@ -50,6 +50,9 @@ public:
     void time(const std::string& name, std::int64_t value, std::string kingdom, std::string phylum,
               std::string klass, std::string family, std::string genus);
     void user(const std::string& name, const std::string& value);
+    // The screen-visit record shares its name with the node's drawing pass,
+    // which stays reachable.
+    using IController::visit;
     void visit(const std::string& kingdom, const std::string& phylum, const std::string& klass,
                const std::string& family, const std::string& genus);
     void debug(const std::string& kingdom, const std::string& phylum, const std::string& klass,

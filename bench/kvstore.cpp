@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,13 @@ public:
         engine::resetAllServices();
         char pattern[] = "/tmp/zuze-bench-kv-XXXXXX";
         char* d = ::mkdtemp(pattern);
-        m_dir = d ? std::string(d) + "/" : std::string("/tmp/");
+        if (!d) {
+            // Never fall back to a shared directory: the fixture removes its
+            // directory when it ends.
+            std::fprintf(stderr, "bench_kvstore: cannot create a temporary directory\n");
+            std::abort();
+        }
+        m_dir = std::string(d) + "/";
         engine::FileUtils::getInstance()->setWritablePath(m_dir);
         for (int i = 0; i < kKeys; ++i) m_keys.push_back("KEY_" + std::to_string(i) + "_LEVEL_HINDI");
         auto* store = engine::UserDefault::getInstance();

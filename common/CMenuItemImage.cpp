@@ -9,17 +9,6 @@ using namespace engine;
 
 namespace {
 
-template <typename InitFn>
-CMenuItemImage* build(InitFn init) {
-    auto* item = new CMenuItemImage();
-    if (init(item)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 Sprite* spriteFromName(const std::string& name) {
     if (name.empty()) return nullptr;
     return Sprite::create(name);
@@ -34,7 +23,7 @@ CMenuItemImage* CMenuItemImage::create(Node* normal, Node* selected, const ccMen
 
 CMenuItemImage* CMenuItemImage::create(Node* normal, Node* selected, Node* disabled,
                                        const ccMenuCallback& callback, const Vec2& pressOffset) {
-    return build([&](CMenuItemImage* i) {
+    return createWith<CMenuItemImage>([&](CMenuItemImage* i) {
         return i->initWithNormalImage(normal, selected, disabled, callback, pressOffset);
     });
 }
@@ -47,7 +36,7 @@ CMenuItemImage* CMenuItemImage::create(const std::string& normal, const std::str
 CMenuItemImage* CMenuItemImage::create(const std::string& normal, const std::string& selected,
                                        const std::string& disabled, const ccMenuCallback& callback,
                                        const Vec2& pressOffset) {
-    return build([&](CMenuItemImage* i) {
+    return createWith<CMenuItemImage>([&](CMenuItemImage* i) {
         return i->initWithNormalImage(normal, selected, disabled, callback, pressOffset);
     });
 }
@@ -63,7 +52,7 @@ CMenuItemImage* CMenuItemImage::create(const std::string& normal, const std::str
 }
 
 CMenuItemImage* CMenuItemImage::create() {
-    return build([](CMenuItemImage* i) { return i->init(); });
+    return createWith<CMenuItemImage>([](CMenuItemImage* i) { return i->init(); });
 }
 
 CMenuItemImage::CMenuItemImage() = default;
@@ -118,29 +107,16 @@ void CMenuItemImage::moveCustomChildren(const Vec2& by) {
     }
 }
 
+// The custom children follow the press only when there is a pressed image to
+// show; the images themselves switch as on any sprite item.
 void CMenuItemImage::selected() {
-    MenuItem::selected();
-    if (m_normalImage == nullptr) return;
-    if (m_disabledImage != nullptr) m_disabledImage->setVisible(false);
-    if (m_selectedImage != nullptr) {
-        m_normalImage->setVisible(false);
-        m_selectedImage->setVisible(true);
-        moveCustomChildren(m_PressOffset);
-    } else {
-        m_normalImage->setVisible(true);
-    }
+    MenuItemSprite::selected();
+    if (m_normalImage != nullptr && m_selectedImage != nullptr) moveCustomChildren(m_PressOffset);
 }
 
 void CMenuItemImage::unselected() {
-    MenuItem::unselected();
-    if (m_normalImage == nullptr) return;
-    m_normalImage->setVisible(true);
-    if (m_selectedImage != nullptr) {
-        m_selectedImage->setVisible(false);
-        m_normalImage->setVisible(true);
-        moveCustomChildren(-m_PressOffset);
-    }
-    if (m_disabledImage != nullptr) m_disabledImage->setVisible(false);
+    MenuItemSprite::unselected();
+    if (m_normalImage != nullptr && m_selectedImage != nullptr) moveCustomChildren(-m_PressOffset);
 }
 
 void CMenuItemImage::setEnabled(bool enabled) {

@@ -38,24 +38,11 @@ float pointsToInches(float points) {
 
 }  // namespace
 
-CustomScrollView* CustomScrollView::create() {
-    auto* view = new CustomScrollView();
-    if (view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+CustomScrollView* CustomScrollView::create() { return createWithInit<CustomScrollView>(); }
 
 CustomScrollView* CustomScrollView::create(const Size& size, Node* container) {
-    auto* view = new CustomScrollView();
-    if (view->initWithViewSize(size, container)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return createWith<CustomScrollView>(
+        [&](CustomScrollView* view) { return view->initWithViewSize(size, container); });
 }
 
 CustomScrollView::CustomScrollView() = default;

@@ -6,40 +6,44 @@
 
 #include "engine/actions/Action.h"
 
-class ScaleX : public engine::ActionInterval {
+// What ScaleX and ScaleY share; they differ only in the axis they move.
+class AxisScaleAction : public engine::ActionInterval {
 public:
+    // Duration in seconds, end scale.
+    bool initWithDuration(float duration, float endScale);
+    void startWithTarget(engine::Node* target) override;
+    void update(float t) override;
+
+    float getEndScale() const { return m_fEndScale; }
+
+protected:
+    enum class Axis { X, Y };
+    explicit AxisScaleAction(Axis axis) : m_axis(axis) {}
+
+    float m_fStartScale = 0.f;
+    float m_fEndScale = 0.f;
+    float m_fDelta = 0.f;
+
+private:
+    Axis m_axis;
+};
+
+class ScaleX : public AxisScaleAction {
+public:
+    ScaleX() : AxisScaleAction(Axis::X) {}
     // Duration in seconds, end scale.
     static ScaleX* create(float duration, float endScale);
 
-    bool initWithDuration(float duration, float endScale);
     ScaleX* clone() const override;
     // No reverse: nullptr.
     ScaleX* reverse() const override;
-    void startWithTarget(engine::Node* target) override;
-    void update(float t) override;
-
-    float getEndScale() const { return m_fEndScale; }
-
-protected:
-    float m_fStartScale = 0.f;
-    float m_fEndScale = 0.f;
-    float m_fDelta = 0.f;
 };
 
-class ScaleY : public engine::ActionInterval {
+class ScaleY : public AxisScaleAction {
 public:
+    ScaleY() : AxisScaleAction(Axis::Y) {}
     static ScaleY* create(float duration, float endScale);
 
-    bool initWithDuration(float duration, float endScale);
     ScaleY* clone() const override;
     ScaleY* reverse() const override;
-    void startWithTarget(engine::Node* target) override;
-    void update(float t) override;
-
-    float getEndScale() const { return m_fEndScale; }
-
-protected:
-    float m_fStartScale = 0.f;
-    float m_fEndScale = 0.f;
-    float m_fDelta = 0.f;
 };

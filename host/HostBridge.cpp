@@ -315,75 +315,51 @@ std::string HostBridge::GetPrice(int product) {
 }
 
 std::string HostBridge::getCurrencyType() {
-    const std::string result = InterfaceManager::getCurrencyType();
-    record("getCurrencyType", {}, describe(result));
-    return result;
+    return recorded("getCurrencyType", InterfaceManager::getCurrencyType());
 }
 
 std::string HostBridge::getProfileName() {
-    const std::string result = InterfaceManager::getProfileName();
-    record("getProfileName", {}, describe(result));
-    return result;
+    return recorded("getProfileName", InterfaceManager::getProfileName());
 }
 
 std::string HostBridge::getUpdateVersion() {
-    const std::string result = InterfaceManager::getUpdateVersion();
-    record("getUpdateVersion", {}, describe(result));
-    return result;
+    return recorded("getUpdateVersion", InterfaceManager::getUpdateVersion());
 }
 
 bool HostBridge::isPlayServicesLoggedIn() {
-    const bool result = InterfaceManager::isPlayServicesLoggedIn();
-    record("isPlayServicesLoggedIn", {}, describe(result));
-    return result;
+    return recorded("isPlayServicesLoggedIn", InterfaceManager::isPlayServicesLoggedIn());
 }
 
 bool HostBridge::isFreeHintAvailable() {
-    const bool result = InterfaceManager::isFreeHintAvailable();
-    record("isFreeHintAvailable", {}, describe(result));
-    return result;
+    return recorded("isFreeHintAvailable", InterfaceManager::isFreeHintAvailable());
 }
 
 bool HostBridge::isVideoAdsAvailable() {
-    const bool result = InterfaceManager::isVideoAdsAvailable();
-    record("isVideoAdsAvailable", {}, describe(result));
-    return result;
+    return recorded("isVideoAdsAvailable", InterfaceManager::isVideoAdsAvailable());
 }
 
 bool HostBridge::isNetworkAvailable() {
-    const bool result = InterfaceManager::isNetworkAvailable();
-    record("isNetworkAvailable", {}, describe(result));
-    return result;
+    return recorded("isNetworkAvailable", InterfaceManager::isNetworkAvailable());
 }
 
 bool HostBridge::isPromotionOfferAvailable() {
-    const bool result = InterfaceManager::isPromotionOfferAvailable();
-    record("isPromotionOfferAvailable", {}, describe(result));
-    return result;
+    return recorded("isPromotionOfferAvailable", InterfaceManager::isPromotionOfferAvailable());
 }
 
 int HostBridge::getInboxMessageCount() {
-    const int result = InterfaceManager::getInboxMessageCount();
-    record("getInboxMessageCount", {}, describe(result));
-    return result;
+    return recorded("getInboxMessageCount", InterfaceManager::getInboxMessageCount());
 }
 
 std::int64_t HostBridge::GetDurationForAds() {
-    const std::int64_t result = InterfaceManager::GetDurationForAds();
-    record("GetDurationForAds", {}, describe(result));
-    return result;
+    return recorded("GetDurationForAds", InterfaceManager::GetDurationForAds());
 }
 
 std::int64_t HostBridge::getIncentiveTimeStamp() {
-    const std::int64_t result = InterfaceManager::getIncentiveTimeStamp();
-    record("getIncentiveTimeStamp", {}, describe(result));
-    return result;
+    return recorded("getIncentiveTimeStamp", InterfaceManager::getIncentiveTimeStamp());
 }
 
 std::string HostBridge::getIncentivePriorityString() {
-    const std::string result = InterfaceManager::getIncentivePriorityString();
-    record("getIncentivePriorityString", {}, describe(result));
-    return result;
+    return recorded("getIncentivePriorityString", InterfaceManager::getIncentivePriorityString());
 }
 
 void HostBridge::DownloadFile(const std::string& url) {
@@ -397,9 +373,7 @@ void HostBridge::SaveDataToCloud(const std::string& data) {
 }
 
 std::string HostBridge::getDataFromCloud() {
-    const std::string result = InterfaceManager::getDataFromCloud();
-    record("getDataFromCloud", {}, describe(result));
-    return result;
+    return recorded("getDataFromCloud", InterfaceManager::getDataFromCloud());
 }
 
 void HostBridge::PostAnalyticsEvents(const std::string& category, const std::string& action, const std::string& label, int value) {
@@ -458,81 +432,55 @@ void HostBridge::ShowReferalPopUp(int kind) {
 }
 
 std::string HostBridge::getTheExperimentName() {
-    const std::string result = InterfaceManager::getTheExperimentName();
-    record("getTheExperimentName", {}, describe(result));
-    return result;
+    return recorded("getTheExperimentName", InterfaceManager::getTheExperimentName());
 }
 
 std::string HostBridge::getBonusTimeString() {
-    const std::string result = InterfaceManager::getBonusTimeString();
-    record("getBonusTimeString", {}, describe(result));
-    return result;
+    return recorded("getBonusTimeString", InterfaceManager::getBonusTimeString());
 }
 
 std::string HostBridge::getWordHuntZandris() {
-    const std::string result = InterfaceManager::getWordHuntZandris();
-    record("getWordHuntZandris", {}, describe(result));
-    return result;
+    return recorded("getWordHuntZandris", InterfaceManager::getWordHuntZandris());
 }
 
 std::string HostBridge::getWordSearchZandris() {
-    const std::string result = InterfaceManager::getWordSearchZandris();
-    record("getWordSearchZandris", {}, describe(result));
-    return result;
+    return recorded("getWordSearchZandris", InterfaceManager::getWordSearchZandris());
 }
 
 std::string HostBridge::getFourLettersZandris() {
-    const std::string result = InterfaceManager::getFourLettersZandris();
-    record("getFourLettersZandris", {}, describe(result));
-    return result;
+    return recorded("getFourLettersZandris", InterfaceManager::getFourLettersZandris());
 }
 
 std::string HostBridge::getSnakeZandris() {
-    const std::string result = InterfaceManager::getSnakeZandris();
-    record("getSnakeZandris", {}, describe(result));
-    return result;
+    return recorded("getSnakeZandris", InterfaceManager::getSnakeZandris());
 }
 
 std::string HostBridge::getQuizZandris() {
-    const std::string result = InterfaceManager::getQuizZandris();
-    record("getQuizZandris", {}, describe(result));
-    return result;
+    return recorded("getQuizZandris", InterfaceManager::getQuizZandris());
 }
 
 std::string HostBridge::getLudoZandris() {
-    const std::string result = InterfaceManager::getLudoZandris();
-    record("getLudoZandris", {}, describe(result));
-    return result;
+    return recorded("getLudoZandris", InterfaceManager::getLudoZandris());
 }
 
 int HostBridge::getIncentiveCoins() {
-    const int result = InterfaceManager::getIncentiveCoins();
-    record("getIncentiveCoins", {}, describe(result));
-    return result;
+    return recorded("getIncentiveCoins", InterfaceManager::getIncentiveCoins());
 }
 
 int HostBridge::getIncentiveHints() {
-    const int result = InterfaceManager::getIncentiveHints();
-    record("getIncentiveHints", {}, describe(result));
-    return result;
+    return recorded("getIncentiveHints", InterfaceManager::getIncentiveHints());
 }
 
 std::int64_t HostBridge::getReferalTimeStamp() {
-    const std::int64_t result = InterfaceManager::getReferalTimeStamp();
-    record("getReferalTimeStamp", {}, describe(result));
-    return result;
+    return recorded("getReferalTimeStamp", InterfaceManager::getReferalTimeStamp());
 }
 
 int HostBridge::getReferalHints() {
-    const int result = InterfaceManager::getReferalHints();
-    record("getReferalHints", {}, describe(result));
-    return result;
+    return recorded("getReferalHints", InterfaceManager::getReferalHints());
 }
 
 int HostBridge::getReferalCoins() {
-    const int result = InterfaceManager::getReferalCoins();
-    record("getReferalCoins", {}, describe(result));
-    return result;
+    return recorded("getReferalCoins", InterfaceManager::getReferalCoins());
 }
 
 void HostBridge::RequestForDailyChallenge() {
@@ -551,9 +499,7 @@ void HostBridge::ChallengeFriends() {
 }
 
 std::string HostBridge::GetChallengeTimeString() {
-    const std::string result = InterfaceManager::GetChallengeTimeString();
-    record("GetChallengeTimeString", {}, describe(result));
-    return result;
+    return recorded("GetChallengeTimeString", InterfaceManager::GetChallengeTimeString());
 }
 
 void HostBridge::SendJsonData(const std::string& stats, const std::string& played) {
@@ -562,27 +508,19 @@ void HostBridge::SendJsonData(const std::string& stats, const std::string& playe
 }
 
 bool HostBridge::IsQuizEnabled() {
-    const bool result = InterfaceManager::IsQuizEnabled();
-    record("IsQuizEnabled", {}, describe(result));
-    return result;
+    return recorded("IsQuizEnabled", InterfaceManager::IsQuizEnabled());
 }
 
 int HostBridge::getQuizDisplayCount() {
-    const int result = InterfaceManager::getQuizDisplayCount();
-    record("getQuizDisplayCount", {}, describe(result));
-    return result;
+    return recorded("getQuizDisplayCount", InterfaceManager::getQuizDisplayCount());
 }
 
 std::string HostBridge::getQzEnabledString() {
-    const std::string result = InterfaceManager::getQzEnabledString();
-    record("getQzEnabledString", {}, describe(result));
-    return result;
+    return recorded("getQzEnabledString", InterfaceManager::getQzEnabledString());
 }
 
 std::string HostBridge::getDailyChallengeRewards() {
-    const std::string result = InterfaceManager::getDailyChallengeRewards();
-    record("getDailyChallengeRewards", {}, describe(result));
-    return result;
+    return recorded("getDailyChallengeRewards", InterfaceManager::getDailyChallengeRewards());
 }
 
 void HostBridge::fetchJsonData() {
@@ -591,33 +529,23 @@ void HostBridge::fetchJsonData() {
 }
 
 bool HostBridge::IsTabletDevice() {
-    const bool result = InterfaceManager::IsTabletDevice();
-    record("IsTabletDevice", {}, describe(result));
-    return result;
+    return recorded("IsTabletDevice", InterfaceManager::IsTabletDevice());
 }
 
 std::string HostBridge::getInviteFriendValues() {
-    const std::string result = InterfaceManager::getInviteFriendValues();
-    record("getInviteFriendValues", {}, describe(result));
-    return result;
+    return recorded("getInviteFriendValues", InterfaceManager::getInviteFriendValues());
 }
 
 bool HostBridge::IsShowNRIPopUp() {
-    const bool result = InterfaceManager::IsShowNRIPopUp();
-    record("IsShowNRIPopUp", {}, describe(result));
-    return result;
+    return recorded("IsShowNRIPopUp", InterfaceManager::IsShowNRIPopUp());
 }
 
 std::string HostBridge::getSelectedLanguage() {
-    const std::string result = InterfaceManager::getSelectedLanguage();
-    record("getSelectedLanguage", {}, describe(result));
-    return result;
+    return recorded("getSelectedLanguage", InterfaceManager::getSelectedLanguage());
 }
 
 std::string HostBridge::getProfileImage() {
-    const std::string result = InterfaceManager::getProfileImage();
-    record("getProfileImage", {}, describe(result));
-    return result;
+    return recorded("getProfileImage", InterfaceManager::getProfileImage());
 }
 
 void HostBridge::ShowloginPopUp(int kind) {
@@ -631,9 +559,7 @@ void HostBridge::showFBInviteDialog() {
 }
 
 std::string HostBridge::IsPelcroAdAvailable() {
-    const std::string result = InterfaceManager::IsPelcroAdAvailable();
-    record("IsPelcroAdAvailable", {}, describe(result));
-    return result;
+    return recorded("IsPelcroAdAvailable", InterfaceManager::IsPelcroAdAvailable());
 }
 
 void HostBridge::showStoragePermissionDailog() {
@@ -657,9 +583,7 @@ void HostBridge::FBsendsingleInvite(const std::string& a, const std::string& b, 
 }
 
 bool HostBridge::isInternetAvailable() {
-    const bool result = InterfaceManager::isInternetAvailable();
-    record("isInternetAvailable", {}, describe(result));
-    return result;
+    return recorded("isInternetAvailable", InterfaceManager::isInternetAvailable());
 }
 
 void HostBridge::changeNetworkSetting() {

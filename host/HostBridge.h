@@ -148,6 +148,13 @@ private:
     static std::string describe(bool value);
     static std::string describe(int value);
     static std::string describe(std::int64_t value);
+    // Records an answer of the base bridge to a call without arguments and
+    // passes it on.
+    template <typename T>
+    T recorded(const char* name, T result) {
+        record(name, {}, describe(result));
+        return result;
+    }
 
     bool m_bPrintLive;
     std::vector<Call> m_calls;

@@ -1,7 +1,5 @@
 #include "stats/AchievementObserver.h"
 
-#include <sstream>
-
 #include "stats/AchievementManager.h"
 #include "stats/StatsJson.h"
 
@@ -55,9 +53,7 @@ void AchievementObserver::readConditions(const char* member, std::vector<Achieve
 
 std::vector<std::string>& AchievementObserver::split(const std::string& text, char delimiter,
                                                      std::vector<std::string>& out) {
-    std::stringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, delimiter)) out.push_back(piece);
+    StatsJson::appendPieces(text, delimiter, out);
     return out;
 }
 

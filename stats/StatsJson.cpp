@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -94,6 +95,12 @@ std::string keepAside(const std::string& name) {
     std::string to = base;
     for (int n = 1; files->isFileExist(to) && n < 1000; ++n) to = base + "-" + std::to_string(n);
     return files->renameFile(from, to) ? to : std::string();
+}
+
+void appendPieces(const std::string& text, char delimiter, std::vector<std::string>& out) {
+    std::stringstream stream(text);
+    std::string piece;
+    while (std::getline(stream, piece, delimiter)) out.push_back(piece);
 }
 
 }  // namespace StatsJson

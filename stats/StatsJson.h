@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -59,5 +60,11 @@ bool writeWritable(const std::string& name, const std::string& text);
 // data is kept for inspection and a later save cannot write over it.
 // Returns the new full path, "" when the move failed.
 std::string keepAside(const std::string& name);
+
+// --- stored condition texts -----------------------------------------------
+// Appends the pieces of text between delimiters to out, cut as getline
+// cuts them: an empty text gives none, a trailing delimiter no empty last
+// piece.
+void appendPieces(const std::string& text, char delimiter, std::vector<std::string>& out);
 
 }  // namespace StatsJson

@@ -3,6 +3,8 @@
 // "PuzzleCount":n,"PuzzleCountMulti":m},...}}, compact, languages in the
 // language index order).
 
+#include <utility>
+
 #include "common/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsJson.h"
@@ -44,6 +46,38 @@ Value entryValue(const std::vector<int>& ids, int count, int multiCount, rapidjs
 
 // The "PlayedIds" object of a parsed text, or null.
 const Value* playedIdsOf(const rapidjson::Document& doc) { return StatsJson::object(&doc, "PlayedIds"); }
+
+// One language's stored entry.
+struct PlayedEntry {
+    std::vector<int> ids;
+    int count = 0;       // "PuzzleCount"
+    int multiCount = 0;  // "PuzzleCountMulti"
+};
+
+PlayedEntry readEntry(const Value* entry) {
+    PlayedEntry out;
+    out.ids = readIds(entry);
+    out.count = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
+    out.multiCount = StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0);
+    return out;
+}
+
+// A new "PlayedIds" object made from the stored one, language by language in
+// index order, after `edit(name, entry)` has changed each entry; a language
+// the stored object lacks stays out.
+template <typename Edit>
+Value editedPlayedIds(StatsManager& stats, const Value* stored, rapidjson::MemoryPoolAllocator<>& a, Edit edit) {
+    Value played(rapidjson::kObjectType);
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        const std::string name = stats.getLanguageName(i);
+        const Value* storedEntry = StatsJson::object(stored, name.c_str());
+        if (storedEntry == nullptr) continue;
+        PlayedEntry entry = readEntry(storedEntry);
+        edit(name, entry);
+        played.AddMember(Value(name.c_str(), a), entryValue(entry.ids, entry.count, entry.multiCount, a), a);
+    }
+    return played;
+}
 
 }  // namespace
 
@@ -96,16 +130,7 @@ void StatsManager::updateDataFromPermanentMem() {
     if (stored == nullptr) return;
     rapidjson::Document doc;
     auto& a = doc.GetAllocator();
-    Value played(rapidjson::kObjectType);
-    for (int i = 0; i < StatsLanguages::kCount; ++i) {
-        const std::string name = getLanguageName(i);
-        const Value* entry = StatsJson::object(stored, name.c_str());
-        if (entry == nullptr) continue;
-        played.AddMember(Value(name.c_str(), a),
-                         entryValue(readIds(entry), StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0),
-                                    StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0), a),
-                         a);
-    }
+    Value played = editedPlayedIds(*this, stored, a, [](const std::string&, PlayedEntry&) {});
     writePlayedIds(played, a);
 }
 
@@ -115,31 +140,22 @@ void StatsManager::updateTheQuestionNumbers(int gameId) {
     if (const Value* stored = playedIdsOf(source)) {
         rapidjson::Document doc;
         auto& a = doc.GetAllocator();
-        Value played(rapidjson::kObjectType);
-        for (int i = 0; i < StatsLanguages::kCount; ++i) {
-            const std::string name = getLanguageName(i);
-            const Value* entry = StatsJson::object(stored, name.c_str());
-            if (entry == nullptr) continue;
-            std::vector<int> ids = readIds(entry);
+        Value played = editedPlayedIds(*this, stored, a, [&](const std::string& name, PlayedEntry& entry) {
+            if (name != me_Language) return;
             bool present = false;
-            for (int id : ids) present = present || id == gameId;
-            int count = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
-            const int multi = StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0);
-            if (name == me_Language) {
-                if (!present) ids.push_back(gameId);
-                const int index = getIndexForNewProgress();
-                const int pool = getMaximumPuzzleCountNewProgress();
-                if (index < pool - 1) {
-                    count = index + 1;
-                } else {
-                    // The pool is used up: every puzzle may be offered again.
-                    ids.clear();
-                    engine::UserDefault::getInstance()->setBoolForKey(("REPEATQ&CH_" + me_Language).c_str(), true);
-                    count = 1;
-                }
+            for (int id : entry.ids) present = present || id == gameId;
+            if (!present) entry.ids.push_back(gameId);
+            const int index = getIndexForNewProgress();
+            const int pool = getMaximumPuzzleCountNewProgress();
+            if (index < pool - 1) {
+                entry.count = index + 1;
+            } else {
+                // The pool is used up: every puzzle may be offered again.
+                entry.ids.clear();
+                engine::UserDefault::getInstance()->setBoolForKey(("REPEATQ&CH_" + me_Language).c_str(), true);
+                entry.count = 1;
             }
-            played.AddMember(Value(name.c_str(), a), entryValue(ids, count, multi, a), a);
-        }
+        });
         if (!writePlayedIds(played, a)) return;
     }
     SaveStats();
@@ -153,18 +169,9 @@ void StatsManager::updateTheQuestionNumbersForMultiPlayer(std::vector<int> gameI
     if (stored == nullptr) return;
     rapidjson::Document doc;
     auto& a = doc.GetAllocator();
-    Value played(rapidjson::kObjectType);
-    for (int i = 0; i < StatsLanguages::kCount; ++i) {
-        const std::string name = getLanguageName(i);
-        const Value* entry = StatsJson::object(stored, name.c_str());
-        if (entry == nullptr) continue;
-        std::vector<int> ids = readIds(entry);
-        if (name == me_Language) ids.insert(ids.end(), gameIds.begin(), gameIds.end());
-        played.AddMember(Value(name.c_str(), a),
-                         entryValue(ids, StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0),
-                                    StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0), a),
-                         a);
-    }
+    Value played = editedPlayedIds(*this, stored, a, [&](const std::string& name, PlayedEntry& entry) {
+        if (name == me_Language) entry.ids.insert(entry.ids.end(), gameIds.begin(), gameIds.end());
+    });
     writePlayedIds(played, a);
 }
 
@@ -183,9 +190,10 @@ void StatsManager::updateQuestionNumbersInArrays() {
         const StatsLanguage* language = StatsLanguages::byIndex(i);
         const Value* entry = StatsJson::object(stored, language->name);
         if (entry == nullptr) continue;
-        m_PlayedIds[i] = readIds(entry);
-        *language->progressionIndex = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
-        *language->multiplayerCounter = StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0);
+        PlayedEntry fromFile = readEntry(entry);
+        m_PlayedIds[i] = std::move(fromFile.ids);
+        *language->progressionIndex = fromFile.count;
+        *language->multiplayerCounter = fromFile.multiCount;
     }
 }
 

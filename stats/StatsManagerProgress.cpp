@@ -22,6 +22,25 @@ void storeCounter(const StatsLanguage& language) {
 
 void setRepeatFlag() { store()->setBoolForKey(("REPEATQ&CH_" + me_Language).c_str(), true); }
 
+// The current language's progression index (0 once its pool is used up,
+// which flags the repeat of its puzzles); `restartWhenUsedUp` also sets the
+// index back to the start then.
+int currentProgressionIndex(bool restartWhenUsedUp) {
+    const StatsLanguage* language = current();
+    if (language == nullptr) return 0;
+    int result = 0;
+    const int i = *language->progressionIndex;
+    if (i < language->poolSize) {
+        storeCounter(*language);
+        result = i;
+    } else {
+        if (restartWhenUsedUp) *language->progressionIndex = 0;
+        setRepeatFlag();
+    }
+    store()->flush();
+    return result;
+}
+
 }  // namespace
 
 int StatsManager::levelForXp(int xp) {
@@ -148,21 +167,7 @@ int StatsManager::getMaximumPuzzleCountNewProgress() {
     return language ? language->poolSize : 0;
 }
 
-int StatsManager::getIndexForNewProgress() {
-    const StatsLanguage* language = current();
-    if (language == nullptr) return 0;
-    int result = 0;
-    const int i = *language->progressionIndex;
-    if (i < language->poolSize) {
-        storeCounter(*language);
-        result = i;
-    } else {
-        *language->progressionIndex = 0;
-        setRepeatFlag();
-    }
-    store()->flush();
-    return result;
-}
+int StatsManager::getIndexForNewProgress() { return currentProgressionIndex(true); }
 
 void StatsManager::IncreaseIndexForNewProgress() {
     const StatsLanguage* language = current();
@@ -184,20 +189,7 @@ float StatsManager::getLanguagePuzzleCompletePercentage() {
     return static_cast<float>(*language->levelCounter - 1) * 100.0f / static_cast<float>(language->puzzleCap);
 }
 
-int StatsManager::getIndexForNewLevelProgress(std::string /*language*/) {
-    const StatsLanguage* language = current();
-    if (language == nullptr) return 0;
-    int result = 0;
-    const int i = *language->progressionIndex;
-    if (i < language->poolSize) {
-        storeCounter(*language);
-        result = i;
-    } else {
-        setRepeatFlag();
-    }
-    store()->flush();
-    return result;
-}
+int StatsManager::getIndexForNewLevelProgress(std::string /*language*/) { return currentProgressionIndex(false); }
 
 int StatsManager::getIndexForNewProgressMultiPlayer() {
     const StatsLanguage* language = current();

@@ -1,7 +1,6 @@
 #include "stats/StatsObserver.h"
 
 #include <ctime>
-#include <sstream>
 
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
@@ -240,9 +239,7 @@ void StatsObserver::CheckTwitterShareAvailability() {
 
 std::vector<std::string>& StatsObserver::split(const std::string& text, char delimiter,
                                                std::vector<std::string>& out) {
-    std::stringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, delimiter)) out.push_back(piece);
+    StatsJson::appendPieces(text, delimiter, out);
     return out;
 }
 

@@ -119,26 +119,13 @@ const TextMeasurer& Label::getTextMeasurer() {
 
 // --- creation ---------------------------------------------------------------
 
-namespace {
-template <typename InitFn>
-Label* makeLabel(InitFn init) {
-    auto* label = new Label();
-    if (init(label)) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
-}
-}  // namespace
-
 Label* Label::create() {
-    return makeLabel([](Label* l) { return l->init(); });
+    return createWith<Label>([](Label* l) { return l->init(); });
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    return makeLabel([&](Label* l) {
+    return createWith<Label>([&](Label* l) {
         return l->initWithSystemFont(text, font, fontSize, dimensions, hAlignment, vAlignment);
     });
 }
@@ -146,14 +133,14 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     TTFConfig config(fontFilePath, fontSize);
-    return makeLabel([&](Label* l) {
+    return createWith<Label>([&](Label* l) {
         return l->initWithTTF(config, text, hAlignment, vAlignment, dimensions, 0.f);
     });
 }
 
 Label* Label::createWithTTF(const TTFConfig& ttfConfig, const std::string& text, TextHAlignment hAlignment,
                             int maxLineWidth) {
-    return makeLabel([&](Label* l) {
+    return createWith<Label>([&](Label* l) {
         return l->initWithTTF(ttfConfig, text, hAlignment, TextVAlignment::TOP, Size::ZERO,
                               static_cast<float>(std::max(0, maxLineWidth)));
     });

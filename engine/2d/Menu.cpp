@@ -12,13 +12,7 @@ namespace engine {
 Menu* Menu::create() { return createWithArray({}); }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    if (menu->initWithArray(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return createWith<Menu>([&](Menu* menu) { return menu->initWithArray(items); });
 }
 
 Menu* Menu::createWithItem(MenuItem* item) {

@@ -41,7 +41,7 @@ public:
     template <typename... Items>
     static Menu* create(MenuItem* first, Items... rest) {
         std::vector<MenuItem*> items;
-        collect(items, first, rest...);
+        detail::collectMenuItems(items, first, rest...);
         return createWithArray(items);
     }
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
@@ -92,16 +92,6 @@ protected:
     MenuItem* m_selectedItem = nullptr;  // a child; not retained
     int m_trackedTouchId = -1;
     EventListenerTouchOneByOne* m_touchListener = nullptr;  // retained
-
-private:
-    static void collect(std::vector<MenuItem*>&) {}
-    template <typename... Items>
-    static void collect(std::vector<MenuItem*>& out, MenuItem* item, Items... rest) {
-        if (item == nullptr) return;
-        out.push_back(item);
-        collect(out, rest...);
-    }
-    static void collect(std::vector<MenuItem*>&, std::nullptr_t) {}
 };
 
 }  // namespace engine

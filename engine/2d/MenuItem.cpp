@@ -8,17 +8,6 @@
 namespace engine {
 namespace {
 
-template <typename T, typename InitFn>
-T* makeItem(InitFn init) {
-    auto* item = new T();
-    if (init(item)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 // The label item's press zoom: a uniform scale from the target's current
 // scale to `end`.
 class MenuItemZoom : public ActionInterval {
@@ -50,11 +39,11 @@ private:
 // --- MenuItem ------------------------------------------------------------------
 
 MenuItem* MenuItem::create() {
-    return makeItem<MenuItem>([](MenuItem* i) { return i->initWithCallback(nullptr); });
+    return createWith<MenuItem>([](MenuItem* i) { return i->initWithCallback(nullptr); });
 }
 
 MenuItem* MenuItem::create(const ccMenuCallback& callback) {
-    return makeItem<MenuItem>([&](MenuItem* i) { return i->initWithCallback(callback); });
+    return createWith<MenuItem>([&](MenuItem* i) { return i->initWithCallback(callback); });
 }
 
 MenuItem::MenuItem() { m_anchorPoint = Vec2::ANCHOR_MIDDLE; }
@@ -108,7 +97,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normalSprite, Node* selectedSprite,
 
 MenuItemSprite* MenuItemSprite::create(Node* normalSprite, Node* selectedSprite, Node* disabledSprite,
                                        const ccMenuCallback& callback) {
-    return makeItem<MenuItemSprite>([&](MenuItemSprite* i) {
+    return createWith<MenuItemSprite>([&](MenuItemSprite* i) {
         return i->initWithNormalSprite(normalSprite, selectedSprite, disabledSprite, callback);
     });
 }
@@ -201,7 +190,7 @@ std::string MenuItemSprite::getDescription() const { return "MenuItemSprite"; }
 // --- MenuItemImage -------------------------------------------------------------
 
 MenuItemImage* MenuItemImage::create() {
-    return makeItem<MenuItemImage>([](MenuItemImage* i) { return i->init(); });
+    return createWith<MenuItemImage>([](MenuItemImage* i) { return i->init(); });
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage) {
@@ -220,7 +209,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, const ccMenuCallback& callback) {
-    return makeItem<MenuItemImage>([&](MenuItemImage* i) {
+    return createWith<MenuItemImage>([&](MenuItemImage* i) {
         return i->initWithNormalImage(normalImage, selectedImage, disabledImage, callback);
     });
 }
@@ -252,7 +241,7 @@ std::string MenuItemImage::getDescription() const { return "MenuItemImage"; }
 // --- MenuItemLabel -------------------------------------------------------------
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& callback) {
-    return makeItem<MenuItemLabel>([&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
+    return createWith<MenuItemLabel>([&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label) { return create(label, nullptr); }
@@ -338,16 +327,16 @@ std::string MenuItemLabel::getDescription() const { return "MenuItemLabel"; }
 // --- MenuItemToggle ------------------------------------------------------------
 
 MenuItemToggle* MenuItemToggle::create() {
-    return makeItem<MenuItemToggle>([](MenuItemToggle* i) { return i->initWithCallback(nullptr, {}); });
+    return createWith<MenuItemToggle>([](MenuItemToggle* i) { return i->initWithCallback(nullptr, {}); });
 }
 
 MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
-    return makeItem<MenuItemToggle>([&](MenuItemToggle* i) { return i->initWithItem(item); });
+    return createWith<MenuItemToggle>([&](MenuItemToggle* i) { return i->initWithItem(item); });
 }
 
 MenuItemToggle* MenuItemToggle::createWithCallback(const ccMenuCallback& callback,
                                                    const std::vector<MenuItem*>& items) {
-    return makeItem<MenuItemToggle>([&](MenuItemToggle* i) { return i->initWithCallback(callback, items); });
+    return createWith<MenuItemToggle>([&](MenuItemToggle* i) { return i->initWithCallback(callback, items); });
 }
 
 MenuItemToggle::MenuItemToggle() = default;

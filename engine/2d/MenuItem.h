@@ -11,6 +11,7 @@
 // opacity and colour to them, so fading or tinting a button fades or tints
 // its pictures.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,19 @@ protected:
     bool m_enabled = true;
     ccMenuCallback m_callback;
 };
+
+namespace detail {
+// The items of a create(item1, item2, ..., nullptr) argument list, up to the
+// first null.
+inline void collectMenuItems(std::vector<MenuItem*>&) {}
+inline void collectMenuItems(std::vector<MenuItem*>&, std::nullptr_t) {}
+template <typename... Items>
+void collectMenuItems(std::vector<MenuItem*>& out, MenuItem* item, Items... rest) {
+    if (item == nullptr) return;
+    out.push_back(item);
+    collectMenuItems(out, rest...);
+}
+}  // namespace detail
 
 // An item showing a normal node, and optionally a selected and a disabled
 // node. Its content size is the normal node's. While selected it shows the
@@ -166,7 +180,7 @@ public:
     template <typename... Items>
     static MenuItemToggle* createWithCallback(const ccMenuCallback& callback, MenuItem* first, Items... rest) {
         std::vector<MenuItem*> items;
-        collect(items, first, rest...);
+        detail::collectMenuItems(items, first, rest...);
         return createWithCallback(callback, items);
     }
 
@@ -192,15 +206,6 @@ public:
     std::string getDescription() const override;
 
 private:
-    static void collect(std::vector<MenuItem*>&) {}
-    template <typename... Items>
-    static void collect(std::vector<MenuItem*>& out, MenuItem* item, Items... rest) {
-        if (item == nullptr) return;
-        out.push_back(item);
-        collect(out, rest...);
-    }
-    static void collect(std::vector<MenuItem*>&, std::nullptr_t) {}
-
     std::vector<MenuItem*> m_subItems;  // retained
     unsigned int m_selectedIndex = 0;
     MenuItem* m_currentItem = nullptr;  // the child shown

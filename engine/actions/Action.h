@@ -147,17 +147,10 @@ protected:
     float m_speed = 1.f;
 };
 
-// Builds T with `new`, runs the given init and autoreleases it; nullptr (and
-// the object freed) when init fails.
+// createWith under the name the actions use.
 template <typename T, typename Init>
 T* makeAction(Init&& init) {
-    T* action = new T();
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<T>(std::forward<Init>(init));
 }
 
 }  // namespace engine

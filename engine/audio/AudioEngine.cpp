@@ -16,6 +16,13 @@ float clampVolume(float v) {
 }
 
 void resetAudio() { AudioEngine::end(); }
+
+using EffectState = AudioEngine::EffectState;
+
+EffectState afterStop(EffectState) { return EffectState::Stopped; }
+// Only a playing effect pauses, only a paused one resumes.
+EffectState afterPause(EffectState s) { return s == EffectState::Playing ? EffectState::Paused : s; }
+EffectState afterResume(EffectState s) { return s == EffectState::Paused ? EffectState::Playing : s; }
 }  // namespace
 
 ENGINE_REGISTER_SERVICE_RESET(AudioEngine, 60, resetAudio);
@@ -81,75 +88,39 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float p
     return e.id;
 }
 
-void AudioEngine::stopEffect(unsigned int id) {
+void AudioEngine::changeEffect(const char* call, unsigned int id, StateChange next) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Entry e;
-    e.call = "stopEffect";
+    e.call = call;
     e.id = id;
     auto it = m_effects.find(id);
     e.ok = it != m_effects.end();
     if (e.ok) {
         e.file = it->second.file;
-        it->second.state = EffectState::Stopped;
+        it->second.state = next(it->second.state);
     }
     log(e);
 }
 
-void AudioEngine::pauseEffect(unsigned int id) {
+void AudioEngine::changeAllEffects(const char* call, StateChange next) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& kv : m_effects) kv.second.state = next(kv.second.state);
     Entry e;
-    e.call = "pauseEffect";
-    e.id = id;
-    auto it = m_effects.find(id);
-    e.ok = it != m_effects.end();
-    if (e.ok) {
-        e.file = it->second.file;
-        if (it->second.state == EffectState::Playing) it->second.state = EffectState::Paused;
-    }
+    e.call = call;
     log(e);
 }
 
-void AudioEngine::resumeEffect(unsigned int id) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Entry e;
-    e.call = "resumeEffect";
-    e.id = id;
-    auto it = m_effects.find(id);
-    e.ok = it != m_effects.end();
-    if (e.ok) {
-        e.file = it->second.file;
-        if (it->second.state == EffectState::Paused) it->second.state = EffectState::Playing;
-    }
-    log(e);
-}
+void AudioEngine::stopEffect(unsigned int id) { changeEffect("stopEffect", id, afterStop); }
 
-void AudioEngine::stopAllEffects() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& kv : m_effects) kv.second.state = EffectState::Stopped;
-    Entry e;
-    e.call = "stopAllEffects";
-    log(e);
-}
+void AudioEngine::pauseEffect(unsigned int id) { changeEffect("pauseEffect", id, afterPause); }
 
-void AudioEngine::pauseAllEffects() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& kv : m_effects) {
-        if (kv.second.state == EffectState::Playing) kv.second.state = EffectState::Paused;
-    }
-    Entry e;
-    e.call = "pauseAllEffects";
-    log(e);
-}
+void AudioEngine::resumeEffect(unsigned int id) { changeEffect("resumeEffect", id, afterResume); }
 
-void AudioEngine::resumeAllEffects() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& kv : m_effects) {
-        if (kv.second.state == EffectState::Paused) kv.second.state = EffectState::Playing;
-    }
-    Entry e;
-    e.call = "resumeAllEffects";
-    log(e);
-}
+void AudioEngine::stopAllEffects() { changeAllEffects("stopAllEffects", afterStop); }
+
+void AudioEngine::pauseAllEffects() { changeAllEffects("pauseAllEffects", afterPause); }
+
+void AudioEngine::resumeAllEffects() { changeAllEffects("resumeAllEffects", afterResume); }
 
 void AudioEngine::unloadEffect(const std::string& file) {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -97,6 +97,11 @@ private:
     AudioEngine() = default;
     void log(Entry entry);
     static bool fileExists(const std::string& file);
+    // Stop, pause and resume, of one effect or of all: `next` gives the state
+    // an effect goes to from the state it is in.
+    using StateChange = EffectState (*)(EffectState);
+    void changeEffect(const char* call, unsigned int id, StateChange next);
+    void changeAllEffects(const char* call, StateChange next);
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_log;

@@ -209,28 +209,24 @@ void EventDispatcher::removeAllEventListeners() {
     if (m_dispatchDepth == 0) cleanup();
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
     if (!target) return;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
         if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
         for (auto& kv : m_lists)
             for (EventListener* l : kv.second->listeners)
-                if (l->m_node == node) l->m_paused = true;
+                if (l->m_node == node) l->m_paused = paused;
         for (EventListener* l : m_toAdd)
-            if (l->m_node == node) l->m_paused = true;
+            if (l->m_node == node) l->m_paused = paused;
     });
 }
 
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+    setPausedForTarget(target, recursive, true);
+}
+
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
-    if (!target) return;
-    forNodeAndDescendants(target, recursive, [&](Node* node) {
-        if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
-        for (auto& kv : m_lists)
-            for (EventListener* l : kv.second->listeners)
-                if (l->m_node == node) l->m_paused = false;
-        for (EventListener* l : m_toAdd)
-            if (l->m_node == node) l->m_paused = false;
-    });
+    setPausedForTarget(target, recursive, false);
 }
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {

@@ -91,6 +91,7 @@ private:
     bool isDeliverable(EventListener* listener) const;
     template <typename Fn>
     void forNodeAndDescendants(Node* target, bool recursive, Fn fn);
+    void setPausedForTarget(Node* target, bool recursive, bool paused);
 
     std::unordered_map<EventListener::ListenerID, std::unique_ptr<ListenerList>> m_lists;
     std::vector<EventListener*> m_toAdd;  // retained; added after the outermost dispatch

@@ -14,13 +14,7 @@ bool EventListener::init(Type type, const ListenerID& id, std::function<void(Eve
 namespace {
 template <typename T, typename... Args>
 T* makeListener(Args&&... args) {
-    T* l = new T();
-    if (l->init(std::forward<Args>(args)...)) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
+    return createWithInit<T>(std::forward<Args>(args)...);
 }
 }  // namespace
 

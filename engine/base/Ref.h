@@ -44,17 +44,24 @@ private:
     std::vector<Ref*> m_objects;
 };
 
-// Builds T with `new`, runs init() and autoreleases it; returns nullptr (and
-// frees the object) when init() fails.
-template <typename T, typename... Args>
-T* createWithInit(Args&&... args) {
+// Builds T with `new`, runs `initialize(object)` and autoreleases it;
+// returns nullptr (and frees the object) when that answers false. For
+// creators built on an initialiser other than init().
+template <typename T, typename Initialize>
+T* createWith(Initialize&& initialize) {
     T* object = new T();
-    if (object->init(static_cast<Args&&>(args)...)) {
+    if (initialize(object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+// The same with init(args...).
+template <typename T, typename... Args>
+T* createWithInit(Args&&... args) {
+    return createWith<T>([&](T* object) { return object->init(static_cast<Args&&>(args)...); });
 }
 
 // Declares `static TYPE* create()` built on init(): null (and the object

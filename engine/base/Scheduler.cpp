@@ -130,7 +130,20 @@ Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector
     return nullptr;
 }
 
-void Scheduler::addTimer(std::unique_ptr<Timer> timer) {
+void Scheduler::addTimer(std::unique_ptr<Timer> timer, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+    if (interval < 0.f) interval = 0.f;
+    if (delay < 0.f) delay = 0.f;
+    if (paused) m_paused.insert(timer->target);
+    const std::string* key = timer->selector ? nullptr : &timer->key;
+    if (Timer* existing = findTimer(timer->target, timer->selector, key)) {
+        existing->interval = interval;
+        return;
+    }
+    timer->interval = interval;
+    timer->delay = delay;
+    timer->repeat = repeat;
+    timer->inDelay = delay > 0.f;
     track(timer->target);
     if (m_updating)
         m_timersAdded.push_back(std::move(timer));
@@ -141,22 +154,11 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer) {
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
                          bool paused) {
     if (!selector || !target) return;
-    if (interval < 0.f) interval = 0.f;
-    if (delay < 0.f) delay = 0.f;
-    if (paused) m_paused.insert(target);
-    if (Timer* existing = findTimer(target, selector, nullptr)) {
-        existing->interval = interval;
-        return;
-    }
     auto t = std::make_unique<Timer>();
     t->target = target;
     t->ref = target;
     t->selector = selector;
-    t->interval = interval;
-    t->delay = delay;
-    t->repeat = repeat;
-    t->inDelay = delay > 0.f;
-    addTimer(std::move(t));
+    addTimer(std::move(t), interval, repeat, delay, paused);
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
@@ -166,22 +168,11 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
 void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
     if (!callback || !target) return;
-    if (interval < 0.f) interval = 0.f;
-    if (delay < 0.f) delay = 0.f;
-    if (paused) m_paused.insert(target);
-    if (Timer* existing = findTimer(target, nullptr, &key)) {
-        existing->interval = interval;
-        return;
-    }
     auto t = std::make_unique<Timer>();
     t->target = target;
     t->key = key;
     t->fn = callback;
-    t->interval = interval;
-    t->delay = delay;
-    t->repeat = repeat;
-    t->inDelay = delay > 0.f;
-    addTimer(std::move(t));
+    addTimer(std::move(t), interval, repeat, delay, paused);
 }
 
 void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,

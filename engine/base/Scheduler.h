@@ -117,7 +117,9 @@ private:
     struct Timer;
 
     Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
-    void addTimer(std::unique_ptr<Timer> timer);
+    // Schedules a timer whose target and selector (or key and callback) are
+    // set; scheduling the same one again only changes its interval.
+    void addTimer(std::unique_ptr<Timer> timer, float interval, unsigned int repeat, float delay, bool paused);
     void compact();
     // Live entries per target, so that forgetting a target without entries
     // (most destroyed nodes) costs one lookup.

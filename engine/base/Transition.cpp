@@ -14,13 +14,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 template <typename T, typename... Args>
 T* makeTransition(float duration, Scene* scene, Args&&... args) {
-    T* t = new T();
-    if (t->initWithDuration(duration, scene, std::forward<Args>(args)...)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    return createWith<T>([&](T* t) { return t->initWithDuration(duration, scene, std::forward<Args>(args)...); });
 }
 }  // namespace
 

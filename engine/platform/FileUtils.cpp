@@ -224,9 +224,9 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     rebuildSearchPathsLocked();
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-    if (filename.empty()) return std::string();
-    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
+std::string FileUtils::findInSearchPaths(const std::string& name, bool (*exists)(const std::string&)) const {
+    if (name.empty()) return std::string();
+    if (isAbsolutePath(name)) return exists(name) ? name : std::string();
     std::vector<std::string> dirs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -234,26 +234,18 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         dirs.push_back(m_resourceRoot);
     }
     for (const auto& dir : dirs) {
-        std::string candidate = dir + filename;
-        if (isRegularFile(candidate)) return candidate;
+        std::string candidate = dir + name;
+        if (exists(candidate)) return candidate;
     }
     return std::string();
 }
 
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    return findInSearchPaths(filename, isRegularFile);
+}
+
 std::string FileUtils::fullPathForDirectory(const std::string& dirPath) const {
-    if (dirPath.empty()) return std::string();
-    if (isAbsolutePath(dirPath)) return isDirectory(dirPath) ? dirPath : std::string();
-    std::vector<std::string> dirs;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        dirs = m_searchPaths;
-        dirs.push_back(m_resourceRoot);
-    }
-    for (const auto& dir : dirs) {
-        std::string candidate = dir + dirPath;
-        if (isDirectory(candidate)) return candidate;
-    }
-    return std::string();
+    return findInSearchPaths(dirPath, isDirectory);
 }
 
 // --- queries ---------------------------------------------------------------

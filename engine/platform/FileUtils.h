@@ -93,6 +93,9 @@ private:
     void rebuildSearchPathsLocked();
     // Existing directory for a relative or absolute directory name, or "".
     std::string fullPathForDirectory(const std::string& dirPath) const;
+    // The first of the name itself (when absolute) or the name in each search
+    // path and then the resource root for which `exists` holds, or "".
+    std::string findInSearchPaths(const std::string& name, bool (*exists)(const std::string&)) const;
 
     // Setup normally happens once on the engine thread, but workers (HTTP,
     // capture) read paths, so the state is guarded.

@@ -213,16 +213,21 @@ jclass JniHelper::findClass(const char* className) {
 
 // ---- lookup -----------------------------------------------------------------
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature) {
+namespace {
+
+// The two lookups differ only in the JNIEnv function that finds the id.
+using MethodIdLookup = jmethodID (JNIEnv::*)(jclass, const char*, const char*);
+
+bool lookUpMethod(JniMethodInfo& info, const char* className, const char* methodName,
+                  const char* signature, MethodIdLookup getId) {
     info = JniMethodInfo{};
     if (!methodName || !signature) return false;
-    JNIEnv* env = getEnv();
+    JNIEnv* env = JniHelper::getEnv();
     if (!env) return false;
-    jclass cls = findClass(className);
+    jclass cls = JniHelper::findClass(className);
     if (!cls) return false;
-    jmethodID id = env->GetStaticMethodID(cls, methodName, signature);
-    if (clearException(env) || !id) {
+    jmethodID id = (env->*getId)(cls, methodName, signature);
+    if (JniHelper::clearException(env) || !id) {
         env->DeleteLocalRef(cls);
         return false;
     }
@@ -232,23 +237,16 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
     return true;
 }
 
+}  // namespace
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
+                                    const char* methodName, const char* signature) {
+    return lookUpMethod(info, className, methodName, signature, &JNIEnv::GetStaticMethodID);
+}
+
 bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                               const char* signature) {
-    info = JniMethodInfo{};
-    if (!methodName || !signature) return false;
-    JNIEnv* env = getEnv();
-    if (!env) return false;
-    jclass cls = findClass(className);
-    if (!cls) return false;
-    jmethodID id = env->GetMethodID(cls, methodName, signature);
-    if (clearException(env) || !id) {
-        env->DeleteLocalRef(cls);
-        return false;
-    }
-    info.env = env;
-    info.classID = cls;
-    info.methodID = id;
-    return true;
+    return lookUpMethod(info, className, methodName, signature, &JNIEnv::GetMethodID);
 }
 
 bool JniHelper::prepare(JniMethodInfo& info, bool isStatic, jobject object,

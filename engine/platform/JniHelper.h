@@ -158,6 +158,14 @@ private:
                         const char* methodName, const char* signature);
     // Deletes the class reference; clears and reports an exception.
     static bool finish(JniMethodInfo& info);
+    // The steps every call shares: resolve the method, turn the arguments
+    // into JNI values, run `call(frame, info, jniArgs...)`, then check for an
+    // exception and release the class reference. Only after a normal return
+    // does `take(frame, result)` read the result, while the call's
+    // references still live.
+    template <typename Call, typename Take, typename... Args>
+    static bool invoke(bool isStatic, jobject object, const char* className, const char* methodName,
+                       const char* signature, Call&& call, Take&& take, Args&&... args);
 };
 
 // ---- template bodies ---------------------------------------------------------
@@ -195,160 +203,157 @@ auto JniHelper::toJni(LocalFrame& frame, JNIEnv* env, T&& value) {
 // JNI requires, then releases the class reference; the call's own references
 // (argument strings, the returned string) go when its frame ends.
 
+template <typename Call, typename Take, typename... Args>
+bool JniHelper::invoke(bool isStatic, jobject object, const char* className, const char* methodName,
+                       const char* signature, Call&& call, Take&& take, Args&&... args) {
+    JniMethodInfo info;
+    if (!prepare(info, isStatic, object, className, methodName, signature)) return false;
+    LocalFrame frame(info.env);
+    auto result = call(frame, info, toJni(frame, info.env, std::forward<Args>(args))...);
+    if (!finish(info)) return false;
+    take(frame, result);
+    return true;
+}
+
+// The void calls answer a dummy result, read by nothing.
 template <typename... Args>
 bool JniHelper::callStaticVoidMethod(const char* className, const char* methodName,
                                      const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, true, nullptr, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID,
-                                   toJni(frame, info.env, std::forward<Args>(args))...);
-    return finish(info);
+    return invoke(
+        true, nullptr, className, methodName, signature,
+        [](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            i.env->CallStaticVoidMethod(i.classID, i.methodID, a...);
+            return 0;
+        },
+        [](LocalFrame&, int) {}, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callStaticBooleanMethod(bool& out, const char* className, const char* methodName,
                                         const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, true, nullptr, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallStaticBooleanMethod(
-        info.classID, info.methodID, toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = (result != JNI_FALSE);
-    return true;
+    return invoke(
+        true, nullptr, className, methodName, signature,
+        [](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallStaticBooleanMethod(i.classID, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jboolean r) { out = (r != JNI_FALSE); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callStaticIntMethod(int& out, const char* className, const char* methodName,
                                     const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, true, nullptr, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallStaticIntMethod(
-        info.classID, info.methodID, toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = static_cast<int>(result);
-    return true;
+    return invoke(
+        true, nullptr, className, methodName, signature,
+        [](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallStaticIntMethod(i.classID, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jint r) { out = static_cast<int>(r); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callStaticLongMethod(std::int64_t& out, const char* className,
                                      const char* methodName, const char* signature,
                                      Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, true, nullptr, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallStaticLongMethod(
-        info.classID, info.methodID, toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = static_cast<std::int64_t>(result);
-    return true;
+    return invoke(
+        true, nullptr, className, methodName, signature,
+        [](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallStaticLongMethod(i.classID, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jlong r) { out = static_cast<std::int64_t>(r); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callStaticFloatMethod(float& out, const char* className, const char* methodName,
                                       const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, true, nullptr, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallStaticFloatMethod(
-        info.classID, info.methodID, toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = static_cast<float>(result);
-    return true;
+    return invoke(
+        true, nullptr, className, methodName, signature,
+        [](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallStaticFloatMethod(i.classID, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jfloat r) { out = static_cast<float>(r); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callStaticStringMethod(std::string& out, const char* className,
                                        const char* methodName, const char* signature,
                                        Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, true, nullptr, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    // The result joins the call's references and goes with them.
-    auto result = static_cast<jstring>(frame.keep(info.env->CallStaticObjectMethod(
-        info.classID, info.methodID, toJni(frame, info.env, std::forward<Args>(args))...)));
-    if (!finish(info)) return false;
-    out = jstring2string(frame.env(), result);
-    return true;
+    return invoke(
+        true, nullptr, className, methodName, signature,
+        // The result joins the call's references and goes with them.
+        [](LocalFrame& frame, const JniMethodInfo& i, auto... a) {
+            return static_cast<jstring>(frame.keep(i.env->CallStaticObjectMethod(i.classID, i.methodID, a...)));
+        },
+        [&out](LocalFrame& frame, jstring r) { out = jstring2string(frame.env(), r); },
+        std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callVoidMethod(jobject object, const char* className, const char* methodName,
                                const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, false, object, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    info.env->CallVoidMethod(object, info.methodID,
-                             toJni(frame, info.env, std::forward<Args>(args))...);
-    return finish(info);
+    return invoke(
+        false, object, className, methodName, signature,
+        [object](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            i.env->CallVoidMethod(object, i.methodID, a...);
+            return 0;
+        },
+        [](LocalFrame&, int) {}, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callBooleanMethod(bool& out, jobject object, const char* className,
                                   const char* methodName, const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, false, object, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallBooleanMethod(object, info.methodID,
-                                              toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = (result != JNI_FALSE);
-    return true;
+    return invoke(
+        false, object, className, methodName, signature,
+        [object](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallBooleanMethod(object, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jboolean r) { out = (r != JNI_FALSE); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callIntMethod(int& out, jobject object, const char* className,
                               const char* methodName, const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, false, object, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallIntMethod(object, info.methodID,
-                                          toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = static_cast<int>(result);
-    return true;
+    return invoke(
+        false, object, className, methodName, signature,
+        [object](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallIntMethod(object, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jint r) { out = static_cast<int>(r); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callLongMethod(std::int64_t& out, jobject object, const char* className,
                                const char* methodName, const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, false, object, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallLongMethod(object, info.methodID,
-                                           toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = static_cast<std::int64_t>(result);
-    return true;
+    return invoke(
+        false, object, className, methodName, signature,
+        [object](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallLongMethod(object, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jlong r) { out = static_cast<std::int64_t>(r); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callFloatMethod(float& out, jobject object, const char* className,
                                 const char* methodName, const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, false, object, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    auto result = info.env->CallFloatMethod(object, info.methodID,
-                                            toJni(frame, info.env, std::forward<Args>(args))...);
-    if (!finish(info)) return false;
-    out = static_cast<float>(result);
-    return true;
+    return invoke(
+        false, object, className, methodName, signature,
+        [object](LocalFrame&, const JniMethodInfo& i, auto... a) {
+            return i.env->CallFloatMethod(object, i.methodID, a...);
+        },
+        [&out](LocalFrame&, jfloat r) { out = static_cast<float>(r); }, std::forward<Args>(args)...);
 }
 
 template <typename... Args>
 bool JniHelper::callStringMethod(std::string& out, jobject object, const char* className,
                                  const char* methodName, const char* signature, Args&&... args) {
-    JniMethodInfo info;
-    if (!prepare(info, false, object, className, methodName, signature)) return false;
-    LocalFrame frame(info.env);
-    // The result joins the call's references and goes with them.
-    auto result = static_cast<jstring>(frame.keep(info.env->CallObjectMethod(
-        object, info.methodID, toJni(frame, info.env, std::forward<Args>(args))...)));
-    if (!finish(info)) return false;
-    out = jstring2string(frame.env(), result);
-    return true;
+    return invoke(
+        false, object, className, methodName, signature,
+        // The result joins the call's references and goes with them.
+        [object](LocalFrame& frame, const JniMethodInfo& i, auto... a) {
+            return static_cast<jstring>(frame.keep(i.env->CallObjectMethod(object, i.methodID, a...)));
+        },
+        [&out](LocalFrame& frame, jstring r) { out = jstring2string(frame.env(), r); },
+        std::forward<Args>(args)...);
 }
 
 }  // namespace engine

@@ -38,6 +38,11 @@ TEST(HostOptionsTest, OptionsTable) {
         {{"--background-at", "5", "--foreground-at", "4"}, false},
         {{"--background", "11"}, true},
         {{"--writable"}, false},
+        {{"--stats-server", "http://127.0.0.1:8080"}, true},
+        {{"--stats-server"}, false},
+        {{"--user-server", "http://127.0.0.1:8081"}, true},
+        {{"--user-server"}, false},
+        {{"--assets"}, false},
         {{"--nope"}, false},
     };
     for (const auto& c : cases) {
@@ -61,10 +66,23 @@ TEST(HostOptionsTest, BackgroundAwayPlansBothMovesAndLongEnoughARun) {
     EXPECT_GE(o.headlessSeconds, 13.0);
 }
 
+TEST(HostOptionsTest, ServerAddressesAreKeptAsGiven) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions({"--stats-server", "http://127.0.0.1:8080", "--user-server",
+                                  "http://127.0.0.1:8081/", "--quiet"},
+                                 o, error))
+        << error;
+    EXPECT_EQ(o.statsServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(o.userServer, "http://127.0.0.1:8081/");
+    EXPECT_TRUE(o.quiet);
+}
+
 TEST(HostOptionsTest, HelpListsEveryOption) {
     const std::string usage = hostUsage();
     for (const char* option : {"--headless", "--background-at", "--foreground-at", "--background ",
-                               "--tree", "--bridge-log", "--frame", "--writable", "--help"}) {
+                               "--tree", "--bridge-log", "--frame", "--writable", "--assets", "--stats-server",
+                               "--user-server", "--quiet", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -25,6 +25,28 @@ namespace backend_test {
 
 using Answer = engine::test::HttpTestServer::Answer;
 
+// `text` cut at every `sep`; an empty text is one empty field.
+inline std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+// A serialized stats queue ("|record|record...") as each record's
+// comma-separated fields; the empty queue has none.
+inline std::vector<std::vector<std::string>> queuedRecords(const std::string& payload) {
+    std::vector<std::vector<std::string>> out;
+    if (payload.empty()) return out;
+    for (const std::string& line : split(payload.substr(1), '|')) out.push_back(split(line, ','));
+    return out;
+}
+
 class BackendTest : public engine::test::EngineTest {
 protected:
     engine::test::HttpTestServer server;

@@ -13,18 +13,6 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-Fields split(const std::string& text, char sep) {
-    Fields out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 class CountersTest : public BackendTest {
 protected:
     void SetUp() override {
@@ -34,14 +22,8 @@ protected:
     PlayerController* p() { return PlayerController::sharedController(); }
     // The counters queued so far: name, value, kingdom, phylum, class, family, genus.
     std::vector<Fields> taken() {
-        std::vector<Fields> out;
-        const std::string payload = stats()->serializeCounterQueue();
-        if (payload.empty()) return out;
-        for (const std::string& line : split(payload.substr(1), '|')) {
-            Fields f = split(line, ',');
-            f.resize(7);
-            out.push_back(f);
-        }
+        std::vector<Fields> out = queuedRecords(stats()->serializeCounterQueue());
+        for (Fields& f : out) f.resize(7);
         return out;
     }
     Fields one() {

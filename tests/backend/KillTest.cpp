@@ -61,6 +61,10 @@ class WalletKillChild : public engine::test::EngineTest {};
 TEST_F(WalletKillChild, DISABLED_Run) {
     const char* dir = std::getenv(kChildDirEnv);
     if (!dir) GTEST_SKIP() << "runs only as the child of WalletKillTest";
+    // The child is killed before its TearDown could remove the fixture's
+    // own (still empty) directory, so it goes now; the parent's directory
+    // is the one in use.
+    engine::test::removeTree(writablePath());
     engine::FileUtils::getInstance()->setWritablePath(dir);
     engine::Clock::useRealTime();
     ConfigurationController::setStatsServerAddress(std::getenv(kChildServerEnv));

@@ -18,17 +18,7 @@ std::vector<std::string> lines(const std::string& payload) {
     return out;
 }
 
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        out.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
+std::vector<std::string> fields(const std::string& line) { return split(line, ','); }
 
 class StatsRecordsTest : public BackendTest {
 protected:

@@ -9,19 +9,6 @@
 namespace backend_test {
 namespace {
 
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-// Economy records queued so far, each as its 14 fields.
 class WalletTest : public BackendTest {
 protected:
     void SetUp() override {
@@ -30,12 +17,9 @@ protected:
         ConfigurationController::setUserServerAddress("");
     }
     PlayerController* wallet() { return PlayerController::sharedController(); }
+    // Economy records queued so far, each as its 14 fields.
     std::vector<std::vector<std::string>> economy() {
-        std::vector<std::vector<std::string>> out;
-        const std::string payload = stats()->serializeEconomyQueue();
-        if (payload.empty()) return out;
-        for (const std::string& line : split(payload.substr(1), '|')) out.push_back(split(line, ','));
-        return out;
+        return queuedRecords(stats()->serializeEconomyQueue());
     }
     int storedCoins() { return engine::UserDefault::getInstance()->getIntegerForKey("Coins", -1); }
     int storedHints() { return engine::UserDefault::getInstance()->getIntegerForKey("FreeHintCount", -1); }

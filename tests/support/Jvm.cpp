@@ -405,22 +405,5 @@ std::string Jvm::takeException(JNIEnv* env) {
     return text.empty() ? std::string("(exception)") : text;
 }
 
-// ---- fixture ------------------------------------------------------------------
-
-void JvmTest::SetUp() {
-    if (!Jvm::start()) {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "no JVM under AddressSanitizer: " << Jvm::startError();
-#else
-        FAIL() << "the JVM did not start: " << Jvm::startError();
-#endif
-    }
-    Jvm::resetForTest();
-}
-
-void JvmTest::TearDown() {
-    Jvm::useSide(Jvm::Side::Full);
-}
-
 }  // namespace test
 }  // namespace engine

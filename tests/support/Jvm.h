@@ -98,16 +98,9 @@ public:
     static std::string takeException(JNIEnv* env);
 };
 
-// Fixture: a started JVM and a fresh rig for every test. A build under
-// AddressSanitizer whose JVM cannot start skips the test; a normal build
-// fails it.
-class JvmTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
-
-// The same, on top of another fixture (an engine fixture, for instance).
+// Fixture on top of another fixture (an engine fixture, for instance): a
+// started JVM and a fresh rig for every test. A build under AddressSanitizer
+// whose JVM cannot start skips the test; a normal build fails it.
 template <typename Base>
 class JvmTestOn : public Base {
 protected:
@@ -133,6 +126,9 @@ private:
         Jvm::resetForTest();
     }
 };
+
+// The same on a plain test.
+class JvmTest : public JvmTestOn<::testing::Test> {};
 
 }  // namespace test
 }  // namespace engine
