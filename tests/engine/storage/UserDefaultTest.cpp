@@ -249,7 +249,7 @@ TEST_F(UserDefaultTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"zeroed header",
          [](const std::string& p) { storagetest::writeRaw(p, std::string(4096, '\0') + "garbage"); }},
         {"truncated database",
-         [this](const std::string& p) {
+         [](const std::string& p) {
              // A real store with many keys, cut after its first pages.
              for (int i = 0; i < 3000; ++i)
                  store()->setStringForKey(("k" + std::to_string(i)).c_str(), std::string(40, 'v'));
