@@ -16,11 +16,11 @@
 
 namespace {
 
-// x = 100 * u with u uniform in [0, 1).
+// x = 100 * u with u a uniform float in [0, 1) of the shared generator.
 double drawPercent() {
-    double u = engine::Random::randomDouble(0.0, 1.0);
-    if (u >= 1.0) u = 0.0;
-    return 100.0 * u;
+    float u = engine::Random::random01();
+    if (!(u < 1.0f) || !(u >= 0.0f)) u = 0.0f;
+    return 100.0 * static_cast<double>(u);
 }
 
 // The gift-box roll table: each number 1 to 100 once.

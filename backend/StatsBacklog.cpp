@@ -53,6 +53,20 @@ bool readBlocks(const std::string& path, std::string& out) {
     return true;
 }
 
+// Reads a whole file as raw bytes, zero bytes included. False when the file
+// cannot be opened.
+bool readAllBytes(const std::string& path, std::string& out) {
+    out.clear();
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char block[kPiece];
+    std::size_t n;
+    while ((n = std::fread(block, 1, kPiece, file)) > 0) out.append(block, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -304,8 +318,9 @@ void StatsController::sendErrorStats() {
     std::string found = path(kErrorDumpFile);
     if (!exists(found)) found = files->fullPathForFilename(kErrorDumpFile);
     if (found.empty()) return;
+    // The dump is passed on byte for byte, zero bytes included.
     std::string content;
-    if (!readBlocks(found, content)) return;
+    if (!readAllBytes(found, content)) return;
     const std::string url = statsUrl();
     // Without a server the dump waits for a process that has one.
     if (url.empty()) return;
@@ -324,7 +339,7 @@ void StatsController::sendErrorStats() {
     request->setResponseCallback([found, content](HttpClient*, HttpResponse* response) {
         if (!response || response->getResponseCode() != 200) return;
         std::string now;
-        if (readBlocks(found, now) && now == content) std::remove(found.c_str());
+        if (readAllBytes(found, now) && now == content) std::remove(found.c_str());
     });
     HttpClient* client = HttpClient::getInstance();
     client->setTimeoutForConnect(15);

@@ -40,6 +40,12 @@ void AndroidInterfaceManager::CallVoidMethod(const char* name) {
     JniHelper::callVoidMethod(JniHelper::getActivity(), kActivityClass, name, "()V");
 }
 
+std::string AndroidInterfaceManager::validateJstring(const engine::JniMethodInfo& method,
+                                                     jstring string) {
+    JNIEnv* env = method.env ? method.env : JniHelper::getEnv();
+    return JniHelper::jstring2string(env, string);
+}
+
 std::string AndroidInterfaceManager::callString(const char* name) {
     std::string out;
     JniHelper::callStringMethod(out, JniHelper::getActivity(), kActivityClass, name,
@@ -254,6 +260,9 @@ void AndroidInterfaceManager::UnlockAchievement(int id, int steps) {
 }
 
 int AndroidInterfaceManager::messageSend(const std::string& package, const std::string& message) {
+    // The variant is an argument of the Java call: without the method there
+    // is no call, so nothing is read.
+    if (!activityHas("messageShare", "(Ljava/lang/String;Ljava/lang/String;I)I")) return 0;
     int variant = variantOf("zandri_lobby_share_reward");
     int out = 0;
     JniHelper::callIntMethod(out, JniHelper::getActivity(), kActivityClass, "messageShare",
@@ -402,8 +411,10 @@ void AndroidInterfaceManager::onVideoAdsSuccess() {
         return;
     }
     PlayerController* wallet = PlayerController::sharedController();
-    const int variant = variantOf("zandri_reward_video_progress_bar");
-    if (!wallet->backgroundPopupOpen && variant > 1) {
+    // The variant is asked only when the background picker is closed.
+    int variant = 0;
+    if (!wallet->backgroundPopupOpen &&
+        (variant = variantOf("zandri_reward_video_progress_bar")) > 1) {
         const int target = variant == 2 ? 3 : 6;
         UserConfiguration* config = UserConfiguration::getInstance();
         int progress = config->getRewardVideoWatchCountProgress();

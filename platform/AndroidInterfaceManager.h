@@ -7,8 +7,11 @@
 // entry points become program-wide flags or custom events, dispatched
 // synchronously on the engine's thread.
 
+#include <jni.h>
+
 #include <string>
 
+#include "engine/platform/JniHelper.h"
 #include "platform/InterfaceManager.h"
 
 class AndroidInterfaceManager : public InterfaceManager {
@@ -123,6 +126,11 @@ public:
 
     // Calls the activity's method `name` with signature "()V".
     void CallVoidMethod(const char* name);
+
+    // A Java string answered by `method` as UTF-8 text; null gives the empty
+    // text. The string's characters are released after the copy; the string
+    // reference itself stays the caller's to delete.
+    static std::string validateJstring(const engine::JniMethodInfo& method, jstring string);
 
     // The product of the last successful purchase or the name of the last
     // failed one; read by the purchase popups on "PurchaseSucceed" and

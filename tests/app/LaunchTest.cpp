@@ -67,7 +67,10 @@ TEST_F(LaunchTest, EngineSetUp) {
     EXPECT_EQ(paths.front(), writablePath());
     EXPECT_EQ(runningName(), "SplashScene");
     const GLContextAttrs attrs = GLView::getGLContextAttrs();
-    EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
+    EXPECT_EQ(attrs.redBits, 8);
+    EXPECT_EQ(attrs.greenBits, 8);
+    EXPECT_EQ(attrs.blueBits, 8);
+    EXPECT_EQ(attrs.alphaBits, 8);
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
 }

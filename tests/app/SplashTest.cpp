@@ -5,6 +5,8 @@
 #include "common/Globals.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "app/SplashScene.h"
 #include "hub/GamesVemba.h"
@@ -119,8 +121,10 @@ TEST_F(SplashTest, ScreenLayout) {
     SplashLayer* layer = splash->getSplashLayer();
     EXPECT_FLOAT_EQ(layer->getRespectiveHeight(978.f), 989.5f);
 
-    Node* background = layer->getChildByName("SplashBackground");
+    auto* background = dynamic_cast<LayerColor*>(layer->getChildByName("SplashBackground"));
     ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getDisplayedColor4B(), Color4B(43, 50, 69, 255));
+    EXPECT_EQ(background->getContentSize(), Size(768.f, 1024.f));
     auto* particle = dynamic_cast<Sprite*>(layer->getChildByName("particle"));
     ASSERT_NE(particle, nullptr);
     EXPECT_EQ(particle->getLocalZOrder(), 1);
@@ -132,6 +136,19 @@ TEST_F(SplashTest, ScreenLayout) {
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->getAnchorPoint(), Vec2(0.5f, 0.f));
     EXPECT_EQ(shadow->getPosition(), Vec2(32.f, -10.f));
+}
+
+// Once the hub has replaced it, the splash's end empties the texture cache:
+// its own pictures are no longer kept for later screens.
+TEST_F(SplashTest, EndOfTheSplashEmptiesTheTextureCache) {
+    writePicture("particle.png", 64, 64);
+    writePicture("shadow.png", 64, 16);
+    launch();
+    const std::string particle = FileUtils::getInstance()->fullPathForFilename("particle.png");
+    ASSERT_NE(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
+    stepFrames(3);
+    ASSERT_EQ(runningName(), "GamesVemba");
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
 }
 
 TEST_F(SplashTest, MissingPicturesDoNotStopTheSplash) {
@@ -146,6 +163,51 @@ TEST_F(SplashTest, PreloadsTheSounds) {
     EXPECT_EQ(AudioEngine::getInstance()->countCalls("preloadEffect"), 8u);
     EXPECT_EQ(AudioEngine::getInstance()->countCalls("preloadBackgroundMusic"), 2u);
     EXPECT_EQ(AudioEngine::getInstance()->countCalls("preloadEffect", "Sound/sfx_transition.mp3"), 1u);
+    // The timers tick on the music channel; everything else is an effect.
+    for (const char* music : {"Sound/sfx_clock.mp3", "Sound/sfx_clock_fast.mp3"}) {
+        EXPECT_EQ(AudioEngine::getInstance()->countCalls("preloadBackgroundMusic", music), 1u) << music;
+    }
+    for (const char* effect :
+         {"Sound/sfx_button_click.mp3", "Sound/sfx_level_clear.mp3", "Sound/sfx_level_up.mp3",
+          "Sound/sfx_selection.mp3", "Sound/sfx_transition.mp3", "Sound/sfx_wrong_answer.mp3",
+          "Sound/map_cleared_level_clicked.mp3", "Sound/map_locked_level_clicked.mp3"}) {
+        EXPECT_EQ(AudioEngine::getInstance()->countCalls("preloadEffect", effect), 1u) << effect;
+    }
+}
+
+// The loading step copies every stored setting into its global, whatever
+// the first-launch defaults gave it.
+TEST_F(SplashTest, LoadingCopiesTheSettingsIntoTheirGlobals) {
+    launch();
+    auto* splash = static_cast<SplashScene*>(director()->getRunningScene());
+    struct BoolCase {
+        const char* key;
+        bool* global;
+    };
+    const BoolCase bools[] = {
+        {"ADVERTISEMENTS", &me_bAds},           {"REMIND_SIGN_IN", &me_bRemindSignIn},
+        {"REMIND_COIN", &me_bRemindCoin},       {"DailyBonusAvailable", &me_bDailyBonusAvailable},
+        {"ACTIVE_FACEBOOK_SHARE", &me_bFBShare}, {"ACTIVE_WHATSAPP_SHARE", &me_bWhatsAppShare},
+        {"Sound", &me_bSound},                  {"PushNotification", &me_bPushNotification},
+        {"Vibration", &me_bVibration},          {"Shake", &me_bShake},
+        {"RateApp", &me_bIsRated},              {"ACTIVE_FACEBOOK_LIKE", &me_bIsFacebookLike}};
+    for (bool value : {true, false}) {
+        SCOPED_TRACE(value);
+        for (const auto& c : bools) {
+            store()->setBoolForKey(c.key, value);
+            *c.global = !value;
+        }
+        store()->setStringForKey("Language", value ? "GUJARATI" : "ODIA");
+        store()->setStringForKey("PlayerProfileName", value ? "Ravi" : "Mina");
+        store()->setIntegerForKey("MiniRollTutorial", value ? 2 : 0);
+        splash->getSplashLayer()->LoadGameAssets();
+        for (const auto& c : bools) {
+            EXPECT_EQ(*c.global, value) << c.key;
+        }
+        EXPECT_EQ(me_Language, value ? "GUJARATI" : "ODIA");
+        EXPECT_EQ(me_ProfileName, value ? "Ravi" : "Mina");
+        EXPECT_EQ(me_iMiniRollTutorial, value ? 2 : 0);
+    }
 }
 
 TEST_F(SplashTest, TitleLineByLanguage) {

@@ -262,5 +262,60 @@ TEST_F(CountersTest, FirebaseEventIsCountedToo) {
     EXPECT_EQ(one(), (Fields{"gameplay", "1", "firebase_event", "zandri_online_DAU_popup", "session_start", "", ""}));
 }
 
+// The counters that also go to the Java side, and the device values they
+// carry, against the JVM stand-ins.
+class CountersJvmTest : public BackendJvmTest {
+protected:
+    void SetUp() override {
+        BackendJvmTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ConfigurationController::setStatsServerAddress("");
+    }
+    std::vector<Fields> taken() {
+        std::vector<Fields> out = queuedRecords(stats()->serializeCounterQueue());
+        for (Fields& f : out) f.resize(7);
+        return out;
+    }
+    std::string T(long long offset = 0) { return std::to_string(kFixedNow + offset); }
+};
+
+TEST_F(CountersJvmTest, GameStartAndUserLoadReachTheJavaSide) {
+    using engine::test::Jvm;
+    Jvm::answer("getLatitude", "22.57");
+    Jvm::answer("getLongitude", "88.36");
+    Jvm::answer("getBannerAdUnitExperimentVariant", "4");
+    Jvm::answer("getInterstitialAdUnitExperimentVariant", "5");
+    PlayerController* p = PlayerController::sharedController();  // launched at kFixedNow
+    Jvm::clearCalls();
+
+    engine::Clock::advance(3);
+    p->sendGameStartCounter(eGame_WordSearch, eGameType_Challenge, "S1", 4, 25);
+    const auto sk = Jvm::calls("sendSkCounter");
+    ASSERT_EQ(sk.size(), 1u);
+    EXPECT_EQ(sk[0].args, (std::vector<std::string>{"game_start", "1", "word_search_challenge_HINDI_S1", "1", "4",
+                                                    "25", T(10), "dev42" + T(), T(3)}));
+    taken();
+
+    p->sendUserLoadCounter("hub");
+    const auto load = taken();
+    ASSERT_EQ(load.size(), 1u);
+    EXPECT_EQ(load[0][3], "3.1.4");
+    const auto javaLoad = Jvm::calls("sendUserLoad");
+    ASSERT_EQ(javaLoad.size(), 1u);
+    EXPECT_EQ(javaLoad[0].args, (std::vector<std::string>{"hub", "3.1.4", load[0][4]}));
+
+    p->sendLocationCounter(true);
+    EXPECT_EQ(taken().at(0), (Fields{"location", "1", "22.57", "88.36", "", "", ""}));
+
+    p->sendWalletCounters();
+    const auto report = taken();
+    ASSERT_EQ(report.size(), 2u + 1u + 15u);
+    EXPECT_EQ(report[0][3], "3.1.4");
+    EXPECT_EQ(report[1][3], "3.1.4");
+    EXPECT_EQ(report[2], (Fields{"wallet", "1", "language", "", "3.1.4", "", ""}));
+    EXPECT_EQ(report[3 + 10], (Fields{"live_experiment", "1", "zandri_banner_refresh_rate", "4", "", "", ""}));
+    EXPECT_EQ(report[3 + 11], (Fields{"live_experiment", "1", "zandri_interstitial_refresh_rate", "5", "", "", ""}));
+}
+
 }  // namespace
 }  // namespace backend_test

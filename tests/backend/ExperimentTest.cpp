@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <set>
 
@@ -5,6 +6,7 @@
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/backend/BackendTest.h"
 
@@ -97,6 +99,64 @@ TEST_F(ExperimentTest, RandomBucketsStoreOnlyTheirVariants) {
     EXPECT_EQ(background, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("GAME_ZANDRI_BG_POPUP_TIME", ""),
               engine::Clock::ctimeText(kFixedNow));
+    EXPECT_TRUE(table()->getExperiments().empty());
+}
+
+// Each set-up draws one uniform float u of the shared generator and buckets
+// x = 100 * u; the same seed must give the bucket of that same draw.
+TEST_F(ExperimentTest, RandomBucketsFollowOneFloatDrawOfTheSharedGenerator) {
+    UserConfiguration* c = UserConfiguration::getInstance();
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<int()> stored;
+        std::function<int(double)> bucket;
+    };
+    const Case cases[] = {
+        {"dice", [&] { wallet()->setRandomDiceExperiment(); }, [&] { return c->getRandomDiceExperimentVersion(); },
+         [](double x) { return x < 20 ? 0 : x < 60 ? 1 : 2; }},
+        {"curve", [&] { wallet()->setDifficultyCurveExperiment(); },
+         [&] { return c->getDifficultyCurveExperimentVersion(); }, [](double x) { return x < 20 ? 0 : x < 60 ? 1 : 3; }},
+        {"economy", [&] { wallet()->setRegulateEconomyExperiment(); },
+         [&] { return c->getRegulateEconomyExperimentVersion(); }, [](double x) { return x < 20 ? 0 : x < 60 ? 1 : 2; }},
+        {"progress", [&] { wallet()->setRewardVideoProgressBarExperiment(); },
+         [&] { return c->getRewardVideoProgressBarExperimentVersion(); },
+         [](double x) { return x < 25 ? 0 : x < 50 ? 1 : 3; }},
+        {"share", [&] { wallet()->setLobbyShareRewardExperiment(); },
+         [&] { return c->getLobbyShareRewardExperimentVersion(); },
+         [](double x) { return x < 25 ? 0 : x < 50 ? 1 : x < 75 ? 2 : 3; }},
+        {"content", [&] { wallet()->setNewGameContentExperiment(); },
+         [&] { return c->getNewGameContentExperimentVersion(); },
+         [](double x) {
+             const double bounds[] = {8.33, 16.66, 24.99, 33.32, 41.65, 49.98, 58.31, 66.64, 74.97, 83.3};
+             int v = 0;
+             while (v < 10 && !(x < bounds[v])) ++v;
+             return v;
+         }},
+        {"background", [&] { wallet()->setWHBackgroundExperiment(); }, [&] { return c->getWHBackgroundVariant(); },
+         [](double x) { return x < 60 ? 0 : x < 80 ? 1 : 2; }},
+        {"gift box", [&] { c->setHintCount(wallet()->getRewardVideoProbablity()); }, [&] { return c->getHintCount(); },
+         [](double x) { return PlayerController::getRewardForRoll(static_cast<int>(x)); }},
+    };
+    std::map<std::string, std::set<int>> seen;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        for (const Case& k : cases) {
+            engine::Random::seed(seed);
+            const double x = 100.0 * static_cast<double>(engine::Random::random01());
+            engine::Random::seed(seed);
+            engine::UserDefault::getInstance()->deleteValueForKey("GAME_ZANDRI_BG_POPUP_TIME");
+            k.setUp();
+            EXPECT_EQ(k.stored(), k.bucket(x)) << k.name << " seed " << seed;
+            seen[k.name].insert(k.stored());
+            if (std::string(k.name) == "background") {
+                EXPECT_EQ(engine::UserDefault::getInstance()->isValueForKey("GAME_ZANDRI_BG_POPUP_TIME"),
+                          k.stored() == 2)
+                    << seed;
+            }
+        }
+    }
+    EXPECT_EQ(seen["economy"], (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(seen["progress"], (std::set<int>{0, 1, 3}));
     EXPECT_TRUE(table()->getExperiments().empty());
 }
 

@@ -231,6 +231,23 @@ TEST_F(StatsBacklogTest, ErrorDumpIsPostedOnceAndDeletedWhenDelivered) {
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
+TEST_F(StatsBacklogTest, ErrorDumpIsPassedOnByteForByte) {
+    // A dump larger than one read block with zero bytes inside, one of them
+    // in the first block.
+    std::string dump = "head";
+    dump += '\0';
+    dump += std::string(12000, 'x');
+    dump += '\0';
+    dump += "tail";
+    writeFile("err_dump", dump);
+    stats();
+    stepFrames(1);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(statsBodies().size(), 1u);
+    EXPECT_EQ(statsBodies()[0], "e=" + dump);
+    EXPECT_FALSE(fileExists("err_dump"));
+}
+
 TEST_F(StatsBacklogTest, ErrorDumpStaysWhenThePostFails) {
     server.queueAnswers("/stats/s", {Answer(500)});
     writeFile("err_dump", "dump");

@@ -163,6 +163,21 @@ TEST_F(TransactionTest, RetryDelayIsCapped) {
     ASSERT_TRUE(pumpUntil([&] { return outcomes.size() == 2; }));
 }
 
+TEST_F(TransactionTest, OneRetryPerKeyWaitsAtATime) {
+    server.setAnswer("/user/get", Answer(404));
+    send("same", {}, 1, 2, 1.f);
+    send("same", {}, 1, 2, 1.f);
+    ASSERT_TRUE(pumpUntil([&] { return outcomes.size() == 2; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(queue()->queuedCount(), 0u);
+    // Both failed, but the second retry timer of the key is the pending one.
+    stepSeconds(2.1f);
+    ASSERT_TRUE(pumpUntil([&] { return outcomes.size() == 3; }));
+    stepSeconds(20.f);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requestCount(), 3u);
+}
+
 TEST_F(TransactionTest, CodeNineSeesThePayloadAndIsRetried) {
     server.queueAnswers("/user/get", {Answer::json(R"({"returnCode":9,"payload":"{\"x\":2}"})"),
                                       Answer::json(R"({"returnCode":0,"payload":"{}"})")});

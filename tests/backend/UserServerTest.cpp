@@ -122,5 +122,18 @@ TEST_F(UserServerTest, CallbacksAreRoutedByKey) {
     EXPECT_FALSE(static_cast<bool>(network->removeCallback("b")));
 }
 
+class UserServerJvmTest : public BackendJvmTest {};
+
+// The launch step's fetch carries the device's own id and build version.
+TEST_F(UserServerJvmTest, LaunchFetchCarriesTheDeviceValues) {
+    server.setAnswer("/user/get", Answer::json(envelope("{}")));
+    PlayerController::sharedController()->applicationDidFinishLaunching();
+    ASSERT_TRUE(server.waitForRequests("/user/get", 1));
+    ASSERT_TRUE(settle());
+    const std::string q = "client_version=3.1.4&duid=dev42&installOS=android";
+    EXPECT_EQ(server.requestsFor("/user/get")[0].body, q + "&h=" + SHA1::hexDigest(q) + "&nv=2");
+    EXPECT_EQ(server.requestsFor("/user/get")[0].method, "POST");
+}
+
 }  // namespace
 }  // namespace backend_test

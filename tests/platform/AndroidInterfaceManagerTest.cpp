@@ -9,6 +9,8 @@
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "common/GameManager.h"
+#include "engine/platform/JniHelper.h"
+#include "platform/AndroidInterfaceManager.h"
 #include "tests/platform/PlatformTest.h"
 
 namespace platform_test {
@@ -291,6 +293,20 @@ TEST_F(AndroidBridgeTest, NullJavaTextIsEmptyAndNoActivityMeansDefaults) {
     EXPECT_FALSE(bridge()->isNetworkAvailable());
     bridge()->ShowToastMessage("x");
     EXPECT_EQ(Jvm::calls().size(), 1u);
+}
+
+TEST_F(AndroidBridgeTest, ValidateJstringCopiesTheTextAndTakesNullAsEmpty) {
+    engine::JniMethodInfo info;
+    ASSERT_TRUE(engine::JniHelper::getMethodInfo(info, AndroidInterfaceManager::kActivityClass,
+                                                 "getProfileName", "()Ljava/lang/String;"));
+    EXPECT_EQ(AndroidInterfaceManager::validateJstring(info, nullptr), "");
+    jstring text = engine::JniHelper::newStringUTF(info.env, "खिलाड़ी 7");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(AndroidInterfaceManager::validateJstring(info, text), "खिलाड़ी 7");
+    // The string itself is still usable: only its characters were released.
+    EXPECT_EQ(info.env->GetStringLength(text), 9);
+    info.env->DeleteLocalRef(text);
+    info.env->DeleteLocalRef(info.classID);
 }
 
 TEST_F(AndroidBridgeTest, AJavaExceptionGivesTheDefault) {

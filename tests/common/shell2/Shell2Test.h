@@ -4,6 +4,7 @@
 // loaded, and small pictures for the shutter, the matching roulette and the
 // buttons written into a search path of their own.
 
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -29,6 +30,9 @@ public:
     std::vector<Call> calls;
     std::map<std::string, std::string> texts;  // getter name -> answer
     std::string language;
+    std::int64_t incentiveTimeStamp = 0;
+    int incentiveCoins = 0;
+    int incentiveHints = 0;
 
     int count(const std::string& name) const;
     std::vector<Call> named(const std::string& name) const;
@@ -47,6 +51,9 @@ public:
         calls.push_back({"PostAnalyticsScreen", 0, screen});
     }
     std::string getSelectedLanguage() override { return language; }
+    std::int64_t getIncentiveTimeStamp() override { return incentiveTimeStamp; }
+    int getIncentiveCoins() override { return incentiveCoins; }
+    int getIncentiveHints() override { return incentiveHints; }
     std::string getWordHuntZandris() override { return text("getWordHuntZandris"); }
     std::string getWordSearchZandris() override { return text("getWordSearchZandris"); }
     std::string getFourLettersZandris() override { return text("getFourLettersZandris"); }

@@ -176,6 +176,33 @@ TEST_F(AdsPacingTest, LaterRateOfferAfterANoCountsThreeDateChanges) {
     EXPECT_EQ(store()->getIntegerForKey("NUMBER_OF_DAYS_SECOND"), 0);
 }
 
+TEST_F(AdsPacingTest, BothRateChecksTakeEffectWheneverTheyAnswerTrue) {
+    me_strLoaction = "Home";
+    bridge->m_bNetworkAvailable = true;
+    const std::string earlier = Clock::ctimeText(at(2024, 5, 18, 9, 0, 0));
+    const std::string now = Clock::ctimeText(Clock::now());
+    struct Case {
+        bool shownBefore;  // "showRateForFirstTime"
+        int launches;      // "RATE_SESSION_COUNT"
+    };
+    // Not offered yet and too few launches for the first offer: the later
+    // offer's check still runs and restarts the clock, but makes no offer.
+    // Offered before with the first offer's conditions met: that check
+    // restarts the clock (so no day has changed for the later offer).
+    const Case cases[] = {{false, 1}, {true, 3}};
+    for (const Case& c : cases) {
+        store()->setBoolForKey("showRateForFirstTime", c.shownBefore);
+        store()->setIntegerForKey("RATE_SESSION_COUNT", c.launches);
+        store()->setIntegerForKey("RATE_SESSION_TIME", 9 * 3600);  // long ago today
+        store()->setStringForKey("RATE_SHOW_TIME", earlier);      // no review answer yet
+        EXPECT_EQ(gameEnd(), "interstitial") << c.shownBefore;
+        EXPECT_EQ(store()->getBoolForKey("showRateForFirstTime"), c.shownBefore);
+        EXPECT_EQ(store()->getStringForKey("RATE_SHOW_TIME"), now) << c.shownBefore;
+        EXPECT_EQ(store()->getIntegerForKey("RATE_SESSION_TIME"), 12 * 3600) << c.shownBefore;
+        EXPECT_EQ(store()->getIntegerForKey("RATE_SESSION_COUNT"), 0) << c.shownBefore;
+    }
+}
+
 TEST_F(AdsPacingTest, DayChangeCountersByAnswer) {
     struct Case {
         bool no, yes, notReally, noThanks;

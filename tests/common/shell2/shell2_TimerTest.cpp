@@ -1,6 +1,7 @@
 // The clock rules of the timer service, at and around each boundary.
 #include <sys/time.h>
 
+#include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "common/TimerClass.h"
@@ -37,6 +38,35 @@ TEST_F(TimerTest, AdsFreePeriodEndsStrictlyAfterItsEndMillisecond) {
     EXPECT_EQ(me_eTimeStampIncentive, 0);
     // No period: ads stay on, every call re-evaluates.
     EXPECT_TRUE(timer()->IsAdsEnabled());
+}
+
+TEST_F(TimerTest, StartOfSessionIntakeOfTheIncentiveValues) {
+    PlayerController* wallet = PlayerController::sharedController();
+    const int coins = wallet->getCoinCount();
+    const int hints = wallet->getHintCount();
+    bridge->incentiveTimeStamp = 1716200000123LL;
+    bridge->incentiveCoins = 40;
+    bridge->incentiveHints = 3;
+    bridge->language = "TAMIL";
+
+    timer()->initializeParameters();
+    EXPECT_TRUE(store()->getBoolForKey("ISTIMSTAMPINIT"));
+    EXPECT_EQ(store()->getIntegerForKey("TIMESTAMPTOTAL", -1), 0);
+    EXPECT_EQ(me_eTimeStampIncentive, 1716200000123LL);
+    EXPECT_EQ(wallet->getCoinCount(), coins + 40);
+    EXPECT_EQ(wallet->getHintCount(), hints + 3);
+    EXPECT_EQ(me_Language, "TAMIL");
+    EXPECT_EQ(store()->getStringForKey("Language"), "TAMIL");
+
+    // The incentive keys are set up once only; the values from the Java side
+    // are taken (and granted) at every call.
+    store()->setIntegerForKey("TIMESTAMPTOTAL", 77);
+    bridge->incentiveTimeStamp = 0;
+    timer()->initializeParameters();
+    EXPECT_EQ(store()->getIntegerForKey("TIMESTAMPTOTAL"), 77);
+    EXPECT_EQ(me_eTimeStampIncentive, 0);
+    EXPECT_EQ(wallet->getCoinCount(), coins + 80);
+    EXPECT_EQ(wallet->getHintCount(), hints + 6);
 }
 
 TEST_F(TimerTest, TimeLapseTexts) {
