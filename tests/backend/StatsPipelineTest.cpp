@@ -207,6 +207,23 @@ TEST_F(StatsPipelineTest, GarbageAndSilentAnswersKeepThePayload) {
     EXPECT_EQ(statsBodies().size(), 3u);
 }
 
+TEST_F(StatsPipelineTest, NoAnswerAtAllKeepsThePayload) {
+    // A server that takes the batch and never answers in time: the read
+    // time-out ends the request with no status, and the batch travels again.
+    // curl judges a stall on the speed of the last few seconds, the upload
+    // included, so the answer has to be late by more than that.
+    engine::HttpClient::getInstance()->setTimeoutForRead(1);
+    server.queueAnswers("/stats/s", {Answer(200, "late").after(milliseconds(15000)), Answer(200, "ok")});
+    stats()->count("a", 1, "", "", "", "", "", true);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(stats()->isRequestInFlight());
+    EXPECT_EQ(stats()->getPendingCounterStats(), "|" + counterLine("a", 1));
+    stats()->dispatchStatsFromMemory(false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stats()->getPendingCounterStats(), "");
+    EXPECT_EQ(statsBodies().size(), 2u);
+}
+
 TEST_F(StatsPipelineTest, WithoutAnAddressRecordsStayQueued) {
     ConfigurationController::setStatsServerAddress("");
     counters(60);
