@@ -199,3 +199,48 @@ TEST_F(EditBoxTest, OneBoxEditsAtATimeAndLeavingTheSceneIsQuiet) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The profile popup edits the box from inside its notifications: it empties
+// the placeholder when editing begins and makes the returned name the
+// placeholder; both take effect in the box at once.
+class PlaceholderEditingDelegate : public EditBoxDelegate {
+public:
+    void editBoxEditingDidBegin(EditBox* box) override { box->setPlaceHolder(""); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override { typed = text; }
+    void editBoxReturn(EditBox* box) override {
+        typed = box->getText();
+        box->setPlaceHolder(typed);
+    }
+    std::string typed;
+};
+
+TEST_F(EditBoxTest, DelegateMayChangeThePlaceholderFromItsNotifications) {
+    Scene* scene = runScene();
+    EditBox* box = nameBox(scene);
+    PlaceholderEditingDelegate d;
+    box->setDelegate(&d);
+    EXPECT_EQ(box->getDisplayedText(), "Enter Your Name");
+    tap(Vec2(464, 720));
+    ASSERT_TRUE(box->isEditing());
+    EXPECT_EQ(box->getPlaceHolder(), "");
+    EXPECT_EQ(box->getDisplayedText(), "");
+    EXPECT_EQ(box->typeText("Ravi Kumar"), 10);
+    EXPECT_EQ(d.typed, "Ravi Kumar");
+    box->pressReturn();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(box->getPlaceHolder(), "Ravi Kumar");
+    EXPECT_EQ(box->getText(), "Ravi Kumar");
+    // Emptied on the next edit, the box shows no stale placeholder while typing.
+    box->openKeyboard();
+    EXPECT_EQ(box->getPlaceHolder(), "");
+    while (box->deleteBackward()) {
+    }
+    EXPECT_EQ(d.typed, "");
+    EXPECT_EQ(box->getDisplayedText(), "");
+}
+
+}  // namespace
+}  // namespace engine

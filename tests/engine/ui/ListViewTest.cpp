@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -219,6 +223,98 @@ TEST_F(ListViewTest, TouchOnAnItemSelectsItAndADragScrolls) {
     EXPECT_EQ(list->getInnerContainerPosition().y, -9400.f);
     EXPECT_EQ(list->getCurSelectedIndex(), 2);
     EXPECT_EQ(events.size(), 3u);  // a drag is no selection
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The windowed list of the map builds its cells and lays them out before it
+// joins the screen, then reads the inner container's position; a bounce
+// back after an over-drag passes through the move override too, so the
+// window follows it to the end.
+TEST_F(ListViewTest, LaidOutBeforeEnteringAndBounceBackPassesTheOverride) {
+    FollowingList* list = FollowingList::create();
+    list->setContentSize(Size(768, 400));
+    list->setDirection(ScrollView::Direction::VERTICAL);
+    list->setBounceEnabled(true);
+    list->setScrollBarEnabled(false);
+    for (int i = 0; i < 100; ++i) {
+        Widget* c = cell(700, 100, i);
+        list->pushBackCustomItem(c);
+        ASSERT_NE(c->getParent(), nullptr);
+        c->setPosition(c->getParent()->getContentSize().width / 2, c->getPositionY());
+    }
+    list->forceDoLayout();
+    EXPECT_EQ(list->getInnerContainerPosition().y, -9600.f);
+    EXPECT_EQ(list->getItem(3)->getPosition(), Vec2(384, 10000 - 350.f));
+    EXPECT_TRUE(list->heard.empty());
+
+    Scene* scene = runScene();
+    scene->addChild(list);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -9600.f);
+    // Pull the top of the list down past its end, let go: it springs back.
+    drag(Vec2(384, 300), Vec2(384, 100), 4);
+    ASSERT_FALSE(list->heard.empty());
+    EXPECT_LT(list->heard.back(), -9600.f);
+    const std::size_t duringDrag = list->heard.size();
+    stepSeconds(1.f);
+    EXPECT_GT(list->heard.size(), duringDrag);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -9600.f);
+    EXPECT_EQ(list->heard.back(), -9600.f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The friend pickers: each tile of a row has its own touch listener that
+// claims every touch without swallowing it, so the list still scrolls
+// under a drag that starts on a tile, and a tap reaches both.
+TEST_F(ListViewTest, TileListenersThatDoNotSwallowLeaveTheListScrolling) {
+    Scene* scene = runScene();
+    ListView* list = ListView::create();
+    list->setContentSize(Size(768, 650));
+    list->setItemsMargin(15);
+    list->setBounceEnabled(true);
+    list->setClippingEnabled(true);
+    list->setSwallowTouches(false);
+    list->setTouchEnabled(true);
+    std::vector<std::string> tileLog;
+    for (int i = 0; i < 8; ++i) {
+        Widget* row = cell(700, 200, i + 1);
+        Node* tile = Node::create();
+        tile->setContentSize(Size(150, 150));
+        tile->setPosition(25, 25);
+        row->addChild(tile);
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(false);
+        l->onTouchBegan = [&tileLog, i](Touch*, Event*) {
+            tileLog.push_back("began " + std::to_string(i));
+            return true;
+        };
+        l->onTouchEnded = [&tileLog, i](Touch*, Event*) { tileLog.push_back("ended " + std::to_string(i)); };
+        director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, tile);
+        list->pushBackCustomItem(row);
+    }
+    scene->addChild(list);
+    list->forceDoLayout();
+    const float top = list->getInnerContainerPosition().y;
+    EXPECT_EQ(top, 650.f - (8 * 200 + 7 * 15));
+
+    // Row 0 shows at 450..650 of the list; its tile at 475..625 across 25..175.
+    drag(Vec2(100, 500), Vec2(100, 700), 4);
+    EXPECT_EQ(list->getInnerContainerPosition().y, top + 200.f);
+    // Every tile claims every touch (it checks the point itself), so all
+    // eight heard the touch begin and end.
+    int began = 0, ended = 0;
+    for (const std::string& e : tileLog) (e.rfind("began", 0) == 0 ? began : ended)++;
+    EXPECT_EQ(began, 8);
+    EXPECT_EQ(ended, 8);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/base/Random.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -250,6 +251,43 @@ TEST_F(ParticleSystemTest, FreeParticlesStayBehindWhenTheEmitterMoves) {
     EXPECT_EQ(ps->getParticlePosition(ps->getParticles()[0]), Vec2(-200, 0));
     ps->setPositionType(ParticleSystem::PositionType::GROUPED);
     EXPECT_EQ(ps->getParticlePosition(ps->getParticles()[0]), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The region-complete star burst names its plist by packaged path; the
+// texture named in it sits next to it.
+TEST_F(ParticleSystemTest, PackagedPlistFindsItsTextureBesideIt) {
+    FileUtils* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(writablePath() + "InterimLayer"));
+    ASSERT_TRUE(writeSolidPng(writablePath() + "InterimLayer/burst_star.png", 4, 4, 255, 255, 255));
+    writeFile("InterimLayer/GiftBoxStarBurstParticle.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>maxParticles</key><real>10</real>
+<key>duration</key><real>0.1</real>
+<key>particleLifespan</key><real>0.5</real>
+<key>emissionRate</key><real>1000</real>
+<key>textureFileName</key><string>burst_star.png</string>
+</dict></plist>)");
+    fu->addSearchPath(writablePath(), true);
+    ParticleSystemQuad* ps = ParticleSystemQuad::create("InterimLayer/GiftBoxStarBurstParticle.plist");
+    ASSERT_NE(ps, nullptr);
+    ASSERT_NE(ps->getTexture(), nullptr);
+    EXPECT_EQ(ps->getTexture()->getPixelsWide(), 4);
+    ps->setAutoRemoveOnFinish(true);
+    Scene* scene = runScene();
+    Node* giftBox = Node::create();
+    scene->addChild(giftBox);
+    giftBox->addChild(ps);
+    stepSeconds(0.2f);
+    EXPECT_FALSE(ps->isActive());
+    EXPECT_EQ(ps->getParent(), giftBox);
+    stepSeconds(0.5f);
+    EXPECT_TRUE(giftBox->getChildren().empty());
 }
 
 }  // namespace

@@ -146,3 +146,33 @@ TEST_F(ProgressTimerTest, ProgressActionsCloneReverseAndIgnoreOtherTargets) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The level-up ring: a radial timer eased in and out from 0 to 100 % over
+// 2 s; half way it is at half, at the end full, and stays full.
+TEST_F(ProgressTimerTest, EasedRadialFillReachesFullAtTheEnd) {
+    Scene* scene = runScene();
+    const std::string path = writablePath() + "ring.png";
+    ASSERT_TRUE(writeSolidPng(path, 64, 64, 255, 255, 255));
+    ProgressTimer* ring = ProgressTimer::create(Sprite::create(path));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->getType(), ProgressTimer::Type::RADIAL);
+    ring->setColor(Color3B(252, 213, 40));
+    scene->addChild(ring);
+    ring->runAction(EaseSineInOut::create(ProgressTo::create(2.f, 100.f)));
+    stepSeconds(0.5f);
+    const float quarter = ring->getPercentage();
+    EXPECT_GT(quarter, 0.f);
+    EXPECT_LT(quarter, 25.f);  // slow start
+    stepSeconds(0.5f);
+    EXPECT_NEAR(ring->getPercentage(), 50.f, 2.f);  // within a frame of the half-way point
+    stepSeconds(1.1f);
+    EXPECT_EQ(ring->getPercentage(), 100.f);
+    EXPECT_EQ(ring->getSweepDegrees(), 360.f);
+    EXPECT_EQ(ring->getSprite()->getColor(), Color3B(252, 213, 40));
+}
+
+}  // namespace
+}  // namespace engine

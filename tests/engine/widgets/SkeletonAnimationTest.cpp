@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -166,6 +167,48 @@ TEST_F(SkeletonAnimationTest, PerEntryListenerAndDelayOnAnEmptyTrack) {
     EXPECT_EQ(done, 0);
     stepFrames(1);  // 1 s wait + 0.5 s
     EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Screens name the gift box by its packaged path; the node finds the pair
+// and the sidecar through the search paths, and a node built hidden and
+// shown later plays its one-shot on track 1 to one completion.
+TEST_F(SkeletonAnimationTest, PackagedNamesResolveThroughSearchPaths) {
+    FileUtils* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(writablePath() + "InterimLayer/GiftBoxAnimation"));
+    writeFile("InterimLayer/GiftBoxAnimation/Trial3535.skel", "skel");
+    writeFile("InterimLayer/GiftBoxAnimation/Trial3535.atlas", "atlas");
+    writeFile("InterimLayer/GiftBoxAnimation/Trial3535.skel.anims.json", R"({"animations": {"animation": 1.0}})");
+    fu->addSearchPath(writablePath(), true);
+    SkeletonAnimation* gift = SkeletonAnimation::createWithBinaryFile(
+        "InterimLayer/GiftBoxAnimation/Trial3535.skel", "InterimLayer/GiftBoxAnimation/Trial3535.atlas", 0.5f);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->hasAnimation("animation"));
+    gift->setVisible(false);
+    Scene* scene = runScene();
+    scene->addChild(gift, 5);
+    int completions = 0;
+    gift->setCompleteListener([&](TrackEntry* e) {
+        EXPECT_EQ(e->getTrackIndex(), 1);
+        ++completions;
+    });
+    stepSeconds(2.f);  // nothing plays yet
+    EXPECT_EQ(completions, 0);
+    gift->setVisible(true);
+    ASSERT_NE(gift->setAnimation(1, "animation", false), nullptr);
+    stepSeconds(0.9f);
+    EXPECT_EQ(completions, 0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(completions, 1);
+    stepSeconds(3.f);
+    EXPECT_EQ(completions, 1);
+    ASSERT_NE(gift->getCurrent(1), nullptr);
+    EXPECT_TRUE(gift->getCurrent(1)->isComplete());
 }
 
 }  // namespace
