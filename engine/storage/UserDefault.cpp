@@ -348,52 +348,38 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
     return e ? toText(*e) : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const char* key, bool value) {
+void UserDefault::setEntry(const char* key, Kind kind, std::int64_t i, double d, std::string s) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Entry e;
-    e.kind = Kind::Bool;
-    e.i = value ? 1 : 0;
+    e.kind = kind;
+    e.i = i;
+    e.d = d;
+    e.s = std::move(s);
     setLocked(key, std::move(e));
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    setEntry(key, Kind::Bool, value ? 1 : 0, 0.0, std::string());
 }
 
 void UserDefault::setIntegerForKey(const char* key, int value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Entry e;
-    e.kind = Kind::Int;
-    e.i = value;
-    setLocked(key, std::move(e));
+    setEntry(key, Kind::Int, value, 0.0, std::string());
 }
 
 void UserDefault::setInt64ForKey(const char* key, std::int64_t value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Entry e;
-    e.kind = Kind::Int64;
-    e.i = value;
-    setLocked(key, std::move(e));
+    setEntry(key, Kind::Int64, value, 0.0, std::string());
 }
 
 void UserDefault::setFloatForKey(const char* key, float value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Entry e;
-    e.kind = Kind::Float;
-    e.d = value;
-    setLocked(key, std::move(e));
+    setEntry(key, Kind::Float, 0, value, std::string());
 }
 
 void UserDefault::setDoubleForKey(const char* key, double value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Entry e;
-    e.kind = Kind::Double;
-    e.d = value;
-    setLocked(key, std::move(e));
+    setEntry(key, Kind::Double, 0, value, std::string());
 }
 
 void UserDefault::setStringForKey(const char* key, const std::string& value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Entry e;
-    e.kind = Kind::String;
-    e.s = value;
-    setLocked(key, std::move(e));
+    setEntry(key, Kind::String, 0, 0.0, value);
 }
 
 bool UserDefault::isValueForKey(const char* key) {

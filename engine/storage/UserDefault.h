@@ -83,6 +83,8 @@ private:
     void closeDbLocked();
     bool flushLocked();
     void setLocked(const char* key, Entry entry);
+    // Takes the lock and stores one typed value.
+    void setEntry(const char* key, Kind kind, std::int64_t i, double d, std::string s);
     const Entry* findLocked(const char* key);
 
     std::mutex m_mutex;

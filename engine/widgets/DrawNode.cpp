@@ -167,18 +167,25 @@ void DrawNode::drawPoly(const Vec2* points, unsigned int count, bool closePolygo
     p.closed = closePolygon;
 }
 
-void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
-                          bool drawLineToCenter, float scaleX, float scaleY, const Color4F& color) {
-    Primitive& p = add(PrimitiveType::CIRCLE, color);
+DrawNode::Primitive& DrawNode::addCircle(PrimitiveType type, const Vec2& center, float radius,
+                                         float angle, unsigned int segments, float scaleX,
+                                         float scaleY, const Color4F& color) {
+    Primitive& p = add(type, color);
     p.center = center;
     p.radius = radius;
     p.angle = angle;
     p.segments = segments;
-    p.drawLineToCenter = drawLineToCenter;
     p.scaleX = scaleX;
     p.scaleY = scaleY;
     p.closed = true;
     p.points = circleVertices(center, radius, angle, segments, scaleX, scaleY);
+    return p;
+}
+
+void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                          bool drawLineToCenter, float scaleX, float scaleY, const Color4F& color) {
+    Primitive& p = addCircle(PrimitiveType::CIRCLE, center, radius, angle, segments, scaleX, scaleY, color);
+    p.drawLineToCenter = drawLineToCenter;
 }
 
 void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
@@ -188,15 +195,7 @@ void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigne
 
 void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments,
                                float scaleX, float scaleY, const Color4F& color) {
-    Primitive& p = add(PrimitiveType::SOLID_CIRCLE, color);
-    p.center = center;
-    p.radius = radius;
-    p.angle = angle;
-    p.segments = segments;
-    p.scaleX = scaleX;
-    p.scaleY = scaleY;
-    p.closed = true;
-    p.points = circleVertices(center, radius, angle, segments, scaleX, scaleY);
+    addCircle(PrimitiveType::SOLID_CIRCLE, center, radius, angle, segments, scaleX, scaleY, color);
 }
 
 void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments,

@@ -114,6 +114,9 @@ public:
 protected:
     DrawNode() = default;
     Primitive& add(PrimitiveType type, const Color4F& color);
+    // A closed circle outline or disc with its vertices.
+    Primitive& addCircle(PrimitiveType type, const Vec2& center, float radius, float angle,
+                         unsigned int segments, float scaleX, float scaleY, const Color4F& color);
 
     float m_lineWidth = DEFAULT_LINE_WIDTH;
     std::vector<Primitive> m_primitives;
