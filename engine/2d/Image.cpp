@@ -1,6 +1,9 @@
 #include "engine/2d/Image.h"
 
 #include <png.h>
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -51,8 +54,11 @@ struct PngInfo {
 };
 
 // Reads the header chunks; with `decode` also every row and the chunks up to
-// IEND, so a file cut short anywhere fails.
-bool readPng(const unsigned char* data, std::size_t len, bool decode, PngInfo* info) {
+// IEND, so a file cut short anywhere fails. With `rgba` the rows are decoded
+// to 8-bit RGBA into it. A picture beyond the size bounds fails right after
+// its header.
+bool readPng(const unsigned char* data, std::size_t len, bool decode, PngInfo* info,
+             std::vector<unsigned char>* rgba = nullptr) {
     if (!hasPngSignature(data, len)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (png == nullptr) return false;
@@ -73,14 +79,37 @@ bool readPng(const unsigned char* data, std::size_t len, bool decode, PngInfo* i
         png_get_IHDR(png, pngInfo, &info->width, &info->height, &bitDepth, &info->colorType, &interlace,
                      nullptr, nullptr);
         info->transparency = png_get_valid(png, pngInfo, PNG_INFO_tRNS) != 0;
+        if (!Image::isAcceptableSize(info->width, info->height)) png_error(png, "picture too large");
         if (decode) {
+            if (rgba != nullptr) {
+                if (info->colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+                if (info->colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+                if (info->transparency) png_set_tRNS_to_alpha(png);
+                if (bitDepth == 16) png_set_strip_16(png);
+                if ((info->colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+                if ((info->colorType & PNG_COLOR_MASK_ALPHA) == 0 && !info->transparency) {
+                    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+                }
+            }
             int passes = png_set_interlace_handling(png);
             png_read_update_info(png, pngInfo);
             png_size_t rowBytes = png_get_rowbytes(png, pngInfo);
-            row = static_cast<png_bytep>(std::malloc(rowBytes > 0 ? rowBytes : 1));
-            if (row == nullptr) png_error(png, "out of memory");
-            for (int pass = 0; pass < passes; ++pass) {
-                for (png_uint_32 y = 0; y < info->height; ++y) png_read_row(png, row, nullptr);
+            if (rgba != nullptr) {
+                const std::size_t stride = static_cast<std::size_t>(info->width) * 4;
+                if (rowBytes != stride) png_error(png, "unexpected row layout");
+                rgba->assign(stride * info->height, 0);
+                // Interlaced passes fill the same rows in turn.
+                for (int pass = 0; pass < passes; ++pass) {
+                    for (png_uint_32 y = 0; y < info->height; ++y) {
+                        png_read_row(png, rgba->data() + stride * y, nullptr);
+                    }
+                }
+            } else {
+                row = static_cast<png_bytep>(std::malloc(rowBytes > 0 ? rowBytes : 1));
+                if (row == nullptr) png_error(png, "out of memory");
+                for (int pass = 0; pass < passes; ++pass) {
+                    for (png_uint_32 y = 0; y < info->height; ++y) png_read_row(png, row, nullptr);
+                }
             }
             png_read_end(png, nullptr);
         }
@@ -88,6 +117,50 @@ bool readPng(const unsigned char* data, std::size_t len, bool decode, PngInfo* i
     }
     std::free(row);
     png_destroy_read_struct(&png, &pngInfo, nullptr);
+    return ok;
+}
+
+// --- libjpeg plumbing -----------------------------------------------------
+// libjpeg reports fatal errors through error_exit, which must not return:
+// it jumps back to decodeJpegPixels. Warnings (corrupt data, a premature
+// end) are counted by the library; any warning fails the picture.
+
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(cinfo->err)->jump, 1);
+}
+
+void jpegOutputMessage(j_common_ptr) {}
+
+bool decodeJpegPixels(const unsigned char* data, std::size_t len, std::vector<unsigned char>& rgba) {
+    jpeg_decompress_struct cinfo;
+    JpegErrors errors;
+    cinfo.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = jpegErrorExit;
+    errors.mgr.output_message = jpegOutputMessage;
+    volatile bool ok = false;
+    if (setjmp(errors.jump) == 0) {
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(len));
+        jpeg_read_header(&cinfo, TRUE);
+        if (Image::isAcceptableSize(cinfo.image_width, cinfo.image_height)) {
+            cinfo.out_color_space = JCS_EXT_RGBA;
+            jpeg_start_decompress(&cinfo);
+            const std::size_t stride = static_cast<std::size_t>(cinfo.output_width) * 4;
+            rgba.assign(stride * cinfo.output_height, 0);
+            while (cinfo.output_scanline < cinfo.output_height) {
+                JSAMPROW row = rgba.data() + stride * cinfo.output_scanline;
+                jpeg_read_scanlines(&cinfo, &row, 1);
+            }
+            jpeg_finish_decompress(&cinfo);
+            ok = errors.mgr.num_warnings == 0;
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
     return ok;
 }
 
@@ -180,7 +253,7 @@ bool Image::readImageSize(const unsigned char* data, std::size_t len, int& width
     if (kind == Format::JPG) {
         int w = 0, h = 0;
         if (!walkJpeg(data, len, false, w, h)) return false;
-        if (w > MAX_DIMENSION || h > MAX_DIMENSION) return false;
+        if (!isAcceptableSize(w, h)) return false;
         width = w;
         height = h;
         return true;
@@ -196,46 +269,75 @@ bool Image::readImageSizeFromFile(const std::string& path, int& width, int& heig
     return readImageSize(bytes.data(), bytes.size(), width, height);
 }
 
-bool Image::initWithImageFile(const std::string& path) {
+bool Image::isAcceptableSize(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= MAX_DIMENSION && height <= MAX_DIMENSION &&
+           width * height <= MAX_PIXELS;
+}
+
+bool Image::initWithImageFile(const std::string& path, bool keepPixels) {
     if (path.empty()) return false;
     FileUtils* files = FileUtils::getInstance();
     std::string full = files->fullPathForFilename(path);
     if (full.empty()) return false;
     std::vector<unsigned char> bytes = files->getDataFromFile(full);
-    if (!initWithImageData(bytes.data(), bytes.size())) return false;
+    if (!initWithImageData(bytes.data(), bytes.size(), keepPixels)) return false;
     m_filePath = full;
     return true;
 }
 
-bool Image::initWithImageData(const unsigned char* data, std::size_t len) {
+bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels) {
     if (data == nullptr || len == 0) return false;
     switch (detectFormat(data, len)) {
-        case Format::PNG: return decodePng(data, len);
-        case Format::JPG: return scanJpeg(data, len);
+        case Format::PNG: return decodePng(data, len, keepPixels);
+        case Format::JPG: return decodeJpeg(data, len, keepPixels);
         case Format::UNKNOWN: break;
     }
     return false;
 }
 
-bool Image::decodePng(const unsigned char* data, std::size_t len) {
+bool Image::initWithRgba(int width, int height, const unsigned char* rgba) {
+    if (rgba == nullptr || !isAcceptableSize(width, height)) return false;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    m_pixels = std::make_shared<const std::vector<unsigned char>>(rgba, rgba + bytes);
+    m_width = width;
+    m_height = height;
+    m_format = Format::UNKNOWN;
+    m_hasAlpha = true;
+    m_filePath.clear();
+    return true;
+}
+
+bool Image::decodePng(const unsigned char* data, std::size_t len, bool keepPixels) {
     PngInfo info;
-    if (!readPng(data, len, true, &info)) return false;
+    std::vector<unsigned char> rgba;
+    if (!readPng(data, len, true, &info, keepPixels ? &rgba : nullptr)) return false;
     m_width = static_cast<int>(info.width);
     m_height = static_cast<int>(info.height);
     m_format = Format::PNG;
     m_hasAlpha = (info.colorType & PNG_COLOR_MASK_ALPHA) != 0 || info.transparency;
+    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
     return true;
 }
 
-bool Image::scanJpeg(const unsigned char* data, std::size_t len) {
+bool Image::decodeJpeg(const unsigned char* data, std::size_t len, bool keepPixels) {
     int w = 0, h = 0;
+    // The marker walk is cheap and needs the whole file; the size bound is
+    // checked before libjpeg sees a single scan.
     if (!walkJpeg(data, len, true, w, h)) return false;
-    if (w > MAX_DIMENSION || h > MAX_DIMENSION) return false;
+    if (!isAcceptableSize(w, h)) return false;
+    std::vector<unsigned char> rgba;
+    if (keepPixels && !decodeJpegPixels(data, len, rgba)) return false;
     m_width = w;
     m_height = h;
     m_format = Format::JPG;
     m_hasAlpha = false;
+    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
     return true;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    if (m_pixels == nullptr) return false;
+    return writePng(path, m_width, m_height, m_pixels->data());
 }
 
 namespace {
@@ -270,10 +372,7 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba)
 }  // namespace
 
 bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
-    if (path.empty() || rgba == nullptr || width <= 0 || height <= 0 || width > MAX_DIMENSION ||
-        height > MAX_DIMENSION) {
-        return false;
-    }
+    if (path.empty() || rgba == nullptr || !isAcceptableSize(width, height)) return false;
     std::string tmpl = path + ".tmpXXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -310,7 +409,7 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 
 bool writeSolidPng(const std::string& path, int width, int height, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a) {
-    if (width <= 0 || height <= 0 || width > Image::MAX_DIMENSION || height > Image::MAX_DIMENSION) return false;
+    if (!Image::isAcceptableSize(width, height)) return false;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = r;

@@ -1,13 +1,24 @@
 #pragma once
-// Pictures as the texture cache sees them. Headless there is no GPU upload,
-// so an Image keeps what layouts need: the real pixel size read from the
-// file's header, the format and whether it has alpha. Loading still checks
-// that the file is a whole, decodable picture (a PNG is decoded row by row
-// through libpng, a JPEG is scanned marker by marker up to its end marker),
-// so a truncated or garbage file fails the way it would on a phone instead
-// of showing a picture of a made-up size.
+// A picture read from a PNG or JPEG file. By default an Image keeps what
+// layouts need: the real pixel size read from the file's header, the format
+// and whether it has alpha. Loading still checks that the file is a whole,
+// decodable picture (a PNG is decoded row by row through libpng, a JPEG is
+// scanned marker by marker up to its end marker), so a truncated or garbage
+// file fails the way it would on a phone instead of showing a picture of a
+// made-up size.
+//
+// Asked to keep its pixels, an Image decodes them (PNG through libpng, JPEG
+// through libjpeg-turbo) into 8-bit RGBA with straight (not premultiplied)
+// alpha, rows top to bottom, 4 * width bytes per row. Such an Image can be
+// drawn and saved again as PNG.
+//
+// A picture's area is bounded: one wider or higher than MAX_DIMENSION, or
+// of more than MAX_PIXELS pixels, is refused from its header, before any row
+// is decoded, so a small file declaring a huge picture costs nothing.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +32,32 @@ public:
 
     // Pictures wider or higher than this are refused (no device uploads them).
     static constexpr int MAX_DIMENSION = 16384;
+    // Pictures of more pixels than this are refused (64 MiB as RGBA).
+    static constexpr std::int64_t MAX_PIXELS = std::int64_t{4096} * 4096;
+
+    // Decoded pixels, shared between an Image and the textures made of it.
+    using Pixels = std::shared_ptr<const std::vector<unsigned char>>;
 
     Image() = default;
 
     // Reads the file (relative names resolve through FileUtils' search
-    // paths). False for a missing, truncated or unknown file.
-    bool initWithImageFile(const std::string& path);
+    // paths). False for a missing, truncated, oversized or unknown file.
+    // With keepPixels the picture is decoded to RGBA and kept.
+    bool initWithImageFile(const std::string& path, bool keepPixels = false);
     // The same for bytes already in memory.
-    bool initWithImageData(const unsigned char* data, std::size_t len);
+    bool initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels = false);
+    // A picture from RGBA pixels (4 * width * height bytes, layout above).
+    bool initWithRgba(int width, int height, const unsigned char* rgba);
+
+    // The RGBA pixels, or null when the picture was read without them.
+    const Pixels& getPixels() const { return m_pixels; }
+    bool hasPixels() const { return m_pixels != nullptr; }
+    // Writes the kept pixels as an RGBA PNG, whatever the source format,
+    // replacing the file atomically. False without pixels or on a failed
+    // write (the old file, if any, is kept).
+    bool saveToFile(const std::string& path) const;
+    // Whether a picture of this size is within the bounds above.
+    static bool isAcceptableSize(std::int64_t width, std::int64_t height);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
@@ -51,14 +80,15 @@ public:
     static bool writePng(const std::string& path, int width, int height, const unsigned char* rgba);
 
 private:
-    bool decodePng(const unsigned char* data, std::size_t len);
-    bool scanJpeg(const unsigned char* data, std::size_t len);
+    bool decodePng(const unsigned char* data, std::size_t len, bool keepPixels);
+    bool decodeJpeg(const unsigned char* data, std::size_t len, bool keepPixels);
 
     int m_width = 0;
     int m_height = 0;
     Format m_format = Format::UNKNOWN;
     bool m_hasAlpha = false;
     std::string m_filePath;
+    Pixels m_pixels;
 };
 
 // Convenience forms of Image::writePng.

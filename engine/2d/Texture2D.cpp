@@ -1,6 +1,5 @@
 #include "engine/2d/Texture2D.h"
 
-#include "engine/2d/Image.h"
 
 namespace engine {
 
@@ -10,7 +9,33 @@ bool Texture2D::initWithImage(Image* image) {
     m_pixelsHigh = image->getHeight();
     m_hasAlpha = image->hasAlpha();
     m_path = image->getFilePath();
+    m_pixels = image->getPixels();
+    m_triedDecode = m_pixels != nullptr;
     return true;
+}
+
+bool Texture2D::initWithRgba(int pixelsWide, int pixelsHigh, const unsigned char* rgba) {
+    Image image;
+    if (!image.initWithRgba(pixelsWide, pixelsHigh, rgba)) return false;
+    return initWithImage(&image);
+}
+
+const Image::Pixels& Texture2D::getPixelData() const {
+    if (m_pixels == nullptr && !m_triedDecode && !m_path.empty()) {
+        m_triedDecode = true;
+        Image image;
+        // Only a picture of the size this texture was made with stands in.
+        if (image.initWithImageFile(m_path, true) && image.getWidth() == m_pixelsWide &&
+            image.getHeight() == m_pixelsHigh) {
+            m_pixels = image.getPixels();
+        }
+    }
+    return m_pixels;
+}
+
+const unsigned char* Texture2D::getPixels() const {
+    const Image::Pixels& pixels = getPixelData();
+    return pixels ? pixels->data() : nullptr;
 }
 
 bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh) {
@@ -18,6 +43,8 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh) {
     m_pixelsWide = pixelsWide;
     m_pixelsHigh = pixelsHigh;
     m_hasAlpha = true;
+    m_pixels = nullptr;
+    m_triedDecode = true;
     return true;
 }
 

@@ -2,15 +2,18 @@
 // A picture as uploaded to the GPU. Headless nothing is uploaded: a texture
 // carries its pixel size, its content size in points (one point per pixel,
 // the content scale factor is 1) and the full path it was loaded from.
+//
+// Its RGBA pixels (the layout of Image) are there for whoever draws it:
+// shared with the Image it was made from when that kept them, otherwise
+// decoded from the texture's file on the first getPixels call.
 
 #include <string>
 
+#include "engine/2d/Image.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
 namespace engine {
-
-class Image;
 
 class Texture2D : public Ref {
 public:
@@ -20,6 +23,13 @@ public:
     bool initWithImage(Image* image);
     // A texture of a given size without a picture (render targets, tests).
     bool initWithSize(int pixelsWide, int pixelsHigh);
+    // A texture of RGBA pixels (4 * wide * high bytes, rows top to bottom).
+    bool initWithRgba(int pixelsWide, int pixelsHigh, const unsigned char* rgba);
+
+    // The RGBA pixels, pixelsWide * pixelsHigh * 4 bytes; null when there
+    // are none (a texture of a size only, or a file that cannot be decoded).
+    const unsigned char* getPixels() const;
+    const Image::Pixels& getPixelData() const;
 
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
@@ -37,6 +47,8 @@ private:
     int m_pixelsHigh = 0;
     bool m_hasAlpha = false;
     std::string m_path;
+    mutable Image::Pixels m_pixels;
+    mutable bool m_triedDecode = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,15 @@
 #include "engine/2d/Image.h"
 
-#include <gtest/gtest.h>
+#include <png.h>
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
+#include <jpeglib.h>
 #include <zlib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
 
 #include <cstdio>
 #include <fstream>
@@ -10,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
@@ -265,6 +275,311 @@ TEST_F(ImageTest, PlaceholderPicturesOfTheSampleAssetsHaveTheTableSizes) {
     ASSERT_TRUE(image.initWithImageFile("test/button_normal_120x60.png"));
     EXPECT_EQ(image.getWidth(), 120);
     EXPECT_EQ(image.getHeight(), 60);
+}
+
+// A PNG in any colour type, written by libpng from raw rows.
+struct PngSpec {
+    const char* name;
+    int colorType;
+    int bitDepth;
+    int interlace;
+    // Samples per pixel as stored.
+    int channels;
+};
+
+bool writeRawPng(const std::string& path, const PngSpec& spec, int w, int h, const Bytes& rows,
+                 const png_color* palette = nullptr, int paletteSize = 0, const Bytes& trns = {}) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, spec.bitDepth, spec.colorType, spec.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (palette != nullptr) png_set_PLTE(png, info, palette, paletteSize);
+    if (!trns.empty()) png_set_tRNS(png, info, trns.data(), static_cast<int>(trns.size()), nullptr);
+    png_write_info(png, info);
+    const std::size_t stride = rows.size() / static_cast<std::size_t>(h);
+    std::vector<png_bytep> pointers(h);
+    for (int y = 0; y < h; ++y) pointers[y] = const_cast<png_bytep>(rows.data() + stride * y);
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+// A real baseline JPEG of RGB pixels, encoded by libjpeg at top quality.
+Bytes encodeJpeg(int w, int h, const Bytes& rgb, bool progressive = false) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&c, &out, &outSize);
+    c.image_width = w;
+    c.image_height = h;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    if (progressive) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(c.next_scanline) * w * 3);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    Bytes bytes(out, out + outSize);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+// Pictures that keep their pixels: decoding to RGBA, saving again as PNG,
+// textures handing their pixels to whoever draws them, and the area bound.
+using ImagePixelsTest = ImageTest;
+
+TEST_F(ImagePixelsTest, EveryPngColourTypeDecodesToTheSameRgba) {
+    // A 5 x 3 picture whose pixel (x, y) has grey level 40 * x + 10 * y;
+    // every format below stores that picture, the RGBA answer is the same.
+    const int w = 5, h = 3;
+    auto grey = [](int x, int y) { return static_cast<unsigned char>(40 * x + 10 * y); };
+    const PngSpec specs[] = {
+        {"rgba8", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE, 4},
+        {"rgb8", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, 3},
+        {"grey8", PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, 1},
+        {"grey-alpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE, 2},
+        {"rgb16", PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE, 3},
+        {"rgba8-interlaced", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7, 4},
+    };
+    for (const PngSpec& spec : specs) {
+        const int bytesPerSample = spec.bitDepth / 8;
+        Bytes rows;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                for (int c = 0; c < spec.channels; ++c) {
+                    const bool alpha = (spec.channels == 2 && c == 1) || (spec.channels == 4 && c == 3);
+                    const unsigned char v = alpha ? static_cast<unsigned char>(255 - x) : grey(x, y);
+                    for (int b = 0; b < bytesPerSample; ++b) rows.push_back(v);  // 16-bit: v * 257
+                }
+            }
+        }
+        const std::string p = path(std::string(spec.name) + ".png");
+        ASSERT_TRUE(writeRawPng(p, spec, w, h, rows)) << spec.name;
+        Image image;
+        ASSERT_TRUE(image.initWithImageFile(p, true)) << spec.name;
+        ASSERT_TRUE(image.hasPixels());
+        const Bytes& px = *image.getPixels();
+        ASSERT_EQ(px.size(), static_cast<std::size_t>(w * h * 4)) << spec.name;
+        const bool hasAlpha = spec.channels == 2 || spec.channels == 4;
+        EXPECT_EQ(image.hasAlpha(), hasAlpha) << spec.name;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const unsigned char* q = &px[(y * w + x) * 4];
+                const unsigned char alpha = hasAlpha ? static_cast<unsigned char>(255 - x) : 255;
+                EXPECT_EQ(q[0], grey(x, y)) << spec.name << " at " << x << "," << y;
+                EXPECT_EQ(q[1], grey(x, y)) << spec.name << " at " << x << "," << y;
+                EXPECT_EQ(q[2], grey(x, y)) << spec.name << " at " << x << "," << y;
+                EXPECT_EQ(q[3], alpha) << spec.name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ImagePixelsTest, PaletteWithTransparencyAndLowBitGreyExpand) {
+    // Palette of two colours, the second half transparent, 1 bit per pixel.
+    const png_color palette[] = {{255, 0, 0}, {0, 0, 255}};
+    const PngSpec pal = {"pal1", PNG_COLOR_TYPE_PALETTE, 1, PNG_INTERLACE_NONE, 1};
+    // 4 x 2 at 1 bit: one byte per row; row 0 = 0101, row 1 = 1100.
+    const Bytes palRows = {0x50, 0xC0};
+    ASSERT_TRUE(writeRawPng(path("pal.png"), pal, 4, 2, palRows, palette, 2, {255, 128}));
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path("pal.png"), true));
+    EXPECT_TRUE(image.hasAlpha());
+    const Bytes expected = {255, 0, 0, 255, 0, 0, 255, 128, 255, 0, 0, 255, 0, 0, 255, 128,
+                            0, 0, 255, 128, 0, 0, 255, 128, 255, 0, 0, 255, 255, 0, 0, 255};
+    EXPECT_EQ(*image.getPixels(), expected);
+
+    // 2-bit grey: levels 0..3 expand to 0, 85, 170, 255.
+    const PngSpec grey2 = {"grey2", PNG_COLOR_TYPE_GRAY, 2, PNG_INTERLACE_NONE, 1};
+    ASSERT_TRUE(writeRawPng(path("grey2.png"), grey2, 4, 1, {0x1B}));  // 00 01 10 11
+    Image g;
+    ASSERT_TRUE(g.initWithImageFile(path("grey2.png"), true));
+    EXPECT_EQ(*g.getPixels(), Bytes({0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255, 255, 255, 255, 255}));
+}
+
+TEST_F(ImagePixelsTest, JpegDecodesToRgbaAndSavesAgainAsPng) {
+    // Flat colour blocks survive a quality-100 JPEG within a few levels.
+    const int w = 32, h = 16;
+    Bytes rgb;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool left = x < 16;
+            rgb.push_back(left ? 200 : 20);
+            rgb.push_back(left ? 40 : 180);
+            rgb.push_back(left ? 60 : 90);
+        }
+    }
+    for (bool progressive : {false, true}) {
+        const Bytes jpeg = encodeJpeg(w, h, rgb, progressive);
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(jpeg.data(), jpeg.size(), true)) << progressive;
+        EXPECT_EQ(image.getFileType(), Image::Format::JPG);
+        EXPECT_FALSE(image.hasAlpha());
+        ASSERT_TRUE(image.hasPixels());
+        const Bytes& px = *image.getPixels();
+        ASSERT_EQ(px.size(), static_cast<std::size_t>(w * h * 4));
+        for (int y = 0; y < h; ++y) {
+            for (int x : {2, 13, 18, 29}) {
+                const unsigned char* q = &px[(y * w + x) * 4];
+                const unsigned char* want = &rgb[(y * w + x) * 3];
+                for (int c = 0; c < 3; ++c) EXPECT_NEAR(q[c], want[c], 4) << x << "," << y << " c" << c;
+                EXPECT_EQ(q[3], 255);
+            }
+        }
+
+        // Saved again (as a downloaded profile picture is), it reads back
+        // as a PNG of exactly those pixels.
+        const std::string saved = path("Profile.png");
+        ASSERT_TRUE(image.saveToFile(saved));
+        Image again;
+        ASSERT_TRUE(again.initWithImageFile(saved, true));
+        EXPECT_EQ(again.getFileType(), Image::Format::PNG);
+        EXPECT_EQ(again.getWidth(), w);
+        EXPECT_EQ(again.getHeight(), h);
+        EXPECT_EQ(*again.getPixels(), px);
+
+        // A real JPEG cut short fails when its pixels are asked for.
+        for (std::size_t cut : {jpeg.size() / 2, jpeg.size() - 2}) {
+            Image broken;
+            EXPECT_FALSE(broken.initWithImageData(jpeg.data(), cut, true)) << cut;
+        }
+    }
+}
+
+TEST_F(ImagePixelsTest, WithoutPixelsNothingIsKeptAndNothingCanBeSaved) {
+    ASSERT_TRUE(writeSolidPng(path("a.png"), 3, 2, 1, 2, 3, 4));
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path("a.png")));
+    EXPECT_FALSE(image.hasPixels());
+    EXPECT_FALSE(image.saveToFile(path("b.png")));
+    EXPECT_FALSE(readFile(path("b.png")).size() > 0);
+
+    Image rgba;
+    const Bytes four = {9, 8, 7, 6};
+    EXPECT_FALSE(rgba.initWithRgba(0, 1, four.data()));
+    EXPECT_FALSE(rgba.initWithRgba(1, 1, nullptr));
+    ASSERT_TRUE(rgba.initWithRgba(1, 1, four.data()));
+    ASSERT_TRUE(rgba.saveToFile(path("one.png")));
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(path("one.png"), true));
+    EXPECT_EQ(*back.getPixels(), four);
+}
+
+TEST_F(ImagePixelsTest, TexturesHandTheirPixelsToTheRenderer) {
+    const Bytes px = {10, 20, 30, 255, 40, 50, 60, 128};
+    ASSERT_TRUE(writePng(path("two.png"), 2, 1, px));
+
+    // A cached texture decodes its file on the first ask, once.
+    Texture2D* cached = TextureCache::getInstance()->addImage(path("two.png"));
+    ASSERT_NE(cached, nullptr);
+    const unsigned char* first = cached->getPixels();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Bytes(first, first + 8), px);
+    EXPECT_EQ(cached->getPixels(), first);
+
+    // A texture made of an image that kept its pixels shares them.
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path("two.png"), true));
+    Texture2D shared;
+    ASSERT_TRUE(shared.initWithImage(&image));
+    EXPECT_EQ(shared.getPixels(), image.getPixels()->data());
+
+    // A texture of a size only has none; one of RGBA has exactly those.
+    Texture2D blank;
+    ASSERT_TRUE(blank.initWithSize(4, 4));
+    EXPECT_EQ(blank.getPixels(), nullptr);
+    Texture2D made;
+    ASSERT_TRUE(made.initWithRgba(2, 1, px.data()));
+    EXPECT_EQ(Bytes(made.getPixels(), made.getPixels() + 8), px);
+
+    // The file replaced by one of another size after loading: the texture
+    // keeps its size and reports no pixels rather than the wrong ones.
+    ASSERT_TRUE(writeSolidPng(path("late.png"), 2, 2, 1, 1, 1));
+    Texture2D* late = TextureCache::getInstance()->addImage(path("late.png"));
+    ASSERT_NE(late, nullptr);
+    ASSERT_TRUE(writeSolidPng(path("late.png"), 3, 3, 1, 1, 1));
+    EXPECT_EQ(late->getPixels(), nullptr);
+    EXPECT_EQ(late->getPixelsWide(), 2);
+}
+
+// A PNG declaring w x h RGBA pixels whose image data is a valid zlib stream
+// of `rawBytes` zero bytes (rows of filter 0 and black pixels): decoding it
+// would really produce the rows.
+Bytes declaredPng(unsigned w, unsigned h, std::size_t rawBytes) {
+    Bytes raw(rawBytes, 0);
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    Bytes packed(packedSize);
+    compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9);
+    packed.resize(packedSize);
+    return pngOfChunks({{"IHDR", ihdr(w, h)}, {"IDAT", packed}, {"IEND", {}}});
+}
+
+TEST_F(ImagePixelsTest, PicturesBeyondThePixelBoundAreRefusedFromTheirHeader) {
+    EXPECT_TRUE(Image::isAcceptableSize(4096, 4096));
+    EXPECT_TRUE(Image::isAcceptableSize(16384, 1024));
+    EXPECT_FALSE(Image::isAcceptableSize(4097, 4096));
+    EXPECT_FALSE(Image::isAcceptableSize(16384, 16384));
+    EXPECT_FALSE(Image::isAcceptableSize(16385, 1));
+    EXPECT_FALSE(Image::isAcceptableSize(0, 5));
+
+    // A small file declaring 16384 x 16384 pixels with 16 MB of real row
+    // data behind it: refused at once, not after decoding rows.
+    const Bytes bomb = declaredPng(16384, 16384, std::size_t{16} << 20);
+    EXPECT_LT(bomb.size(), 100000u);
+    const auto start = std::chrono::steady_clock::now();
+    int w = 0, h = 0;
+    EXPECT_FALSE(Image::readImageSize(bomb.data(), bomb.size(), w, h));
+    for (bool keep : {false, true}) {
+        Image image;
+        EXPECT_FALSE(image.initWithImageData(bomb.data(), bomb.size(), keep));
+        EXPECT_EQ(image.getWidth(), 0);
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(ms, 50.0);
+
+    // At the bound a picture reads: 4096 x 4096 black, decoded whole.
+    const std::size_t atBoundRaw = (std::size_t{4096} * 4 + 1) * 4096;
+    const Bytes atBound = declaredPng(4096, 4096, atBoundRaw);
+    Image big;
+    ASSERT_TRUE(big.initWithImageData(atBound.data(), atBound.size(), true));
+    EXPECT_EQ(big.getPixels()->size(), std::size_t{4096} * 4096 * 4);
+
+    // A JPEG header beyond the bound is refused before libjpeg runs.
+    const Bytes rgb(8 * 8 * 3, 100);
+    Bytes jpeg = encodeJpeg(8, 8, rgb);
+    // Patch the frame header's size to 5000 x 5000.
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = 5000 >> 8;
+            jpeg[i + 6] = 5000 & 0xFF;
+            jpeg[i + 7] = 5000 >> 8;
+            jpeg[i + 8] = 5000 & 0xFF;
+            break;
+        }
+    }
+    Image photo;
+    EXPECT_FALSE(photo.initWithImageData(jpeg.data(), jpeg.size(), true));
+    EXPECT_FALSE(Image::readImageSize(jpeg.data(), jpeg.size(), w, h));
+    writeFile(path("big.jpg"), jpeg);
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path("big.jpg")), nullptr);
 }
 
 }  // namespace
