@@ -2,11 +2,14 @@
 // Base classes of timed actions. An action runs on one target node, is
 // stepped by the ActionManager once per frame and is released by it when done.
 //
-// Timing rules (every action of the engine follows them):
-//  - The frame loop calls ActionManager::update(dt) once per frame. An action
-//    run before a frame's action phase takes its first step in that phase;
-//    one run from inside the phase (by another action's callback) takes its
-//    first step in the next frame's phase.
+// Timing rules (every action of the engine follows them). Actions and
+// timers share one time base, written down once in Scheduler.h: the
+// ActionManager is stepped by a system-priority update of the scheduler,
+// first in every frame, and an action's first step counts as elapsed 0.
+//  - An action run before a frame's action phase takes its first step in
+//    that phase; one run from inside the frame's scheduler pass (by an
+//    action's, an update's or a timer's callback) takes its first step in
+//    the next frame's phase.
 //  - startWithTarget() is called when the action is added (so it captures
 //    the target's state at that moment, e.g. the start position of a MoveBy).
 //  - The first step of an interval action applies elapsed time 0, whatever

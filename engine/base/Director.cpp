@@ -26,6 +26,13 @@ Director::Director() {
     m_scheduler = new Scheduler();
     m_actionManager = new ActionManager();
     m_eventDispatcher = new EventDispatcher();
+    scheduleActionPhase();
+}
+
+void Director::scheduleActionPhase() {
+    ActionManager* actions = m_actionManager;
+    m_scheduler->scheduleUpdateFunction(
+        actions, [actions](float dt) { actions->update(dt); }, Scheduler::PRIORITY_SYSTEM, false);
 }
 
 // --- view and geometry ---------------------------------------------------------
@@ -217,8 +224,8 @@ void Director::mainLoop(float dt) {
 
     drainEngineThreadQueue();
     if (!m_paused) {
+        // The actions run inside the pass, as its first update.
         m_scheduler->update(dt);
-        m_actionManager->update(dt);
     }
     applySceneSwitch();
     m_visitedNodes = 0;
@@ -291,6 +298,7 @@ void Director::reset() {
     m_actionManager->removeAllActions();
     m_eventDispatcher->removeAllEventListeners();
     m_scheduler->setTimeScale(1.f);
+    scheduleActionPhase();
 
     setOpenGLView(nullptr);
     m_sendCleanupToScene = false;

@@ -116,6 +116,8 @@ private:
     Director();
     ~Director() = delete;
     void setNextScene(Scene* scene);
+    // Registers the actions as the scheduler's system-priority update.
+    void scheduleActionPhase();
     void applySceneSwitch();
     void exitScene(Scene* scene, bool cleanup);
     void enterScene(Scene* scene);

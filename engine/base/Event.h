@@ -59,10 +59,10 @@ public:
         KEY_PRINT,
         KEY_SYSREQ,
         KEY_BREAK,
-        KEY_ESCAPE,
-        // The Android back key arrives as KEY_BACK (an alias of KEY_ESCAPE's
-        // role on desktops, but its own code).
+        // The back key, code 6: the Android back button (its key 4) and a
+        // desktop's Escape are one key to the games, which test for code 6.
         KEY_BACK,
+        KEY_ESCAPE = KEY_BACK,
         KEY_BACKSPACE,
         KEY_TAB,
         KEY_BACK_TAB,
@@ -166,7 +166,7 @@ public:
 
     // True when code is one of the named codes above.
     static bool isValidKeyCode(KeyCode code);
-    // Maps an Android KeyEvent key code (4 back, 82 menu, 66 enter, 19..23
+    // Maps an Android KeyEvent key code (4 back and 111 escape to KEY_BACK, 82 menu, 66 enter, 19..23
     // the d-pad, 29..54 letters, 7..16 digits, 62 space, 67 delete ...);
     // false for codes without a meaning here, which callers then ignore.
     static bool fromAndroidKeyCode(int androidCode, KeyCode& out);

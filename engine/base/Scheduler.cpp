@@ -32,6 +32,7 @@ struct Scheduler::Timer {
     unsigned int timesFired = 0;
     double elapsed = 0.0;
     bool inDelay = false;
+    bool firstPass = true;  // counts as elapsed 0 (the one time base)
     bool removed = false;
 
     bool matches(const void* t, SEL_SCHEDULE sel, const std::string* k) const {
@@ -243,7 +244,7 @@ std::size_t Scheduler::getNumberOfUpdates() const {
     std::size_t n = 0;
     for (auto* list : {&m_updates, &m_updatesAdded})
         for (auto& e : *list)
-            if (!e->removed) ++n;
+            if (!e->removed && e->priority != PRIORITY_SYSTEM) ++n;
     return n;
 }
 
@@ -297,7 +298,10 @@ void Scheduler::update(float dt) {
         Timer* t = m_timers[i].get();
         if (t->removed) continue;
         if (!m_paused.empty() && m_paused.count(t->target)) continue;
-        t->elapsed += dt;
+        if (t->firstPass)
+            t->firstPass = false;
+        else
+            t->elapsed += dt;
         bool due;
         if (t->inDelay)
             due = t->elapsed + kTimeEpsilon >= t->delay;

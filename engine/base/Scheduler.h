@@ -1,31 +1,49 @@
 #pragma once
 // Per-frame updates and timers, stepped once per frame by the director.
 //
+// The one time base. Actions and timers share one clock and one rule, so
+// that equal waits fall in the same frame:
+//   - The director's frame runs one scheduler pass. The actions are stepped
+//     by a system-priority update of that pass (the director registers it),
+//     so they run before every other update and timer of the frame.
+//   - Whatever is started (an action run, a timer scheduled) takes its first
+//     step in the next action phase or scheduler pass it has not missed:
+//     started between frames (a touch, a key, a posted function), in the
+//     coming frame; started from inside the pass (any update, timer or
+//     action callback), in the next frame.
+//   - That first step counts as elapsed time 0, whatever the frame's dt;
+//     from the second step on the frames' dt accumulate. So an action of
+//     duration d and a timer of delay d started at the same moment both
+//     finish in the frame where the accumulated dt after their first step
+//     reaches d: with frames of 1/60 s, a 0.5 s wait started between frames
+//     k-1 and k falls in frame k + 30.
+//   - Within that frame the actions run first, then the updates, then the
+//     timers in the order they were scheduled; two actions, or two timers,
+//     started together finish in the order they were started.
+//   - Comparisons allow a little float rounding (1e-6 s for timers, the
+//     actions' kTimeTolerance), so that sixty steps of 1/60 s reach 1 s
+//     exactly on the sixtieth.
+//
 // Order inside Scheduler::update(dt):
-//   1. update(dt) callbacks, lower priority first; equal priorities in the
-//      order they were scheduled;
+//   1. update(dt) callbacks, lower priority first (the actions' system
+//      priority first of all); equal priorities in the order they were
+//      scheduled;
 //   2. timers (selectors and keyed lambdas) in the order they were scheduled.
 // Entries of paused targets are skipped (their time does not advance).
 // dt is multiplied by the time scale first.
 //
 // Timer rules (interval I, delay D, repeat R):
-//   - A timer keeps `elapsed`, which starts at 0 when scheduled. Each
-//     scheduler pass adds dt to it.
+//   - A timer keeps `elapsed`, which starts at 0 when scheduled. Its first
+//     pass leaves it at 0 (the rule above); each later pass adds dt.
 //   - With D > 0 the first firing waits for elapsed >= D; without a delay
 //     the first firing waits for elapsed >= I. Later firings wait for
-//     elapsed >= I. I == 0 fires on every pass.
+//     elapsed >= I. I == 0 fires on every pass, the first one included.
 //   - A firing passes `elapsed` to the callback as its dt and then restarts
 //     elapsed at 0 (the remainder is dropped, so a timer fires at most once
 //     per pass).
 //   - A timer fires R + 1 times in all and is then removed; R ==
 //     kRepeatForever fires until unscheduled. scheduleOnce is R = 0, I = 0
 //     with the delay D.
-//   - Comparisons allow 1e-6 s of float rounding, so that 60 steps of 1/60 s
-//     reach an interval of 1 s exactly on the 60th step.
-//   - A timer or update scheduled while the scheduler is running its pass
-//     first advances on the next pass; one scheduled at any other time
-//     (between frames, from a posted function, a touch) advances on the next
-//     pass, which may be the current frame's.
 //   - Scheduling a selector or a key that is already pending for the same
 //     target only updates its interval (elapsed, repeat and callback stay).
 //   - Unscheduling from inside any callback, including the entry's own, takes
@@ -108,7 +126,8 @@ public:
     // Runs fn on the engine thread at the start of the next frame.
     void performFunctionInEngineThread(std::function<void()> fn);
 
-    // Counts for diagnostics and tests.
+    // Counts for diagnostics and tests (the engine's system-priority
+    // updates are not counted).
     std::size_t getNumberOfUpdates() const;
     std::size_t getNumberOfTimers() const;
 

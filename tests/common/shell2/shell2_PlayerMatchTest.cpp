@@ -163,7 +163,9 @@ TEST_F(PlayerMatchTest, OpponentFoundStopsOnTheFirstAvatarAtTheStopPoint) {
     // The bounce: up by 10 in 0.5 s, back in 0.5 s; the frame step is over.
     Sprite* chosen = avatars()->getAvatars()[static_cast<std::size_t>(stoppedOn)];
     const Vec2 at = chosen->getPosition();
-    stepSeconds(0.5f);
+    // Run from the stopping frame's update, the bounce takes its first step
+    // (elapsed 0) in the next frame and reaches the top 30 frames later.
+    stepSeconds(0.5f + kFrame);
     EXPECT_NEAR(chosen->getPositionY(), at.y + 10.f, 0.01f);
     stepSeconds(0.6f);
     EXPECT_EQ(chosen->getPosition(), at);

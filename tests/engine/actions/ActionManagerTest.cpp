@@ -120,7 +120,9 @@ TEST_F(ActionTest, ActionRunFromAnActionStartsInTheNextFrame) {
     EXPECT_EQ(events, (std::vector<std::string>{"outer", "inner"}));
 }
 
-TEST_F(ActionTest, ActionRunFromAScheduledUpdateStepsInTheSameFrame) {
+TEST_F(ActionTest, ActionRunFromATimerStepsInTheNextFrame) {
+    // The actions are the first update of the scheduler's pass: one run from
+    // a timer of that pass waits for the next frame's action phase.
     Node* node = addNode();
     int fired = 0;
     bool ran = false;
@@ -133,7 +135,46 @@ TEST_F(ActionTest, ActionRunFromAScheduledUpdateStepsInTheSameFrame) {
         "starter");
     stepFrames(1);
     EXPECT_TRUE(ran);
+    EXPECT_EQ(fired, 0);
+    stepFrames(1);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ActionTest, EqualWaitsOfTimersAndActionsFallInTheSameFrame) {
+    // A 0.5 s slide and a 0.5 s scheduleOnce that must follow it, started
+    // together: between frames, from a timer, and from an action's callback.
+    // Each pair ends in one frame, the slide's end first.
+    struct Start {
+        const char* what;
+        int startFrame;  // the frame whose pass starts them; 0 = before frame 1
+    };
+    for (const Start& start : {Start{"between frames", 0}, Start{"from a timer", 3},
+                               Start{"from an action", 5}}) {
+        SCOPED_TRACE(start.what);
+        Node* node = addNode();
+        std::vector<std::string> log;
+        int frame = 0;
+        auto begin = [&, node] {
+            node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
+                                             CallFunc::create([&] { log.push_back("slid " + std::to_string(frame)); }),
+                                             nullptr));
+            node->scheduleOnce([&](float) { log.push_back("waited " + std::to_string(frame)); }, 0.5f, "wait");
+        };
+        if (start.startFrame == 0) {
+            begin();
+        } else if (std::string(start.what) == "from a timer") {
+            node->scheduleOnce([&](float) { begin(); }, (start.startFrame - 1) / 60.f, "starter");
+        } else {
+            node->runAction(Sequence::create(DelayTime::create((start.startFrame - 1) / 60.f),
+                                             CallFunc::create(begin), nullptr));
+        }
+        for (frame = 1; frame <= 60 && log.size() < 2; ++frame) stepFrames(1);
+        // Started in frame k's pass (or before frame 1 for k = 0), both take
+        // their first step in frame k + 1 and end 30 frames later.
+        const std::string at = std::to_string(start.startFrame + 1 + 30);
+        EXPECT_EQ(log, (std::vector<std::string>{"slid " + at, "waited " + at}));
+        node->removeFromParent();
+    }
 }
 
 // --- pausing -------------------------------------------------------------------------

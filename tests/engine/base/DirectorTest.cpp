@@ -104,7 +104,8 @@ TEST_F(DirectorTest, OneFrameRunsInTheFixedOrder) {
     (new Pooled())->autorelease();
     log.clear();
     stepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"posted", "build B", "update A", "timer", "action", "exitStart A",
+    // The actions are the scheduler's first update, the timers come last.
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "build B", "action", "update A", "timer", "exitStart A",
                                              "exit A", "cleanup A", "enter B", "finish B", "visit B", "free A",
                                              "pool drained"}));
 }
@@ -200,6 +201,8 @@ TEST_F(DirectorTest, AnimationIntervalDrivesTheDefaultFrame) {
     director()->runWithScene(a);
     float got = 0.f;
     a->schedule([&](float dt) { got = dt; }, "dt");
+    director()->mainLoop();  // a timer's first pass counts as elapsed 0
+    EXPECT_FLOAT_EQ(got, 0.f);
     director()->mainLoop();
     EXPECT_FLOAT_EQ(got, 1.f / 30.f);
     EXPECT_FLOAT_EQ(director()->getDeltaTime(), 1.f / 30.f);

@@ -232,16 +232,20 @@ TEST_F(EventDispatcherTest, StopPropagationEndsDelivery) {
 TEST_F(EventDispatcherTest, KeyboardBackKeyAndUnknownCodes) {
     auto* l = EventListenerKeyboard::create();
     std::vector<std::string> keys;
+    // The games test the released key against code 6.
     l->onKeyReleased = [&](EventKeyboard::KeyCode code, Event*) {
-        keys.push_back(code == EventKeyboard::KeyCode::KEY_BACK ? "back" : "other");
+        keys.push_back(static_cast<int>(code) == 6 ? "back" : "other");
     };
     dispatcher()->addEventListenerWithSceneGraphPriority(l, scene);
     backKey();
+    keyPress(EventKeyboard::KeyCode::KEY_ESCAPE);
     keyPress(static_cast<EventKeyboard::KeyCode>(9999));  // unknown: ignored
     director()->getOpenGLView()->handleAndroidKey(4, false);   // Android KEYCODE_BACK
+    director()->getOpenGLView()->handleAndroidKey(111, false);  // Android KEYCODE_ESCAPE
     director()->getOpenGLView()->handleAndroidKey(1234, false);  // no meaning: ignored
     director()->getOpenGLView()->handleAndroidKey(82, false);    // menu
-    EXPECT_EQ(keys, (std::vector<std::string>{"back", "back", "other"}));
+    director()->getOpenGLView()->handleAndroidKey(67, false);    // delete is not back
+    EXPECT_EQ(keys, (std::vector<std::string>{"back", "back", "back", "back", "other", "other"}));
 }
 
 TEST_F(EventDispatcherTest, AccelerationEvents) {

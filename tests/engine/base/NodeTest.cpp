@@ -276,6 +276,8 @@ TEST_F(NodeTest, NeverAddedNodeGetsUpdatesAfterOnEnterByHand) {
     stepFrames(30);
     EXPECT_EQ(service->updates, 30);
     EXPECT_FLOAT_EQ(service->lastDt, 1.f / 60.f);
+    EXPECT_EQ(timer, 0);  // its first pass after onEnter counted as 0
+    stepFrames(1);
     EXPECT_EQ(timer, 1);
     // Scheduling after onEnter runs at once too.
     Probe* other = Probe::make("other", nullptr);

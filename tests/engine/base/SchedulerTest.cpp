@@ -83,14 +83,18 @@ struct TimerCase {
     std::vector<int> at;  // frames (1-based) in which the timer fires
 };
 
+// Scheduled between frames, a timer's first pass is frame 1 and counts as
+// elapsed 0; the frames after it add 1/60 s each. So a wait of d seconds
+// falls in frame 1 + 60 d.
+
 TEST_F(SchedulerTest, IntervalDelayAndRepeatFollowTheFrameClock) {
     const std::vector<TimerCase> cases = {
         {"every frame", 0.f, kRepeatForever, 0.f, 4, {1, 2, 3, 4}},
-        {"one second", 1.f, kRepeatForever, 0.f, 125, {60, 120}},
-        {"half second twice more", 0.5f, 2, 0.f, 200, {30, 60, 90}},
-        {"once after 0.25 s", 0.f, 0, 0.25f, 60, {15}},
-        {"delay 1 s then every 0.5 s, 2 repeats", 0.5f, 2, 1.f, 200, {60, 90, 120}},
-        {"interval shorter than a frame", 0.001f, kRepeatForever, 0.f, 3, {1, 2, 3}},
+        {"one second", 1.f, kRepeatForever, 0.f, 125, {61, 121}},
+        {"half second twice more", 0.5f, 2, 0.f, 200, {31, 61, 91}},
+        {"once after 0.25 s", 0.f, 0, 0.25f, 60, {16}},
+        {"delay 1 s then every 0.5 s, 2 repeats", 0.5f, 2, 1.f, 200, {61, 91, 121}},
+        {"interval shorter than a frame", 0.001f, kRepeatForever, 0.f, 3, {2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +114,7 @@ TEST_F(SchedulerTest, CallbackReceivesTheElapsedTime) {
     scene->addChild(n);
     std::vector<float> dts;
     n->schedule([&](float dt) { dts.push_back(dt); }, 0.1f, "k");
-    stepFrames(3, 0.04f);  // 0.04, 0.08, 0.12 -> fires with 0.12
+    stepFrames(4, 0.04f);  // 0 (first pass), 0.04, 0.08, 0.12 -> fires with 0.12
     stepFrames(3, 0.04f);  // restarts at 0: 0.04, 0.08, 0.12
     ASSERT_EQ(dts.size(), 2u);
     EXPECT_NEAR(dts[0], 0.12f, 1e-5);
@@ -144,7 +148,7 @@ TEST_F(SchedulerTest, RepeatingTimerRescheduledChangesItsInterval) {
     scene->addChild(n);
     int fired = 0;
     n->schedule([&](float) { ++fired; }, 1.f, "k");
-    stepFrames(60);
+    stepFrames(61);
     EXPECT_EQ(fired, 1);
     n->schedule([&](float) { fired += 100; }, 0.f, "k");
     stepFrames(2);
@@ -201,7 +205,7 @@ TEST_F(SchedulerTest, SelectorTimers) {
     Ticker* t = add();
     t->schedule(schedule_selector(Ticker::tick), 0.5f);
     EXPECT_TRUE(t->isScheduled(schedule_selector(Ticker::tick)));
-    stepFrames(60);
+    stepFrames(61);
     EXPECT_EQ(t->ticks, 2);
     t->schedule(schedule_selector(Ticker::tick), 0.f);  // pending: interval only
     stepFrames(2);
@@ -225,7 +229,7 @@ TEST_F(SchedulerTest, PausedTargetKeepsItsTimeUntilResumed) {
     stepFrames(100);
     EXPECT_EQ(fired, 0);
     director()->getScheduler()->resumeTarget(n);
-    stepFrames(29);
+    stepFrames(30);  // 29 frames counted before the pause, the first as 0
     EXPECT_EQ(fired, 0);
     stepFrames(1);
     EXPECT_EQ(fired, 1);
@@ -238,6 +242,8 @@ TEST_F(SchedulerTest, TimeScaleMultipliesDt) {
     n->schedule([&](float) { ++fired; }, 1.f, "k");
     director()->getScheduler()->setTimeScale(2.f);
     stepFrames(30);
+    EXPECT_EQ(fired, 0);
+    stepFrames(1);  // the first pass counts 0, thirty more of 2/60 s make 1 s
     EXPECT_EQ(fired, 1);
 }
 
