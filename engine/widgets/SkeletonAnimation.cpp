@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -59,22 +60,57 @@ bool SkeletonAnimation::initWithFiles(const std::string& skeletonFile, const std
     const std::string sidecar = fu->fullPathForFilename(skeletonFile) + ".anims.json";
     const std::string text = fu->getStringFromFile(sidecar);
     std::map<std::string, float> animations;
-    if (text.empty() || !readAnimationTable(text, animations)) {
-        std::fprintf(stderr, "engine: skeleton animation table missing or unreadable: %s\n", sidecar.c_str());
-        return false;
+    m_hasDescription = !text.empty() && readAnimationTable(text, animations);
+    if (!m_hasDescription) {
+        std::fprintf(stderr, "engine: skeleton animation table missing or unreadable: %s (every animation lasts %g s)\n",
+                     sidecar.c_str(), static_cast<double>(DEFAULT_ANIMATION_SECONDS));
+        animations.clear();
     }
     m_animations.swap(animations);
     m_skeletonFile = skeletonFile;
     m_atlasFile = atlasFile;
     m_skeletonScale = scale;
+    addPlaceholder();
     return true;
+}
+
+void SkeletonAnimation::addPlaceholder() {
+    // The atlas is text; its first non-empty line names the first page's
+    // picture, relative to the atlas.
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string atlasPath = fu->fullPathForFilename(m_atlasFile);
+    const std::string atlas = fu->getStringFromFile(atlasPath);
+    std::string page;
+    std::size_t pos = 0;
+    while (pos < atlas.size() && page.empty()) {
+        std::size_t end = atlas.find('\n', pos);
+        if (end == std::string::npos) end = atlas.size();
+        std::string line = atlas.substr(pos, end - pos);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos) page = line.substr(first);
+        pos = end + 1;
+    }
+    if (page.empty()) return;
+    const std::size_t slash = atlasPath.rfind('/');
+    const std::string picture = (slash == std::string::npos ? std::string() : atlasPath.substr(0, slash + 1)) + page;
+    if (!fu->isFileExist(picture)) return;
+    Sprite* sprite = Sprite::create(picture);
+    if (sprite == nullptr) return;
+    sprite->setName("placeholder");
+    // A skeleton is drawn around its origin.
+    sprite->setPosition(Vec2::ZERO);
+    addChild(sprite);
 }
 
 // --- queries -----------------------------------------------------------------------
 
-bool SkeletonAnimation::hasAnimation(const std::string& name) const { return m_animations.count(name) != 0; }
+bool SkeletonAnimation::hasAnimation(const std::string& name) const {
+    return getAnimationDuration(name) >= 0.f;
+}
 
 float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
+    if (!m_hasDescription) return name.empty() ? -1.f : DEFAULT_ANIMATION_SECONDS;
     auto it = m_animations.find(name);
     return it == m_animations.end() ? -1.f : it->second;
 }
@@ -125,14 +161,14 @@ void SkeletonAnimation::setTrackDisposeListener(TrackEntry* entry, const Dispose
 // --- tracks ------------------------------------------------------------------------
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const std::string& name, bool loop) {
-    auto it = m_animations.find(name);
-    if (it == m_animations.end()) {
+    const float duration = getAnimationDuration(name);
+    if (duration < 0.f) {
         std::fprintf(stderr, "engine: skeleton %s has no animation \"%s\"\n", m_skeletonFile.c_str(), name.c_str());
         return nullptr;
     }
     auto entry = std::make_shared<TrackEntry>();
     entry->m_animationName = name;
-    entry->m_duration = it->second;
+    entry->m_duration = duration;
     entry->m_trackIndex = trackIndex;
     entry->m_loop = loop;
     return entry;

@@ -4,10 +4,19 @@
 // what behaviour depends on, the animation names and their durations, from a
 // small sidecar file next to the skeleton: "<skeleton file>.anims.json",
 //     {"animations": {"animation": 1.5, "idle": 0.8}}
-// (seconds per animation). The skeleton and atlas files must exist; create
-// returns nullptr when either is missing, or when the sidecar is missing or
-// unreadable (the skeleton's animations cannot be known then). Entries that
-// are not a non-negative number are skipped.
+// (seconds per animation). Entries that are not a non-negative number are
+// skipped.
+//
+// The skeleton and atlas files must exist: create returns nullptr when either
+// is missing. A packaged pair without a readable sidecar is created all the
+// same (logged): it knows every animation name, gives each the default
+// length DEFAULT_ANIMATION_SECONDS, and so reports each one finished on the
+// frame clock, so no screen waiting for a completion is stuck or crashes.
+//
+// Nothing skeletal is drawn here. The node shows a placeholder: a sprite
+// (named "placeholder", centred on the node's origin, around which a
+// skeleton is drawn) of the atlas's first page picture when that picture
+// can be read.
 //
 // Tracks (numbered from 0) play one entry at a time, with entries queued
 // after it. Time moves on the frame clock: the node's update (scheduled
@@ -89,6 +98,9 @@ public:
     using CompleteListener = std::function<void(TrackEntry*)>;
     using DisposeListener = std::function<void(TrackEntry*)>;
 
+    // The length of every animation of a skeleton without a sidecar.
+    static constexpr float DEFAULT_ANIMATION_SECONDS = 1.f;
+
     static SkeletonAnimation* createWithBinaryFile(const std::string& skeletonBinaryFile,
                                                    const std::string& atlasFile, float scale = 1.f);
     static SkeletonAnimation* createWithJsonFile(const std::string& skeletonJsonFile, const std::string& atlasFile,
@@ -110,11 +122,15 @@ public:
     void clearTracks();
     void clearTrack(int trackIndex = 0);
 
+    // Without a sidecar every non-empty name is an animation of the default
+    // length.
     bool hasAnimation(const std::string& name) const;
     // Seconds; -1 for an unknown name.
     float getAnimationDuration(const std::string& name) const;
-    // Sorted.
+    // Sorted; empty without a sidecar.
     std::vector<std::string> getAnimationNames() const;
+    // False when the sidecar was missing or unreadable.
+    bool hasDescription() const { return m_hasDescription; }
 
     void setTimeScale(float scale) { m_timeScale = scale; }
     float getTimeScale() const { return m_timeScale; }
@@ -160,6 +176,7 @@ protected:
         std::deque<std::shared_ptr<TrackEntry>> queue;
     };
 
+    void addPlaceholder();
     std::shared_ptr<TrackEntry> makeEntry(int trackIndex, const std::string& name, bool loop);
     // Advances one entry from `from` to its track time, queueing completions.
     void queueCompletions(const std::shared_ptr<TrackEntry>& entry, double from);
@@ -173,6 +190,7 @@ protected:
     std::string m_atlasFile;
     float m_skeletonScale = 1.f;
     std::map<std::string, float> m_animations;
+    bool m_hasDescription = false;
     std::map<std::pair<std::string, std::string>, float> m_mixes;
     std::string m_skin;
     float m_timeScale = 1.f;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
@@ -48,19 +49,65 @@ TEST_F(SkeletonAnimationTest, ReadsNamesAndDurationsFromTheSidecar) {
     EXPECT_EQ(s->getSkeletonScale(), 0.5f);
 }
 
-TEST_F(SkeletonAnimationTest, MissingOrUnreadableFilesGiveNoNode) {
+TEST_F(SkeletonAnimationTest, MissingFilesGiveNoNodeButAMissingSidecarGivesDefaults) {
     writeFile("a.skel", "x");
     writeFile("a.atlas", "x");
-    // No sidecar.
-    EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas"), nullptr);
-    writeFile("a.skel.anims.json", "{\"animations\": [1, 2");
-    EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas"), nullptr);
-    writeFile("a.skel.anims.json", "{\"animations\": {\"x\": 1}}");
-    EXPECT_NE(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas"), nullptr);
     EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "none.skel", writablePath() + "a.atlas"),
               nullptr);
     EXPECT_EQ(SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "none.atlas"),
               nullptr);
+    // A readable sidecar: only its names exist.
+    writeFile("a.skel.anims.json", "{\"animations\": {\"x\": 1}}");
+    SkeletonAnimation* described =
+        SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas");
+    ASSERT_NE(described, nullptr);
+    EXPECT_TRUE(described->hasDescription());
+    EXPECT_FALSE(described->hasAnimation("animation"));
+
+    // No sidecar, or one that does not parse: a node all the same, and every
+    // name plays for the default length.
+    for (const char* sidecar : {"", "{\"animations\": [1, 2"}) {
+        SCOPED_TRACE(sidecar);
+        FileUtils::getInstance()->removeFile(writablePath() + "a.skel.anims.json");
+        if (*sidecar) writeFile("a.skel.anims.json", sidecar);
+        SkeletonAnimation* s = SkeletonAnimation::createWithBinaryFile(writablePath() + "a.skel", writablePath() + "a.atlas");
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->hasDescription());
+        EXPECT_TRUE(s->hasAnimation("animation"));
+        EXPECT_EQ(s->getAnimationDuration("anything"), SkeletonAnimation::DEFAULT_ANIMATION_SECONDS);
+        EXPECT_FALSE(s->hasAnimation(""));
+        EXPECT_TRUE(s->getAnimationNames().empty());
+    }
+}
+
+// A gift box packaged without its sidecar opens, shows the atlas's picture,
+// and reports its one-shot finished after the default length (60 frames).
+TEST_F(SkeletonAnimationTest, WithoutASidecarAnimationsFinishAfterTheDefaultLength) {
+    ASSERT_TRUE(writeSolidPng(writablePath() + "Gift.png", 40, 30, 200, 100, 0));
+    writeFile("Gift.skel", "skel");
+    writeFile("Gift.atlas", "\nGift.png\nsize: 40,30\nformat: RGBA8888\n");
+    SkeletonAnimation* gift = SkeletonAnimation::createWithBinaryFile(writablePath() + "Gift.skel",
+                                                                      writablePath() + "Gift.atlas", 0.5f);
+    ASSERT_NE(gift, nullptr);
+    Node* placeholder = gift->getChildByName("placeholder");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->getContentSize(), Size(40, 30));
+    Scene* scene = runScene();
+    scene->addChild(gift);
+    listen(gift);
+    ASSERT_NE(gift->setAnimation(1, "animation", false), nullptr);
+    stepFrames(59);
+    EXPECT_EQ(log, (std::vector<std::string>{"start animation"}));
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start animation", "complete animation 1 track 1"}));
+
+    // Without a readable picture there is simply no placeholder.
+    writeFile("Bare.skel", "skel");
+    writeFile("Bare.atlas", "Missing.png\n");
+    SkeletonAnimation* bare = SkeletonAnimation::createWithBinaryFile(writablePath() + "Bare.skel",
+                                                                      writablePath() + "Bare.atlas");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getChildByName("placeholder"), nullptr);
 }
 
 // The gift opens: "animation" once on track 1; its completion comes on the
