@@ -9,6 +9,7 @@
 
 #include <jni.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/JniHelper.h"
@@ -20,102 +21,21 @@ public:
 
     AndroidInterfaceManager() = default;
 
-    void OpenUrl(const std::string& url) override;
-    void OpenPlaystoreApp(const std::string& app) override;
-    void UpdateNotificationText() override;
-    void NotificationStatus(bool on) override;
-    void PlayServicesLogIn() override;
-    void PlayServicesLogOut() override;
-    void ShowBanner(int kind) override;
-    void HideBanner() override;
-    void ShowNativeAds(int layout, int x, int y, int width, int height, engine::Node* owner,
-                       NatitiveAdPopupType placement) override;
-    void HideNativeAds() override;
-    void ShareScreenShot(int kind, const std::string& path) override;
-    void ShowToastMessage(const std::string& message) override;
-    void ShowAchievements() override;
-    void ShowLeaderboard(int board) override;
-    void SubmitScore(int board, int score) override;
-    void ShowVideoAd(int kind, const std::string& placement) override;
-    void UnlockAchievement(int id) override;
-    int messageSend(const std::string& package, const std::string& message) override;
-    void OnInAppMiniRoll() override;
-    void OnInAppCoins(int pack) override;
-    void OnSelelectedLanguage(const std::string& language) override;
-    void OnInAppSuccess(const std::string& product) override;
-    void OnInAppFailed(const std::string& product) override;
-    void OnLogInSuccess() override;
-    void OnLogInFailed() override;
-    void OnLogOutSuccess() override;
-    void OnLogOutFailed() override;
-    void onVideoAdsSuccess() override;
-    void OnVideoAdsFailed() override;
-    void onVideoAdsCloseAfterRewardGrant() override;
-    std::string GetPrice(int product) override;
-    std::string getProfileName() override;
-    bool isPlayServicesLoggedIn() override;
-    bool isVideoAdsAvailable() override;
-    bool isNetworkAvailable() override;
-    std::int64_t GetDurationForAds() override;
-    std::int64_t getIncentiveTimeStamp() override;
-    std::string getIncentivePriorityString() override;
-    void PostAnalyticsEvents(const std::string& category, const std::string& action,
-                             const std::string& label, int value) override;
-    void PostAnalyticsScreen(const std::string& screen) override;
-    void PostFirBaseAnalyticsEvents(const std::string& event, const std::string& key1,
-                                    const std::string& value1, const std::string& key2,
-                                    const std::string& value2, const std::string& key3,
-                                    const std::string& value3, const std::string& key4, int value4,
-                                    const std::string& key5, int value5, const std::string& key6,
-                                    int value6, const std::string& key7, int value7,
-                                    const std::string& key8, int value8, int value,
-                                    bool hasValue) override;
-    void PostAnalyticsFirebaseScreen(const std::string& screen) override;
-    void ShowInterstitial(int kind, const std::string& placement) override;
-    void ShowNotification(int a, int b, const std::string& message) override;
-    void OpenInStore() override;
-    void ShowInsentivisePopUp(int kind) override;
-    void Initialize() override;
-    void SetUserProperty(const std::string& name, const std::string& value) override;
-    void ShowReferalPopUp(int kind) override;
-    std::string getTheExperimentName() override;
-    std::string getBonusTimeString() override;
-    std::string getWordHuntZandris() override;
-    std::string getWordSearchZandris() override;
-    std::string getFourLettersZandris() override;
-    std::string getSnakeZandris() override;
-    std::string getQuizZandris() override;
-    std::string getLudoZandris() override;
-    int getIncentiveCoins() override;
-    int getIncentiveHints() override;
-    std::int64_t getReferalTimeStamp() override;
-    int getReferalHints() override;
-    int getReferalCoins() override;
-    void RequestForDailyChallenge() override;
-    void ChallengeGameOver() override;
-    void ChallengeFriends() override;
-    std::string GetChallengeTimeString() override;
-    void SendJsonData(const std::string& stats, const std::string& played) override;
-    bool IsQuizEnabled() override;
-    int getQuizDisplayCount() override;
-    std::string getQzEnabledString() override;
-    std::string getDailyChallengeRewards() override;
-    void fetchJsonData() override;
-    bool IsTabletDevice() override;
-    std::string getInviteFriendValues() override;
-    bool IsShowNRIPopUp() override;
-    std::string getSelectedLanguage() override;
-    std::string getProfileImage() override;
-    void ShowloginPopUp(int kind) override;
-    void showFBInviteDialog() override;
-    std::string IsPelcroAdAvailable() override;
-    void showStoragePermissionDailog() override;
-    void showLocationPermissionDailog() override;
-    void CloseSplashDialog() override;
-    void FBsendsingleInvite(const std::string& a, const std::string& b,
-                            const std::string& c) override;
-    bool isInternetAvailable() override;
-    void changeNetworkSetting() override;
+    // Every operation but those the table keeps at the interface's default.
+#define ANDROID_DECLARE(result, name, parameters, arguments, answer, android) \
+    ANDROID_DECLARE_##android(result, name, parameters)
+#define ANDROID_DECLARE_JAVA(method, signature) ANDROID_OVERRIDE
+#define ANDROID_DECLARE_OWN(method, signature) ANDROID_OVERRIDE
+#define ANDROID_DECLARE_LOCAL ANDROID_OVERRIDE
+#define ANDROID_DECLARE_BASE(result, name, parameters)
+#define ANDROID_OVERRIDE(result, name, parameters) result name parameters override;
+    BRIDGE_OPERATIONS(ANDROID_DECLARE)
+#undef ANDROID_DECLARE
+#undef ANDROID_DECLARE_JAVA
+#undef ANDROID_DECLARE_OWN
+#undef ANDROID_DECLARE_LOCAL
+#undef ANDROID_DECLARE_BASE
+#undef ANDROID_OVERRIDE
 
     // --- members nothing in the library calls ------------------------------
     void ShowLeaderboard() { ShowLeaderboard(0); }
@@ -140,10 +60,33 @@ public:
     int m_iPromotionOfferCoins = 0;
 
 private:
+    // A method of the activity: its name and JNI signature.
+    struct JavaMethod {
+        const char* name;
+        const char* signature;
+    };
+    // The Java method of each operation, by the operation's name (empty for
+    // the operations that call none).
+    struct Java {
+#define ANDROID_JAVA_METHOD(result, name, parameters, arguments, answer, android) \
+    static constexpr JavaMethod name = ANDROID_JAVA_METHOD_##android;
+#define ANDROID_JAVA_METHOD_JAVA(method, signature) JavaMethod{method, signature}
+#define ANDROID_JAVA_METHOD_OWN(method, signature) JavaMethod{method, signature}
+#define ANDROID_JAVA_METHOD_LOCAL JavaMethod{}
+#define ANDROID_JAVA_METHOD_BASE JavaMethod{}
+        BRIDGE_OPERATIONS(ANDROID_JAVA_METHOD)
+#undef ANDROID_JAVA_METHOD
+#undef ANDROID_JAVA_METHOD_JAVA
+#undef ANDROID_JAVA_METHOD_OWN
+#undef ANDROID_JAVA_METHOD_LOCAL
+#undef ANDROID_JAVA_METHOD_BASE
+    };
+
+    // Calls `method` on the activity with the arguments and answers its
+    // result as R; a missing activity or method answers R's default.
+    template <typename R, typename... Arguments>
+    static R callJava(JavaMethod method, const Arguments&... arguments);
     // True when the activity is there and has the method.
-    static bool activityHas(const char* name, const char* signature);
-    static std::string callString(const char* name);
-    static bool callBool(const char* name);
-    static int callInt(const char* name);
-    static std::int64_t callLong(const char* name);
+    static bool activityHas(JavaMethod method);
 };
+

@@ -4,8 +4,8 @@
 // remote values, the daily quiz) is one virtual operation here, and every
 // result the Java side reports through the JNI entry points enters through
 // the same interface. The default bodies answer the value members (empty,
-// 0, false) or the fixed texts noted below; a platform implementation
-// overrides what it serves. Texts are UTF-8 byte strings.
+// 0, false) or the fixed texts of the operations' table; a platform
+// implementation overrides what it serves. Texts are UTF-8 byte strings.
 //
 // Reach it only through the holder:
 //   InterfaceManagerInstance::getInstance()->getInterfaceManager()->ShowToastMessage(...)
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "backend/BackendTypes.h"  // NatitiveAdPopupType
+#include "platform/BridgeOperations.h"
 
 namespace engine {
 class Node;
@@ -30,130 +31,11 @@ public:
     InterfaceManager(const InterfaceManager&) = delete;
     InterfaceManager& operator=(const InterfaceManager&) = delete;
 
-    // --- the operations, in their slot order -------------------------------
-    virtual void OpenUrl(const std::string& url);
-    virtual void OpenPlaystoreApp(const std::string& app);
-    virtual void UpdateNotificationText();
-    virtual void NotificationStatus(bool on);
-    virtual void RateApplication(int a, const std::string& b, const std::string& c,
-                                 const std::string& d, const std::string& e, const std::string& f);
-    virtual void PlayServicesLogIn();
-    virtual void PlayServicesLogOut();
-    virtual void ShowBanner(int kind);
-    virtual void HideBanner();
-    virtual void ShowNativeAds(int layout, int x, int y, int width, int height, engine::Node* owner,
-                               NatitiveAdPopupType placement);
-    virtual void ShowIntialNativeAds(int a, int b, int c, int d, int e);
-    virtual void HideNativeAds();
-    virtual void SendGifts();
-    virtual void RequestGifts();
-    virtual void ShareOnSocialMedia(int kind);
-    virtual void ShareScreenShot(int kind, const std::string& path);
-    virtual void ShowToastMessage(const std::string& message);
-    virtual void ShowInbox();
-    virtual void ShowCrossPromotionOffer();
-    virtual void ShowCloudData();
-    virtual void ShowAchievements();
-    virtual void ShowLeaderboard(int board);
-    virtual void MiniRollStarted(int value);
-    virtual void DailyBonusStarted(int hours);
-    virtual void SubmitLevel(int level);
-    virtual void SubmitScore(int board, int score);
-    virtual void ShowAdvertisement(int kind);
-    virtual void ShowVideoAd(int kind, const std::string& placement);
-    virtual void UnlockAchievement(int id);
-    virtual int messageSend(const std::string& package, const std::string& message);
-    virtual void OnInAppMiniRoll();
-    virtual void OnInAppCoins(int pack);
-    virtual void OnSelelectedLanguage(const std::string& language);
-    virtual void OnInAppSuccess(const std::string& product);
-    virtual void OnInAppFailed(const std::string& product);
-    virtual void OnPromotionOfferSuccess(int coins);
-    virtual void OnPromotionOfferFailed();
-    virtual void OnSocialMediaShareSuccess(const std::string& text);
-    virtual void OnSocialMediaShareFailed();
-    virtual void OnLogInSuccess();
-    virtual void OnLogInFailed();
-    virtual void OnLogOutSuccess();
-    virtual void OnLogOutFailed();
-    virtual void OnGiftsAcceptedSuccess();
-    virtual void OnGiftsAcceptedFailed();
-    virtual void OnDataSyncSuccess();
-    virtual void OnDataSyncFailed();
-    virtual void onVideoAdsSuccess();
-    virtual void OnVideoAdsFailed();
-    virtual void onVideoAdsCloseAfterRewardGrant();
-    virtual std::string GetPrice(int product);
-    virtual std::string getCurrencyType();
-    virtual std::string getProfileName();
-    virtual std::string getUpdateVersion();
-    virtual bool isPlayServicesLoggedIn();
-    virtual bool isFreeHintAvailable();
-    virtual bool isVideoAdsAvailable();
-    virtual bool isNetworkAvailable();
-    virtual bool isPromotionOfferAvailable();
-    virtual int getInboxMessageCount();
-    virtual std::int64_t GetDurationForAds();
-    virtual std::int64_t getIncentiveTimeStamp();
-    virtual std::string getIncentivePriorityString();
-    virtual void DownloadFile(const std::string& url);
-    virtual void SaveDataToCloud(const std::string& data);
-    virtual std::string getDataFromCloud();
-    virtual void PostAnalyticsEvents(const std::string& category, const std::string& action,
-                                     const std::string& label, int value);
-    virtual void PostAnalyticsScreen(const std::string& screen);
-    virtual void PostFirBaseAnalyticsEvents(
-        const std::string& event, const std::string& key1, const std::string& value1,
-        const std::string& key2, const std::string& value2, const std::string& key3,
-        const std::string& value3, const std::string& key4, int value4, const std::string& key5,
-        int value5, const std::string& key6, int value6, const std::string& key7, int value7,
-        const std::string& key8, int value8, int value, bool hasValue);
-    virtual void PostAnalyticsFirebaseScreen(const std::string& screen);
-    virtual void ShowInterstitial(int kind, const std::string& placement);
-    virtual void ShowNotification(int a, int b, const std::string& message);
-    virtual void OpenInStore();
-    virtual void ShowInsentivisePopUp(int kind);
-    virtual void Initialize();
-    virtual void SetUserProperty(const std::string& name, const std::string& value);
-    virtual void ShowReferalPopUp(int kind);
-    virtual std::string getTheExperimentName();
-    virtual std::string getBonusTimeString();
-    virtual std::string getWordHuntZandris();    // default "3_6"
-    virtual std::string getWordSearchZandris();  // default "3_6"
-    virtual std::string getFourLettersZandris(); // default "3_6"
-    virtual std::string getSnakeZandris();       // default "25"
-    virtual std::string getQuizZandris();        // default "2_2"
-    virtual std::string getLudoZandris();        // default "25"
-    virtual int getIncentiveCoins();
-    virtual int getIncentiveHints();
-    virtual std::int64_t getReferalTimeStamp();
-    virtual int getReferalHints();
-    virtual int getReferalCoins();
-    virtual void RequestForDailyChallenge();
-    virtual void ChallengeGameOver();
-    virtual void ChallengeFriends();
-    virtual std::string GetChallengeTimeString();  // default ""
-    virtual void SendJsonData(const std::string& stats, const std::string& played);
-    virtual bool IsQuizEnabled();
-    virtual int getQuizDisplayCount();
-    virtual std::string getQzEnabledString();
-    virtual std::string getDailyChallengeRewards();
-    virtual void fetchJsonData();
-    virtual bool IsTabletDevice();                // default false
-    virtual std::string getInviteFriendValues();  // default "10_1"
-    virtual bool IsShowNRIPopUp();                // default true
-    virtual std::string getSelectedLanguage();    // default ""
-    virtual std::string getProfileImage();
-    virtual void ShowloginPopUp(int kind);
-    virtual void showFBInviteDialog();
-    virtual std::string IsPelcroAdAvailable();  // default "010"
-    virtual void showStoragePermissionDailog();
-    virtual void showLocationPermissionDailog();
-    virtual void CloseSplashDialog();
-    virtual void FBsendsingleInvite(const std::string& a, const std::string& b,
-                                    const std::string& c);
-    virtual bool isInternetAvailable();
-    virtual void changeNetworkSetting();
+    // --- the operations, in their slot order (platform/BridgeOperations.h) --
+#define BRIDGE_DECLARE(result, name, parameters, arguments, answer, android) \
+    virtual result name parameters;
+    BRIDGE_OPERATIONS(BRIDGE_DECLARE)
+#undef BRIDGE_DECLARE
 
     // --- value members answered by the default bodies ----------------------
     std::string m_strCurrencyType;

@@ -15,8 +15,8 @@
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/app/AppTestBridge.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestBridge.h"
 
 class AppTest : public engine::test::EngineTest {
 protected:
@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        bridge = AppTestBridge::install();
+        bridge = engine::test::TestBridge::install();
     }
     void TearDown() override {
         destroyGameApplication();
@@ -65,7 +65,7 @@ protected:
         engine::GLView* view = engine::GLView::createWithRect(
             "AppTest", engine::Rect(0.f, 0.f, frame.width, frame.height));
         director()->setOpenGLView(view);
-        bridge = AppTestBridge::install();
+        bridge = engine::test::TestBridge::install();
     }
 
     // Local time of kFixedNow's day at hh:mm:ss (the fixture runs in UTC).
@@ -83,6 +83,6 @@ protected:
         app->applicationWillEnterForeground();
     }
 
-    AppTestBridge* bridge = nullptr;
+    engine::test::TestBridge* bridge = nullptr;
     GameApplication* app = nullptr;
 };

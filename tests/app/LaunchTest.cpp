@@ -164,7 +164,7 @@ TEST_F(LaunchTest, BridgeCallsInLaunchOrder) {
 TEST_F(LaunchTest, ValuesFromTheJavaSideAtLaunch) {
     bridge->texts["getIncentivePriorityString"] = "1_0_2";
     bridge->texts["getQzEnabledString"] = "00001";
-    bridge->durationForAds = 180;
+    bridge->numbers["GetDurationForAds"] = 180;
     launch();
     EXPECT_EQ(me_eIncentivePriorityStr, "1_0_2");
     EXPECT_EQ(me_iAdsDisplayCount, 180);

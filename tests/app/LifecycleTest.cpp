@@ -52,7 +52,7 @@ TEST_F(LifecycleTest, ForegroundRefreshesValuesAndRaisesTheEvent) {
     me_bSound = true;
     AudioEngine::getInstance()->playBackgroundMusic("Sound/sfx_clock.mp3", true);
     background(at(12, 0, 0));
-    bridge->durationForAds = 240;
+    bridge->numbers["GetDurationForAds"] = 240;
     bridge->texts["getTheExperimentName"] = "Exp_Hint_Rollback";
     bridge->texts["getWordHuntZandris"] = "9_11";
     bridge->texts["getQzEnabledString"] = "0000001";

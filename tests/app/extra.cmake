@@ -1,6 +1,5 @@
-# The app-shell tests use the host's recording bridge and its options.
-target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/host/HostBridge.cpp
-                                 ${CMAKE_SOURCE_DIR}/host/HostOptions.cpp)
+# The app-shell tests read the host's options.
+target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/host/HostOptions.cpp)
 
 # The main program from an empty writable directory: launch, splash, hub,
 # a trip to the background and back, in real time.

@@ -20,6 +20,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/Jvm.h"
+#include "tests/support/TestBridge.h"
 
 namespace backend_test {
 
@@ -68,7 +69,7 @@ protected:
         me_eBonusHints = 0;
         me_efClaimTimeDelay = 0.f;
         // The base bridge (no Java side), offline unless a test says so.
-        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
+        engine::test::TestBridge::install();
     }
 
     void TearDown() override {

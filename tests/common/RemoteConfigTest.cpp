@@ -7,8 +7,8 @@
 #include "common/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/RemoteConfig.h"
-#include "tests/app/AppTestBridge.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestBridge.h"
 
 using namespace engine;
 
@@ -18,10 +18,10 @@ class RemoteConfigTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        bridge = AppTestBridge::install();
+        bridge = engine::test::TestBridge::install();
     }
     RemoteConfig* rc() { return RemoteConfig::getInstance(); }
-    AppTestBridge* bridge = nullptr;
+    engine::test::TestBridge* bridge = nullptr;
 };
 
 TEST_F(RemoteConfigTest, ToIntIsAtoi) {

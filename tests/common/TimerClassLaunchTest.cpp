@@ -6,8 +6,8 @@
 #include "common/TimerClass.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/app/AppTestBridge.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestBridge.h"
 
 using namespace engine;
 
@@ -17,11 +17,11 @@ class TimerClassLaunchTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        bridge = AppTestBridge::install();
+        bridge = engine::test::TestBridge::install();
         // The wallet exists before the timer service runs (launch step 3).
         PlayerController::sharedController();
     }
-    AppTestBridge* bridge = nullptr;
+    engine::test::TestBridge* bridge = nullptr;
 };
 
 TEST_F(TimerClassLaunchTest, AdsOffUntilTheEndTimeHasPassed) {

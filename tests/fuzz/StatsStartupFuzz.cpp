@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <time.h>
@@ -22,9 +23,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
-#include "platform/InterfaceManager.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
+#include "tests/support/TestBridge.h"
 
 namespace {
 
@@ -32,23 +33,18 @@ std::string g_dir;
 
 // The Java side as the store sees it: it answers fetchJsonData with the
 // texts of the input, and keeps what it is handed.
-class FuzzBridge : public InterfaceManager {
-public:
-    FuzzBridge(std::string stats, std::string played) : m_stats(std::move(stats)), m_played(std::move(played)) {}
-    void fetchJsonData() override {
-        me_StringStatsJson = m_stats;
-        me_StringWHJson = m_played;
-    }
-    void SendJsonData(const std::string& stats, const std::string& played) override {
-        m_stats = stats;
-        m_played = played;
-    }
-    void UnlockAchievement(int) override {}
-
-private:
-    std::string m_stats;
-    std::string m_played;
-};
+void installJavaSide(std::string stats, std::string played) {
+    auto held = std::make_shared<std::pair<std::string, std::string>>(std::move(stats), std::move(played));
+    engine::test::TestBridge* bridge = engine::test::TestBridge::install();
+    bridge->reactions["fetchJsonData"] = [held](const engine::test::TestBridge::Call&) {
+        me_StringStatsJson = held->first;
+        me_StringWHJson = held->second;
+    };
+    bridge->reactions["SendJsonData"] = [held](const engine::test::TestBridge::Call& call) {
+        held->first = call.values[0];
+        held->second = call.values[1];
+    };
+}
 
 void clearDirectory() {
     std::error_code ec;
@@ -100,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 3; ++i) {
         if (static_cast<std::size_t>(i) < given) files->writeStringToFile(parts[i], g_dir + names[i]);
     }
-    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<FuzzBridge>(parts[3], parts[4]));
+    installJavaSide(parts[3], parts[4]);
     me_Language = "HINDI";
 
     // Start-up, in the splash screen's order.

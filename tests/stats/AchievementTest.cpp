@@ -112,14 +112,14 @@ TEST_F(AchievementTest, DisapproveConditionResetsEvenWhenAcceptanceHolds) {
     EXPECT_EQ(a.getDisapproveConditions()[0]->getIntCurrent(), 0);
     a.UpdateAchievement("Puzzle", 3);
     EXPECT_TRUE(a.IsCompleted());
-    EXPECT_EQ(bridge->unlocked, std::vector<int>({6}));
+    EXPECT_EQ(unlockedIds(), std::vector<int>({6}));
 }
 
 TEST_F(AchievementTest, CompletedAchievementNeverChanges) {
     AchievementManager* m = startWith(file({achievement("SPRINT", "\"int_Puzzle_Greater_4_10\"", "", true)}));
     m->OnAchievementUpdate("Puzzle", 3);
     EXPECT_TRUE(m->CheckAllAchievementsComplete());
-    EXPECT_TRUE(bridge->unlocked.empty());
+    EXPECT_TRUE(unlockedIds().empty());
     m->SaveAchievements();
     EXPECT_STREQ(parse(readFile("AchievementData.json"))["Achievements"][0]["AcceptanceConditions"][0].GetString(),
                  "int_Puzzle_Greater_4_10");
@@ -131,9 +131,9 @@ TEST_F(AchievementTest, NoviceUnlockReachesTheBridgeAndTheFile) {
     EXPECT_EQ(m->GetAchievements().size(), 24u);
     EXPECT_EQ(m->getAchievementTag(), 0);
     m->OnAchievementUpdate("Puzzle", 1);
-    EXPECT_TRUE(bridge->unlocked.empty()) << "the raise itself only counts";
+    EXPECT_TRUE(unlockedIds().empty()) << "the raise itself only counts";
     m->CheckAllAchievementsComplete();
-    EXPECT_EQ(bridge->unlocked, std::vector<int>({1}));
+    EXPECT_EQ(unlockedIds(), std::vector<int>({1}));
     EXPECT_TRUE(store()->getBoolForKey("NOVICE"));
     EXPECT_TRUE(me_bShareAchievement);
     EXPECT_EQ(m->getAchievementTag(), 1);
@@ -149,7 +149,7 @@ TEST_F(AchievementTest, NoviceUnlockReachesTheBridgeAndTheFile) {
     EXPECT_EQ(m->getAchievementTag(), 0);
     EXPECT_EQ(m->getLastUnlockAchievementName(), "");
     EXPECT_TRUE(m->GetAchievements()[0]->IsCompleted());
-    EXPECT_EQ(bridge->unlocked.size(), 1u);
+    EXPECT_EQ(unlockedIds().size(), 1u);
 }
 
 TEST_F(AchievementTest, AlreadyFlaggedUnlockSavesWithoutBridgeOrPopup) {
@@ -157,7 +157,7 @@ TEST_F(AchievementTest, AlreadyFlaggedUnlockSavesWithoutBridgeOrPopup) {
     store()->setBoolForKey("NOVICE", true);
     m->OnAchievementUpdate("Puzzle", 1);
     m->CheckAllAchievementsComplete();
-    EXPECT_TRUE(bridge->unlocked.empty());
+    EXPECT_TRUE(unlockedIds().empty());
     EXPECT_FALSE(me_bShareAchievement);
     EXPECT_TRUE(parse(readFile("AchievementData.json"))["Achievements"][0]["Completed"].GetBool());
 }
@@ -169,7 +169,7 @@ TEST_F(AchievementTest, TwoUnlocksByOneRaiseInListOrder) {
                                             achievement("ZANDRI_MINT", "\"int_Coins_Greater_0_50\"")}));
     m->OnAchievementUpdate("Coins", 100);
     m->CheckAllAchievementsComplete();
-    EXPECT_EQ(bridge->unlocked, std::vector<int>({2, 23}));
+    EXPECT_EQ(unlockedIds(), std::vector<int>({2, 23}));
     EXPECT_EQ(m->getAchievementTag(), 23);
     EXPECT_EQ(m->getLastUnlockAchievementName(), "Zandri Mint");
     // The disapprove list got the raise too.
@@ -179,14 +179,14 @@ TEST_F(AchievementTest, TwoUnlocksByOneRaiseInListOrder) {
 TEST_F(AchievementTest, ConditionsThatHoldUnlockAtTheNextRaise) {
     AchievementManager* m = startWith(file({achievement("NOVICE", "\"int_Puzzle_Greater_1_1\"")}));
     m->OnAchievementUpdate("Other", 1);
-    EXPECT_EQ(bridge->unlocked, std::vector<int>({1}));
+    EXPECT_EQ(unlockedIds(), std::vector<int>({1}));
 }
 
 TEST_F(AchievementTest, UnknownTagWordIsMarkedButNotReported) {
     AchievementManager* m = startWith(file({achievement("CUSTOM", "")}));
     m->CheckAllAchievementsComplete();
     EXPECT_TRUE(store()->getBoolForKey("CUSTOM"));
-    EXPECT_TRUE(bridge->unlocked.empty());
+    EXPECT_TRUE(unlockedIds().empty());
     EXPECT_FALSE(me_bShareAchievement);
     EXPECT_EQ(m->getAchievementTag(), 0);
     EXPECT_TRUE(parse(readFile("AchievementData.json"))["Achievements"][0]["Completed"].GetBool());

@@ -12,7 +12,7 @@ class PackagedAchievementsTest : public StatsTest {
 protected:
     AchievementManager* m() { return AchievementManager::getInstance(); }
     bool unlocked(int tag) {
-        for (int t : bridge->unlocked) {
+        for (int t : unlockedIds()) {
             if (t == tag) return true;
         }
         return false;
@@ -51,12 +51,12 @@ TEST_F(PackagedAchievementsTest, EveryTagWordOnceWithValidConditions) {
         EXPECT_FALSE(a->IsCompleted());
     }
     EXPECT_EQ(names.size(), 24u);
-    EXPECT_TRUE(bridge->unlocked.empty());
+    EXPECT_TRUE(unlockedIds().empty());
 }
 
 TEST_F(PackagedAchievementsTest, PuzzleCounts) {
     solvePuzzle(40.f);
-    EXPECT_EQ(bridge->unlocked, std::vector<int>({1}));
+    EXPECT_EQ(unlockedIds(), std::vector<int>({1}));
     for (int i = 1; i < 9; ++i) solvePuzzle(40.f);
     EXPECT_FALSE(unlocked(2));
     solvePuzzle(40.f);

@@ -34,7 +34,7 @@ TEST_F(PlayedIdsTest, FirstStartBuildsTheFileFromTheLevelCounters) {
     }
     writeFile("StatsData.json", "{\"Stats\":{\"LanguageStats\":{" + languageStats + "}}}");
     StatsManager* s = startWith("");
-    EXPECT_EQ(bridge->fetchCount, 1);  // only for the played ids
+    EXPECT_EQ(fetchCount(), 1);  // only for the played ids
     std::string want = "{\"PlayedIds\":{";
     for (const char* l : kLanguages) {
         if (want.back() != '{') want += ",";
@@ -77,17 +77,17 @@ TEST_F(PlayedIdsTest, RecordingAPuzzleAdvancesTheIndex) {
     me_Language = "HINDI";
     EXPECT_EQ(me_iHindiPuzzCount, 5);
     EXPECT_EQ(me_iHindiMulPuzzCount, 2);
-    const size_t sentBefore = bridge->sent.size();
+    const size_t sentBefore = sent().size();
     s->updateTheQuestionNumbers(9);  // already listed
     EXPECT_EQ(readFile("WH_GD"),
               "{\"PlayedIds\":{\"HINDI\":" + entry("4,9", 6, 2) + ",\"TAMIL\":" + entry("1", 1, 0) + "}}");
     s->updateTheQuestionNumbers(12);
     EXPECT_EQ(parse(readFile("WH_GD"))["PlayedIds"]["HINDI"]["Ids"].Size(), 3u);
     // The statistics were saved and both texts handed off.
-    ASSERT_EQ(bridge->sent.size(), sentBefore + 2);
-    EXPECT_EQ(bridge->sent.back().played, readFile("WH_GD"));
-    EXPECT_EQ(bridge->sent.back().stats, readFile("StatsData.json"));
-    EXPECT_FALSE(bridge->sent.back().stats.empty());
+    ASSERT_EQ(sent().size(), sentBefore + 2);
+    EXPECT_EQ(sent().back().played, readFile("WH_GD"));
+    EXPECT_EQ(sent().back().stats, readFile("StatsData.json"));
+    EXPECT_FALSE(sent().back().stats.empty());
 }
 
 TEST_F(PlayedIdsTest, RecordingAtTheEndOfThePoolEmptiesTheList) {
@@ -107,34 +107,34 @@ TEST_F(PlayedIdsTest, RecordingAtTheEndOfThePoolEmptiesTheList) {
 TEST_F(PlayedIdsTest, RecordingWithoutAFileWritesAndSavesNothing) {
     StatsManager* s = startWith("");
     engine::FileUtils::getInstance()->removeFile(path("WH_GD"));
-    const size_t sentBefore = bridge->sent.size();
+    const size_t sentBefore = sent().size();
     me_Language = "HINDI";
     s->updateTheQuestionNumbers(3);
     s->updateTheQuestionNumbersForMultiPlayer({3});
     EXPECT_FALSE(exists("WH_GD"));
     EXPECT_FALSE(exists("StatsData.json"));
-    EXPECT_EQ(bridge->sent.size(), sentBefore);
+    EXPECT_EQ(sent().size(), sentBefore);
 }
 
 TEST_F(PlayedIdsTest, RecordingWithoutPlayedIdsStillSavesAndHandsOff) {
     StatsManager* s = startWith("{\"PlayedIds\":{}}");
     writeFile("WH_GD", "{\"Other\":1}");
-    const size_t sentBefore = bridge->sent.size();
+    const size_t sentBefore = sent().size();
     s->updateTheQuestionNumbers(3);
     EXPECT_EQ(readFile("WH_GD"), "{\"Other\":1}");
     EXPECT_TRUE(exists("StatsData.json"));
-    EXPECT_EQ(bridge->sent.size(), sentBefore + 1);
+    EXPECT_EQ(sent().size(), sentBefore + 1);
 }
 
 TEST_F(PlayedIdsTest, MultiplayerMatchAppendsWithoutDuplicateTest) {
     StatsManager* s = startWith("{\"PlayedIds\":{\"HINDI\":" + entry("12", 3, 4) + ",\"BANGLADESH\":" + entry("5") +
                                 "}}");
     me_Language = "HINDI";
-    const size_t sentBefore = bridge->sent.size();
+    const size_t sentBefore = sent().size();
     s->updateTheQuestionNumbersForMultiPlayer({12, 12});
     EXPECT_EQ(readFile("WH_GD"),
               "{\"PlayedIds\":{\"HINDI\":" + entry("12,12,12", 3, 4) + ",\"BANGLADESH\":" + entry("5") + "}}");
-    EXPECT_EQ(bridge->sent.size(), sentBefore);
+    EXPECT_EQ(sent().size(), sentBefore);
     EXPECT_FALSE(exists("StatsData.json"));
 }
 
@@ -171,9 +171,9 @@ TEST_F(PlayedIdsTest, DamagedFileLaterIsLeftAlone) {
 }
 
 TEST_F(PlayedIdsTest, RebuildFromTheJavaSideCopy) {
-    bridge->javaHasTexts = true;
-    bridge->javaStats = "";
-    bridge->javaPlayed = "{\"PlayedIds\":{\"BANGLADESH\":{\"Ids\":[7,8],\"PuzzleCountMulti\":2,\"PuzzleCount\":3},"
+    java.hasTexts = true;
+    java.stats = "";
+    java.played = "{\"PlayedIds\":{\"BANGLADESH\":{\"Ids\":[7,8],\"PuzzleCountMulti\":2,\"PuzzleCount\":3},"
                          "\"PUNJABI\":{\"Ids\":[1]}}}";
     StatsManager* s = startWith("");
     EXPECT_EQ(readFile("WH_GD"), "{\"PlayedIds\":{\"BANGLADESH\":" + entry("7,8", 3, 2) + "}}");
@@ -202,7 +202,7 @@ TEST_F(PlayedIdsTest, RoundTripThroughTheJavaSide) {
     me_Language = "HINDI";
     s->updateTheQuestionNumbersForMultiPlayer({40, 41});
     s->sendJsons();
-    const RecordingBridge::Sent handedOff = bridge->sent.back();
+    const Sent handedOff = sent().back();
     const std::vector<int> gujarati = s->getPlayedIds("GUJARATI");
     EXPECT_EQ(gujarati, std::vector<int>({1, 5, 9, 2}));
     s->updateQuestionNumbersInArrays();
@@ -216,9 +216,9 @@ TEST_F(PlayedIdsTest, RoundTripThroughTheJavaSide) {
         if (n.rfind("UserDefault", 0) != 0) engine::FileUtils::getInstance()->removeFile(path(n));
     }
     me_iGujaratiPuzzCount = 0;
-    bridge->javaHasTexts = true;
-    bridge->javaStats = handedOff.stats;
-    bridge->javaPlayed = handedOff.played;
+    java.hasTexts = true;
+    java.stats = handedOff.stats;
+    java.played = handedOff.played;
     s = StatsManager::getInstance();
     EXPECT_EQ(s->getPlayedIds("GUJARATI"), gujarati);
     EXPECT_EQ(s->getPlayedIds("HINDI"), std::vector<int>({1, 40, 41}));

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(StatsStoreTest, FreshInstallStartsFromThePackagedFile) {
     StatsManager* s = stats();
-    EXPECT_EQ(bridge->fetchCount, 2);  // statistics, then played ids
+    EXPECT_EQ(fetchCount(), 2);  // statistics, then played ids
     EXPECT_EQ(s->getStatsData(),
               normalisedDefaults("\"StarsCount\":1,\"CoinsCount\":125,\"XPCount\":0,\"JackpotsWon\":0,"
                                  "\"MiniRollCount\":1,\"FreeHintCount\":10,\"TotalPuzzlePlayed\":0,"
@@ -60,20 +60,20 @@ TEST_F(StatsStoreTest, FreshInstallStartsFromThePackagedFile) {
 }
 
 TEST_F(StatsStoreTest, FreshInstallTakesTheJavaSideTexts) {
-    bridge->javaHasTexts = true;
-    bridge->javaStats = "{\"Stats\":{\"LanguageStats\":{\"HINDI\":{\"PuzzleCount\":40}},\"XPCount\":33}}";
-    bridge->javaPlayed = "{\"PlayedIds\":{\"HINDI\":{\"Ids\":[5,6],\"PuzzleCount\":2,\"PuzzleCountMulti\":0}}}";
+    java.hasTexts = true;
+    java.stats = "{\"Stats\":{\"LanguageStats\":{\"HINDI\":{\"PuzzleCount\":40}},\"XPCount\":33}}";
+    java.played = "{\"PlayedIds\":{\"HINDI\":{\"Ids\":[5,6],\"PuzzleCount\":2,\"PuzzleCountMulti\":0}}}";
     StatsManager* s = stats();
     EXPECT_EQ(me_iLevelHindi, 40);
     EXPECT_EQ(store()->getIntegerForKey("XPCount"), 33);
     EXPECT_EQ(s->getPlayedIds("HINDI"), std::vector<int>({5, 6}));
-    EXPECT_EQ(readFile("WH_GD"), bridge->javaPlayed);
+    EXPECT_EQ(readFile("WH_GD"), java.played);
 }
 
 TEST_F(StatsStoreTest, StoredFileWinsAndTrailingTextIsIgnored) {
     writeFile("StatsData.json", "{\"Stats\":{\"StarsCount\":4,\"TutorialClue\":false,\"CoinsCount\":-3}}garbage");
-    bridge->javaHasTexts = true;
-    bridge->javaStats = "{\"Stats\":{\"StarsCount\":9}}";
+    java.hasTexts = true;
+    java.stats = "{\"Stats\":{\"StarsCount\":9}}";
     StatsManager* s = stats();
     EXPECT_EQ(me_iLevelNumber, 4);
     EXPECT_FALSE(me_bTutorialClue);
@@ -239,12 +239,12 @@ TEST_F(StatsStoreTest, HandOffReadsTheFiles) {
     StatsManager* s = stats();
     engine::FileUtils::getInstance()->removeFile(path("WH_GD"));
     s->sendJsons();
-    ASSERT_FALSE(bridge->sent.empty());
-    EXPECT_EQ(bridge->sent.back().stats, "");
-    EXPECT_EQ(bridge->sent.back().played, "");
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().back().stats, "");
+    EXPECT_EQ(sent().back().played, "");
     s->OnApplicationQuit();
-    EXPECT_EQ(bridge->sent.back().stats, readFile("StatsData.json"));
-    EXPECT_FALSE(bridge->sent.back().stats.empty());
+    EXPECT_EQ(sent().back().stats, readFile("StatsData.json"));
+    EXPECT_FALSE(sent().back().stats.empty());
 }
 
 // A stored file that cannot be used is kept aside and the store starts as
@@ -272,8 +272,8 @@ TEST_F(StatsStoreTest, UnusableStoredFileIsKeptAside) {
 }
 
 TEST_F(StatsStoreTest, UnusableJavaCopyFallsBackToThePackagedFile) {
-    bridge->javaHasTexts = true;
-    bridge->javaStats = "{\"Stats\":";
+    java.hasTexts = true;
+    java.stats = "{\"Stats\":";
     StatsManager* s = stats();
     ASSERT_NE(s->getStatsObserver(), nullptr);
     EXPECT_EQ(parse(s->getStatsData())["CoinsCount"].GetInt(), 125);
@@ -305,25 +305,25 @@ TEST_F(StatsStoreTest, ReloadAppliesTheJavaSideText) {
     me_StringStatsJson = "{\"Stats\":{\"LanguageStats\":{\"TAMIL\":{\"PuzzleCount\":50}},\"FreeHintCount\":4}}";
     me_StringWHJson = "{\"PlayedIds\":{\"TAMIL\":{\"Ids\":[3]}}}";
     PlayerController::sharedController()->setHintCount(12, HintRewardType(0));
-    bridge->sent.clear();
+    bridge->clearCalls();
     s->reloadData();
     EXPECT_TRUE(s->m_bIsDataReloaded);
     EXPECT_EQ(me_iLevelTamil, 50);
     EXPECT_EQ(s->getStatsData(), readFile("StatsData.json"));
     EXPECT_EQ(s->getPlayedIds("TAMIL"), std::vector<int>({3}));
-    ASSERT_EQ(bridge->sent.size(), 1u);
-    EXPECT_EQ(bridge->sent[0].played, readFile("WH_GD"));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].played, readFile("WH_GD"));
     EXPECT_FALSE(me_StringStatsJson.empty());  // kept for the next reload
 }
 
 TEST_F(StatsStoreTest, ReloadWithoutTextHandsOffOnly) {
     StatsManager* s = stats();
-    bridge->sent.clear();
-    const int fetches = bridge->fetchCount;
+    bridge->clearCalls();
+    const int fetches = fetchCount();
     s->reloadData();
     EXPECT_FALSE(s->m_bIsDataReloaded);
-    EXPECT_EQ(bridge->fetchCount, fetches + 1);
-    EXPECT_EQ(bridge->sent.size(), 1u);
+    EXPECT_EQ(fetchCount(), fetches + 1);
+    EXPECT_EQ(sent().size(), 1u);
     EXPECT_FALSE(exists("StatsData.json"));
 }
 
@@ -335,13 +335,13 @@ TEST_F(StatsStoreTest, ReloadWithMalformedTextChangesNothing) {
     StatsObserver* observer = s->getStatsObserver();
     me_StringStatsJson = "{\"Stats\":{";
     me_StringWHJson = "{\"PlayedIds\":{}}";
-    bridge->sent.clear();
+    bridge->clearCalls();
     s->reloadData();
     EXPECT_TRUE(s->m_bIsDataReloaded);
     EXPECT_EQ(s->getStatsObserver(), observer);
     EXPECT_EQ(readFile("StatsData.json"), file);
     EXPECT_EQ(readFile("WH_GD"), played);
-    EXPECT_TRUE(bridge->sent.empty());
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(StatsStoreTest, ReloadWithoutStatsKeepsTheObserverButRebuildsPlayedIds) {
@@ -354,7 +354,7 @@ TEST_F(StatsStoreTest, ReloadWithoutStatsKeepsTheObserverButRebuildsPlayedIds) {
     EXPECT_EQ(s->getStatsObserver(), observer);
     EXPECT_EQ(s->getStatsData(), text);
     EXPECT_EQ(s->getPlayedIds("ODIA"), std::vector<int>({9}));
-    EXPECT_FALSE(bridge->sent.empty());
+    EXPECT_FALSE(sent().empty());
 }
 
 TEST_F(StatsStoreTest, StatusListHasOneEntryPerPuzzle) {

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the statistics and achievement tests: a fresh engine (empty
-// writable directory, frozen clock, fresh key-value store and globals) and a
-// recording bridge whose fetchJsonData answers like the app's Java side
-// with the texts a test scripts.
+// writable directory, frozen clock, fresh key-value store and globals) and
+// the test bridge, whose fetchJsonData answers like the app's Java side with
+// the texts a test scripts.
 
 #include <map>
 #include <memory>
@@ -15,55 +15,51 @@
 #include "common/Globals.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "platform/InterfaceManager.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestBridge.h"
 
 namespace stats_test {
-
-class RecordingBridge : public InterfaceManager {
-public:
-    struct Sent {
-        std::string stats;
-        std::string played;
-    };
-
-    // What the Java side holds; delivered on every fetchJsonData when set.
-    bool javaHasTexts = false;
-    std::string javaStats;
-    std::string javaPlayed;
-
-    int fetchCount = 0;
-    std::vector<int> unlocked;
-    std::vector<Sent> sent;
-
-    void fetchJsonData() override {
-        ++fetchCount;
-        if (javaHasTexts) {
-            me_StringStatsJson = javaStats;
-            me_StringWHJson = javaPlayed;
-        }
-    }
-    void SendJsonData(const std::string& stats, const std::string& played) override {
-        sent.push_back({stats, played});
-    }
-    void UnlockAchievement(int id) override { unlocked.push_back(id); }
-
-    static RecordingBridge* install() {
-        auto owned = std::make_unique<RecordingBridge>();
-        RecordingBridge* raw = owned.get();
-        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
-        return raw;
-    }
-};
 
 class StatsTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        bridge = RecordingBridge::install();
+        bridge = engine::test::TestBridge::install();
+        // The Java side delivers what it holds, when it holds anything,
+        // before fetchJsonData returns.
+        bridge->reactions["fetchJsonData"] = [this](const engine::test::TestBridge::Call&) {
+            if (java.hasTexts) {
+                me_StringStatsJson = java.stats;
+                me_StringWHJson = java.played;
+            }
+        };
     }
+
+    // What the Java side holds.
+    struct JavaSide {
+        bool hasTexts = false;
+        std::string stats;
+        std::string played;
+    };
+    struct Sent {
+        std::string stats;
+        std::string played;
+    };
+    // The texts handed to the Java side for safekeeping, in order.
+    std::vector<Sent> sent() const {
+        std::vector<Sent> out;
+        for (const auto& call : bridge->named("SendJsonData")) out.push_back({call.values[0], call.values[1]});
+        return out;
+    }
+    // The achievements unlocked on the Java side, in order.
+    std::vector<int> unlockedIds() const {
+        std::vector<int> out;
+        for (const auto& call : bridge->named("UnlockAchievement")) out.push_back(std::stoi(call.values[0]));
+        return out;
+    }
+    int fetchCount() const { return bridge->count("fetchJsonData"); }
 
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
@@ -91,7 +87,8 @@ protected:
         return doc;
     }
 
-    RecordingBridge* bridge = nullptr;
+    engine::test::TestBridge* bridge = nullptr;
+    JavaSide java;
 };
 
 }  // namespace stats_test

@@ -12,25 +12,14 @@ using namespace engine;
 
 namespace shell2_test {
 
-int Shell2Bridge::count(const std::string& name) const {
-    int n = 0;
-    for (const Call& c : calls) n += c.name == name ? 1 : 0;
-    return n;
-}
-
-std::vector<Shell2Bridge::Call> Shell2Bridge::named(const std::string& name) const {
-    std::vector<Call> out;
-    for (const Call& c : calls) {
-        if (c.name == name) out.push_back(c);
-    }
-    return out;
-}
-
 void Shell2Test::SetUp() {
     EngineTest::SetUp();
-    auto owned = std::make_unique<Shell2Bridge>();
-    bridge = owned.get();
-    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+    bridge = test::TestBridge::install();
+    // The Java side here has no coin values for the games.
+    for (const char* getter : {"getWordHuntZandris", "getWordSearchZandris", "getFourLettersZandris",
+                               "getQuizZandris", "getLudoZandris", "getSnakeZandris"}) {
+        bridge->texts[getter] = "";
+    }
 
     me_Language = "ENGLISH";
     me_fScaleY = 1.f;

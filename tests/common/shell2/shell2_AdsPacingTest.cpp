@@ -46,8 +46,8 @@ TEST_F(AdsPacingTest, LaunchAdFollowsThePriorityTextAfterThreeLaunches) {
         EXPECT_EQ(launch(), expected[launchNo - 1]) << "launch " << launchNo;
     }
     for (const auto& call : bridge->named("ShowInterstitial")) {
-        EXPECT_EQ(call.kind, 0);
-        EXPECT_EQ(call.text, "SplashLayer");
+        EXPECT_EQ(call.values[0], "0");
+        EXPECT_EQ(call.values[1], "SplashLayer");
     }
     EXPECT_EQ(store()->getIntegerForKey("LAUNCHSESSIONCOUNT"), 3);
     EXPECT_TRUE(store()->getBoolForKey("ISINCENTIVESTREAK"));
@@ -96,8 +96,8 @@ TEST_F(AdsPacingTest, EveryFourthGameEndOfAQuestIsTheShareStep) {
     }
     EXPECT_EQ(store()->getIntegerForKey("SHARE_SESSION_COUNT"), 12);
     for (const auto& call : bridge->named("ShowInterstitial")) {
-        EXPECT_EQ(call.kind, 1);
-        EXPECT_EQ(call.text, "WordHuntQuest");
+        EXPECT_EQ(call.values[0], "1");
+        EXPECT_EQ(call.values[1], "WordHuntQuest");
     }
 
     me_strLoaction = "FourLetterQuest";
@@ -292,13 +292,13 @@ TEST_F(AdsPacingTest, BannerAndVideo) {
     ads()->ShowBanner();
     EXPECT_FALSE(me_bAds);
     ads()->ShowVideoAds(7);
-    ASSERT_EQ(bridge->calls.size(), 3u);
-    EXPECT_EQ(bridge->calls[0].name, "ShowBanner");
-    EXPECT_EQ(bridge->calls[0].kind, 1);
-    EXPECT_EQ(bridge->calls[1].name, "HideBanner");
-    EXPECT_EQ(bridge->calls[2].name, "ShowVideoAd");
-    EXPECT_EQ(bridge->calls[2].kind, 1);
-    EXPECT_EQ(bridge->calls[2].text, "WordHuntChallenge");
+    ASSERT_EQ(bridge->calls().size(), 3u);
+    EXPECT_EQ(bridge->calls()[0].name, "ShowBanner");
+    EXPECT_EQ(bridge->calls()[0].values[0], "1");
+    EXPECT_EQ(bridge->calls()[1].name, "HideBanner");
+    EXPECT_EQ(bridge->calls()[2].name, "ShowVideoAd");
+    EXPECT_EQ(bridge->calls()[2].values[0], "1");
+    EXPECT_EQ(bridge->calls()[2].values[1], "WordHuntChallenge");
 }
 
 TEST_F(AdsPacingTest, OfferRotations) {
@@ -318,7 +318,7 @@ TEST_F(AdsPacingTest, OfferRotations) {
         me_bExperiment1Enabled = c.experiment;
         me_eTimeStampIncentive = c.adsOn ? 0 : Globals::millisecondNow() + 60000;
         for (const char* which : {"REFERALPRIO", "INCENTIVEPRIO"}) {
-            bridge->calls.clear();
+            bridge->clearCalls();
             store()->setIntegerForKey(which, c.state);
             const bool referal = std::string(which) == "REFERALPRIO";
             if (referal) {
@@ -331,7 +331,7 @@ TEST_F(AdsPacingTest, OfferRotations) {
                 EXPECT_TRUE(shown.empty());
             } else {
                 ASSERT_EQ(shown.size(), 1u) << which;
-                EXPECT_EQ(shown[0].kind, c.shown) << which << " state " << c.state;
+                EXPECT_EQ(shown[0].values[0], std::to_string(c.shown)) << which << " state " << c.state;
             }
             EXPECT_EQ(store()->getIntegerForKey(which), c.next) << which << " state " << c.state;
         }

@@ -206,7 +206,7 @@ TEST_F(SessionTest, ScreenAnalyticsCarriesTheLanguage) {
     me_Language = "HINDI";
     session()->postAnalyitcsScreen("WordHuntQuest_");
     ASSERT_EQ(bridge->count("PostAnalyticsScreen"), 1);
-    EXPECT_EQ(bridge->named("PostAnalyticsScreen")[0].text, "WordHuntQuest_HINDI");
+    EXPECT_EQ(bridge->named("PostAnalyticsScreen")[0].values[0], "WordHuntQuest_HINDI");
 }
 
 TEST_F(SessionTest, RoundState) {

@@ -44,10 +44,10 @@ TEST_F(TimerTest, StartOfSessionIntakeOfTheIncentiveValues) {
     PlayerController* wallet = PlayerController::sharedController();
     const int coins = wallet->getCoinCount();
     const int hints = wallet->getHintCount();
-    bridge->incentiveTimeStamp = 1716200000123LL;
-    bridge->incentiveCoins = 40;
-    bridge->incentiveHints = 3;
-    bridge->language = "TAMIL";
+    bridge->m_lIncentiveTimeStamp = 1716200000123LL;
+    bridge->m_iIncentiveCoins = 40;
+    bridge->m_iIncentiveHints = 3;
+    bridge->texts["getSelectedLanguage"] = "TAMIL";
 
     timer()->initializeParameters();
     EXPECT_TRUE(store()->getBoolForKey("ISTIMSTAMPINIT"));
@@ -61,7 +61,7 @@ TEST_F(TimerTest, StartOfSessionIntakeOfTheIncentiveValues) {
     // The incentive keys are set up once only; the values from the Java side
     // are taken (and granted) at every call.
     store()->setIntegerForKey("TIMESTAMPTOTAL", 77);
-    bridge->incentiveTimeStamp = 0;
+    bridge->m_lIncentiveTimeStamp = 0;
     timer()->initializeParameters();
     EXPECT_EQ(store()->getIntegerForKey("TIMESTAMPTOTAL"), 77);
     EXPECT_EQ(me_eTimeStampIncentive, 0);
