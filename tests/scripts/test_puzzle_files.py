@@ -1,0 +1,159 @@
+"""Tests of scripts/make-puzzles and scripts/check-puzzles on a small table."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
+
+import puzzleformat as fmt  # noqa: E402
+
+MAKE = os.path.join(ROOT, "scripts", "make-puzzles")
+CHECK = os.path.join(ROOT, "scripts", "check-puzzles")
+
+# 150 HINDI puzzles (a full file and a half one) of one to three words made
+# of a few aksharas, clue texts that never hold them.
+SYLLABLES = ["क", "म", "ल", "रा", "जा", "नी", "प्र", "क्ष", "हिं", "दी", "सू", "र्य"]
+
+
+def fixture_table():
+    lines = ["# made by the test"]
+    for i in range(150):
+        words = []
+        for w in range(1 + i % 3):
+            n = 2 + (i + w) % 4
+            words.append("".join(SYLLABLES[(i * 7 + w * 5 + k) % len(SYLLABLES)] for k in range(n)))
+        lines.append("पहेली संख्या %d | %s" % (i + 1, " ".join(words)))
+    return "\n".join(lines) + "\n"
+
+
+def run(cmd):
+    return subprocess.run([sys.executable] + cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          universal_newlines=True)
+
+
+class PuzzleFilesTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.tables = os.path.join(self.dir, "tables")
+        self.assets = os.path.join(self.dir, "assets")
+        os.makedirs(self.tables)
+        with open(os.path.join(self.tables, "hindi.txt"), "w", encoding="utf-8") as f:
+            f.write(fixture_table())
+        made = run([MAKE, "--tables", self.tables, "--assets", self.assets, "--quiet", "HINDI"])
+        self.assertEqual(made.returncode, 0, made.stderr)
+        self.level = os.path.join(self.assets, "LevelData")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def check(self):
+        return run([CHECK, "--assets", self.assets, "--no-dictionary", "HINDI"])
+
+    def load(self, name):
+        with open(os.path.join(self.level, name), encoding="utf-8") as f:
+            return json.load(f)
+
+    def save(self, name, value):
+        with open(os.path.join(self.level, name), "w", encoding="utf-8") as f:
+            json.dump(value, f, ensure_ascii=False)
+
+    def test_generated_files_pass_and_hold_what_the_loaders_read(self):
+        result = self.check()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(len(self.load("HindiData1.json")), 100)
+        self.assertEqual(len(self.load("HindiData2.json")), 50)
+        first = self.load("HindiData1.json")[0]
+        self.assertEqual(first["AnswerWords"], ["क,म"])
+        self.assertEqual(first["GridSize"], 2)
+        self.assertEqual(len(first["Extra"].split(",")), 2)
+        # Every quest folder lists the whole pool, repeating the 150 ids.
+        for folder in fmt.QUEST_FOLDERS:
+            ids = self.load(folder + "hindiquestv.json")
+            self.assertEqual(len(ids), fmt.POOL_SIZE["HINDI"])
+            self.assertEqual(set(ids[:150]), set(range(1, 151)))
+        # Rising difficulty in the normal run's folder: grid sizes never fall.
+        records = self.load("HindiData1.json") + self.load("HindiData2.json")
+        sizes = [records[g - 1]["GridSize"] for g in self.load("DifficultyExperiment/var_3/hindiquestv.json")[:150]]
+        self.assertEqual(sizes, sorted(sizes))
+        # The match plan reads one record before its id's quest place; its
+        # sections hold the difficulty order's fifths.
+        multi = self.load("hindimultv.json")
+        self.assertEqual(len(multi), 780)
+        played = [records[(fmt.match_place(g)[0] - 1) * 100 + fmt.match_place(g)[1]]["GridSize"] for g in multi]
+        self.assertLessEqual(max(played[:155]), min(played[615:]))
+
+    def test_generation_is_deterministic(self):
+        again = os.path.join(self.dir, "again")
+        made = run([MAKE, "--tables", self.tables, "--assets", again, "--quiet", "HINDI"])
+        self.assertEqual(made.returncode, 0, made.stderr)
+        for dirpath, _, files in os.walk(self.level):
+            for name in files:
+                path = os.path.join(dirpath, name)
+                other = os.path.join(again, "LevelData", os.path.relpath(path, self.level))
+                with open(path, "rb") as a, open(other, "rb") as b:
+                    self.assertEqual(a.read(), b.read(), name)
+
+    def test_faults_are_reported(self):
+        # Each row spoils one thing and names what the checker must say.
+        def record(change):
+            def apply():
+                records = self.load("HindiData1.json")
+                # A puzzle of two words whose first holds a conjunct.
+                target = next(r for r in records if "क्ष" in r["AnswerWords"][0] and len(r["AnswerWords"]) == 2)
+                change(target)
+                self.save("HindiData1.json", records)
+            return apply
+
+        def first_word(edit):
+            return lambda r: r["AnswerWords"].__setitem__(0, edit(r["AnswerWords"][0]))
+
+        def id_list(name, ids):
+            return lambda: self.save(name, ids)
+
+        cases = [
+            ("units not cut as aksharas",
+             record(first_word(lambda w: w.replace("क्ष", "क,्,ष"))),
+             "not cut into its letter units"),
+            # The loader's split drops it, but the answer grid counts a slot per comma.
+            ("trailing comma", record(first_word(lambda w: w + ",")), "empty letter unit"),
+            ("comma in the middle", record(first_word(lambda w: w.replace(",", ",,", 1))), "empty letter unit"),
+            ("grid not filled", record(lambda r: r.update(Extra=r["Extra"] + ",क")), "do not fill"),
+            ("grid too large", record(lambda r: r.update(GridSize=6)), "GridSize 6"),
+            ("no answer", record(lambda r: r.update(AnswerWords=[])), "at least one string"),
+            ("clue gives the answer",
+             record(lambda r: r.update(Clue="यह " + r["AnswerWords"][0].replace(",", ""))),
+             "clue contains the answer"),
+            ("quest id past the records", id_list("DifficultyExperiment/var_2/hindiquestv.json",
+                                                  list(range(1, 151)) * 5 + [151] * 50),
+             "id 151 has no record"),
+            # Plan id 101 reads the last place of file 2, which holds only 50.
+            ("match id past the half file", id_list("hindimultv.json", [101] * 780), "id 101 has no record"),
+            ("short match list", id_list("hindimultv.json", [2] * 10), "the match plan reads 780"),
+        ]
+        pristine = {n: self.load(n) for n in ("HindiData1.json", "hindimultv.json",
+                                              "DifficultyExperiment/var_2/hindiquestv.json")}
+        for name, spoil, message in cases:
+            with self.subTest(name):
+                for n, value in pristine.items():
+                    self.save(n, value)
+                spoil()
+                result = self.check()
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(message, result.stderr)
+
+    def test_partial_file_must_be_last(self):
+        records = self.load("HindiData1.json")
+        self.save("HindiData1.json", records[:99])
+        result = self.check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("HindiData1.json holds 99 records", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
