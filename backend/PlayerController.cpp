@@ -291,7 +291,12 @@ void PlayerController::applicationDidFinishLaunching() {
             hints = 5;
         else if (economy == 3)
             hints = 1;
-        if (hints >= 0 && hints != hintCount) {
+        // The starting balance is given once, under its own guard like the
+        // other first grants: a new player stays "new" over several launches
+        // until a language is chosen, and hints earned meanwhile are kept.
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        if (hints >= 0 && !store->getBoolForKey(kStartingHintsGrantedKey, false)) {
+            store->setBoolForKey(kStartingHintsGrantedKey, true);
             hintCount = hints;  // a starting balance, not an economy event
             storeBalances();
         }

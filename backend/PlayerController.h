@@ -54,6 +54,9 @@ public:
     void usingHints(int n);
     int reduceToOneDigit(int n);
 
+    // Stored guard of the new player's starting hints.
+    static constexpr const char* kStartingHintsGrantedKey = "ISSTARTINGHINTSGRANTED";
+
     // --- lifecycle steps (called by the application lifecycle) ---------------
     void applicationDidFinishLaunching();   // the launch step
     void applicationDidEnterBackground();   // the background step

@@ -144,6 +144,9 @@ void AppsFlyerManager::postLanguageChangeEvent(const std::string& language) {
     }
 }
 
-void AppsFlyerManager::postNameAndPhoneNumberEvent(const std::string& first, const std::string& second) {
-    AttributionService::trackEvent(first + "_" + second, "User interested for research popup");
+// The two texts are the name and phone number the player typed: personal
+// data that must not reach the attribution service, so only the interest
+// itself is reported.
+void AppsFlyerManager::postNameAndPhoneNumberEvent(const std::string& /*first*/, const std::string& /*second*/) {
+    AttributionService::trackEvent("research_interest", "User interested for research popup");
 }

@@ -59,9 +59,9 @@ void TimerClass::initializeParameters() {
         store->flush();
     }
     me_eTimeStampIncentive = java->getIncentiveTimeStamp();
-    PlayerController::sharedController()->addCoins(java->getIncentiveCoins(), COIN_REWARD_TIMER_INCENTIVE,
-                                              eGame_None);
-    PlayerController::sharedController()->addHints(java->getIncentiveHints(), HINT_REWARD_INCENTIVE, "");
+    const int coins = java->getIncentiveCoins();
+    const int hints = java->getIncentiveHints();
+    grantIncentiveOnce(me_eTimeStampIncentive, coins, hints);
     // The language the Java side holds. An empty answer (nothing chosen
     // there yet) or a name that is not one of the twelve would wipe the
     // player's language or end up in keys and file names: keep the stored
@@ -71,6 +71,24 @@ void TimerClass::initializeParameters() {
         store->setStringForKey("Language", language);
         me_Language = language;
     }
+}
+
+// The Java side keeps answering the reward of the offer the player took on
+// every launch and return to the foreground until a new offer replaces it:
+// it is paid once per offer, the offer being known by its end time, and
+// the payment is recorded in the same flush as the new balance. A count of
+// zero or less is no reward and takes nothing away.
+void TimerClass::grantIncentiveOnce(std::int64_t offerEnd, int coins, int hints) {
+    if (coins <= 0 && hints <= 0) return;
+    UserDefault* store = UserDefault::getInstance();
+    if (store->isValueForKey(kIncentiveGrantedKey) && store->getInt64ForKey(kIncentiveGrantedKey) == offerEnd) {
+        return;
+    }
+    store->setInt64ForKey(kIncentiveGrantedKey, offerEnd);
+    PlayerController* wallet = PlayerController::sharedController();
+    if (coins > 0) wallet->addCoins(coins, COIN_REWARD_TIMER_INCENTIVE, eGame_None);
+    if (hints > 0) wallet->addHints(hints, HINT_REWARD_INCENTIVE, "");
+    store->flush();
 }
 
 bool TimerClass::IsAdsEnabled() {

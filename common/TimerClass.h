@@ -24,7 +24,8 @@ public:
     static TimerClass* getInstance();
 
     // Incentive values from the Java side at launch and on every return:
-    // end of the ads-free period, incentive coins and hints, language.
+    // end of the ads-free period, incentive coins and hints (paid once per
+    // offer), language.
     void initializeParameters();
     // True unless an ads-free period is running (strictly later than its end
     // time in milliseconds); also sets me_bAds and "ADVERTISEMENTS". The first
@@ -55,8 +56,12 @@ public:
     int getMinutes();
     void getDifferenceBetweenDates();
 
+    // Stored end time of the incentive offer whose coins and hints were paid.
+    static constexpr const char* kIncentiveGrantedKey = "INCENTIVE_GRANTED_END";
+
 private:
     TimerClass() = default;
+    void grantIncentiveOnce(std::int64_t offerEnd, int coins, int hints);
 };
 
 // a - b in microseconds. When result is given it receives the difference with

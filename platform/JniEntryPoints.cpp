@@ -1,5 +1,6 @@
 #include "platform/JniEntryPoints.h"
 
+#include <cstdio>
 #include <string>
 
 #include "backend/BackendTypes.h"
@@ -63,6 +64,26 @@ void announceOffer(const char* offerKey, int priority) {
     store->setBoolForKey(offerKey, true);
     store->setIntegerForKey("PROMOTION_PRIORITY", priority);
     store->flush();
+}
+
+// Counts of coins and hints handed over by the Java side for a claim or a
+// referral. A count of zero or less would take from the wallet, and one far
+// beyond any reward the app offers can only be a fault on that side: both
+// are refused and logged, the wallet stays as it is.
+constexpr int kMaxJavaGrant = 100000;
+
+bool acceptedGrant(const char* entry, int n) {
+    if (n > 0 && n <= kMaxJavaGrant) return true;
+    std::fprintf(stderr, "%s: count %d ignored (accepted: 1 to %d)\n", entry, n, kMaxJavaGrant);
+    return false;
+}
+
+void grantCoins(const char* entry, int n) {
+    if (acceptedGrant(entry, n)) wallet()->addCoins(n, COIN_REWARD_UNKNOWN, eGame_None);
+}
+
+void grantHints(const char* entry, int n) {
+    if (acceptedGrant(entry, n)) wallet()->addHints(n, HINT_REWARD_UNKNOWN, "");
 }
 
 }  // namespace
@@ -159,15 +180,15 @@ JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_setReferalTimeStamp(JNI
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_setReferalZandris(JNIEnv*, jobject,
                                                                           jint n) {
-    guarded([&] { wallet()->addCoins(n, COIN_REWARD_UNKNOWN, eGame_None); });
+    guarded([&] { grantCoins("setReferalZandris", n); });
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_setReferalHints(JNIEnv*, jobject, jint n) {
-    guarded([&] { wallet()->addHints(n, HINT_REWARD_UNKNOWN, ""); });
+    guarded([&] { grantHints("setReferalHints", n); });
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_claimZandris(JNIEnv*, jobject, jint n) {
-    guarded([&] { wallet()->addCoins(n, COIN_REWARD_UNKNOWN, eGame_None); });
+    guarded([&] { grantCoins("claimZandris", n); });
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_startDailyChallenge(JNIEnv* env, jobject,
@@ -196,8 +217,10 @@ JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_getJsonData(JNIEnv* env
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_claimHints(JNIEnv*, jobject, jint n) {
     guarded([&] {
-        me_iClaimHints = n;
-        wallet()->addHints(n, HINT_REWARD_UNKNOWN, "");
+        // What was granted: a refused count grants nothing.
+        const bool accepted = acceptedGrant("claimHints", n);
+        me_iClaimHints = accepted ? n : 0;
+        if (accepted) wallet()->addHints(n, HINT_REWARD_UNKNOWN, "");
     });
 }
 

@@ -15,8 +15,10 @@ InterfaceManager* bridge() {
     return InterfaceManagerInstance::getInstance()->getInterfaceManager();
 }
 
-// Pair game: two pieces into (first, second); below 1 falls back to the
-// defaults whatever the text said.
+// Pair values: two pieces into (first, second); below 1 falls back to the
+// defaults whatever the text said. The daily-quiz and invite values take
+// the same floor: a reward of 0 coins or an invite goal of 0 is never
+// meant, whatever the remote text held.
 void applyPair(const std::string& text, int& first, int& second, int firstDefault,
                int secondDefault) {
     if (!text.empty()) {
@@ -40,26 +42,6 @@ void applySingle(const std::string& text, int& value) {
     }
     if (value < 1) {
         value = 25;
-    }
-}
-
-// Daily-quiz and invite values: a well-formed text is taken as it is (no
-// default); otherwise only values below 1 take the defaults.
-void applyPairNoDefaultWhenGiven(const std::string& text, int& first, int& second,
-                                 int firstDefault, int secondDefault) {
-    if (!text.empty()) {
-        const auto pieces = RemoteConfig::splitPieces(text);
-        if (pieces.size() >= 2) {
-            first = RemoteConfig::toInt(pieces[0]);
-            second = RemoteConfig::toInt(pieces[1]);
-            return;
-        }
-    }
-    if (first < 1) {
-        first = firstDefault;
-    }
-    if (second < 1) {
-        second = secondDefault;
     }
 }
 
@@ -129,7 +111,13 @@ void RemoteConfig::fetchProfileName() {
     }
     // Marked before the fetch, so an empty answer is not asked for again.
     store->setBoolForKey("DIDFETCHPROFILENAME", true);
-    me_ProfileName = bridge()->getProfileName();
+    // No name on the Java side leaves the name the player already has
+    // ("Guest" from the first launch, or one typed in the profile).
+    const std::string name = bridge()->getProfileName();
+    if (name.empty()) {
+        return;
+    }
+    me_ProfileName = name;
     store->setStringForKey("PlayerProfileName", me_ProfileName);
 }
 
@@ -143,15 +131,13 @@ void RemoteConfig::fetchZandriValuesForAllGames() {
 }
 
 void RemoteConfig::fetchDailychallengerewards() {
-    applyPairNoDefaultWhenGiven(bridge()->getDailyChallengeRewards(), me_iDailyRewradCoins,
-                                me_iDailyRewradHints, 6, 3);
+    applyPair(bridge()->getDailyChallengeRewards(), me_iDailyRewradCoins, me_iDailyRewradHints, 6, 3);
 }
 
 void RemoteConfig::FetchInviteFriendsValues() {
     UserDefault* store = UserDefault::getInstance();
     store->setBoolForKey("DIDFETCHINVITEVALUES", true);
-    applyPairNoDefaultWhenGiven(bridge()->getInviteFriendValues(), me_iNumberofInvite,
-                                me_iNumberofHints, 10, 1);
+    applyPair(bridge()->getInviteFriendValues(), me_iNumberofInvite, me_iNumberofHints, 10, 1);
     store->setIntegerForKey("NUMOFINVITES", me_iNumberofInvite);
     store->setIntegerForKey("NUMOFHINTS", me_iNumberofHints);
     me_iNumberofInvite = store->getIntegerForKey("NUMOFINVITES");

@@ -103,9 +103,23 @@ TEST_F(AttributionTest, ConnectAndLanguageEventsAtMostOnceIn240Hours) {
 TEST_F(AttributionTest, AlwaysSentEvents) {
     manager()->postDailyQuizStarted();
     manager()->postNameAndPhoneNumberEvent("Asha", "98");
-    EXPECT_EQ(eventNames(), (std::vector<std::string>{"dailyquiz_started", "Asha_98"}));
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"dailyquiz_started", "research_interest"}));
     EXPECT_EQ(manager()->getGameCodeAndLanguageCode(1, "BANGLA"), "_ws_bangla");
     EXPECT_EQ(manager()->getGameCodeAndLanguageCode(5, "ODIA"), "odia");
+}
+
+// What the player types into the research popup is personal data: the
+// attribution service hears only that the player is interested.
+TEST_F(AttributionTest, ResearchInterestCarriesNoPersonalData) {
+    manager()->postNameAndPhoneNumberEvent("Asha Devi", "+919876543210");
+    const auto events = AttributionService::events();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event.name, "research_interest");
+    for (const std::string& field : {event.name, event.value}) {
+        EXPECT_EQ(field.find("Asha"), std::string::npos) << field;
+        EXPECT_EQ(field.find("9876543210"), std::string::npos) << field;
+    }
 }
 
 }  // namespace

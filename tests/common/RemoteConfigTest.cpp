@@ -110,15 +110,17 @@ TEST_F(RemoteConfigTest, SingleGamesTable) {
     }
 }
 
-TEST_F(RemoteConfigTest, DailyRewardsKeepAGivenZero) {
+// A piece below 1 in a well-formed text takes the default, as for the
+// per-game values: a daily-quiz reward of 0 coins is never meant.
+TEST_F(RemoteConfigTest, DailyRewardsTakeTheFloorOfOne) {
     struct Case {
         const char* text;
         int beforeCoins, beforeHints;
         int coins, hints;
     };
     const Case cases[] = {
-        {"0_0", 9, 9, 0, 0},  {"", 0, 0, 6, 3},     {"", 8, 0, 8, 3},   {"12", 0, 0, 6, 3},
-        {"10_4", 0, 0, 10, 4}, {"a_b", 5, 5, 0, 0}, {"-2_1", 0, 0, -2, 1},
+        {"0_0", 9, 9, 6, 3},  {"", 0, 0, 6, 3},     {"", 8, 0, 8, 3},   {"12", 0, 0, 6, 3},
+        {"10_4", 0, 0, 10, 4}, {"a_b", 5, 5, 6, 3}, {"-2_1", 0, 0, 6, 1}, {"7_0", 0, 0, 7, 3},
     };
     for (const auto& c : cases) {
         me_iDailyRewradCoins = c.beforeCoins;
@@ -148,6 +150,13 @@ TEST_F(RemoteConfigTest, InviteValuesAreStoredAndReadBack) {
     EXPECT_EQ(me_iNumberofHints, 1);
     EXPECT_EQ(store->getIntegerForKey("NUMOFINVITES"), 10);
 
+    // Zero read from a non-empty text takes the floor too.
+    bridge->texts["getInviteFriendValues"] = "0_x";
+    rc()->FetchInviteFriendsValues();
+    EXPECT_EQ(me_iNumberofInvite, 10);
+    EXPECT_EQ(me_iNumberofHints, 1);
+    EXPECT_EQ(store->getIntegerForKey("NUMOFHINTS"), 1);
+
     // The base bridge's own answer.
     bridge->texts.erase("getInviteFriendValues");
     me_iNumberofInvite = 0;
@@ -156,18 +165,22 @@ TEST_F(RemoteConfigTest, InviteValuesAreStoredAndReadBack) {
     EXPECT_EQ(me_iNumberofHints, 1);
 }
 
-TEST_F(RemoteConfigTest, ProfileNameOncePerInstallationEvenWhenEmpty) {
+// An empty Java name never replaces the one the player has: the first
+// launch's "Guest" stays at the first hub and after it.
+TEST_F(RemoteConfigTest, ProfileNameOncePerInstallationAndNeverEmptied) {
     UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("PlayerProfileName", "Guest");
+    me_ProfileName = "Guest";
     bridge->texts["getProfileName"] = "";
     rc()->fetchProfileName();
     EXPECT_TRUE(store->getBoolForKey("DIDFETCHPROFILENAME"));
-    EXPECT_EQ(me_ProfileName, "");
-    EXPECT_TRUE(store->isValueForKey("PlayerProfileName"));
+    EXPECT_EQ(me_ProfileName, "Guest");
+    EXPECT_EQ(store->getStringForKey("PlayerProfileName"), "Guest");
 
     bridge->texts["getProfileName"] = "Meera";
     rc()->fetchProfileName();
-    EXPECT_EQ(me_ProfileName, "");
-    EXPECT_EQ(store->getStringForKey("PlayerProfileName"), "");
+    EXPECT_EQ(me_ProfileName, "Guest");
+    EXPECT_EQ(store->getStringForKey("PlayerProfileName"), "Guest");
     EXPECT_EQ(bridge->count("getProfileName"), 1);
 }
 

@@ -58,12 +58,15 @@ TEST_F(TimerTest, StartOfSessionIntakeOfTheIncentiveValues) {
     EXPECT_EQ(me_Language, "TAMIL");
     EXPECT_EQ(store()->getStringForKey("Language"), "TAMIL");
 
-    // The incentive keys are set up once only; the values from the Java side
-    // are taken (and granted) at every call.
+    // The incentive keys are set up once only; the end time from the Java
+    // side is taken at every call, its reward paid once per offer.
     store()->setIntegerForKey("TIMESTAMPTOTAL", 77);
-    bridge->m_lIncentiveTimeStamp = 0;
     timer()->initializeParameters();
     EXPECT_EQ(store()->getIntegerForKey("TIMESTAMPTOTAL"), 77);
+    EXPECT_EQ(wallet->getCoinCount(), coins + 40);
+    EXPECT_EQ(wallet->getHintCount(), hints + 3);
+    bridge->m_lIncentiveTimeStamp = 0;
+    timer()->initializeParameters();
     EXPECT_EQ(me_eTimeStampIncentive, 0);
     EXPECT_EQ(wallet->getCoinCount(), coins + 80);
     EXPECT_EQ(wallet->getHintCount(), hints + 6);

@@ -322,9 +322,32 @@ TEST_F(JniEntryPointsTest, RewardsGoToTheWallet) {
     callInt("claimHints", 0);
     EXPECT_EQ(me_iClaimHints, 0);
     EXPECT_EQ(wallet->getHintCount(), hints + 5);
-    // A negative count takes away, never below zero.
-    callInt("claimZandris", -1000000);
-    EXPECT_EQ(wallet->getCoinCount(), 0);
+}
+
+// A claim or referral count from the Java side that is not a sane reward
+// (zero or less would take from the wallet, a huge one is a fault over
+// there) changes neither balance and sends no economy record.
+TEST_F(JniEntryPointsTest, ClaimAndReferralCountsOutsideTheRewardRangeAreIgnored) {
+    PlayerController* wallet = PlayerController::sharedController();
+    wallet->addCoins(125 - wallet->getCoinCount(), COIN_REWARD_UNKNOWN, eGame_None);
+    wallet->addHints(7 - wallet->getHintCount(), HINT_REWARD_UNKNOWN, "");
+    ASSERT_EQ(wallet->getCoinCount(), 125);
+    ASSERT_EQ(wallet->getHintCount(), 7);
+    const std::size_t records = StatsController::sharedController()->queuedRecordCount();
+    for (const char* entry : {"claimZandris", "setReferalZandris", "setReferalHints", "claimHints"}) {
+        for (int n : {-100, -1, 0, 100001, 2147483647}) {
+            me_iClaimHints = 5;
+            callInt(entry, n);
+            EXPECT_EQ(wallet->getCoinCount(), 125) << entry << " " << n;
+            EXPECT_EQ(wallet->getHintCount(), 7) << entry << " " << n;
+            if (std::string(entry) == "claimHints") {
+                EXPECT_EQ(me_iClaimHints, 0) << n;
+            }
+        }
+    }
+    EXPECT_EQ(StatsController::sharedController()->queuedRecordCount(), records);
+    callInt("claimZandris", 100000);
+    EXPECT_EQ(wallet->getCoinCount(), 100125);
 }
 
 TEST_F(JniEntryPointsTest, DailyChallengeArrivesWithItsTexts) {
