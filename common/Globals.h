@@ -1,8 +1,7 @@
 #pragma once
 // Program-wide state shared by every screen, popup and service of the game
 // library. Plain variables with static storage: only the engine's thread
-// touches them, so they carry no locks. Every value at load is false, 0,
-// 0.0, the empty text or all-zero colour unless Globals.cpp says otherwise.
+// touches them, so they carry no locks.
 
 #include <cstdint>
 #include <sstream>
@@ -10,222 +9,218 @@
 
 #include "engine/base/Types.h"
 
-// ---- Language and settings mirrors -------------------------------------
-extern std::string me_Language;        // current language, one of the twelve names
-extern std::string me_SelectLanguage;  // last choice of the language popup
-extern std::string me_LanguageLevel;   // e.g. "Level_0001"
-extern bool me_bSound;
-extern bool me_bVibration;
-extern bool me_bShake;
-extern bool me_bPushNotification;
-extern bool me_bIsRated;
-extern bool me_bAds;
-extern bool me_bRemindSignIn;
-extern bool me_bRemindCoin;
-extern bool me_bIsFacebookLike;
-extern bool me_bDailyBonusAvailable;
-extern int me_iMiniRollTutorial;
-extern std::string me_ProfileName;
-extern bool me_bTwitterShare;
+// Every global, once: its type, its name and its value at load. The list
+// declares them here and defines and resets them in Globals.cpp, so a new
+// global is one new row and the reset cannot miss one.
+// clang-format off
+#define GLOBALS_LIST(X) \
+    /* ---- Language and settings mirrors */ \
+    X(std::string, me_Language, std::string()) /* current language, one of the twelve names */ \
+    X(std::string, me_SelectLanguage, std::string()) /* last choice of the language popup */ \
+    X(std::string, me_LanguageLevel, std::string()) /* e.g. "Level_0001" */ \
+    X(bool, me_bSound, false) \
+    X(bool, me_bVibration, false) \
+    X(bool, me_bShake, false) \
+    X(bool, me_bPushNotification, false) \
+    X(bool, me_bIsRated, false) \
+    X(bool, me_bAds, false) \
+    X(bool, me_bRemindSignIn, false) \
+    X(bool, me_bRemindCoin, false) \
+    X(bool, me_bIsFacebookLike, false) \
+    X(bool, me_bDailyBonusAvailable, false) \
+    X(int, me_iMiniRollTutorial, 0) \
+    X(std::string, me_ProfileName, std::string()) \
+    X(bool, me_bTwitterShare, false) \
+    /* ---- Scale and layout */ \
+    X(float, me_fWinSizeWidth, 0.0f) \
+    X(float, me_fWinSizeHeight, 0.0f) \
+    X(float, me_fScaleY, 0.0f) \
+    X(float, me_fScaleX, 0.0f) \
+    X(float, me_fPositionY, 0.0f) \
+    X(int, me_iDistButtons, 0) \
+    X(float, m_ClearPosition, 0.0f) \
+    /* ---- Colour theme of the current game */ \
+    X(engine::Color4B, me_colorBg, engine::Color4B(0, 0, 0, 0)) \
+    X(engine::Color3B, me_colorButton, engine::Color3B(0, 0, 0)) \
+    X(engine::Color3B, me_colorTopBar, engine::Color3B(0, 0, 0)) \
+    X(engine::Color3B, me_colorBottomBar, engine::Color3B(0, 0, 0)) \
+    X(engine::Color3B, me_colorShutter, engine::Color3B(0, 0, 0)) \
+    X(engine::Color3B, me_colorTextStrip, engine::Color3B(0, 0, 0)) \
+    X(engine::Color3B, me_colorPopup, engine::Color3B(0, 0, 0)) \
+    X(engine::Color3B, me_colorPopupTop, engine::Color3B(0, 0, 0)) \
+    /* ---- Board-game token colours and names */ \
+    X(engine::Color3B, me_ColorRed, engine::Color3B(227, 0, 28)) \
+    X(engine::Color3B, me_ColorGreen, engine::Color3B(21, 155, 60)) \
+    X(engine::Color3B, me_ColorYellow, engine::Color3B(254, 214, 21)) \
+    X(engine::Color3B, me_ColorBlue, engine::Color3B(10, 45, 130)) \
+    X(std::string, me_PlayerRed, std::string()) \
+    X(std::string, me_PlayerGreen, std::string()) \
+    X(std::string, me_PlayerYellow, std::string()) \
+    X(std::string, me_PlayerBlue, std::string()) \
+    /* ---- Current game, modes and navigation */ \
+    X(int, me_iGame, 0) /* eGame numbering */ \
+    X(int, me_eGameMode, 0) \
+    X(int, me_eQuiloGameMode, 0) \
+    X(int, me_eQZGameMode, 0) \
+    X(int, me_eSGameMode, 0) \
+    X(int, me_ePlayMode, 0) \
+    X(int, me_ePlayerNumberType, 0) \
+    X(std::string, me_strLoaction, std::string()) \
+    X(bool, m_backbutton, false) \
+    X(bool, m_bBrickMenu, false) \
+    X(bool, me_bIsNewUser, false) \
+    X(bool, me_bIsEnableTutorial, false) \
+    X(bool, m_bShowHintsPopUp, false) \
+    X(bool, m_bshowNRIPopUp, false) \
+    X(bool, me_bFromNriPopUp, false) \
+    X(int, me_iPendingRequestCount, 0) \
+    X(bool, m_bClosed, false) \
+    X(bool, me_bShareButtonClick, false) \
+    X(bool, me_bIsPopUpCanRemove, false) \
+    X(bool, me_bIsShutter, false) \
+    X(bool, me_bIsMiniRollStart, false) \
+    X(bool, me_bMultiPlayerComplete, false) \
+    /* ---- Reward and timing values */ \
+    X(int, me_iWordHuntQValue, 0) \
+    X(int, me_iWordHuntCValue, 0) \
+    X(int, me_iWordSearchQValue, 0) \
+    X(int, me_iWordSearchCValue, 0) \
+    X(int, me_iFourLetterQValue, 0) \
+    X(int, me_iFourLetterCValue, 0) \
+    X(int, me_iQuizCValue, 0) \
+    X(int, me_iQuizCMValue, 0) \
+    X(int, me_iSnakeValue, 0) \
+    X(int, me_iLudoValue, 0) \
+    X(int, me_iReferalCoins, 0) \
+    X(int, me_iReferalHints, 0) \
+    X(int, me_eVideoHints, 0) \
+    X(float, me_efClaimTimeDelay, 0.0f) \
+    X(int, me_iDailyRewradCoins, 0) \
+    X(int, me_iDailyRewradHints, 0) \
+    X(int, me_iNumberofInvite, 0) \
+    X(int, me_iNumberofHints, 0) \
+    X(int, me_eRewardVideoCoins, 0) \
+    X(int, me_eRewardVideoHints, 0) \
+    X(int, me_eBonusHints, 0) \
+    X(int, me_iClaimHints, 0) \
+    X(std::int64_t, me_iAdsDisplayCount, 0) \
+    X(std::string, me_eIncentivePriorityStr, std::string()) \
+    X(std::int64_t, me_eTimeStampIncentive, 0) \
+    X(std::string, me_eStrExperiment, std::string()) \
+    X(bool, me_bExperiment1Enabled, false) \
+    X(bool, me_bEnglishqz, false) \
+    X(bool, me_bBanglaqz, false) \
+    X(bool, me_bGujaratiqz, false) \
+    X(bool, me_bHindiqz, false) \
+    X(bool, me_bKannadaqz, false) \
+    X(bool, me_bMalayalamqz, false) \
+    X(bool, me_bMarathiqz, false) \
+    X(bool, me_bOdiaqz, false) \
+    X(bool, me_bTamilqz, false) \
+    X(bool, me_bTeluguqz, false) \
+    /* ---- Result flags of videos, offers and ads */ \
+    X(bool, me_bIsVideoAds, false) \
+    X(bool, me_bVideoAdsSucceed, false) \
+    X(bool, me_bVideoAdsFailed, false) \
+    X(bool, me_bIsPromotionOfferEarn, false) \
+    X(bool, me_bPromotionOfferEarnSucceed, false) \
+    X(bool, me_bPromotionOfferEarnFailed, false) \
+    X(bool, me_bShowAds, false) \
+    X(bool, me_bIsRate, false) \
+    /* ---- Per-language counters */ \
+    X(int, me_iLevelBangla, 0) \
+    X(int, me_iLevelBangladesh, 0) \
+    X(int, me_iLevelEnglish, 0) \
+    X(int, me_iLevelGujarati, 0) \
+    X(int, me_iLevelHindi, 0) \
+    X(int, me_iLevelKannada, 0) \
+    X(int, me_iLevelMalayalam, 0) \
+    X(int, me_iLevelMarathi, 0) \
+    X(int, me_iLevelOdia, 0) \
+    X(int, me_iLevelPunjabi, 0) \
+    X(int, me_iLevelTamil, 0) \
+    X(int, me_iLevelTelugu, 0) \
+    X(int, me_iBanglaLevelNum, 0) \
+    X(int, me_iBangladeshLevelNum, 0) \
+    X(int, me_iEnglishLevelNum, 0) \
+    X(int, me_iGujaratiLevelNum, 0) \
+    X(int, me_iHindiLevelNum, 0) \
+    X(int, me_iKannadaLevelNum, 0) \
+    X(int, me_iMalyalamLevelNum, 0) \
+    X(int, me_iMarathiLevelNum, 0) \
+    X(int, me_iOdiaLevelNum, 0) \
+    X(int, me_iTamilLevelNum, 0) \
+    X(int, me_iTeluguLevelNum, 0) \
+    X(int, me_iBanglaPuzzCount, 0) \
+    X(int, me_iBangladeshPuzzCount, 0) \
+    X(int, me_iEnglishPuzzCount, 0) \
+    X(int, me_iGujaratiPuzzCount, 0) \
+    X(int, me_iHindiPuzzCount, 0) \
+    X(int, me_iKannadaPuzzCount, 0) \
+    X(int, me_iMalyalamPuzzCount, 0) \
+    X(int, me_iMarathiPuzzCount, 0) \
+    X(int, me_iOdiaPuzzCount, 0) \
+    X(int, me_iTamilPuzzCount, 0) \
+    X(int, me_iTeluguPuzzCount, 0) \
+    X(int, me_iBanglaMulPuzzCount, 0) \
+    X(int, me_iBangladeshMulPuzzCount, 0) \
+    X(int, me_iEnglishMulPuzzCount, 0) \
+    X(int, me_iGujaratiMulPuzzCount, 0) \
+    X(int, me_iHindiMulPuzzCount, 0) \
+    X(int, me_iKannadaMulPuzzCount, 0) \
+    X(int, me_iMalyalamMulPuzzCount, 0) \
+    X(int, me_iMarathiMulPuzzCount, 0) \
+    X(int, me_iOdiaMulPuzzCount, 0) \
+    X(int, me_iTamilMulPuzzCount, 0) \
+    X(int, me_iTeluguMulPuzzCount, 0) \
+    /* ---- Progress mirrors of the statistics store */ \
+    X(int, me_iLevelNumber, 0) \
+    X(int, me_iXPCount, 0) \
+    X(int, me_iTotalPuzzlePlayed, 0) \
+    X(int, me_iTotalSessionPlayed, 0) \
+    X(int, me_iJackpotsWon, 0) \
+    X(int, me_iMiniRollCount, 0) \
+    X(bool, me_bTutorialClue, false) \
+    X(bool, me_bTutorialAnswer, false) \
+    X(bool, me_bTutorialChallenge, false) \
+    /* ---- Play counters and flags of the running screens */ \
+    X(int, me_iPuzzleCount, 0) \
+    X(int, me_iPlayedTime, 0) \
+    X(int, me_iRewardCoin, 0) \
+    X(bool, me_bShareAchievement, false) \
+    /* ---- Texts exchanged with the Java side and between screens */ \
+    X(std::string, me_str_Share_Msg, std::string()) \
+    X(std::string, me_str_Share_Disp, std::string()) \
+    X(std::string, me_str_Deep_Link, std::string()) \
+    X(std::string, me_ScreenshotPath, std::string()) \
+    X(std::string, me_StringStatsJson, std::string()) \
+    X(std::string, me_StringWHJson, std::string()) \
+    X(std::string, me_eStrDailyChallengeStr, std::string()) \
+    X(std::string, me_eStrDailyChallengeId, std::string()) \
+    X(std::string, me_eStrImageUrl, std::string()) \
+    X(std::string, me_eStrQuizTitle, std::string()) \
+    X(bool, m_bIsChallengeStarted, false) \
+    X(std::string, me_ShutterWord, std::string()) \
+    X(std::string, me_GameTipsMessage, std::string()) \
+    X(int, me_eiCounrDownload, 0) \
+    /* ---- Set or cleared, never read */ \
+    X(bool, me_bFBShare, false) \
+    X(bool, me_bWhatsAppShare, false) \
+    X(bool, me_bQuizEnabled, false) \
+    X(bool, m_bFirstLaunch, false) \
+    X(bool, me_IsBack, false) \
+    X(bool, me_bSplash, false) \
+    X(int, me_eDeepLink, 0) \
+    X(bool, me_bIsDataSync, false) \
+    X(bool, me_bIsOfferEarn, false) \
+    X(bool, me_bOfferEarnSucceed, false) \
+    X(bool, me_bOfferEarnFailed, false) \
+    X(int, m_ishowAd, 0)
+// clang-format on
 
-// ---- Scale and layout -----------------------------------------------------
-extern float me_fWinSizeWidth;
-extern float me_fWinSizeHeight;
-extern float me_fScaleY;
-extern float me_fScaleX;
-extern float me_fPositionY;
-extern int me_iDistButtons;
-extern float m_ClearPosition;
-
-// ---- Colour theme of the current game ------------------------------------
-extern engine::Color4B me_colorBg;
-extern engine::Color3B me_colorButton;
-extern engine::Color3B me_colorTopBar;
-extern engine::Color3B me_colorBottomBar;
-extern engine::Color3B me_colorShutter;
-extern engine::Color3B me_colorTextStrip;
-extern engine::Color3B me_colorPopup;
-extern engine::Color3B me_colorPopupTop;
-
-// ---- Board-game token colours and names -----------------------------------
-extern engine::Color3B me_ColorRed;     // 227, 0, 28
-extern engine::Color3B me_ColorGreen;   // 21, 155, 60
-extern engine::Color3B me_ColorYellow;  // 254, 214, 21
-extern engine::Color3B me_ColorBlue;    // 10, 45, 130
-extern std::string me_PlayerRed;
-extern std::string me_PlayerGreen;
-extern std::string me_PlayerYellow;
-extern std::string me_PlayerBlue;
-
-// ---- Current game, modes and navigation -----------------------------------
-extern int me_iGame;  // eGame numbering
-extern int me_eGameMode;
-extern int me_eQuiloGameMode;
-extern int me_eQZGameMode;
-extern int me_eSGameMode;
-extern int me_ePlayMode;
-extern int me_ePlayerNumberType;
-extern std::string me_strLoaction;
-extern bool m_backbutton;
-extern bool m_bBrickMenu;
-extern bool me_bIsNewUser;
-extern bool me_bIsEnableTutorial;
-extern bool m_bShowHintsPopUp;
-extern bool m_bshowNRIPopUp;
-extern bool me_bFromNriPopUp;
-extern int me_iPendingRequestCount;
-extern bool m_bClosed;
-extern bool me_bShareButtonClick;
-extern bool me_bIsPopUpCanRemove;
-extern bool me_bIsShutter;
-extern bool me_bIsMiniRollStart;
-extern bool me_bMultiPlayerComplete;
-
-// ---- Reward and timing values ---------------------------------------------
-extern int me_iWordHuntQValue;
-extern int me_iWordHuntCValue;
-extern int me_iWordSearchQValue;
-extern int me_iWordSearchCValue;
-extern int me_iFourLetterQValue;
-extern int me_iFourLetterCValue;
-extern int me_iQuizCValue;
-extern int me_iQuizCMValue;
-extern int me_iSnakeValue;
-extern int me_iLudoValue;
-extern int me_iReferalCoins;
-extern int me_iReferalHints;
-extern int me_eVideoHints;
-extern float me_efClaimTimeDelay;
-extern int me_iDailyRewradCoins;
-extern int me_iDailyRewradHints;
-extern int me_iNumberofInvite;
-extern int me_iNumberofHints;
-extern int me_eRewardVideoCoins;
-extern int me_eRewardVideoHints;
-extern int me_eBonusHints;
-extern int me_iClaimHints;
-extern std::int64_t me_iAdsDisplayCount;
-extern std::string me_eIncentivePriorityStr;
-extern std::int64_t me_eTimeStampIncentive;
-extern std::string me_eStrExperiment;
-extern bool me_bExperiment1Enabled;
-extern bool me_bEnglishqz;
-extern bool me_bBanglaqz;
-extern bool me_bGujaratiqz;
-extern bool me_bHindiqz;
-extern bool me_bKannadaqz;
-extern bool me_bMalayalamqz;
-extern bool me_bMarathiqz;
-extern bool me_bOdiaqz;
-extern bool me_bTamilqz;
-extern bool me_bTeluguqz;
-
-// ---- Result flags of videos, offers and ads --------------------------------
-extern bool me_bIsVideoAds;
-extern bool me_bVideoAdsSucceed;
-extern bool me_bVideoAdsFailed;
-extern bool me_bIsPromotionOfferEarn;
-extern bool me_bPromotionOfferEarnSucceed;
-extern bool me_bPromotionOfferEarnFailed;
-extern bool me_bShowAds;
-extern bool me_bIsRate;
-
-// ---- Per-language counters -------------------------------------------------
-extern int me_iLevelBangla;
-extern int me_iLevelBangladesh;
-extern int me_iLevelEnglish;
-extern int me_iLevelGujarati;
-extern int me_iLevelHindi;
-extern int me_iLevelKannada;
-extern int me_iLevelMalayalam;
-extern int me_iLevelMarathi;
-extern int me_iLevelOdia;
-extern int me_iLevelPunjabi;
-extern int me_iLevelTamil;
-extern int me_iLevelTelugu;
-
-extern int me_iBanglaLevelNum;
-extern int me_iBangladeshLevelNum;
-extern int me_iEnglishLevelNum;
-extern int me_iGujaratiLevelNum;
-extern int me_iHindiLevelNum;
-extern int me_iKannadaLevelNum;
-extern int me_iMalyalamLevelNum;
-extern int me_iMarathiLevelNum;
-extern int me_iOdiaLevelNum;
-extern int me_iTamilLevelNum;
-extern int me_iTeluguLevelNum;
-
-extern int me_iBanglaPuzzCount;
-extern int me_iBangladeshPuzzCount;
-extern int me_iEnglishPuzzCount;
-extern int me_iGujaratiPuzzCount;
-extern int me_iHindiPuzzCount;
-extern int me_iKannadaPuzzCount;
-extern int me_iMalyalamPuzzCount;
-extern int me_iMarathiPuzzCount;
-extern int me_iOdiaPuzzCount;
-extern int me_iTamilPuzzCount;
-extern int me_iTeluguPuzzCount;
-
-extern int me_iBanglaMulPuzzCount;
-extern int me_iBangladeshMulPuzzCount;
-extern int me_iEnglishMulPuzzCount;
-extern int me_iGujaratiMulPuzzCount;
-extern int me_iHindiMulPuzzCount;
-extern int me_iKannadaMulPuzzCount;
-extern int me_iMalyalamMulPuzzCount;
-extern int me_iMarathiMulPuzzCount;
-extern int me_iOdiaMulPuzzCount;
-extern int me_iTamilMulPuzzCount;
-extern int me_iTeluguMulPuzzCount;
-
-// ---- Progress mirrors of the statistics store -----------------------------
-extern int me_iLevelNumber;
-extern int me_iXPCount;
-extern int me_iTotalPuzzlePlayed;
-extern int me_iTotalSessionPlayed;
-extern int me_iJackpotsWon;
-extern int me_iMiniRollCount;
-extern bool me_bTutorialClue;
-extern bool me_bTutorialAnswer;
-extern bool me_bTutorialChallenge;
-
-// ---- Play counters and flags of the running screens -----------------------
-extern int me_iPuzzleCount;
-extern int me_iPlayedTime;
-extern int me_iRewardCoin;
-extern bool me_bShareAchievement;
-
-// ---- Texts exchanged with the Java side and between screens ---------------
-extern std::string me_str_Share_Msg;
-extern std::string me_str_Share_Disp;
-extern std::string me_str_Deep_Link;
-extern std::string me_ScreenshotPath;
-extern std::string me_StringStatsJson;
-extern std::string me_StringWHJson;
-extern std::string me_eStrDailyChallengeStr;
-extern std::string me_eStrDailyChallengeId;
-extern std::string me_eStrImageUrl;
-extern std::string me_eStrQuizTitle;
-extern bool m_bIsChallengeStarted;
-extern std::string me_ShutterWord;
-extern std::string me_GameTipsMessage;
-extern int me_eiCounrDownload;
-
-// ---- Set or cleared, never read -------------------------------------------
-extern bool me_bFBShare;
-extern bool me_bWhatsAppShare;
-extern bool me_bQuizEnabled;
-extern bool m_bFirstLaunch;
-extern bool me_IsBack;
-extern bool me_bSplash;
-extern int me_eDeepLink;
-extern bool me_bIsDataSync;
-extern bool me_bIsOfferEarn;
-extern bool me_bOfferEarnSucceed;
-extern bool me_bOfferEarnFailed;
-extern int m_ishowAd;
+#define GLOBAL_DECLARE(type, name, value) extern type name;
+GLOBALS_LIST(GLOBAL_DECLARE)
+#undef GLOBAL_DECLARE
 
 // Puts every global back to its value at load (tests start from there).
 void resetGlobalsToLoadValues();
