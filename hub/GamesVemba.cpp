@@ -12,6 +12,7 @@
 #include "platform/InterfaceManager.h"
 #include "platform/RemoteConfig.h"
 #include "popups/PopUpManager.h"
+#include "popups/PopUpNames.h"
 
 using namespace engine;
 
@@ -45,8 +46,13 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
         title->setScaleY(me_fScaleY);
         addChild(title, 1);
     }
-    m_pPopUpManager = PopUpManager::create();
+    m_pPopUpManager = PopUpManager::create(this, eScreenType_Hub);
     addChild(m_pPopUpManager, 10);
+    PopUpManager::setHubSceneFactory([]() -> Scene* {
+        auto* hub = new GamesVemba(false);
+        hub->autorelease();
+        return hub;
+    });
     createRewardVideoProgressBar();
     scheduleUpdate();
 }
@@ -116,6 +122,16 @@ void GamesVembaLayer::ShowPromotionWisePopUp(float /*dt*/) {
         m_bButtonsEnabled = false;
         m_pPopUpManager->LoadPopUp(popup, 0);
     }
+}
+
+void GamesVembaLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name) {
+    const int type = PopUpNames::typeForName(eScreenType_Hub, name);
+    scheduleOnce(
+        [this, type](float) {
+            m_bButtonsEnabled = false;
+            if (type != 0) m_pPopUpManager->LoadPopUp(type, 0);
+        },
+        delay, "LoadOtherPopUp");
 }
 
 void GamesVembaLayer::createRewardVideoProgressBar() {

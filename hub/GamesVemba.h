@@ -9,10 +9,11 @@
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
+#include "popups/PopUpOwners.h"
 
 class PopUpManager;
 
-class GamesVembaLayer : public engine::Layer {
+class GamesVembaLayer : public engine::Layer, public HubPopUpOwner {
 public:
     explicit GamesVembaLayer(bool fromSplash);
     ~GamesVembaLayer() override;
@@ -26,7 +27,10 @@ public:
     void createRewardVideoProgressBar();
 
     PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
-    bool isOpenedFromSplash() const { return m_bFromSplash; }
+    bool isOpenedFromSplash() const override { return m_bFromSplash; }
+    // What the hub's popup manager asks of it.
+    void setEnableUIButtons(bool enabled) override { m_bButtonsEnabled = enabled; }
+    void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
     // Package of the last share started from the hub ("com.whatsapp", ...).
     std::string m_strLastSharePackage;
     // Progress bar: videos already shown, and the stored watch count.

@@ -52,10 +52,8 @@ public:
     // reference itself stays the caller's to delete.
     static std::string validateJstring(const engine::JniMethodInfo& method, jstring string);
 
-    // The product of the last successful purchase or the name of the last
-    // failed one; read by the purchase popups on "PurchaseSucceed" and
-    // "PurchaseFailed".
-    std::string m_strProductId;
+    // OnInAppSuccess and OnInAppFailed store their text in the interface's
+    // m_strProductId before they raise their event.
     // Coins of a promotion offer; never written here, so 0.
     int m_iPromotionOfferCoins = 0;
 

@@ -38,6 +38,10 @@ public:
 #undef BRIDGE_DECLARE
 
     // --- value members answered by the default bodies ----------------------
+    // The product of the last successful purchase or the name of the last
+    // failed one, stored before "PurchaseSucceed" or "PurchaseFailed" goes
+    // out; the purchase handlers read it to see whose result it is.
+    std::string m_strProductId;
     std::string m_strCurrencyType;
     std::string m_strCloudData;
     std::string m_strProfileName;

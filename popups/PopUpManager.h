@@ -1,42 +1,138 @@
 #pragma once
-// The popup manager every screen owns: opens one popup at a time by type
-// number and reacts to its result. Here: the bookkeeping the hub and the
-// bridge rely on (one popup up at a time, slide in, slide out); the popup
-// classes themselves are added with the popups.
+// The popup controller of a core screen (the hub, the word-hunt home menu,
+// its quest, Challenge and Multiplayer HUDs, the daily quiz HUD and the top
+// bar of the progression and word-connect screens). The screen creates one
+// manager for itself and opens every popup through it by its type number:
+// the manager builds the popup from the popup table, dims the screen, slides
+// the popup in, keeps one popup up at a time, acts on the result name the
+// closing popup leaves, slides it out, removes it and gives the screen its
+// controls back. It also answers the back key for the screen.
 
-#include <vector>
+#include <functional>
+#include <string>
 
 #include "engine/base/Node.h"
+#include "engine/base/Types.h"
+#include "popups/PopUpOwners.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class PopUp;
+
+// The argument of PopUpTransitionAnimation.
+enum PopUpTransitionType : int {
+    PopUpTransition_In = 0,   // slide the current popup in
+    PopUpTransition_Out = 1,  // slide it out and unload it
+};
 
 class PopUpManager : public engine::Node {
 public:
-    static PopUpManager* create();
+    // `owner` implements the interface of `screenType` (PopUpOwners.h); a
+    // screen that implements another one, or none, gets no owner calls.
+    PopUpManager(engine::Node* owner, eScreenType screenType);
+    ~PopUpManager() override;
+    static PopUpManager* create(engine::Node* owner, eScreenType screenType);
 
-    // Opens popup `type` with `value` while none is up; ignored otherwise.
+    // --- opening and closing ------------------------------------------------
+    // Opens the popup of `type` unless one is up; `value` is the int
+    // argument some popups take. A type the table does not know changes
+    // nothing. A request that arrives while a popup slides out opens once
+    // it has been unloaded.
     void LoadPopUp(int type, int value);
-    // 0 slides the shown popup in, 1 slides it out and unloads it.
+    void UnLoadPopUp();
     void PopUpTransitionAnimation(int transition);
-    // Close callback of every popup the manager opens.
-    void PopUpCallBack();
+    void AddAlphaBg();
+    void RemoveAlphaBg();
+    void PlayTransitionSound();
+    void setPopUpAnimationCompleted();
+    bool IsPopUpAnimation() const { return m_bPopUpAnimationCompleted; }
+    int getPopUpType() const { return m_iPopUpType; }
+    PopUp* getPopUp() const { return m_pPopUp; }
+    // True from the start of a slide-out until the unload.
+    bool IsPopUpClosing() const { return m_bClosing; }
+    void setGamePlayAndEnableButtons(bool enable);
+    void CheckWithUpdateCoinEvent();
+    bool OnTouchBegan(const engine::Vec2& point);
+    void OnTouchMoved(const engine::Vec2& point);
+    void OnTouchEnded(const engine::Vec2& point);
+    void OnTouchCancelled(const engine::Vec2& point);
+    bool IsPromotionAvailable() const { return false; }
 
-    bool isPopUpShown() const { return m_bPopUpShown; }
-    int getShownPopUpType() const { return m_iShownType; }
-    int getShownPopUpValue() const { return m_iShownValue; }
-    // Every popup opened so far, in order (type, value).
-    struct Request {
-        int type;
-        int value;
-    };
-    const std::vector<Request>& getOpenedPopUps() const { return m_vOpened; }
+    // --- results ------------------------------------------------------------
+    // The close callback of every popup the manager opens.
+    virtual void PopUpCallBack();
+    // The player is short of coins: offers the not-enough-coins popup.
+    void CheckOptionForEarnCoins();
+    // Slides the popup out and hands `name` to the owner's name table.
+    void LoadOtherPopUp(const std::string& name);
+    // Slides the popup out; the Challenge or Multiplayer HUD runs `call`
+    // after `delay` seconds (other owners drop it).
+    void BackToGameWithDelay(float delay, const std::function<void()>& call);
+
+    // --- the back key ---------------------------------------------------------
+    void OnKeyButtonPressed();
+
+    // --- the owner --------------------------------------------------------------
+    eScreenType getScreenType() const { return m_eScreenType; }
+    MenuPopUpOwner* getMenu() const { return m_pMenu; }
+    QuestHudPopUpOwner* getQuestHud() const { return m_pQuestHud; }
+    ChallengeHudPopUpOwner* getChallengeHud() const { return m_pChallengeHud; }
+    HubPopUpOwner* getHub() const { return m_pHub; }
+    MultiplayerHudPopUpOwner* getMultiplayerHud() const { return m_pMultiplayerHud; }
+    DailyQuizHudPopUpOwner* getDailyQuizHud() const { return m_pDailyQuizHud; }
+    TopBarPopUpOwner* getTopBar() const { return m_pTopBar; }
+    engine::Node* getOwnerNode() const { return m_pOwnerNode; }
+    // The sprite the background picker recolours: the menu's background or
+    // the quest HUD's game-layer background; null for other owners.
+    engine::Sprite* getBackgroundSpriteForPicker() const;
+
+    // The word-connect game installs how its home scene is built ("PlayWc").
+    static void setWordConnectSceneFactory(std::function<engine::Scene*()> factory);
+    // The hub installs how a new hub scene is built (the menu's back key).
+    static void setHubSceneFactory(std::function<engine::Scene*()> factory);
+    static const std::function<engine::Scene*()>& hubSceneFactory();
 
     std::string getDescription() const override { return "PopUpManager"; }
 
-protected:
-    PopUpManager() = default;
-
 private:
-    bool m_bPopUpShown = false;
-    int m_iShownType = -1;
-    int m_iShownValue = 0;
-    std::vector<Request> m_vOpened;
+    void slideOut() { PopUpTransitionAnimation(PopUpTransition_Out); }
+    void closeByOwner();
+    void closeByResult(const std::string& result);
+    void runAfter(float delay, const std::function<void()>& step);
+    void openPending();
+    void socialClose();
+    void clickSound() const;
+    bool settledNoRollRemovable() const;
+    void hubExitFlow();
+    void keyForMenu();
+    void keyForQuestHud();
+    void keyForChallengeHud();
+    void keyForHub();
+    void keyForMultiplayerHud();
+    void keyForDailyQuizHud();
+
+    eScreenType m_eScreenType;
+    engine::Node* m_pOwnerNode = nullptr;  // not owning
+    MenuPopUpOwner* m_pMenu = nullptr;
+    QuestHudPopUpOwner* m_pQuestHud = nullptr;
+    ChallengeHudPopUpOwner* m_pChallengeHud = nullptr;
+    HubPopUpOwner* m_pHub = nullptr;
+    MultiplayerHudPopUpOwner* m_pMultiplayerHud = nullptr;
+    DailyQuizHudPopUpOwner* m_pDailyQuizHud = nullptr;
+    TopBarPopUpOwner* m_pTopBar = nullptr;
+
+    PopUp* m_pPopUp = nullptr;
+    int m_iPopUpType = 0;
+    engine::Sprite* m_pAlphaBg = nullptr;
+    float m_fAlphaBgOpacity = 230.4f;
+    bool m_bPopUpAnimationCompleted = true;
+    bool m_bPopUpLock = false;
+    bool m_bClosing = false;
+    // A request that came while the popup slid out.
+    bool m_bHasPending = false;
+    int m_iPendingType = 0;
+    int m_iPendingValue = 0;
 };

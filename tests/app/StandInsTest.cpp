@@ -7,7 +7,9 @@
 #include "engine/base/Random.h"
 #include "games/quiz/CH_GameScene.h"
 #include "hub/GamesVemba.h"
+#include "common/PopUp.h"
 #include "popups/PopUpManager.h"
+#include "popups/PopUpRegistry.h"
 #include "tests/app/AppTest.h"
 #include "wordhunt/MultiPlayer.h"
 
@@ -15,8 +17,37 @@ using namespace engine;
 
 namespace {
 
+// A popup that only remembers the int argument it was opened with.
+class StandInPopUp : public PopUp {
+public:
+    explicit StandInPopUp(const PopUpRequest& request) {
+        init();
+        m_CloseCallback = request.closeCallback;
+        m_iPopUpValue = request.value;
+    }
+};
+
 class StandInsTest : public AppTest {
 protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        for (int type : {2, 5, 45}) {
+            PopUpRegistry::getInstance()->add(type, PopUpPlacement::Standard,
+                                              [this](const PopUpRequest& r) -> PopUp* {
+                                                  ++opened;
+                                                  return new StandInPopUp(r);
+                                              });
+        }
+    }
+    // Closes the popup that is up the way a popup does, then lets it slide out.
+    void closePopUp(PopUpManager* popups) {
+        if (popups->getPopUp() == nullptr) return;
+        popups->getPopUp()->m_ResultName = "Close";
+        popups->PopUpCallBack();
+        stepSeconds(0.6f);
+    }
+    std::size_t opened = 0;
+
     GamesVembaLayer* showHub() {
         auto* hub = new GamesVemba(false);
         hub->autorelease();
@@ -59,8 +90,8 @@ TEST_F(StandInsTest, PromotionOffersInPriorityOrder) {
     const Case cases[] = {{0, -1, 1}, {1, 2, 2}, {2, 45, 3}, {3, 5, 0}, {9, 2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.priority);
-        hub->getPopUpManager()->PopUpCallBack();
-        const std::size_t opened = hub->getPopUpManager()->getOpenedPopUps().size();
+        closePopUp(hub->getPopUpManager());
+        const std::size_t before = opened;
         const int requests = bridge->count("RequestForDailyChallenge");
         store()->setIntegerForKey("PROMOTION_PRIORITY", c.priority);
         store()->setBoolForKey("ISSHOWPROMOTIONPOPUP", true);
@@ -73,10 +104,10 @@ TEST_F(StandInsTest, PromotionOffersInPriorityOrder) {
         EXPECT_EQ(store()->getIntegerForKey("PROMOTION_PRIORITY"), c.next);
         if (c.popup < 0) {
             EXPECT_EQ(bridge->count("RequestForDailyChallenge"), requests + 1);
-            EXPECT_EQ(hub->getPopUpManager()->getOpenedPopUps().size(), opened);
+            EXPECT_EQ(opened, before);
         } else {
-            ASSERT_EQ(hub->getPopUpManager()->getOpenedPopUps().size(), opened + 1);
-            EXPECT_EQ(hub->getPopUpManager()->getShownPopUpType(), c.popup);
+            ASSERT_EQ(opened, before + 1);
+            EXPECT_EQ(hub->getPopUpManager()->getPopUpType(), c.popup);
         }
     }
 }
@@ -93,12 +124,13 @@ TEST_F(StandInsTest, PopUpManagerOpensOneAtATime) {
     PopUpManager* popups = hub->getPopUpManager();
     popups->LoadPopUp(2, 0);
     popups->LoadPopUp(45, 3);
-    EXPECT_EQ(popups->getOpenedPopUps().size(), 1u);
-    EXPECT_EQ(popups->getShownPopUpType(), 2);
-    popups->PopUpCallBack();
-    EXPECT_FALSE(popups->isPopUpShown());
+    EXPECT_EQ(opened, 1u);
+    EXPECT_EQ(popups->getPopUpType(), 2);
+    closePopUp(popups);
+    EXPECT_EQ(popups->getPopUp(), nullptr);
     popups->LoadPopUp(45, 3);
-    EXPECT_EQ(popups->getShownPopUpValue(), 3);
+    ASSERT_NE(popups->getPopUp(), nullptr);
+    EXPECT_EQ(popups->getPopUp()->m_iPopUpValue, 3);
 }
 
 TEST_F(StandInsTest, OpponentUnavailabilityCycle) {

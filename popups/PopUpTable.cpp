@@ -1,0 +1,5 @@
+// The popups of this library by type number. One line per popup: the type,
+// how the manager places it and the popup's factory.
+#include "popups/PopUpRegistry.h"
+
+void registerLibraryPopUps(PopUpRegistry& /*registry*/) {}
