@@ -257,7 +257,7 @@ TEST_F(PopUpManagerTest, SkipSignInAndWordConnect) {
     stepSeconds(0.55f);
     EXPECT_TRUE(owner->called("SkipPuzzle"));
 
-    bridge->cloud = "empty";
+    bridge->texts["getDataFromCloud"] = "empty";
     open(22);
     finish("SignIn");
     EXPECT_TRUE(popups()->IsPopUpClosing());

@@ -24,55 +24,41 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Layer.h"
 #include "engine/storage/UserDefault.h"
-#include "host/HostBridge.h"
+#include "tests/support/TestBridge.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/support/EngineTest.h"
 
-// The host's recorder with scripted answers for what the popups ask.
-class PopUpTestBridge : public HostBridge {
+// The recording bridge with what the popups ask of the Java side: no
+// network unless a test says so, a price text per pack, and the purchase
+// results stored and raised as the Android bridge does.
+class PopUpTestBridge : public engine::test::TestBridge {
 public:
-    PopUpTestBridge() : HostBridge(false) {}
     static PopUpTestBridge* install() {
         auto owned = std::make_unique<PopUpTestBridge>();
         PopUpTestBridge* raw = owned.get();
         InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
         return raw;
     }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const auto& c : calls()) n += c.name == name ? 1 : 0;
-        return n;
-    }
-    // Arguments of every call of `name`, in order.
+    // Plain values of every call of `name`, in order.
     std::vector<std::vector<std::string>> argsOf(const std::string& name) const {
         std::vector<std::vector<std::string>> out;
-        for (const auto& c : calls()) {
-            if (c.name == name) out.push_back(c.args);
-        }
+        for (const auto& c : named(name)) out.push_back(c.values);
         return out;
     }
-    bool isNetworkAvailable() override {
-        HostBridge::isNetworkAvailable();
-        return network;
+    void setNetwork(bool on) { numbers["isNetworkAvailable"] = on ? 1 : 0; }
+    void setTablet(bool on) { numbers["IsTabletDevice"] = on ? 1 : 0; }
+    // What the Java side reports after a purchase.
+    void purchaseSucceeded(const std::string& product) {
+        m_strProductId = product;
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PurchaseSucceed");
     }
-    bool IsTabletDevice() override {
-        HostBridge::IsTabletDevice();
-        return tablet;
+    void purchaseFailed(const std::string& name) {
+        m_strProductId = name;
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PurchaseFailed");
     }
-    std::string GetPrice(int product) override {
-        HostBridge::GetPrice(product);
-        return "Rs " + std::to_string(product * 100 + 99);
-    }
-    std::string getDataFromCloud() override {
-        HostBridge::getDataFromCloud();
-        return cloud;
-    }
-    bool network = false;
-    bool tablet = false;
-    std::string cloud;
 };
 
 // A screen that owns a popup manager, of every kind at once.
