@@ -6,14 +6,14 @@
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class SessionTest : public Shell2Test {
+class SessionTest : public CommonTest {
 protected:
     SessionManager* session() { return SessionManager::getInstance(); }
     static std::string text(const char* tag) {
@@ -219,4 +219,4 @@ TEST_F(SessionTest, RoundState) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

@@ -1,4 +1,4 @@
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 #include <cstdio>
 
@@ -10,9 +10,9 @@
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 
-void Shell2Test::SetUp() {
+void CommonTest::SetUp() {
     EngineTest::SetUp();
     bridge = test::TestBridge::install();
     // The Java side here has no coin values for the games.
@@ -47,7 +47,7 @@ void Shell2Test::SetUp() {
     }
 }
 
-std::time_t Shell2Test::at(int year, int month, int day, int hour, int minute, int second) {
+std::time_t CommonTest::at(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -58,12 +58,12 @@ std::time_t Shell2Test::at(int year, int month, int day, int hour, int minute, i
     return timegm(&tm);
 }
 
-void Shell2Test::setLocalNow(int year, int month, int day, int hour, int minute, int second) {
+void CommonTest::setLocalNow(int year, int month, int day, int hour, int minute, int second) {
     Clock::setNow(at(year, month, day, hour, minute, second));
 }
 
-void Shell2Test::writePicture(const std::string& name, int width, int height) {
+void CommonTest::writePicture(const std::string& name, int width, int height) {
     ASSERT_TRUE(writeSolidPng(pictures + name, width, height, 200, 200, 200, 255)) << name;
 }
 
-}  // namespace shell2_test
+}  // namespace common_test

@@ -12,17 +12,17 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class PlayerMatchTest : public Shell2Test {
+class PlayerMatchTest : public CommonTest {
 protected:
     void SetUp() override {
-        Shell2Test::SetUp();
+        CommonTest::SetUp();
         scene = runScene();
     }
     // The word-hunt multiplayer service answers "available" this time.
@@ -259,4 +259,4 @@ TEST_F(PlayerMatchTest, AnOutcomeCallbackMayCloseTheRoulette) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

@@ -9,17 +9,17 @@
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class MenuItemTest : public Shell2Test {
+class MenuItemTest : public CommonTest {
 protected:
     void SetUp() override {
-        Shell2Test::SetUp();
+        CommonTest::SetUp();
         scene = runScene();
     }
     // A button at the window centre with a caption and an icon.
@@ -206,4 +206,4 @@ TEST_F(MenuItemTest, OneAxisScaleActions) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

@@ -12,12 +12,12 @@
 #include "engine/2d/Menu.h"
 #include "engine/base/Layer.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/common/shell2/Shell2Popups.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/TestPopups.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
 // What a HUD does with the pieces.
@@ -115,7 +115,7 @@ public:
     int round = 0;
 };
 
-class SceneTest : public Shell2Test {};
+class SceneTest : public CommonTest {};
 
 TEST_F(SceneTest, SharedPiecesOnTheFrameClock) {
     me_bSound = true;
@@ -182,4 +182,4 @@ TEST_F(SceneTest, SharedPiecesOnTheFrameClock) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

@@ -6,17 +6,17 @@
 #include "common/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class AdsPacingTest : public Shell2Test {
+class AdsPacingTest : public CommonTest {
 protected:
     void SetUp() override {
-        Shell2Test::SetUp();
+        CommonTest::SetUp();
         me_eTimeStampIncentive = 0;  // no ads-free period: ads on
         me_bAds = true;
         setLocalNow(2024, 5, 20, 12, 0, 0);
@@ -379,4 +379,4 @@ TEST_F(AdsPacingTest, GameEndCallbackIsKeptAndReplaced) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

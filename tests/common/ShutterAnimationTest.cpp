@@ -10,17 +10,17 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class ShutterTest : public Shell2Test {
+class ShutterTest : public CommonTest {
 protected:
     void SetUp() override {
-        Shell2Test::SetUp();
+        CommonTest::SetUp();
         me_bSound = true;
         me_colorShutter = Color3B(10, 20, 30);
         me_colorTextStrip = Color3B(40, 50, 60);
@@ -272,4 +272,4 @@ TEST_F(ShutterTest, MenuSplashSlidesAwayAndCallsBack) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

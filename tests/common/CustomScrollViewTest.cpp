@@ -10,11 +10,11 @@
 #include "engine/base/Layer.h"
 #include "engine/platform/Device.h"
 #include "engine/widgets/ScissorState.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
 // Records the scissor state while its own content is drawn.
@@ -36,10 +36,10 @@ public:
     int draws = 0;
 };
 
-class ScrollViewTest : public Shell2Test {
+class ScrollViewTest : public CommonTest {
 protected:
     void SetUp() override {
-        Shell2Test::SetUp();
+        CommonTest::SetUp();
         scene = runScene();
         view = CustomScrollView::create(Size(400.f, 600.f), nullptr);
         view->setPosition(100.f, 200.f);
@@ -396,4 +396,4 @@ TEST(CPointTest, Lines) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

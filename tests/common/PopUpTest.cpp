@@ -7,18 +7,18 @@
 #include "engine/2d/TextureCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
-#include "tests/common/shell2/Shell2Popups.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/TestPopups.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class PopUpTest : public Shell2Test {
+class PopUpTest : public CommonTest {
 protected:
     void SetUp() override {
-        Shell2Test::SetUp();
+        CommonTest::SetUp();
         Scene* scene = runScene();
         manager = TestPopUpManager::create();
         scene->addChild(manager);
@@ -135,4 +135,4 @@ TEST_F(PopUpTest, ShowAndHideCounter) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test

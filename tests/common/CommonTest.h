@@ -16,9 +16,9 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestBridge.h"
 
-namespace shell2_test {
+namespace common_test {
 
-class Shell2Test : public engine::test::EngineTest {
+class CommonTest : public engine::test::EngineTest {
 protected:
     void SetUp() override;
 
@@ -34,4 +34,4 @@ protected:
     std::string pictures;  // the folder, with a trailing '/'
 };
 
-}  // namespace shell2_test
+}  // namespace common_test

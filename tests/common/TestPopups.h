@@ -17,7 +17,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
 
-namespace shell2_test {
+namespace common_test {
 
 class TestPopUp : public PopUp {
 public:
@@ -106,4 +106,4 @@ public:
     std::vector<std::string> results;
 };
 
-}  // namespace shell2_test
+}  // namespace common_test

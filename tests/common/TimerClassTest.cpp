@@ -7,14 +7,14 @@
 #include "common/TimerClass.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/common/shell2/Shell2Test.h"
+#include "tests/common/CommonTest.h"
 
 using namespace engine;
 
-namespace shell2_test {
+namespace common_test {
 namespace {
 
-class TimerTest : public Shell2Test {
+class TimerTest : public CommonTest {
 protected:
     TimerClass* timer() { return TimerClass::getInstance(); }
     UserDefault* store() { return UserDefault::getInstance(); }
@@ -273,4 +273,4 @@ TEST_F(TimerTest, TimevalDifference) {
 }
 
 }  // namespace
-}  // namespace shell2_test
+}  // namespace common_test
