@@ -2,13 +2,10 @@
 
 #include <cstdlib>
 
-#include "engine/base/ServiceRegistry.h"
-
 const float MAX_RESEND_DELAY_TIME = 10.0f;
 
 namespace {
 
-ConfigurationController* s_instance = nullptr;
 std::string s_statsAddress;
 std::string s_userAddress;
 
@@ -27,26 +24,7 @@ std::string addressOf(const std::string& set, const char* envName) {
     return env ? trimmed(env) : std::string();
 }
 
-void resetService() { ConfigurationController::destroyInstance(); }
-
 }  // namespace
-
-// The host's addresses are process settings, not engine state, so a fresh
-// engine keeps them; tests set them explicitly.
-ENGINE_REGISTER_SERVICE_RESET(ConfigurationController, 900, resetService);
-
-ConfigurationController* ConfigurationController::sharedController() {
-    if (!s_instance) {
-        s_instance = new ConfigurationController();
-        s_instance->initListeners(s_instance);
-    }
-    return s_instance;
-}
-
-void ConfigurationController::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 std::string ConfigurationController::getStatsServerAddress() const {
     return addressOf(s_statsAddress, "ZUZE_STATS_SERVER");

@@ -11,14 +11,18 @@
 #include <string>
 
 #include "backend/IController.h"
+#include "engine/base/Singleton.h"
 
 // The longest retry delay of the transaction queue, in seconds.
 extern const float MAX_RESEND_DELAY_TIME;
 
-class ConfigurationController : public IController {
+// The host's addresses are process settings, not engine state, so a fresh
+// engine keeps them; tests set them explicitly.
+class ConfigurationController
+    : public IController,
+      public engine::Singleton<ConfigurationController, engine::resetOrder::kConfiguration> {
 public:
-    static ConfigurationController* sharedController();
-    static void destroyInstance();
+    static ConfigurationController* sharedController() { return getInstance(); }
 
     void initListeners(engine::Ref*) override {}
     void removeListeners() override {}
@@ -38,5 +42,6 @@ public:
     static void setUserServerAddress(const std::string& url);
 
 protected:
+    friend Singleton;
     ConfigurationController() = default;
 };

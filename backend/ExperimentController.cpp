@@ -5,40 +5,12 @@
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "engine/base/Clock.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"
-
-namespace {
-
-ExperimentController* s_experiments = nullptr;
-HintExperimentController* s_hint = nullptr;
-
-void resetService() {
-    ExperimentController::reset();
-    HintExperimentController::destroyInstance();
-}
-
-}  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(ExperimentController, 3, resetService);
 
 // --- table --------------------------------------------------------------------------------
 
 ExperimentController::ExperimentController() = default;
-
-ExperimentController* ExperimentController::sharedController() {
-    if (!s_experiments) {
-        s_experiments = new ExperimentController();
-        s_experiments->initListeners(s_experiments);
-    }
-    return s_experiments;
-}
-
-void ExperimentController::reset() {
-    if (s_experiments) s_experiments->release();
-    s_experiments = nullptr;
-}
 
 int ExperimentController::getVariantForExperiment(const std::string& name) const {
     auto it = experiments.find(name);
@@ -56,16 +28,6 @@ bool ExperimentController::isInExperimentVariant(const std::string& name, int va
 void ExperimentController::addExperiment(const std::string& name, int variant) { experiments[name] = variant; }
 
 // --- hint-claim experiment ---------------------------------------------------------------------
-
-HintExperimentController* HintExperimentController::sharedController() {
-    if (!s_hint) s_hint = new HintExperimentController();
-    return s_hint;
-}
-
-void HintExperimentController::destroyInstance() {
-    delete s_hint;
-    s_hint = nullptr;
-}
 
 void HintExperimentController::initialise(HintExperiment) { me_eBonusHints = 1; }
 

@@ -7,12 +7,14 @@
 
 #include "backend/BackendTypes.h"
 #include "backend/IController.h"
+#include "engine/base/Singleton.h"
 
-class ExperimentController : public IController {
+class ExperimentController : public IController,
+                             public engine::Singleton<ExperimentController, engine::resetOrder::kReporting> {
 public:
-    static ExperimentController* sharedController();
+    static ExperimentController* sharedController() { return getInstance(); }
     // Destroys the instance; the next sharedController() starts empty.
-    static void reset();
+    static void reset() { destroyInstance(); }
 
     void initListeners(engine::Ref*) override {}
     void removeListeners() override {}
@@ -31,6 +33,7 @@ public:
     const std::map<std::string, int>& getExperiments() const { return experiments; }
 
 protected:
+    friend Singleton;
     ExperimentController();
 
 private:
@@ -38,10 +41,10 @@ private:
     std::map<std::string, int> experiments;
 };
 
-class HintExperimentController {
+class HintExperimentController
+    : public engine::Singleton<HintExperimentController, engine::resetOrder::kReporting> {
 public:
-    static HintExperimentController* sharedController();
-    static void destroyInstance();
+    static HintExperimentController* sharedController() { return getInstance(); }
 
     // Sets me_eBonusHints to 1; the variant is not stored.
     void initialise(HintExperiment variant);
@@ -53,6 +56,7 @@ public:
     void cancelLocalNotification();
 
 private:
+    friend Singleton;
     HintExperimentController() = default;
     HintExperiment variant = 0;
 };

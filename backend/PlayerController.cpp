@@ -6,7 +6,6 @@
 #include "common/AppsFlyerManager.h"
 #include "common/Globals.h"
 #include "engine/base/Clock.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"
 
@@ -17,30 +16,9 @@
 
 namespace {
 
-PlayerController* s_instance = nullptr;
-
-void resetService() { PlayerController::destroyInstance(); }
-
 std::string dec(long long value) { return std::to_string(value); }
 
 }  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(PlayerController, 3, resetService);
-
-PlayerController* PlayerController::sharedController() {
-    if (!s_instance) s_instance = new PlayerController();
-    return s_instance;
-}
-
-PlayerController* PlayerController::getInstance() { return s_instance; }
-
-void PlayerController::destroyInstance() {
-    if (!s_instance) return;
-    PlayerController* p = s_instance;
-    s_instance = nullptr;
-    p->unscheduleAllCallbacks();
-    p->release();
-}
 
 PlayerController::PlayerController() {
     const std::int64_t launch = static_cast<std::int64_t>(engine::Clock::now());

@@ -12,17 +12,16 @@
 
 #include "backend/BackendTypes.h"
 #include "backend/IController.h"
+#include "engine/base/Singleton.h"
 
 class ResponsePayloadIterator;
 
-class PlayerController : public IController {
+class PlayerController : public IController,
+                         public engine::Singleton<PlayerController, engine::resetOrder::kReporting> {
 public:
-    static PlayerController* sharedController();
+    static PlayerController* sharedController() { return Singleton::getInstance(); }
     // For tests: the instance or null, without creating it.
-    static PlayerController* getInstance();
-    // For tests: forget the instance so the next sharedController() builds a
-    // fresh one (as a new process would).
-    static void destroyInstance();
+    static PlayerController* getInstance() { return existingInstance(); }
 
     void initListeners(engine::Ref*) override {}
     void removeListeners() override {}
@@ -182,8 +181,13 @@ public:
     int pendingProgressVideos = 0;
 
 protected:
+    friend Singleton;
     PlayerController();
     ~PlayerController() override;
+    static void disposeInstance(PlayerController* wallet) {
+        wallet->unscheduleAllCallbacks();
+        wallet->release();
+    }
 
 private:
     // Counter through StatsController::count with send-now false.

@@ -9,7 +9,6 @@
 #include "backend/UserConfiguration.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/network/HttpClient.h"
 #include "platform/DeviceInfoInterface.h"
 
@@ -28,14 +27,11 @@ const char* const StatsController::kErrorDumpFile = "err_dump";
 
 namespace {
 
-StatsController* m_controller = nullptr;
 std::uint64_t s_generation = 0;
 
 const char* const kSectionKeys[4] = {"p", "e", "u", "t"};
 const char* const kBatchTag = "stats_batch_";
 const char* const kOpenTag = "stats_open_";
-
-void resetService() { StatsController::destroyInstance(); }
 
 std::string clean(std::string text, bool cut) {
     if (cut) text = StatsController::checkAndResizeStatVal(text, 50);
@@ -51,36 +47,25 @@ std::uint64_t idFromTag(const std::string& tag, const char* prefix) {
 
 }  // namespace
 
-ENGINE_REGISTER_SERVICE_RESET(StatsController, 3, resetService);
-
 // --- life cycle --------------------------------------------------------------------
 
-StatsController* StatsController::sharedController() {
-    if (!m_controller) {
-        m_controller = new StatsController();
-        m_controller->m_generation = ++s_generation;
-        // The controller is never part of a scene; enter the running state so
-        // the scheduler delivers its per-frame check and retry timers.
-        m_controller->enterRunningState();
-        m_controller->initListeners(m_controller);
-        m_controller->m_samplingRate = ConfigurationController::sharedController()->getStatsSamplingRate();
-        m_controller->m_bStatsCapturingEnabled = true;
-        m_controller->m_bRequestInFlight = false;
-        m_controller->m_lastDispatchTime = static_cast<std::int64_t>(engine::Clock::now());
-        m_controller->m_bErrorDumpChecked = false;
-        m_controller->resetDauSource();
-        m_controller->scheduleUpdate();
-        m_controller->m_bInitialized = true;
-    }
-    return m_controller;
+void StatsController::onInstanceCreated() {
+    m_generation = ++s_generation;
+    // The controller is never part of a scene; enter the running state so
+    // the scheduler delivers its per-frame check and retry timers.
+    enterRunningState();
+    initListeners(this);
+    m_samplingRate = ConfigurationController::sharedController()->getStatsSamplingRate();
+    m_bStatsCapturingEnabled = true;
+    m_bRequestInFlight = false;
+    m_lastDispatchTime = static_cast<std::int64_t>(engine::Clock::now());
+    m_bErrorDumpChecked = false;
+    resetDauSource();
+    scheduleUpdate();
+    m_bInitialized = true;
 }
 
-StatsController* StatsController::getInstance() { return m_controller; }
-
-void StatsController::destroyInstance() {
-    if (!m_controller) return;
-    StatsController* c = m_controller;
-    m_controller = nullptr;
+void StatsController::disposeInstance(StatsController* c) {
     c->unscheduleAllCallbacks();
     c->unscheduleUpdate();
     if (c->isRunning()) c->onExit();

@@ -8,9 +8,9 @@
 // next one. At background the unsent records go to backlog files in the
 // writable directory; on return they are read back and sent.
 //
-// Threads: everything runs on the engine thread; the one mutex of the
-// program guards the four queues and is never held across a dispatch, file
-// or network work.
+// Threads: everything runs on the engine thread; m_queueMutex guards the
+// four queues alone and is never held across a dispatch, file or network
+// work.
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "backend/IController.h"
+#include "engine/base/Singleton.h"
 #include "backend/StatsRecords.h"
 
 namespace engine { namespace network { class HttpClient; class HttpResponse; } }
@@ -28,13 +29,12 @@ namespace engine { namespace network { class HttpClient; class HttpResponse; } }
 // Name of the stats prefix file in the writable directory.
 extern const char* const STATS_PREFIX_FILE;
 
-class StatsController : public IController {
+class StatsController : public IController,
+                        public engine::Singleton<StatsController, engine::resetOrder::kReporting> {
 public:
-    static StatsController* sharedController();
+    static StatsController* sharedController() { return Singleton::getInstance(); }
     // The instance or null; never creates.
-    static StatsController* getInstance();
-    // For tests: destroy the instance (as at process end).
-    static void destroyInstance();
+    static StatsController* getInstance() { return existingInstance(); }
 
     void initListeners(engine::Ref*) override {}
     void removeListeners() override {}
@@ -157,8 +157,11 @@ public:
     static const char* const kErrorDumpFile;
 
 protected:
+    friend Singleton;
     StatsController();
     ~StatsController() override;
+    void onInstanceCreated();
+    static void disposeInstance(StatsController* controller);
 
 private:
     enum Channel { kCounter = 0, kEconomy = 1, kUser = 2, kTime = 3, kOpen = 4, kChannels = 5 };

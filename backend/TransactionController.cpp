@@ -5,7 +5,6 @@
 
 #include "backend/ConfigurationController.h"
 #include "backend/SHA1.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/network/HttpClient.h"
 
 using engine::HttpClient;
@@ -14,11 +13,7 @@ using engine::HttpResponse;
 
 namespace {
 
-TransactionController* s_instance = nullptr;
 std::uint64_t s_generation = 0;
-std::uint64_t s_instanceGeneration = 0;
-
-void resetService() { TransactionController::reset(); }
 
 // The integer value of a JSON member read as an integer; false when it is
 // not a number (treated like a missing member).
@@ -37,8 +32,6 @@ bool readInt(const rapidjson::Value& value, int& out) {
 }
 
 }  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(TransactionController, 3, resetService);
 
 // --- response object ----------------------------------------------------------------------
 
@@ -61,25 +54,14 @@ bool ResponsePayloadIterator::init() {
 
 // --- controller ------------------------------------------------------------------------------
 
-TransactionController* TransactionController::sharedController() {
-    if (!s_instance) {
-        s_instance = new TransactionController();
-        s_instanceGeneration = ++s_generation;
-    }
-    return s_instance;
-}
-
-void TransactionController::reset() {
-    if (!s_instance) return;
-    TransactionController* c = s_instance;
-    s_instance = nullptr;
+void TransactionController::disposeInstance(TransactionController* c) {
     c->removeListeners();
     c->unscheduleAllCallbacks();
     if (c->isRunning()) c->onExit();
     c->release();
 }
 
-TransactionController::TransactionController() {
+TransactionController::TransactionController() : m_generation(++s_generation) {
     // Never part of a scene; running so its retry timers fire.
     enterRunningState();
 }
@@ -150,10 +132,11 @@ void TransactionController::fetchUrl(Transaction* transaction) {
     request->setUrl(transaction->url);
     request->setRequestType(HttpRequest::Type::POST);
     request->setTag(transaction->key);
-    const std::uint64_t generation = s_instanceGeneration;
+    const std::uint64_t generation = m_generation;
     request->setResponseCallback([generation](HttpClient* client, HttpResponse* response) {
         // Drop completions of a controller that has been reset meanwhile.
-        if (s_instance && s_instanceGeneration == generation) s_instance->onHttpRequestCompleted(client, response);
+        TransactionController* queue = existingInstance();
+        if (queue && queue->m_generation == generation) queue->onHttpRequestCompleted(client, response);
     });
     std::string body;
     if (transaction->data.empty()) {
@@ -233,7 +216,7 @@ void TransactionController::onHttpRequestCompleted(HttpClient*, HttpResponse* re
     Transaction* current = head;
     if (current->messageCallback) current->messageCallback(result);
     // The callback may have reset the controller.
-    if (s_instance == this && head == current) {
+    if (existingInstance() == this && head == current) {
         checkAndRetryRequest(current, result);
         onRequestFinished(result->status, static_cast<int>(body.size()));
     }

@@ -5,6 +5,7 @@
 // decoded into a status and a payload, and failed requests sent again after
 // a delay that doubles up to MAX_RESEND_DELAY_TIME.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <rapidjson/document.h>
 
 #include "backend/IController.h"
+#include "engine/base/Singleton.h"
 
 namespace engine { namespace network { class HttpClient; class HttpResponse; } }
 
@@ -56,11 +58,13 @@ struct Transaction {
     Transaction* next = nullptr;
 };
 
-class TransactionController : public IController {
+class TransactionController
+    : public IController,
+      public engine::Singleton<TransactionController, engine::resetOrder::kReporting> {
 public:
-    static TransactionController* sharedController();
+    static TransactionController* sharedController() { return getInstance(); }
     // Releases the instance; the next sharedController() creates a fresh one.
-    static void reset();
+    static void reset() { destroyInstance(); }
 
     void initListeners(engine::Ref*) override {}
     void removeListeners() override {}
@@ -90,12 +94,17 @@ public:
     std::size_t queuedCount() const;
 
 protected:
+    friend Singleton;
     TransactionController();
     ~TransactionController() override;
+    static void disposeInstance(TransactionController* queue);
 
 private:
     Transaction* head = nullptr;
     Transaction* tail = nullptr;
     std::unique_ptr<rapidjson::Document> responseDocument;
     std::unique_ptr<rapidjson::Document> payloadDocument;
+    // Which instance of the process this is: completions of requests sent by
+    // an earlier one are dropped.
+    std::uint64_t m_generation = 0;
 };

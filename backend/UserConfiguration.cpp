@@ -7,15 +7,12 @@
 #include "common/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"
 
 using engine::UserDefault;
 
 namespace {
-
-UserConfiguration* s_instance = nullptr;
 
 UserDefault* store() { return UserDefault::getInstance(); }
 
@@ -35,24 +32,7 @@ std::string currentGameKey(const char* suffix) {
     return PlayerController::getGameName(me_iGame) + suffix;
 }
 
-void resetService() { UserConfiguration::destroyInstance(); }
-
 }  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(UserConfiguration, 900, resetService);
-
-UserConfiguration* UserConfiguration::getInstance() {
-    if (!s_instance) {
-        s_instance = new UserConfiguration();
-        s_instance->load();
-    }
-    return s_instance;
-}
-
-void UserConfiguration::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
 
 bool UserConfiguration::load() {
     const char* key = "sk:t:udf_last_written_at";

@@ -5,10 +5,12 @@
 
 #include <string>
 
-class UserConfiguration {
-public:
-    static UserConfiguration* getInstance();
+#include "engine/base/Singleton.h"
 
+// Reset after the services that read it while they end.
+class UserConfiguration
+    : public engine::Singleton<UserConfiguration, engine::resetOrder::kConfiguration> {
+public:
     virtual bool load();
     virtual void flush(bool force);
     virtual void save();
@@ -132,12 +134,11 @@ public:
 
     bool isDirty() const { return m_bDirty; }
 
-    // For tests: forget the instance (the store keeps its values).
-    static void destroyInstance();
-
 protected:
+    friend Singleton;
     UserConfiguration() = default;
     virtual ~UserConfiguration() = default;
+    void onInstanceCreated() { load(); }
 
 private:
     bool m_bDirty = false;

@@ -1,28 +1,7 @@
 #include "backend/UserNetworkController.h"
 
 #include "backend/UserConfiguration.h"
-#include "engine/base/ServiceRegistry.h"
 #include "platform/DeviceInfoInterface.h"
-
-namespace {
-
-UserNetworkController* s_instance = nullptr;
-
-void resetService() { UserNetworkController::destroyInstance(); }
-
-}  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(UserNetworkController, 3, resetService);
-
-UserNetworkController* UserNetworkController::getInstance() {
-    if (!s_instance) s_instance = new UserNetworkController();
-    return s_instance;
-}
-
-void UserNetworkController::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
 
 UserNetworkController::UserNetworkController() { initPlugins(); }
 
@@ -38,10 +17,10 @@ void UserNetworkController::sendMessage(const std::string& url, std::map<std::st
     TransactionController::sharedController()->queueTransaction(
         url, std::move(params), std::string(), key,
         [](engine::Ref* response) {
-            if (s_instance) s_instance->onReceiveMessage(response);
+            if (UserNetworkController* users = existingInstance()) users->onReceiveMessage(response);
         },
         [](const std::string& k, std::vector<char>* bytes) {
-            if (s_instance) s_instance->onBinaryDataReceived(k, bytes);
+            if (UserNetworkController* users = existingInstance()) users->onBinaryDataReceived(k, bytes);
         },
         1, attempts, 1.0f);
 }
@@ -50,10 +29,10 @@ void UserNetworkController::sendData(const std::string& url, const std::string& 
     TransactionController::sharedController()->queueTransaction(
         url, std::map<std::string, std::string>(), data, key,
         [](engine::Ref* response) {
-            if (s_instance) s_instance->onReceiveMessage(response);
+            if (UserNetworkController* users = existingInstance()) users->onReceiveMessage(response);
         },
         [](const std::string& k, std::vector<char>* bytes) {
-            if (s_instance) s_instance->onBinaryDataReceived(k, bytes);
+            if (UserNetworkController* users = existingInstance()) users->onBinaryDataReceived(k, bytes);
         },
         1, 1, 1.0f);
 }

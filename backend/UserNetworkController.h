@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/TransactionController.h"
+#include "engine/base/Singleton.h"
 
 class UserNetworkPlugin {
 public:
@@ -17,11 +18,9 @@ public:
     virtual void onReceiveMessage(engine::Ref* response) = 0;
 };
 
-class UserNetworkController {
+class UserNetworkController
+    : public engine::Singleton<UserNetworkController, engine::resetOrder::kReporting> {
 public:
-    static UserNetworkController* getInstance();
-    // For tests: forget the instance.
-    static void destroyInstance();
 
     void sendMessage(const std::string& url, std::map<std::string, std::string> params,
                      const std::string& key, int attempts);
@@ -39,6 +38,7 @@ public:
     void initPlugins();
 
 private:
+    friend Singleton;
     UserNetworkController();
 
     std::vector<UserNetworkPlugin*> plugins;

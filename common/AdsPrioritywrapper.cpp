@@ -6,14 +6,11 @@
 #include "common/Globals.h"
 #include "common/TimerClass.h"
 #include "engine/base/Clock.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "platform/RemoteConfig.h"
 
 using namespace engine;
-
-AdsPrioritywrapper* AdsPrioritywrapper::m_PtrAdsPrioritywrapper = nullptr;
 
 namespace {
 
@@ -31,24 +28,6 @@ void showReferal(int kind) { bridge()->ShowReferalPopUp(kind); }
 void showIncentive(int kind) { bridge()->ShowInsentivisePopUp(kind); }
 
 }  // namespace
-
-// Tests start from a process without the instance: the stored callback may
-// hold a screen's state, which must not outlive the test's scene.
-ENGINE_REGISTER_SERVICE_RESET(AdsPrioritywrapper, 500, &AdsPrioritywrapper::destroyInstance);
-
-AdsPrioritywrapper* AdsPrioritywrapper::getInstance() {
-    if (m_PtrAdsPrioritywrapper == nullptr) {
-        m_PtrAdsPrioritywrapper = new AdsPrioritywrapper();
-    }
-    return m_PtrAdsPrioritywrapper;
-}
-
-void AdsPrioritywrapper::destroyInstance() {
-    if (m_PtrAdsPrioritywrapper != nullptr) {
-        m_PtrAdsPrioritywrapper->release();
-        m_PtrAdsPrioritywrapper = nullptr;
-    }
-}
 
 void AdsPrioritywrapper::showAdsOnLaunch(const std::string& /*placement*/, Node* /*layer*/,
                                          const std::function<void()>& /*callback*/) {

@@ -15,16 +15,17 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Singleton.h"
 
 namespace engine {
 class Node;
 }
 
-class AdsPrioritywrapper : public engine::Ref {
+// A test ends the instance: the stored callback may hold a screen's state,
+// which must not outlive the test's scene.
+class AdsPrioritywrapper : public engine::Ref,
+                           public engine::Singleton<AdsPrioritywrapper, engine::resetOrder::kGame> {
 public:
-    static AdsPrioritywrapper* getInstance();
-    // For tests: forget the instance so the next getInstance() creates one.
-    static void destroyInstance();
 
     // The launch ad. None of the arguments is used.
     void showAdsOnLaunch(const std::string& placement, engine::Node* layer,
@@ -68,10 +69,10 @@ public:
     const std::function<void()>& getCallback() const { return m_Callback; }
 
 private:
+    friend Singleton;
     AdsPrioritywrapper() = default;
     // One step of an offer rotation over the stored state `key`.
     void rotateOffer(const char* key, void (*show)(int));
 
-    static AdsPrioritywrapper* m_PtrAdsPrioritywrapper;
     std::function<void()> m_Callback;
 };

@@ -5,33 +5,9 @@
 
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
-#include "engine/base/ServiceRegistry.h"
 #include "platform/DeviceInfoInterface.h"
 
-AppsFlyerManager* AppsFlyerManager::m_instance = nullptr;
-
-namespace {
-
-void resetService() {
-    AppsFlyerManager::destroyInstance();
-    AttributionService::clear();
-}
-
-}  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(AppsFlyerManager, 3, resetService);
-
 // --- manager ----------------------------------------------------------------------------------
-
-AppsFlyerManager* AppsFlyerManager::getInstance() {
-    if (!m_instance) m_instance = new AppsFlyerManager();
-    return m_instance;
-}
-
-void AppsFlyerManager::destroyInstance() {
-    delete m_instance;
-    m_instance = nullptr;
-}
 
 AppsFlyerManager::AppsFlyerManager() {
     AttributionService::setCustomerUserId(DeviceInfoInterface::getInstance()->getUniqueDeviceId());

@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singleton.h"
 #include "platform/Attribution.h"
 
-class AppsFlyerManager {
+class AppsFlyerManager : public engine::Singleton<AppsFlyerManager, engine::resetOrder::kReporting> {
 public:
-    static AppsFlyerManager* getInstance();
-    // For tests: forget the instance so the next getInstance() creates one.
-    static void destroyInstance();
 
     // Reports an app launch (launch and every return to the foreground).
     void startTracking();
@@ -47,6 +45,11 @@ public:
     std::string getGameCodeAndLanguageCode(int game, const std::string& language) const;
 
 private:
+    friend Singleton;
     AppsFlyerManager();
-    static AppsFlyerManager* m_instance;
+    // A new process has neither the manager nor the service's state.
+    static void resetInstance() {
+        destroyInstance();
+        AttributionService::clear();
+    }
 };

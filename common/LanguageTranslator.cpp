@@ -1,13 +1,10 @@
 #include "common/LanguageTranslator.h"
 
 #include "common/Globals.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
 using namespace engine;
-
-LanguageTranslator* LanguageTranslator::m_PtrLanguageTranslator = nullptr;
 
 namespace {
 
@@ -24,27 +21,10 @@ std::string readAsset(const char* relativePath) {
     return FileUtils::getInstance()->getStringFromFile(relativePath);
 }
 
-void resetTranslator() { LanguageTranslator::reset(); }
-ENGINE_REGISTER_SERVICE_RESET(LanguageTranslator, 500, resetTranslator);
 
 }  // namespace
 
 LanguageTranslator::LanguageTranslator() = default;
-
-LanguageTranslator* LanguageTranslator::getInstance() {
-    if (m_PtrLanguageTranslator == nullptr) {
-        m_PtrLanguageTranslator = new LanguageTranslator();
-    }
-    return m_PtrLanguageTranslator;
-}
-
-void LanguageTranslator::reset() {
-    if (m_PtrLanguageTranslator != nullptr) {
-        m_PtrLanguageTranslator->m_document.SetNull();
-        rapidjson::Document fresh;
-        m_PtrLanguageTranslator->m_document.Swap(fresh);
-    }
-}
 
 void LanguageTranslator::LoadTranslationFile() {
     rapidjson::Document parsed;

@@ -9,9 +9,12 @@
 
 #include <rapidjson/document.h>
 
-class LanguageTranslator {
+#include "engine/base/Singleton.h"
+
+// A test reset forgets the table: the next use starts from an unloaded
+// translator.
+class LanguageTranslator : public engine::Singleton<LanguageTranslator, engine::resetOrder::kGame> {
 public:
-    static LanguageTranslator* getInstance();
 
     // Reads and parses the translation file. A missing, empty or malformed
     // file keeps the table as it was.
@@ -28,13 +31,10 @@ public:
     // the current language; stores "SHARE_INDEX" = 0. The argument is unused.
     std::string getShareDisplaymessageStr(const std::string& unused);
 
-    // Forgets the table (tests start from an unloaded translator).
-    static void reset();
-
 private:
+    friend Singleton;
     LanguageTranslator();
     std::string lookup(const std::string& tag, const std::string& language) const;
 
-    static LanguageTranslator* m_PtrLanguageTranslator;
     rapidjson::Document m_document;
 };

@@ -5,12 +5,9 @@
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Random.h"
-#include "engine/base/ServiceRegistry.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
-
-SessionManager* SessionManager::m_PtrSessionManager = nullptr;
 
 namespace {
 
@@ -40,22 +37,6 @@ void advance(int& index, int count) {
 std::uint32_t draw() { return static_cast<std::uint32_t>(Random::engine()()); }
 
 }  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(SessionManager, 500, &SessionManager::destroyInstance);
-
-SessionManager* SessionManager::getInstance() {
-    if (m_PtrSessionManager == nullptr) {
-        m_PtrSessionManager = new SessionManager();
-    }
-    return m_PtrSessionManager;
-}
-
-void SessionManager::destroyInstance() {
-    if (m_PtrSessionManager != nullptr) {
-        m_PtrSessionManager->release();
-        m_PtrSessionManager = nullptr;
-    }
-}
 
 SessionManager::SessionManager() {
     me_ShutterWord = translate("SmartJob");

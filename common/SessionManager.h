@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Singleton.h"
 
 enum CollectedItemType : int {
     CollectedItemType_Coins = 1,        // added
@@ -49,14 +50,11 @@ enum eShutterOpponentMesg : int {
     eShutterOpponentMesg_Reconnecting = 8,
 };
 
-class SessionManager : public engine::Ref {
+// Created on first use (the translation table must be loaded by then: the
+// constructor sets me_ShutterWord and me_GameTipsMessage), never destroyed.
+class SessionManager : public engine::Ref,
+                       public engine::Singleton<SessionManager, engine::resetOrder::kGame> {
 public:
-    // Created on first use (the translation table must be loaded by then:
-    // the constructor sets me_ShutterWord and me_GameTipsMessage), never
-    // destroyed.
-    static SessionManager* getInstance();
-    // For tests: forget the instance so the next getInstance() builds one.
-    static void destroyInstance();
 
     // Starts a new game session: counters, times and flags back to their
     // start values; the rotating indices and message kinds are kept.
@@ -124,9 +122,8 @@ public:
     void postAnalyitcsScreen(const std::string& screen);
 
 private:
+    friend Singleton;
     SessionManager();
-
-    static SessionManager* m_PtrSessionManager;
 
     int m_iHintsUsed = 0;
     int m_iWordsAnswered = 0;

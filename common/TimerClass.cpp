@@ -45,11 +45,6 @@ bool incentiveStart(std::tm& out) {
 
 }  // namespace
 
-TimerClass* TimerClass::getInstance() {
-    static TimerClass* instance = new TimerClass();
-    return instance;
-}
-
 void TimerClass::initializeParameters() {
     UserDefault* store = UserDefault::getInstance();
     InterfaceManager* java = bridge();

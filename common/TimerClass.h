@@ -18,11 +18,11 @@
 #include <sys/time.h>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Singleton.h"
 
-class TimerClass : public engine::Ref {
+class TimerClass : public engine::Ref,
+                   public engine::Singleton<TimerClass, engine::resetOrder::kProcess> {
 public:
-    static TimerClass* getInstance();
-
     // Incentive values from the Java side at launch and on every return:
     // end of the ads-free period, incentive coins and hints (paid once per
     // offer), language.
@@ -60,6 +60,7 @@ public:
     static constexpr const char* kIncentiveGrantedKey = "INCENTIVE_GRANTED_END";
 
 private:
+    friend Singleton;
     TimerClass() = default;
     void grantIncentiveOnce(std::int64_t offerEnd, int coins, int hints);
 };

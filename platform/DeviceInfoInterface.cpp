@@ -5,7 +5,6 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/JniHelper.h"
 
 using engine::JniHelper;
@@ -16,8 +15,6 @@ namespace {
 constexpr const char* kUtils = "com/selkor/utils/AppUtils";
 constexpr const char* kActivity = "com/orvane/zandri/ZandriActivity";
 constexpr const char* kText = "()Ljava/lang/String;";
-
-DeviceInfoInterface* s_instance = nullptr;
 
 // A static text method of the utility class, uncached.
 std::string utilityText(const char* method) {
@@ -51,18 +48,10 @@ const char* const DeviceInfoInterface::kBuiltInDabrinPromoLink =
 DeviceInfoInterface::DeviceInfoInterface() = default;
 DeviceInfoInterface::~DeviceInfoInterface() = default;
 
-DeviceInfoInterface* DeviceInfoInterface::getInstance() {
-    if (!s_instance) {
-        s_instance = new DeviceInfoInterface();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void DeviceInfoInterface::reset() {
-    // A new process starts with nothing cached.
-    if (!s_instance) return;
-    DeviceInfoInterface& d = *s_instance;
+void DeviceInfoInterface::resetInstance() {
+    DeviceInfoInterface* instance = existingInstance();
+    if (!instance) return;
+    DeviceInfoInterface& d = *instance;
     for (Cached* slot :
          {&d.m_forceUpdateVersion, &d.m_researchPopupLocationMax, &d.m_researchPopupLocationMin,
           &d.m_researchPopupPlacement, &d.m_lobbyShareLanguage, &d.m_uniqueDeviceId,
@@ -71,7 +60,6 @@ void DeviceInfoInterface::reset() {
         slot->value = slot->empty;
     }
 }
-ENGINE_REGISTER_SERVICE_RESET(DeviceInfoInterface, 500, &DeviceInfoInterface::reset);
 
 // ---- cached values -------------------------------------------------------------
 

@@ -18,14 +18,16 @@
 #include <string>
 
 #include "engine/base/Node.h"
+#include "engine/base/Singleton.h"
 
 namespace engine {
 struct JniMethodInfo;
 }
 
-class DeviceInfoInterface : public engine::Node {
+// Lives as long as the process; a test reset forgets what it cached.
+class DeviceInfoInterface : public engine::Node,
+                            public engine::Singleton<DeviceInfoInterface, engine::resetOrder::kGame> {
 public:
-    static DeviceInfoInterface* getInstance();
 
     // --- cached values ---------------------------------------------------
     std::string getClientVersion();             // utility "getBuildVersion"
@@ -85,13 +87,15 @@ public:
 
     ~DeviceInfoInterface() override;
 
-    // Forgets every cached value, as a new process starts (tests).
-    static void reset();
-
 protected:
     DeviceInfoInterface();
 
 private:
+    friend Singleton;
+    void onInstanceCreated() { init(); }
+    // Forgets every cached value, as a new process starts.
+    static void resetInstance();
+
     // One cached remote value: `empty` is the text that counts as no value.
     struct Cached {
         std::string value;

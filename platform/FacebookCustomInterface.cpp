@@ -1,29 +1,5 @@
 #include "platform/FacebookCustomInterface.h"
 
-#include "engine/base/ServiceRegistry.h"
-
-namespace {
-FacebookCustomInterface* s_instance = nullptr;
-}  // namespace
-
-FacebookCustomInterface* FacebookCustomInterface::getInstance() {
-    if (!s_instance) s_instance = new FacebookCustomInterface();
-    return s_instance;
-}
-
-void FacebookCustomInterface::reset() {
-    if (!s_instance) return;
-    FacebookCustomInterface& f = *s_instance;
-    f.m_strInvitableFriends.clear();
-    f.m_strRequestableFriends.clear();
-    f.m_strPendingRequests.clear();
-    f.m_iInvitableFriendsCount = 0;
-    f.m_iRequestableFriendsCount = 0;
-    f.m_callback = nullptr;
-    f.m_bRequestsFetched = false;
-}
-ENGINE_REGISTER_SERVICE_RESET(FacebookCustomInterface, 500, &FacebookCustomInterface::reset);
-
 // Signed out, with empty lists: every query answers false or empty, and no
 // callback is called.
 

@@ -12,12 +12,13 @@
 
 #include <rapidjson/document.h>
 
-class FacebookCustomInterface {
+#include "engine/base/Singleton.h"
+
+// Created on first use, never destroyed.
+class FacebookCustomInterface
+    : public engine::Singleton<FacebookCustomInterface, engine::resetOrder::kGame> {
 public:
     using Callback = std::function<void()>;
-
-    // Created on first use, never destroyed.
-    static FacebookCustomInterface* getInstance();
 
     bool _customisLoggedin();  // always false
     void doLogin();
@@ -68,10 +69,8 @@ public:
     Callback m_callback;
     bool m_bRequestsFetched = false;
 
-    // Back to a new facade's state (tests).
-    static void reset();
-
 private:
+    friend Singleton;
     FacebookCustomInterface() = default;
 
     rapidjson::Document m_responseDocument;  // kept for responses; unused

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "backend/BackendTypes.h"  // NatitiveAdPopupType
+#include "engine/base/Singleton.h"
 #include "platform/BridgeOperations.h"
 
 namespace engine {
@@ -70,10 +71,13 @@ public:
 };
 
 // The process-wide holder of the one bridge implementation. Its first use
-// creates the Android bridge (platform/AndroidInterfaceManager.h).
-class InterfaceManagerInstance {
+// creates the Android bridge (platform/AndroidInterfaceManager.h). Never
+// destroyed: callers everywhere hold the bridge only for one call, and entry
+// points may arrive until the process ends; a test reset installs a fresh
+// Android bridge, as a new process would have.
+class InterfaceManagerInstance
+    : public engine::Singleton<InterfaceManagerInstance, engine::resetOrder::kGame> {
 public:
-    static InterfaceManagerInstance* getInstance();
 
     InterfaceManager* getInterfaceManager() const { return m_pInterfaceManager; }
 
@@ -87,7 +91,11 @@ public:
     InterfaceManagerInstance& operator=(const InterfaceManagerInstance&) = delete;
 
 private:
+    friend Singleton;
     InterfaceManagerInstance();
+    static void resetInstance() {
+        if (InterfaceManagerInstance* holder = existingInstance()) holder->setInterfaceManager(nullptr);
+    }
 
     InterfaceManager* m_pInterfaceManager = nullptr;
     std::unique_ptr<InterfaceManager> m_owned;

@@ -47,11 +47,6 @@ void applySingle(const std::string& text, int& value) {
 
 }  // namespace
 
-RemoteConfig* RemoteConfig::getInstance() {
-    static RemoteConfig* instance = new RemoteConfig();
-    return instance;
-}
-
 std::vector<std::string> RemoteConfig::splitPieces(const std::string& text) {
     std::vector<std::string> pieces;
     std::string::size_type start = 0;

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Singleton.h"
 
-class RemoteConfig : public engine::Ref {
+// Holds nothing of its own, so it lives as long as the process.
+class RemoteConfig : public engine::Ref,
+                     public engine::Singleton<RemoteConfig, engine::resetOrder::kProcess> {
 public:
-    static RemoteConfig* getInstance();
-
     // fetchProfileName, fetchZandriValuesForAllGames,
     // fetchDailychallengerewards, FetchInviteFriendsValues, in that order.
     void fetchValuesFromRemoteConfig();
@@ -34,5 +35,6 @@ public:
     static int toInt(const std::string& text);
 
 private:
+    friend Singleton;
     RemoteConfig() = default;
 };

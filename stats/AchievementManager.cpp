@@ -3,7 +3,6 @@
 #include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "common/GameManager.h"
@@ -13,12 +12,7 @@
 
 using rapidjson::Value;
 
-AchievementManager* AchievementManager::m_PtrAchievementManager = nullptr;
-
 namespace {
-
-void resetAchievements() { AchievementManager::reset(); }
-ENGINE_REGISTER_SERVICE_RESET(AchievementManager, 500, resetAchievements);
 
 const char* const kAchievementFile = "AchievementData.json";
 const char* const kPackagedAchievements = "AchievementData/AchievementData.json";
@@ -75,18 +69,6 @@ const AchievementManager::TagInfo* AchievementManager::findTag(const std::string
 const AchievementManager::TagInfo* AchievementManager::tagTable(int* count) {
     if (count) *count = static_cast<int>(sizeof kTags / sizeof kTags[0]);
     return kTags;
-}
-
-AchievementManager* AchievementManager::getInstance() {
-    if (m_PtrAchievementManager == nullptr) {
-        m_PtrAchievementManager = new AchievementManager();
-    }
-    return m_PtrAchievementManager;
-}
-
-void AchievementManager::reset() {
-    delete m_PtrAchievementManager;
-    m_PtrAchievementManager = nullptr;
 }
 
 AchievementManager::AchievementManager() {

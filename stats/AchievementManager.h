@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singleton.h"
 #include "stats/AchievementObserver.h"
 
-class AchievementManager {
+// The one object, created (and loaded) on first use and never freed.
+class AchievementManager : public engine::Singleton<AchievementManager, engine::resetOrder::kGame> {
 public:
-    // The one object, created (and loaded) on first use and never freed.
-    static AchievementManager* getInstance();
     // Drops the object (tests start from a fresh one, as a new process would).
-    static void reset();
+    static void reset() { destroyInstance(); }
 
     AchievementManager(const AchievementManager&) = delete;
     AchievementManager& operator=(const AchievementManager&) = delete;
@@ -67,14 +67,13 @@ public:
     static const TagInfo* tagTable(int* count);
 
 protected:
+    friend Singleton;
     AchievementManager();
 
 private:
     // Builds the achievements from a parsed file; false when it holds no
     // "Achievements" array.
     bool loadFrom(const std::string& text);
-
-    static AchievementManager* m_PtrAchievementManager;
 
     std::vector<AchievementObserver*> m_Achievements;
     int m_iLastUnlockedTag = 0;

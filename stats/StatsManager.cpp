@@ -7,7 +7,6 @@
 
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/InterfaceManager.h"
 #include "stats/StatsJson.h"
@@ -16,12 +15,7 @@
 using engine::FileUtils;
 using rapidjson::Value;
 
-StatsManager* StatsManager::m_PtrStatsManager = nullptr;
-
 namespace {
-
-void resetStatsManager() { StatsManager::reset(); }
-ENGINE_REGISTER_SERVICE_RESET(StatsManager, 500, resetStatsManager);
 
 const char* const kStatsFile = "StatsData.json";
 const char* const kPlayedFile = "WH_GD";
@@ -44,18 +38,6 @@ bool isUsablePlayedIds(const std::string& text) {
 }
 
 }  // namespace
-
-StatsManager* StatsManager::getInstance() {
-    if (m_PtrStatsManager == nullptr) {
-        m_PtrStatsManager = new StatsManager();
-    }
-    return m_PtrStatsManager;
-}
-
-void StatsManager::reset() {
-    delete m_PtrStatsManager;
-    m_PtrStatsManager = nullptr;
-}
 
 StatsManager::StatsManager() {
     m_Document.SetObject();

@@ -16,14 +16,14 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/Singleton.h"
 #include "stats/StatsObserver.h"
 
-class StatsManager {
+// The one store, created on first use and never freed.
+class StatsManager : public engine::Singleton<StatsManager, engine::resetOrder::kGame> {
 public:
-    // The one store, created on first use and never freed.
-    static StatsManager* getInstance();
     // Drops the store (tests start from a fresh one, as a new process would).
-    static void reset();
+    static void reset() { destroyInstance(); }
 
     StatsManager(const StatsManager&) = delete;
     StatsManager& operator=(const StatsManager&) = delete;
@@ -112,6 +112,7 @@ public:
     std::vector<int> getPlayedIds(const std::string& language) const;
 
 protected:
+    friend Singleton;
     StatsManager();
 
 private:
@@ -123,8 +124,6 @@ private:
     bool writePlayedIds(rapidjson::Value& playedIds, rapidjson::MemoryPoolAllocator<>& allocator);
     float levelProgress(const std::string& levelPrefix, const std::string& levelSuffix,
                         const std::string& xpPrefix, const std::string& xpSuffix);
-
-    static StatsManager* m_PtrStatsManager;
 
     StatsObserver* m_pStatsObserver = nullptr;
     std::string m_strStatsData;

@@ -1,29 +1,9 @@
 #include "wordhunt/MultiPlayer.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/storage/UserDefault.h"
 
 using namespace engine;
-
-MultiPlayer* MultiPlayer::m_pInstance = nullptr;
-
-namespace {
-void resetMultiPlayer() { MultiPlayer::reset(); }
-ENGINE_REGISTER_SERVICE_RESET(MultiPlayer, 500, resetMultiPlayer);
-}  // namespace
-
-MultiPlayer* MultiPlayer::getInstance() {
-    if (m_pInstance == nullptr) {
-        m_pInstance = new MultiPlayer();
-    }
-    return m_pInstance;
-}
-
-void MultiPlayer::reset() {
-    delete m_pInstance;
-    m_pInstance = nullptr;
-}
 
 void MultiPlayer::initializeOpponentStats() {
     ++m_iSeedCount;

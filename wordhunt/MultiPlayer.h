@@ -3,11 +3,11 @@
 // schedule. Here: the part the first-launch defaults and the opponent
 // search use (seeding, and whether the coming search finds no opponent).
 
-class MultiPlayer {
-public:
-    // Created on first use, kept for the life of the process.
-    static MultiPlayer* getInstance();
+#include "engine/base/Singleton.h"
 
+// Created on first use, kept for the life of the process.
+class MultiPlayer : public engine::Singleton<MultiPlayer, engine::resetOrder::kGame> {
+public:
     // Seeds the opponent schedule in the key-value store (first launch of
     // the word-hunt multiplayer).
     void initializeOpponentStats();
@@ -18,10 +18,10 @@ public:
     void initializeOpponentNotAvailableStats();
 
     int getSeedCount() const { return m_iSeedCount; }
-    static void reset();
+    static void reset() { destroyInstance(); }
 
 private:
+    friend Singleton;
     MultiPlayer() = default;
-    static MultiPlayer* m_pInstance;
     int m_iSeedCount = 0;
 };

@@ -107,7 +107,7 @@ const bool s_labelTextProvider = [] {
 
 }  // namespace
 
-ENGINE_REGISTER_SERVICE_RESET(LabelMeasurer, 90, &resetLabelServices);
+ENGINE_REGISTER_SERVICE_RESET(LabelMeasurer, resetOrder::kTextMeasure, &resetLabelServices);
 
 void Label::setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) { measurerSlot() = std::move(measurer); }
 

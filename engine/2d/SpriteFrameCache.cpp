@@ -8,13 +8,10 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
-
-SpriteFrameCache* s_instance = nullptr;
 
 // Every number in a text such as "{{1,2},{30,40}}", in order.
 std::vector<float> numbersIn(const std::string& text) {
@@ -72,18 +69,6 @@ std::string withPngExtension(const std::string& plist) {
 }
 
 }  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(SpriteFrameCache, 25, &SpriteFrameCache::destroyInstance);
-
-SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (s_instance == nullptr) s_instance = new SpriteFrameCache();
-    return s_instance;
-}
-
-void SpriteFrameCache::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
 
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 

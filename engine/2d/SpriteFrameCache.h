@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singleton.h"
 #include "engine/xml/Plist.h"
 
 namespace engine {
@@ -25,11 +26,9 @@ namespace engine {
 class SpriteFrame;
 class Texture2D;
 
-class SpriteFrameCache {
+// destroyInstance() drops every frame and deletes the cache.
+class SpriteFrameCache : public Singleton<SpriteFrameCache, resetOrder::kSpriteFrames> {
 public:
-    static SpriteFrameCache* getInstance();
-    // Drops every frame and deletes the cache (registered as a service reset).
-    static void destroyInstance();
 
     // False when the plist or its texture cannot be read (nothing is added).
     bool addSpriteFramesWithFile(const std::string& plist);
@@ -54,6 +53,7 @@ public:
     std::size_t getSpriteFrameCount() const { return m_frames.size(); }
 
 private:
+    friend Singleton;
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     // Adds the frames of an atlas dictionary; returns the names added.

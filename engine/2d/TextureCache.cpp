@@ -6,26 +6,9 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/base/EngineThread.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
-namespace {
-TextureCache* s_instance = nullptr;
-}
-
-ENGINE_REGISTER_SERVICE_RESET(TextureCache, 30, &TextureCache::destroyInstance);
-
-TextureCache* TextureCache::getInstance() {
-    if (s_instance == nullptr) s_instance = new TextureCache();
-    return s_instance;
-}
-
-void TextureCache::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
-
 TextureCache::~TextureCache() {
     removeAllTextures();
 }
@@ -77,7 +60,7 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
     // The job is looked up by id when it runs, so a job dropped by unbind or
     // by a reset of the cache does nothing.
     runOnEngineThread([id]() {
-        if (s_instance != nullptr) s_instance->runAsyncJob(id);
+        if (TextureCache* cache = existingInstance()) cache->runAsyncJob(id);
     });
 }
 

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singleton.h"
+
 namespace engine {
 
 class Image;
 class Texture2D;
 
-class TextureCache {
+// destroyInstance() empties the cache and deletes it.
+class TextureCache : public Singleton<TextureCache, resetOrder::kTextures> {
 public:
-    static TextureCache* getInstance();
-    // Empties the cache and deletes it (registered as a service reset).
-    static void destroyInstance();
 
     // The cached texture of the picture, loading it on first use; nullptr
     // (logged once per name) when the picture is missing or unreadable. The
@@ -54,6 +54,7 @@ public:
     std::string getCachedTextureInfo() const;
 
 private:
+    friend Singleton;
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& name) const;

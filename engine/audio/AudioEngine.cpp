@@ -2,20 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
-AudioEngine* s_audio = nullptr;
-
 float clampVolume(float v) {
     if (!(v >= 0.0f)) return 0.0f;  // also catches NaN
     return std::min(v, 1.0f);
 }
-
-void resetAudio() { AudioEngine::end(); }
 
 using EffectState = AudioEngine::EffectState;
 
@@ -24,18 +19,6 @@ EffectState afterStop(EffectState) { return EffectState::Stopped; }
 EffectState afterPause(EffectState s) { return s == EffectState::Playing ? EffectState::Paused : s; }
 EffectState afterResume(EffectState s) { return s == EffectState::Paused ? EffectState::Playing : s; }
 }  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(AudioEngine, 60, resetAudio);
-
-AudioEngine* AudioEngine::getInstance() {
-    if (!s_audio) s_audio = new AudioEngine();
-    return s_audio;
-}
-
-void AudioEngine::end() {
-    delete s_audio;
-    s_audio = nullptr;
-}
 
 bool AudioEngine::fileExists(const std::string& file) {
     return !file.empty() && FileUtils::getInstance()->isFileExist(file);

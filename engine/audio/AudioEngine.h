@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singleton.h"
+
 namespace engine {
 
-class AudioEngine {
+class AudioEngine : public Singleton<AudioEngine, resetOrder::kMedia> {
 public:
-    static AudioEngine* getInstance();
-    // Forgets everything (log, effects, music, volumes); registered as a
-    // service reset.
-    static void end();
+    // Forgets everything (log, effects, music, volumes).
+    static void end() { destroyInstance(); }
 
     // --- effects ---
     void preloadEffect(const std::string& file);
@@ -94,6 +94,7 @@ public:
     AudioEngine& operator=(const AudioEngine&) = delete;
 
 private:
+    friend Singleton;
     AudioEngine() = default;
     void log(Entry entry);
     static bool fileExists(const std::string& file);

@@ -10,17 +10,9 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Scheduler.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/base/Transition.h"
 
 namespace engine {
-
-Director* Director::getInstance() {
-    // Never destroyed: nodes that live as long as the process (the back-end
-    // services) reach the scheduler from their destructors at any time.
-    static Director* instance = new Director();
-    return instance;
-}
 
 Director::Director() {
     m_scheduler = new Scheduler();
@@ -313,11 +305,5 @@ void Director::reset() {
     m_totalFrames = 0;
     m_visitedNodes = 0;
 }
-
-namespace {
-void resetDirector() { Director::getInstance()->reset(); }
-}  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(Director, 0, resetDirector);
 
 }  // namespace engine

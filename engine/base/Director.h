@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Singleton.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -38,9 +39,11 @@ class EventDispatcher;
 class GLView;
 class TransitionScene;
 
-class Director {
+// Never destroyed: nodes that live as long as the process (the back-end
+// services) reach the scheduler from their destructors at any time. A test
+// reset brings it back to its start state instead.
+class Director : public Singleton<Director, resetOrder::kScene> {
 public:
-    static Director* getInstance();
 
     // --- scenes ------------------------------------------------------------
     void runWithScene(Scene* scene);
@@ -113,6 +116,8 @@ public:
     void reset();
 
 private:
+    friend Singleton;
+    static void resetInstance() { getInstance()->reset(); }
     Director();
     ~Director() = delete;
     void setNextScene(Scene* scene);

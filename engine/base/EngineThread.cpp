@@ -56,6 +56,6 @@ std::size_t pendingEngineThreadTasks() {
 
 // After the director (order 0), so posted functions of a torn-down engine
 // are dropped; before the services whose workers post here.
-ENGINE_REGISTER_SERVICE_RESET(EngineThreadQueue, 1, resetQueue);
+ENGINE_REGISTER_SERVICE_RESET(EngineThreadQueue, resetOrder::kEngineQueue, resetQueue);
 
 }  // namespace engine

@@ -25,13 +25,6 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-AutoreleasePool* AutoreleasePool::getInstance() {
-    // Never destroyed: objects still pooled at exit stay reachable and are
-    // not released after the rest of the engine is gone.
-    static AutoreleasePool* pool = new AutoreleasePool();
-    return pool;
-}
-
 void AutoreleasePool::addObject(Ref* object) {
     if (object) m_objects.push_back(object);
 }

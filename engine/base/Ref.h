@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Singleton.h"
+
 namespace engine {
 
 class Ref {
@@ -30,9 +32,10 @@ private:
 };
 
 // The pool drained by the director at the end of every frame.
-class AutoreleasePool {
+// Never destroyed: objects still pooled at exit stay reachable and are not
+// released after the rest of the engine is gone.
+class AutoreleasePool : public Singleton<AutoreleasePool, resetOrder::kProcess> {
 public:
-    static AutoreleasePool* getInstance();
     void addObject(Ref* object);
     // Releases every object added so far (objects added while clearing are
     // released too).

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "engine/base/EngineThread.h"
-#include "engine/base/ServiceRegistry.h"
 
 namespace engine {
 namespace network {
@@ -317,25 +316,6 @@ void HttpClient::Impl::reapImmediates(bool all) {
     for (auto& t : toJoin) {
         if (t.joinable()) t.join();
     }
-}
-
-namespace {
-HttpClient* s_instance = nullptr;
-
-void resetHttpClient() { HttpClient::destroyInstance(); }
-}  // namespace
-
-ENGINE_REGISTER_SERVICE_RESET(HttpClient, 60, resetHttpClient);
-
-HttpClient* HttpClient::getInstance() {
-    if (!s_instance) s_instance = new HttpClient();
-    return s_instance;
-}
-
-void HttpClient::destroyInstance() {
-    HttpClient* client = s_instance;
-    s_instance = nullptr;
-    delete client;
 }
 
 HttpClient::HttpClient() : m_impl(std::make_shared<Impl>()) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Singleton.h"
 
 namespace engine {
 namespace network {
@@ -115,12 +116,10 @@ private:
     std::string m_error;
 };
 
-class HttpClient {
+// destroyInstance() stops the workers; pending requests are dropped without
+// calling back, and completions not yet delivered are discarded.
+class HttpClient : public Singleton<HttpClient, resetOrder::kMedia> {
 public:
-    static HttpClient* getInstance();
-    // Stops the workers; pending requests are dropped without calling back,
-    // and completions not yet delivered are discarded.
-    static void destroyInstance();
 
     // Queued on the shared worker (FIFO).
     void send(HttpRequest* request);
@@ -145,6 +144,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
 private:
+    friend Singleton;
     HttpClient();
     ~HttpClient();
 

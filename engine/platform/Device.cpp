@@ -36,7 +36,7 @@ void resetDevice() { Device::reset(); }
 
 }  // namespace
 
-ENGINE_REGISTER_SERVICE_RESET(Device, 60, resetDevice);
+ENGINE_REGISTER_SERVICE_RESET(Device, resetOrder::kMedia, resetDevice);
 
 void Device::reset() {
     DeviceState& s = state();

@@ -14,16 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/base/ServiceRegistry.h"
 
 namespace engine {
 namespace {
-
-std::mutex g_instanceMutex;
-FileUtils* g_instance = nullptr;
-
-void resetFileUtils() { FileUtils::destroyInstance(); }
-ENGINE_REGISTER_SERVICE_RESET(FileUtils, 5, resetFileUtils);
 
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -139,18 +132,6 @@ bool removeTree(const std::string& path) {
 }
 
 }  // namespace
-
-FileUtils* FileUtils::getInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (!g_instance) g_instance = new FileUtils();
-    return g_instance;
-}
-
-void FileUtils::destroyInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    delete g_instance;
-    g_instance = nullptr;
-}
 
 FileUtils::FileUtils() : m_resourceRoot(defaultResourceRoot()) {}
 FileUtils::~FileUtils() = default;

@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singleton.h"
 #include "engine/xml/Plist.h"
 
 namespace engine {
 
-class FileUtils {
+class FileUtils : public Singleton<FileUtils, resetOrder::kFiles> {
 public:
-    static FileUtils* getInstance();
-    static void destroyInstance();
 
     // --- writable directory -------------------------------------------
     // Always ends with '/'. Default: $XDG_DATA_HOME/zuze/ or
@@ -88,6 +87,7 @@ public:
     ~FileUtils();
 
 private:
+    friend Singleton;
     FileUtils();
     std::string resolveSearchPathLocked(const std::string& path) const;
     void rebuildSearchPathsLocked();

@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "engine/base/Clock.h"
-#include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/xml/Plist.h"
 
@@ -30,12 +29,6 @@ namespace engine {
 const char* UserDefault::kFileName = "UserDefault.sqlite";
 
 namespace {
-
-std::mutex g_instanceMutex;
-UserDefault* g_instance = nullptr;
-
-void resetUserDefault() { UserDefault::destroyInstance(); }
-ENGINE_REGISTER_SERVICE_RESET(UserDefault, 10, resetUserDefault);
 
 using Entry = UserDefault::Entry;
 using Kind = UserDefault::Kind;
@@ -119,18 +112,6 @@ bool isDamaged(int rc) {
 }
 
 }  // namespace
-
-UserDefault* UserDefault::getInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (!g_instance) g_instance = new UserDefault();
-    return g_instance;
-}
-
-void UserDefault::destroyInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    delete g_instance;
-    g_instance = nullptr;
-}
 
 UserDefault::UserDefault() = default;
 

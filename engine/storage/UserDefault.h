@@ -23,16 +23,17 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Singleton.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
-class UserDefault {
+// destroyInstance() flushes and closes the store; the next getInstance()
+// opens it again.
+class UserDefault : public Singleton<UserDefault, resetOrder::kStore> {
 public:
-    static UserDefault* getInstance();
-    // Flushes and closes the store; the next getInstance() opens it again.
-    static void destroyInstance();
 
     static const char* kFileName;  // "UserDefault.sqlite"
 
@@ -72,6 +73,7 @@ public:
     };
 
 private:
+    friend Singleton;
     UserDefault();
     void ensureOpenLocked();
     // Opens path and loads every value; false with a reason when the file

@@ -81,7 +81,7 @@ const bool s_textProvider = [] {
 
 }  // namespace
 
-ENGINE_REGISTER_SERVICE_RESET(EditBoxFocus, 45, resetEditing);
+ENGINE_REGISTER_SERVICE_RESET(EditBoxFocus, resetOrder::kTextInput, resetEditing);
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* normalBackground, Scale9Sprite*, Scale9Sprite*) {
     EditBox* box = new EditBox();

@@ -13,7 +13,7 @@ Rect g_box;
 void resetScissor() { ScissorState::reset(); }
 }  // namespace
 
-ENGINE_REGISTER_SERVICE_RESET(ScissorState, 40, resetScissor);
+ENGINE_REGISTER_SERVICE_RESET(ScissorState, resetOrder::kWidgets, resetScissor);
 
 bool ScissorState::isEnabled() { return g_enabled; }
 

@@ -2,19 +2,19 @@
 // The Quilo multiplayer state: the simulated opponent's persisted schedule.
 // Here: the seeding that the first-launch defaults call.
 
-class Quilo_MultiPlayer {
-public:
-    // Created on first use, kept for the life of the process.
-    static Quilo_MultiPlayer* getInstance();
+#include "engine/base/Singleton.h"
 
+// Created on first use, kept for the life of the process.
+class Quilo_MultiPlayer : public engine::Singleton<Quilo_MultiPlayer, engine::resetOrder::kGame> {
+public:
     // Seeds the opponent schedule in the key-value store.
     void initializeOpponentStats();
 
     int getSeedCount() const { return m_iSeedCount; }
-    static void reset();
+    static void reset() { destroyInstance(); }
 
 private:
+    friend Singleton;
     Quilo_MultiPlayer() = default;
-    static Quilo_MultiPlayer* m_pInstance;
     int m_iSeedCount = 0;
 };
