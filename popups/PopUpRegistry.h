@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/Singleton.h"
 #include "popups/PopUpOwners.h"
 
 class PopUp;
@@ -28,7 +29,8 @@ struct PopUpRequest {
     std::function<void()> closeCallback;
 };
 
-class PopUpRegistry {
+// Tests add their own entries; every test starts from the library's table.
+class PopUpRegistry : public engine::Singleton<PopUpRegistry, engine::resetOrder::kPopUpTable> {
 public:
     // Builds a new popup (not yet autoreleased), or null.
     using Factory = std::function<PopUp*(const PopUpRequest&)>;
@@ -37,8 +39,6 @@ public:
         Factory factory;
     };
 
-    static PopUpRegistry* getInstance();
-
     // Adds or replaces the entry of a type.
     void add(int type, PopUpPlacement placement, Factory factory);
     void remove(int type);
@@ -46,7 +46,9 @@ public:
     const Entry* find(int type) const;
 
 private:
+    friend Singleton;
     PopUpRegistry();
+    void onInstanceCreated();
     std::map<int, Entry> m_entries;
 };
 

@@ -21,6 +21,7 @@ constexpr int kSpriteFrames = 25;
 constexpr int kTextures = 30;
 constexpr int kWidgets = 40;
 constexpr int kTextInput = 45;
+constexpr int kPopUpTable = 50;
 constexpr int kMedia = 60;  // device values, audio, HTTP
 constexpr int kTextMeasure = 90;
 constexpr int kGlobals = 400;
