@@ -138,7 +138,7 @@ void CustomScrollView::setViewSize(const Size& size) {
 }
 
 bool CustomScrollView::isFlinging() const {
-    return isScheduled(schedule_selector(CustomScrollView::deaccelerateScrolling));
+    return isScheduled(scheduleSelector(&CustomScrollView::deaccelerateScrolling));
 }
 
 // --- offsets ---------------------------------------------------------------------------------
@@ -180,17 +180,17 @@ void CustomScrollView::setContentOffsetInDuration(const Vec2& offset, float dura
     m_pContainer->runAction(Sequence::create(MoveTo::create(duration, offset),
                                              CallFuncN::create([this](Node* node) { stoppedAnimatedScroll(node); }),
                                              nullptr));
-    schedule(schedule_selector(CustomScrollView::performedAnimatedScroll));
+    schedule(scheduleSelector(&CustomScrollView::performedAnimatedScroll));
 }
 
 void CustomScrollView::performedAnimatedScroll(float /*dt*/) {
     if (m_bDragging) {
-        unschedule(schedule_selector(CustomScrollView::performedAnimatedScroll));
+        unschedule(scheduleSelector(&CustomScrollView::performedAnimatedScroll));
     }
 }
 
 void CustomScrollView::stoppedAnimatedScroll(Node* /*node*/) {
-    unschedule(schedule_selector(CustomScrollView::performedAnimatedScroll));
+    unschedule(scheduleSelector(&CustomScrollView::performedAnimatedScroll));
 }
 
 void CustomScrollView::relocateContainer(bool animated) {
@@ -405,7 +405,7 @@ void CustomScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
 void CustomScrollView::onTouchEnded(Touch* touch, Event* /*event*/) {
     if (std::find(m_Touches.begin(), m_Touches.end(), touch) == m_Touches.end()) return;
     if (m_Touches.size() == 1 && m_bTouchMoved) {
-        schedule(schedule_selector(CustomScrollView::deaccelerateScrolling));
+        schedule(scheduleSelector(&CustomScrollView::deaccelerateScrolling));
     }
     removeTouch(touch);
     endTouchesIfNone();
@@ -432,7 +432,7 @@ void CustomScrollView::endTouchesIfNone() {
 
 void CustomScrollView::deaccelerateScrolling(float /*dt*/) {
     if (m_bDragging || m_pContainer == nullptr) {
-        unschedule(schedule_selector(CustomScrollView::deaccelerateScrolling));
+        unschedule(scheduleSelector(&CustomScrollView::deaccelerateScrolling));
         return;
     }
     Vec2 target = m_pContainer->getPosition() + m_ScrollDistance;
@@ -452,7 +452,7 @@ void CustomScrollView::deaccelerateScrolling(float /*dt*/) {
     const bool atLimit = target.x >= maxLimit.x || target.x <= minLimit.x || target.y >= maxLimit.y ||
                          target.y <= minLimit.y;
     if (slow || atLimit) {
-        unschedule(schedule_selector(CustomScrollView::deaccelerateScrolling));
+        unschedule(scheduleSelector(&CustomScrollView::deaccelerateScrolling));
         relocateContainer(true);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -21,8 +22,14 @@ class Scheduler;
 class ActionManager;
 class EventDispatcher;
 
+// A timer callback that is a member function of a Ref subclass; make one
+// with scheduleSelector(&Class::method).
 using SEL_SCHEDULE = void (Ref::*)(float);
-#define schedule_selector(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
+template <typename T>
+SEL_SCHEDULE scheduleSelector(void (T::*method)(float)) {
+    static_assert(std::is_base_of<Ref, T>::value, "timer callbacks belong to Ref subclasses");
+    return static_cast<SEL_SCHEDULE>(method);
+}
 
 // Repeat count meaning "until unscheduled".
 constexpr unsigned int kRepeatForever = 0xfffffffeu;
@@ -87,7 +94,7 @@ public:
     const Size& getContentSize() const { return m_contentSize; }
     virtual void setScale(float scale);
     void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
-    // Reads the X scale (as the engine this mirrors does) when X and Y differ.
+    // The X scale; callers that scale X and Y apart read them one by one.
     float getScale() const { return m_scaleX; }
     virtual void setScaleX(float sx);
     virtual void setScaleY(float sy);

@@ -5,12 +5,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/base/Node.h"
-
-#if __has_include("engine/2d/Label.h")
 #include "engine/2d/Label.h"
-#define ENGINE_NODETREE_HAS_LABEL 1
-#endif
+#include "engine/base/Node.h"
 
 namespace engine {
 
@@ -71,12 +67,10 @@ bool nodeText(const Node* node, std::string& out) {
     if (!node) return false;
     for (auto& p : providers())
         if (p(node, out)) return true;
-#ifdef ENGINE_NODETREE_HAS_LABEL
     if (auto* label = dynamic_cast<const Label*>(node)) {
         out = label->getString();
         return true;
     }
-#endif
     return false;
 }
 

@@ -67,19 +67,6 @@ T* createWithInit(Args&&... args) {
     return createWith<T>([&](T* object) { return object->init(static_cast<Args&&>(args)...); });
 }
 
-// Declares `static TYPE* create()` built on init(): null (and the object
-// freed) when init() fails, autoreleased otherwise. Works with protected
-// constructors since it is a member.
-#define CREATE_FUNC(TYPE)                   \
-    static TYPE* create() {                 \
-        TYPE* object_ = new TYPE();         \
-        if (object_->init()) {              \
-            object_->autorelease();         \
-            return object_;                 \
-        }                                   \
-        delete object_;                     \
-        return nullptr;                     \
-    }
 
 // Retain/release helpers that tolerate null.
 template <typename T>

@@ -445,4 +445,9 @@ bool UserDefault::flushLocked() {
     return false;
 }
 
+std::size_t UserDefault::pendingChangeCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dirty.size();
+}
+
 }  // namespace engine

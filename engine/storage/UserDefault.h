@@ -60,7 +60,7 @@ public:
     // Path of the store file ("" before first use).
     const std::string& getFilePath() const { return m_path; }
     // Number of keys changed or deleted since the last flush.
-    std::size_t pendingChangeCount() const { return m_dirty.size(); }
+    std::size_t pendingChangeCount() const;
 
     ~UserDefault();
 
@@ -89,7 +89,7 @@ private:
     void setEntry(const char* key, Kind kind, std::int64_t i, double d, std::string s);
     const Entry* findLocked(const char* key);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;

@@ -13,7 +13,7 @@ int g_destroyed = 0;
 
 class Counted : public Node {
 public:
-    CREATE_FUNC(Counted);
+    static Counted* create() { return createWithInit<Counted>(); }
     ~Counted() override { ++g_destroyed; }
     bool init() override { return initOk; }
     static bool initOk;

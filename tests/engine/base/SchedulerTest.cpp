@@ -203,17 +203,17 @@ TEST_F(SchedulerTest, NodeDestroyedByATimerIsNotCalledAgain) {
 
 TEST_F(SchedulerTest, SelectorTimers) {
     Ticker* t = add();
-    t->schedule(schedule_selector(Ticker::tick), 0.5f);
-    EXPECT_TRUE(t->isScheduled(schedule_selector(Ticker::tick)));
+    t->schedule(scheduleSelector(&Ticker::tick), 0.5f);
+    EXPECT_TRUE(t->isScheduled(scheduleSelector(&Ticker::tick)));
     stepFrames(61);
     EXPECT_EQ(t->ticks, 2);
-    t->schedule(schedule_selector(Ticker::tick), 0.f);  // pending: interval only
+    t->schedule(scheduleSelector(&Ticker::tick), 0.f);  // pending: interval only
     stepFrames(2);
     EXPECT_EQ(t->ticks, 4);
-    t->unschedule(schedule_selector(Ticker::tick));
+    t->unschedule(scheduleSelector(&Ticker::tick));
     stepFrames(2);
     EXPECT_EQ(t->ticks, 4);
-    t->scheduleOnce(schedule_selector(Ticker::tick), 0.1f);
+    t->scheduleOnce(scheduleSelector(&Ticker::tick), 0.1f);
     stepFrames(60);
     EXPECT_EQ(t->ticks, 5);
     EXPECT_NEAR(t->lastDt, 0.1f, 0.02f);
