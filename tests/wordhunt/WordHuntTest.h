@@ -1,0 +1,266 @@
+#pragma once
+// Fixture of the word-hunt board and quest screen tests: a fresh engine, a
+// recording bridge, small puzzle files and quest id lists written into the
+// writable directory (which is put first in the search path), the
+// difficulty experiment registered as the wallet's launch step does, and a
+// returning player (tutorials done) unless a test says otherwise.
+//
+// The board is played as a player does: taps on clue tiles, answer slots
+// and buttons at their on-screen centres, with frames stepped in between.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include "backend/ExperimentController.h"
+#include "backend/PlayerController.h"
+#include "common/CMenuItemImage.h"
+#include "common/GameManager.h"
+#include "common/Globals.h"
+#include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
+#include "stats/StatsManager.h"
+#include "tests/support/EngineTest.h"
+#include "wordhunt/AnswerGrid.h"
+#include "wordhunt/ClueGrid.h"
+#include "wordhunt/GameLayer.h"
+#include "wordhunt/HudLayer.h"
+#include "wordhunt/LevelManager.h"
+
+namespace wordhunt_test {
+
+class WordHuntBridge : public InterfaceManager {
+public:
+    struct FirEvent {
+        std::string name;
+        std::vector<std::string> texts;  // k1 v1 k2 v2 k3 v3
+        std::vector<std::pair<std::string, int>> numbers;
+        int repeat = 0;
+    };
+    struct Event {
+        std::string category, action, label;
+        int value = 0;
+    };
+
+    bool online = false;
+    bool signedIn = false;
+    std::vector<FirEvent> firEvents;
+    std::vector<Event> events;
+    std::vector<std::pair<std::string, std::string>> userProperties;
+    std::vector<std::string> toasts;
+    std::vector<std::string> screens;
+
+    bool isNetworkAvailable() override { return online; }
+    bool isPlayServicesLoggedIn() override { return signedIn; }
+    void PostAnalyticsEvents(const std::string& c, const std::string& a, const std::string& l, int v) override {
+        events.push_back({c, a, l, v});
+    }
+    void PostFirBaseAnalyticsEvents(const std::string& event, const std::string& k1, const std::string& v1,
+                                    const std::string& k2, const std::string& v2, const std::string& k3,
+                                    const std::string& v3, const std::string& k4, int v4, const std::string& k5, int v5,
+                                    const std::string& k6, int v6, const std::string& k7, int v7,
+                                    const std::string& k8, int v8, int value, bool) override {
+        firEvents.push_back({event, {k1, v1, k2, v2, k3, v3}, {{k4, v4}, {k5, v5}, {k6, v6}, {k7, v7}, {k8, v8}}, value});
+    }
+    void PostAnalyticsFirebaseScreen(const std::string& screen) override { screens.push_back(screen); }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        userProperties.push_back({name, value});
+    }
+    void ShowToastMessage(const std::string& message) override { toasts.push_back(message); }
+
+    const FirEvent* lastFir(const std::string& name) const {
+        for (auto it = firEvents.rbegin(); it != firEvents.rend(); ++it) {
+            if (it->name == name) return &*it;
+        }
+        return nullptr;
+    }
+    int countFir(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : firEvents) n += e.name == name ? 1 : 0;
+        return n;
+    }
+    int countEvents(const std::string& category) const {
+        int n = 0;
+        for (const auto& e : events) n += e.category == category ? 1 : 0;
+        return n;
+    }
+
+    static WordHuntBridge* install() {
+        auto owned = std::make_unique<WordHuntBridge>();
+        WordHuntBridge* raw = owned.get();
+        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+        return raw;
+    }
+};
+
+// One puzzle record of a fixture file.
+struct Puzzle {
+    int gridSize = 2;
+    std::vector<std::string> answers;
+    std::string extra;
+    std::string clue = "A pet that purrs";
+    bool withGridSize = true;
+    bool withExtra = true;
+};
+
+class WordHuntTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        bridge = WordHuntBridge::install();
+        engine::FileUtils::getInstance()->addSearchPath(writablePath(), true);
+        ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+        ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 3);
+        me_Language = "ENGLISH";
+        // What the launch derives from a 768 x 1024 frame.
+        me_fScaleX = 1.f;
+        me_fScaleY = 1.f;
+        me_fWinSizeWidth = 768.f;
+        me_fWinSizeHeight = 1024.f;
+        // The statistics store is built first: its start-up sets the
+        // tutorial flags.
+        StatsManager::getInstance();
+        returningPlayer();
+        me_iWordHuntQValue = 5;
+        me_bExperiment1Enabled = false;
+        me_bVibration = true;
+        me_bShake = true;
+        me_bSound = false;
+        store()->setBoolForKey("FREE_SKIP", true);
+    }
+
+    engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    PlayerController* wallet() { return PlayerController::sharedController(); }
+    eGameState state() { return GameManager::getInstance()->getGameState(); }
+
+    void returningPlayer() {
+        me_bTutorialClue = false;
+        me_bTutorialAnswer = false;
+        store()->setBoolForKey("TUTORIAL_COMPLTE", true);
+        store()->setBoolForKey("ISFIRSTNEWTUT", true);
+        store()->setBoolForKey("TRYURSELFTUT", true);
+        me_iTotalPuzzlePlayed = 10;
+        store()->setIntegerForKey("TotalPuzzlePlayed", 10);
+    }
+    void newPlayer() {
+        me_bTutorialClue = true;
+        me_bTutorialAnswer = true;
+        store()->setBoolForKey("TUTORIAL_COMPLTE", false);
+        store()->setBoolForKey("TUTORIAL_CLUE", true);
+        store()->setBoolForKey("TUTORIAL_ANSWER", true);
+        store()->setBoolForKey("ISFIRSTNEWTUT", false);
+        store()->setBoolForKey("TRYURSELFTUT", false);
+        me_iTotalPuzzlePlayed = 0;
+        store()->setIntegerForKey("TotalPuzzlePlayed", 0);
+    }
+    void setCoins(int coins) { wallet()->addCoins(coins - wallet()->getCoinCount(), COIN_REWARD_UNKNOWN, eGame_None); }
+    void setHints(int hints) { wallet()->addHints(hints - wallet()->getHintCount(), HINT_REWARD_UNKNOWN, ""); }
+
+    // --- fixture files ---------------------------------------------------------
+    void writeAsset(const std::string& name, const std::string& text) {
+        const std::string path = writablePath() + name;
+        const std::string dir = path.substr(0, path.rfind('/'));
+        engine::FileUtils::getInstance()->createDirectory(dir);
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path)) << path;
+    }
+    static std::string recordJson(const Puzzle& p, int gameId) {
+        std::string s = "{\"GameID\":" + std::to_string(gameId) + ",\"Language\":\"ENGLISH\"";
+        if (p.withGridSize) s += ",\"GridSize\":" + std::to_string(p.gridSize);
+        s += ",\"AnswerWords\":[";
+        for (std::size_t i = 0; i < p.answers.size(); ++i) s += (i ? ",\"" : "\"") + p.answers[i] + "\"";
+        s += "]";
+        if (p.withExtra) s += ",\"Extra\":\"" + p.extra + "\"";
+        s += ",\"Clue\":\"" + p.clue + "\"}";
+        return s;
+    }
+    // Puzzle file k of ENGLISH holding `puzzles` at positions 0.. (the rest
+    // of the 100 records repeat the last one).
+    void writePuzzleFile(int k, const std::vector<Puzzle>& puzzles, const std::string& stem = "English") {
+        std::string text = "[";
+        for (int i = 0; i < 100; ++i) {
+            const Puzzle& p = puzzles[std::min<std::size_t>(static_cast<std::size_t>(i), puzzles.size() - 1)];
+            text += (i ? "," : "") + recordJson(p, (k - 1) * 100 + i + 1);
+        }
+        writeAsset("LevelData/" + stem + "Data" + std::to_string(k) + ".json", text + "]");
+    }
+    void writeQuestList(const std::vector<int>& ids, const std::string& name = "englishquestv.json",
+                        const std::string& folder = "DifficultyExperiment/var_3/") {
+        std::string text = "[";
+        for (std::size_t i = 0; i < ids.size(); ++i) text += (i ? "," : "") + std::to_string(ids[i]);
+        writeAsset("LevelData/" + folder + name, text + "]");
+    }
+    // Five puzzles in file 1 (ids 1 to 5) and the list 3, 4, 5, 2, 1. A
+    // new language counts its first puzzle as played (the statistics store
+    // seeds ids 1 to the language's counter), so the list starts past it.
+    void writeStandardContent() {
+        Puzzle owl{2, {"O,W,L"}, "M", "It hoots at night"};
+        Puzzle bee{2, {"B,E,E"}, "R", "It makes honey"};
+        Puzzle cat{2, {"C,A,T"}, "X,Z", "A pet that purrs"};
+        Puzzle dog{2, {"D,O,G"}, "Q", "A pet that barks"};
+        Puzzle sun{2, {"S,U,N"}, "W", "It rises in the east"};
+        writePuzzleFile(1, {owl, bee, cat, dog, sun});
+        writeQuestList({3, 4, 5, 2, 1});
+    }
+
+    // --- the screen ---------------------------------------------------------------
+    GameScene* openQuest() {
+        auto* scene = new GameScene();
+        scene->autorelease();
+        runScene(scene);
+        stepSeconds(1.5f);
+        return scene;
+    }
+    GameScene* quest() const { return dynamic_cast<GameScene*>(runningScene()); }
+    GameLayer* board() const { return quest() ? quest()->getGameLayer() : nullptr; }
+    HudLayer* hud() const { return quest() ? quest()->getHudLayer() : nullptr; }
+
+    std::vector<std::string> answerWords() const { return board()->getAnswerGrid()->getWordArray(); }
+    // Free tiles carrying `letter`, in tile order.
+    ClueLetterTile* freeTile(const std::string& letter) const {
+        for (ClueLetterTile* t : board()->getClueGrid()->getClueLetterTileArray()) {
+            if (!t->GetSelected() && t->getClueLetter() == letter) return t;
+        }
+        return nullptr;
+    }
+    void tapTile(ClueLetterTile* tile) {
+        ASSERT_NE(tile, nullptr);
+        tap(engine::test::worldCenter(tile->getClueLetterSprite()));
+        stepSeconds(0.25f);
+    }
+    void tapLetter(const std::string& letter) { tapTile(freeTile(letter)); }
+    void tapSlot(AnswerLetterTile* slot) {
+        tap(engine::test::worldCenter(slot->getLetterTileSprite()));
+        stepSeconds(0.1f);
+    }
+    // Taps the letters of every answer word in order.
+    void solve() {
+        std::vector<std::string> units;
+        for (const std::string& w : answerWords()) LevelManager::split(w, ',', units);
+        for (const std::string& u : units) tapLetter(u);
+    }
+    void tapButton(engine::Node* button) {
+        ASSERT_NE(button, nullptr);
+        tap(engine::test::worldCenter(button));
+        stepFrames(1);
+    }
+    std::vector<int> openedPopUps() const {
+        std::vector<int> out;
+        for (const auto& r : hud()->getPopUpManager()->getOpenedPopUps()) out.push_back(r.type);
+        return out;
+    }
+    int gameId() const { return board()->getLevelManager()->m_iGameId; }
+    std::string readWritable(const std::string& name) {
+        return engine::FileUtils::getInstance()->getStringFromFile(writablePath() + name);
+    }
+
+    WordHuntBridge* bridge = nullptr;
+};
+
+}  // namespace wordhunt_test

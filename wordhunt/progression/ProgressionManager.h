@@ -1,0 +1,31 @@
+#pragma once
+// The progression mode's saved position as the word-hunt board and quest
+// screen read it: the game id of the current question, the current region,
+// level and question, and the appreciation counter of puzzles solved in a
+// row without taking letters back. The map, the regions and levels files
+// and the screens between levels come with the progression mode.
+
+#include <vector>
+
+class ProgressionManager {
+public:
+    static ProgressionManager* getInstance();
+    // For tests: forget the instance.
+    static void reset();
+
+    // The entry at the current question index of the current level's
+    // "Questions"; 0 when there is none.
+    int getCurrentGameId() const;
+
+    bool hasRegion = false;
+    int regionId = 0;
+    bool hasLevel = false;
+    int levelId = 0;
+    int questionIndex = 0;
+    std::vector<int> questions;
+    int appreciationCounter = 0;
+
+private:
+    ProgressionManager() = default;
+    static ProgressionManager* m_pInstance;
+};
