@@ -30,6 +30,7 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
+#include "popups/PopUpNames.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
 #include "wordhunt/AnswerGrid.h"
@@ -145,7 +146,7 @@ HudLayer::HudLayer(bool embedded, std::function<void()> exitCallback, std::funct
     }
     buildLayout();
 
-    m_pPopUpManager = PopUpManager::create();
+    m_pPopUpManager = PopUpManager::create(this, eScreenType_QuestHud);
     addChild(m_pPopUpManager, 3);
     if (store()->getBoolForKey("ISFIRSTNEWTUT")) AdsPrioritywrapper::getInstance()->ShowBanner();
     initializationsForExpEnabled();
@@ -639,27 +640,16 @@ void HudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
         bridge()->ShowLeaderboard(0);
         return;
     }
-    static const struct {
-        const char* name;
-        int type;
-    } kNames[] = {
-        {"BuyZandri", 2},  {"Credits", 3},      {"NotEnoughZandri", 13}, {"FreeZandri", 5},
-        {"Language", 7},   {"LevelUp", 8},      {"MiniRoll", 12},        {"Settings", 18},
-        {"DailyBonus", 4}, {"Profile", 14},     {"FBRequest_Hints", 54}, {"FB_Invite_Frnds", 55},
-        {"Get_Hints", 45},
-    };
-    for (const auto& entry : kNames) {
-        if (name != entry.name) continue;
-        setEnableUIButtons(false);
-        pauseUnlessOver();
-        openPopUp(entry.type);
-        return;
-    }
+    const int type = PopUpNames::typeForName(eScreenType_QuestHud, name);
+    if (type == 0) return;
+    setEnableUIButtons(false);
+    pauseUnlessOver();
+    openPopUp(type);
 }
 
 void HudLayer::UpdateGameData() {
     m_bStartPopupShown = false;
-    const int type = m_pPopUpManager->getShownPopUpType();
+    const int type = m_pPopUpManager->getPopUpType();
     if (type == 4 || type == 5 || type == 12) {
         CheckForFreeCoinAnimation();
     } else if (type == 14) {
@@ -692,20 +682,7 @@ void HudLayer::onKeyReleased(int keyCode, Event* /*event*/) {
 
 void HudLayer::backKeyPressed() {
     if (me_bTutorialClue || me_bTutorialAnswer || m_bOverlayActive) return;
-    // What the popup manager answers for the quest screen's back key.
-    GameManager* game = GameManager::getInstance();
-    if (m_pPopUpManager->isPopUpShown()) {
-        if (IsTutorial()) return;
-        m_pPopUpManager->PopUpTransitionAnimation(1);
-        UpdateGameData();
-        return;
-    }
-    if (game->getGameState() == eGameState_Playing) {
-        AdsPrioritywrapper::getInstance()->ShowBanner();
-        OnGameExit();
-    } else if (game->getGameState() == eGameState_RoundOver && IsContinue()) {
-        OnAnswerWordAnimationCompleted();
-    }
+    m_pPopUpManager->OnKeyButtonPressed();
 }
 
 void HudLayer::OnBackButtonPressed() {
@@ -748,9 +725,7 @@ void HudLayer::OnTouchBegan(const Vec2& point) {
     if (m_bOverlayActive) return;
     m_pTutorialManager->OnTouchBegan(point);
     if (m_pZDTutorialManager != nullptr) m_pZDTutorialManager->OnTouchBegan(point);
-    // The popup manager's part: a tap with no popup up finishes the solved
-    // answer's animation.
-    if (!m_pPopUpManager->isPopUpShown() && IsContinue()) OnAnswerWordAnimationCompleted();
+    m_pPopUpManager->OnTouchBegan(point);
 }
 
 void HudLayer::OnTouchMoved(const Vec2& point) {
@@ -761,6 +736,7 @@ void HudLayer::OnTouchMoved(const Vec2& point) {
 void HudLayer::OnTouchEnded(const Vec2& point) {
     if (m_bOverlayActive) return;
     m_pTutorialManager->OnTouchEnded(point);
+    m_pPopUpManager->OnTouchEnded(point);
 }
 
 void HudLayer::OnTouchCancelled(const Vec2& point) { OnTouchEnded(point); }
@@ -803,7 +779,7 @@ std::string HudLayer::getTheGameMode() const {
     return "Quest";
 }
 
-bool HudLayer::IsOtherLanguageSelected() const { return me_Language != m_strLanguageAtConstruction; }
+bool HudLayer::IsOtherLanguageSelected() { return me_Language != m_strLanguageAtConstruction; }
 
 void HudLayer::OnAnswerCompleted() {
     GameManager::getInstance()->SetGameState(eGameState_RoundOver);
@@ -1012,10 +988,7 @@ void HudLayer::OnHintButtonPressed() {
     }
     me_strLoaction = "WordHuntQuestHint";
     bridge()->ShowToastMessage(tr("NotEnoughZandri"));
-    CreateUpdateCoinEvent();
-    GameManager::getInstance()->SetGameState(eGameState_Paused);
-    setEnableUIButtons(false);
-    openPopUp(13);
+    m_pPopUpManager->CheckOptionForEarnCoins();
 }
 
 void HudLayer::OnFreeHintButtonPressed() {
@@ -1072,10 +1045,7 @@ void HudLayer::OnSkipLevelButtonPressed() {
     if (wallet->getCoinCount() < m_iSkipPrice) {
         me_strLoaction = "WordHuntQuestSkip";
         bridge()->ShowToastMessage(tr("NotEnoughZandri"));
-        CreateUpdateCoinEvent();
-        GameManager::getInstance()->SetGameState(eGameState_Paused);
-        setEnableUIButtons(false);
-        openPopUp(13);
+        m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
     const int price = m_iSkipPrice;
@@ -1332,5 +1302,7 @@ void HudLayer::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
     getEventDispatcher()->removeEventListenersForTarget(this, true);
 }
+
+Sprite* HudLayer::getGameLayerBackground() { return m_pGameLayer != nullptr ? m_pGameLayer->getBackground() : nullptr; }
 
 void HudLayer::playTransitionSound() { wordhunt::playSound("Sound/sfx_transition.mp3"); }

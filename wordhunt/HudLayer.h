@@ -15,6 +15,7 @@
 
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
+#include "popups/PopUpOwners.h"
 
 namespace engine {
 class Sprite;
@@ -35,7 +36,7 @@ class ShutterAnimation;
 class TutorialManager;
 class ZD_TutorialManager;
 
-class HudLayer : public engine::Layer {
+class HudLayer : public engine::Layer, public QuestHudPopUpOwner {
 public:
     HudLayer(bool embedded, std::function<void()> exitCallback, std::function<void()> solvedCallback);
     ~HudLayer() override;
@@ -61,13 +62,13 @@ public:
     // --- wallet display --------------------------------------------------------
     void UpdateCoins();
     void UpdateHints();
-    void CreateUpdateCoinEvent();
+    void CreateUpdateCoinEvent() override;
     void doCoinAddUpAnimation(const engine::Vec2& from, float scale, int amount);
 
     // --- popups by result name -------------------------------------------------
     void LoadOtherPopUp(engine::Ref* sender, const std::string& name);
-    void LoadOtherPopUpWithDelay(float delay, const std::string& name);
-    void UpdateGameData();
+    void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
+    void UpdateGameData() override;
     void CheckForFreeCoinAnimation();
     void UpdateTicketVisibility(engine::Sprite*, engine::Label*, bool) {}
     void UpdateTicketCount(engine::Label*, int) {}
@@ -76,8 +77,8 @@ public:
     void backKeyPressed();
     void OnBackButtonPressed();
     void gobackToMenu();
-    void UnloadPopUpAndGoBackToMainMenu(float delay, bool transition);
-    void OnGameExit();
+    void UnloadPopUpAndGoBackToMainMenu(float delay, bool transition) override;
+    void OnGameExit() override;
     void CaptureScreenShot();
     void afterCaptureScreenShot(bool succeeded, const std::string& path);
 
@@ -88,23 +89,23 @@ public:
     void OnTouchCancelled(const engine::Vec2& point);
 
     // --- buttons ------------------------------------------------------------------
-    void setEnableUIButtons(bool enabled);
+    void setEnableUIButtons(bool enabled) override;
     void setClearButtonsPosition(const engine::Vec2& point);
     void setClearButtonEnable(bool enabled);
     void setClearStatus(bool cleared) { m_bClearUsed = cleared; }
     void setSkipOptionAvailable(bool available) { m_bSkipOptionAvailable = available; }
-    bool IsContinue() const { return m_bAnswerAnimationPending; }
+    bool IsContinue() override { return m_bAnswerAnimationPending; }
     void setContinueStatus(bool pending) { m_bAnswerAnimationPending = pending; }
 
     // --- answer, XP, level-up, next puzzle -------------------------------------
     void OnAnswerCompleted();
-    void OnAnswerWordAnimationCompleted();
+    void OnAnswerWordAnimationCompleted() override;
     void CheckForLevelUp();
     int getLanguageXpCount();
     void UpdateLanguageXpCount(int xp);
     int getLanguageLevelCount();
     int getPlayedLanguageLevelCount();
-    void LoadNextPuzzle();
+    void LoadNextPuzzle() override;
     void setStartTime();
     void setAlphabetTime() {}
     void checkForForceHintUsage() {}
@@ -115,9 +116,9 @@ public:
     void showLoggedInPriorityHintsPopUp(int position);
     void ShowHintsAndVideoPriorityPopUp(int position);
     void OnSkipLevelButtonPressed();
-    void SkipPuzzle();
+    void SkipPuzzle() override;
     void setSkipCoinCount();
-    int getSkipCoinCount();
+    int getSkipCoinCount() override;
     void CheckFreeSkipAvailability();
     void OnClearButtonPressed();
     void doScaleAnimation(CMenuItemImage* button, float restScale, bool cover);
@@ -130,7 +131,7 @@ public:
 
     // --- tutorials -----------------------------------------------------------------
     void CheckForTutorial();
-    bool IsTutorial() const { return m_bTutorialShown; }
+    bool IsTutorial() override { return m_bTutorialShown; }
     void setTutorial(bool shown);
     TutorialManager* getTutorialManager() const { return m_pTutorialManager; }
     ZD_TutorialManager* getOverlayTutorialManager() const { return m_pZDTutorialManager; }
@@ -140,10 +141,12 @@ public:
 
     // --- small operations -----------------------------------------------------------
     std::string getTheGameMode() const;
-    bool IsOtherLanguageSelected() const;
+    bool IsOtherLanguageSelected() override;
     void setGameLayer(GameLayer* layer) { m_pGameLayer = layer; }
     GameLayer* getGameLayer() const { return m_pGameLayer; }
     PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
+    engine::Node* getOwnerNode() override { return this; }
+    engine::Sprite* getGameLayerBackground() override;
     ShutterAnimation* getShutterAnimation() const { return m_pShutter; }
     void playTransitionSound();
     bool isEmbedded() const { return m_bEmbedded; }

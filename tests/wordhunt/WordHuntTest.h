@@ -25,7 +25,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
+#include "common/PopUp.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
 #include "popups/PopUpManager.h"
+#include "popups/PopUpRegistry.h"
 #include "stats/StatsManager.h"
 #include "tests/support/EngineTest.h"
 #include "wordhunt/AnswerGrid.h"
@@ -100,6 +104,37 @@ public:
     }
 };
 
+// A popup standing in for the ones other work builds (level-up, skip, sign
+// in, hint offers): it records that it was opened and closes with its
+// result name when its one button is tapped.
+class RecordedPopUp : public PopUp {
+public:
+    static std::vector<std::pair<int, int>>& opened() {
+        static std::vector<std::pair<int, int>> list;
+        return list;
+    }
+    static std::string& nextResult() {
+        static std::string result = "Close";
+        return result;
+    }
+    explicit RecordedPopUp(const PopUpRequest& request) {
+        init();
+        setName("RecordedPopUp" + std::to_string(request.type));
+        m_CloseCallback = request.closeCallback;
+        m_PopUpCentre = engine::Vec2(384.f, 512.f);
+        opened().push_back({request.type, request.value});
+        auto* button = engine::MenuItemSprite::create(engine::Sprite::create("Tile.png"),
+                                                      engine::Sprite::create("Tile.png"),
+                                                      [this](engine::Ref*) { closeWithResult(nextResult()); });
+        button->setName("PopUpButton");
+        engine::Menu* menu = engine::Menu::create();
+        menu->setPosition(engine::Vec2::ZERO);
+        menu->addChild(button);
+        addChild(menu);
+        m_PopUpContentRect = engine::Rect(-100.f, -100.f, 200.f, 200.f);
+    }
+};
+
 // One puzzle record of a fixture file.
 struct Puzzle {
     int gridSize = 2;
@@ -134,6 +169,12 @@ protected:
         me_bShake = true;
         me_bSound = false;
         store()->setBoolForKey("FREE_SKIP", true);
+        RecordedPopUp::opened().clear();
+        RecordedPopUp::nextResult() = "Close";
+        for (int type : {2, 8, 13, 22, 23, 45, 47, 51, 59}) {
+            PopUpRegistry::getInstance()->add(type, type == 8 ? PopUpPlacement::LevelUp : PopUpPlacement::Standard,
+                                              [](const PopUpRequest& r) -> PopUp* { return new RecordedPopUp(r); });
+        }
     }
 
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
@@ -252,8 +293,16 @@ protected:
     }
     std::vector<int> openedPopUps() const {
         std::vector<int> out;
-        for (const auto& r : hud()->getPopUpManager()->getOpenedPopUps()) out.push_back(r.type);
+        for (const auto& r : RecordedPopUp::opened()) out.push_back(r.first);
         return out;
+    }
+    // Taps the open stand-in popup's button.
+    void closePopUp(const std::string& result = "Close") {
+        RecordedPopUp::nextResult() = result;
+        engine::Node* button = engine::test::findByName(runningScene(), "PopUpButton");
+        ASSERT_NE(button, nullptr);
+        tap(engine::test::worldCenter(button));
+        stepSeconds(0.6f);
     }
     int gameId() const { return board()->getLevelManager()->m_iGameId; }
     std::string readWritable(const std::string& name) {

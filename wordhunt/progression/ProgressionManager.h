@@ -7,12 +7,10 @@
 
 #include <vector>
 
-class ProgressionManager {
-public:
-    static ProgressionManager* getInstance();
-    // For tests: forget the instance.
-    static void reset();
+#include "engine/base/Singleton.h"
 
+class ProgressionManager : public engine::Singleton<ProgressionManager, engine::resetOrder::kGame> {
+public:
     // The entry at the current question index of the current level's
     // "Questions"; 0 when there is none.
     int getCurrentGameId() const;
@@ -26,6 +24,6 @@ public:
     int appreciationCounter = 0;
 
 private:
+    friend Singleton;
     ProgressionManager() = default;
-    static ProgressionManager* m_pInstance;
 };
