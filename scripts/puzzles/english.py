@@ -22,6 +22,15 @@ _UNFIT = re.compile(r"offensive|obscene|vulgar|slur|disparag|derogat|slang|"
                     r"prostitut|racial|drug|narcotic|kill|murder|suicide|erotic|undress")
 
 
+# A sense whose definition (or a lemma whose words) touches these is passed
+# over: the game is played by families, and faith is nobody's puzzle.
+_AVOID = re.compile(r"weapon|\bguns?\b|bullet|\bbombs?\b|ammunition|artillery|cannon|missile|"
+                    r"alcohol|liquor|whisk|\bbeer|\bwine|tobacco|cigar|gambl|"
+                    r"relig|deity|\bgods?\b|church|clergy|christ|worship|pray|devil|\bhell\b|"
+                    r"satan|demon|sacred|holy|slave|death|\bdead\b|\bdie\b|corpse|blood|"
+                    r"\bsex|prison|criminal|\bwar\b|military|soldier")
+
+
 class WordNetMissing(Exception):
     pass
 
@@ -56,11 +65,11 @@ def _synset(data, offset):
 
 
 def _definition(gloss):
-    """The first definition of a gloss, without its examples."""
+    """The first definition of a gloss, without its examples and asides."""
     text = gloss.split(";")[0].strip()
-    text = re.sub(r'\s*"[^"]*"\s*', " ", text).strip()
-    text = re.sub(r"^\([^)]*\)\s*", "", text)      # a leading usage label
-    return text
+    text = re.sub(r'\s*"[^"]*"\s*', " ", text)
+    text = re.sub(r"\s*\([^)]*\)", "", text)         # asides and usage labels
+    return re.sub(r"\s+", " ", text).strip().rstrip(":,").strip()
 
 
 def _stems(word):
@@ -126,7 +135,8 @@ def load_pool(wordnet_dir):
             # senses, since everyday words carry many.
             score = tagged.get((lemma, pos), 0) + len(offsets)
             synsets = [_synset(data, off) for off in offsets]
-            if any(_UNFIT.search(gloss.lower()) for _, _, gloss in synsets):
+            if any(_UNFIT.search(gloss.lower()) for _, _, gloss in synsets) \
+                    or _AVOID.search(" ".join(parts)):
                 continue
             # The most frequent sense gives the clue; the second may stand in
             # when the first names the answer or is too long.
@@ -140,7 +150,8 @@ def load_pool(wordnet_dir):
                 if pos == "noun" and lexfile not in _CONCRETE_NOUNS:
                     continue
                 definition = _definition(gloss)
-                if not 12 <= len(definition) <= MAX_CLUE or _mentions(definition, parts):
+                if not 12 <= len(definition) <= MAX_CLUE or _mentions(definition, parts) \
+                        or _AVOID.search(definition.lower()):
                     continue
                 kind = "compound" if len(parts) > 1 else pos
                 candidates[kind].append((score, lemma, off, definition))
