@@ -48,6 +48,7 @@ class PuzzleFilesTest(unittest.TestCase):
         made = run([MAKE, "--tables", self.tables, "--assets", self.assets, "--quiet", "HINDI"])
         self.assertEqual(made.returncode, 0, made.stderr)
         self.level = os.path.join(self.assets, "LevelData")
+        shutil.copy(os.path.join(ROOT, "assets", "LevelData.xml"), self.assets)
 
     def tearDown(self):
         shutil.rmtree(self.dir)
@@ -146,6 +147,16 @@ class PuzzleFilesTest(unittest.TestCase):
                 result = self.check()
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(message, result.stderr)
+
+    def test_plan_rows_take_seven_puzzles(self):
+        path = os.path.join(self.assets, "LevelData.xml")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace('<Levelnfo Level="100" Wins="6" Section1="0"', '<Levelnfo Level="100" Wins="6" Section1="1"'))
+        result = self.check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("level 100 takes [1, 1, 1, 2, 3], not 7 puzzles", result.stderr)
 
     def test_partial_file_must_be_last(self):
         records = self.load("HindiData1.json")
