@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -45,25 +46,56 @@ bool parseFrame(const std::string& text, float& w, float& h) {
 
 std::string hostUsage() {
     return "Usage: zuze_host [options]\n"
-           "Runs the game library headless in real time: launch, splash, hub.\n"
-           "With no option it runs for 3 seconds, then prints the node tree and a summary.\n"
+           "Runs the game library on the desktop: launch, splash, hub, and whatever the\n"
+           "player opens from there. With a display (DISPLAY or WAYLAND_DISPLAY set) it\n"
+           "opens a window until the window is closed; without one it runs headless for\n"
+           "3 seconds. The game steps 1/60 s a frame (or the frame interval the game\n"
+           "asks for), catching up a few frames at most after a slow one.\n"
            "\n"
-           "Options:\n"
-           "  --headless SECONDS        run that long, then exit 0 (default 3)\n"
+           "In the window: a mouse press, drag and release are a finger on the screen;\n"
+           "Escape and Backspace are the phone's back key; closing the window sends the\n"
+           "app to the background (as swiping it away on a phone does) and ends the run.\n"
+           "\n"
+           "Display and run:\n"
+           "  --window                  open a window (an error without a display)\n"
+           "  --headless SECONDS        no window; run that long, then exit 0\n"
+           "  --seconds SECONDS         end the run (window or headless) after that long\n"
+           "  --scale FACTOR            window size as a factor of the frame size\n"
+           "                            (default: the frame fitted to the display)\n"
+           "  --frame WxH               frame size in pixels (default 1080x1920)\n"
+           "  --screenshot SECONDS=FILE write the frame as a PNG at that time after launch;\n"
+           "                            repeatable, windowed or headless\n"
            "  --background-at SECONDS   send the app to the background at that time\n"
            "  --foreground-at SECONDS   bring it back to the foreground at that time\n"
            "  --background SECONDS_AWAY go to the background 1 s after launch and return\n"
            "                            SECONDS_AWAY later (the run is extended to fit)\n"
-           "  --tree                    print the running scene's node tree at the end\n"
-           "  --bridge-log              print every bridge call as it is made\n"
-           "  --frame WxH               frame size in pixels (default 1080x1920)\n"
+           "\n"
+           "Files and servers:\n"
            "  --writable DIR            writable directory (default: the user's data\n"
            "                            directory, $XDG_DATA_HOME/zuze or ~/.local/share/zuze)\n"
-           "  --assets DIR              packaged-asset root (default: the repository's assets/)\n"
+           "  --fresh                   start from a new, empty writable directory (a first\n"
+           "                            launch); the summary says where it is\n"
+           "  --assets DIR              packaged-asset root (default: the repository's assets/);\n"
+           "                            it must exist and hold the assets\n"
            "  --stats-server URL        base address of the stats server (default: none, or\n"
            "                            $ZUZE_STATS_SERVER)\n"
            "  --user-server URL         base address of the user server (default: none, or\n"
            "                            $ZUZE_USER_SERVER)\n"
+           "\n"
+           "The Java side: the host's bridge answers in its place. Ads, purchases, sign-in,\n"
+           "sharing and analytics are recorded and answered as a phone without them would\n"
+           "(no ad ready, not signed in, nothing bought). It answers:\n"
+           "  network                   online; --offline makes it answer offline\n"
+           "  bonus time                \"0_4_5\" (hint claim every 4 hours, 5 hints a video);\n"
+           "                            --bonus-time TEXT answers TEXT instead\n"
+           "  quiz flags                \"01111111111\" (daily quiz on in every language);\n"
+           "                            --quiz-flags TEXT answers TEXT instead\n"
+           "  profile name              \"Guest\"; --profile-name NAME answers NAME instead\n"
+           "  daily challenge rewards   \"6_3\"; referral rewards 1000 coins, 25 hints\n"
+           "\n"
+           "Output:\n"
+           "  --tree                    print the running scene's node tree at the end\n"
+           "  --bridge-log              print every bridge call as it is made\n"
            "  --quiet                   no summary\n"
            "  --help                    this text\n";
 }
@@ -88,6 +120,45 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
         } else if (arg == "--headless") {
             if (!value(v) || !parseSeconds(v, options.headlessSeconds)) {
                 error = error.empty() ? "--headless takes a number of seconds" : error;
+                return false;
+            }
+            options.display = HostOptions::Display::HEADLESS;
+        } else if (arg == "--window") {
+            options.display = HostOptions::Display::WINDOW;
+        } else if (arg == "--seconds") {
+            if (!value(v) || !parseSeconds(v, options.runSeconds)) {
+                error = error.empty() ? "--seconds takes a number of seconds" : error;
+                return false;
+            }
+        } else if (arg == "--scale") {
+            double scale = 0.0;
+            if (!value(v) || !parseSeconds(v, scale) || !(scale >= 0.05) || scale > 8.0) {
+                error = error.empty() ? "--scale takes a factor from 0.05 to 8" : error;
+                return false;
+            }
+            options.windowScale = static_cast<float>(scale);
+        } else if (arg == "--screenshot") {
+            const auto eq = value(v) ? v.find('=') : std::string::npos;
+            double at = 0.0;
+            if (eq == std::string::npos || !parseSeconds(v.substr(0, eq), at) || eq + 1 >= v.size()) {
+                error = error.empty() ? "--screenshot takes SECONDS=FILE, e.g. 2=hub.png" : error;
+                return false;
+            }
+            options.screenshots.emplace_back(at, v.substr(eq + 1));
+        } else if (arg == "--fresh") {
+            options.fresh = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--bonus-time") {
+            if (!value(options.bonusTime)) {
+                return false;
+            }
+        } else if (arg == "--quiz-flags") {
+            if (!value(options.quizFlags)) {
+                return false;
+            }
+        } else if (arg == "--profile-name") {
+            if (!value(options.profileName)) {
                 return false;
             }
         } else if (arg == "--background-at") {
@@ -142,6 +213,15 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
     }
     if (!sawAny) {
         options.printTree = true;
+    }
+    if (options.fresh && !options.writableDir.empty()) {
+        error = "--fresh makes its own writable directory; leave out --writable";
+        return false;
+    }
+    if (std::find(args.begin(), args.end(), "--window") != args.end() &&
+        std::find(args.begin(), args.end(), "--headless") != args.end()) {
+        error = "--window and --headless exclude each other";
+        return false;
     }
     if (options.foregroundAt >= 0.0 && options.backgroundAt < 0.0) {
         error = "--foreground-at needs --background-at";

@@ -2,14 +2,24 @@
 // Command-line options of the desktop host.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HostOptions {
+    enum class Display { AUTO, WINDOW, HEADLESS };
+
     float frameWidth = 1080.f;
     float frameHeight = 1920.f;
     std::string writableDir;   // "" = the engine's default (user data directory)
     std::string assetsDir;     // "" = the repository's assets/
-    double headlessSeconds = 3.0;
+    bool fresh = false;        // start from a new, empty writable directory
+    // AUTO: a window when there is a display, headless otherwise.
+    Display display = Display::AUTO;
+    double headlessSeconds = 3.0;  // how long a headless run lasts
+    double runSeconds = -1.0;      // ends any run after that long; < 0 = never
+    float windowScale = 0.f;       // 0 = fit the frame to the display
+    // Frames written to PNG: seconds after launch, file.
+    std::vector<std::pair<double, std::string>> screenshots;
     double backgroundAt = -1.0;  // seconds after launch; < 0 = never
     double foregroundAt = -1.0;
     bool printTree = false;
@@ -17,6 +27,11 @@ struct HostOptions {
     bool quiet = false;
     std::string statsServer;
     std::string userServer;
+    // What the host's bridge answers in place of the Java side.
+    bool offline = false;
+    std::string bonusTime;     // "" = the bridge's own
+    std::string quizFlags;
+    std::string profileName;
     bool help = false;
 };
 

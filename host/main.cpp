@@ -1,11 +1,17 @@
-// zuze_host: runs the game library on the headless engine in real time.
-// It does what the Android entry point and activity do on a phone: creates
-// the view with the frame size, the application object and the bridge,
-// calls the launch hook, drives the frame loop at the animation interval and
-// sends the app to the background and back when asked.
+// zuze_host: runs the game library on the desktop. It does what the Android
+// entry point and activity do on a phone: creates the view with the frame
+// size, the application object and the bridge, calls the launch hook,
+// drives the frame loop at the animation interval, draws each frame into a
+// window (or, headless, only the frames asked for as pictures), turns the
+// mouse and keys into touches and the back key, and sends the app to the
+// background and back when asked.
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,16 +21,65 @@
 #include "backend/ConfigurationController.h"
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Director.h"
+#include "engine/base/Event.h"
+#include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"
 #include "engine/base/NodeTree.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/TextShaper.h"
+#include "host/FrameClock.h"
 #include "host/HostBridge.h"
 #include "host/HostOptions.h"
+#include "host/HostWindow.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
+
+namespace {
+
+// Whether the directory exists and holds at least one entry.
+bool hasEntries(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return false;
+    bool any = false;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") {
+            any = true;
+            break;
+        }
+    }
+    closedir(d);
+    return any;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+std::string freshDirectory() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zuze-fresh-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) return "";
+    return std::string(buffer.data()) + "/";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,12 +94,48 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::string assets = options.assetsDir.empty() ? std::string(ZUZE_ASSETS_DIR) : options.assetsDir;
+    if (!isDirectory(assets)) {
+        std::fprintf(stderr, "zuze_host: the assets directory %s does not exist (give --assets DIR)\n",
+                     assets.c_str());
+        return 2;
+    }
+    if (!hasEntries(assets)) {
+        std::fprintf(stderr,
+                     "zuze_host: the assets directory %s is empty (give --assets DIR with the packaged "
+                     "assets; scripts/setup writes the placeholder pictures)\n",
+                     assets.c_str());
+        return 2;
+    }
+
+    const bool windowed = options.display == HostOptions::Display::WINDOW ||
+                          (options.display == HostOptions::Display::AUTO && haveDisplay());
+    if (options.display == HostOptions::Display::WINDOW && !haveDisplay()) {
+        std::fprintf(stderr, "zuze_host: --window needs a display (DISPLAY or WAYLAND_DISPLAY)\n");
+        return 2;
+    }
+    // A headless run lasts its time; a window lasts until it is closed,
+    // unless a time is given. Either lasts long enough for the pictures
+    // asked for.
+    double endAt = windowed ? options.runSeconds : (options.runSeconds >= 0.0 ? options.runSeconds
+                                                                               : options.headlessSeconds);
+    for (const auto& shot : options.screenshots) {
+        if (endAt >= 0.0 && endAt < shot.first + 0.1) endAt = shot.first + 0.1;
+    }
+
     FileUtils* files = FileUtils::getInstance();
+    if (options.fresh) {
+        options.writableDir = freshDirectory();
+        if (options.writableDir.empty()) {
+            std::fprintf(stderr, "zuze_host: could not make a fresh writable directory\n");
+            return 1;
+        }
+    }
     if (!options.writableDir.empty()) {
         files->setWritablePath(options.writableDir);
     }
-    files->setDefaultResourceRootPath(options.assetsDir.empty() ? std::string(ZUZE_ASSETS_DIR)
-                                                                : options.assetsDir);
+    files->setDefaultResourceRootPath(assets);
+    const bool firstLaunch = !hasEntries(files->getWritablePath());
     if (!options.statsServer.empty()) {
         ConfigurationController::setStatsServerAddress(options.statsServer);
     }
@@ -52,9 +143,18 @@ int main(int argc, char** argv) {
         ConfigurationController::setUserServerAddress(options.userServer);
     }
 
+    // Labels measure their text as it is drawn.
+    Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
+    Renderer renderer;
+    useRendererForScreenCapture(&renderer);
+
     // The base bridge stands in for the Java side.
     auto bridgeOwned = std::make_unique<HostBridge>(options.bridgeLog);
     HostBridge* bridge = bridgeOwned.get();
+    if (options.offline) bridge->m_bNetworkAvailable = false;
+    if (!options.bonusTime.empty()) bridge->m_strBonusTime = options.bonusTime;
+    if (!options.quizFlags.empty()) bridge->m_strQzEnabled = options.quizFlags;
+    if (!options.profileName.empty()) bridge->m_strProfileName = options.profileName;
     InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(bridgeOwned));
 
     GameApplication* app = createGameApplication();
@@ -63,6 +163,27 @@ int main(int argc, char** argv) {
     GLView* view = GLView::create("WordHunt");
     view->setFrameSize(options.frameWidth, options.frameHeight);
     director->setOpenGLView(view);
+    const int frameWidth = static_cast<int>(options.frameWidth);
+    const int frameHeight = static_cast<int>(options.frameHeight);
+    FrameBuffer frame(frameWidth, frameHeight);
+
+    std::unique_ptr<HostWindow> window;
+    if (windowed) {
+        window = HostWindow::open("zuze - WordHunt", frameWidth, frameHeight, options.windowScale, error);
+        if (!window) {
+            std::fprintf(stderr, "zuze_host: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (!options.quiet) {
+        if (windowed) {
+            std::printf("[host] window: frame %dx%d shown at scale %.2f%s\n", frameWidth, frameHeight,
+                        window->scale(), endAt >= 0.0 ? "" : " (close it to end)");
+        } else {
+            std::printf("[host] headless (%s): running %.1f s\n",
+                        haveDisplay() ? "asked for" : "no display", endAt);
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto launchStart = Clock::now();
@@ -74,44 +195,99 @@ int main(int argc, char** argv) {
     bool inBackground = false;
     bool backgroundDone = false;
     bool foregroundDone = false;
+    bool closeRequested = false;
+    double backgroundSince = 0.0;
+    double backgroundTotal = 0.0;
     bool reachedHub = false;
     double hubAt = -1.0;
     std::uint64_t frames = 0;
+    std::vector<bool> shotTaken(options.screenshots.size(), false);
+    int shotsWritten = 0;
+    std::string lastScene;
 
+    auto toBackground = [&](double t, const char* why) {
+        if (inBackground) return;
+        inBackground = true;
+        backgroundSince = t;
+        if (!options.quiet) std::printf("[host] %.2f s: %s\n", t, why);
+        app->applicationDidEnterBackground();
+    };
+
+    HostWindow::Handlers handlers;
+    handlers.touch = [&](HostWindow::Touch kind, float x, float y) {
+        if (inBackground) return;
+        const std::intptr_t id = 0;
+        switch (kind) {
+            case HostWindow::Touch::BEGAN:
+                view->handleTouchesBegin(1, &id, &x, &y);
+                break;
+            case HostWindow::Touch::MOVED:
+                view->handleTouchesMove(1, &id, &x, &y);
+                break;
+            case HostWindow::Touch::ENDED:
+                view->handleTouchesEnd(1, &id, &x, &y);
+                break;
+        }
+    };
+    handlers.back = [&](bool pressed) {
+        if (inBackground) return;
+        EventKeyboard event(EventKeyboard::KeyCode::KEY_BACK, pressed);
+        director->getEventDispatcher()->dispatchEvent(&event);
+    };
+    handlers.close = [&]() { closeRequested = true; };
+
+    FrameClock frameClock;
     auto last = Clock::now();
-    auto next = last;
     while (!director->isEnded()) {
         const auto now = Clock::now();
         const double t = std::chrono::duration<double>(now - launchStart).count();
-        if (t >= options.headlessSeconds) {
+        if (window) window->pollEvents(handlers);
+        if (closeRequested) {
+            // As when a phone's app is swiped away: its background step runs.
+            toBackground(t, "window closed: to the background");
+            break;
+        }
+        if (endAt >= 0.0 && t >= endAt) {
             break;
         }
         if (!backgroundDone && options.backgroundAt >= 0.0 && t >= options.backgroundAt) {
             backgroundDone = true;
-            inBackground = true;
-            if (!options.quiet) {
-                std::printf("[host] %.2f s: to the background\n", t);
-            }
-            app->applicationDidEnterBackground();
+            toBackground(t, "to the background");
         }
-        if (inBackground && !foregroundDone && options.foregroundAt >= 0.0 &&
-            t >= options.foregroundAt) {
+        if (inBackground && !foregroundDone && options.foregroundAt >= 0.0 && t >= options.foregroundAt) {
             foregroundDone = true;
             inBackground = false;
+            backgroundTotal += t - backgroundSince;
             if (!options.quiet) {
                 std::printf("[host] %.2f s: back to the foreground\n", t);
             }
             app->applicationWillEnterForeground();
         }
 
-        const float dt = std::chrono::duration<float>(now - last).count();
+        float interval = director->getAnimationInterval();
+        if (!(interval > 0.f)) {
+            interval = 1.f / 60.f;
+        }
+        const double wall = std::chrono::duration<double>(now - last).count();
         last = now;
+        const int steps = frameClock.advance(wall, interval);
         if (director->isAnimating()) {
-            director->mainLoop(dt);
-            ++frames;
+            for (int i = 0; i < steps && director->isAnimating() && !director->isEnded(); ++i) {
+                director->mainLoop(interval);
+                ++frames;
+            }
+        } else {
+            frameClock.reset();
         }
         Scene* running = director->getRunningScene();
-        if (!reachedHub && running != nullptr && running->getDescription() == "GamesVemba") {
+        const std::string scene = running != nullptr ? running->getDescription() : "";
+        if (scene != lastScene) {
+            if (!options.quiet && !lastScene.empty()) {
+                std::printf("[host] %.3f s: scene %s -> %s\n", t, lastScene.c_str(), scene.c_str());
+            }
+            lastScene = scene;
+        }
+        if (!reachedHub && scene == "GamesVemba") {
             reachedHub = true;
             hubAt = t;
             if (!options.quiet) {
@@ -119,17 +295,31 @@ int main(int argc, char** argv) {
             }
         }
 
-        float interval = director->getAnimationInterval();
-        if (!(interval > 0.f)) {
-            interval = 1.f / 60.f;
+        bool drawn = false;
+        for (std::size_t i = 0; i < options.screenshots.size(); ++i) {
+            if (shotTaken[i] || t < options.screenshots[i].first) continue;
+            shotTaken[i] = true;
+            if (!drawn) renderer.renderRunningScene(frame);
+            drawn = true;
+            const std::string& file = options.screenshots[i].second;
+            if (frame.writePng(file)) {
+                ++shotsWritten;
+                if (!options.quiet) std::printf("[host] %.2f s: wrote the frame to %s\n", t, file.c_str());
+            } else {
+                std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
+            }
         }
-        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
-        const auto after = Clock::now();
-        if (next < after) {
-            next = after;  // a slow frame: do not try to catch up
+        if (window && (steps > 0 || drawn)) {
+            if (!drawn) renderer.renderRunningScene(frame);
+            window->present(frame);
         }
-        std::this_thread::sleep_until(next);
+
+        const double wait = frameClock.untilNextStep(interval);
+        std::this_thread::sleep_for(std::chrono::duration<double>(window ? std::min(wait, 0.01) : wait));
     }
+    const double endTime = std::chrono::duration<double>(Clock::now() - launchStart).count();
+    if (inBackground) backgroundTotal += endTime - backgroundSince;
+    useRendererForScreenCapture(nullptr);
 
     Scene* running = director->getRunningScene();
     if (options.printTree) {
@@ -138,11 +328,16 @@ int main(int argc, char** argv) {
     }
     if (!options.quiet) {
         std::printf("--- summary ---\n");
+        std::printf("display           %s\n", windowed ? "window" : "headless");
         std::printf("frame size        %.0fx%.0f (me_fScaleY %.4f, me_fScaleX %.4f)\n",
                     me_fWinSizeWidth, me_fWinSizeHeight, me_fScaleY, me_fScaleX);
-        std::printf("writable dir      %s\n", files->getWritablePath().c_str());
+        std::printf("writable dir      %s%s\n", files->getWritablePath().c_str(),
+                    options.fresh ? " (fresh)" : "");
+        std::printf("first launch      %s\n", firstLaunch ? "yes (the writable directory was empty)" : "no");
         std::printf("assets            %s\n", files->getDefaultResourceRootPath().c_str());
+        std::printf("run time          %.2f s\n", endTime);
         std::printf("frames run        %llu\n", static_cast<unsigned long long>(frames));
+        std::printf("in the background %.2f s\n", backgroundTotal);
         std::printf("running scene     %s\n",
                     running != nullptr ? running->getDescription().c_str() : "(none)");
         if (reachedHub) {
@@ -150,6 +345,7 @@ int main(int argc, char** argv) {
         } else {
             std::printf("hand-over to hub  not reached\n");
         }
+        std::printf("pictures written  %d\n", shotsWritten);
         std::printf("language          %s\n", me_Language.c_str());
         std::printf("sound             %s\n", me_bSound ? "on" : "off");
         std::printf("ads this session  %s\n", me_bAds ? "on" : "off");
@@ -157,5 +353,6 @@ int main(int argc, char** argv) {
                     PlayerController::sharedController()->getHintCount());
         std::printf("bridge calls      %zu\n", bridge->calls().size());
     }
+    std::fflush(stdout);
     return 0;
 }

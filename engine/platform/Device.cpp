@@ -25,6 +25,7 @@ struct DeviceState {
     int dpi = kDefaultDPI;
     bool accelerometerEnabled = false;
     float accelerometerInterval = 1.0f / 60.0f;
+    Device::FrameReader frameReader;  // engine thread only
 };
 
 DeviceState& state() {
@@ -45,7 +46,10 @@ void Device::reset() {
     s.dpi = kDefaultDPI;
     s.accelerometerEnabled = false;
     s.accelerometerInterval = 1.0f / 60.0f;
+    s.frameReader = nullptr;
 }
+
+void Device::setFrameReader(FrameReader reader) { state().frameReader = std::move(reader); }
 
 void Device::vibrate(float seconds) {
     DeviceState& s = state();
@@ -132,13 +136,20 @@ void Device::captureScreen(CaptureCallback callback, const std::string& filename
             const int width = static_cast<int>(std::lround(frame.width));
             const int height = static_cast<int>(std::lround(frame.height));
             const std::string full = FileUtils::getInstance()->getWritablePath() + filename;
-            // Headless there is no frame buffer to read: the picture is a
-            // blank opaque frame of the right size.
-            if (width > 0 && height > 0 && width <= Image::MAX_DIMENSION && height <= Image::MAX_DIMENSION &&
-                writeSolidPng(full, width, height, 0, 0, 0, 255)) {
-                ok = true;
-                path = full;
+            int drawnWidth = 0;
+            int drawnHeight = 0;
+            std::vector<unsigned char> rgba;
+            const FrameReader& reader = state().frameReader;
+            if (reader && reader(drawnWidth, drawnHeight, rgba) && drawnWidth > 0 && drawnHeight > 0 &&
+                rgba.size() == static_cast<std::size_t>(drawnWidth) * drawnHeight * 4) {
+                ok = Image::writePng(full, drawnWidth, drawnHeight, rgba.data());
+            } else if (width > 0 && height > 0 && width <= Image::MAX_DIMENSION &&
+                       height <= Image::MAX_DIMENSION) {
+                // Without a renderer there is no frame to read: the picture
+                // is a blank opaque frame of the right size.
+                ok = writeSolidPng(full, width, height, 0, 0, 0, 255);
             }
+            if (ok) path = full;
         }
         if (callback) callback(ok, path);
     });

@@ -38,8 +38,13 @@ public:
     // Writes a PNG of the frame size named `filename` into the writable
     // directory and calls back with (true, full path) on a later frame, or
     // (false, "") there when the name is unsafe (separators, "..") or the
-    // write failed. Headless the picture is a blank placeholder.
+    // write failed. The picture is the frame the installed frame reader
+    // draws; without one (headless) it is a blank frame.
     static void captureScreen(CaptureCallback callback, const std::string& filename);
+    // Draws the current frame as RGBA (rows top to bottom) and gives its
+    // size; false when it cannot. A renderer installs it; null removes it.
+    using FrameReader = std::function<bool(int& width, int& height, std::vector<unsigned char>& rgba)>;
+    static void setFrameReader(FrameReader reader);
 
     // Restores every default (registered as a service reset).
     static void reset();

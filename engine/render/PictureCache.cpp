@@ -1,0 +1,109 @@
+#include "engine/render/PictureCache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/2d/Texture2D.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kMaxTinted = 256;
+
+cairo_surface_t* surfaceFromRgba(const unsigned char* rgba, int width, int height) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    unsigned char* out = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* in = rgba + static_cast<std::size_t>(y) * width * 4;
+        auto* row = reinterpret_cast<std::uint32_t*>(out + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width; ++x, in += 4) {
+            const unsigned a = in[3];
+            const unsigned r = (in[0] * a + 127) / 255;
+            const unsigned g = (in[1] * a + 127) / 255;
+            const unsigned b = (in[2] * a + 127) / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+}  // namespace
+
+PictureCache::~PictureCache() { clear(); }
+
+void PictureCache::clear() {
+    for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
+    m_tinted.clear();
+    for (auto& entry : m_pictures)
+        if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
+    m_pictures.clear();
+}
+
+cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
+    if (!texture) return nullptr;
+    const Image::Pixels& pixels = texture->getPixelData();
+    if (!pixels || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
+    auto found = m_pictures.find(pixels.get());
+    if (found != m_pictures.end()) return found->second.surface;
+    const std::size_t needed = static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+    Picture picture;
+    picture.pixels = pixels;
+    if (pixels->size() >= needed)
+        picture.surface = surfaceFromRgba(pixels->data(), texture->getPixelsWide(), texture->getPixelsHigh());
+    return m_pictures.emplace(pixels.get(), std::move(picture)).first->second.surface;
+}
+
+cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect, const Color3B& tint) {
+    if (!picture) return nullptr;
+    const int pw = cairo_image_surface_get_width(picture);
+    const int ph = cairo_image_surface_get_height(picture);
+    int x0 = static_cast<int>(std::floor(rect.origin.x));
+    int y0 = static_cast<int>(std::floor(rect.origin.y));
+    int x1 = static_cast<int>(std::ceil(rect.origin.x + rect.size.width));
+    int y1 = static_cast<int>(std::ceil(rect.origin.y + rect.size.height));
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(pw, x1);
+    y1 = std::min(ph, y1);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    const std::uint32_t rgb = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
+    const auto key = std::make_tuple(picture, x0, y0, x1, y1, rgb);
+    auto found = m_tinted.find(key);
+    if (found != m_tinted.end()) return found->second;
+    if (m_tinted.size() >= kMaxTinted) {
+        for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
+        m_tinted.clear();
+    }
+    // The copy covers the whole picture so that texture coordinates stay
+    // the same; only the rectangle asked for is filled.
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_surface_flush(picture);
+    const unsigned char* src = cairo_image_surface_get_data(picture);
+    const int srcStride = cairo_image_surface_get_stride(picture);
+    unsigned char* dst = cairo_image_surface_get_data(out);
+    const int dstStride = cairo_image_surface_get_stride(out);
+    for (int y = y0; y < y1; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
+        auto* o = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = in[x];
+            const unsigned r = (((p >> 16) & 0xff) * tint.r + 127) / 255;
+            const unsigned g = (((p >> 8) & 0xff) * tint.g + 127) / 255;
+            const unsigned b = ((p & 0xff) * tint.b + 127) / 255;
+            o[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    m_tinted.emplace(key, out);
+    return out;
+}
+
+}  // namespace engine

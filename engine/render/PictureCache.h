@@ -1,0 +1,45 @@
+#pragma once
+// The pictures of textures as Cairo surfaces, decoded once per file and
+// kept until clear(). Tinted copies (a sprite's colour multiplies its
+// picture) are kept too, a bounded number of them.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "engine/2d/Image.h"
+#include "engine/base/Types.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+
+class Texture2D;
+
+class PictureCache {
+public:
+    PictureCache() = default;
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The picture of the texture (premultiplied ARGB32), or null when the
+    // texture has no pixels (a size only, or an unreadable file). Owned by
+    // the cache, which holds on to the pixels it was made from.
+    cairo_surface_t* surfaceFor(const Texture2D* texture);
+    // The part `rect` (texture pixels, y down) of the picture with every
+    // pixel's colour multiplied by `tint`. Owned by the cache.
+    cairo_surface_t* tinted(cairo_surface_t* picture, const Rect& rect, const Color3B& tint);
+
+    void clear();
+
+private:
+    struct Picture {
+        Image::Pixels pixels;
+        cairo_surface_t* surface = nullptr;
+    };
+    std::map<const void*, Picture> m_pictures;
+    std::map<std::tuple<cairo_surface_t*, int, int, int, int, std::uint32_t>, cairo_surface_t*> m_tinted;
+};
+
+}  // namespace engine

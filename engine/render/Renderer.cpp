@@ -1,0 +1,790 @@
+#include "engine/render/Renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Layer.h"
+#include "engine/base/Node.h"
+#include "engine/base/Transition.h"
+#include "engine/render/TextShaper.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/widgets/ClippingNode.h"
+#include "engine/widgets/DrawNode.h"
+#include "engine/widgets/ParticleSystem.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ScissorState.h"
+#include "engine/widgets/SkeletonAnimation.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+AffineTransform makeTransform(float a, float b, float c, float d, float tx, float ty) {
+    AffineTransform t;
+    t.a = a;
+    t.b = b;
+    t.c = c;
+    t.d = d;
+    t.tx = tx;
+    t.ty = ty;
+    return t;
+}
+
+float unit(uint8_t v) { return static_cast<float>(v) / 255.f; }
+
+void setColor(cairo_t* cr, const Color3B& c, float alpha) {
+    cairo_set_source_rgba(cr, unit(c.r), unit(c.g), unit(c.b), std::clamp(alpha, 0.f, 1.f));
+}
+
+void setColor(cairo_t* cr, const Color4F& c, float alpha) {
+    cairo_set_source_rgba(cr, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+                          std::clamp(alpha, 0.f, 1.f));
+}
+
+Color3B multiply(const Color3B& a, const Color3B& b) {
+    return Color3B(static_cast<uint8_t>(a.r * b.r / 255), static_cast<uint8_t>(a.g * b.g / 255),
+                   static_cast<uint8_t>(a.b * b.b / 255));
+}
+
+// The node's own opacity as drawn (0..1).
+float drawnAlpha(const Node* node) { return unit(node->getDisplayedOpacity()); }
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    for (cairo_surface_t* s : m_scratch)
+        if (s) cairo_surface_destroy(s);
+}
+
+void Renderer::clearCaches() {
+    m_pictures.clear();
+    TextShaper::getInstance().clear();
+}
+
+AffineTransform Renderer::designToFrame(const GLView& view) {
+    const Vec2 o = view.designPointToFrame(Vec2(0.f, 0.f));
+    const Vec2 x = view.designPointToFrame(Vec2(1.f, 0.f));
+    const Vec2 y = view.designPointToFrame(Vec2(0.f, 1.f));
+    return makeTransform(x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y);
+}
+
+void Renderer::render(Node* root, const GLView& view, FrameBuffer& frame) {
+    render(root, designToFrame(view), frame);
+}
+
+bool Renderer::renderRunningScene(FrameBuffer& frame) {
+    Director* director = Director::getInstance();
+    GLView* view = director->getOpenGLView();
+    if (!view) return false;
+    const Size size = view->getFrameSize();
+    frame.resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    render(director->getRunningScene(), *view, frame);
+    return true;
+}
+
+void Renderer::render(Node* root, const AffineTransform& designToFrame, FrameBuffer& frame) {
+    m_width = frame.width();
+    m_height = frame.height();
+    m_designToFrame = designToFrame;
+    m_drawnNodes = 0;
+    m_stencilThreshold = -1.f;
+    m_cr = cairo_create(frame.surface());
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(m_cr, unit(m_background.r), unit(m_background.g), unit(m_background.b),
+                          unit(m_background.a));
+    cairo_paint(m_cr);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
+    // Nodes that clip by the scissor box set it while visited; a frame
+    // starts without one.
+    ScissorState::reset();
+    if (root) visit(root, designToFrame);
+    ScissorState::reset();
+    cairo_destroy(m_cr);
+    m_cr = nullptr;
+    cairo_surface_flush(frame.surface());
+}
+
+Renderer::Kind Renderer::kindOf(const Node* node) {
+    const std::type_index type(typeid(*node));
+    auto found = m_kinds.find(type);
+    if (found != m_kinds.end()) return found->second;
+    Kind kind = Kind::PLAIN;
+    if (dynamic_cast<const TransitionScene*>(node)) {
+        kind = Kind::TRANSITION;
+    } else if (dynamic_cast<const ClippingNode*>(node)) {
+        kind = Kind::CLIPPING;
+    } else if (dynamic_cast<const ProgressTimer*>(node)) {
+        kind = Kind::PROGRESS;
+    } else if (dynamic_cast<const ui::Scale9Sprite*>(node)) {
+        kind = Kind::SCALE9;
+    } else if (dynamic_cast<const ParticleSystem*>(node)) {
+        kind = Kind::PARTICLES;
+    } else if (dynamic_cast<const SkeletonAnimation*>(node)) {
+        kind = Kind::SKELETON;
+    } else if (dynamic_cast<const Label*>(node)) {
+        kind = Kind::LABEL;
+    } else if (dynamic_cast<const Sprite*>(node)) {
+        kind = Kind::SPRITE;
+    } else if (dynamic_cast<const LayerColor*>(node)) {
+        kind = Kind::LAYER_COLOR;
+    } else if (dynamic_cast<const DrawNode*>(node)) {
+        kind = Kind::DRAW_NODE;
+    } else if (dynamic_cast<const ui::Layout*>(node)) {
+        kind = Kind::LAYOUT;
+    }
+    m_kinds.emplace(type, kind);
+    return kind;
+}
+
+void Renderer::setMatrix(const AffineTransform& t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_set_matrix(m_cr, &m);
+}
+
+void Renderer::visit(Node* node, const AffineTransform& parentToDevice) {
+    if (!node->isVisible()) return;
+    const AffineTransform toDevice = node->getNodeToParentAffineTransform().concat(parentToDevice);
+    // A degenerate transform (a scale of 0) shows nothing.
+    const float det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
+    if (!(std::fabs(det) > 1e-12f)) return;
+    const Kind kind = kindOf(node);
+    if (kind == Kind::TRANSITION) {
+        drawTransition(static_cast<TransitionScene*>(node), toDevice);
+        return;
+    }
+    if (kind == Kind::CLIPPING) {
+        drawClipping(static_cast<ClippingNode*>(node), toDevice);
+        return;
+    }
+    visitChildren(node, toDevice, true, kind);
+}
+
+void Renderer::visitChildren(Node* node, const AffineTransform& toDevice, bool withSelf, Kind kind) {
+    node->retain();
+    // A node that clips by the scissor box sets it around its children.
+    const bool hadScissor = ScissorState::isEnabled();
+    const Rect outerBox = ScissorState::getBox();
+    node->onBeforeVisitChildren();
+    bool scissored = false;
+    if (ScissorState::isEnabled() && (!hadScissor || !(ScissorState::getBox() == outerBox))) {
+        const Rect box = m_designToFrame.apply(ScissorState::getBox());
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_rectangle(m_cr, box.origin.x, box.origin.y, box.size.width, box.size.height);
+        cairo_clip(m_cr);
+        scissored = true;
+    }
+    const std::vector<Node*> children = node->getChildren();
+    for (Node* c : children) c->retain();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toDevice);
+    if (withSelf) drawSelf(node, kind, toDevice);
+    for (; i < children.size(); ++i) visit(children[i], toDevice);
+    for (Node* c : children) c->release();
+    node->onAfterVisitChildren();
+    if (scissored) cairo_restore(m_cr);
+    node->release();
+}
+
+void Renderer::drawSelf(Node* node, Kind kind, const AffineTransform& toDevice) {
+    ++m_drawnNodes;
+    switch (kind) {
+        case Kind::LAYER_COLOR:
+            drawLayerColor(static_cast<LayerColor*>(node), toDevice);
+            break;
+        case Kind::LAYOUT:
+            drawLayout(static_cast<ui::Layout*>(node), toDevice);
+            break;
+        case Kind::SPRITE: {
+            auto* sprite = static_cast<Sprite*>(node);
+            drawSprite(sprite, toDevice, sprite->getDisplayedColor(), drawnAlpha(sprite));
+            break;
+        }
+        case Kind::SCALE9:
+            drawScale9(static_cast<ui::Scale9Sprite*>(node), toDevice);
+            break;
+        case Kind::LABEL:
+            drawLabel(static_cast<Label*>(node), toDevice);
+            break;
+        case Kind::DRAW_NODE:
+            drawDrawNode(static_cast<DrawNode*>(node), toDevice);
+            break;
+        case Kind::PROGRESS:
+            drawProgress(static_cast<ProgressTimer*>(node), toDevice);
+            break;
+        case Kind::PARTICLES:
+            drawParticles(static_cast<ParticleSystem*>(node), toDevice);
+            break;
+        case Kind::SKELETON:
+            drawSkeleton(static_cast<SkeletonAnimation*>(node), toDevice);
+            break;
+        case Kind::PLAIN:
+        case Kind::CLIPPING:
+        case Kind::TRANSITION:
+            break;
+    }
+}
+
+// --- scenes in transition --------------------------------------------------------
+
+void Renderer::drawTransition(TransitionScene* transition, const AffineTransform& toDevice) {
+    Scene* in = transition->getInScene();
+    Scene* out = transition->getOutScene();
+    auto scene = [&](Scene* s) {
+        if (!s) return;
+        const float alpha = unit(s->getOpacity());
+        if (alpha >= 1.f) {
+            visit(s, m_designToFrame);
+            return;
+        }
+        // A scene fading as a whole: drawn apart, then laid on with its
+        // opacity, so its own overlapping pieces do not show through.
+        cairo_push_group(m_cr);
+        visit(s, m_designToFrame);
+        cairo_pop_group_to_source(m_cr);
+        cairo_paint_with_alpha(m_cr, alpha);
+    };
+    if (dynamic_cast<TransitionFade*>(transition)) {
+        // The old scene until the middle, then the new one, under the curtain.
+        scene(transition->getProgress() >= 0.5f ? in : out);
+    } else if (dynamic_cast<TransitionCrossFade*>(transition)) {
+        scene(in);
+        scene(out);
+    } else {
+        scene(out);
+        scene(in);
+    }
+    visitChildren(transition, toDevice, false, Kind::PLAIN);
+}
+
+// --- clipping ------------------------------------------------------------------------
+
+cairo_surface_t* Renderer::stencilMask(ClippingNode* clip, const AffineTransform& toDevice) {
+    // Two frame-sized surfaces per nesting depth: the stencil as drawn and
+    // the mask made of it.
+    const std::size_t base = m_scratchDepth * 2;
+    if (m_scratch.size() < base + 2) m_scratch.resize(base + 2, nullptr);
+    for (std::size_t k = base; k < base + 2; ++k) {
+        cairo_surface_t*& s = m_scratch[k];
+        const cairo_format_t format = k == base ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8;
+        if (s && (cairo_image_surface_get_width(s) != m_width || cairo_image_surface_get_height(s) != m_height)) {
+            cairo_surface_destroy(s);
+            s = nullptr;
+        }
+        if (!s) s = cairo_image_surface_create(format, m_width, m_height);
+    }
+    cairo_surface_t* drawn = m_scratch[base];
+    cairo_surface_t* mask = m_scratch[base + 1];
+
+    Node* stencil = clip->getStencil();
+    {
+        cairo_t* saved = m_cr;
+        const float savedThreshold = m_stencilThreshold;
+        m_cr = cairo_create(drawn);
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(m_cr);
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
+        m_stencilThreshold = clip->getAlphaThreshold();
+        ++m_scratchDepth;
+        // A stencil of its own is laid out in the clipping node's space; one
+        // that sits elsewhere in the tree keeps its place there.
+        AffineTransform parentToDevice = toDevice;
+        if (stencil->getParent()) parentToDevice = stencil->getParent()->getNodeToWorldAffineTransform().concat(m_designToFrame);
+        visit(stencil, parentToDevice);
+        --m_scratchDepth;
+        m_stencilThreshold = savedThreshold;
+        cairo_destroy(m_cr);
+        m_cr = saved;
+    }
+    cairo_surface_flush(drawn);
+    cairo_surface_flush(mask);
+    const float threshold = clip->getAlphaThreshold();
+    const bool useThreshold = threshold < 1.f;
+    const unsigned limit = static_cast<unsigned>(std::clamp(threshold, 0.f, 1.f) * 255.f);
+    const bool inverted = clip->isInverted();
+    const unsigned char* src = cairo_image_surface_get_data(drawn);
+    unsigned char* dst = cairo_image_surface_get_data(mask);
+    const int srcStride = cairo_image_surface_get_stride(drawn);
+    const int dstStride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < m_height; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
+        unsigned char* o = dst + static_cast<std::size_t>(y) * dstStride;
+        for (int x = 0; x < m_width; ++x) {
+            unsigned a = in[x] >> 24;
+            if (useThreshold) a = a > limit ? 255u : 0u;
+            o[x] = static_cast<unsigned char>(inverted ? 255u - a : a);
+        }
+    }
+    cairo_surface_mark_dirty(mask);
+    return mask;
+}
+
+void Renderer::drawClipping(ClippingNode* clip, const AffineTransform& toDevice) {
+    Node* stencil = clip->getStencil();
+    if (!stencil) {
+        // Nothing to clip with: the children show whole.
+        visitChildren(clip, toDevice, true, Kind::CLIPPING);
+        return;
+    }
+    if (!clip->hasContent()) return;
+    cairo_surface_t* mask = stencilMask(clip, toDevice);
+    ++m_scratchDepth;  // the children's own clips use the next surfaces
+    cairo_push_group(m_cr);
+    visitChildren(clip, toDevice, true, Kind::CLIPPING);
+    cairo_pattern_t* children = cairo_pop_group(m_cr);
+    --m_scratchDepth;
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_set_source(m_cr, children);
+    cairo_mask_surface(m_cr, mask, 0, 0);
+    cairo_restore(m_cr);
+    cairo_pattern_destroy(children);
+}
+
+bool Renderer::stencilFill(float alpha) {
+    if (m_stencilThreshold < 0.f) return false;
+    // Without an alpha test every drawn shape counts; with one, only those
+    // drawn more opaque than the threshold.
+    const bool counts = m_stencilThreshold >= 1.f || alpha > m_stencilThreshold;
+    if (counts) {
+        cairo_set_source_rgba(m_cr, 1, 1, 1, 1);
+        cairo_fill(m_cr);
+    } else {
+        cairo_new_path(m_cr);
+    }
+    return true;
+}
+
+// --- layers ----------------------------------------------------------------------------
+
+void Renderer::drawLayerColor(LayerColor* layer, const AffineTransform& toDevice) {
+    const Size s = layer->getContentSize();
+    if (s.width <= 0.f || s.height <= 0.f) return;
+    const Color4B c = layer->getDisplayedColor4B();
+    setMatrix(toDevice);
+    cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+    if (stencilFill(unit(c.a))) return;
+    setColor(m_cr, Color3B(c.r, c.g, c.b), unit(c.a));
+    cairo_fill(m_cr);
+}
+
+void Renderer::drawLayout(ui::Layout* layout, const AffineTransform& toDevice) {
+    using Type = ui::Layout::BackGroundColorType;
+    const Type type = layout->getBackGroundColorType();
+    const Size s = layout->getContentSize();
+    if (type == Type::NONE || s.width <= 0.f || s.height <= 0.f) return;
+    const float alpha = unit(layout->getBackGroundColorOpacity()) * drawnAlpha(layout);
+    setMatrix(toDevice);
+    cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+    if (m_stencilThreshold >= 0.f) {
+        cairo_new_path(m_cr);
+        return;
+    }
+    if (type == Type::SOLID) {
+        setColor(m_cr, layout->getBackGroundColor(), alpha);
+        cairo_fill(m_cr);
+        return;
+    }
+    // From the start colour at the top to the end colour at the bottom.
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, s.height, 0, 0);
+    const Color3B a = layout->getBackGroundStartColor();
+    const Color3B b = layout->getBackGroundEndColor();
+    cairo_pattern_add_color_stop_rgba(gradient, 0, unit(a.r), unit(a.g), unit(a.b), alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, unit(b.r), unit(b.g), unit(b.b), alpha);
+    cairo_set_source(m_cr, gradient);
+    cairo_fill(m_cr);
+    cairo_pattern_destroy(gradient);
+}
+
+// --- pictures ----------------------------------------------------------------------------
+
+void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool rotated, const Rect& dest,
+                           bool flipX, bool flipY, const AffineTransform& toDevice, float alpha) {
+    if (source.size.width <= 0.f || source.size.height <= 0.f || dest.size.width <= 0.f ||
+        dest.size.height <= 0.f)
+        return;
+    // The region as stored in the texture: a rotated frame lies turned a
+    // quarter clockwise, so its width and height are swapped.
+    const float regionW = rotated ? source.size.height : source.size.width;
+    const float regionH = rotated ? source.size.width : source.size.height;
+    // Region pixels (p, q) -> picture pixels (u, v), both y down.
+    const AffineTransform regionToPicture =
+        rotated ? makeTransform(0.f, -1.f, 1.f, 0.f, 0.f, source.size.height) : AffineTransform::IDENTITY;
+    // Picture pixels -> node space (y up), stretched to dest, mirrored when
+    // flipped.
+    const float kx = dest.size.width / source.size.width;
+    const float ky = dest.size.height / source.size.height;
+    const AffineTransform pictureToNode =
+        makeTransform(flipX ? -kx : kx, 0.f, 0.f, flipY ? ky : -ky,
+                      flipX ? dest.getMaxX() : dest.getMinX(), flipY ? dest.getMinY() : dest.getMaxY());
+    setMatrix(regionToPicture.concat(pictureToNode).concat(toDevice));
+    cairo_rectangle(m_cr, 0, 0, regionW, regionH);
+    if (m_stencilThreshold >= 1.f) {
+        stencilFill(alpha);
+        return;
+    }
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
+                                                                 regionW, regionH);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_set_source(m_cr, pattern);
+    if (alpha >= 1.f) {
+        cairo_fill(m_cr);
+    } else {
+        cairo_save(m_cr);
+        cairo_clip(m_cr);
+        cairo_paint_with_alpha(m_cr, alpha);
+        cairo_restore(m_cr);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+}
+
+void Renderer::drawSprite(Sprite* sprite, const AffineTransform& toDevice, const Color3B& color, float alpha) {
+    if (alpha <= 0.f && m_stencilThreshold < 0.f) return;
+    cairo_surface_t* picture = m_pictures.surfaceFor(sprite->getTexture());
+    if (!picture) return;
+    const Rect& rect = sprite->getTextureRect();
+    const Size content = sprite->getContentSize();
+    // A trimmed frame sits off the centre by its offset.
+    const Vec2 offset = sprite->getOffsetPosition();
+    const Rect dest((content.width - rect.size.width) * 0.5f + offset.x,
+                    (content.height - rect.size.height) * 0.5f + offset.y, rect.size.width, rect.size.height);
+    if (!(color == Color3B::WHITE) && m_stencilThreshold < 0.f) {
+        const Rect region(rect.origin, sprite->isTextureRectRotated()
+                                           ? Size(rect.size.height, rect.size.width)
+                                           : rect.size);
+        if (cairo_surface_t* tinted = m_pictures.tinted(picture, region, color)) picture = tinted;
+    }
+    drawPicture(picture, rect, sprite->isTextureRectRotated(), dest, sprite->isFlippedX(), sprite->isFlippedY(),
+                toDevice, alpha);
+}
+
+void Renderer::drawScale9(ui::Scale9Sprite* sprite, const AffineTransform& toDevice) {
+    const float alpha = drawnAlpha(sprite);
+    cairo_surface_t* picture = m_pictures.surfaceFor(sprite->getTexture());
+    if (!picture) return;
+    const Color3B color = sprite->getDisplayedColor();
+    if (!(color == Color3B::WHITE) && m_stencilThreshold < 0.f) {
+        if (cairo_surface_t* tinted = m_pictures.tinted(picture, sprite->getTextureRect(), color)) picture = tinted;
+    }
+    AffineTransform t = toDevice;
+    const Size s = sprite->getContentSize();
+    if (sprite->isFlippedX() || sprite->isFlippedY()) {
+        t = makeTransform(sprite->isFlippedX() ? -1.f : 1.f, 0.f, 0.f, sprite->isFlippedY() ? -1.f : 1.f,
+                          sprite->isFlippedX() ? s.width : 0.f, sprite->isFlippedY() ? s.height : 0.f)
+                .concat(toDevice);
+    }
+    for (const auto& slice : sprite->getSlices()) {
+        if (slice.isDrawn()) drawPicture(picture, slice.source, false, slice.dest, false, false, t, alpha);
+    }
+}
+
+void Renderer::drawProgress(ProgressTimer* timer, const AffineTransform& toDevice) {
+    Sprite* sprite = timer->getSprite();
+    if (!sprite) return;
+    const float percentage = timer->getPercentage();
+    if (percentage <= 0.f) return;
+    const Size s = timer->getContentSize();
+    cairo_save(m_cr);
+    setMatrix(toDevice);
+    if (timer->getType() == ProgressTimer::Type::BAR) {
+        const Rect bar = timer->getBarRect();
+        cairo_rectangle(m_cr, bar.origin.x, bar.origin.y, bar.size.width, bar.size.height);
+        cairo_clip(m_cr);
+    } else if (percentage < 100.f) {
+        // From twelve o'clock, clockwise on screen (y is up in node space,
+        // so clockwise is the falling angle); reversed, the other way.
+        const Vec2 mid = timer->getMidpoint();
+        const double cx = mid.x * s.width;
+        const double cy = mid.y * s.height;
+        const double radius = 2.0 * std::hypot(s.width, s.height) + 1.0;
+        const double sweep = percentage / 100.0 * 2.0 * kPi;
+        cairo_move_to(m_cr, cx, cy);
+        if (timer->isReverseDirection())
+            cairo_arc(m_cr, cx, cy, radius, kPi / 2, kPi / 2 + sweep);
+        else
+            cairo_arc_negative(m_cr, cx, cy, radius, kPi / 2, kPi / 2 - sweep);
+        cairo_close_path(m_cr);
+        cairo_clip(m_cr);
+    }
+    // The sprite fills the timer's rectangle, in the timer's colour.
+    drawSprite(sprite, toDevice, timer->getDisplayedColor(), drawnAlpha(timer));
+    cairo_restore(m_cr);
+}
+
+// --- text ------------------------------------------------------------------------------------
+
+void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
+    if (m_stencilThreshold >= 0.f) return;  // text writes no stencil here
+    const auto& lines = label->getLines();
+    if (lines.empty()) return;
+    const float opacity = drawnAlpha(label);
+    if (opacity <= 0.f) return;
+    TextShaper& shaper = TextShaper::getInstance();
+    TextStyle style;
+    style.font.fontName = label->getFontName();
+    style.font.fontSize = label->getRenderingFontSize();
+    style.font.ttf = !label->getFontFilePath().empty();
+    style.font.bold = label->isBold();
+    style.font.italics = label->isItalics();
+    style.underline = label->isUnderline();
+    style.strikethrough = label->isStrikethrough();
+    const float boxHeight = label->getLineHeight();
+    const float ascent = shaper.ascent(style.font);
+    const float fontHeight = shaper.lineHeight(style.font);
+    const Color4B textColor = label->getTextColor();
+    const Color3B fill = multiply(Color3B(textColor.r, textColor.g, textColor.b), label->getDisplayedColor());
+    const float fillAlpha = unit(textColor.a) * opacity;
+    const float align = label->getHorizontalAlignment() == TextHAlignment::CENTER  ? 0.5f
+                        : label->getHorizontalAlignment() == TextHAlignment::RIGHT ? 1.f
+                                                                                    : 0.f;
+    cairo_save(m_cr);
+    const Size content = label->getContentSize();
+    if (label->getOverflow() == Label::Overflow::CLAMP && content.width > 0.f && content.height > 0.f) {
+        setMatrix(toDevice);
+        cairo_rectangle(m_cr, 0, 0, content.width, content.height);
+        cairo_clip(m_cr);
+    }
+    for (const Label::Line& line : lines) {
+        if (line.text.empty()) continue;
+        PangoLayout* layout = shaper.layoutLine(line.text, style);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        const float width = static_cast<float>(logical.width) / PANGO_SCALE;
+        // The line's box is what the label laid out; the shaped text keeps
+        // the alignment inside it and sits on a baseline centred in height.
+        const float x = line.origin.x + (line.width - width) * align;
+        const float top = line.origin.y + boxHeight;
+        const float baselineFromTop = (boxHeight - fontHeight) * 0.5f + ascent;
+        const float y = top - baselineFromTop + TextShaper::layoutBaseline(layout);
+        // Layout space: y down from the layout's top-left corner.
+        const AffineTransform lineToNode = makeTransform(1.f, 0.f, 0.f, -1.f, x, y);
+        auto place = [&](float dx, float dy) {
+            setMatrix(lineToNode.concat(makeTransform(1.f, 0.f, 0.f, 1.f, dx, dy)).concat(toDevice));
+            cairo_move_to(m_cr, 0, 0);
+        };
+        if (label->isShadowEnabled()) {
+            const Color4B sc = label->getShadowColor();
+            const Size offset = label->getShadowOffset();
+            place(offset.width, offset.height);
+            setColor(m_cr, Color3B(sc.r, sc.g, sc.b), unit(sc.a) * opacity);
+            pango_cairo_show_layout(m_cr, layout);
+        }
+        if (label->isGlowEnabled() || label->isOutlineEnabled()) {
+            place(0.f, 0.f);
+            pango_cairo_layout_path(m_cr, layout);
+            cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+            if (label->isGlowEnabled()) {
+                const Color4B gc = label->getGlowColor();
+                setColor(m_cr, Color3B(gc.r, gc.g, gc.b), unit(gc.a) * opacity * 0.5f);
+                cairo_set_line_width(m_cr, std::max(2.f, style.font.fontSize * 0.15f));
+                cairo_stroke_preserve(m_cr);
+            }
+            if (label->isOutlineEnabled()) {
+                const Color4B oc = label->getOutlineColor();
+                setColor(m_cr, Color3B(oc.r, oc.g, oc.b), unit(oc.a) * opacity);
+                cairo_set_line_width(m_cr, 2.0 * label->getOutlineSize());
+                cairo_stroke_preserve(m_cr);
+            }
+            cairo_new_path(m_cr);
+        }
+        place(0.f, 0.f);
+        setColor(m_cr, fill, fillAlpha);
+        pango_cairo_show_layout(m_cr, layout);
+    }
+    cairo_restore(m_cr);
+}
+
+// --- primitives ------------------------------------------------------------------------------
+
+void Renderer::drawDrawNode(DrawNode* node, const AffineTransform& toDevice) {
+    using Type = DrawNode::PrimitiveType;
+    setMatrix(toDevice);
+    auto path = [&](const std::vector<Vec2>& points, bool close) {
+        if (points.empty()) return;
+        cairo_move_to(m_cr, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(m_cr, points[i].x, points[i].y);
+        if (close) cairo_close_path(m_cr);
+    };
+    auto fill = [&](const Color4F& color) {
+        const float alpha = node->getDrawnAlpha(color);
+        if (stencilFill(alpha)) return;
+        setColor(m_cr, color, alpha);
+        cairo_fill(m_cr);
+    };
+    auto stroke = [&](const Color4F& color, float width, cairo_line_cap_t cap) {
+        if (m_stencilThreshold >= 0.f) {  // outlines cover nothing
+            cairo_new_path(m_cr);
+            return;
+        }
+        setColor(m_cr, color, node->getDrawnAlpha(color));
+        cairo_set_line_width(m_cr, std::max(0.f, width));
+        cairo_set_line_cap(m_cr, cap);
+        cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(m_cr);
+    };
+    for (const DrawNode::Primitive& p : node->getPrimitives()) {
+        switch (p.type) {
+            case Type::POINT:
+            case Type::DOT: {
+                const Vec2 c = p.type == Type::DOT ? p.center : (p.points.empty() ? p.center : p.points[0]);
+                if (p.radius <= 0.f) break;
+                cairo_new_sub_path(m_cr);
+                cairo_arc(m_cr, c.x, c.y, p.radius, 0, 2 * kPi);
+                fill(p.color);
+                break;
+            }
+            case Type::LINE:
+                path(p.points, false);
+                stroke(p.color, p.lineWidth, CAIRO_LINE_CAP_BUTT);
+                break;
+            case Type::SEGMENT:
+                path(p.points, false);
+                stroke(p.color, 2.f * p.radius, CAIRO_LINE_CAP_ROUND);
+                break;
+            case Type::RECT:
+                path(p.points, true);
+                stroke(p.color, p.lineWidth, CAIRO_LINE_CAP_BUTT);
+                break;
+            case Type::POLY:
+                path(p.points, p.closed);
+                stroke(p.color, p.lineWidth, CAIRO_LINE_CAP_BUTT);
+                break;
+            case Type::CIRCLE:
+                path(p.points, true);
+                if (p.drawLineToCenter && !p.points.empty()) {
+                    cairo_move_to(m_cr, p.points[0].x, p.points[0].y);
+                    cairo_line_to(m_cr, p.center.x, p.center.y);
+                }
+                stroke(p.color, p.lineWidth, CAIRO_LINE_CAP_BUTT);
+                break;
+            case Type::QUAD_BEZIER:
+            case Type::CUBIC_BEZIER:
+                path(p.points, false);
+                stroke(p.color, p.lineWidth, CAIRO_LINE_CAP_ROUND);
+                break;
+            case Type::SOLID_RECT:
+            case Type::SOLID_POLY:
+            case Type::SOLID_CIRCLE:
+            case Type::TRIANGLE:
+                path(p.points, true);
+                fill(p.color);
+                break;
+            case Type::POLYGON:
+                path(p.points, true);
+                if (p.borderWidth > 0.f && m_stencilThreshold < 0.f) {
+                    cairo_path_t* copy = cairo_copy_path(m_cr);
+                    fill(p.fillColor);
+                    cairo_append_path(m_cr, copy);
+                    cairo_path_destroy(copy);
+                    stroke(p.borderColor, 2.f * p.borderWidth, CAIRO_LINE_CAP_BUTT);
+                } else {
+                    fill(p.fillColor);
+                }
+                break;
+        }
+    }
+}
+
+// --- particles and skeletons ------------------------------------------------------------
+
+void Renderer::drawParticles(ParticleSystem* system, const AffineTransform& toDevice) {
+    if (m_stencilThreshold >= 0.f) return;
+    const auto& particles = system->getParticles();
+    if (particles.empty()) return;
+    cairo_surface_t* picture = m_pictures.surfaceFor(system->getTexture());
+    const BlendFunc blend = system->getBlendFunc();
+    const bool additive = blend.dst == BlendFunc::ONE;
+    const float opacity = drawnAlpha(system);
+    cairo_save(m_cr);
+    if (additive) cairo_set_operator(m_cr, CAIRO_OPERATOR_ADD);
+    const int pw = picture ? cairo_image_surface_get_width(picture) : 1;
+    const int ph = picture ? cairo_image_surface_get_height(picture) : 1;
+    for (const ParticleSystem::Particle& p : particles) {
+        if (p.size <= 0.f) continue;
+        const Vec2 at = system->getParticlePosition(p);
+        const float rad = -degreesToRadians(p.rotation);  // clockwise on screen
+        const float cs = std::cos(rad);
+        const float sn = std::sin(rad);
+        // Particle space: the picture's pixels, y down, centred on the
+        // particle and scaled to its size.
+        const float k = p.size / static_cast<float>(std::max(pw, ph));
+        const AffineTransform local = makeTransform(k, 0.f, 0.f, -k, -0.5f * pw * k, 0.5f * ph * k)
+                                          .concat(makeTransform(cs, sn, -sn, cs, at.x, at.y));
+        setMatrix(local.concat(toDevice));
+        setColor(m_cr, p.color, std::clamp(p.color.a, 0.f, 1.f) * opacity);
+        if (picture) {
+            // The particle's colour through the picture's coverage.
+            cairo_mask_surface(m_cr, picture, 0, 0);
+        } else {
+            cairo_arc(m_cr, 0.5 * pw, 0.5 * ph, 0.5 * pw, 0, 2 * kPi);
+            cairo_fill(m_cr);
+        }
+    }
+    cairo_restore(m_cr);
+}
+
+void Renderer::drawSkeleton(SkeletonAnimation* skeleton, const AffineTransform& toDevice) {
+    if (m_stencilThreshold >= 0.f) return;
+    Size s = skeleton->getContentSize();
+    Vec2 origin;
+    if (s.width <= 0.f || s.height <= 0.f) {
+        // No size of its own: a card centred on the node's origin.
+        s = Size(160.f, 160.f);
+        origin = Vec2(-80.f, -80.f);
+    }
+    const float alpha = drawnAlpha(skeleton);
+    setMatrix(toDevice);
+    cairo_rectangle(m_cr, origin.x, origin.y, s.width, s.height);
+    cairo_set_source_rgba(m_cr, 0.35, 0.2, 0.5, 0.55 * alpha);
+    cairo_fill_preserve(m_cr);
+    cairo_set_source_rgba(m_cr, 0.9, 0.8, 1.0, alpha);
+    cairo_set_line_width(m_cr, 3);
+    cairo_stroke(m_cr);
+    std::string name = skeleton->getSkeletonFile();
+    const auto slash = name.find_last_of('/');
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name = name.substr(0, dot);
+    std::string animation;
+    if (TrackEntry* entry = skeleton->getCurrent(0)) animation = entry->getAnimationName();
+    TextShaper& shaper = TextShaper::getInstance();
+    TextStyle style;
+    style.font.fontName = "Arial";
+    style.font.fontSize = std::max(10.f, std::min(24.f, s.height / 6.f));
+    const std::string lines[2] = {name, animation};
+    for (int i = 0; i < 2; ++i) {
+        if (lines[i].empty()) continue;
+        PangoLayout* layout = shaper.layoutLine(lines[i], style);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        const float w = static_cast<float>(logical.width) / PANGO_SCALE;
+        const float h = static_cast<float>(logical.height) / PANGO_SCALE;
+        const float x = origin.x + (s.width - w) * 0.5f;
+        const float y = origin.y + s.height * (i == 0 ? 0.62f : 0.38f) + h * 0.5f;
+        setMatrix(makeTransform(1.f, 0.f, 0.f, -1.f, x, y).concat(toDevice));
+        cairo_move_to(m_cr, 0, 0);
+        cairo_set_source_rgba(m_cr, 1, 1, 1, alpha);
+        pango_cairo_show_layout(m_cr, layout);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+// Draws the scene graph into a frame with Cairo, the way a phone's GPU
+// draws it: each node's own content between its children of negative z and
+// the others, every visible node with its transform (position, anchor,
+// scale, rotation, skew), displayed colour and opacity.
+//
+// What each kind of node draws:
+//   LayerColor          its rectangle in its colour;
+//   ui::Layout          its background colour or gradient; a clipping
+//                       layout (and anything else that sets the scissor box
+//                       around its children) clips them to the box;
+//   Sprite              its picture or frame (tinted by its colour, flipped,
+//                       rotated frames of atlases turned back);
+//   Scale9Sprite        its nine slices;
+//   Label               its laid-out lines, shaped by Pango, with outline,
+//                       shadow, glow, underline and strikethrough;
+//   DrawNode            its primitives;
+//   ProgressTimer       the uncovered part of its sprite (a pie from twelve
+//                       o'clock for a radial timer, the bar rectangle);
+//   ClippingNode        its children where its stencil covers (or does not,
+//                       inverted); with an alpha threshold below 1 only where
+//                       the stencil is drawn more opaque than the threshold;
+//   ParticleSystem      each particle, with additive blending when asked;
+//   SkeletonAnimation   a placeholder card with the skeleton's and the
+//                       current animation's names;
+//   TransitionScene     both scenes as they slide or fade.
+// The stencil counts what the engine's touch tests count (filled shapes,
+// the rectangles of colour layers, sprites and nine-slice sprites), so what
+// a player sees through a clip is what a touch can reach.
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PictureCache.h"
+
+typedef struct _cairo cairo_t;
+
+namespace engine {
+
+class Node;
+class GLView;
+class Sprite;
+class Label;
+class DrawNode;
+class LayerColor;
+class ClippingNode;
+class ProgressTimer;
+class ParticleSystem;
+class SkeletonAnimation;
+class TransitionScene;
+namespace ui {
+class Layout;
+class Scale9Sprite;
+}  // namespace ui
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the frame to the background colour and draws root's subtree;
+    // designToFrame maps design points (y up) to frame pixels (y down).
+    void render(Node* root, const AffineTransform& designToFrame, FrameBuffer& frame);
+    // The same through the view's mapping (its frame size should be the
+    // frame's).
+    void render(Node* root, const GLView& view, FrameBuffer& frame);
+    // The director's running scene at its view's frame size (the frame is
+    // resized to it). False when there is no view.
+    bool renderRunningScene(FrameBuffer& frame);
+
+    // The design-to-frame mapping of a view.
+    static AffineTransform designToFrame(const GLView& view);
+
+    void setBackground(const Color4B& color) { m_background = color; }
+    const Color4B& getBackground() const { return m_background; }
+
+    // Nodes drawn in the last render.
+    std::size_t getDrawnNodeCount() const { return m_drawnNodes; }
+    // Forgets decoded pictures (after a texture cache purge, say).
+    void clearCaches();
+
+private:
+    enum class Kind {
+        PLAIN, LAYER_COLOR, LAYOUT, SPRITE, SCALE9, LABEL, DRAW_NODE, PROGRESS, CLIPPING, PARTICLES,
+        SKELETON, TRANSITION
+    };
+    Kind kindOf(const Node* node);
+
+    void visit(Node* node, const AffineTransform& parentToDevice);
+    void visitChildren(Node* node, const AffineTransform& toDevice, bool drawSelf, Kind kind);
+    void drawSelf(Node* node, Kind kind, const AffineTransform& toDevice);
+    void drawTransition(TransitionScene* transition, const AffineTransform& toDevice);
+    void drawClipping(ClippingNode* clip, const AffineTransform& toDevice);
+
+    void drawLayerColor(LayerColor* layer, const AffineTransform& toDevice);
+    void drawLayout(ui::Layout* layout, const AffineTransform& toDevice);
+    void drawSprite(Sprite* sprite, const AffineTransform& toDevice, const Color3B& color, float alpha);
+    void drawScale9(ui::Scale9Sprite* sprite, const AffineTransform& toDevice);
+    void drawLabel(Label* label, const AffineTransform& toDevice);
+    void drawDrawNode(DrawNode* node, const AffineTransform& toDevice);
+    void drawProgress(ProgressTimer* timer, const AffineTransform& toDevice);
+    void drawParticles(ParticleSystem* system, const AffineTransform& toDevice);
+    void drawSkeleton(SkeletonAnimation* skeleton, const AffineTransform& toDevice);
+
+    // Draws the texture region `source` (texture pixels, y down) into the
+    // node-space rectangle `dest` (y up).
+    void drawPicture(cairo_surface_t* picture, const Rect& source, bool rotated, const Rect& dest, bool flipX,
+                     bool flipY, const AffineTransform& toDevice, float alpha);
+    // Fills the current path in a stencil pass with the shape's alpha; true
+    // when the pass handled it.
+    bool stencilFill(float alpha);
+    void setMatrix(const AffineTransform& t);
+
+    cairo_surface_t* stencilMask(ClippingNode* clip, const AffineTransform& toDevice);
+
+    cairo_t* m_cr = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    AffineTransform m_designToFrame;
+    Color4B m_background = Color4B(0, 0, 0, 255);
+    // In a stencil pass: the clipping node's alpha threshold; < 0 otherwise.
+    float m_stencilThreshold = -1.f;
+    std::size_t m_drawnNodes = 0;
+    PictureCache m_pictures;
+    std::unordered_map<std::type_index, Kind> m_kinds;
+    // Frame-sized surfaces reused by nested stencil passes (two per depth).
+    std::vector<cairo_surface_t*> m_scratch;
+    std::size_t m_scratchDepth = 0;
+};
+
+}  // namespace engine

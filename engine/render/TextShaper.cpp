@@ -1,0 +1,201 @@
+#include "engine/render/TextShaper.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// The scripts of the twelve languages, after the family a name maps to.
+constexpr const char* kScriptFamilies =
+    "Noto Sans Devanagari, Noto Sans Bengali, Noto Sans Gujarati, Noto Sans Gurmukhi, "
+    "Noto Sans Kannada, Noto Sans Malayalam, Noto Sans Oriya, Noto Sans Tamil, Noto Sans Telugu, "
+    "Noto Sans Symbols, Noto Sans Symbols2, sans-serif";
+
+struct FontMapping {
+    const char* name;    // a packaged font file or a system font name, lower case
+    const char* family;  // the installed family drawn in its place
+};
+
+// Packaged fonts the screens name, and the system names they use, each
+// with the nearest installed family.
+constexpr FontMapping kFontTable[] = {
+    {"fonts/oswald.ttf", "Noto Sans Display"},
+    {"fonts/oswald-bold.ttf", "Noto Sans Display"},
+    {"oswald", "Noto Sans Display"},
+    {"arial", "Noto Sans"},
+    {"helvetica", "Noto Sans"},
+    {"marker felt", "Noto Sans"},
+    {"", "Noto Sans"},
+};
+
+constexpr std::size_t kMaxCachedLayouts = 4096;
+
+std::string lower(const std::string& s) {
+    std::string out = s;
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool nameIsBold(const std::string& fontName) { return lower(fontName).find("bold") != std::string::npos; }
+
+PangoFontDescription* describe(const FontDescription& font) {
+    PangoFontDescription* desc = pango_font_description_new();
+    const std::string families = fontFamilyFor(font.fontName);
+    pango_font_description_set_family(desc, families.c_str());
+    pango_font_description_set_weight(desc, font.bold || nameIsBold(font.fontName) ? PANGO_WEIGHT_BOLD
+                                                                                   : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, font.italics ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    const float size = font.fontSize > 0.f ? font.fontSize : 1.f;
+    pango_font_description_set_absolute_size(desc, static_cast<double>(size) * PANGO_SCALE);
+    return desc;
+}
+
+std::string fontKey(const FontDescription& font) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%.3f", static_cast<double>(font.fontSize));
+    return font.fontName + '\x1f' + size + (font.bold ? "b" : "-") + (font.italics ? "i" : "-");
+}
+
+}  // namespace
+
+std::string fontFamilyFor(const std::string& fontName) {
+    std::string name = lower(fontName);
+    const char* family = nullptr;
+    for (const FontMapping& m : kFontTable) {
+        if (name == m.name) {
+            family = m.family;
+            break;
+        }
+    }
+    if (!family) {
+        // Another packaged file ("Fonts/X.ttf") or system name: the default.
+        family = kFontTable[sizeof kFontTable / sizeof kFontTable[0] - 1].family;
+    }
+    return std::string(family) + ", " + kScriptFamilies;
+}
+
+TextShaper& TextShaper::getInstance() {
+    static TextShaper* shaper = new TextShaper();  // lives as long as the fonts
+    return *shaper;
+}
+
+TextShaper::TextShaper() {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    m_context = pango_font_map_create_context(map);
+    cairo_font_options_t* options = cairo_font_options_create();
+    // Positions that do not depend on the scale drawn at.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(m_context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(m_context, FALSE);
+}
+
+TextShaper::~TextShaper() {
+    clear();
+    g_object_unref(m_context);
+}
+
+void TextShaper::clear() {
+    for (auto& entry : m_layouts) g_object_unref(entry.second);
+    m_layouts.clear();
+    m_metrics.clear();
+}
+
+PangoLayout* TextShaper::layoutLine(const std::string& utf8Line, const TextStyle& style) {
+    std::string key = fontKey(style.font);
+    key += style.underline ? 'u' : '-';
+    key += style.strikethrough ? 's' : '-';
+    key += '\x1e';
+    key += utf8Line;
+    auto found = m_layouts.find(key);
+    if (found != m_layouts.end()) return found->second;
+    if (m_layouts.size() >= kMaxCachedLayouts) {
+        for (auto& entry : m_layouts) g_object_unref(entry.second);
+        m_layouts.clear();
+    }
+    PangoLayout* layout = pango_layout_new(m_context);
+    PangoFontDescription* desc = describe(style.font);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    // Pango refuses invalid UTF-8; such bytes are shown as replacement marks.
+    if (g_utf8_validate(utf8Line.data(), static_cast<gssize>(utf8Line.size()), nullptr)) {
+        pango_layout_set_text(layout, utf8Line.data(), static_cast<int>(utf8Line.size()));
+    } else {
+        gchar* valid = g_utf8_make_valid(utf8Line.data(), static_cast<gssize>(utf8Line.size()));
+        pango_layout_set_text(layout, valid, -1);
+        g_free(valid);
+    }
+    if (style.underline || style.strikethrough) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (style.underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (style.strikethrough) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    m_layouts.emplace(std::move(key), layout);
+    return layout;
+}
+
+float TextShaper::lineWidth(const std::string& utf8Line, const FontDescription& font) {
+    if (utf8Line.empty()) return 0.f;
+    TextStyle style;
+    style.font = font;
+    PangoRectangle logical;
+    pango_layout_get_extents(layoutLine(utf8Line, style), nullptr, &logical);
+    return static_cast<float>(logical.width) / PANGO_SCALE;
+}
+
+const TextShaper::Metrics& TextShaper::metrics(const FontDescription& font) {
+    const std::string key = fontKey(font);
+    auto found = m_metrics.find(key);
+    if (found != m_metrics.end()) return found->second;
+    PangoFontDescription* desc = describe(font);
+    PangoFontMetrics* fm = pango_context_get_metrics(m_context, desc, nullptr);
+    Metrics m;
+    m.ascent = static_cast<float>(pango_font_metrics_get_ascent(fm)) / PANGO_SCALE;
+    m.descent = static_cast<float>(pango_font_metrics_get_descent(fm)) / PANGO_SCALE;
+    pango_font_metrics_unref(fm);
+    pango_font_description_free(desc);
+    return m_metrics.emplace(key, m).first->second;
+}
+
+float TextShaper::lineHeight(const FontDescription& font) {
+    const Metrics& m = metrics(font);
+    return m.ascent + m.descent;
+}
+
+float TextShaper::ascent(const FontDescription& font) { return metrics(font).ascent; }
+
+float TextShaper::layoutBaseline(PangoLayout* layout) {
+    return static_cast<float>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+}
+
+int TextShaper::glyphCount(const std::string& utf8Line, const FontDescription& font) {
+    TextStyle style;
+    style.font = font;
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layoutLine(utf8Line, style), 0);
+    int glyphs = 0;
+    for (GSList* run = line ? line->runs : nullptr; run; run = run->next) {
+        auto* item = static_cast<PangoGlyphItem*>(run->data);
+        glyphs += item->glyphs->num_glyphs;
+    }
+    return glyphs;
+}
+
+float ShapedTextMeasurer::lineWidth(const std::string& utf8Line, const FontDescription& font) const {
+    return TextShaper::getInstance().lineWidth(utf8Line, font);
+}
+
+float ShapedTextMeasurer::lineHeight(const FontDescription& font) const {
+    return TextShaper::getInstance().lineHeight(font);
+}
+
+}  // namespace engine

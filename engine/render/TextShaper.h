@@ -1,0 +1,88 @@
+#pragma once
+// Text shaping for the desktop renderer: Pango on HarfBuzz and fontconfig,
+// so the Indic scripts come out as a reader expects them (conjuncts, vowel
+// signs placed around their consonant, reph).
+//
+// Fonts: the font a label asks for is a file name of the app's packaged
+// fonts ("Fonts/Oswald.ttf") or a system font name ("Arial"). We ship no
+// font files, so every name maps through one table (fontFamilyFor) to an
+// installed family, with Debian's Noto families of the twelve languages'
+// scripts behind it; fontconfig picks, for each run of text, the first
+// family that has its glyphs.
+//
+// Sizes are in design points: a layout of a 40-point label is 40 units
+// high in the space it is drawn in, whatever that space's scale on screen.
+// Hinting of metrics is off, so a measured width is the drawn width at any
+// scale (what the measurer reports is what the renderer draws).
+//
+// One shaper serves the engine thread; it caches the layouts of recent
+// lines, which the measurer and the renderer share.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/2d/Label.h"
+
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
+
+namespace engine {
+
+// The installed family list that stands in for a label's font name.
+std::string fontFamilyFor(const std::string& fontName);
+
+struct TextStyle {
+    FontDescription font;
+    bool underline = false;
+    bool strikethrough = false;
+};
+
+class TextShaper {
+public:
+    static TextShaper& getInstance();
+
+    // A layout of one line (no wrapping), owned by the shaper's cache: valid
+    // until the next call that may evict it (use it at once).
+    PangoLayout* layoutLine(const std::string& utf8Line, const TextStyle& style);
+
+    // Logical width of the line in points.
+    float lineWidth(const std::string& utf8Line, const FontDescription& font);
+    // Ascent + descent of the font in points, and its parts.
+    float lineHeight(const FontDescription& font);
+    float ascent(const FontDescription& font);
+    // Baseline of a layout from its top, in points.
+    static float layoutBaseline(PangoLayout* layout);
+    // Number of glyphs the line shapes to (a conjunct is fewer glyphs than
+    // code points).
+    int glyphCount(const std::string& utf8Line, const FontDescription& font);
+
+    // Drops every cached layout and metric.
+    void clear();
+
+    TextShaper(const TextShaper&) = delete;
+    TextShaper& operator=(const TextShaper&) = delete;
+
+private:
+    TextShaper();
+    ~TextShaper();
+    struct Metrics {
+        float ascent = 0.f;
+        float descent = 0.f;
+    };
+    const Metrics& metrics(const FontDescription& font);
+
+    PangoContext* m_context = nullptr;
+    std::unordered_map<std::string, PangoLayout*> m_layouts;
+    std::unordered_map<std::string, Metrics> m_metrics;
+};
+
+// The measurer labels use on the desktop host: the shaper's widths and line
+// heights, so a label's content size is the size of the text drawn.
+class ShapedTextMeasurer : public TextMeasurer {
+public:
+    float lineWidth(const std::string& utf8Line, const FontDescription& font) const override;
+    float lineHeight(const FontDescription& font) const override;
+};
+
+}  // namespace engine

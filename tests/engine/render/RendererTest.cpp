@@ -1,0 +1,456 @@
+// The desktop renderer, checked on small frames by what a person would see:
+// where colours land, what a clip hides, how much of a timer shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/2d/Image.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/base/Layer.h"
+#include "engine/base/Transition.h"
+#include "engine/platform/Device.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/TextShaper.h"
+#include "engine/ui/Layout.h"
+#include "engine/widgets/ClippingNode.h"
+#include "engine/widgets/DrawNode.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kBlue(0, 0, 255, 255);
+const Color4B kWhite(255, 255, 255, 255);
+const Color4B kBlack(0, 0, 0, 255);
+
+bool near(const Color4B& a, const Color4B& b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+std::string text(const Color4B& c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
+}
+
+// A texture of four quadrants: as seen upright, red top-left, green
+// top-right, blue bottom-left, white bottom-right.
+Texture2D* quadrantTexture(int size) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool top = y < size / 2;
+            const bool left = x < size / 2;
+            const Color4B c = top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    }
+    auto* texture = new Texture2D();
+    texture->initWithRgba(size, size, rgba.data());
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* solidTexture(int w, int h, const Color4B& c) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = c.r;
+        rgba[i + 1] = c.g;
+        rgba[i + 2] = c.b;
+        rgba[i + 3] = c.a;
+    }
+    auto* texture = new Texture2D();
+    texture->initWithRgba(w, h, rgba.data());
+    texture->autorelease();
+    return texture;
+}
+
+class RendererTest : public test::EngineTest {
+protected:
+    Size frameSize() const override { return Size(64.f, 64.f); }
+    Size designSize() const override { return Size(64.f, 64.f); }
+
+    // The running scene as drawn now.
+    const FrameBuffer& draw() {
+        renderer.renderRunningScene(frame);
+        return frame;
+    }
+    // The pixel under the design point (y up).
+    Color4B at(float x, float y) const {
+        return frame.pixel(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(frame.height() - y)));
+    }
+
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+};
+
+TEST_F(RendererTest, ColourLayerFillsItsRectangleAndNegativeZDrawsBehind) {
+    Scene* scene = runScene();
+    LayerColor* back = LayerColor::create(kBlue, 64.f, 64.f);
+    scene->addChild(back);
+    LayerColor* red = LayerColor::create(kRed, 20.f, 10.f);
+    red->setPosition(10.f, 30.f);
+    scene->addChild(red, 1);
+    // A child at negative z sits under its parent's own colour.
+    LayerColor* hidden = LayerColor::create(kGreen, 5.f, 5.f);
+    red->addChild(hidden, -1);
+    LayerColor* onTop = LayerColor::create(kGreen, 5.f, 5.f);
+    onTop->setPosition(10.f, 0.f);
+    red->addChild(onTop, 1);
+    draw();
+    EXPECT_TRUE(near(at(12, 38), kRed)) << text(at(12, 38));
+    EXPECT_TRUE(near(at(29.5f, 30.5f), kRed));
+    EXPECT_TRUE(near(at(30.5f, 35), kBlue)) << "right of the rectangle";
+    EXPECT_TRUE(near(at(20, 40.5f), kBlue)) << "above the rectangle";
+    EXPECT_TRUE(near(at(12, 32), kRed)) << "the negative-z child is covered";
+    EXPECT_TRUE(near(at(22, 32), kGreen)) << "the positive-z child is on top";
+}
+
+TEST_F(RendererTest, SpriteLandsInItsBoxScaledRotatedAndFlipped) {
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX;
+        // Expected colours at the screen's top-left, top-right, bottom-left
+        // and bottom-right quarter of the sprite's box.
+        Color4B tl, tr, bl, br;
+    };
+    const Case cases[] = {
+        {"upright", 0.f, false, kRed, kGreen, kBlue, kWhite},
+        {"quarter turn clockwise", 90.f, false, kBlue, kRed, kWhite, kGreen},
+        {"half turn", 180.f, false, kWhite, kBlue, kGreen, kRed},
+        {"mirrored", 0.f, true, kGreen, kRed, kWhite, kBlue},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        Sprite* sprite = Sprite::createWithTexture(quadrantTexture(8));
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(32.f, 32.f);
+        sprite->setScale(4.f);  // 32 x 32 on screen, from 16 to 48
+        sprite->setRotation(c.rotation);
+        sprite->setFlippedX(c.flipX);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(20, 44), c.tl)) << c.name << " top-left " << text(at(20, 44));
+        EXPECT_TRUE(near(at(44, 44), c.tr)) << c.name << " top-right " << text(at(44, 44));
+        EXPECT_TRUE(near(at(20, 20), c.bl)) << c.name << " bottom-left " << text(at(20, 20));
+        EXPECT_TRUE(near(at(44, 20), c.br)) << c.name << " bottom-right " << text(at(44, 20));
+        EXPECT_EQ(at(12, 32).a, 255);
+        EXPECT_TRUE(near(at(12, 32), kBlack)) << c.name << ": nothing outside the box";
+        EXPECT_TRUE(near(at(52, 32), kBlack)) << c.name << ": nothing outside the box";
+    }
+}
+
+TEST_F(RendererTest, SpriteColourTintsAndOpacityCascadesOnlyWhenEnabled) {
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    Sprite* tinted = Sprite::createWithTexture(solidTexture(16, 16, kWhite));
+    tinted->setAnchorPoint(Vec2::ZERO);
+    tinted->setColor(Color3B(255, 128, 0));
+    parent->addChild(tinted);
+    LayerColor* layer = LayerColor::create(kWhite, 16.f, 16.f);
+    layer->setPosition(32.f, 0.f);
+    parent->addChild(layer);
+
+    parent->setOpacity(128);
+    draw();
+    EXPECT_TRUE(near(at(8, 8), Color4B(255, 128, 0, 255))) << text(at(8, 8));
+    EXPECT_TRUE(near(at(40, 8), kWhite)) << "a plain node does not cascade its opacity";
+
+    parent->setCascadeOpacityEnabled(true);
+    draw();
+    EXPECT_TRUE(near(at(8, 8), Color4B(128, 64, 0, 255))) << text(at(8, 8));
+    EXPECT_TRUE(near(at(40, 8), Color4B(128, 128, 128, 255))) << text(at(40, 8));
+}
+
+TEST_F(RendererTest, ClippingShowsChildrenInsideTheStencilOrOutsideWhenInverted) {
+    for (bool inverted : {false, true}) {
+        Scene* scene = runScene(Scene::create());
+        DrawNode* stencil = DrawNode::create();
+        stencil->drawSolidRect(Vec2(16, 16), Vec2(48, 48), Color4F(1, 1, 1, 1));
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setInverted(inverted);
+        clip->addChild(LayerColor::create(kGreen, 64.f, 64.f));
+        scene->addChild(clip);
+        draw();
+        const Color4B inside = inverted ? kBlack : kGreen;
+        const Color4B outside = inverted ? kGreen : kBlack;
+        EXPECT_TRUE(near(at(32, 32), inside)) << "inverted " << inverted << " " << text(at(32, 32));
+        EXPECT_TRUE(near(at(17, 47), inside)) << "inverted " << inverted;
+        EXPECT_TRUE(near(at(4, 4), outside)) << "inverted " << inverted << " " << text(at(4, 4));
+        EXPECT_TRUE(near(at(60, 32), outside)) << "inverted " << inverted;
+    }
+}
+
+TEST_F(RendererTest, AlphaThresholdKeepsOnlyTheOpaquePartsOfAStencilPicture) {
+    // The stencil's left half is opaque, its right half nearly transparent.
+    std::vector<unsigned char> rgba(32 * 32 * 4, 255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 16; x < 32; ++x) rgba[(y * 32 + x) * 4 + 3] = 40;
+    struct Case {
+        float threshold;
+        bool rightHalfShows;
+    };
+    for (const Case c : {Case{1.f, true}, Case{0.5f, false}, Case{0.1f, true}}) {
+        Scene* scene = runScene(Scene::create());
+        auto* texture = new Texture2D();
+        texture->initWithRgba(32, 32, rgba.data());
+        texture->autorelease();
+        Sprite* stencil = Sprite::createWithTexture(texture);
+        stencil->setPosition(32.f, 32.f);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setAlphaThreshold(c.threshold);
+        clip->addChild(LayerColor::create(kRed, 64.f, 64.f));
+        scene->addChild(clip);
+        draw();
+        EXPECT_TRUE(near(at(24, 32), kRed)) << "threshold " << c.threshold;
+        EXPECT_EQ(near(at(40, 32), kRed), c.rightHalfShows) << "threshold " << c.threshold << text(at(40, 32));
+        EXPECT_TRUE(near(at(4, 32), kBlack)) << "threshold " << c.threshold;
+    }
+}
+
+TEST_F(RendererTest, ScissorLayoutClipsItsChildrenToItsRectangle) {
+    Scene* scene = runScene();
+    auto* layout = ui::Layout::create();
+    layout->setContentSize(Size(20.f, 20.f));
+    layout->setPosition(Vec2(10.f, 10.f));
+    layout->setClippingEnabled(true);
+    LayerColor* wide = LayerColor::create(kBlue, 64.f, 64.f);
+    wide->setPosition(-10.f, -10.f);
+    layout->addChild(wide);
+    scene->addChild(layout);
+    draw();
+    EXPECT_TRUE(near(at(20, 20), kBlue));
+    EXPECT_TRUE(near(at(35, 20), kBlack)) << text(at(35, 20));
+    EXPECT_TRUE(near(at(20, 5), kBlack));
+}
+
+TEST_F(RendererTest, RadialTimerUncoversClockwiseFromTwelveAndBarFromItsMidpoint) {
+    struct Case {
+        const char* name;
+        ProgressTimer::Type type;
+        float percentage;
+        bool reverse;
+        Vec2 midpoint;
+        Vec2 rate;
+        // Shown at the top-right, top-left, bottom-left, bottom-right quarter.
+        bool tr, tl, bl, br;
+    };
+    const Case cases[] = {
+        {"radial 25%", ProgressTimer::Type::RADIAL, 25.f, false, Vec2(0.5f, 0.5f), Vec2(1, 1), true, false, false,
+         false},
+        {"radial 25% reversed", ProgressTimer::Type::RADIAL, 25.f, true, Vec2(0.5f, 0.5f), Vec2(1, 1), false, true,
+         false, false},
+        {"radial 75%", ProgressTimer::Type::RADIAL, 75.f, false, Vec2(0.5f, 0.5f), Vec2(1, 1), true, false, true,
+         true},
+        {"radial 0%", ProgressTimer::Type::RADIAL, 0.f, false, Vec2(0.5f, 0.5f), Vec2(1, 1), false, false, false,
+         false},
+        {"bar 50% from the left", ProgressTimer::Type::BAR, 50.f, false, Vec2(0.f, 0.f), Vec2(1, 0), false, true,
+         true, false},
+        {"bar 50% from the top", ProgressTimer::Type::BAR, 50.f, false, Vec2(0.f, 1.f), Vec2(0, 1), true, true,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        ProgressTimer* timer = ProgressTimer::create(Sprite::createWithTexture(solidTexture(40, 40, kWhite)));
+        timer->setType(c.type);
+        timer->setReverseDirection(c.reverse);
+        timer->setMidpoint(c.midpoint);
+        timer->setBarChangeRate(c.rate);
+        timer->setPercentage(c.percentage);
+        timer->setPosition(32.f, 32.f);  // from 12 to 52
+        scene->addChild(timer);
+        draw();
+        auto shown = [&](float x, float y) { return near(at(x, y), kWhite, 40); };
+        EXPECT_EQ(shown(42, 42), c.tr) << c.name << " top-right";
+        EXPECT_EQ(shown(22, 42), c.tl) << c.name << " top-left";
+        EXPECT_EQ(shown(22, 22), c.bl) << c.name << " bottom-left";
+        EXPECT_EQ(shown(42, 22), c.br) << c.name << " bottom-right";
+    }
+}
+
+TEST_F(RendererTest, DrawNodeShapesFillWhereTheyAreRecorded) {
+    Scene* scene = runScene();
+    DrawNode* node = DrawNode::create();
+    node->drawSolidCircle(Vec2(16, 16), 10.f, 0.f, 48, Color4F(1, 0, 0, 1));
+    node->drawSegment(Vec2(36, 50), Vec2(60, 50), 3.f, Color4F(0, 1, 0, 1));
+    node->drawRect(Vec2(36, 4), Vec2(60, 28), Color4F(0, 0, 1, 1));
+    scene->addChild(node);
+    draw();
+    EXPECT_TRUE(near(at(16, 16), kRed));
+    EXPECT_TRUE(near(at(16, 24), kRed));
+    EXPECT_TRUE(near(at(16, 28), kBlack)) << "outside the radius";
+    EXPECT_TRUE(near(at(48, 50), kGreen));
+    EXPECT_TRUE(near(at(48, 55), kBlack));
+    EXPECT_TRUE(near(at(36.5f, 16), kBlue, 80)) << "the outline " << text(at(36.5f, 16));
+    EXPECT_TRUE(near(at(48, 16), kBlack)) << "an outline is not filled";
+}
+
+TEST_F(RendererTest, SlideTransitionShowsBothScenesOnTheWay) {
+    Scene* out = runScene();
+    out->addChild(LayerColor::create(kRed, 64.f, 64.f));
+    Scene* in = Scene::create();
+    in->addChild(LayerColor::create(kBlue, 64.f, 64.f));
+    director()->replaceScene(TransitionSlideInR::create(1.f, in));
+    stepFrames(1);
+    stepSeconds(0.5f);
+    draw();
+    // The new scene comes in from the right, pushing the old one out.
+    EXPECT_TRUE(near(at(8, 32), kRed)) << text(at(8, 32));
+    EXPECT_TRUE(near(at(56, 32), kBlue)) << text(at(56, 32));
+    stepSeconds(0.6f);
+    draw();
+    EXPECT_TRUE(near(at(8, 32), kBlue));
+}
+
+TEST_F(RendererTest, CrossFadeBlendsTheOldSceneOverTheNew) {
+    Scene* out = runScene();
+    out->addChild(LayerColor::create(kWhite, 64.f, 64.f));
+    Scene* in = Scene::create();
+    in->addChild(LayerColor::create(kBlack, 64.f, 64.f));
+    director()->replaceScene(TransitionCrossFade::create(1.f, in));
+    stepFrames(1);
+    stepSeconds(0.5f);
+    draw();
+    const Color4B mid = at(32, 32);
+    EXPECT_GT(mid.r, 90);
+    EXPECT_LT(mid.r, 165);
+}
+
+TEST_F(RendererTest, ScreenCaptureWritesTheDrawnFrame) {
+    Scene* scene = runScene();
+    LayerColor* layer = LayerColor::create(kRed, 32.f, 64.f);
+    scene->addChild(layer);
+    useRendererForScreenCapture(&renderer);
+    bool done = false;
+    bool ok = false;
+    std::string path;
+    Device::captureScreen(
+        [&](bool succeed, const std::string& file) {
+            done = true;
+            ok = succeed;
+            path = file;
+        },
+        "capture.png");
+    stepFrames(2);
+    useRendererForScreenCapture(nullptr);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(ok);
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path, true));
+    ASSERT_EQ(image.getWidth(), 64);
+    const auto& pixels = *image.getPixels();
+    auto pixel = [&](int x, int y) {
+        const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * 64 + x) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_TRUE(near(pixel(10, 10), kRed)) << text(pixel(10, 10));
+    EXPECT_TRUE(near(pixel(50, 10), kBlack)) << text(pixel(50, 10));
+}
+
+// Text: frames big enough for a line of it.
+class TextRenderTest : public RendererTest {
+protected:
+    Size frameSize() const override { return Size(320.f, 120.f); }
+    Size designSize() const override { return Size(320.f, 120.f); }
+    void SetUp() override {
+        RendererTest::SetUp();
+        Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
+    }
+    void TearDown() override {
+        Label::setTextMeasurer(nullptr);
+        RendererTest::TearDown();
+    }
+    // The box of the pixels brighter than the background, in frame pixels.
+    Rect ink() const {
+        int minX = frame.width(), minY = frame.height(), maxX = -1, maxY = -1;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.pixel(x, y).r > 60) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        if (maxX < 0) return Rect::ZERO;
+        return Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
+                    static_cast<float>(maxY - minY + 1));
+    }
+};
+
+TEST_F(TextRenderTest, DevanagariConjunctShapesToFewerGlyphsAndFitsItsMeasuredWidth) {
+    // "क्षत्रिय": ksha and tra are conjuncts, the i sign goes before its
+    // consonant.
+    const std::string word = "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F";
+    FontDescription font;
+    font.fontName = "Fonts/Oswald.ttf";
+    font.fontSize = 40.f;
+    TextShaper& shaper = TextShaper::getInstance();
+    EXPECT_LT(shaper.glyphCount(word, font), static_cast<int>(utf8Length(word)));
+    EXPECT_EQ(shaper.glyphCount("abc", font), 3);
+
+    Scene* scene = runScene();
+    Label* label = Label::createWithTTF(word, "Fonts/Oswald.ttf", 40.f);
+    label->setPosition(160.f, 60.f);
+    scene->addChild(label);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, shaper.lineWidth(word, font));
+    draw();
+    const Rect box = ink();
+    const Size size = label->getContentSize();
+    ASSERT_GT(box.size.width, 0.f) << "nothing drawn";
+    EXPECT_GT(box.size.width, size.width * 0.6f);
+    EXPECT_LE(box.size.width, size.width + 4.f);
+    EXPECT_GE(box.origin.x, 160.f - size.width / 2.f - 3.f);
+    EXPECT_LE(box.getMaxX(), 160.f + size.width / 2.f + 3.f);
+}
+
+TEST_F(TextRenderTest, CentredLabelOfTheDeterministicMeasurerStillDrawsCentred) {
+    Label::setTextMeasurer(nullptr);
+    Scene* scene = runScene();
+    Label* label = Label::createWithSystemFont("Zuze Games", "Arial", 30.f, Size(300.f, 60.f),
+                                               TextHAlignment::CENTER, TextVAlignment::CENTER);
+    label->setPosition(160.f, 60.f);
+    scene->addChild(label);
+    draw();
+    const Rect box = ink();
+    ASSERT_GT(box.size.width, 0.f);
+    EXPECT_NEAR(box.getMidX(), 160.f, 4.f);
+    EXPECT_NEAR(box.getMidY(), 60.f, 8.f);
+}
+
+TEST_F(TextRenderTest, OutlineAndShadowDrawInTheirColoursAroundTheText) {
+    Scene* scene = runScene();
+    Label* label = Label::createWithTTF("HIT", "Fonts/Oswald.ttf", 60.f);
+    label->setPosition(160.f, 60.f);
+    label->setTextColor(Color4B(0, 0, 255, 255));
+    label->enableOutline(Color4B(255, 0, 0, 255), 3);
+    scene->addChild(label);
+    draw();
+    int red = 0, blue = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const Color4B c = frame.pixel(x, y);
+            if (c.r > 200 && c.b < 60) ++red;
+            if (c.b > 200 && c.r < 60) ++blue;
+        }
+    EXPECT_GT(red, 50) << "outline";
+    EXPECT_GT(blue, 50) << "fill";
+}
+
+}  // namespace
+}  // namespace engine
