@@ -1,7 +1,5 @@
 #include "tests/support/TestBridge.h"
 
-#include <memory>
-
 namespace engine {
 namespace test {
 
@@ -13,13 +11,6 @@ TestBridge::TestBridge() : HostBridge(false) {
     m_iReferalCoins = 0;
     m_iReferalHints = 0;
     m_strProfileName.clear();
-}
-
-TestBridge* TestBridge::install() {
-    auto owned = std::make_unique<TestBridge>();
-    TestBridge* raw = owned.get();
-    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
-    return raw;
 }
 
 std::vector<std::string> TestBridge::names() const {

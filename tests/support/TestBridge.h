@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,15 @@ public:
     // fills in.
     TestBridge();
 
-    // Installs a new bridge into the holder, which owns it, and returns it.
-    static TestBridge* install();
+    // Installs a new bridge (this one, or a test's subclass of it) into the
+    // holder, which owns it, and returns it.
+    template <typename Bridge = TestBridge>
+    static Bridge* install() {
+        auto owned = std::make_unique<Bridge>();
+        Bridge* raw = owned.get();
+        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+        return raw;
+    }
 
     // Scripted answers, by operation name: texts for the text queries,
     // numbers for the number and flag queries (non-zero is true). An
