@@ -1,5 +1,8 @@
 // The popups of this library by type number. One line per popup: the type,
 // how the manager places it and the popup's factory.
+#include "popups/BuyCoinsPopUp.h"
 #include "popups/PopUpRegistry.h"
 
-void registerLibraryPopUps(PopUpRegistry& /*registry*/) {}
+void registerLibraryPopUps(PopUpRegistry& r) {
+    r.add(2, PopUpPlacement::Standard, popUpFactory<BuyCoinsPopUp>());
+}

@@ -1,0 +1,289 @@
+#include "popups/EconomyPopUp.h"
+
+#include <cstdio>
+
+#include "common/AdsPrioritywrapper.h"
+#include "common/CMenuItemImage.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "common/ScaleXY.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/storage/UserDefault.h"
+#include "platform/DeviceInfoInterface.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kFont = "Fonts/Oswald.ttf";
+
+InterfaceManager* bridge() {
+    return InterfaceManagerInstance::getInstance()->getInterfaceManager();
+}
+
+Sprite* spriteOrEmpty(const char* file) {
+    Sprite* s = Sprite::create(file);
+    return s != nullptr ? s : Sprite::create();
+}
+
+}  // namespace
+
+// ---- button styles ---------------------------------------------------------------------
+
+ButtonStyle ButtonStyle::big() {
+    return {"RedBigButton_N.png", "RedBigButton_P.png", "RedFiller.png", Vec2(0.f, -10.f), false, false, Color3B()};
+}
+ButtonStyle ButtonStyle::small() {
+    return {"RedButton3_N.png", "RedButton3_P.png", "RedCollor.png", Vec2(0.f, -10.f), false, false, Color3B()};
+}
+ButtonStyle ButtonStyle::square() {
+    return {"SquareButton_N.png", "SquareButton_P.png", "SquareFill.png", Vec2(0.f, -10.f), false, false, Color3B()};
+}
+ButtonStyle ButtonStyle::withOffset(float dy) const {
+    ButtonStyle s = *this;
+    s.pressOffset = Vec2(0.f, dy);
+    return s;
+}
+ButtonStyle ButtonStyle::withTaggedInlay() const {
+    ButtonStyle s = *this;
+    s.tagNormalInlay = true;
+    return s;
+}
+ButtonStyle ButtonStyle::withTint(const Color3B& colour) const {
+    ButtonStyle s = *this;
+    s.fixedTint = true;
+    s.tint = colour;
+    return s;
+}
+
+// ---- the popup ---------------------------------------------------------------------------
+
+EconomyPopUp::EconomyPopUp(const std::function<void()>& closeCallback, const char* breadcrumbName)
+    : m_szBreadcrumb(breadcrumbName) {
+    init();
+    m_bIsButtonPressed = false;
+    m_CloseCallback = closeCallback;
+    m_PopUpCentre = Vec2(384.f, 512.f);
+    if (m_szBreadcrumb != nullptr) breadcrumb(m_szBreadcrumb, "Constructor");
+}
+
+EconomyPopUp::~EconomyPopUp() {
+    if (m_szBreadcrumb != nullptr) breadcrumb(m_szBreadcrumb, "Destructor");
+}
+
+bool EconomyPopUp::closeOnce(const std::string& result) { return closeWithResult(result); }
+
+CMenuItemImage* EconomyPopUp::makeButton(const ButtonStyle& style,
+                                         const std::function<void(Ref*)>& callback) {
+    const Color3B inlayColour = style.fixedTint ? style.tint : me_colorButton;
+    Sprite* normal = spriteOrEmpty(style.normal);
+    Sprite* selected = spriteOrEmpty(style.selected);
+    if (style.fixedTint) {
+        normal->setColor(style.tint);
+        selected->setColor(style.tint);
+    }
+    const Size n = normal->getContentSize();
+    if (Sprite* inlay = Sprite::create(style.inlay)) {
+        inlay->setColor(inlayColour);
+        inlay->setPosition(Vec2(n.width * 0.5f, n.height * 0.54f));
+        if (style.tagNormalInlay) inlay->setTag(1);
+        normal->addChild(inlay);
+    }
+    const Size p = selected->getContentSize();
+    if (Sprite* inlay = Sprite::create(style.inlay)) {
+        inlay->setColor(inlayColour);
+        inlay->setPosition(Vec2(p.width * 0.5f, p.height * 0.44f));
+        selected->addChild(inlay);
+    }
+    return CMenuItemImage::create(normal, selected, callback, style.pressOffset);
+}
+
+void EconomyPopUp::addStrip(const Vec2& point, float scaleX, float scaleY) {
+    Sprite* strip = Sprite::create("particle.png");
+    if (strip == nullptr) return;
+    strip->setColor(Color3B::BLACK);
+    strip->setOpacity(51);
+    strip->setScaleX(scaleX);
+    strip->setScaleY(scaleY);
+    strip->setPosition(at(point.x, point.y));
+    addChild(strip, 1);
+}
+
+void EconomyPopUp::coinAddUp(const Vec2& p, int amount, const CoinAddUpStyle& style) {
+    const Vec2 from = at(p.x + 55.f, p.y);
+    Sprite* coin = spriteOrEmpty("Zandri.png");
+    coin->setName("CoinAddUpCoin");
+    coin->setScale(style.coinScale);
+    coin->setPosition(from);
+    addChild(coin, 6);
+    const std::string text =
+        (style.alwaysPlus || amount >= 0 ? "+" : "") + std::to_string(amount);
+    Label* label = ttfLabel(text, style.labelSize);
+    label->setName("CoinAddUpLabel");
+    label->setColor(Color3B::WHITE);
+    const float shownCoin = coin->getContentSize().width * style.coinScale;
+    const float x = from.x - label->getContentSize().width / 2.f - shownCoin / 2.f;
+    label->setPosition(Vec2(x, from.y));
+    addChild(label, 6);
+    std::function<void()> afterFade = style.afterFade;
+    coin->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(from.x, from.y + 100.f)),
+                                     FadeOut::create(0.25f),
+                                     CallFunc::create([afterFade]() {
+                                         if (afterFade) afterFade();
+                                     }),
+                                     RemoveSelf::create(), nullptr));
+    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(x, from.y + 100.f)),
+                                      FadeOut::create(0.25f), RemoveSelf::create(), nullptr));
+}
+
+void EconomyPopUp::pulse(Node* button, float sx, float sy, float d, float delay) {
+    if (button == nullptr) return;
+    auto up = Spawn::create(ScaleX::create(d, sx * 1.1f),
+                            EaseOut::create(ScaleY::create(d, sy * 1.1f), 0.25f), nullptr);
+    auto down = Spawn::create(EaseIn::create(ScaleX::create(d, sx), 0.5f), ScaleY::create(d, sy), nullptr);
+    ActionInterval* step = delay > 0.f
+                               ? static_cast<ActionInterval*>(Sequence::create(up, down, DelayTime::create(delay), nullptr))
+                               : static_cast<ActionInterval*>(Sequence::create(up, down, nullptr));
+    Action* forever = RepeatForever::create(step);
+    forever->setTag(1);
+    button->runAction(forever);
+}
+
+void EconomyPopUp::stopPulse(Node* button, float sx, float sy, bool verticalFirst) {
+    if (button == nullptr || button->getActionByTag(1) == nullptr) return;
+    button->stopActionByTag(1);
+    if (verticalFirst) {
+        button->setScaleY(sy);
+        button->setScaleX(sx);
+    } else {
+        button->setScaleX(sx);
+        button->setScaleY(sy);
+    }
+}
+
+Size EconomyPopUp::getNativeAds(int width, int height) {
+    const float r = me_fWinSizeWidth / 768.f;
+    const float k = static_cast<float>(static_cast<double>(r) * 1.05);
+    return Size(static_cast<float>(width) * k, static_cast<float>(height) * k);
+}
+
+float EconomyPopUp::getRespectiveHeightWithScaleFactor(float y, float factor) {
+    return y + (512.f - y) * (1.f - factor);
+}
+
+Vec2 EconomyPopUp::positionForFrame(const Vec2& c, const Size& frame) {
+    const float r = me_fWinSizeWidth / 768.f;
+    const Size px = getNativeAds(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    const float x = c.x * r - px.width / 2.f;
+    const float y1 = getRespectiveHeightWithScaleFactor(c.y, 1.05f);
+    const float y2 = getRespectiveHeightWithScaleFactor(y1, me_fScaleY);
+    const float y = (1024.f - y2) * (me_fWinSizeHeight / 1024.f) - px.height / 2.f;
+    return Vec2(x, y);
+}
+
+void EconomyPopUp::showNativeAd(const NativeAdFrame& frame) {
+    bridge()->HideBanner();
+    const Vec2 p = positionForFrame(frame.point, frame.positionFrame);
+    const Size s = getNativeAds(static_cast<int>(frame.shownSize.width), static_cast<int>(frame.shownSize.height));
+    bridge()->ShowNativeAds(frame.code, static_cast<int>(s.width), static_cast<int>(s.height),
+                            static_cast<int>(p.x), static_cast<int>(p.y), this,
+                            static_cast<NatitiveAdPopupType>(frame.adType));
+}
+
+void EconomyPopUp::hideNativeAd() {
+    bridge()->HideNativeAds();
+    AdsPrioritywrapper::getInstance()->ShowBanner();
+}
+
+void EconomyPopUp::hideBannerOnTablet() {
+    if (bridge()->IsTabletDevice()) bridge()->HideBanner();
+}
+
+// ---- small services ---------------------------------------------------------------------
+
+std::string EconomyPopUp::tr(const std::string& tag) {
+    return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+}
+
+Label* EconomyPopUp::systemLabel(const std::string& text, float size, const Size& box, bool centred) {
+    Label* l = Label::createWithSystemFont(text, kFont, size, box,
+                                           centred ? TextHAlignment::CENTER : TextHAlignment::LEFT,
+                                           TextVAlignment::CENTER);
+    if (l == nullptr) {
+        l = Label::create();
+        l->setString(text);
+    }
+    return l;
+}
+
+Label* EconomyPopUp::ttfLabel(const std::string& text, float size) {
+    Label* l = Label::createWithTTF(text, kFont, size, Size::ZERO, TextHAlignment::CENTER);
+    return l != nullptr ? l : systemLabel(text, size);
+}
+
+Sprite* EconomyPopUp::addSprite(const std::string& file, float x, float y, int z) {
+    Sprite* s = Sprite::create(file);
+    if (s == nullptr) return nullptr;
+    s->setPosition(at(x, y));
+    addChild(s, z);
+    return s;
+}
+
+void EconomyPopUp::listen(const std::string& event, const std::function<void()>& handler) {
+    auto* listener = EventListenerCustom::create(event, [handler](EventCustom*) { handler(); });
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void EconomyPopUp::clickSound() const {
+    if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_button_click.mp3");
+}
+
+void EconomyPopUp::dispatch(const char* event) const {
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event);
+}
+
+void EconomyPopUp::breadcrumb(const char* className, const char* method) const {
+    DeviceInfoInterface::getInstance()->sendCrashlyticsLog(className, method);
+}
+
+void EconomyPopUp::requestVideo() {
+    me_bIsVideoAds = false;
+    m_bVideoRequested = true;
+    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+}
+
+bool EconomyPopUp::takeVideoResult() {
+    if (!m_bVideoRequested || m_bIsButtonPressed) return false;
+    m_bVideoRequested = false;
+    return true;
+}
+
+// ---- texts and times -------------------------------------------------------------------
+
+std::string PopUpText::withNumber(const std::string& text, int number) {
+    const std::size_t at = text.find("%d");
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + std::to_string(number) + text.substr(at + 2);
+}
+
+std::string PopUpText::clock(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60,
+                  seconds % 60);
+    return text;
+}
+
+std::time_t StoredTime::read(const std::string& key, std::time_t fallback) {
+    const std::string text = UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    std::time_t t = 0;
+    if (text.empty() || !Clock::parseCtime(text, t)) return fallback;
+    return t;
+}

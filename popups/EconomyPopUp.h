@@ -1,0 +1,142 @@
+#pragma once
+// The pieces the economy popups are built from: the button factories, the
+// row strip, the coin add-up effect, the button pulse, the native-ad frame,
+// the tablet banner switch, and the small services they share (labels and
+// texts, listeners bound to the popup, the rewarded-video request, stored
+// times and countdowns). Each popup keeps the pieces under their own names
+// and passes its own values.
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "common/PopUp.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class EventCustom;
+}  // namespace engine
+
+class CMenuItemImage;
+
+// The pictures and press behaviour of one button factory.
+struct ButtonStyle {
+    const char* normal;
+    const char* selected;
+    const char* inlay;
+    engine::Vec2 pressOffset;
+    bool tagNormalInlay;  // the normal inlay gets tag 1 (re-tinted later)
+    bool fixedTint;       // pictures and inlays tinted `tint`, not me_colorButton
+    engine::Color3B tint;
+
+    static ButtonStyle big();       // "RedBigButton_*", "RedFiller.png"
+    static ButtonStyle small();     // "RedButton3_*", "RedCollor.png"
+    static ButtonStyle square();    // "SquareButton_*", "SquareFill.png"
+    ButtonStyle withOffset(float dy) const;
+    ButtonStyle withTaggedInlay() const;
+    ButtonStyle withTint(const engine::Color3B& colour) const;
+};
+
+// How a popup's coin add-up effect looks.
+struct CoinAddUpStyle {
+    float coinScale = 0.75f;
+    float labelSize = 50.f;
+    bool alwaysPlus = false;
+    // Runs after the coin has faded, before it removes itself.
+    std::function<void()> afterFade;
+};
+
+// A popup's native-ad frame: where it is and how large, in design points.
+struct NativeAdFrame {
+    int code;
+    engine::Vec2 point;
+    engine::Size positionFrame;
+    engine::Size shownSize;
+    int adType;  // NatitiveAdPopupType
+};
+
+class EconomyPopUp : public PopUp {
+public:
+    engine::Rect getPopUpContentRect() override { return m_PopUpContentRect; }
+
+    // --- the shared pieces ----------------------------------------------------
+    static CMenuItemImage* makeButton(const ButtonStyle& style, const std::function<void(engine::Ref*)>& callback);
+    void addStrip(const engine::Vec2& point, float scaleX, float scaleY);
+    void coinAddUp(const engine::Vec2& point, int amount, const CoinAddUpStyle& style);
+    // The pulse: forever, action tag 1; `delay` after the two steps when > 0.
+    static void pulse(engine::Node* button, float sx, float sy, float d, float delay);
+    // Stops the pulse (only when it runs) and puts the base scale back.
+    static void stopPulse(engine::Node* button, float sx, float sy, bool verticalFirst = false);
+    static engine::Size getNativeAds(int width, int height);
+    static float getRespectiveHeightWithScaleFactor(float y, float factor);
+    static engine::Vec2 positionForFrame(const engine::Vec2& point, const engine::Size& frame);
+    void showNativeAd(const NativeAdFrame& frame);
+    // Hides the native ad and lets the ads setting decide about the banner.
+    static void hideNativeAd();
+    // Hides the banner on a tablet.
+    static void hideBannerOnTablet();
+
+    // --- small services -------------------------------------------------------
+    // A design point as a position in the popup.
+    static engine::Vec2 at(float x, float y) { return engine::Vec2(x - 384.f, y - 512.f); }
+    static std::string tr(const std::string& tag);
+    static engine::Label* systemLabel(const std::string& text, float size,
+                                      const engine::Size& box = engine::Size::ZERO,
+                                      bool centred = true);
+    static engine::Label* ttfLabel(const std::string& text, float size);
+    // Adds a sprite of `file` at a design point; null when the picture is missing.
+    engine::Sprite* addSprite(const std::string& file, float x, float y, int z = 0);
+    // A listener of a custom event bound to this popup: it goes away with
+    // the popup and no other listener of the name is touched.
+    void listen(const std::string& event, const std::function<void()>& handler);
+    void clickSound() const;
+    void dispatch(const char* event) const;
+    void breadcrumb(const char* className, const char* method) const;
+
+    // The rewarded video: asks for one on behalf of this popup ...
+    void requestVideo();
+    // ... and takes its result once: true only for the first result of a
+    // request this popup made while it is still open.
+    bool takeVideoResult();
+    bool isVideoRequested() const { return m_bVideoRequested; }
+    // Set once a rewarded video paid out in this popup; the hub's manager
+    // reads it when the popup closes.
+    bool isVideoRewardGranted() const { return m_bExtraFlag; }
+    void setVideoRewardGranted() { m_bExtraFlag = true; }
+
+protected:
+    EconomyPopUp(const std::function<void()>& closeCallback, const char* breadcrumbName);
+    ~EconomyPopUp() override;
+
+    // A button that closes the popup with a result, once (the close button
+    // of most popups).
+    bool closeOnce(const std::string& result);
+
+    const char* m_szBreadcrumb;
+
+private:
+    bool m_bVideoRequested = false;
+};
+
+// --- texts and times ------------------------------------------------------------
+namespace PopUpText {
+
+// The translation with its first "%d" replaced by the number, as text: a
+// translated text is never a format.
+std::string withNumber(const std::string& text, int number);
+// "HH:MM:SS" of a count of seconds (hours are not cut at 60; negative is 0).
+std::string clock(long long seconds);
+
+}  // namespace PopUpText
+
+namespace StoredTime {
+
+// The moment stored under `key` as ctime text; `fallback` when the key is
+// missing or cannot be read.
+std::time_t read(const std::string& key, std::time_t fallback);
+// Long ago: a wait measured from it is over.
+constexpr std::time_t kLongAgo = 0;
+
+}  // namespace StoredTime
