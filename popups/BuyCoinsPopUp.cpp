@@ -355,12 +355,7 @@ void BuyCoinsPopUp::OnButtonPressed(Ref* sender) {
     } else {
         m_ResultName = "None";
     }
-    if (m_CloseCallback) {
-        retain();
-        std::function<void()> callback = m_CloseCallback;
-        callback();
-        release();
-    }
+    reportWithoutClosing(m_ResultName);
 }
 
 void BuyCoinsPopUp::setNativeAdsVisible(bool visible) {

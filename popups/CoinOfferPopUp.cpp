@@ -359,12 +359,7 @@ void CoinOfferPopUp::OnButtonPressed(Ref* sender) {
         m_bIsButtonPressed = true;
         m_ResultName = "Close";
     }
-    if (m_CloseCallback) {
-        retain();
-        std::function<void()> callback = m_CloseCallback;
-        callback();
-        release();
-    }
+    reportWithoutClosing(m_ResultName);
 }
 
 // ---- the frame step and the roll countdown ------------------------------------------
