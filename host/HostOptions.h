@@ -32,6 +32,8 @@ struct HostOptions {
     std::string bonusTime;     // "" = the bridge's own
     std::string quizFlags;
     std::string profileName;
+    std::string scene;         // "quest": open the word-hunt quest once the hub is up
+    std::string language;      // the language of that scene ("" = the stored one)
     bool help = false;
 };
 

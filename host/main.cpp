@@ -38,6 +38,7 @@
 #include "host/HostOptions.h"
 #include "host/HostWindow.h"
 #include "platform/InterfaceManager.h"
+#include "wordhunt/GameLayer.h"
 
 using namespace engine;
 
@@ -292,6 +293,9 @@ int main(int argc, char** argv) {
             hubAt = t;
             if (!options.quiet) {
                 std::printf("[host] %.3f s: the splash handed over to the hub\n", t);
+            }
+            if (options.scene == "quest") {
+                director->replaceScene(GameScene::createForLanguage(options.language));
             }
         }
 

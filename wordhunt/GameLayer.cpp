@@ -7,6 +7,8 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
+#include "common/LanguageNames.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/base/Director.h"
@@ -47,6 +49,30 @@ GameScene::GameScene() {
     AdsPrioritywrapper::getInstance()->ShowBanner();
     m_pGameLayer->setHudLayer(m_pHudLayer, me_eGameMode);
     m_pHudLayer->setGameLayer(m_pGameLayer);
+}
+
+GameScene* GameScene::createForLanguage(const std::string& language) {
+    UserDefault* store = UserDefault::getInstance();
+    if (isKnownLanguageName(language)) {
+        me_Language = language;
+        store->setStringForKey("Language", language);
+    }
+    static const struct {
+        const char* name;
+        int* counter;
+    } kCounters[] = {
+        {"BANGLA", &me_iLevelBangla},     {"BANGLADESH", &me_iLevelBangladesh}, {"ENGLISH", &me_iLevelEnglish},
+        {"GUJARATI", &me_iLevelGujarati}, {"HINDI", &me_iLevelHindi},           {"KANNADA", &me_iLevelKannada},
+        {"MALAYALAM", &me_iLevelMalayalam}, {"MARATHI", &me_iLevelMarathi},     {"ODIA", &me_iLevelOdia},
+        {"TAMIL", &me_iLevelTamil},       {"TELUGU", &me_iLevelTelugu},
+    };
+    for (const auto& row : kCounters) {
+        if (me_Language == row.name) *row.counter = store->getIntegerForKey(("LEVEL_" + me_Language).c_str(), 1);
+    }
+    me_iGame = 0;
+    auto* scene = new GameScene();
+    scene->autorelease();
+    return scene;
 }
 
 GameScene::~GameScene() {

@@ -86,6 +86,10 @@ class GameScene : public engine::Scene {
 public:
     GameScene();
     ~GameScene() override;
+    // The quest scene of `language` (one of the known names; any other
+    // keeps the current language), opened directly as the hub would: the
+    // language stored and its puzzle counter read from the store.
+    static GameScene* createForLanguage(const std::string& language);
 
     GameLayer* getGameLayer() const { return m_pGameLayer; }
     HudLayer* getHudLayer() const { return m_pHudLayer; }

@@ -286,6 +286,14 @@ protected:
         for (const std::string& w : answerWords()) LevelManager::split(w, ',', units);
         for (const std::string& u : units) tapLetter(u);
     }
+    // Taps, slot by slot, the letter each empty slot wants.
+    void solveRemaining() {
+        for (AnswerWord* w : board()->getAnswerGrid()->getAnswerWordArray()) {
+            for (AnswerLetterTile* s : w->getAnswerLetterTileArray()) {
+                if (!s->HasContain()) tapLetter(s->getAnswerLetter());
+            }
+        }
+    }
     void tapButton(engine::Node* button) {
         ASSERT_NE(button, nullptr);
         tap(engine::test::worldCenter(button));
