@@ -20,6 +20,7 @@
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
+#include "common/LanguageTranslator.h"
 #include "common/Globals.h"
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
@@ -162,6 +163,7 @@ protected:
         // The statistics store is built first: its start-up sets the
         // tutorial flags.
         StatsManager::getInstance();
+        LanguageTranslator::getInstance()->LoadTranslationFile();
         returningPlayer();
         me_iWordHuntQValue = 5;
         me_bExperiment1Enabled = false;
@@ -184,6 +186,8 @@ protected:
     void returningPlayer() {
         me_bTutorialClue = false;
         me_bTutorialAnswer = false;
+        store()->setBoolForKey("TUTORIAL_CLUE", false);
+        store()->setBoolForKey("TUTORIAL_ANSWER", false);
         store()->setBoolForKey("TUTORIAL_COMPLTE", true);
         store()->setBoolForKey("ISFIRSTNEWTUT", true);
         store()->setBoolForKey("TRYURSELFTUT", true);
