@@ -167,7 +167,9 @@ TEST_F(SavedBoardTest, TheFileNameComesFromTheListOfLanguages) {
     me_Language = "../ENGLISH";
     board()->getCreateJson()->WriteJsonFile();
     for (const std::string& name : FileUtils::getInstance()->listFiles(writablePath())) {
-        if (name.find("ACTIVE_GAME") != std::string::npos) EXPECT_EQ(name, "ACTIVE_GAME_PUNJABI.json");
+        if (name.find("ACTIVE_GAME") != std::string::npos) {
+            EXPECT_EQ(name, "ACTIVE_GAME_PUNJABI.json");
+        }
     }
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writablePath() + "../ENGLISH.json"));
 }
