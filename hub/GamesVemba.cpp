@@ -11,6 +11,7 @@
 #include "games/quiz/CH_GameScene.h"
 #include "platform/InterfaceManager.h"
 #include "platform/RemoteConfig.h"
+#include "popups/FreeHintsClaimPopup.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
 
@@ -132,6 +133,12 @@ void GamesVembaLayer::LoadOtherPopUpWithDelay(float delay, const std::string& na
             if (type != 0) m_pPopUpManager->LoadPopUp(type, 0);
         },
         delay, "LoadOtherPopUp");
+}
+
+void GamesVembaLayer::UpdateMenuData(bool fromPopUpButton) {
+    // However the free hint claim closes, its hints are granted.
+    if (m_pPopUpManager->getPopUpType() == 46) FreeHintsClaimPopup::grantClaim(fromPopUpButton);
+    me_strLoaction = "Home";
 }
 
 void GamesVembaLayer::createRewardVideoProgressBar() {

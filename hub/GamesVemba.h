@@ -31,6 +31,7 @@ public:
     // What the hub's popup manager asks of it.
     void setEnableUIButtons(bool enabled) override { m_bButtonsEnabled = enabled; }
     void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
+    void UpdateMenuData(bool fromPopUpButton) override;
     // Package of the last share started from the hub ("com.whatsapp", ...).
     std::string m_strLastSharePackage;
     // Progress bar: videos already shown, and the stored watch count.

@@ -22,10 +22,13 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
 #include "engine/base/Layer.h"
+#include "engine/base/Touch.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/support/TestBridge.h"
 #include "platform/InterfaceManager.h"
+#include "popups/FreeHintsClaimPopup.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
 #include "popups/PopUpRegistry.h"
@@ -77,6 +80,13 @@ public:
         if (background != nullptr) addChild(background, 0);
         manager = PopUpManager::create(this, type);
         addChild(manager, type == eScreenType_MultiplayerHud ? 5 : 3);
+        // As the screens do: every touch goes to the manager first, in the
+        // screen's space; the popups' menus still get it.
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
+            return manager->OnTouchBegan(convertToNodeSpace(t->getLocation()));
+        };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     }
 
     std::vector<std::string> log;
@@ -156,7 +166,10 @@ public:
     void onButtonBack() override { note("onButtonBack"); }
     // hub
     void setBackEnabled(bool e) override { note("setBackEnabled(" + b(e) + ")"); }
-    void UpdateMenuData(bool fromButton) override { note("UpdateMenuData(" + b(fromButton) + ")"); }
+    void UpdateMenuData(bool fromButton) override {
+        note("UpdateMenuData(" + b(fromButton) + ")");
+        if (manager->getPopUpType() == 46) FreeHintsClaimPopup::grantClaim(fromButton);
+    }
     bool IsNewPlayer() override { return newPlayer; }
     void showTutorForNewUser() override { note("showTutorForNewUser"); }
     void showLanguagePopup() override { note("showLanguagePopup"); }
