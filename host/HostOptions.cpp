@@ -81,8 +81,10 @@ std::string hostUsage() {
            "                            $ZUZE_STATS_SERVER)\n"
            "  --user-server URL         base address of the user server (default: none, or\n"
            "                            $ZUZE_USER_SERVER)\n"
-           "  --scene quest             open the word-hunt quest once the hub is up\n"
-           "  --language NAME           the language of that scene (ENGLISH, HINDI, ...)\n"
+           "  --scene SCREEN            open that screen once the hub is up, for a screen the\n"
+           "                            hub cannot reach yet (quest: the word-hunt quest);\n"
+           "                            --scene list names them\n"
+           "  --language NAME           the language of that screen (ENGLISH, HINDI, ...)\n"
            "\n"
            "The Java side: the host's bridge answers in its place. Ads, purchases, sign-in,\n"
            "sharing and analytics are recorded and answered as a phone without them would\n"
@@ -210,10 +212,6 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             }
         } else if (arg == "--scene") {
             if (!value(options.scene)) {
-                return false;
-            }
-            if (options.scene != "quest") {
-                error = "--scene knows only quest";
                 return false;
             }
         } else if (arg == "--language") {

@@ -32,7 +32,7 @@ struct HostOptions {
     std::string bonusTime;     // "" = the bridge's own
     std::string quizFlags;
     std::string profileName;
-    std::string scene;         // "quest": open the word-hunt quest once the hub is up
+    std::string scene;         // a screen to open once the hub is up ("" = none; "list" names them)
     std::string language;      // the language of that scene ("" = the stored one)
     bool help = false;
 };

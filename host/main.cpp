@@ -36,9 +36,9 @@
 #include "host/FrameClock.h"
 #include "host/HostBridge.h"
 #include "host/HostOptions.h"
+#include "host/HostScreens.h"
 #include "host/HostWindow.h"
 #include "platform/InterfaceManager.h"
-#include "wordhunt/GameLayer.h"
 
 using namespace engine;
 
@@ -93,6 +93,18 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(hostUsage().c_str(), stdout);
         return 0;
+    }
+
+    const HostScreen* openScreen = nullptr;
+    if (!options.scene.empty()) {
+        openScreen = findHostScreen(options.scene);
+        if (!openScreen) {
+            std::FILE* out = options.scene == "list" ? stdout : stderr;
+            if (out == stderr) std::fprintf(stderr, "zuze_host: no screen called %s\n", options.scene.c_str());
+            std::fprintf(out, "Screens --scene knows:\n");
+            for (const HostScreen& s : hostScreens()) std::fprintf(out, "  %-12s %s\n", s.name, s.what);
+            return out == stdout ? 0 : 2;
+        }
     }
 
     const std::string assets = options.assetsDir.empty() ? std::string(ZUZE_ASSETS_DIR) : options.assetsDir;
@@ -294,8 +306,9 @@ int main(int argc, char** argv) {
             if (!options.quiet) {
                 std::printf("[host] %.3f s: the splash handed over to the hub\n", t);
             }
-            if (options.scene == "quest") {
-                director->replaceScene(GameScene::createForLanguage(options.language));
+            if (openScreen) {
+                if (!options.quiet) std::printf("[host] %.3f s: opening %s\n", t, openScreen->what);
+                director->replaceScene(openScreen->make(options.language));
             }
         }
 

@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kMaxTinted = 256;
+constexpr std::size_t kMaxScaledBytes = std::size_t{192} << 20;
 
 cairo_surface_t* surfaceFromRgba(const unsigned char* rgba, int width, int height) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -40,6 +41,9 @@ cairo_surface_t* surfaceFromRgba(const unsigned char* rgba, int width, int heigh
 PictureCache::~PictureCache() { clear(); }
 
 void PictureCache::clear() {
+    for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
+    m_scaled.clear();
+    m_scaledBytes = 0;
     for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
     m_tinted.clear();
     for (auto& entry : m_pictures)
@@ -61,6 +65,46 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     return m_pictures.emplace(pixels.get(), std::move(picture)).first->second.surface;
 }
 
+cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& source, int width, int height,
+                                      bool mirrorX, bool mirrorY) {
+    if (!picture || width <= 0 || height <= 0 || source.size.width <= 0.f || source.size.height <= 0.f)
+        return nullptr;
+    const auto key = std::make_tuple(picture, source.origin.x, source.origin.y, source.size.width,
+                                     source.size.height, width, height, mirrorX, mirrorY);
+    auto found = m_scaled.find(key);
+    if (found != m_scaled.end()) return found->second;
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (m_scaledBytes + bytes > kMaxScaledBytes) {
+        for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
+        m_scaled.clear();
+        m_scaledBytes = 0;
+    }
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(out);
+    const double kx = width / static_cast<double>(source.size.width);
+    const double ky = height / static_cast<double>(source.size.height);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
+    cairo_set_matrix(cr, &m);
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
+                                                                 source.size.width, source.size.height);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Once per size, so the better filter.
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, pattern);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, source.size.width, source.size.height);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    m_scaled.emplace(key, out);
+    m_scaledBytes += bytes;
+    return out;
+}
+
 cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect, const Color3B& tint) {
     if (!picture) return nullptr;
     const int pw = cairo_image_surface_get_width(picture);
@@ -79,6 +123,11 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     auto found = m_tinted.find(key);
     if (found != m_tinted.end()) return found->second;
     if (m_tinted.size() >= kMaxTinted) {
+        // Resampled copies of the tinted pictures go with them (a new
+        // picture may come at a freed one's address).
+        for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
+        m_scaled.clear();
+        m_scaledBytes = 0;
         for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
         m_tinted.clear();
     }

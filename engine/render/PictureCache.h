@@ -31,6 +31,14 @@ public:
     // pixel's colour multiplied by `tint`. Owned by the cache.
     cairo_surface_t* tinted(cairo_surface_t* picture, const Rect& rect, const Color3B& tint);
 
+    // The part `source` (texture pixels, y down) of the picture resampled
+    // once to exactly width x height pixels, mirrored as asked: a picture
+    // shown unrotated is then laid on the frame pixel for pixel, which is
+    // far cheaper than filtering it through a transform every frame. Owned
+    // by the cache, which keeps a bounded amount of them.
+    cairo_surface_t* scaled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX,
+                            bool mirrorY);
+
     void clear();
 
 private:
@@ -40,6 +48,9 @@ private:
     };
     std::map<const void*, Picture> m_pictures;
     std::map<std::tuple<cairo_surface_t*, int, int, int, int, std::uint32_t>, cairo_surface_t*> m_tinted;
+    std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool>, cairo_surface_t*>
+        m_scaled;
+    std::size_t m_scaledBytes = 0;
 };
 
 }  // namespace engine

@@ -59,6 +59,18 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
                    static_cast<uint8_t>(a.b * b.b / 255));
 }
 
+// Fills the current path with the current source at an opacity.
+void fillWithAlpha(cairo_t* cr, float alpha) {
+    if (alpha >= 1.f) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 // The node's own opacity as drawn (0..1).
 float drawnAlpha(const Node* node) { return unit(node->getDisplayedOpacity()); }
 
@@ -433,7 +445,29 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
     const AffineTransform pictureToNode =
         makeTransform(flipX ? -kx : kx, 0.f, 0.f, flipY ? ky : -ky,
                       flipX ? dest.getMaxX() : dest.getMinX(), flipY ? dest.getMinY() : dest.getMaxY());
-    setMatrix(regionToPicture.concat(pictureToNode).concat(toDevice));
+    const AffineTransform toFrame = regionToPicture.concat(pictureToNode).concat(toDevice);
+    if (!rotated && toFrame.b == 0.f && toFrame.c == 0.f && m_stencilThreshold < 0.f) {
+        // Upright on screen: resampled once to its size in pixels, then laid
+        // on whole pixels.
+        const float x0 = toFrame.tx;
+        const float x1 = toFrame.tx + toFrame.a * regionW;
+        const float y0 = toFrame.ty;
+        const float y1 = toFrame.ty + toFrame.d * regionH;
+        const int left = static_cast<int>(std::lround(std::min(x0, x1)));
+        const int top = static_cast<int>(std::lround(std::min(y0, y1)));
+        const int width = static_cast<int>(std::lround(std::max(x0, x1))) - left;
+        const int height = static_cast<int>(std::lround(std::max(y0, y1))) - top;
+        if (width <= 0 || height <= 0) return;
+        if (left >= m_width || top >= m_height || left + width <= 0 || top + height <= 0) return;
+        cairo_surface_t* sized = m_pictures.scaled(picture, source, width, height, toFrame.a < 0.f, toFrame.d < 0.f);
+        if (!sized) return;
+        cairo_identity_matrix(m_cr);
+        cairo_set_source_surface(m_cr, sized, left, top);
+        cairo_rectangle(m_cr, left, top, width, height);
+        fillWithAlpha(m_cr, alpha);
+        return;
+    }
+    setMatrix(toFrame);
     cairo_rectangle(m_cr, 0, 0, regionW, regionH);
     if (m_stencilThreshold >= 1.f) {
         stencilFill(alpha);
@@ -445,14 +479,7 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
     cairo_set_source(m_cr, pattern);
-    if (alpha >= 1.f) {
-        cairo_fill(m_cr);
-    } else {
-        cairo_save(m_cr);
-        cairo_clip(m_cr);
-        cairo_paint_with_alpha(m_cr, alpha);
-        cairo_restore(m_cr);
-    }
+    fillWithAlpha(m_cr, alpha);
     cairo_pattern_destroy(pattern);
     cairo_surface_destroy(region);
 }

@@ -44,6 +44,20 @@ TEST(HostOptionsTest, OptionsTable) {
         {{"--user-server"}, false},
         {{"--assets"}, false},
         {{"--nope"}, false},
+        {{"--screenshot", "2=hub.png"}, true},
+        {{"--screenshot", "2"}, false},
+        {{"--screenshot", "=hub.png"}, false},
+        {{"--screenshot", "2="}, false},
+        {{"--screenshot", "-1=hub.png"}, false},
+        {{"--scale", "0.5"}, true},
+        {{"--scale", "0"}, false},
+        {{"--scale", "20"}, false},
+        {{"--window", "--headless", "2"}, false},
+        {{"--fresh", "--writable", "/tmp/x"}, false},
+        {{"--seconds", "5"}, true},
+        {{"--scene"}, false},
+        {{"--offline", "--bonus-time", "0_2_3", "--quiz-flags", "0", "--profile-name", "Asha"}, true},
+        {{"--bonus-time"}, false},
     };
     for (const auto& c : cases) {
         HostOptions o;

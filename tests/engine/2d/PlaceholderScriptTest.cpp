@@ -74,3 +74,56 @@ TEST_F(PlaceholderScriptTest, WritesMissingPicturesOfTheListedSizesAndKeepsGoodO
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PlaceholderScriptTest, PicturesShowTheirShapeBorderAndNameAndAreTheSameOnEveryRun) {
+    if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    const std::string table = writeTable(
+        "ui/Panel.png\t120\t40\t3070c0ff\n"
+        "Coin_dot.png\t40\t40\tffcc00ff\n"
+        "tiny.png\t4\t4\tff0000ff\n");
+    ASSERT_EQ(run(table), 0);
+    const std::string assets = writablePath() + "assets/";
+    auto load = [](const std::string& path, Image& image) {
+        return image.initWithImageFile(path, true) && image.getPixels() != nullptr;
+    };
+    auto pixel = [](const Image& image, int x, int y) {
+        const unsigned char* p = &(*image.getPixels())[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+
+    Image panel;
+    ASSERT_TRUE(load(assets + "ui/Panel.png", panel));
+    EXPECT_EQ(pixel(panel, 3, 20), Color4B(0x30, 0x70, 0xc0, 0xff)) << "the fill";
+    EXPECT_EQ(pixel(panel, 0, 20), Color4B(0x30 * 3 / 5, 0x70 * 3 / 5, 0xc0 * 3 / 5, 0xff)) << "the border";
+    int ink = 0;
+    for (int x = 0; x < 120; ++x)
+        if (pixel(panel, x, 20).r == 245) ++ink;
+    EXPECT_GT(ink, 10) << "the name written across the middle, light on a dark colour";
+
+    Image coin;
+    ASSERT_TRUE(load(assets + "Coin_dot.png", coin));
+    EXPECT_EQ(pixel(coin, 0, 0).a, 0) << "a round thing has clear corners";
+    EXPECT_EQ(pixel(coin, 39, 39).a, 0);
+    EXPECT_EQ(pixel(coin, 20, 4).a, 255);
+
+    Image tiny;
+    ASSERT_TRUE(load(assets + "tiny.png", tiny));
+    EXPECT_EQ(pixel(tiny, 1, 1), Color4B(255, 0, 0, 255)) << "too small for a border or a name";
+
+    // The same bytes on every run; a picture of an older look is redrawn.
+    std::ifstream first(assets + "ui/Panel.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(run(table, "--force"), 0);
+    std::ifstream second(assets + "ui/Panel.png", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(second)), std::istreambuf_iterator<char>()), bytes);
+    ASSERT_TRUE(writeSolidPng(assets + "ui/Panel.png", 120, 40, 0, 0, 0));
+    ASSERT_EQ(run(table), 0);
+    std::ifstream third(assets + "ui/Panel.png", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(third)), std::istreambuf_iterator<char>()), bytes);
+}
+
+}  // namespace
+}  // namespace engine

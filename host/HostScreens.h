@@ -1,0 +1,21 @@
+#pragma once
+// Screens the host can open straight after the hub (--scene), for looking at
+// and playing a screen that the hub cannot reach yet. One entry a screen.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+struct HostScreen {
+    const char* name;
+    const char* what;
+    // A new autoreleased scene in the language ("" = the stored one).
+    engine::Scene* (*make)(const std::string& language);
+};
+
+const std::vector<HostScreen>& hostScreens();
+// The screen of that name, or null.
+const HostScreen* findHostScreen(const std::string& name);
