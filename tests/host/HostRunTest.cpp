@@ -111,14 +111,19 @@ TEST_F(HostProgramTest, HelpSaysWhatTheBridgeAnswersAndBadAssetsAreClearErrors) 
     EXPECT_NE(empty.output.find("is empty"), std::string::npos) << empty.output;
 }
 
-TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndSaysItWasAFirstLaunch) {
+TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAndTheTimeAway) {
     const std::string picture = dir + "hub.png";
-    Outcome r = run(host() + " --fresh --frame 270x480 --headless 2 --screenshot 1.5=" + picture);
+    Outcome r = run(host() + " --fresh --frame 270x480 --headless 2 --background-at 0.6 --foreground-at 1.2" +
+                    " --screenshot 1.6=" + picture);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("headless (no display)"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("first launch      yes"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("pictures written  1"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("in the background 0.00 s"), std::string::npos) << r.output;
+    const auto away = r.output.find("in the background ");
+    ASSERT_NE(away, std::string::npos) << r.output;
+    const double seconds = std::strtod(r.output.c_str() + away + 18, nullptr);
+    EXPECT_GE(seconds, 0.55) << r.output;
+    EXPECT_LE(seconds, 0.9) << r.output;
     int w = 0, h = 0;
     const std::vector<unsigned char> px = pixels(picture, w, h);
     ASSERT_EQ(w, 270);
@@ -141,10 +146,13 @@ TEST_F(HostProgramTest, ClickInTheXvfbWindowPlaysTheScreen) {
     const std::string before = dir + "before.png";
     const std::string after = dir + "after.png";
     const std::string script =
-        std::string(ZUZE_HOST_BINARY) + " --fresh --window --scale 1 --frame 270x480 --scene quest --seconds 8" +
+        std::string(ZUZE_HOST_BINARY) + " --fresh --window --scale 1 --frame 270x480 --scene quest --seconds 60" +
         " --screenshot 3.5=" + before + " --screenshot 7=" + after + " > " + dir + "host.log 2>&1 & pid=$!;" +
         " sleep 4.5; wid=$(xdotool search --sync --name zuze | head -1);" +
-        " xdotool mousemove --window \"$wid\" 135 300 click 1; wait $pid";
+        " xdotool mousemove --window \"$wid\" 135 300 click 1;" +
+        // Asked to quit (as closing the window asks), the app goes to the
+        // background before the program ends.
+        " sleep 3.5; kill -TERM $pid; wait $pid";
     Outcome r = run("xvfb-run -a -s '-screen 0 600x800x24' sh -c '" + [&] {
         std::string quoted;
         for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -155,6 +163,7 @@ TEST_F(HostProgramTest, ClickInTheXvfbWindowPlaysTheScreen) {
     ASSERT_EQ(r.status, 0) << r.output << log;
     EXPECT_NE(log.find("window: frame 270x480"), std::string::npos) << log;
     EXPECT_NE(log.find("scene GamesVemba -> GameScene"), std::string::npos) << log;
+    EXPECT_NE(log.find("window closed: to the background"), std::string::npos) << log;
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     const std::vector<unsigned char> a = pixels(before, w1, h1);
     const std::vector<unsigned char> b = pixels(after, w2, h2);

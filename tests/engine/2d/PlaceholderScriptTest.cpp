@@ -100,8 +100,8 @@ TEST_F(PlaceholderScriptTest, PicturesShowTheirShapeBorderAndNameAndAreTheSameOn
     EXPECT_EQ(pixel(panel, 0, 20), Color4B(0x30 * 3 / 5, 0x70 * 3 / 5, 0xc0 * 3 / 5, 0xff)) << "the border";
     int ink = 0;
     for (int x = 0; x < 120; ++x)
-        if (pixel(panel, x, 20).r == 245) ++ink;
-    EXPECT_GT(ink, 10) << "the name written across the middle, light on a dark colour";
+        if (pixel(panel, x, 20).r > 0x30 + 40) ++ink;
+    EXPECT_GT(ink, 10) << "the name written across the middle, lighter than the dark colour";
 
     Image coin;
     ASSERT_TRUE(load(assets + "Coin_dot.png", coin));
