@@ -184,11 +184,11 @@ void PlayerController::fetchPlayerForGameStartCallback(engine::Ref* response) {
         int variant = 0;
         auto grant = it->value.FindMember("zandri_hints_grant");
         if (grant != it->value.MemberEnd()) {
-            const auto& v = grant->value;
-            if (v.IsInt())
-                variant = v.GetInt();
-            else if (v.IsNumber() && v.GetDouble() >= -2147483648.0 && v.GetDouble() <= 2147483647.0)
-                variant = static_cast<int>(v.GetDouble());
+            // A variant of the wrong type (text, fraction, null ...) is a
+            // fault of the answer, not an assignment: the player keeps the
+            // variant they have. Only an absent member means 0.
+            if (!grant->value.IsInt()) continue;
+            variant = grant->value.GetInt();
         }
         UserConfiguration* config = UserConfiguration::getInstance();
         const int old = config->getHintExperimentVersion();

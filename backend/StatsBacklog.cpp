@@ -35,26 +35,10 @@ namespace {
 
 constexpr std::size_t kPiece = 10000;
 
-// Reads a whole file in blocks of 10000 bytes, each block up to its first
-// zero byte. False when the file cannot be opened.
-bool readBlocks(const std::string& path, std::string& out) {
-    out.clear();
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    char block[kPiece];
-    for (;;) {
-        const std::size_t n = std::fread(block, 1, kPiece, file);
-        if (n == 0) break;
-        const void* zero = std::memchr(block, 0, n);
-        out.append(block, zero ? static_cast<const char*>(zero) - block : n);
-        if (n < kPiece) break;
-    }
-    std::fclose(file);
-    return true;
-}
-
-// Reads a whole file as raw bytes, zero bytes included. False when the file
-// cannot be opened.
+// Reads a whole file as raw bytes, in blocks of 10000 bytes taken by their
+// length: a zero byte is content like any other (records never hold one,
+// and cutting a block there would lose every later line in it). False when
+// the file cannot be opened or read.
 bool readAllBytes(const std::string& path, std::string& out) {
     out.clear();
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -132,7 +116,7 @@ std::string StatsController::readFromDisk(const std::string& fileName) {
     // interrupted read is returned instead.
     std::rename(file.c_str(), working.c_str());
     std::string text;
-    if (!readBlocks(working, text)) return std::string();
+    if (!readAllBytes(working, text)) return std::string();
     truncateFile(working);
     return text;
 }
@@ -156,11 +140,11 @@ void StatsController::loadChannelFromDisk(int channel) {
     if (ch.workingBacked) {
         if (diskSegment != ch.segments.end()) workingText = diskSegment->text;
     } else {
-        readBlocks(working, workingText);
+        readAllBytes(working, workingText);
     }
 
     std::string fileText;
-    const bool haveFile = exists(file) && readBlocks(file, fileText);
+    const bool haveFile = exists(file) && readAllBytes(file, fileText);
     std::string combined;
     if (haveFile) {
         combined = fileText + workingText;
@@ -231,7 +215,7 @@ void StatsController::writeChannelBacklog(int channel, const std::string& lines)
     }
 
     std::string old;
-    const bool haveFile = exists(file) && readBlocks(file, old);
+    const bool haveFile = exists(file) && readAllBytes(file, old);
     if (text.empty()) {
         // The open file is rewritten at every background; an unread one keeps
         // what it holds.
@@ -269,7 +253,7 @@ void StatsController::removeMovedLines(int channel, std::uint64_t owner) {
     ch.movedOwner = 0;
     const std::string file = path(fileNameOf(channel));
     std::string current;
-    if (!exists(file) || !readBlocks(file, current)) return;
+    if (!exists(file) || !readAllBytes(file, current)) return;
     // Only when the file is still exactly what was written.
     if (current != ch.fileWritten) return;
     if (current.compare(ch.movedOffset, ch.movedText.size(), ch.movedText) != 0) return;
@@ -343,6 +327,7 @@ void StatsController::sendErrorStats() {
     });
     HttpClient* client = HttpClient::getInstance();
     client->setTimeoutForConnect(15);
-    client->send(request);
+    // Like the open record, the dump does not queue behind the batches.
+    client->sendImmediate(request);
     request->release();
 }

@@ -92,7 +92,7 @@ std::string& StatsController::sanitizeStatVal(std::string& text) {
     text.erase(std::remove_if(text.begin(), text.end(),
                               [](char c) {
                                   return c == '\n' || c == '\r' || c == '|' || c == ',' || c == '"' ||
-                                         c == '&' || c == '=';
+                                         c == '&' || c == '=' || c == '\0';
                               }),
                text.end());
     return text;
@@ -399,7 +399,12 @@ void StatsController::postBody(const std::string& url, const std::string& body, 
     });
     HttpClient* client = HttpClient::getInstance();
     client->setTimeoutForConnect(connectTimeout);
-    client->send(request);
+    // The open record must not wait behind a slow batch on the shared queue:
+    // it goes out at once on a worker of its own.
+    if (open)
+        client->sendImmediate(request);
+    else
+        client->send(request);
     request->release();
 }
 

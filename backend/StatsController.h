@@ -72,7 +72,8 @@ public:
     // --- value clean-up --------------------------------------------------------
     static std::string checkAndResizeStatVal(const std::string& text, std::size_t limit);
     // Removes LF, CR, "|", ",", the double quote, and "&" and "=" (nothing in
-    // a stats body is URL-encoded, so no value may forge a form field).
+    // a stats body is URL-encoded, so no value may forge a form field), and
+    // zero bytes, which no record line may carry.
     static std::string& sanitizeStatVal(std::string& text);
 
     // --- queues -----------------------------------------------------------------

@@ -204,9 +204,24 @@ TEST_F(StatsBacklogTest, LargePayloadRoundTrip) {
     EXPECT_EQ(stats()->readCounterStatsFromDisk(), "");
 }
 
-TEST_F(StatsBacklogTest, ReadStopsAtAZeroByteInABlock) {
-    writeFile("unflushed_stats_user.bin", std::string("|u,v\0garbage", 12));
-    EXPECT_EQ(stats()->readUserStatsFromDisk(), "|u,v");
+// A zero byte never reaches a record, and one in a file does not cut the
+// block it lies in: blocks are read by their length.
+TEST_F(StatsBacklogTest, ZeroByteInAValueLosesNothingOfTheBacklog) {
+    ConfigurationController::setStatsServerAddress("");
+    count(std::string("x\0y", 3));
+    count("after");
+    stats()->flushToDisk();
+    ConfigurationController::setStatsServerAddress(server.baseUrl());
+    ASSERT_TRUE(stats()->dispatchStatsFromDisk());
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(statsBodies().size(), 1u);
+    EXPECT_EQ(statsBodies()[0], "p=,android|" + counterLine("xy") + "|" + counterLine("after") + "&nv=2");
+
+    std::string block(25000, 'a');
+    block[3] = '\0';
+    block[10003] = '\0';
+    writeFile("unflushed_stats_user.bin", block);
+    EXPECT_EQ(stats()->readUserStatsFromDisk(), block);
 }
 
 TEST_F(StatsBacklogTest, PrefixFileAlternatesAcrossLaunches) {

@@ -160,6 +160,31 @@ TEST_F(StatsPipelineTest, OpenRecordIsPostedAtOnce) {
     EXPECT_EQ(stats()->getPendingOpenStats(), "");
 }
 
+// The open record and the error dump do not wait behind a batch whose
+// answer is slow: they go out on the immediate path.
+TEST_F(StatsPipelineTest, OpenRecordAndErrorDumpDoNotWaitBehindASlowBatch) {
+    server.setHandler("/stats/s", [](const engine::test::HttpTestServer::Request& r) {
+        Answer a(200, "ok");
+        if (r.body.rfind("p=", 0) == 0) a.after(milliseconds(1500));
+        return a;
+    });
+    stats()->count("a", 1, "", "", "", "", "", true);
+    ASSERT_TRUE(server.waitForRequests(1));
+    const auto start = std::chrono::steady_clock::now();
+    stats()->open("app_open", 0);
+    writeFile("err_dump", "dump");
+    stepFrames(1, 0.f);  // the first per-frame check posts the dump
+    ASSERT_TRUE(server.waitForRequests(3, milliseconds(1000)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1000));
+    ASSERT_TRUE(settle());
+    const auto bodies = statsBodies();
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0].rfind("p=", 0), 0u);
+    EXPECT_EQ(stats()->getPendingOpenStats(), "");
+    EXPECT_EQ(stats()->getPendingCounterStats(), "");
+    EXPECT_FALSE(fileExists("err_dump"));
+}
+
 TEST_F(StatsPipelineTest, SecondOpenCarriesTheUnacknowledgedFirst) {
     server.queueAnswers("/stats/s", {Answer(500)});
     stats()->open("first", 1);
@@ -174,7 +199,9 @@ TEST_F(StatsPipelineTest, SecondOpenCarriesTheUnacknowledgedFirst) {
 TEST_F(StatsPipelineTest, OpenCompletionLeavesABatchInFlight) {
     // The open request is answered first while the batch is still on its way;
     // a second batch must not start before the first has its answer.
-    server.queueAnswers("/stats/s", {Answer(200, "ok").after(milliseconds(150)), Answer(200, "ok").after(milliseconds(400))});
+    server.setHandler("/stats/s", [](const engine::test::HttpTestServer::Request& r) {
+        return Answer(200, "ok").after(milliseconds(r.body.rfind("o=", 0) == 0 ? 150 : 400));
+    });
     stats()->open("app_open", 0);
     stats()->count("a", 1, "", "", "", "", "", true);
     EXPECT_TRUE(stats()->isRequestInFlight());

@@ -61,6 +61,25 @@ TEST_F(UserServerTest, MissingVariantCountsAsZero) {
     EXPECT_TRUE(engine::UserDefault::getInstance()->isValueForKey("HINT_EXPERIMENT_VERSION"));
 }
 
+// A variant member of the wrong type changes nothing and reports nothing;
+// only a missing one means 0.
+TEST_F(UserServerTest, WrongTypedVariantChangesNothing) {
+    const char* const payloads[] = {
+        R"({"experiments":{"zandri_hints_grant":"3"}})", R"({"experiments":{"zandri_hints_grant":3.5}})",
+        R"({"experiments":{"zandri_hints_grant":null}})", R"({"experiments":{"zandri_hints_grant":[3]}})",
+        R"({"experiments":{"zandri_hints_grant":true}})", R"({"experiments":{"zandri_hints_grant":4294967296}})",
+    };
+    ExperimentController::sharedController()->addExperiment("zandri_hints_grant", 2);
+    for (const char* payload : payloads) {
+        fetchWith(envelope(payload));
+        EXPECT_EQ(config()->getHintExperimentVersion(), 2) << payload;
+        EXPECT_FALSE(engine::UserDefault::getInstance()->isValueForKey("HINT_EXPERIMENT_VERSION")) << payload;
+        EXPECT_EQ(ExperimentController::sharedController()->getVariantForExperiment("zandri_hints_grant"), 2)
+            << payload;
+    }
+    EXPECT_EQ(counters().find("exp_update"), std::string::npos);
+}
+
 TEST_F(UserServerTest, IgnoredAnswers) {
     const std::string bodies[] = {
         envelope(R"({"experiments":{"zandri_hints_grant":5}})", 9),  // code 9: not ok
