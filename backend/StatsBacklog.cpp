@@ -172,6 +172,42 @@ void StatsController::loadChannelFromDisk(int channel) {
     ch.workingBacked = true;
 }
 
+std::size_t StatsController::capPending(int channel) {
+    ChannelState& ch = m_channels[channel];
+    std::size_t total = 0;
+    for (const Segment& s : ch.segments) total += s.text.size();
+    if (total <= kMaxPendingBytes) return 0;
+    // Segments run newest first and every line starts with "|": keep the
+    // newest whole lines that fit.
+    std::size_t kept = 0;
+    std::size_t dropped = 0;
+    bool diskChanged = false;
+    for (Segment& s : ch.segments) {
+        std::size_t cut = s.text.size();
+        if (kept + s.text.size() > kMaxPendingBytes) {
+            const std::size_t room = kMaxPendingBytes - kept;
+            cut = room == 0 ? 0 : s.text.rfind('|', room);
+            if (cut == std::string::npos) cut = 0;
+            dropped += static_cast<std::size_t>(std::count(s.text.begin() + static_cast<std::ptrdiff_t>(cut),
+                                                           s.text.end(), '|'));
+            s.text.resize(cut);
+            diskChanged = diskChanged || s.disk;
+        }
+        kept += cut;
+    }
+    ch.segments.erase(std::remove_if(ch.segments.begin(), ch.segments.end(),
+                                     [](const Segment& s) { return s.text.empty(); }),
+                      ch.segments.end());
+    if (diskChanged) {
+        // The working file mirrors the disk segment.
+        std::string text;
+        for (const Segment& s : ch.segments)
+            if (s.disk) text = s.text;
+        writeAtomic(path(fileNameOf(channel)) + ".FG", text);
+    }
+    return dropped;
+}
+
 void StatsController::truncateWorkingFile(int channel) {
     ChannelState& ch = m_channels[channel];
     truncateFile(path(fileNameOf(channel)) + ".FG");

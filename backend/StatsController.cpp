@@ -1,6 +1,7 @@
 #include "backend/StatsController.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,7 @@ namespace {
 std::uint64_t s_generation = 0;
 
 const char* const kSectionKeys[4] = {"p", "e", "u", "t"};
+const char* const kSectionNames[4] = {"counter", "economy", "user", "time"};
 const char* const kBatchTag = "stats_batch_";
 const char* const kOpenTag = "stats_open_";
 
@@ -246,8 +248,10 @@ void StatsController::appendToQueue(int channel, const std::shared_ptr<StatsBase
         m_queues[channel].push_back(record);
         for (const auto& queue : m_queues) total += queue.size();
     }
-    // Never dispatch under the lock: the serializers take it again.
-    if (total > 49 || sendNow) dispatchStatsFromMemory(sendNow);
+    // Never dispatch under the lock: the serializers take it again. The
+    // record that reports dropped lines is queued from inside a dispatch and
+    // waits for the next one.
+    if (!m_bReportingDrops && (total > 49 || sendNow)) dispatchStatsFromMemory(sendNow);
 }
 
 void StatsController::appendToStatsCounterQueue(const std::shared_ptr<StatsBase>& record, bool sendNow) {
@@ -345,6 +349,12 @@ bool StatsController::dispatchStats(bool fromDisk, bool sendNow) {
     // Without a server address nothing is taken: records stay queued and go
     // to the backlog at background.
     if (url.empty()) return false;
+    // A server that keeps refusing is left alone for a while; the records
+    // wait in the (capped) pending texts, the backlog files on disk.
+    if (isBackingOff()) {
+        if (!fromDisk) holdQueuedRecords();
+        return false;
+    }
 
     m_bRequestInFlight = true;
     const std::string prefix = getStaticStatsPrefix();
@@ -491,7 +501,49 @@ void StatsController::onHttpRequestCompleted(HttpClient*, HttpResponse* response
             m_channels[channel].movedOwner = 0;
     }
     // A 200 acknowledges exactly the texts this batch carried.
-    if (ok) acknowledge(carried);
+    if (ok) {
+        acknowledge(carried);
+        m_failedBatches = 0;
+        m_backoffUntil = 0;
+        return;
+    }
+    // What the batch carried travels again with the next one; bounded, so a
+    // server that refuses every batch cannot grow the body without end.
+    ++m_failedBatches;
+    if (m_failedBatches >= kFailuresBeforeBackoff) {
+        std::int64_t wait = kBackoffSeconds;
+        for (int n = m_failedBatches - kFailuresBeforeBackoff; n > 0 && wait < kMaxBackoffSeconds; --n) wait *= 2;
+        m_backoffUntil = static_cast<std::int64_t>(engine::Clock::now()) + std::min(wait, kMaxBackoffSeconds);
+    }
+    for (int channel = kCounter; channel <= kTime; ++channel) m_droppedLines[channel] += capPending(channel);
+    reportDroppedLines();
+}
+
+bool StatsController::isBackingOff() const {
+    return m_backoffUntil != 0 && static_cast<std::int64_t>(engine::Clock::now()) < m_backoffUntil;
+}
+
+void StatsController::holdQueuedRecords() {
+    for (int channel = kCounter; channel <= kTime; ++channel) {
+        std::string lines = takeQueueLines(channel);
+        if (lines.empty()) continue;
+        ChannelState& ch = m_channels[channel];
+        ch.segments.insert(ch.segments.begin(), Segment{m_nextId++, std::move(lines), false});
+        m_droppedLines[channel] += capPending(channel);
+    }
+    reportDroppedLines();
+}
+
+void StatsController::reportDroppedLines() {
+    if (m_bReportingDrops) return;
+    m_bReportingDrops = true;
+    for (int channel = kCounter; channel <= kTime; ++channel) {
+        if (m_droppedLines[channel] == 0) continue;
+        const int n = static_cast<int>(std::min<std::size_t>(m_droppedLines[channel], INT_MAX));
+        m_droppedLines[channel] = 0;
+        count("stats_lines_dropped", n, kSectionNames[channel], "", "", "", "", false);
+    }
+    m_bReportingDrops = false;
 }
 
 void StatsController::onOpenHttpRequestCompleted(HttpClient*, HttpResponse* response) {

@@ -148,6 +148,20 @@ public:
     std::int64_t getLastDispatchTime() const { return m_lastDispatchTime; }
     float getSamplingRate() const { return m_samplingRate; }
     bool isErrorDumpChecked() const { return m_bErrorDumpChecked; }
+    // Batches in a row that got no 200, and the time (seconds) before which
+    // no batch is sent because of them (0 when not backing off).
+    int getFailedBatchCount() const { return m_failedBatches; }
+    std::int64_t getBackoffUntil() const { return m_backoffUntil; }
+
+    // Most unacknowledged text one section channel keeps; older lines beyond
+    // it are dropped (and the drop counted in a record).
+    static constexpr std::size_t kMaxPendingBytes = 256 * 1024;
+    // Failed batches in a row after which sending pauses, first for
+    // kBackoffSeconds, doubling with every further failure up to
+    // kMaxBackoffSeconds.
+    static constexpr int kFailuresBeforeBackoff = 3;
+    static constexpr std::int64_t kBackoffSeconds = 60;
+    static constexpr std::int64_t kMaxBackoffSeconds = 3600;
 
     // Backlog file names.
     static const char* const kCounterFile;
@@ -214,6 +228,15 @@ private:
     std::string path(const std::string& fileName) const;
     void postBody(const std::string& url, const std::string& body, int connectTimeout,
                   bool open, const Carried& carried);
+    // Drops the oldest whole lines of a section channel beyond
+    // kMaxPendingBytes; returns how many went.
+    std::size_t capPending(int channel);
+    // Moves the queued records of every section into its pending text (capped)
+    // without sending them.
+    void holdQueuedRecords();
+    // One counter record per section that lost lines to the cap.
+    void reportDroppedLines();
+    bool isBackingOff() const;
 
     bool m_bInitialized = false;
     bool m_bStatsCapturingEnabled = true;
@@ -231,4 +254,9 @@ private:
     std::uint64_t m_batchInFlight = 0;  // id of the batch on its way, 0 when none
     std::map<std::uint64_t, Carried> m_requests;
     std::uint64_t m_generation = 0;
+
+    int m_failedBatches = 0;
+    std::int64_t m_backoffUntil = 0;
+    std::size_t m_droppedLines[4] = {0, 0, 0, 0};
+    bool m_bReportingDrops = false;
 };

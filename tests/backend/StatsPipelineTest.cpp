@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "backend/PlayerController.h"
@@ -183,6 +184,77 @@ TEST_F(StatsPipelineTest, OpenRecordAndErrorDumpDoNotWaitBehindASlowBatch) {
     EXPECT_EQ(stats()->getPendingOpenStats(), "");
     EXPECT_EQ(stats()->getPendingCounterStats(), "");
     EXPECT_FALSE(fileExists("err_dump"));
+}
+
+// A server that refuses every batch: the unacknowledged text of a section
+// stays bounded (the oldest lines go, and a record says how many), sending
+// pauses after a few failures in a row, and a 200 ends the pause.
+TEST_F(StatsPipelineTest, RefusingServerKeepsThePendingTextBoundedAndIsBackedOff) {
+    server.setAnswer("/stats/s", Answer(400, "no"));
+    const std::string wide(50, 'w');
+    auto fifty = [&](int round) {
+        for (int i = 0; i < 50; ++i)
+            stats()->count("r" + std::to_string(round) + "_" + std::to_string(i), i, wide, wide, wide, wide, wide);
+    };
+    std::size_t largest = 0;
+    for (int round = 0; round < 80; ++round) {
+        engine::Clock::advance(StatsController::kMaxBackoffSeconds + 1.0);
+        fifty(round);
+        ASSERT_TRUE(settle());
+        ASSERT_GE(server.requestCount(), static_cast<std::size_t>(round + 1)) << round;
+        largest = std::max(largest, statsBodies().back().size());
+        EXPECT_LE(stats()->getPendingCounterStats().size(), StatsController::kMaxPendingBytes);
+    }
+    // One batch's new lines on top of the capped pending text.
+    EXPECT_LT(largest, StatsController::kMaxPendingBytes + 50 * 400);
+    EXPECT_NE(statsBodies().back().find("|stats_lines_dropped,"), std::string::npos);
+    // The newest lines are the ones kept.
+    EXPECT_NE(stats()->getPendingCounterStats().find("|r79_0,"), std::string::npos);
+    EXPECT_EQ(stats()->getPendingCounterStats().find("|r0_0,"), std::string::npos);
+
+    // Backing off: no batch goes out before the pause is over, however many
+    // records arrive; they are held within the bound.
+    EXPECT_EQ(stats()->getFailedBatchCount(), static_cast<int>(server.requestCount()));
+    ASSERT_GT(stats()->getBackoffUntil(), static_cast<std::int64_t>(engine::Clock::now()));
+    const std::size_t sent = server.requestCount();
+    for (int round = 0; round < 5; ++round) fifty(100 + round);
+    stepSeconds(31.f);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requestCount(), sent);
+    EXPECT_LE(stats()->getPendingCounterStats().size(), StatsController::kMaxPendingBytes);
+
+    // The server recovers: the next batch after the pause is acknowledged.
+    server.setAnswer("/stats/s", Answer(200, "ok"));
+    engine::Clock::advance(StatsController::kMaxBackoffSeconds + 1.0);
+    stats()->count("last", 1, "", "", "", "", "", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requestCount(), sent + 1);
+    EXPECT_NE(statsBodies().back().find("|r104_49,"), std::string::npos);
+    EXPECT_EQ(stats()->getPendingCounterStats(), "");
+    EXPECT_EQ(stats()->getFailedBatchCount(), 0);
+    EXPECT_EQ(stats()->getBackoffUntil(), 0);
+}
+
+// Three failures in a row start the pause; one 200 between failures
+// starts the count again.
+TEST_F(StatsPipelineTest, BackOffStartsAfterThreeFailuresInARow) {
+    server.queueAnswers("/stats/s", {Answer(500), Answer(500), Answer(200, "ok"), Answer(500), Answer(500)});
+    for (int i = 0; i < 5; ++i) {
+        stats()->count("c" + std::to_string(i), i, "", "", "", "", "", true);
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(server.requestCount(), 5u);
+    EXPECT_EQ(stats()->getBackoffUntil(), 0);
+    server.setAnswer("/stats/s", Answer(500));
+    stats()->count("third", 1, "", "", "", "", "", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stats()->getFailedBatchCount(), 3);
+    EXPECT_EQ(stats()->getBackoffUntil(),
+              static_cast<std::int64_t>(engine::Clock::now()) + StatsController::kBackoffSeconds);
+    stats()->count("held", 1, "", "", "", "", "", true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requestCount(), 6u);
+    EXPECT_NE(stats()->getPendingCounterStats().find("|held,"), std::string::npos);
 }
 
 TEST_F(StatsPipelineTest, SecondOpenCarriesTheUnacknowledgedFirst) {
