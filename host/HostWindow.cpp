@@ -15,7 +15,9 @@ struct HostWindow::Sdl {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up until the process ends: quitting it
+        // unloads the X libraries SDL opened, whose own allocations would
+        // then read as leaks to a leak checker.
     }
 };
 

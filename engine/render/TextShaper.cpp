@@ -6,6 +6,16 @@
 #include <cctype>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps its configuration and font sets for the life of the
+// process, and the window's session bus connection lives as long; neither
+// is ours to free. Leak checks of programs that draw skip them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace engine {
 
 namespace {

@@ -146,7 +146,8 @@ TEST_F(HostProgramTest, ClickInTheXvfbWindowPlaysTheScreen) {
     const std::string before = dir + "before.png";
     const std::string after = dir + "after.png";
     const std::string script =
-        std::string(ZUZE_HOST_BINARY) + " --fresh --window --scale 1 --frame 270x480 --scene quest --seconds 60" +
+        // Software drawing: the same frame, without a GL driver in the test.
+        "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) + " --fresh --window --scale 1 --frame 270x480 --scene quest --seconds 60" +
         " --screenshot 3.5=" + before + " --screenshot 7=" + after + " > " + dir + "host.log 2>&1 & pid=$!;" +
         " sleep 4.5; wid=$(xdotool search --sync --name zuze | head -1);" +
         " xdotool mousemove --window \"$wid\" 135 300 click 1;" +
