@@ -10,6 +10,7 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Transition.h"
@@ -19,6 +20,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/ClippingNode.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -299,6 +302,73 @@ TEST_F(RendererTest, DrawNodeShapesFillWhereTheyAreRecorded) {
     EXPECT_TRUE(near(at(48, 55), kBlack));
     EXPECT_TRUE(near(at(36.5f, 16), kBlue, 80)) << "the outline " << text(at(36.5f, 16));
     EXPECT_TRUE(near(at(48, 16), kBlack)) << "an outline is not filled";
+}
+
+TEST_F(RendererTest, NineSliceKeepsItsBordersWhenStretched) {
+    // A 30 x 30 picture: a red ring 10 pixels wide around a green middle.
+    std::vector<unsigned char> rgba(30 * 30 * 4, 255);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool middle = x >= 10 && x < 20 && y >= 10 && y < 20;
+            unsigned char* p = &rgba[(y * 30 + x) * 4];
+            p[0] = middle ? 0 : 255;
+            p[1] = middle ? 255 : 0;
+            p[2] = 0;
+        }
+    auto* texture = new Texture2D();
+    texture->initWithRgba(30, 30, rgba.data());
+    texture->autorelease();
+    Scene* scene = runScene();
+    auto* panel = ui::Scale9Sprite::createWithSpriteFrame(
+        SpriteFrame::createWithTexture(texture, Rect(0, 0, 30, 30)), Rect(10, 10, 10, 10));
+    ASSERT_NE(panel, nullptr);
+    panel->setAnchorPoint(Vec2::ZERO);
+    panel->setPosition(2.f, 10.f);
+    panel->setPreferredSize(Size(60.f, 40.f));
+    scene->addChild(panel);
+    draw();
+    EXPECT_TRUE(near(at(2.5f, 10.5f), kRed)) << "corner";
+    EXPECT_TRUE(near(at(11.5f, 30), kRed)) << "the left border stays 10 wide " << text(at(11.5f, 30));
+    EXPECT_TRUE(near(at(12.5f, 30), kGreen)) << "the middle starts after it " << text(at(12.5f, 30));
+    EXPECT_TRUE(near(at(32, 30), kGreen)) << "the middle stretches";
+    EXPECT_TRUE(near(at(51.5f, 30), kGreen)) << text(at(51.5f, 30));
+    EXPECT_TRUE(near(at(52.5f, 30), kRed)) << "the right border " << text(at(52.5f, 30));
+    EXPECT_TRUE(near(at(32, 49.5f), kRed)) << "the top border";
+    EXPECT_TRUE(near(at(32, 50.5f), kBlack)) << "nothing above the panel";
+}
+
+TEST_F(RendererTest, AdditiveParticlesAddUpWhereTheyOverlap) {
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 100, 255), 64.f, 64.f));
+    ParticleSystem* burst = ParticleSystemQuad::createWithTotalParticles(20);
+    ASSERT_NE(burst, nullptr);
+    burst->setTexture(solidTexture(8, 8, kWhite));
+    burst->setDuration(ParticleSystem::DURATION_INFINITY);
+    burst->setEmissionRate(1000.f);
+    burst->setLife(10.f);
+    burst->setLifeVar(0.f);
+    burst->setSpeed(0.f);
+    burst->setSpeedVar(0.f);
+    burst->setPosVar(Vec2::ZERO);
+    burst->setStartSize(16.f);
+    burst->setStartSizeVar(0.f);
+    burst->setEndSize(16.f);
+    burst->setStartColor(Color4F(0.3f, 0.f, 0.f, 1.f));
+    burst->setStartColorVar(Color4F(0, 0, 0, 0));
+    burst->setEndColor(Color4F(0.3f, 0.f, 0.f, 1.f));
+    burst->setEndColorVar(Color4F(0, 0, 0, 0));
+    burst->setBlendFunc(BlendFunc::ADDITIVE);
+    burst->setPosition(32.f, 32.f);
+    scene->addChild(burst);
+    stepFrames(2);
+    ASSERT_GE(burst->getParticleCount(), 4);
+    draw();
+    const Color4B c = at(32, 32);
+    // Several particles of a dark red on one spot add up to full red, over
+    // the blue that stays.
+    EXPECT_GT(c.r, 240) << text(c);
+    EXPECT_GT(c.b, 90) << text(c);
+    EXPECT_TRUE(near(at(4, 4), Color4B(0, 0, 100, 255))) << "outside the particles";
 }
 
 TEST_F(RendererTest, SlideTransitionShowsBothScenesOnTheWay) {
