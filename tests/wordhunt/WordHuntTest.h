@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "app/GameApplication.h"
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
@@ -160,17 +161,21 @@ protected:
         me_fScaleY = 1.f;
         me_fWinSizeWidth = 768.f;
         me_fWinSizeHeight = 1024.f;
-        // The statistics store is built first: its start-up sets the
+        if (freshInstall()) createGameApplication()->loadZandriInitializers();
+        // The statistics store is built next: its start-up sets the
         // tutorial flags.
         StatsManager::getInstance();
         LanguageTranslator::getInstance()->LoadTranslationFile();
-        returningPlayer();
+        if (!freshInstall()) returningPlayer();
         me_iWordHuntQValue = 5;
+        // The least spacing of interstitials between puzzles (a remote
+        // value); the frozen clock keeps them away.
+        me_iAdsDisplayCount = 600;
         me_bExperiment1Enabled = false;
         me_bVibration = true;
         me_bShake = true;
         me_bSound = false;
-        store()->setBoolForKey("FREE_SKIP", true);
+        if (!freshInstall()) store()->setBoolForKey("FREE_SKIP", true);
         RecordedPopUp::opened().clear();
         RecordedPopUp::nextResult() = "Close";
         for (int type : {2, 8, 13, 22, 23, 45, 47, 51, 59}) {
@@ -178,6 +183,10 @@ protected:
                                               [](const PopUpRequest& r) -> PopUp* { return new RecordedPopUp(r); });
         }
     }
+
+    // A first launch: the app's first-launch defaults run before the
+    // statistics store starts, as at a real launch.
+    virtual bool freshInstall() const { return false; }
 
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
     PlayerController* wallet() { return PlayerController::sharedController(); }
