@@ -1,0 +1,166 @@
+// Costs of the word-hunt quest:
+//   BM_LoadPuzzleAndBuildBoard      a board layer whose loader reads a 5 x 5
+//                                   record from a file of 100 and builds the
+//                                   answer rows, 25 clue tiles and the clue
+//                                   (target: well under 5 ms);
+//   BM_Baseline_ReadAndParseFile    the least that work needs: reading the
+//                                   puzzle file and parsing it;
+//   BM_QuestFrameDuringAnswer       one frame of the quest screen while the
+//                                   solved answer's rows move, the tiles fade
+//                                   and the particles burst (target: well
+//                                   under 0.5 ms);
+//   BM_Baseline_EmptyFrame          one frame of the engine's loop on an
+//                                   empty scene.
+
+#include <benchmark/benchmark.h>
+
+#include <rapidjson/document.h>
+
+#include "backend/ExperimentController.h"
+#include "common/GameManager.h"
+#include "common/Globals.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Scene.h"
+#include "engine/base/ServiceRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "stats/StatsManager.h"
+#include "tests/support/EngineTest.h"
+#include "wordhunt/AnswerGrid.h"
+#include "wordhunt/ClueGrid.h"
+#include "wordhunt/GameLayer.h"
+#include "wordhunt/HudLayer.h"
+#include "wordhunt/LevelManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+std::string record(int id) {
+    return "{\"GameID\":" + std::to_string(id) +
+           ",\"Language\":\"ENGLISH\",\"GridSize\":5,\"AnswerWords\":[\"E,L,E,P,H,A,N,T\",\"T,R,U,N,K\"],"
+           "\"Extra\":\"Q,W,Z,X,V,B,M,J\",\"Clue\":\"A large animal with a long nose\"}";
+}
+
+// A fresh engine with a 768 x 1024 view, the puzzle file and id list in the
+// writable directory, and a returning ENGLISH player.
+struct QuestEngine {
+    std::string dir;
+    QuestEngine() {
+        resetAllServices();
+        dir = test::makeTempDir("zuze-bench-");
+        FileUtils* files = FileUtils::getInstance();
+        files->setWritablePath(dir);
+        files->addSearchPath(dir, true);
+        files->createDirectory(dir + "LevelData/DifficultyExperiment/var_3");
+        std::string text = "[";
+        for (int i = 0; i < 100; ++i) text += (i ? "," : "") + record(i + 1);
+        files->writeStringToFile(text + "]", dir + "LevelData/EnglishData1.json");
+        std::string list = "[";
+        for (int i = 2; i <= 100; ++i) list += (i > 2 ? "," : "") + std::to_string(i);
+        files->writeStringToFile(list + "]", dir + "LevelData/DifficultyExperiment/var_3/englishquestv.json");
+        GLView* view = GLView::createWithRect("bench", Rect(0.f, 0.f, 768.f, 1024.f));
+        view->setDesignResolutionSize(768.f, 1024.f, ResolutionPolicy::EXACT_FIT);
+        Director::getInstance()->setOpenGLView(view);
+        ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 3);
+        me_Language = "ENGLISH";
+        me_fScaleX = me_fScaleY = 1.f;
+        me_fWinSizeWidth = 768.f;
+        me_fWinSizeHeight = 1024.f;
+        StatsManager::getInstance();
+        UserDefault* store = UserDefault::getInstance();
+        me_bTutorialClue = me_bTutorialAnswer = false;
+        store->setBoolForKey("TUTORIAL_CLUE", false);
+        store->setBoolForKey("TUTORIAL_ANSWER", false);
+        store->setBoolForKey("TUTORIAL_COMPLTE", true);
+        store->setBoolForKey("ISFIRSTNEWTUT", true);
+        store->setBoolForKey("TRYURSELFTUT", true);
+        store->setBoolForKey("REPEATQ&CH_ENGLISH", true);
+        me_iAdsDisplayCount = 600;
+    }
+    ~QuestEngine() {
+        resetAllServices();
+        test::removeTree(dir);
+    }
+};
+
+void BM_LoadPuzzleAndBuildBoard(benchmark::State& state) {
+    QuestEngine engineState;
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    me_eGameMode = 1;
+    me_bIsShutter = true;  // the loader loads at construction, as after a puzzle
+    std::size_t tiles = 0;
+    for (auto _ : state) {
+        auto* layer = new GameLayer(false, std::function<void()>());
+        tiles += layer->getClueGrid()->getClueLetterTileArray().size();
+        layer->release();
+    }
+    state.counters["tiles"] = static_cast<double>(tiles) / static_cast<double>(state.iterations());
+}
+
+void BM_Baseline_ReadAndParseFile(benchmark::State& state) {
+    QuestEngine engineState;
+    FileUtils* files = FileUtils::getInstance();
+    std::size_t members = 0;
+    for (auto _ : state) {
+        const std::string text = files->getStringFromFile(files->fullPathForFilename("LevelData/EnglishData1.json"));
+        rapidjson::Document doc;
+        doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
+        members += doc.IsArray() ? doc.Size() : 0;
+    }
+    benchmark::DoNotOptimize(members);
+}
+
+// Builds a quest scene, plays it until the answer is one letter short,
+// then places the last letter so that the answer animations start.
+void startAnswerAnimation() {
+    auto* scene = new GameScene();
+    scene->autorelease();
+    Director* director = Director::getInstance();
+    director->replaceScene(scene);
+    for (int i = 0; i < 100; ++i) director->mainLoop(kFrame);
+    GameLayer* board = scene->getGameLayer();
+    AnswerGrid* answers = board->getAnswerGrid();
+    // Fill every slot by hint but the flights finish in a frame or two.
+    while (answers->doHint()) {
+        for (int i = 0; i < 10; ++i) director->mainLoop(kFrame);
+        if (GameManager::getInstance()->getGameState() == eGameState_RoundOver) break;
+    }
+}
+
+void BM_QuestFrameDuringAnswer(benchmark::State& state) {
+    QuestEngine engineState;
+    Director* director = Director::getInstance();
+    director->runWithScene(Scene::create());
+    me_bIsShutter = false;
+    startAnswerAnimation();
+    int framesInAnimation = 0;
+    for (auto _ : state) {
+        director->mainLoop(kFrame);
+        if (++framesInAnimation == 100) {  // the rows move for 2 s: start again before they stop
+            state.PauseTiming();
+            me_bIsShutter = false;
+            startAnswerAnimation();
+            framesInAnimation = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_Baseline_EmptyFrame(benchmark::State& state) {
+    QuestEngine engineState;
+    Director* director = Director::getInstance();
+    director->runWithScene(Scene::create());
+    for (auto _ : state) director->mainLoop(kFrame);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadPuzzleAndBuildBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_ReadAndParseFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuestFrameDuringAnswer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_EmptyFrame)->Unit(benchmark::kMicrosecond);
