@@ -771,43 +771,51 @@ void Renderer::drawParticles(ParticleSystem* system, const AffineTransform& toDe
 
 void Renderer::drawSkeleton(SkeletonAnimation* skeleton, const AffineTransform& toDevice) {
     if (m_stencilThreshold >= 0.f) return;
-    Size s = skeleton->getContentSize();
-    Vec2 origin;
-    if (s.width <= 0.f || s.height <= 0.f) {
-        // No size of its own: a card centred on the node's origin.
-        s = Size(160.f, 160.f);
-        origin = Vec2(-80.f, -80.f);
-    }
     const float alpha = drawnAlpha(skeleton);
-    setMatrix(toDevice);
-    cairo_rectangle(m_cr, origin.x, origin.y, s.width, s.height);
-    cairo_set_source_rgba(m_cr, 0.35, 0.2, 0.5, 0.55 * alpha);
-    cairo_fill_preserve(m_cr);
-    cairo_set_source_rgba(m_cr, 0.9, 0.8, 1.0, alpha);
-    cairo_set_line_width(m_cr, 3);
-    cairo_stroke(m_cr);
+    std::string animation;
+    if (TrackEntry* entry = skeleton->getCurrent(0)) animation = entry->getAnimationName();
     std::string name = skeleton->getSkeletonFile();
     const auto slash = name.find_last_of('/');
     if (slash != std::string::npos) name = name.substr(slash + 1);
     const auto dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name = name.substr(0, dot);
-    std::string animation;
-    if (TrackEntry* entry = skeleton->getCurrent(0)) animation = entry->getAnimationName();
+
+    // The stand-in's own picture (its atlas page) shows the skeleton; the
+    // card stands in when there is none. Either way the current animation's
+    // name is written under it, as the skeleton's current frame.
+    Rect box(-80.f, -80.f, 160.f, 160.f);
+    const Node* placeholder = skeleton->getChildByName("placeholder");
+    if (placeholder && placeholder->isVisible()) {
+        box = placeholder->getBoundingBox();
+    } else {
+        setMatrix(toDevice);
+        cairo_rectangle(m_cr, box.origin.x, box.origin.y, box.size.width, box.size.height);
+        cairo_set_source_rgba(m_cr, 0.35, 0.2, 0.5, 0.55 * alpha);
+        cairo_fill_preserve(m_cr);
+        cairo_set_source_rgba(m_cr, 0.9, 0.8, 1.0, alpha);
+        cairo_set_line_width(m_cr, 3);
+        cairo_stroke(m_cr);
+    }
     TextShaper& shaper = TextShaper::getInstance();
     TextStyle style;
     style.font.fontName = "Arial";
-    style.font.fontSize = std::max(10.f, std::min(24.f, s.height / 6.f));
-    const std::string lines[2] = {name, animation};
-    for (int i = 0; i < 2; ++i) {
-        if (lines[i].empty()) continue;
-        PangoLayout* layout = shaper.layoutLine(lines[i], style);
+    style.font.fontSize = 20.f;
+    struct Caption {
+        std::string text;
+        float centreY;
+    };
+    std::vector<Caption> captions;
+    if (!placeholder) captions.push_back({name, box.getMidY() + 14.f});
+    if (!animation.empty()) captions.push_back({animation, placeholder ? box.getMinY() - 14.f : box.getMidY() - 14.f});
+    for (const Caption& caption : captions) {
+        if (caption.text.empty()) continue;
+        PangoLayout* layout = shaper.layoutLine(caption.text, style);
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);
         const float w = static_cast<float>(logical.width) / PANGO_SCALE;
         const float h = static_cast<float>(logical.height) / PANGO_SCALE;
-        const float x = origin.x + (s.width - w) * 0.5f;
-        const float y = origin.y + s.height * (i == 0 ? 0.62f : 0.38f) + h * 0.5f;
-        setMatrix(makeTransform(1.f, 0.f, 0.f, -1.f, x, y).concat(toDevice));
+        setMatrix(makeTransform(1.f, 0.f, 0.f, -1.f, box.getMidX() - w * 0.5f, caption.centreY + h * 0.5f)
+                      .concat(toDevice));
         cairo_move_to(m_cr, 0, 0);
         cairo_set_source_rgba(m_cr, 1, 1, 1, alpha);
         pango_cairo_show_layout(m_cr, layout);

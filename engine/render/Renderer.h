@@ -21,8 +21,9 @@
 //                       inverted); with an alpha threshold below 1 only where
 //                       the stencil is drawn more opaque than the threshold;
 //   ParticleSystem      each particle, with additive blending when asked;
-//   SkeletonAnimation   a placeholder card with the skeleton's and the
-//                       current animation's names;
+//   SkeletonAnimation   its stand-in picture (a card with the skeleton's
+//                       name when it has none) captioned with the current
+//                       animation's name;
 //   TransitionScene     both scenes as they slide or fade.
 // The stencil counts what the engine's touch tests count (filled shapes,
 // the rectangles of colour layers, sprites and nine-slice sprites), so what

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/widgets/ClippingNode.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/SkeletonAnimation.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -520,6 +522,28 @@ TEST_F(TextRenderTest, OutlineAndShadowDrawInTheirColoursAroundTheText) {
         }
     EXPECT_GT(red, 50) << "outline";
     EXPECT_GT(blue, 50) << "fill";
+}
+
+TEST_F(TextRenderTest, SkeletonShowsItsStandInPictureCaptionedWithTheCurrentAnimation) {
+    const std::string dir = writablePath();
+    std::ofstream(dir + "hero.skel") << "skel";
+    std::ofstream(dir + "hero.atlas") << "hero.png\nsize: 40,40\n";
+    std::ofstream(dir + "hero.skel.anims.json") << R"({"animations": {"wave": 1.0}})";
+    ASSERT_TRUE(writeSolidPng(dir + "hero.png", 40, 40, 0, 200, 0));
+    Scene* scene = runScene();
+    SkeletonAnimation* hero = SkeletonAnimation::createWithBinaryFile(dir + "hero.skel", dir + "hero.atlas");
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(160.f, 80.f);
+    hero->setAnimation(0, "wave", true);
+    scene->addChild(hero);
+    draw();
+    EXPECT_TRUE(near(at(160, 80), Color4B(0, 200, 0, 255))) << "the stand-in picture " << text(at(160, 80));
+    // The caption sits under the picture.
+    int light = 0;
+    for (int y = 45; y < 60; ++y)
+        for (int x = 120; x < 200; ++x)
+            if (at(static_cast<float>(x), static_cast<float>(y)).r > 150) ++light;
+    EXPECT_GT(light, 15) << "the animation's name";
 }
 
 }  // namespace
