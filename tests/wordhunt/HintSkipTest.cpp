@@ -38,8 +38,8 @@ TEST_F(HintSkipTest, AHintFromTheBalancePlacesTheNextRightLetter) {
     EXPECT_EQ(wallet()->getHintCount(), 2);
     EXPECT_EQ(wallet()->getCoinCount(), 10);
     EXPECT_EQ(hud()->getHintsUsed(), 1);
-    const auto* spent = bridge->lastFir("SpentHints");
-    ASSERT_NE(spent, nullptr);
+    const auto spent = bridge->lastFir("SpentHints");
+    ASSERT_TRUE(spent.has_value());
     EXPECT_EQ(spent->texts, (std::vector<std::string>{"Game", "WordHunt", "GameMode", "WordHunt_Quest", "Hints", "1"}));
     // A hint letter cannot be taken back.
     tapSlot(slot(0, 0));
@@ -66,14 +66,14 @@ TEST_F(HintSkipTest, AHintForCoinsCostsTwentyFiveAndTooFewCoinsOfferMore) {
     stepSeconds(0.3f);
     EXPECT_EQ(wallet()->getCoinCount(), 0);
     EXPECT_TRUE(slot(0, 0)->isByHint());
-    const auto* spent = bridge->lastFir("ZandriSpent");
-    ASSERT_NE(spent, nullptr);
+    const auto spent = bridge->lastFir("ZandriSpent");
+    ASSERT_TRUE(spent.has_value());
     EXPECT_EQ(spent->texts[3], "WordHuntQuesrtHint");
     EXPECT_EQ(spent->repeat, 25);
     EXPECT_NE(findByText(hud(), "-25"), nullptr);
     // With no coins left the next press only offers more.
     tapButton(hud()->getHintButton());
-    EXPECT_EQ(bridge->toasts, (std::vector<std::string>{"Not enough Zandri"}));
+    EXPECT_EQ(bridge->toasts(), (std::vector<std::string>{"Not enough Zandri"}));
     EXPECT_EQ(openedPopUps(), (std::vector<int>{13}));
     EXPECT_EQ(me_strLoaction, "WordHuntQuestHint");
     EXPECT_FALSE(slot(0, 1)->HasContain());
@@ -110,7 +110,7 @@ TEST_F(HintSkipTest, TheFreeHintButtonCyclesItsOffers) {
     writeStandardContent();
     me_bExperiment1Enabled = true;
     setHints(0);
-    bridge->online = true;
+    bridge->setOnline(true);
     const std::vector<std::pair<int, std::pair<int, int>>> cases = {
         {0, {45, 1}}, {1, {51, 2}}, {2, {45, 3}}, {3, {51, 4}}, {4, {45, 5}}, {5, {51, 0}}, {9, {45, 0}},
     };
@@ -126,7 +126,7 @@ TEST_F(HintSkipTest, TheFreeHintButtonCyclesItsOffers) {
         EXPECT_EQ(state(), eGameState_Paused);
     }
     // Offline it is always the hint offer.
-    bridge->online = false;
+    bridge->setOnline(false);
     store()->setIntegerForKey("HINTS_SECOND_PRIORITY", 1);
     RecordedPopUp::opened().clear();
     openQuest();
@@ -164,7 +164,7 @@ TEST_F(HintSkipTest, APaidSkipSolvesThePuzzleWithoutXp) {
     EXPECT_EQ(textOf(slot(0, 1)->getLetterLabel()), "A");
     EXPECT_EQ(bridge->lastFir("ZandriSpent")->texts[3], "WordHuntQuestSkip");
     EXPECT_EQ(bridge->lastFir("WordHuntQuest")->texts[5], "true");
-    ASSERT_NE(bridge->lastFir("WordHunt_ENGLISHSkipped"), nullptr);
+    ASSERT_TRUE(bridge->lastFir("WordHunt_ENGLISHSkipped").has_value());
     EXPECT_EQ(bridge->countEvents("Skiplevel"), 1);
     EXPECT_TRUE(store()->getBoolForKey("TUTORIAL_COMPLTE"));
     stepSeconds(3.5f);

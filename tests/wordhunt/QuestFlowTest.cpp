@@ -62,13 +62,13 @@ TEST_F(QuestFlowTest, SolvingGrantsCoinsXpStatisticsAndLoadsTheNextPuzzle) {
     EXPECT_FALSE(store()->getBoolForKey("ACTIVE_GAME_ENGLISH"));
     EXPECT_EQ(store()->getIntegerForKey("WHQNO"), 1);
     EXPECT_EQ(me_iPuzzleCount, 1);
-    const auto* completed = bridge->lastFir("WordHunt_ENGLISHCompleted");
-    ASSERT_NE(completed, nullptr);
+    const auto completed = bridge->lastFir("WordHunt_ENGLISHCompleted");
+    ASSERT_TRUE(completed.has_value());
     EXPECT_EQ(completed->texts, (std::vector<std::string>{"GameMode", "Quest", "WordNo", "3", "", ""}));
     EXPECT_EQ(completed->numbers[2], (std::pair<std::string, int>{"ZandriEarned", 5}));
-    ASSERT_NE(bridge->lastFir("WordHuntQuest"), nullptr);
+    ASSERT_TRUE(bridge->lastFir("WordHuntQuest").has_value());
     EXPECT_EQ(bridge->lastFir("WordHuntQuest")->texts[5], "false");
-    ASSERT_NE(bridge->lastFir("ZandriEarned"), nullptr);
+    ASSERT_TRUE(bridge->lastFir("ZandriEarned").has_value());
     EXPECT_EQ(bridge->lastFir("ZandriEarned")->texts[3], "WordHuntQuest");
 
     // The rows move for 2 s, the shutter closes, the level check runs and

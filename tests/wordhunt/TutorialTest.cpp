@@ -142,8 +142,8 @@ TEST_F(TutorialTest, TheSignInOfferComesOnceAfterTheFifthPuzzle) {
         store()->setIntegerForKey("TotalPuzzlePlayed", c.played);
         me_iTotalPuzzlePlayed = c.played;
         me_bIsShutter = false;
-        bridge->online = c.online;
-        bridge->signedIn = c.signedIn;
+        bridge->setOnline(c.online);
+        bridge->setSignedIn(c.signedIn);
         RecordedPopUp::opened().clear();
         openQuest();
         SCOPED_TRACE(std::to_string(c.played) + (c.online ? " online" : " offline") + (c.signedIn ? " signed in" : ""));

@@ -9,6 +9,7 @@
 // and buttons at their on-screen centres, with frames stepped in between.
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "popups/PopUpRegistry.h"
 #include "stats/StatsManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestBridge.h"
 #include "wordhunt/AnswerGrid.h"
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/GameLayer.h"
@@ -42,7 +44,9 @@
 
 namespace wordhunt_test {
 
-class WordHuntBridge : public InterfaceManager {
+// The shared recording bridge, with the word-hunt analytics read back as
+// records.
+class WordHuntBridge : public engine::test::TestBridge {
 public:
     struct FirEvent {
         std::string name;
@@ -55,52 +59,66 @@ public:
         int value = 0;
     };
 
-    bool online = false;
-    bool signedIn = false;
-    std::vector<FirEvent> firEvents;
-    std::vector<Event> events;
-    std::vector<std::pair<std::string, std::string>> userProperties;
-    std::vector<std::string> toasts;
-    std::vector<std::string> screens;
+    void setOnline(bool on) { numbers["isNetworkAvailable"] = on ? 1 : 0; }
+    void setSignedIn(bool on) { numbers["isPlayServicesLoggedIn"] = on ? 1 : 0; }
 
-    bool isNetworkAvailable() override { return online; }
-    bool isPlayServicesLoggedIn() override { return signedIn; }
-    void PostAnalyticsEvents(const std::string& c, const std::string& a, const std::string& l, int v) override {
-        events.push_back({c, a, l, v});
-    }
-    void PostFirBaseAnalyticsEvents(const std::string& event, const std::string& k1, const std::string& v1,
-                                    const std::string& k2, const std::string& v2, const std::string& k3,
-                                    const std::string& v3, const std::string& k4, int v4, const std::string& k5, int v5,
-                                    const std::string& k6, int v6, const std::string& k7, int v7,
-                                    const std::string& k8, int v8, int value, bool) override {
-        firEvents.push_back({event, {k1, v1, k2, v2, k3, v3}, {{k4, v4}, {k5, v5}, {k6, v6}, {k7, v7}, {k8, v8}}, value});
-    }
-    void PostAnalyticsFirebaseScreen(const std::string& screen) override { screens.push_back(screen); }
-    void SetUserProperty(const std::string& name, const std::string& value) override {
-        userProperties.push_back({name, value});
-    }
-    void ShowToastMessage(const std::string& message) override { toasts.push_back(message); }
-
-    const FirEvent* lastFir(const std::string& name) const {
-        for (auto it = firEvents.rbegin(); it != firEvents.rend(); ++it) {
-            if (it->name == name) return &*it;
+    std::vector<FirEvent> firEvents() const {
+        std::vector<FirEvent> out;
+        for (const Call& c : named("PostFirBaseAnalyticsEvents")) {
+            const auto& v = c.values;
+            if (v.size() < 18) continue;
+            FirEvent e;
+            e.name = v[0];
+            e.texts.assign(v.begin() + 1, v.begin() + 7);
+            for (int k = 0; k < 5; ++k) e.numbers.push_back({v[7 + 2 * k], std::stoi(v[8 + 2 * k])});
+            e.repeat = std::stoi(v[17]);
+            out.push_back(e);
         }
-        return nullptr;
+        return out;
+    }
+    std::vector<Event> events() const {
+        std::vector<Event> out;
+        for (const Call& c : named("PostAnalyticsEvents")) {
+            if (c.values.size() >= 4) out.push_back({c.values[0], c.values[1], c.values[2], std::stoi(c.values[3])});
+        }
+        return out;
+    }
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> out;
+        for (const Call& c : named("ShowToastMessage")) out.push_back(c.values.empty() ? "" : c.values[0]);
+        return out;
+    }
+    std::vector<std::pair<std::string, std::string>> userProperties() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const Call& c : named("SetUserProperty")) {
+            if (c.values.size() >= 2) out.push_back({c.values[0], c.values[1]});
+        }
+        return out;
+    }
+
+    std::optional<FirEvent> lastFir(const std::string& name) const {
+        const auto all = firEvents();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (it->name == name) return *it;
+        }
+        return std::nullopt;
     }
     int countFir(const std::string& name) const {
         int n = 0;
-        for (const auto& e : firEvents) n += e.name == name ? 1 : 0;
+        for (const auto& e : firEvents()) n += e.name == name ? 1 : 0;
         return n;
     }
     int countEvents(const std::string& category) const {
         int n = 0;
-        for (const auto& e : events) n += e.category == category ? 1 : 0;
+        for (const auto& e : events()) n += e.category == category ? 1 : 0;
         return n;
     }
 
     static WordHuntBridge* install() {
         auto owned = std::make_unique<WordHuntBridge>();
         WordHuntBridge* raw = owned.get();
+        raw->setOnline(false);
+        raw->setSignedIn(false);
         InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
         return raw;
     }
