@@ -172,5 +172,46 @@ TEST_F(QuestFlowTest, SceneReplacementFromAnActionAndTheTexturePurgeAreSafe) {
     stepFrames(2);
 }
 
+TEST_F(QuestFlowTest, TheEmbeddedScreenCountsXpButGrantsNoCoinsAndNoLevelUp) {
+    writeStandardContent();
+    setCoins(50);
+    store()->setIntegerForKey("LEVEL_ENGLISH_PLAYER", 0);
+    store()->setIntegerForKey("ENGLISH_XP_COUNT", 7);
+    int solved = 0;
+    Scene* scene = runScene();
+    auto* layer = new GameLayer(true, std::function<void()>());
+    layer->autorelease();
+    scene->addChild(layer);
+    auto* embedded = new HudLayer(true, std::function<void()>(), [&solved]() { ++solved; });
+    embedded->autorelease();
+    scene->addChild(embedded);
+    layer->setHudLayer(embedded, 1);
+    embedded->setGameLayer(layer);
+    stepSeconds(0.2f);
+    EXPECT_EQ(embedded->getShutterAnimation(), nullptr);
+    EXPECT_EQ(state(), eGameState_Playing);
+    const float rowY = layer->getAnswerGrid()->getAnswerWordArray()[0]->getAnswerLetterTileArray()[0]
+                           ->getLetterTileSprite()->getPositionY();
+    for (const std::string& unit : LevelManager::split(layer->getAnswerGrid()->getWordArray()[0], ',')) {
+        for (ClueLetterTile* t : layer->getClueGrid()->getClueLetterTileArray()) {
+            if (!t->GetSelected() && t->getClueLetter() == unit) {
+                tap(worldCenter(t->getClueLetterSprite()));
+                stepSeconds(0.25f);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(solved, 1);
+    EXPECT_EQ(wallet()->getCoinCount(), 50);
+    stepSeconds(3.f);
+    EXPECT_FLOAT_EQ(layer->getAnswerGrid()->getAnswerWordArray()[0]->getAnswerLetterTileArray()[0]
+                        ->getLetterTileSprite()->getPositionY(),
+                    rowY);
+    EXPECT_EQ(store()->getIntegerForKey("ENGLISH_XP_COUNT"), 8);
+    EXPECT_EQ(store()->getIntegerForKey("LEVEL_ENGLISH_PLAYER"), 0);
+    EXPECT_TRUE(RecordedPopUp::opened().empty());
+    EXPECT_EQ(runningScene(), scene);
+}
+
 }  // namespace
 }  // namespace wordhunt_test
