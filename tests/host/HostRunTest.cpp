@@ -113,8 +113,8 @@ TEST_F(HostProgramTest, HelpSaysWhatTheBridgeAnswersAndBadAssetsAreClearErrors) 
 
 TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAndTheTimeAway) {
     const std::string picture = dir + "hub.png";
-    Outcome r = run(host() + " --fresh --frame 270x480 --headless 2 --background-at 0.6 --foreground-at 1.2" +
-                    " --screenshot 1.6=" + picture);
+    Outcome r = run(host() + " --fresh --frame 270x480 --headless 4 --background-at 2 --foreground-at 3" +
+                    " --screenshot 3.5=" + picture);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("headless (no display)"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("first launch      yes"), std::string::npos) << r.output;
@@ -122,8 +122,8 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     const auto away = r.output.find("in the background ");
     ASSERT_NE(away, std::string::npos) << r.output;
     const double seconds = std::strtod(r.output.c_str() + away + 18, nullptr);
-    EXPECT_GE(seconds, 0.55) << r.output;
-    EXPECT_LE(seconds, 0.9) << r.output;
+    EXPECT_GE(seconds, 0.95) << r.output;
+    EXPECT_LE(seconds, 1.3) << r.output;
     int w = 0, h = 0;
     const std::vector<unsigned char> px = pixels(picture, w, h);
     ASSERT_EQ(w, 270);
@@ -148,12 +148,12 @@ TEST_F(HostProgramTest, ClickInTheXvfbWindowPlaysTheScreen) {
     const std::string script =
         // Software drawing: the same frame, without a GL driver in the test.
         "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) + " --fresh --window --scale 1 --frame 270x480 --scene quest --seconds 60" +
-        " --screenshot 3.5=" + before + " --screenshot 7=" + after + " > " + dir + "host.log 2>&1 & pid=$!;" +
-        " sleep 4.5; wid=$(xdotool search --sync --name zuze | head -1);" +
+        " --screenshot 5=" + before + " --screenshot 9=" + after + " > " + dir + "host.log 2>&1 & pid=$!;" +
+        " sleep 6.5; wid=$(xdotool search --sync --name zuze | head -1);" +
         " xdotool mousemove --window \"$wid\" 135 300 click 1;" +
         // Asked to quit (as closing the window asks), the app goes to the
         // background before the program ends.
-        " sleep 3.5; kill -TERM $pid; wait $pid";
+        " sleep 3; kill -TERM $pid; wait $pid";
     Outcome r = run("xvfb-run -a -s '-screen 0 600x800x24' sh -c '" + [&] {
         std::string quoted;
         for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
