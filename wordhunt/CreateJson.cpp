@@ -11,31 +11,12 @@
 #include "wordhunt/LevelManager.h"
 #include "wordhunt/WordHuntCommon.h"
 
-namespace {
-int* levelCounterOf(const std::string& language) {
-    struct Row {
-        const char* name;
-        int* counter;
-    };
-    static const Row kRows[] = {
-        {"BANGLA", &me_iLevelBangla},     {"BANGLADESH", &me_iLevelBangladesh}, {"ENGLISH", &me_iLevelEnglish},
-        {"GUJARATI", &me_iLevelGujarati}, {"HINDI", &me_iLevelHindi},           {"KANNADA", &me_iLevelKannada},
-        {"TELUGU", &me_iLevelTelugu},     {"TAMIL", &me_iLevelTamil},           {"MALAYALAM", &me_iLevelMalayalam},
-        {"MARATHI", &me_iLevelMarathi},   {"ODIA", &me_iLevelOdia},
-    };
-    for (const Row& row : kRows) {
-        if (language == row.name) return row.counter;
-    }
-    return nullptr;
-}
-}  // namespace
-
 CreateJson::CreateJson(GameLayer* layer) : m_pLayer(layer) { wordhunt::breadcrumb("WH_CreateJson", "Constructor"); }
 
 CreateJson::~CreateJson() { wordhunt::breadcrumb("WH_CreateJson", "Destructor"); }
 
 std::string CreateJson::BuildJsonText() {
-    if (int* counter = levelCounterOf(me_Language)) m_iLevelNumber = *counter;
+    if (int* counter = LevelManager::levelCounterOf(me_Language)) m_iLevelNumber = *counter;
     ClueGrid* clues = m_pLayer->getClueGrid();
     AnswerGrid* answers = m_pLayer->getAnswerGrid();
 

@@ -57,17 +57,8 @@ GameScene* GameScene::createForLanguage(const std::string& language) {
         me_Language = language;
         store->setStringForKey("Language", language);
     }
-    static const struct {
-        const char* name;
-        int* counter;
-    } kCounters[] = {
-        {"BANGLA", &me_iLevelBangla},     {"BANGLADESH", &me_iLevelBangladesh}, {"ENGLISH", &me_iLevelEnglish},
-        {"GUJARATI", &me_iLevelGujarati}, {"HINDI", &me_iLevelHindi},           {"KANNADA", &me_iLevelKannada},
-        {"MALAYALAM", &me_iLevelMalayalam}, {"MARATHI", &me_iLevelMarathi},     {"ODIA", &me_iLevelOdia},
-        {"TAMIL", &me_iLevelTamil},       {"TELUGU", &me_iLevelTelugu},
-    };
-    for (const auto& row : kCounters) {
-        if (me_Language == row.name) *row.counter = store->getIntegerForKey(("LEVEL_" + me_Language).c_str(), 1);
+    if (int* counter = LevelManager::levelCounterOf(me_Language)) {
+        *counter = store->getIntegerForKey(("LEVEL_" + me_Language).c_str(), 1);
     }
     me_iGame = 0;
     auto* scene = new GameScene();

@@ -119,6 +119,13 @@ std::string LevelManager::getQuestListName() {
     return "LevelData/" + folder + language->listName;
 }
 
+int* LevelManager::levelCounterOf(const std::string& language) {
+    for (const WordHuntLanguage& row : kLanguages) {
+        if (language == row.name) return row.levelCounter;
+    }
+    return nullptr;
+}
+
 std::string LevelManager::getExtraLetter() {
     const WordHuntLanguage* language = currentLanguage();
     return language == nullptr ? std::string() : std::string(language->fillers);

@@ -57,6 +57,9 @@ public:
     static std::string getPuzzleFileName(int fileNumber);
     // "LevelData/" + experiment folder + list name; "" without a list.
     static std::string getQuestListName();
+    // The puzzle counter global of a word-hunt language (me_iLevelHindi,
+    // ...); null for a language without word-hunt data.
+    static int* levelCounterOf(const std::string& language);
     // "Level_%04d" of the current language's puzzle counter.
     static std::string getLevelText();
 
