@@ -80,6 +80,20 @@ EconomyPopUp::~EconomyPopUp() {
 
 bool EconomyPopUp::closeOnce(const std::string& result) { return closeWithResult(result); }
 
+void EconomyPopUp::answerPress(Ref* sender, std::initializer_list<std::pair<int, const char*>> results) {
+    if (m_bIsButtonPressed) return;
+    auto* node = dynamic_cast<Node*>(sender);
+    const int tag = node != nullptr ? node->getTag() : 0;
+    m_ResultName = "None";
+    for (const auto& r : results) {
+        if (r.first != tag) continue;
+        clickSound();
+        m_bIsButtonPressed = true;
+        m_ResultName = r.second;
+    }
+    reportWithoutClosing(m_ResultName);
+}
+
 CMenuItemImage* EconomyPopUp::makeButton(const ButtonStyle& style,
                                          const std::function<void(Ref*)>& callback) {
     const Color3B inlayColour = style.fixedTint ? style.tint : me_colorButton;

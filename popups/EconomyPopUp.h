@@ -8,6 +8,8 @@
 
 #include <ctime>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "common/PopUp.h"
@@ -113,6 +115,10 @@ protected:
     // A button that closes the popup with a result, once (the close button
     // of most popups).
     bool closeOnce(const std::string& result);
+    // The closing press of a button handler: ignored once a press has been
+    // handled; a tag of `results` plays the click, sets the flag and leaves
+    // its result, any other tag leaves "None"; then the close callback.
+    void answerPress(engine::Ref* sender, std::initializer_list<std::pair<int, const char*>> results);
 
     const char* m_szBreadcrumb;
 

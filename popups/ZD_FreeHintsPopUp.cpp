@@ -296,15 +296,4 @@ void ZD_FreeHintsPopUp::OnPurchaseSuccess() {
 
 void ZD_FreeHintsPopUp::OnPurchaseFailed() { me_bIsPopUpCanRemove = true; }
 
-void ZD_FreeHintsPopUp::OnButtonPressed(Ref* sender) {
-    if (m_bIsButtonPressed) return;
-    auto* node = dynamic_cast<Node*>(sender);
-    if (node != nullptr && node->getTag() == 1) {
-        clickSound();
-        m_ResultName = "Close";
-        m_bIsButtonPressed = true;
-    } else {
-        m_ResultName = "None";
-    }
-    reportWithoutClosing(m_ResultName);
-}
+void ZD_FreeHintsPopUp::OnButtonPressed(Ref* sender) { answerPress(sender, {{1, "Close"}}); }

@@ -1,0 +1,21 @@
+#pragma once
+// The share messages of "ShareMessagesData/ShareMessage.json": per language
+// an array of { "ShareMsg", "DisplayMsg", "Deeplink" }. The exit popups
+// show them in turn, one per opening, under the stored index
+// <language>_SHARE_MESSAGE_COUNT.
+
+namespace ShareMessages {
+
+enum class Pick {
+    Unreadable,  // missing file or not JSON: nothing is shown
+    NoMessage,   // no message for the language: the last one stays
+    Picked,      // the next message is in the share globals
+};
+
+// Puts the next message of me_Language into me_str_Share_Msg,
+// me_str_Share_Disp and me_str_Deep_Link and moves the stored index on
+// (back to 0 after the last one). An index outside the messages starts
+// again at the first; a field that is missing or not text is empty.
+Pick pickNext();
+
+}  // namespace ShareMessages
