@@ -139,6 +139,42 @@ TEST_F(QuestFlowTest, AWrongAnswerFlashesVibratesReportsAndLocksTheTiles) {
     EXPECT_EQ(state(), eGameState_RoundOver);
 }
 
+TEST_F(QuestFlowTest, RepeatedWrongAnswersOfferTheSkip) {
+    struct Case {
+        std::string answer;  // units
+        int offerAt;         // the wrong answer that offers it
+    };
+    const std::vector<Case> cases = {{"A,B,C,D,E,F,G,H", 6}, {"A,B,C,D,E,F", 8}, {"A,B,C", 10}};
+    for (const Case& c : cases) {
+        writePuzzleFile(1, {Puzzle{3, {c.answer}, "1,2,3,4,5,6,7,8,9", "c"}});
+        writeQuestList({3});
+        store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);
+        openQuest();
+        const std::size_t units = LevelManager::split(c.answer, ',').size();
+        ClueGrid* grid = board()->getClueGrid();
+        for (int wrong = 1; wrong <= c.offerAt + 1; ++wrong) {
+            // A digit in the first slot makes any full answer wrong.
+            ClueLetterTile* digit = nullptr;
+            for (ClueLetterTile* t : grid->getClueLetterTileArray()) {
+                if (std::isdigit(static_cast<unsigned char>(t->getClueLetter()[0]))) digit = t;
+            }
+            tapTile(digit);
+            for (std::size_t k = 1; k < units; ++k) {
+                for (ClueLetterTile* t : grid->getClueLetterTileArray()) {
+                    if (!t->GetSelected()) {
+                        tapTile(t);
+                        break;
+                    }
+                }
+            }
+            stepSeconds(0.7f);
+            EXPECT_EQ(grid->getWrongAnswers(), wrong);
+            EXPECT_EQ(grid->IsSkipOptionAvailable(), wrong >= c.offerAt) << c.answer << " " << wrong;
+            tapButton(hud()->getClearButton());
+        }
+    }
+}
+
 TEST_F(QuestFlowTest, ClearTakesBackEveryPlacedLetter) {
     writeStandardContent();
     openQuest();

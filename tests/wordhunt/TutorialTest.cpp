@@ -153,5 +153,38 @@ TEST_F(TutorialTest, TheSignInOfferComesOnceAfterTheFifthPuzzle) {
     }
 }
 
+TEST_F(TutorialTest, TheExploreCardStaysOffUnlessTutorialsAreEnabled) {
+    writeStandardContent();
+    store()->setBoolForKey("ISFIRSTNEWTUT", false);
+    store()->setBoolForKey("ISShowSecondPart", true);
+    me_bIsShutter = true;  // the card belongs to a screen brought by the shutter
+    openQuest();
+    ASSERT_NE(hud()->getOverlayTutorialManager(), nullptr);
+    EXPECT_EQ(hud()->getOverlayTutorialManager()->getCard(), nullptr);
+    EXPECT_FALSE(hud()->isOverlayActive());
+
+    // Switched on, the card covers the screen; "Continue" keeps the puzzle.
+    me_bIsEnableTutorial = true;
+    openQuest();
+    ZD_TutorialManager* cards = hud()->getOverlayTutorialManager();
+    ASSERT_NE(cards->getCard(), nullptr);
+    EXPECT_TRUE(hud()->isOverlayActive());
+    EXPECT_NE(findByText(cards->getCard(), "FOUR LETTERS"), nullptr);
+    EXPECT_NE(findByText(cards->getCard(), "Four Letters"), nullptr);
+    // Touches on the board are ignored while it is up.
+    ClueLetterTile* tile = board()->getClueGrid()->getClueLetterTileArray().front();
+    tap(worldCenter(tile->getClueLetterSprite()));
+    EXPECT_FALSE(tile->GetSelected());
+    GameScene* screen = quest();
+    tapButton(findByName(cards->getCard(), "ContinueButton"));
+    stepSeconds(0.7f);
+    EXPECT_EQ(cards->getPressedButton(), "PlayNow");
+    EXPECT_EQ(cards->getCard(), nullptr);
+    EXPECT_FALSE(hud()->isOverlayActive());
+    EXPECT_TRUE(store()->getBoolForKey("ISFIRSTNEWTUT"));
+    EXPECT_FALSE(store()->getBoolForKey("ISShowSecondPart"));
+    EXPECT_EQ(quest(), screen);
+}
+
 }  // namespace
 }  // namespace wordhunt_test
