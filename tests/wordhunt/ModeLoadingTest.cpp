@@ -6,7 +6,9 @@
 
 #include "backend/StatsController.h"
 #include "common/SessionManager.h"
+#include "engine/2d/Label.h"
 #include "wordhunt/ModeHuds.h"
+#include "wordhunt/progression/ProgressionManager.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -135,6 +137,51 @@ TEST_F(ModeLoadingTest, AnExhaustedMatchPlanEndsTheMatch) {
     EXPECT_EQ(scene->getHud()->getMatchResult(), 3);
     EXPECT_TRUE(store()->getBoolForKey("READMULTIPLAYERDATA"));
     EXPECT_TRUE(scene->getGameLayer()->getClueGrid()->getClueLetterTileArray().empty());
+}
+
+TEST_F(ModeLoadingTest, AProgressionQuestLabelsItsCounterWithThePosition) {
+    writePuzzleFile(5, {Puzzle{2, {"A,B,C"}, "D", "c"}});
+    writeQuestList({417});
+    ProgressionManager* progression = ProgressionManager::getInstance();
+    progression->hasRegion = true;
+    progression->regionId = 2;
+    progression->hasLevel = true;
+    progression->levelId = 5;
+    progression->questionIndex = 1;
+    progression->questions = {400, 417};
+    Scene* scene = runScene();
+    auto* layer = new GameLayer(true, std::function<void()>());
+    layer->autorelease();
+    scene->addChild(layer);
+    auto* hudLayer = new HudLayer(true, std::function<void()>(), std::function<void()>());
+    hudLayer->autorelease();
+    scene->addChild(hudLayer);
+    layer->setHudLayer(hudLayer, 1);
+    hudLayer->setGameLayer(layer);
+    StatsController::sharedController()->serializeCounterQueue();
+    stepSeconds(0.2f);
+    EXPECT_EQ(layer->getLevelManager()->m_iGameId, 417);
+    EXPECT_NE(counters().find("2_5_2_417"), std::string::npos);
+}
+
+TEST_F(ModeLoadingTest, TheOpponentMarksASlotPurpleAndBlinksItRed) {
+    writeStandardContent();
+    openQuest();
+    AnswerLetterTile* slot = board()->getAnswerGrid()->getAnswerWordArray()[0]->getAnswerLetterTileArray()[1];
+    slot->setAnswerTileColor(true);
+    ASSERT_NE(slot->getMarkSprite(), nullptr);
+    EXPECT_EQ(slot->getMarkSprite()->getColor(), Color3B(193, 0, 255));
+    EXPECT_EQ(slot->getMarkSprite()->getPosition(), slot->getPosition());
+    slot->setAnswerTileRed(false);
+    EXPECT_EQ(slot->getMarkSprite()->getColor(), Color3B(255, 0, 0));
+    stepSeconds(0.8f);
+    EXPECT_EQ(slot->getMarkSprite()->getColor(), Color3B(193, 0, 255));
+    EXPECT_TRUE(slot->isMarked());
+    slot->ShowLetterTile();
+    EXPECT_EQ(textOf(slot->getLetterLabel()), "A");
+    slot->setAnswerTileColor(false);
+    EXPECT_EQ(slot->getMarkSprite(), nullptr);
+    EXPECT_FALSE(slot->isMarked());
 }
 
 }  // namespace
