@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/2d/Image.h"
+
 namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
@@ -35,6 +37,10 @@ bool parseFrame(const std::string& text, float& w, float& h) {
     }
     const long height = std::strtol(heightText.c_str(), &end, 10);
     if (*end != '\0' || width < 16 || height < 16 || width > 16384 || height > 16384) {
+        return false;
+    }
+    // Each frame is drawn into memory: no larger than a picture may be.
+    if (!engine::Image::isAcceptableSize(width, height)) {
         return false;
     }
     w = static_cast<float>(width);
@@ -191,7 +197,7 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             options.quiet = true;
         } else if (arg == "--frame") {
             if (!value(v) || !parseFrame(v, options.frameWidth, options.frameHeight)) {
-                error = error.empty() ? "--frame takes WIDTHxHEIGHT, e.g. 1080x1920" : error;
+                error = error.empty() ? "--frame takes WIDTHxHEIGHT of at most 4096x4096 pixels, e.g. 1080x1920" : error;
                 return false;
             }
         } else if (arg == "--writable") {

@@ -36,6 +36,13 @@ void FrameBuffer::resize(int width, int height) {
     m_width = width;
     m_height = height;
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
+        // Too large to allocate: a one-pixel frame rather than none.
+        cairo_surface_destroy(m_surface);
+        m_width = 1;
+        m_height = 1;
+        m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    }
 }
 
 const unsigned char* FrameBuffer::data() const {

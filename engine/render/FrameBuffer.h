@@ -22,7 +22,8 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    // Changes the size; the contents are then undefined until drawn.
+    // Changes the size; the contents are then undefined until drawn. A size
+    // that cannot be allocated leaves a frame of 1 x 1.
     void resize(int width, int height);
 
     cairo_surface_t* surface() const { return m_surface; }

@@ -33,6 +33,8 @@ TEST(HostOptionsTest, OptionsTable) {
         {{"--frame", "720"}, false},
         {{"--frame", "0x100"}, false},
         {{"--frame", "720x1280x3"}, false},
+        {{"--frame", "16384x16384"}, false},
+        {{"--frame", "4096x4096"}, true},
         {{"--background-at", "2", "--foreground-at", "14"}, true},
         {{"--foreground-at", "4"}, false},
         {{"--background-at", "5", "--foreground-at", "4"}, false},
