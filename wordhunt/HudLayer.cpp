@@ -111,6 +111,8 @@ std::function<Scene*()>& hubSceneFactory() {
 
 void HudLayer::setHubSceneFactory(std::function<Scene*()> factory) { hubSceneFactory() = std::move(factory); }
 
+Scene* HudLayer::buildHubScene() { return hubSceneFactory() ? hubSceneFactory()() : nullptr; }
+
 // ---------------------------------------------------------------------------
 // Construction
 
@@ -1289,9 +1291,7 @@ void HudLayer::setTutorialFinished() {
     if (pressed == "PlayNow") {
         setEnableUIButtons(true);
     } else if (pressed == "GoNow") {
-        if (hubSceneFactory()) {
-            Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hubSceneFactory()()));
-        }
+        if (Scene* hub = buildHubScene()) Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
     } else {
         setEnableUIButtons(true);
         m_pGameLayer->OnLevelCompleted();

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
@@ -38,6 +40,32 @@ public:
     void PopUpExitAnimations();
     void removeNode();
 
+    // Introduction cards and new-user steps that no screen shows.
+    void ShowTutorForWordHunt(const std::function<void()>& callback, const engine::Vec2& point);
+    void ShowTutorForWordSearch(const std::function<void()>& callback, const engine::Vec2& point);
+    void ShowTutorForSnakAndLadder(const std::function<void()>& callback, const engine::Vec2& point);
+    void ShowTutorForQuilo(const std::function<void()>& callback, const engine::Vec2& point);
+    void ShowTutorForQuiz(const std::function<void()>& callback, const engine::Vec2& point);
+    void ShowTutorForLudo(const std::function<void()>& callback, const engine::Vec2& point);
+    void createMainNode(const engine::Vec2& point);
+    void popUpEnterAnimation();
+    void ExploreButtonPressed();
+    void GotItButtonPressed();
+    void SkipIntroButtonPressed();
+    void tap_to_continue_tutorial();
+    void select_any_game_tutorial(const std::function<void()>& callback);
+    void play_tutorial();
+    void adding_three_zandri_tutorial();
+    void gained_zandri_tutorial(const std::function<void()>& callback);
+    void getting_started_zandri_tutorial(const std::function<void()>& callback);
+    void shake_phone_tutorial(const std::function<void()>& callback);
+    void createNodeForNewUser();
+    void nodeEntryAnimation(const std::function<void()>& callback);
+    void OnButtonPressedNewUser(engine::Ref* sender);
+    void OnButtonPressed(engine::Ref* sender);
+    void callBackForToParent();
+    void gobackToMenu();
+
     engine::Node* getCard() const { return m_pCard; }
     const std::string& getPressedButton() const { return m_strPressedButton; }
     bool isTapDismisses() const { return m_bTapDismisses; }
@@ -47,6 +75,13 @@ public:
 private:
     void removeCard();
     void createCardWithDim();
+    // The shared introduction card: message and one or two buttons, each
+    // recording its name.
+    void introCard(const std::string& messageTag, const engine::Vec2& point, const std::function<void()>& callback,
+                   const std::vector<std::pair<std::string, std::string>>& buttons);
+    void newUserCard(const std::string& messageTag);
+    void okayButton(int tag);
+    void addTapIcon(const engine::Vec2& at);
 
     engine::Node* m_pCard = nullptr;
     engine::Label* m_pCardLabel = nullptr;

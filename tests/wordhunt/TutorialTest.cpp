@@ -4,6 +4,7 @@
 #include "tests/wordhunt/WordHuntTest.h"
 
 #include "engine/2d/Label.h"
+#include <tuple>
 #include "wordhunt/TutorialManager.h"
 #include "wordhunt/ZD_TutorialManager.h"
 
@@ -184,6 +185,36 @@ TEST_F(TutorialTest, TheExploreCardStaysOffUnlessTutorialsAreEnabled) {
     EXPECT_TRUE(store()->getBoolForKey("ISFIRSTNEWTUT"));
     EXPECT_FALSE(store()->getBoolForKey("ISShowSecondPart"));
     EXPECT_EQ(quest(), screen);
+}
+
+TEST_F(TutorialTest, TheIntroductionCardsRecordTheirButtons) {
+    Scene* scene = runScene();
+    auto* cards = new ZD_TutorialManager();
+    cards->autorelease();
+    scene->addChild(cards);
+    using Show = void (ZD_TutorialManager::*)(const std::function<void()>&, const Vec2&);
+    const std::vector<std::tuple<Show, std::string, std::string>> cases = {
+        {&ZD_TutorialManager::ShowTutorForWordHunt, "KeepExploreButton", "KeepExplore"},
+        {&ZD_TutorialManager::ShowTutorForWordSearch, "SkipIntroButton", "KeepExplore"},
+        {&ZD_TutorialManager::ShowTutorForQuilo, "SkipIntroButton", "SkipIntro"},
+        {&ZD_TutorialManager::ShowTutorForLudo, "GotItButton", "GotIt"},
+    };
+    for (const auto& c : cases) {
+        int ended = 0;
+        (cards->*std::get<0>(c))([&ended]() { ++ended; }, Vec2(384.f, 600.f));
+        ASSERT_NE(cards->getCard(), nullptr);
+        stepSeconds(1.1f);  // it fades in
+        tapButton(findByName(cards->getCard(), std::get<1>(c)));
+        stepSeconds(0.7f);
+        EXPECT_EQ(cards->getPressedButton(), std::get<2>(c));
+        EXPECT_EQ(cards->getCard(), nullptr);
+        EXPECT_EQ(ended, 1) << std::get<1>(c);
+    }
+    int shaken = 0;
+    cards->shake_phone_tutorial([&shaken]() { ++shaken; });
+    tapButton(findByName(cards->getCard(), "OkayButton"));
+    stepSeconds(1.f);
+    EXPECT_EQ(shaken, 1);
 }
 
 }  // namespace
