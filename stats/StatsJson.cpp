@@ -1,6 +1,12 @@
 #include "stats/StatsJson.h"
 
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 
@@ -95,6 +101,38 @@ std::string keepAside(const std::string& name) {
     std::string to = base;
     for (int n = 1; files->isFileExist(to) && n < 1000; ++n) to = base + "-" + std::to_string(n);
     return files->renameFile(from, to) ? to : std::string();
+}
+
+namespace {
+
+// The writer's process id of a temporary file name "<name>.tmp-<pid>-<n>",
+// or 0 when the name is not of that form.
+long temporaryOwner(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos) return 0;
+    const std::string rest = name.substr(at + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 >= rest.size()) return 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+    }
+    if (dash > 9) return 0;
+    return std::stol(rest.substr(0, dash));
+}
+
+}  // namespace
+
+void removeStaleTemporaries() {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string dir = files->getWritablePath();
+    const long self = static_cast<long>(::getpid());
+    for (const std::string& name : files->listFiles(dir)) {
+        const long owner = temporaryOwner(name);
+        if (owner <= 0 || owner == self) continue;
+        // A writer that still runs may be about to rename its file.
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        if (files->removeFile(dir + name)) std::fprintf(stderr, "StatsManager: removed stale %s\n", name.c_str());
+    }
 }
 
 void appendPieces(const std::string& text, char delimiter, std::vector<std::string>& out) {

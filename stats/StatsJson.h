@@ -60,6 +60,9 @@ bool writeWritable(const std::string& name, const std::string& text);
 // data is kept for inspection and a later save cannot write over it.
 // Returns the new full path, "" when the move failed.
 std::string keepAside(const std::string& name);
+// Removes the temporary files of atomic writes ("<name>.tmp-<pid>-<n>")
+// that a process which no longer runs left in the writable directory.
+void removeStaleTemporaries();
 
 // --- stored condition texts -----------------------------------------------
 // Appends the pieces of text between delimiters to out, cut as getline

@@ -54,4 +54,17 @@ const StatsLanguage* alphabetical(int position) {
 
 std::string levelKey(const StatsLanguage& language) { return std::string("LEVEL_") + language.name; }
 
+// The counter of solved puzzles never passes cap + 1, so no game id of the
+// language lies beyond it.
+int highestGameId(const StatsLanguage& language) { return language.puzzleCap + 1; }
+
+int clampCounter(const StatsLanguage& language, int count) {
+    return count < 0 ? 0 : (count > language.puzzleCap + 1 ? language.puzzleCap + 1 : count);
+}
+
+int clampProgressionIndex(const StatsLanguage& language, int index) {
+    if (index < 0 || language.poolSize < 1) return 0;
+    return index > language.poolSize - 1 ? language.poolSize - 1 : index;
+}
+
 }  // namespace StatsLanguages

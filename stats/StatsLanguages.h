@@ -37,4 +37,11 @@ const StatsLanguage* alphabetical(int position);
 // "LEVEL_" + name.
 std::string levelKey(const StatsLanguage& language);
 
+// Bounds of values that come from files and the Java side: a puzzle
+// counter lies in 0..cap + 1, a progression index in 0..pool - 1, a game id
+// in 1..highestGameId, and a played-id list holds at most highestGameId ids.
+int highestGameId(const StatsLanguage& language);
+int clampCounter(const StatsLanguage& language, int count);
+int clampProgressionIndex(const StatsLanguage& language, int index);
+
 }  // namespace StatsLanguages

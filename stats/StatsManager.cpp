@@ -4,10 +4,14 @@
 #include "stats/StatsManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsLanguages.h"
@@ -30,6 +34,99 @@ bool isUsableStats(const std::string& text) {
     return StatsJson::parse(doc, text) && StatsJson::object(&doc, "Stats") != nullptr;
 }
 
+// Whether a statistics text from outside holds only values the store can
+// take: every member it knows of has its type and lies in its range
+// (counts from 0, a language's puzzle counter up to its cap + 1, times
+// finite and from 0). Members it does not know of are ignored.
+bool isAcceptableStats(const Value& stats) {
+    if (!stats.IsObject()) return false;
+    auto count = [](const Value* v, int highest) {
+        return v == nullptr || (v->IsInt() && v->GetInt() >= 0 && v->GetInt() <= highest);
+    };
+    auto time = [](const Value* v) {
+        return v == nullptr || (v->IsNumber() && std::isfinite(v->GetDouble()) && v->GetDouble() >= 0.0);
+    };
+    auto flag = [](const Value* v) { return v == nullptr || v->IsBool(); };
+    const int any = std::numeric_limits<int>::max();
+    for (const char* name : {"StarsCount", "CoinsCount", "XPCount", "JackpotsWon", "MiniRollCount", "FreeHintCount",
+                             "TotalPuzzlePlayed", "TotalSessionPlayed"}) {
+        if (!count(StatsJson::member(&stats, name), any)) return false;
+    }
+    for (const char* name : {"TutorialChallenge", "TutorialClue", "TutorialAnswer"}) {
+        if (!flag(StatsJson::member(&stats, name))) return false;
+    }
+    for (const char* group : {"LanguageStats", "RushLanguageStats"}) {
+        const Value* records = StatsJson::member(&stats, group);
+        if (records == nullptr) continue;
+        if (!records->IsObject()) return false;
+        const bool quest = std::string(group) == "LanguageStats";
+        for (int i = 0; i < StatsLanguages::kCount; ++i) {
+            const StatsLanguage* language = StatsLanguages::statsOrder(i);
+            const Value* entry = StatsJson::member(records, language->name);
+            if (entry == nullptr) continue;
+            if (!entry->IsObject()) return false;
+            if (quest && !count(StatsJson::member(entry, "PuzzleCount"), language->puzzleCap + 1)) return false;
+            for (const char* name : {"HintsUsed", "SessionCount", "BestScore", "WordCount"}) {
+                if (!count(StatsJson::member(entry, name), any)) return false;
+            }
+            for (const char* name : {"ShortestTime", "LongestTime", "TotalTime"}) {
+                if (!time(StatsJson::member(entry, name))) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The larger of two members of the same name (both integers or both
+// numbers), written into `into`.
+void keepLarger(Value& into, const Value& current, const char* name) {
+    auto it = into.FindMember(name);
+    auto was = current.FindMember(name);
+    if (it == into.MemberEnd() || was == current.MemberEnd()) return;
+    if (it->value.IsInt() && was->value.IsInt()) {
+        if (was->value.GetInt() > it->value.GetInt()) it->value.SetInt(was->value.GetInt());
+    } else if (it->value.IsNumber() && was->value.IsNumber()) {
+        if (was->value.GetDouble() > it->value.GetDouble()) it->value.SetDouble(was->value.GetDouble());
+    }
+}
+
+// A shortest time of 0 means none recorded: the shorter of two recorded
+// times, else whichever was recorded.
+void keepShortest(Value& into, const Value& current) {
+    auto it = into.FindMember("ShortestTime");
+    auto was = current.FindMember("ShortestTime");
+    if (it == into.MemberEnd() || was == current.MemberEnd() || !it->value.IsNumber() || !was->value.IsNumber())
+        return;
+    const double a = it->value.GetDouble();
+    const double b = was->value.GetDouble();
+    if (b > 0.0 && (a <= 0.0 || b < a)) it->value.SetDouble(b);
+}
+
+// A normalised text from outside merged with the store's current values
+// so that no counter, total or best result goes down.
+std::string neverLower(const std::string& incoming, const Value& current) {
+    rapidjson::Document out;
+    if (!StatsJson::parse(out, incoming) || !current.IsObject()) return incoming;
+    for (const char* group : {"LanguageStats", "RushLanguageStats"}) {
+        auto records = out.FindMember(group);
+        const Value* held = StatsJson::object(&current, group);
+        if (records == out.MemberEnd() || !records->value.IsObject() || held == nullptr) continue;
+        for (auto& entry : records->value.GetObject()) {
+            const Value* was = StatsJson::object(held, entry.name.GetString());
+            if (was == nullptr || !entry.value.IsObject()) continue;
+            for (const char* name : {"PuzzleCount", "HintsUsed", "SessionCount", "BestScore", "WordCount",
+                                     "LongestTime", "TotalTime"}) {
+                keepLarger(entry.value, *was, name);
+            }
+            keepShortest(entry.value, *was);
+        }
+    }
+    for (const char* name : {"StarsCount", "XPCount", "JackpotsWon", "TotalPuzzlePlayed", "TotalSessionPlayed"}) {
+        keepLarger(out, current, name);
+    }
+    return StatsJson::write(out);
+}
+
 // A played-ids text the store can work with: it parses and holds a
 // "PlayedIds" object.
 bool isUsablePlayedIds(const std::string& text) {
@@ -41,6 +138,7 @@ bool isUsablePlayedIds(const std::string& text) {
 
 StatsManager::StatsManager() {
     m_Document.SetObject();
+    StatsJson::removeStaleTemporaries();
 
     // The statistics text. A stored file that cannot be used is moved aside
     // and counts as missing: the Java side's copy or the packaged file then
@@ -50,12 +148,14 @@ StatsManager::StatsManager() {
         StatsJson::keepAside(kStatsFile);
         text.clear();
     }
+    bool starting = false;
     if (text.empty()) {
         me_StringStatsJson.clear();
         bridge()->fetchJsonData();
         if (!me_StringStatsJson.empty() && isUsableStats(me_StringStatsJson)) {
             text = me_StringStatsJson;
         } else {
+            starting = true;
             text = FileUtils::getInstance()->getStringFromFile(kPackagedStats);
             // Without a usable packaged file the store starts from the
             // defaults of every member.
@@ -68,6 +168,10 @@ StatsManager::StatsManager() {
     m_uParseOffset = m_Document.GetErrorOffset();
 
     m_strStatsData = normalisedText(true);
+    // Without a usable file or Java copy the store's own keys still hold the
+    // player's progress (the file may have been damaged or never written):
+    // they win over the starting values of the packaged file.
+    if (starting) m_strStatsData = withStoredCounters(m_strStatsData);
     m_pStatsObserver = new StatsObserver(m_strStatsData);
 
     // The played-ids file: a damaged one is moved aside too, so that the
@@ -107,21 +211,40 @@ void StatsManager::reloadData() {
         }
     }
     m_bIsDataReloaded = true;
-    const std::string text = me_StringStatsJson;
-    m_Document.Parse<StatsJson::kParseFlags>(text.data(), text.size());
-    m_iParseError = static_cast<int>(m_Document.GetParseError());
-    m_uParseOffset = m_Document.GetErrorOffset();
-    if (m_Document.HasParseError()) {
-        m_Document.SetObject();
-        return;
-    }
-    if (StatsJson::object(&m_Document, "Stats") != nullptr) {
-        m_strStatsData = normalisedText(false);
-        delete m_pStatsObserver;
-        m_pStatsObserver = new StatsObserver(m_strStatsData);
+    // Each copy from the Java side is applied once: a later reload asks for
+    // the copy the Java side holds then, instead of rolling the store back to
+    // this one again.
+    const std::string text = std::move(me_StringStatsJson);
+    const std::string played = std::move(me_StringWHJson);
+    me_StringStatsJson.clear();
+    me_StringWHJson.clear();
+    rapidjson::Document incoming;
+    incoming.Parse<StatsJson::kParseFlags>(text.data(), text.size());
+    m_iParseError = static_cast<int>(incoming.GetParseError());
+    m_uParseOffset = incoming.GetErrorOffset();
+    if (incoming.HasParseError()) return;
+    const Value* stats = StatsJson::member(&incoming, "Stats");
+    if (stats != nullptr && stats->IsObject()) {
+        // A text from outside that fails the type and range checks is
+        // refused as a whole: nothing of it is applied or handed back.
+        if (!isAcceptableStats(*stats)) {
+            std::fprintf(stderr, "StatsManager: reload text refused (a member of the wrong type or range)\n");
+            return;
+        }
+        m_Document.Swap(incoming);
+        rapidjson::Document held;
+        Value current;
+        if (m_pStatsObserver) current = m_pStatsObserver->GetJsonData(held.GetAllocator());
+        m_strStatsData = neverLower(normalisedText(false), current);
+        // The records are updated in place: a record a screen holds stays
+        // valid.
+        if (m_pStatsObserver)
+            m_pStatsObserver->reload(m_strStatsData);
+        else
+            m_pStatsObserver = new StatsObserver(m_strStatsData);
         SaveStats();
     }
-    updateDataFromPermanentMem();
+    rebuildPlayedIdsFrom(played);
     updateQuestionNumbersInArrays();
     sendJsons();
 }
@@ -171,6 +294,41 @@ std::string StatsManager::normalisedText(bool atStartUp) {
     copyFlag("TutorialChallenge");
     copyFlag("TutorialClue");
     copyFlag("TutorialAnswer");
+    return StatsJson::write(out);
+}
+
+std::string StatsManager::withStoredCounters(const std::string& normalised) {
+    rapidjson::Document out;
+    if (!StatsJson::parse(out, normalised)) return normalised;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    auto records = out.FindMember("LanguageStats");
+    if (records != out.MemberEnd() && records->value.IsObject()) {
+        for (auto& entry : records->value.GetObject()) {
+            const StatsLanguage* language = StatsLanguages::find(entry.name.GetString());
+            if (language == nullptr || !entry.value.IsObject()) continue;
+            const std::string key = StatsLanguages::levelKey(*language);
+            auto count = entry.value.FindMember("PuzzleCount");
+            if (store->isValueForKey(key.c_str()) && count != entry.value.MemberEnd())
+                count->value.SetInt(StatsLanguages::clampCounter(*language, store->getIntegerForKey(key.c_str())));
+        }
+    }
+    const std::pair<const char*, const char*> counters[] = {{"StarsCount", "LEVEL_PLAYER"},
+                                                            {"XPCount", "XPCount"},
+                                                            {"JackpotsWon", "JackpotsWon"},
+                                                            {"MiniRollCount", "MiniRollCount"},
+                                                            {"TotalPuzzlePlayed", "TotalPuzzlePlayed"},
+                                                            {"TotalSessionPlayed", "TotalSessionPlayed"}};
+    for (const auto& c : counters) {
+        auto it = out.FindMember(c.first);
+        if (it != out.MemberEnd() && store->isValueForKey(c.second)) it->value.SetInt(store->getIntegerForKey(c.second));
+    }
+    const std::pair<const char*, const char*> flags[] = {{"TutorialChallenge", "TUTORIAL_CHALLENGE"},
+                                                         {"TutorialClue", "TUTORIAL_CLUE"},
+                                                         {"TutorialAnswer", "TUTORIAL_ANSWER"}};
+    for (const auto& f : flags) {
+        auto it = out.FindMember(f.first);
+        if (it != out.MemberEnd() && store->isValueForKey(f.second)) it->value.SetBool(store->getBoolForKey(f.second));
+    }
     return StatsJson::write(out);
 }
 
@@ -236,7 +394,15 @@ void StatsManager::SaveStats() {
     if (m_pStatsObserver) stats = m_pStatsObserver->GetJsonData(a);
     doc.AddMember("Stats", stats, a);
     const std::string text = StatsJson::write(doc);
-    if (StatsJson::writeWritable(kStatsFile, text)) m_strStatsData = text;
+    if (StatsJson::writeWritable(kStatsFile, text)) {
+        m_strStatsData = text;
+        m_strUnsavedStats.clear();
+        return;
+    }
+    // The old file stays; the Java side gets the text that was meant to be
+    // saved, and the next save writes the store again.
+    std::fprintf(stderr, "StatsManager: %s could not be written; kept for the next save\n", kStatsFile);
+    m_strUnsavedStats = text;
 }
 
 void StatsManager::OnApplicationQuit() {
@@ -245,7 +411,8 @@ void StatsManager::OnApplicationQuit() {
 }
 
 void StatsManager::sendJsons() {
-    bridge()->SendJsonData(StatsJson::readWritable(kStatsFile), StatsJson::readWritable(kPlayedFile));
+    const std::string stats = m_strUnsavedStats.empty() ? StatsJson::readWritable(kStatsFile) : m_strUnsavedStats;
+    bridge()->SendJsonData(stats, StatsJson::readWritable(kPlayedFile));
 }
 
 Value StatsManager::GetJsonData(rapidjson::MemoryPoolAllocator<>& a) {

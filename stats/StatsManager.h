@@ -35,7 +35,9 @@ public:
     StatsManager* restoreData() { return this; }
     // Applies the statistics text the Java side holds (me_StringStatsJson,
     // asked for when empty), rebuilds WH_GD from me_StringWHJson, saves and
-    // hands both texts back.
+    // hands both texts back. Both copies are used once and cleared; a text
+    // with a member of the wrong type or range is refused whole, and no
+    // counter, total or the XP goes down.
     void reloadData();
     // False after construction; a reload sets it false on entry and true as
     // soon as it has a statistics text to apply.
@@ -66,7 +68,8 @@ public:
     // SaveStats, then sendJsons.
     void OnApplicationQuit();
     // Hands the texts of the writable "StatsData.json" and "WH_GD" (each ""
-    // when missing) to the Java side.
+    // when missing) to the Java side; after a save that could not be
+    // written, the text that save meant to write.
     void sendJsons();
     // Per language (language index order) the list {"GameId": k,
     // "Status": false} for k = 1 .. the language's maximum puzzle count.
@@ -118,6 +121,12 @@ protected:
 private:
     // The normalised statistics object of m_Document, compact.
     std::string normalisedText(bool atStartUp);
+    // The normalised text with the counters the key-value store still holds
+    // in place of the starting values (no usable file or Java copy).
+    std::string withStoredCounters(const std::string& normalised);
+    // Rebuilds WH_GD from a played-ids text (nothing when it does not parse
+    // or has no "PlayedIds").
+    void rebuildPlayedIdsFrom(const std::string& text);
     // The list of a language, or null.
     std::vector<int>* listFor(const std::string& language);
     // Writes {"PlayedIds": playedIds} to WH_GD; false when it failed.
@@ -127,6 +136,9 @@ private:
 
     StatsObserver* m_pStatsObserver = nullptr;
     std::string m_strStatsData;
+    // The text of a save that could not be written ("" when none): handed to
+    // the Java side in place of the old file until a save succeeds.
+    std::string m_strUnsavedStats;
     rapidjson::Document m_Document;
     int m_iParseError = 0;
     size_t m_uParseOffset = 0;

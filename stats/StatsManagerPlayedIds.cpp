@@ -3,6 +3,7 @@
 // "PuzzleCount":n,"PuzzleCountMulti":m},...}}, compact, languages in the
 // language index order).
 
+#include <algorithm>
 #include <utility>
 
 #include "common/Globals.h"
@@ -17,16 +18,21 @@ namespace {
 
 const char* const kPlayedFile = "WH_GD";
 
-// The "Ids" of an entry as integers; elements that are not numbers are
-// dropped.
-std::vector<int> readIds(const Value* entry) {
+// The "Ids" of an entry as integers; elements that are not game ids of the
+// language (not numbers, or outside 1..its highest id) are dropped, and of
+// a list longer than the language has ids only the newest are kept.
+std::vector<int> readIds(const Value* entry, const StatsLanguage& language) {
     std::vector<int> ids;
+    const int highest = StatsLanguages::highestGameId(language);
     const Value* list = StatsJson::member(entry, "Ids");
     if (list != nullptr && list->IsArray()) {
         for (const Value& v : list->GetArray()) {
-            if (v.IsNumber()) ids.push_back(StatsJson::readInt(&v, 0));
+            if (!v.IsNumber()) continue;
+            const int id = StatsJson::readInt(&v, 0);
+            if (id >= 1 && id <= highest) ids.push_back(id);
         }
     }
+    if (ids.size() > static_cast<std::size_t>(highest)) ids.erase(ids.begin(), ids.end() - highest);
     return ids;
 }
 
@@ -54,25 +60,47 @@ struct PlayedEntry {
     int multiCount = 0;  // "PuzzleCountMulti"
 };
 
-PlayedEntry readEntry(const Value* entry) {
+// The progression index lies in 0..pool - 1 (the loaders use it as an
+// index) and the multiplayer counter is never negative.
+PlayedEntry readEntry(const Value* entry, const StatsLanguage& language) {
     PlayedEntry out;
-    out.ids = readIds(entry);
-    out.count = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
-    out.multiCount = StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0);
+    out.ids = readIds(entry, language);
+    out.count = StatsLanguages::clampProgressionIndex(
+        language, StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0));
+    out.multiCount = std::max(0, StatsJson::readInt(StatsJson::member(entry, "PuzzleCountMulti"), 0));
     return out;
 }
 
+// The entry of a language built from its level counter, as for a missing
+// file: its first n game ids played, the progression index at the start.
+PlayedEntry counterEntry(StatsManager& stats, const std::string& name) {
+    PlayedEntry out;
+    const int n = stats.getPlayedPuzzCount(name);
+    for (int k = 1; k <= n; ++k) out.ids.push_back(k);
+    return out;
+}
+
+// Whether a stored "PlayedIds" object lacks the entry of a language (or
+// holds one of the wrong type).
+bool lacksALanguage(const Value* stored) {
+    for (int i = 0; i < StatsLanguages::kCount; ++i) {
+        if (StatsJson::object(stored, StatsLanguages::byIndex(i)->name) == nullptr) return true;
+    }
+    return false;
+}
+
 // A new "PlayedIds" object made from the stored one, language by language in
-// index order, after `edit(name, entry)` has changed each entry; a language
-// the stored object lacks stays out.
+// index order, after `edit(name, entry)` has changed each entry. A language
+// the stored object lacks (or holds as anything but an object) is rebuilt
+// from its level counter, so that it is recorded again from then on.
 template <typename Edit>
 Value editedPlayedIds(StatsManager& stats, const Value* stored, rapidjson::MemoryPoolAllocator<>& a, Edit edit) {
     Value played(rapidjson::kObjectType);
     for (int i = 0; i < StatsLanguages::kCount; ++i) {
-        const std::string name = stats.getLanguageName(i);
+        const StatsLanguage& language = *StatsLanguages::byIndex(i);
+        const std::string name = language.name;
         const Value* storedEntry = StatsJson::object(stored, name.c_str());
-        if (storedEntry == nullptr) continue;
-        PlayedEntry entry = readEntry(storedEntry);
+        PlayedEntry entry = storedEntry != nullptr ? readEntry(storedEntry, language) : counterEntry(stats, name);
         edit(name, entry);
         played.AddMember(Value(name.c_str(), a), entryValue(entry.ids, entry.count, entry.multiCount, a), a);
     }
@@ -115,17 +143,17 @@ void StatsManager::saveQuestionNumbers() {
     Value played(rapidjson::kObjectType);
     for (int i = 0; i < StatsLanguages::kCount; ++i) {
         const std::string name = getLanguageName(i);
-        const int n = getPlayedPuzzCount(name);
-        std::vector<int> ids;
-        for (int k = 1; k <= n; ++k) ids.push_back(k);
-        played.AddMember(Value(name.c_str(), a), entryValue(ids, 0, 0, a), a);
+        const PlayedEntry entry = counterEntry(*this, name);
+        played.AddMember(Value(name.c_str(), a), entryValue(entry.ids, 0, 0, a), a);
     }
     writePlayedIds(played, a);
 }
 
-void StatsManager::updateDataFromPermanentMem() {
+void StatsManager::updateDataFromPermanentMem() { rebuildPlayedIdsFrom(me_StringWHJson); }
+
+void StatsManager::rebuildPlayedIdsFrom(const std::string& text) {
     rapidjson::Document source;
-    if (!StatsJson::parse(source, me_StringWHJson)) return;
+    if (!StatsJson::parse(source, text)) return;
     const Value* stored = playedIdsOf(source);
     if (stored == nullptr) return;
     rapidjson::Document doc;
@@ -186,11 +214,21 @@ void StatsManager::updateQuestionNumbersInArrays() {
     if (!StatsJson::parse(doc, text)) return;
     const Value* stored = playedIdsOf(doc);
     if (stored == nullptr) return;
+    // A file without some language (such as {"PlayedIds":{}} from the Java
+    // side) gets it back from the level counter before it is loaded.
+    rapidjson::Document repaired;
+    Value complete;
+    if (lacksALanguage(stored)) {
+        complete = editedPlayedIds(*this, stored, repaired.GetAllocator(), [](const std::string&, PlayedEntry&) {});
+        Value copy(complete, repaired.GetAllocator());
+        writePlayedIds(copy, repaired.GetAllocator());
+        stored = &complete;
+    }
     for (int i = 0; i < StatsLanguages::kCount; ++i) {
         const StatsLanguage* language = StatsLanguages::byIndex(i);
         const Value* entry = StatsJson::object(stored, language->name);
         if (entry == nullptr) continue;
-        PlayedEntry fromFile = readEntry(entry);
+        PlayedEntry fromFile = readEntry(entry, *language);
         m_PlayedIds[i] = std::move(fromFile.ids);
         *language->progressionIndex = fromFile.count;
         *language->multiplayerCounter = fromFile.multiCount;

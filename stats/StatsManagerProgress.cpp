@@ -29,6 +29,7 @@ int currentProgressionIndex(bool restartWhenUsedUp) {
     const StatsLanguage* language = current();
     if (language == nullptr) return 0;
     int result = 0;
+    if (*language->progressionIndex < 0) *language->progressionIndex = 0;
     const int i = *language->progressionIndex;
     if (i < language->poolSize) {
         storeCounter(*language);

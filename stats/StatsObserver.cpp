@@ -26,7 +26,9 @@ float secondsSince(const char* key) {
 
 }  // namespace
 
-StatsObserver::StatsObserver(const std::string& normalisedText) {
+StatsObserver::StatsObserver(const std::string& normalisedText) { reload(normalisedText); }
+
+void StatsObserver::reload(const std::string& normalisedText) {
     if (!StatsJson::parse(m_Document, normalisedText)) m_Document.SetObject();
 
     for (int i = 0; i < StatsLanguages::kCount; ++i) addLanguageStats(StatsLanguages::statsOrder(i)->name);
@@ -73,30 +75,50 @@ StatsObserver::~StatsObserver() {
 
 void StatsObserver::addLanguageStats(const std::string& language) {
     const rapidjson::Value* entry = StatsJson::object(StatsJson::object(&m_Document, "LanguageStats"), language.c_str());
-    const int puzzles = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
+    int puzzles = StatsJson::readInt(StatsJson::member(entry, "PuzzleCount"), 0);
+    // The counter steps from this value and indexes puzzle lists: a value
+    // from a file or the Java side outside its range is brought into it.
+    if (const StatsLanguage* lang = StatsLanguages::find(language)) puzzles = StatsLanguages::clampCounter(*lang, puzzles);
     auto* record = new LanguageStats(language, puzzles, StatsJson::readInt(StatsJson::member(entry, "HintsUsed"), 0),
                                      StatsJson::readFloat(StatsJson::member(entry, "ShortestTime"), 0.0f),
                                      StatsJson::readFloat(StatsJson::member(entry, "LongestTime"), 0.0f),
                                      StatsJson::readFloat(StatsJson::member(entry, "TotalTime"), 0.0f));
     UpdateLanguagePuzzleCount(language, puzzles);
+    for (LanguageStats* held : m_LanguageStats) {
+        if (held->getLanguage() != language) continue;
+        held->UpdateDataFromSync(language, record->getPuzzleCount(), record->getHintUsed(), record->getShortestTime(),
+                                 record->getLongestTime(), record->getTotalTime());
+        delete record;
+        return;
+    }
     m_LanguageStats.push_back(record);
 }
 
 void StatsObserver::addRushLanguageStats(const std::string& language) {
     const rapidjson::Value* entry =
         StatsJson::object(StatsJson::object(&m_Document, "RushLanguageStats"), language.c_str());
-    m_RushLanguageStats.push_back(new RushLanguageStats(
+    auto* record = new RushLanguageStats(
         language, StatsJson::readInt(StatsJson::member(entry, "SessionCount"), 0),
         StatsJson::readInt(StatsJson::member(entry, "BestScore"), 0),
         StatsJson::readInt(StatsJson::member(entry, "WordCount"), 0),
         StatsJson::readInt(StatsJson::member(entry, "HintsUsed"), 0),
         StatsJson::readFloat(StatsJson::member(entry, "ShortestTime"), 0.0f),
         StatsJson::readFloat(StatsJson::member(entry, "LongestTime"), 0.0f),
-        StatsJson::readFloat(StatsJson::member(entry, "TotalTime"), 0.0f)));
+        StatsJson::readFloat(StatsJson::member(entry, "TotalTime"), 0.0f));
+    for (RushLanguageStats* held : m_RushLanguageStats) {
+        if (held->getLanguage() != language) continue;
+        held->UpdateDataFromSync(language, record->getSessionCount(), record->getBestScore(), record->getWordCount(),
+                                 record->getHintUsed(), record->getShortestTime(), record->getLongestTime(),
+                                 record->getTotalTime());
+        delete record;
+        return;
+    }
+    m_RushLanguageStats.push_back(record);
 }
 
 void StatsObserver::UpdateLanguagePuzzleCount(const std::string& language, int count) {
     if (const StatsLanguage* lang = StatsLanguages::find(language)) {
+        count = StatsLanguages::clampCounter(*lang, count);
         *lang->levelCounter = count;
         store()->setIntegerForKey(StatsLanguages::levelKey(*lang).c_str(), count);
     }

@@ -19,6 +19,11 @@ public:
     explicit StatsObserver(const std::string& normalisedText);
     ~StatsObserver();
 
+    // Takes a new normalised text: the records are updated in place (a
+    // record taken from the observer stays valid), the globals and keys are
+    // written again and the timed checks run again, as at construction.
+    void reload(const std::string& normalisedText);
+
     StatsObserver(const StatsObserver&) = delete;
     StatsObserver& operator=(const StatsObserver&) = delete;
 
@@ -27,6 +32,7 @@ public:
 
     // Sets the language's puzzle counter global and "LEVEL_" key (known
     // languages only), then flushes the key-value store.
+    // The count is brought into 0..cap + 1.
     void UpdateLanguagePuzzleCount(const std::string& language, int count);
 
     void UpdateLanguageStats(const std::string& language, int puzzleCount, int hintsUsed, float time);

@@ -70,7 +70,8 @@ TEST_F(BridgeJvmTest, StartUpTakesTheActivityTextsAndHandsThemBack) {
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].args.size(), 2u);
     EXPECT_EQ(sent[0].args[0], s->getStatsData());
-    EXPECT_EQ(sent[0].args[1], played);
+    EXPECT_EQ(sent[0].args[1], s->getPlayedJson());
+    EXPECT_NE(sent[0].args[1].find("\"KANNADA\":{\"Ids\":[4,5],\"PuzzleCount\":2,"), std::string::npos);
 }
 
 TEST_F(BridgeJvmTest, ActivityWithoutTheMethodsLeavesTheDefaults) {

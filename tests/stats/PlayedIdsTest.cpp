@@ -1,5 +1,6 @@
 // The played puzzle ids: the in-memory lists and the file WH_GD.
 
+#include "stats/StatsJson.h"
 #include "tests/stats/StatsTest.h"
 
 namespace stats_test {
@@ -21,6 +22,21 @@ protected:
         store()->setBoolForKey("ISXPNOTNEWUSER", true);
         if (!played.empty()) writeFile("WH_GD", played);
         return StatsManager::getInstance();
+    }
+    // The compact text of one language's entry in WH_GD ("" when absent).
+    std::string storedEntry(const std::string& language) {
+        auto doc = parse(readFile("WH_GD"));
+        if (!doc.IsObject() || !doc.HasMember("PlayedIds") || !doc["PlayedIds"].HasMember(language.c_str()))
+            return "";
+        return StatsJson::write(doc["PlayedIds"][language.c_str()]);
+    }
+    // Every language has its entry (one missing from a text is rebuilt from
+    // its counter), and nothing else is there.
+    void expectElevenLanguages() {
+        auto doc = parse(readFile("WH_GD"));
+        ASSERT_TRUE(doc.IsObject() && doc.HasMember("PlayedIds"));
+        EXPECT_EQ(doc["PlayedIds"].MemberCount(), 11u);
+        for (const char* l : kLanguages) EXPECT_TRUE(doc["PlayedIds"].HasMember(l)) << l;
     }
 };
 
@@ -79,8 +95,9 @@ TEST_F(PlayedIdsTest, RecordingAPuzzleAdvancesTheIndex) {
     EXPECT_EQ(me_iHindiMulPuzzCount, 2);
     const size_t sentBefore = sent().size();
     s->updateTheQuestionNumbers(9);  // already listed
-    EXPECT_EQ(readFile("WH_GD"),
-              "{\"PlayedIds\":{\"HINDI\":" + entry("4,9", 6, 2) + ",\"TAMIL\":" + entry("1", 1, 0) + "}}");
+    EXPECT_EQ(storedEntry("HINDI"), entry("4,9", 6, 2));
+    EXPECT_EQ(storedEntry("TAMIL"), entry("1", 1, 0));
+    expectElevenLanguages();
     s->updateTheQuestionNumbers(12);
     EXPECT_EQ(parse(readFile("WH_GD"))["PlayedIds"]["HINDI"]["Ids"].Size(), 3u);
     // The statistics were saved and both texts handed off.
@@ -99,8 +116,8 @@ TEST_F(PlayedIdsTest, RecordingAtTheEndOfThePoolEmptiesTheList) {
     EXPECT_FALSE(store()->getBoolForKey("REPEATQ&CH_HINDI"));
     me_iHindiPuzzCount = 794;
     s->updateTheQuestionNumbers(21);
-    EXPECT_EQ(readFile("WH_GD"),
-              "{\"PlayedIds\":{\"HINDI\":" + entry("", 1) + ",\"TAMIL\":" + entry("1", 1) + "}}");
+    EXPECT_EQ(storedEntry("HINDI"), entry("", 1));
+    EXPECT_EQ(storedEntry("TAMIL"), entry("1", 1));
     EXPECT_TRUE(store()->getBoolForKey("REPEATQ&CH_HINDI"));
 }
 
@@ -132,8 +149,8 @@ TEST_F(PlayedIdsTest, MultiplayerMatchAppendsWithoutDuplicateTest) {
     me_Language = "HINDI";
     const size_t sentBefore = sent().size();
     s->updateTheQuestionNumbersForMultiPlayer({12, 12});
-    EXPECT_EQ(readFile("WH_GD"),
-              "{\"PlayedIds\":{\"HINDI\":" + entry("12,12,12", 3, 4) + ",\"BANGLADESH\":" + entry("5") + "}}");
+    EXPECT_EQ(storedEntry("HINDI"), entry("12,12,12", 3, 4));
+    EXPECT_EQ(storedEntry("BANGLADESH"), entry("5"));
     EXPECT_EQ(sent().size(), sentBefore);
     EXPECT_FALSE(exists("StatsData.json"));
 }
@@ -144,7 +161,8 @@ TEST_F(PlayedIdsTest, LoadIgnoresTrailingTextAndUnknownMembers) {
     EXPECT_EQ(me_iTeluguPuzzCount, 0);
     me_Language = "TELUGU";
     s->updateTheQuestionNumbers(1);
-    EXPECT_EQ(readFile("WH_GD"), "{\"PlayedIds\":{\"TELUGU\":" + entry("1,2", 1) + "}}");
+    EXPECT_EQ(storedEntry("TELUGU"), entry("1,2", 1));
+    expectElevenLanguages();
 }
 
 TEST_F(PlayedIdsTest, DamagedFileAtStartUpIsKeptAsideAndRebuilt) {
@@ -176,7 +194,10 @@ TEST_F(PlayedIdsTest, RebuildFromTheJavaSideCopy) {
     java.played = "{\"PlayedIds\":{\"BANGLADESH\":{\"Ids\":[7,8],\"PuzzleCountMulti\":2,\"PuzzleCount\":3},"
                          "\"PUNJABI\":{\"Ids\":[1]}}}";
     StatsManager* s = startWith("");
-    EXPECT_EQ(readFile("WH_GD"), "{\"PlayedIds\":{\"BANGLADESH\":" + entry("7,8", 3, 2) + "}}");
+    EXPECT_EQ(storedEntry("BANGLADESH"), entry("7,8", 3, 2));
+    EXPECT_EQ(storedEntry("PUNJABI"), "");
+    expectElevenLanguages();
+    const std::string rebuilt = readFile("WH_GD");
     EXPECT_EQ(s->getPlayedIds("BANGLADESH"), std::vector<int>({7, 8}));
     EXPECT_EQ(me_iBangladeshPuzzCount, 3);
     EXPECT_EQ(me_iBangladeshMulPuzzCount, 2);
@@ -186,7 +207,7 @@ TEST_F(PlayedIdsTest, RebuildFromTheJavaSideCopy) {
     s->updateDataFromPermanentMem();
     me_StringWHJson.clear();
     s->updateDataFromPermanentMem();
-    EXPECT_EQ(readFile("WH_GD"), "{\"PlayedIds\":{\"BANGLADESH\":" + entry("7,8", 3, 2) + "}}");
+    EXPECT_EQ(readFile("WH_GD"), rebuilt);
 }
 
 // What the store hands to the Java side brings a reinstalled app back to the

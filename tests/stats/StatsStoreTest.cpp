@@ -33,15 +33,7 @@ std::string normalisedDefaults(const std::string& tail) {
     return "{\"LanguageStats\":{" + quest + "},\"RushLanguageStats\":{" + rush + "}," + tail + "}";
 }
 
-class StatsStoreTest : public StatsTest {
-protected:
-    void SetUp() override {
-        StatsTest::SetUp();
-        if (HasFatalFailure()) return;
-        store()->setBoolForKey("ISXPNOTNEWUSER", true);
-    }
-    StatsManager* stats() { return StatsManager::getInstance(); }
-};
+class StatsStoreTest : public MigratedStatsTest {};
 
 TEST_F(StatsStoreTest, FreshInstallStartsFromThePackagedFile) {
     StatsManager* s = stats();
@@ -67,7 +59,10 @@ TEST_F(StatsStoreTest, FreshInstallTakesTheJavaSideTexts) {
     EXPECT_EQ(me_iLevelHindi, 40);
     EXPECT_EQ(store()->getIntegerForKey("XPCount"), 33);
     EXPECT_EQ(s->getPlayedIds("HINDI"), std::vector<int>({5, 6}));
-    EXPECT_EQ(readFile("WH_GD"), java.played);
+    // The languages the copy lacks are rebuilt from their counters.
+    auto played = parse(readFile("WH_GD"));
+    EXPECT_EQ(played["PlayedIds"].MemberCount(), 11u);
+    EXPECT_EQ(played["PlayedIds"]["HINDI"]["PuzzleCount"].GetInt(), 2);
 }
 
 TEST_F(StatsStoreTest, StoredFileWinsAndTrailingTextIsIgnored) {
@@ -313,7 +308,8 @@ TEST_F(StatsStoreTest, ReloadAppliesTheJavaSideText) {
     EXPECT_EQ(s->getPlayedIds("TAMIL"), std::vector<int>({3}));
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].played, readFile("WH_GD"));
-    EXPECT_FALSE(me_StringStatsJson.empty());  // kept for the next reload
+    EXPECT_TRUE(me_StringStatsJson.empty());  // applied once
+    EXPECT_TRUE(me_StringWHJson.empty());
 }
 
 TEST_F(StatsStoreTest, ReloadWithoutTextHandsOffOnly) {

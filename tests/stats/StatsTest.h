@@ -91,4 +91,16 @@ protected:
     JavaSide java;
 };
 
+// The same with the one-time XP migration already done, as on every launch
+// after the first.
+class MigratedStatsTest : public StatsTest {
+protected:
+    void SetUp() override {
+        StatsTest::SetUp();
+        if (HasFatalFailure()) return;
+        store()->setBoolForKey("ISXPNOTNEWUSER", true);
+    }
+    StatsManager* stats() { return StatsManager::getInstance(); }
+};
+
 }  // namespace stats_test
