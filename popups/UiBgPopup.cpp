@@ -158,7 +158,10 @@ void UiBgPopup::createRewardVideoProgressBar(const Vec2& p) {
         m_pBarBackground->addChild(m_pBarFill);
     }
     const float barWidth = m_pBarBackground->getContentSize().width;
-    m_pMessage = systemLabel("Watch 5 videos to unlock", 20.f, Size(barWidth * 1.1f, 100.f));
+    m_pMessage = Label::createWithSystemFont("Watch 5 videos to unlock", "Fonts/Oswald.ttf", 20.f,
+                                             Size(barWidth * 1.1f, 100.f), TextHAlignment::CENTER,
+                                             TextVAlignment::TOP);
+    if (m_pMessage == nullptr) m_pMessage = systemLabel("Watch 5 videos to unlock", 20.f);
     m_pMessage->setName("ProgressMessage");
     m_pMessage->setAnchorPoint(Vec2(0.5f, 1.f));
     m_pMessage->setPosition(at(p.x - 10.f, p.y - 70.f));

@@ -1,0 +1,69 @@
+// Every popup type of the economy opened by its number on a stand-in hub,
+// closed by its own button as a player would, with the result name it
+// leaves and what the hub does then.
+#include <gtest/gtest.h>
+
+#include "popups/PopUpRegistry.h"
+#include "tests/popups/PopUpTest.h"
+
+using namespace engine;
+using engine::test::findByName;
+
+namespace {
+
+class EveryPopUpTest : public PopUpTest {};
+
+TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
+    struct Case {
+        int type;
+        const char* className;
+        const char* button;
+        const char* result;
+        const char* ownerCall;  // what the hub is asked afterwards
+    };
+    const Case cases[] = {
+        {2, "BuyCoinsPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {2, "BuyCoinsPopUp", "FreeZandriButton", "FreeZandri", "LoadOtherPopUpWithDelay(FreeZandri)"},
+        {5, "ZD_FreeCoinsPopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
+        {5, "ZD_FreeCoinsPopUp", "RollButton", "MiniRoll", "LoadOtherPopUpWithDelay(MiniRoll)"},
+        {12, "MiniRollPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {13, "ZD_NotEnoughCoinsPopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
+        {45, "ZD_FreeHintsPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {46, "FreeHintsClaimPopup", "ClaimButton", "Close", "UpdateMenuData(true)"},
+        {49, "", "BuyHintsLink", "Get_Hints", "LoadOtherPopUpWithDelay(Get_Hints)"},
+        {50, "", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {51, "ZD_WatchVideoPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {60, "ExitSharePopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {66, "UiBgPopup", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {6, "ExitPopUp", "NoButton", "Close", "UpdateMenuData(true)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.button);
+        makeOwner(eScreenType_Hub);
+        PopUp* popup = open(c.type);
+        ASSERT_NE(popup, nullptr);
+        if (*c.className) {
+            EXPECT_EQ(popup->getName(), c.className);
+        }
+        EXPECT_EQ(popups()->getPopUpType(), c.type);
+        press(findByName(popup, c.button));
+        EXPECT_EQ(popup->m_ResultName, c.result);
+        EXPECT_TRUE(popups()->IsPopUpClosing());
+        EXPECT_TRUE(owner->called(c.ownerCall));
+        stepSeconds(0.55f);
+        EXPECT_EQ(popups()->getPopUp() == popup, false);
+        owner->removeFromParent();
+    }
+}
+
+TEST_F(EveryPopUpTest, TypesOfOtherPiecesOpenNothingUntilRegistered) {
+    makeOwner(eScreenType_Hub);
+    for (int type : {1, 3, 7, 8, 9, 10, 11, 14, 25, 33, 34, 57, 64, 67, 0, -1}) {
+        SCOPED_TRACE(type);
+        popups()->LoadPopUp(type, 0);
+        EXPECT_EQ(popups()->getPopUp(), nullptr);
+        EXPECT_EQ(popups()->getPopUpType(), 0);
+    }
+}
+
+}  // namespace
