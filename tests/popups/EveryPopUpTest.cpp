@@ -67,3 +67,44 @@ TEST_F(EveryPopUpTest, TypesOfOtherPiecesOpenNothingUntilRegistered) {
 }
 
 }  // namespace
+
+namespace {
+
+class PopUpListenersTest : public PopUpTest {};
+
+TEST_F(PopUpListenersTest, ClosedPopupsLeaveOtherListenersAndPayNothingLate) {
+    makeOwner(eScreenType_QuestHud);
+    int screenHeard = 0;
+    // A screen below listens to the same video results.
+    auto* listener = EventListenerCustom::create("VideoAdsSucceed", [&screenHeard](EventCustom*) { ++screenHeard; });
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    me_eRewardVideoCoins = 100;
+    open(5);
+    press(findByName(popups()->getPopUp(), "WatchVideoButton"));
+    press(findByName(popups()->getPopUp(), "LaterButton"));
+    const int before = wallet()->getCoinCount();
+    // The video ends while the popup slides out: it pays nothing.
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getCoinCount(), before);
+    stepSeconds(0.6f);
+    ASSERT_EQ(popups()->getPopUp(), nullptr);
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(screenHeard, 2);
+    EXPECT_EQ(wallet()->getCoinCount(), before);
+}
+
+TEST_F(PopUpListenersTest, BackgroundPickerCountsItsHide) {
+    makeOwner(eScreenType_Menu);
+    open(66);
+    EXPECT_TRUE(wallet()->backgroundPopupOpen);
+    press(findByName(popups()->getPopUp(), "CloseButton"));
+    stepSeconds(0.6f);
+    EXPECT_FALSE(wallet()->backgroundPopupOpen);
+    bool hide = false;
+    for (const std::string& record : counters()) {
+        hide = hide || record.find("popup,1,hide,background_popup,wordhunt") != std::string::npos;
+    }
+    EXPECT_TRUE(hide);
+}
+
+}  // namespace
