@@ -48,17 +48,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_transition.mp3");
     schedule([this](float dt) { OnUpdateFrame(dt); }, "OnUpdateFrame");
 
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setName("Body");
-        body->setColor(me_colorPopup);
-        body->setScaleX(bodyScale.x);
-        body->setScaleY(bodyScale.y);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 928.f + d)) {
-        top->setColor(me_colorPopupTop);
-        top->setScaleX(bodyScale.x);
-    }
+    addBody(bodyScale, 928.f + d);
     const bool narrowScript = me_Language == "TAMIL" || me_Language == "MALAYALAM";
     Label* title = systemLabel(tr("BuyZandri"), narrowScript ? 35.f : 40.f, Size(0.f, 150.f));
     title->setName("Title");
@@ -101,12 +91,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
             free->addCustomChild(icon, 1);
         }
     }
-    MenuItemImage* close =
-        MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* s) { OnButtonPressed(s); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setPosition(at(623.f + a, 928.f + d));
-    close->setTag(1);
+    MenuItem* close = makeCloseButton(623.f + a, 928.f + d, [this](Ref* s) { OnButtonPressed(s); });
     m_pMenu = Menu::create(free, close, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
     addChild(m_pMenu, 2);

@@ -43,16 +43,7 @@ CoinOfferPopUp::CoinOfferPopUp(const std::function<void()>& closeCallback, Kind 
     m_fAdOffset = d;
     m_fStripScale = room ? 10.625f : 8.59f;
     const Vec2 bodyScale = room ? Vec2(1.237f, 1.289f) : Vec2(1.f, 1.165f);
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        body->setScaleX(bodyScale.x);
-        body->setScaleY(bodyScale.y);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 928.f + d)) {
-        top->setColor(me_colorPopupTop);
-        top->setScaleX(bodyScale.x);
-    }
+    addBody(bodyScale, 928.f + d);
     Label* title = systemLabel(tr(free ? "FreeZandri" : "NotEnoughZandri?"), 30.f, Size(0.f, 150.f));
     title->setName("Title");
     title->setPosition(at(384.f, 928.f + d));

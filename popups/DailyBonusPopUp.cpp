@@ -39,11 +39,7 @@ DailyBonusPopUp::DailyBonusPopUp(const std::function<void()>& closeCallback)
     bridge()->PostAnalyticsScreen("DailyBonus");
     m_iReward = 0;
     me_bIsPopUpCanRemove = false;
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 864.f)) top->setColor(me_colorPopupTop);
+    addBody(Vec2(1.f, 1.f), 864.f);
     Label* title = systemLabel(tr("DailyBonus"), 40.f, Size(0.f, 150.f));
     title->setName("Title");
     title->setPosition(at(384.f, 864.f));
@@ -72,12 +68,7 @@ DailyBonusPopUp::DailyBonusPopUp(const std::function<void()>& closeCallback)
             stopButtonScaleAnimation(m_pClaimMenu->getChildByTag(1), 0.8f);
         }
         me_bIsPopUpCanRemove = true;
-        MenuItemImage* close =
-            MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* s) { OnButtonPressed(s); });
-        close->setName("CloseButton");
-        close->setOpacity(150);
-        close->setPosition(at(623.f, 864.f));
-        close->setTag(1);
+        MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* s) { OnButtonPressed(s); });
         Menu* menu = Menu::create(close, nullptr);
         menu->setPosition(Vec2::ZERO);
         addChild(menu, 4);

@@ -8,6 +8,7 @@
 #include "common/LanguageTranslator.h"
 #include "common/ScaleXY.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -240,6 +241,52 @@ Label* EconomyPopUp::systemLabel(const std::string& text, float size, const Size
 Label* EconomyPopUp::ttfLabel(const std::string& text, float size) {
     Label* l = Label::createWithTTF(text, kFont, size, Size::ZERO, TextHAlignment::CENTER);
     return l != nullptr ? l : systemLabel(text, size);
+}
+
+void EconomyPopUp::addBody(const Vec2& scale, float headerY) {
+    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
+        body->setName("Body");
+        body->setColor(me_colorPopup);
+        body->setScaleX(scale.x);
+        body->setScaleY(scale.y);
+        m_PopUpContentRect = body->getBoundingBox();
+    }
+    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, headerY)) {
+        top->setColor(me_colorPopupTop);
+        top->setScaleX(scale.x);
+    }
+}
+
+MenuItem* EconomyPopUp::makeCloseButton(float x, float y, const std::function<void(Ref*)>& callback) {
+    MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", callback);
+    close->setName("CloseButton");
+    close->setOpacity(150);
+    close->setPosition(at(x, y));
+    close->setTag(1);
+    return close;
+}
+
+Sprite* EconomyPopUp::addDoubleRewardBadge(CMenuItemImage* button, const Vec2& position) {
+    Sprite* badge = spriteOrEmpty("double_reward.png");
+    badge->setScale(0.8f);
+    badge->setPosition(position);
+    button->addCustomChild(badge, 1);
+    const Size b = badge->getContentSize();
+    Label* caption = systemLabel("DOUBLE\nREWARDS", 20.f, Size(0.f, 150.f));
+    caption->setRotation(-30.f);
+    caption->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f + 15.f));
+    badge->addChild(caption, 2);
+    Label* x2 = systemLabel("X2", 25.f, Size(0.f, 150.f), false);
+    x2->setRotation(-30.f);
+    x2->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f - 30.f));
+    badge->addChild(x2, 2);
+    Sprite* icon = spriteOrEmpty("RewardHint.png");
+    icon->setName("RewardIcon");
+    icon->setRotation(-30.f);
+    icon->setScale(0.6f);
+    icon->setPosition(Vec2(b.width / 2.f + 25.f, b.height / 2.f - 15.f));
+    badge->addChild(icon, 2);
+    return icon;
 }
 
 Sprite* EconomyPopUp::addSprite(const std::string& file, float x, float y, int z) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Label;
+class MenuItem;
 class Sprite;
 class EventCustom;
 }  // namespace engine
@@ -88,6 +89,14 @@ public:
                                       const engine::Size& box = engine::Size::ZERO,
                                       bool centred = true);
     static engine::Label* ttfLabel(const std::string& text, float size);
+    // The body "Popupbg.png" at the centre (its box is the content rectangle)
+    // and the header "PopupbgTop.png" at `headerY`, both tinted with the
+    // popup colours; the header takes the body's horizontal scale.
+    void addBody(const engine::Vec2& scale, float headerY);
+    // The corner close button (tag 1, half transparent), not yet in a menu.
+    static engine::MenuItem* makeCloseButton(float x, float y, const std::function<void(engine::Ref*)>& callback);
+    // The "double rewards" badge of a video button; returns its reward icon.
+    static engine::Sprite* addDoubleRewardBadge(CMenuItemImage* button, const engine::Vec2& position);
     // Adds a sprite of `file` at a design point; null when the picture is missing.
     engine::Sprite* addSprite(const std::string& file, float x, float y, int z = 0);
     // A listener of a custom event bound to this popup: it goes away with

@@ -47,11 +47,7 @@ ExitSharePopUp::ExitSharePopUp(const std::function<void()>& closeCallback) : Eco
     exit->setPosition(at(384.f, 233.f));
     exit->setTag(2);
     labelled(exit, tr("ExitShare"));
-    MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* s) { OnButtonPressed(s); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setPosition(at(623.f, 864.f));
-    close->setTag(1);
+    MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* s) { OnButtonPressed(s); });
     Menu* menu = Menu::create(share, exit, close, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu, 4);

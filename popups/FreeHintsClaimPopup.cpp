@@ -76,26 +76,7 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 30.f, 17.f));
             video->addCustomChild(icon, 2);
         }
-        Sprite* badge = Sprite::create("double_reward.png");
-        if (badge == nullptr) badge = Sprite::create();
-        badge->setScale(0.8f);
-        badge->setPosition(Vec2(vs.width, vs.height * 0.9f));
-        video->addCustomChild(badge, 1);
-        const Size b = badge->getContentSize();
-        Label* caption = systemLabel("DOUBLE\nREWARDS", 20.f, Size(0.f, 150.f));
-        caption->setRotation(-30.f);
-        caption->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f + 15.f));
-        badge->addChild(caption, 2);
-        Label* x2 = systemLabel("X2", 25.f, Size(0.f, 150.f), false);
-        x2->setRotation(-30.f);
-        x2->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f - 30.f));
-        badge->addChild(x2, 2);
-        if (Sprite* hint = Sprite::create("RewardHint.png")) {
-            hint->setRotation(-30.f);
-            hint->setScale(0.6f);
-            hint->setPosition(Vec2(b.width / 2.f + 25.f, b.height / 2.f - 15.f));
-            badge->addChild(hint, 2);
-        }
+        addDoubleRewardBadge(video, Vec2(vs.width, vs.height * 0.9f));
         m_pCaption = systemLabel(tr("WatchVideoClaimHint"), 25.f, Size(150.f, 150.f));
         m_pCaption->setPosition(Vec2(vs.width / 2.f + 10.f, vs.height / 2.f));
         video->addCustomChild(m_pCaption, 2);

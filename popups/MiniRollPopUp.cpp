@@ -63,11 +63,7 @@ MiniRollPopUp::MiniRollPopUp(const std::function<void()>& closeCallback)
     PurchaseCredit::install();
     schedule([this](float dt) { OnUpdateFrame(dt); }, "OnUpdateFrame");
 
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 864.f)) top->setColor(me_colorPopupTop);
+    addBody(Vec2(1.f, 1.f), 864.f);
     if (Sprite* watch = Sprite::create("WatchIcon.png")) {
         watch->setScale(1.14f);
         watch->setAnchorPoint(Vec2(0.f, 0.5f));
@@ -183,11 +179,7 @@ MiniRollPopUp::MiniRollPopUp(const std::function<void()>& closeCallback)
     m_pFreeRollButton->setScaleY(0.6f);
     m_pFreeRollButton->setTag(2);
 
-    MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* s) { OnButtonPressed(s); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setPosition(at(623.f, 864.f));
-    close->setTag(1);
+    MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* s) { OnButtonPressed(s); });
     Menu* menu = Menu::create(m_pStartButton, m_pFreeRollButton, m_pShareButton, close, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu, 1);
@@ -205,27 +197,7 @@ MiniRollPopUp::MiniRollPopUp(const std::function<void()>& closeCallback)
             icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 17.f));
             m_pDoubleButton->addCustomChild(icon, 2);
         }
-        Sprite* badge = Sprite::create("double_reward.png");
-        if (badge == nullptr) badge = Sprite::create();
-        badge->setScale(0.8f);
-        badge->setPosition(Vec2(s.width + 5.f, s.height / 2.f + 5.f));
-        m_pDoubleButton->addCustomChild(badge, 1);
-        const Size b = badge->getContentSize();
-        Label* caption = systemLabel("DOUBLE\nREWARDS", 20.f, Size(0.f, 150.f));
-        caption->setRotation(-30.f);
-        caption->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f + 15.f));
-        badge->addChild(caption, 2);
-        Label* x2 = systemLabel("X2", 25.f, Size(0.f, 150.f), false);
-        x2->setRotation(-30.f);
-        x2->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f - 30.f));
-        badge->addChild(x2, 2);
-        m_pRewardIcon = Sprite::create("RewardHint.png");
-        if (m_pRewardIcon == nullptr) m_pRewardIcon = Sprite::create();
-        m_pRewardIcon->setName("RewardIcon");
-        m_pRewardIcon->setRotation(-30.f);
-        m_pRewardIcon->setScale(0.6f);
-        m_pRewardIcon->setPosition(Vec2(b.width / 2.f + 25.f, b.height / 2.f - 15.f));
-        badge->addChild(m_pRewardIcon, 2);
+        m_pRewardIcon = addDoubleRewardBadge(m_pDoubleButton, Vec2(s.width + 5.f, s.height / 2.f + 5.f));
         m_pDoubleButton->setVisible(false);
         m_pDoubleButton->setEnabled(false);
         menu->addChild(m_pDoubleButton);

@@ -34,25 +34,11 @@ UiBgPopup::UiBgPopup(const std::function<void()>& closeCallback, Sprite* backgro
     setName("UiBgPopup");
     if (m_pBackground != nullptr) m_pBackground->retain();
     PlayerController::sharedController()->backgroundPopupOpen = true;
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        body->setScaleX(1.237f);
-        body->setScaleY(1.289f);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 988.f)) {
-        top->setColor(me_colorPopupTop);
-        top->setScaleX(1.237f);
-    }
+    addBody(Vec2(1.237f, 1.289f), 988.f);
     Label* title = systemLabel(tr("Change_Background"), 30.f, Size(0.f, 150.f));
     title->setPosition(at(384.f, 988.f));
     addChild(title, 1);
-    MenuItemImage* close =
-        MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* s) { onCloseButtonPressed(s); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setPosition(at(673.f, 988.f));
-    close->setTag(1);
+    MenuItem* close = makeCloseButton(673.f, 988.f, [this](Ref* s) { onCloseButtonPressed(s); });
     m_pMenu = Menu::create(close, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
     addChild(m_pMenu, 2);

@@ -50,21 +50,13 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
 
     m_strClaimRowText = tr("FreeHints");
     m_strVideoRowText = tr("FreeHints");
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 864.f)) top->setColor(me_colorPopupTop);
+    addBody(Vec2(1.f, 1.f), 864.f);
     Label* title = systemLabel(tr("GetHints"), 35.f, Size(500.f, 200.f));
     title->setName("Title");
     title->setPosition(at(414.f, 864.f));
     addChild(title, 1);
     addSprite("HintIcon.png", 250.f, 864.f, 1);
-    MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* s) { OnButtonPressed(s); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setPosition(at(623.f, 864.f));
-    close->setTag(1);
+    MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* s) { OnButtonPressed(s); });
     addBuyItemBg(Vec2(384.f, 700.f), 1);
     addBuyItemBg(Vec2(384.f, 560.f), 2);
     AddNumberOfHints(Vec2(260.f, 700.f), "+" + std::to_string(me_eBonusHints) + " " + m_strClaimRowText);
