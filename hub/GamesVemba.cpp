@@ -6,6 +6,9 @@
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Touch.h"
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quiz/CH_GameScene.h"
@@ -49,6 +52,19 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
     }
     m_pPopUpManager = PopUpManager::create(this, eScreenType_Hub);
     addChild(m_pPopUpManager, 10);
+    // The back key and the touches reach the popups through the manager: it
+    // starts the exit flow, closes the popup that is up, or closes the side
+    // menu and the free hint claim on a tap outside them.
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) {
+        if (code == EventKeyboard::KeyCode::KEY_BACK) m_pPopUpManager->OnKeyButtonPressed();
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](Touch* touch, Event*) {
+        return m_pPopUpManager->OnTouchBegan(convertToNodeSpace(touch->getLocation()));
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     PopUpManager::setHubSceneFactory([]() -> Scene* {
         auto* hub = new GamesVemba(false);
         hub->autorelease();
