@@ -91,6 +91,9 @@ std::string hostUsage() {
            "                            hub cannot reach yet (quest: the word-hunt quest);\n"
            "                            --scene list names them\n"
            "  --language NAME           the language of that screen (ENGLISH, HINDI, ...)\n"
+           "  --popup TYPE              open popup TYPE (1 to 66) on the hub once it is up\n"
+           "  --where NAME              print where the node of that name is on the frame\n"
+           "                            once it shows and stops moving (for scripted clicks)\n"
            "\n"
            "The Java side: the host's bridge answers in its place. Ads, purchases, sign-in,\n"
            "sharing and analytics are recorded and answered as a phone without them would\n"
@@ -155,6 +158,18 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
                 return false;
             }
             options.screenshots.emplace_back(at, v.substr(eq + 1));
+        } else if (arg == "--popup") {
+            char* end = nullptr;
+            const long type = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
+            if (v.empty() || end == nullptr || *end != '\0' || type < 1 || type > 66) {
+                error = error.empty() ? "--popup takes a popup type from 1 to 66" : error;
+                return false;
+            }
+            options.popup = static_cast<int>(type);
+        } else if (arg == "--where") {
+            if (!value(options.where)) {
+                return false;
+            }
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--offline") {

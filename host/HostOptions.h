@@ -20,6 +20,10 @@ struct HostOptions {
     float windowScale = 0.f;       // 0 = fit the frame to the display
     // Frames written to PNG: seconds after launch, file.
     std::vector<std::pair<double, std::string>> screenshots;
+    int popup = 0;             // a popup type to open on the hub once it is up; 0 = none
+    // A node whose place on the frame is printed once it stops moving
+    // ("" = none), for scripts that click it.
+    std::string where;
     double backgroundAt = -1.0;  // seconds after launch; < 0 = never
     double foregroundAt = -1.0;
     bool printTree = false;

@@ -38,7 +38,9 @@
 #include "host/HostOptions.h"
 #include "host/HostScreens.h"
 #include "host/HostWindow.h"
+#include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 
 using namespace engine;
 
@@ -63,6 +65,16 @@ bool hasEntries(const std::string& dir) {
 bool isDirectory(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The first node of that name under root, depth first, that is shown: it
+// and every ancestor visible.
+Node* findShown(Node* root, const std::string& name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->getName() == name) return root;
+    for (Node* child : root->getChildren())
+        if (Node* found = findShown(child, name)) return found;
+    return nullptr;
 }
 
 bool haveDisplay() {
@@ -217,6 +229,9 @@ int main(int argc, char** argv) {
     std::vector<bool> shotTaken(options.screenshots.size(), false);
     int shotsWritten = 0;
     std::string lastScene;
+    bool whereSaid = false;
+    Vec2 whereLast(-1.f, -1.f);
+    int whereSteady = 0;
 
     auto toBackground = [&](double t, const char* why) {
         if (inBackground) return;
@@ -309,6 +324,34 @@ int main(int argc, char** argv) {
             if (openScreen) {
                 if (!options.quiet) std::printf("[host] %.3f s: opening %s\n", t, openScreen->what);
                 director->replaceScene(openScreen->make(options.language));
+            } else if (options.popup > 0) {
+                auto* hub = dynamic_cast<GamesVemba*>(running);
+                if (hub && hub->getLayer() && hub->getLayer()->getPopUpManager()) {
+                    if (!options.quiet) std::printf("[host] %.3f s: opening popup %d\n", t, options.popup);
+                    hub->getLayer()->getPopUpManager()->LoadPopUp(options.popup, 0);
+                }
+            }
+        }
+
+        if (!options.where.empty() && !whereSaid && steps > 0) {
+            // Said once the node has kept its place for a quarter second, so
+            // a popup that slides in is said where it comes to rest.
+            Node* node = findShown(running, options.where);
+            if (node && node->isRunning()) {
+                const Size size = node->getContentSize();
+                const Vec2 at = view->designPointToFrame(
+                    node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f)));
+                if (at == whereLast) {
+                    if (++whereSteady >= 15) {
+                        whereSaid = true;
+                        std::printf("[host] %.2f s: %s at frame (%.0f, %.0f)\n", t, options.where.c_str(), at.x,
+                                    at.y);
+                        std::fflush(stdout);
+                    }
+                } else {
+                    whereLast = at;
+                    whereSteady = 0;
+                }
             }
         }
 

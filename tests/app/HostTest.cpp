@@ -60,6 +60,11 @@ TEST(HostOptionsTest, OptionsTable) {
         {{"--scene"}, false},
         {{"--offline", "--bonus-time", "0_2_3", "--quiz-flags", "0", "--profile-name", "Asha"}, true},
         {{"--bonus-time"}, false},
+        {{"--popup", "2", "--where", "CloseButton"}, true},
+        {{"--popup", "0"}, false},
+        {{"--popup", "67"}, false},
+        {{"--popup", "2x"}, false},
+        {{"--where"}, false},
     };
     for (const auto& c : cases) {
         HostOptions o;

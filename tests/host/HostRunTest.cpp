@@ -137,58 +137,61 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     EXPECT_GT(light, 20);
 }
 
-TEST_F(HostProgramTest, ClickInTheXvfbWindowPlaysTheScreen) {
+TEST_F(HostProgramTest, ClickOnAPopupButtonInTheXvfbWindowClosesIt) {
     ASSERT_TRUE(commandExists("xvfb-run") && commandExists("xdotool"))
         << "xvfb-run and xdotool come with scripts/setup";
-    // The hub has no button yet; the quest screen's first-launch tutorial
-    // card is played by a tap anywhere on it. Pictures before and after a
-    // click in the window show whether the tap reached the game.
+    // The hub stand-in has no button of its own yet: the coin store is
+    // opened on it, and its close button is clicked where the host says it
+    // came to rest. Pictures before and after the click, and the node tree
+    // at the end, show whether the button did what it does.
     const std::string before = dir + "before.png";
     const std::string after = dir + "after.png";
+    const std::string log = dir + "host.log";
     const std::string script =
         // Software drawing: the same frame, without a GL driver in the test.
-        "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) + " --fresh --window --scale 1 --frame 270x480 --scene quest --seconds 60" +
-        " --screenshot 5=" + before + " --screenshot 9=" + after + " > " + dir + "host.log 2>&1 & pid=$!;" +
-        " sleep 6.5; wid=$(xdotool search --sync --name zuze | head -1);" +
-        " xdotool mousemove --window \"$wid\" 135 300 click 1;" +
+        "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) +
+        " --fresh --window --scale 1 --frame 270x480 --popup 2 --where CloseButton --seconds 60 --tree" +
+        " --screenshot 5=" + before + " --screenshot 9=" + after + " > " + log + " 2>&1 & pid=$!;" +
+        " wid=$(xdotool search --sync --name zuze | head -1); sleep 6.5;" +
+        " for i in $(seq 1 100); do grep -q 'CloseButton at frame' " + log + " && break; sleep 0.1; done;" +
+        " set -- $(sed -n 's/.*CloseButton at frame (\\([0-9]*\\), \\([0-9]*\\)).*/\\1 \\2/p' " + log + ");" +
+        " xdotool mousemove --window \"$wid\" \"$1\" \"$2\" click 1;" +
         // Asked to quit (as closing the window asks), the app goes to the
         // background before the program ends.
         " sleep 3; kill -TERM $pid; wait $pid";
-    Outcome r = run("xvfb-run -a -s '-screen 0 600x800x24' sh -c '" + [&] {
-        std::string quoted;
-        for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return quoted;
-    }() + "'");
-    std::ifstream logFile(dir + "host.log");
-    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(r.status, 0) << r.output << log;
-    EXPECT_NE(log.find("window: frame 270x480"), std::string::npos) << log;
-    EXPECT_NE(log.find("scene GamesVemba -> GameScene"), std::string::npos) << log;
-    EXPECT_NE(log.find("window closed: to the background"), std::string::npos) << log;
+    std::string quoted;
+    for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    Outcome r = run("xvfb-run -a -s '-screen 0 600x800x24' sh -c '" + quoted + "'");
+    std::ifstream logFile(log);
+    const std::string text((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(r.status, 0) << r.output << text;
+    EXPECT_NE(text.find("window: frame 270x480"), std::string::npos) << text;
+    EXPECT_NE(text.find("opening popup 2"), std::string::npos) << text;
+    ASSERT_NE(text.find("CloseButton at frame"), std::string::npos) << text;
+    EXPECT_NE(text.find("window closed: to the background"), std::string::npos) << text;
+    // Closed: the coin store is gone from the hub.
+    const auto treeAt = text.find("--- node tree");
+    ASSERT_NE(treeAt, std::string::npos) << text;
+    EXPECT_EQ(text.find("name=\"BuyCoinsPopUp\"", treeAt), std::string::npos) << text;
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     const std::vector<unsigned char> a = pixels(before, w1, h1);
     const std::vector<unsigned char> b = pixels(after, w2, h2);
     ASSERT_EQ(w1, 270);
     ASSERT_EQ(w2, 270);
     ASSERT_EQ(a.size(), b.size());
-    // The card's "Tap to continue" is white text near the bottom; once the
-    // card is tapped away that part of the screen has none, and much of
-    // the rest has changed too.
-    auto whiteNearTheBottom = [&](const std::vector<unsigned char>& px) {
+    // The store dims the hub behind it: its white title shows again once
+    // the store is closed.
+    auto whiteAtTheTop = [&](const std::vector<unsigned char>& px) {
         int white = 0;
-        for (int y = h1 * 4 / 5; y < h1; ++y)
+        for (int y = 0; y < h1 / 12; ++y)
             for (int x = 0; x < w1; ++x) {
                 const unsigned char* p = &px[(static_cast<std::size_t>(y) * w1 + x) * 4];
                 if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
             }
         return white;
     };
-    EXPECT_GT(whiteNearTheBottom(a), 30) << log;
-    EXPECT_EQ(whiteNearTheBottom(b), 0) << log;
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < a.size(); i += 4)
-        if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 24) ++changed;
-    EXPECT_GT(changed, a.size() / 4 / 5) << log;
+    EXPECT_EQ(whiteAtTheTop(a), 0) << text;
+    EXPECT_GT(whiteAtTheTop(b), 20) << text;
 }
 
 #endif
