@@ -80,6 +80,8 @@
     X(bool, me_bIsShutter, false) \
     X(bool, me_bIsMiniRollStart, false) \
     X(bool, me_bMultiPlayerComplete, false) \
+    /* the entry fee charged for the coin-bet match under way; 0 once paid out */ \
+    X(int, me_iMatchStake, 0) \
     /* ---- Reward and timing values */ \
     X(int, me_iWordHuntQValue, 0) \
     X(int, me_iWordHuntCValue, 0) \

@@ -57,6 +57,11 @@ ButtonStyle ButtonStyle::withTaggedInlay() const {
     s.tagNormalInlay = true;
     return s;
 }
+ButtonStyle ButtonStyle::withSelectedInlayAt(float y) const {
+    ButtonStyle s = *this;
+    s.selectedInlayY = y;
+    return s;
+}
 ButtonStyle ButtonStyle::withTint(const Color3B& colour) const {
     ButtonStyle s = *this;
     s.fixedTint = true;
@@ -114,7 +119,7 @@ CMenuItemImage* EconomyPopUp::makeButton(const ButtonStyle& style,
     const Size p = selected->getContentSize();
     if (Sprite* inlay = Sprite::create(style.inlay)) {
         inlay->setColor(inlayColour);
-        inlay->setPosition(Vec2(p.width * 0.5f, p.height * 0.44f));
+        inlay->setPosition(Vec2(p.width * 0.5f, p.height * style.selectedInlayY));
         selected->addChild(inlay);
     }
     return CMenuItemImage::create(normal, selected, callback, style.pressOffset);
@@ -138,23 +143,26 @@ void EconomyPopUp::coinAddUp(const Vec2& p, int amount, const CoinAddUpStyle& st
     coin->setScale(style.coinScale);
     coin->setPosition(from);
     addChild(coin, 6);
-    const std::string text =
-        (style.alwaysPlus || amount >= 0 ? "+" : "") + std::to_string(amount);
+    const std::string text = style.plainNumber
+                                 ? std::to_string(amount)
+                                 : (style.alwaysPlus || amount >= 0 ? "+" : "") + std::to_string(amount);
     Label* label = ttfLabel(text, style.labelSize);
     label->setName("CoinAddUpLabel");
     label->setColor(Color3B::WHITE);
+    if (style.shadow) label->enableShadow(Color4B(0, 0, 0, 171), Size(2.f, -2.f), 0);
     const float shownCoin = coin->getContentSize().width * style.coinScale;
     const float x = from.x - label->getContentSize().width / 2.f - shownCoin / 2.f;
     label->setPosition(Vec2(x, from.y));
     addChild(label, 6);
     std::function<void()> afterFade = style.afterFade;
-    coin->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(from.x, from.y + 100.f)),
+    const float rise = 100.f * style.direction;
+    coin->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(from.x, from.y + rise)),
                                      FadeOut::create(0.25f),
                                      CallFunc::create([afterFade]() {
                                          if (afterFade) afterFade();
                                      }),
                                      RemoveSelf::create(), nullptr));
-    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(x, from.y + 100.f)),
+    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(x, from.y + rise)),
                                       FadeOut::create(0.25f), RemoveSelf::create(), nullptr));
 }
 

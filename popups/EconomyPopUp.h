@@ -33,6 +33,7 @@ struct ButtonStyle {
     bool tagNormalInlay;  // the normal inlay gets tag 1 (re-tinted later)
     bool fixedTint;       // pictures and inlays tinted `tint`, not me_colorButton
     engine::Color3B tint;
+    float selectedInlayY = 0.44f;  // height of the pressed inlay, in parts of the picture
 
     static ButtonStyle big();       // "RedBigButton_*", "RedFiller.png"
     static ButtonStyle small();     // "RedButton3_*", "RedCollor.png"
@@ -40,6 +41,7 @@ struct ButtonStyle {
     ButtonStyle withOffset(float dy) const;
     ButtonStyle withTaggedInlay() const;
     ButtonStyle withTint(const engine::Color3B& colour) const;
+    ButtonStyle withSelectedInlayAt(float y) const;
 };
 
 // How a popup's coin add-up effect looks.
@@ -47,6 +49,9 @@ struct CoinAddUpStyle {
     float coinScale = 0.75f;
     float labelSize = 50.f;
     bool alwaysPlus = false;
+    bool plainNumber = false;  // the amount as it is, no "+" before it
+    float direction = 1.f;     // +1 rises, -1 falls
+    bool shadow = false;       // the label's black shadow
     // Runs after the coin has faded, before it removes itself.
     std::function<void()> afterFade;
 };

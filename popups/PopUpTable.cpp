@@ -1,25 +1,53 @@
 // The popups of this library by type number. One line per popup: the type,
 // how the manager places it and the popup's factory.
 #include "popups/BuyCoinsPopUp.h"
+#include "popups/ConsentPopup.h"
 #include "popups/CoinOfferPopUp.h"
 #include "popups/DailyBonusPopUp.h"
 #include "popups/ExitPopUp.h"
 #include "popups/ExitSharePopUp.h"
 #include "popups/FreeHintsClaimPopup.h"
+#include "popups/LevelUpPopUp.h"
 #include "popups/MiniRollPopUp.h"
 #include "popups/OutOfHintsPopUp.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "popups/RevivePopUp.h"
 #include "popups/UiBgPopup.h"
 #include "popups/ZD_FreeHintsPopUp.h"
+#include "popups/ZD_GameCompletePopUp.h"
+#include "popups/ZD_InstructionsPopUp.h"
+#include "popups/ZD_NewUser_Tutor_1.h"
+#include "popups/ZD_OldUser_Tutor_1.h"
+#include "popups/ZD_RgameCompletePopUp.h"
+#include "popups/ZD_SkipPopUp.h"
+#include "popups/ZD_TutorialGamesPopUp.h"
+
+namespace {
+// The skip costs what the quest HUD asks; the other games' skips cost 100.
+PopUp* skipPopUp(const PopUpRequest& r) {
+    QuestHudPopUpOwner* hud = r.manager != nullptr ? r.manager->getQuestHud() : nullptr;
+    return new ZD_SkipPopUp(r.closeCallback, hud != nullptr ? hud->getSkipCoinCount() : 100);
+}
+}  // namespace
 
 void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(2, PopUpPlacement::Standard, popUpFactory<BuyCoinsPopUp>());
     r.add(4, PopUpPlacement::Standard, popUpFactory<DailyBonusPopUp>());
     r.add(5, PopUpPlacement::Standard, popUpFactory<ZD_FreeCoinsPopUp>());
     r.add(6, PopUpPlacement::Unscaled, popUpFactory<ExitPopUp>());
+    r.add(8, PopUpPlacement::LevelUp, popUpFactory<LevelUpPopUp>());
+    r.add(9, PopUpPlacement::Standard, popUpFactory<ZD_GameCompletePopUp>());
     r.add(12, PopUpPlacement::Standard, popUpFactory<MiniRollPopUp>());
     r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>());
+    r.add(15, PopUpPlacement::Standard, popUpFactory<RevivePopUp>());
+    r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>());
+    r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());
+    r.add(23, PopUpPlacement::Standard, skipPopUp);
+    r.add(29, PopUpPlacement::Standard, popUpFactory<ZD_InstructionsPopUp>());
+    r.add(30, PopUpPlacement::Standard, popUpFactory<ZD_TutorialGamesPopUp>());
+    r.add(31, PopUpPlacement::Standard, popUpFactory<ZD_OldUser_Tutor_1>());
+    r.add(32, PopUpPlacement::Standard, popUpFactory<ZD_NewUser_Tutor_1>());
     r.add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>());
     r.add(46, PopUpPlacement::Standard, popUpFactory<FreeHintsClaimPopup>());
     r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>());

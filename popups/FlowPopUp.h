@@ -1,0 +1,66 @@
+#pragma once
+// What the popups that end, extend or set up a round add to the economy
+// popups' pieces: one answer per popup, the time text, the star bursts, the
+// avatar pictures, the game-tip line and the choice of the native-ad layout.
+
+#include <functional>
+#include <string>
+
+#include "popups/EconomyPopUp.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+// The values of one star burst.
+struct StarBurst {
+    int count;
+    float emissionRate;
+    float speed, speedVar;
+    float life, lifeVar;
+    float startSize, startSizeVar;
+    float endSize;
+
+    static StarBurst small();  // the five-star sparkle of a coin arriving
+    static StarBurst big();    // the burst behind a winner or a new level
+    StarBurst withCount(int n) const {
+        StarBurst b = *this;
+        b.count = n;
+        return b;
+    }
+};
+
+class FlowPopUp : public EconomyPopUp {
+public:
+    // "MM:SS" of a number of seconds; whole hours are dropped.
+    static std::string getStringForValue(float seconds);
+    // A star burst of "StarParticle.png" at `position` in `parent`.
+    static engine::ParticleSystem* starBurst(engine::Node* parent, const engine::Vec2& position,
+                                             const StarBurst& burst, int z);
+    // The avatar picture of a stored name or number: one of "Avatar1.png"
+    // to "Avatar12.png", "Avatar1.png" for anything else.
+    static std::string avatarPicture(const std::string& storedName);
+    static std::string avatarPicture(int number);
+    // True when the popup keeps room for a native ad: online with ads on.
+    static bool nativeAdLayout();
+    // A centred system label at a design point.
+    engine::Label* addText(const std::string& text, float size, const engine::Size& box, float x, float y,
+                           int z = 1);
+    // The game tip line (each call advances the tip): 25 in TAMIL and
+    // MALAYALAM, 33 in ODIA when `odiaLarger`, else `size`.
+    engine::Label* addGameTip(float x, float y, float size, bool odiaLarger);
+
+    bool hasAnswered() const { return m_bAnswered; }
+
+protected:
+    FlowPopUp(const std::function<void()>& closeCallback, const char* breadcrumbName);
+
+    // The popup's one answer: the result flag and name, every button of the
+    // popup off, then the close callback. Later answers are refused.
+    bool answer(const std::string& result, bool click = false);
+    // Every menu of the popup on or off.
+    void setMenusEnabled(bool enabled);
+
+private:
+    bool m_bAnswered = false;
+};

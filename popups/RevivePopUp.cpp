@@ -1,0 +1,247 @@
+#include "popups/RevivePopUp.h"
+
+#include "backend/ExperimentController.h"
+#include "backend/PlayerController.h"
+#include "common/AdsPrioritywrapper.h"
+#include "common/CMenuItemImage.h"
+#include "common/Globals.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace {
+
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+UserDefault* store() { return UserDefault::getInstance(); }
+
+const Color3B kUsed(166, 98, 24);
+constexpr int kRevivePrice = 25;
+
+void postFir(const std::string& event, const std::string& k1, const std::string& v1, const std::string& k4,
+             int v4, const std::string& k5, int v5, int value, bool has) {
+    bridge()->PostFirBaseAnalyticsEvents(event, k1, v1, "Source", me_strLoaction, "", "", k4, v4, k5, v5, "", 0,
+                                         "", 0, "", 0, value, has);
+}
+
+}  // namespace
+
+RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp(closeCallback, "RevivePopUp") {
+    setName("RevivePopUp");
+    store()->setIntegerForKey("COMMONREVIVE", 0);
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
+    bridge()->PostAnalyticsScreen("Revive");
+    me_bIsPopUpCanRemove = false;
+    me_bIsVideoAds = true;
+
+    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
+        body->setColor(me_colorPopup);
+        m_PopUpContentRect = body->getBoundingBox();
+    }
+    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 864.f)) top->setColor(me_colorPopupTop);
+    addText(tr("Revive"), 40.f, Size(0.f, 150.f), 384.f, 864.f)->setName("Title");
+
+    m_iVariant = ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_coin");
+    if (hasCountdown()) {
+        m_pCountLabel = ttfLabel(std::to_string(m_iCount), 120.f);
+        m_pCountLabel->setName("CountLabel");
+        m_pCountLabel->setPosition(at(384.f, 680.f));
+        addChild(m_pCountLabel, 1);
+        if (Sprite* grey = addSprite("HollowCircle.png", 384.f, 680.f, 1)) {
+            grey->setColor(Color3B(166, 166, 166));
+            grey->setScale(0.432f);
+        }
+        Sprite* white = Sprite::create("HollowCircle.png");
+        if (white == nullptr) white = Sprite::create();
+        m_pRing = ProgressTimer::create(white);
+        m_pRing->setName("CountdownRing");
+        m_pRing->setType(ProgressTimer::Type::RADIAL);
+        m_pRing->setColor(Color3B::WHITE);
+        m_pRing->setScale(0.432f);
+        m_pRing->setPosition(at(384.f, 680.f));
+        m_pRing->setPercentage(m_fRingFill);
+        addChild(m_pRing, 1);
+        m_fRingFill = 100.f;
+        m_pRing->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, m_pRing->getPercentage(), 100.f)));
+    }
+    addStrip(Vec2(384.f, 454.f), 8.59f, 2.75f);
+    addText(tr("ReviveOption"), 40.f, Size(520.f, 150.f), 384.f, 492.f);
+    Label* plus = systemLabel("+20 ", 60.f);
+    Label* second = systemLabel(tr("Second"), 50.f, Size(0.f, 150.f));
+    plus->setColor(Color3B(0, 255, 0));
+    second->setColor(Color3B(0, 255, 0));
+    const float w1 = plus->getContentSize().width;
+    const float w2 = second->getContentSize().width;
+    const float left = (768.f - (w1 + w2)) / 2.f;
+    plus->setPosition(at(left + w1 / 2.f, 422.f));
+    second->setPosition(at(left + w1 + w2 / 2.f, 422.f));
+    addChild(plus, 1);
+    addChild(second, 1);
+
+    m_pCoinButton = getButtonMade([this](Ref* s) { OnButtonPressed(s); });
+    m_pCoinButton->setName("CoinButton");
+    m_pCoinButton->setPosition(at(384.f, 299.5f));
+    m_pCoinButton->setTag(2);
+    {
+        const Size s = m_pCoinButton->getContentSize();
+        Label* price = ttfLabel(std::to_string(kRevivePrice), 50.f);
+        const float w = price->getContentSize().width;
+        price->setPosition(Vec2(s.width / 2.f + w / 2.f + 5.f, s.height / 2.f + 5.5f));
+        m_pCoinButton->addCustomChild(price, 2);
+        if (Sprite* coin = Sprite::create("Zandri.png")) {
+            coin->setScale(0.8f);
+            const float cw = coin->getContentSize().width;
+            coin->setPosition(Vec2(s.width / 2.f - cw / 2.f - 5.f, s.height / 2.f + 5.5f));
+            m_pCoinButton->addCustomChild(coin, 2);
+        }
+    }
+    if (store()->getBoolForKey("COIN_BUTTON_REVIVE", false)) {
+        m_pCoinButton->setEnabled(false);
+        m_pCoinButton->setColor(kUsed);
+    }
+    m_pVideoButton = getButtonMade([this](Ref*) { OnWatchVideoButtonPressed(); });
+    m_pVideoButton->setName("VideoButton");
+    m_pVideoButton->setPosition(at(384.f, 185.5f));
+    {
+        const Size s = m_pVideoButton->getContentSize();
+        Label* caption = systemLabel(tr("WatchVideo"), 30.f, Size(200.f, 350.f));
+        caption->setPosition(Vec2(s.width / 2.f + 15.f, s.height / 2.f - 2.f));
+        m_pVideoButton->addCustomChild(caption, 2);
+        if (Sprite* icon = Sprite::create("Watch_video-new.png")) {
+            icon->setAnchorPoint(Vec2(0.5f, 0.f));
+            icon->setScale(0.75f);
+            icon->setPosition(Vec2(120.f, s.height / 2.f - 18.f));
+            m_pVideoButton->addCustomChild(icon, 2);
+        }
+    }
+    if (store()->getBoolForKey("VIDEO_BUTTON_REVIVE", false)) {
+        m_pVideoButton->setEnabled(false);
+        m_pVideoButton->setColor(kUsed);
+    }
+    m_pMenu = Menu::create(m_pCoinButton, m_pVideoButton, nullptr);
+    m_pMenu->setPosition(Vec2::ZERO);
+    addChild(m_pMenu, 4);
+    if (!hasCountdown()) {
+        MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref*) { closePopup(); });
+        close->setName("CloseButton");
+        close->setOpacity(150);
+        close->setPosition(at(623.f, 864.f));
+        close->setTag(1);
+        m_pMenu->addChild(close);
+    }
+    listen("VideoAdsSucceed", [this]() { OnVideoAdsSucceed(); });
+    listen("VideoAdsFailed", [this]() { OnVideoAdsFailed(); });
+}
+
+RevivePopUp::~RevivePopUp() { removeAllChildrenWithCleanup(true); }
+
+CMenuItemImage* RevivePopUp::getButtonMade(const std::function<void(Ref*)>& callback) {
+    return makeButton(ButtonStyle::big(), callback);
+}
+
+void RevivePopUp::OnButtonPressed(Ref* sender) {
+    if (hasAnswered()) return;
+    auto* item = dynamic_cast<Node*>(sender);
+    const int tag = item != nullptr ? item->getTag() : 0;
+    if (tag == 1) {
+        answer("Close", true);
+    } else if (tag == 2) {
+        clickSound();
+        if (PlayerController::sharedController()->getCoinCount() >= kRevivePrice) {
+            store()->setIntegerForKey("COMMONREVIVE", 1);
+            bridge()->PostFirBaseAnalyticsEvents("ZandriSpent", "", "", "Source", "WordHuntRevive", "", "", "", 0,
+                                                 "Zandri", kRevivePrice, "", 0, "", 0, "", 0, kRevivePrice, true);
+            answer("Revive");
+        } else {
+            bridge()->ShowToastMessage(tr("NotEnoughZandri"));
+        }
+    }
+}
+
+void RevivePopUp::OnWatchVideoButtonPressed() {
+    if (hasAnswered()) return;
+    m_pCoinButton->setEnabled(false);
+    me_bIsPopUpCanRemove = false;
+    clickSound();
+    const bool online = bridge()->isNetworkAvailable();
+    const bool coinUsed = store()->getBoolForKey("COIN_BUTTON_REVIVE", false);
+    if (!online && !coinUsed) m_pCoinButton->setEnabled(true);
+    m_bOfferStarted = true;
+    if (!bridge()->isVideoAdsAvailable() || !online) {
+        AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+        return;
+    }
+    me_strLoaction = "Revive";
+    postFir("GetFreeZandri", "Actions", "WatchVideo", "", 0, "", 0, 0, false);
+    m_bVideoPending = true;
+    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+}
+
+void RevivePopUp::OnVideoAdsSucceed() {
+    if (hasAnswered()) return;
+    store()->setIntegerForKey("COMMONREVIVE", 1);
+    postFir("GetFreeZandriEarned", "Actions", "WatchVideo", "Zandries", 100, "", 0, 100, true);
+    postFir("ZandriEarned", "Type", "GamePlay", "Zandri", 100, "", 0, 100, true);
+    postFir("ZandriSpent", "", "", "", 0, "Zandri", 100, 100, true);
+    dispatch("UpdateCoins");
+    me_bIsPopUpCanRemove = true;
+    answer("Video");
+}
+
+void RevivePopUp::OnVideoAdsFailed() {
+    if (hasAnswered()) return;
+    if (!store()->getBoolForKey("COIN_BUTTON_REVIVE", false)) m_pCoinButton->setEnabled(true);
+    m_bVideoPending = false;
+    me_bIsPopUpCanRemove = true;
+}
+
+void RevivePopUp::closePopup() {
+    if (hasAnswered()) return;
+    me_bIsPopUpCanRemove = false;
+    answer("Close");
+}
+
+void RevivePopUp::OnUpdateFrame(float dt) {
+    if (me_bIsVideoAds) {
+        if (me_bVideoAdsSucceed) {
+            me_bVideoAdsSucceed = false;
+            OnVideoAdsSucceed();
+        }
+        if (me_bVideoAdsFailed) {
+            me_bVideoAdsFailed = false;
+            OnVideoAdsFailed();
+        }
+    }
+    if (store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED", false)) {
+        store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
+        if (m_bOfferStarted && !hasAnswered()) {
+            me_bIsPopUpCanRemove = true;
+            answer("Video");
+        }
+    }
+    if (hasAnswered() || m_bVideoPending || m_iCount < 0 || !hasCountdown()) return;
+    if (m_fStepTime + dt >= 1.5f) {
+        --m_iCount;
+        m_fStepTime = 0.5f;
+        UpdateTimerAndProgress();
+    } else {
+        m_fStepTime += dt;
+    }
+}
+
+void RevivePopUp::UpdateTimerAndProgress() {
+    if (m_pCountLabel != nullptr) {
+        m_pCountLabel->setString(std::to_string(m_iCount));
+        m_pCountLabel->setPosition(at(384.f, 680.f));
+    }
+    if (m_iCount == 0 && !hasAnswered()) {
+        me_bIsPopUpCanRemove = false;
+        answer("Close");
+    }
+}

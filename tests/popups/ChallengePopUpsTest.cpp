@@ -1,0 +1,236 @@
+// The revive offer and the game-over card of a Challenge run, opened by the
+// Challenge HUD's popup manager and answered through it.
+#include <gtest/gtest.h>
+
+#include "common/SessionManager.h"
+#include "popups/ZD_RgameCompletePopUp.h"
+#include "tests/popups/FlowPopUpTest.h"
+
+using namespace engine;
+using engine::test::findByName;
+using engine::test::textOf;
+
+namespace {
+
+class ChallengePopUpsTest : public FlowPopUpTest {
+protected:
+    void SetUp() override {
+        FlowPopUpTest::SetUp();
+        me_iGame = 0;
+        setRound(eGameState_Paused);
+        makeChallengeOwner();
+    }
+    void variant(int v) { ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", v); }
+};
+
+TEST_F(ChallengePopUpsTest, TheCountdownClosesTheOfferOnceAtThreeAndAHalfSeconds) {
+    variant(0);
+    auto* revive = open<RevivePopUp>(15);
+    ASSERT_NE(revive, nullptr);
+    // 0.6 s have passed while it slid in; the count shows 3 until 1.5 s.
+    EXPECT_EQ(textOf(revive->getCountLabel()), "3");
+    stepSeconds(0.95f);
+    EXPECT_EQ(textOf(revive->getCountLabel()), "2");
+    stepSeconds(1.f);
+    EXPECT_EQ(textOf(revive->getCountLabel()), "1");
+    EXPECT_FALSE(revive->hasAnswered());
+    stepSeconds(1.05f);
+    EXPECT_EQ(revive->getCount(), 0);
+    EXPECT_EQ(revive->m_ResultName, "Close");
+    stepSeconds(1.5f);
+    EXPECT_EQ(owner->countOf("OnGameOver"), 1);
+    EXPECT_EQ(popups()->getPopUp(), nullptr);
+}
+
+TEST_F(ChallengePopUpsTest, ALongFrameTakesOneStep) {
+    variant(1);
+    auto* revive = open<RevivePopUp>(15);
+    revive->OnUpdateFrame(5.f);
+    EXPECT_EQ(revive->getCount(), 2);
+}
+
+TEST_F(ChallengePopUpsTest, TheCoinReviveNeedsTwentyFiveCoinsAndTheManagerTakesThem) {
+    variant(2);
+    for (int coins : {24, 25}) {
+        SCOPED_TRACE(coins);
+        setCoins(coins);
+        auto* revive = open<RevivePopUp>(15);
+        ASSERT_NE(revive, nullptr);
+        EXPECT_FALSE(revive->hasCountdown());
+        press(revive->getCoinButton());
+        if (coins == 24) {
+            EXPECT_EQ(bridge->argsOf("ShowToastMessage").back()[0], tr("NotEnoughZandri"));
+            EXPECT_FALSE(revive->hasAnswered());
+            // The no-countdown group closes only by its close button.
+            stepSeconds(5.f);
+            EXPECT_FALSE(revive->hasAnswered());
+            press(named("CloseButton"));
+            EXPECT_EQ(revive->m_ResultName, "Close");
+            stepSeconds(1.2f);
+            EXPECT_EQ(wallet()->getCoinCount(), 24);
+            continue;
+        }
+        EXPECT_EQ(revive->m_ResultName, "Revive");
+        EXPECT_EQ(store()->getIntegerForKey("COMMONREVIVE"), 1);
+        EXPECT_EQ(firCount("ZandriSpent"), 1);
+        // A second press and the back key while it leaves change nothing.
+        press(revive->getCoinButton());
+        backKey();
+        stepSeconds(1.2f);
+        EXPECT_EQ(wallet()->getCoinCount(), 0);
+        EXPECT_EQ(owner->countOf("LoadOtherPopUpWithDelay(Revive)"), 1);
+        EXPECT_EQ(firCount("ZandriSpent"), 1);
+    }
+}
+
+TEST_F(ChallengePopUpsTest, AVideoPausesTheCountAndAnswersOnceByEitherChannel) {
+    variant(0);
+    bridge->setNetwork(true);
+    bridge->numbers["isVideoAdsAvailable"] = 1;
+    setCoins(100);
+    auto* revive = open<RevivePopUp>(15);
+    press(revive->getVideoButton());
+    EXPECT_TRUE(revive->isVideoPending());
+    EXPECT_FALSE(revive->getCoinButton()->isEnabled());
+    stepSeconds(5.f);
+    EXPECT_EQ(revive->getCount(), 3);
+    // A failure resumes the count from the time already gathered.
+    me_bVideoAdsFailed = true;
+    stepFrames(1);
+    EXPECT_TRUE(revive->getCoinButton()->isEnabled());
+    stepSeconds(1.f);
+    EXPECT_EQ(revive->getCount(), 2);
+    press(revive->getVideoButton());
+    // The polled success and a late event answer once.
+    me_bVideoAdsSucceed = true;
+    stepFrames(1);
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(revive->m_ResultName, "Video");
+    EXPECT_EQ(firCount("GetFreeZandriEarned"), 1);
+    stepSeconds(1.2f);
+    EXPECT_EQ(owner->countOf("LoadOtherPopUpWithDelay(Video)"), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), 100);
+}
+
+TEST_F(ChallengePopUpsTest, ThePartnerCouponCountsOnlyForAnOfferThisPopUpStarted) {
+    variant(2);
+    auto* revive = open<RevivePopUp>(15);
+    EXPECT_FALSE(store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED", true));
+    // A coupon flag left over from elsewhere is cleared and ignored.
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    stepFrames(2);
+    EXPECT_FALSE(revive->hasAnswered());
+    EXPECT_FALSE(store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED", true));
+    press(revive->getVideoButton());
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    stepFrames(1);
+    EXPECT_EQ(revive->m_ResultName, "Video");
+    EXPECT_FALSE(store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED", true));
+}
+
+TEST_F(ChallengePopUpsTest, UsedRevivesStayOff) {
+    variant(2);
+    store()->setBoolForKey("COIN_BUTTON_REVIVE", true);
+    store()->setBoolForKey("VIDEO_BUTTON_REVIVE", true);
+    auto* revive = open<RevivePopUp>(15);
+    EXPECT_FALSE(revive->getCoinButton()->isEnabled());
+    EXPECT_FALSE(revive->getVideoButton()->isEnabled());
+    EXPECT_EQ(revive->getCoinButton()->getColor(), Color3B(166, 98, 24));
+    revive->OnVideoAdsFailed();
+    EXPECT_FALSE(revive->getCoinButton()->isEnabled());
+}
+
+// ---- the game-over card -----------------------------------------------------------------
+
+class GameOverTest : public ChallengePopUpsTest {};
+
+TEST_F(GameOverTest, TheRunIsScoredSubmittedAndReset) {
+    me_Language = "ODIA";
+    SessionManager::getInstance()->UpdateCollectedItem(CollectedItemType_Score, 140);
+    SessionManager::getInstance()->UpdateCollectedItem(CollectedItemType_Coins, 12);
+    store()->setIntegerForKey("WS_SCORE", 9);
+    auto* card = open<ZD_RgameCompletePopUp>(16);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getScore(), 140);
+    EXPECT_EQ(text("Score"), "140");
+    EXPECT_EQ(text("CoinsEarned"), "12");
+    EXPECT_EQ(bridge->argsOf("SubmitScore").back(), (std::vector<std::string>{"10", "140"}));
+    EXPECT_EQ(bridge->count("SaveDataToCloud"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("WS_SCORE", -1), 0);
+    EXPECT_EQ(SessionManager::getInstance()->getCollectedItemCount(CollectedItemType_Score), 0);
+}
+
+TEST_F(GameOverTest, WordSearchAndQuizRaiseTheirBestScoresQuiloKeepsItsOwn) {
+    struct Case {
+        int game;
+        const char* scoreKey;
+        const char* bestKey;
+        int storedBest;
+        int shownBest;
+        int board;
+    };
+    me_Language = "BANGLADESH";  // no leaderboard tag of its own: 0
+    const Case cases[] = {{1, "WS_SCORE", "WS_BEST_SCORE", 50, 80, 10},
+                          {4, "QZ_CURRENT_SCORE", "QZ_BEST_SCORE", 50, 80, 30},
+                          {2, "QUILO_SCORE", "QUILO_BEST_SCORE", 50, 50, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        me_iGame = c.game;
+        store()->setIntegerForKey(c.scoreKey, 80);
+        store()->setIntegerForKey(c.bestKey, c.storedBest);
+        auto* card = open<ZD_RgameCompletePopUp>(16);
+        EXPECT_EQ(text("BestScore"), std::to_string(c.shownBest));
+        EXPECT_EQ(store()->getIntegerForKey(c.bestKey), c.shownBest);
+        EXPECT_EQ(bridge->argsOf("SubmitScore").back()[0], std::to_string(c.board));
+        press(named("HomeButton"));
+        EXPECT_EQ(card->m_ResultName, "Home");
+        stepSeconds(1.2f);
+    }
+}
+
+TEST_F(GameOverTest, PlayAgainCostsTheSamePriceInThePopUpAndTheManager) {
+    for (int coins : {60, 25, 24}) {
+        SCOPED_TRACE(coins);
+        setCoins(coins);
+        owner->log.clear();
+        const int spent = firCount("ZandriSpent");
+        store()->setBoolForKey("WH_ISREVIVE", true);
+        auto* card = open<ZD_RgameCompletePopUp>(16);
+        press(named("ReplayButton"));
+        press(named("ReplayButton"));
+        press(named("HomeButton"));
+        EXPECT_FALSE(store()->getBoolForKey("WH_ISREVIVE", true));
+        if (coins < 25) {
+            // Answered at once; the manager offers coins instead.
+            EXPECT_EQ(card->m_ResultName, "Replay");
+            EXPECT_EQ(firCount("ZandriSpent"), spent);
+            stepSeconds(1.5f);
+            EXPECT_EQ(wallet()->getCoinCount(), coins);
+            EXPECT_TRUE(owner->called("LoadOtherPopUpWithDelay(OverNotenoughZandri)"));
+            continue;
+        }
+        // The flight of -25 first, the answer half a second later.
+        EXPECT_FALSE(card->hasAnswered());
+        EXPECT_EQ(textOf(findByName(card, "CoinAddUpLabel")), "-25");
+        stepSeconds(0.6f);
+        EXPECT_EQ(wallet()->getCoinCount(), coins - 25);
+        EXPECT_EQ(owner->countOf("OnWordCompleted"), 1);
+        EXPECT_EQ(me_strLoaction.substr(0, 2), "WH");
+        stepSeconds(1.f);
+    }
+    EXPECT_EQ(firCount("ZandriSpent"), 2);
+}
+
+TEST_F(GameOverTest, OnlineWithAdsTheCardKeepsRoomForTheNativeAd) {
+    bridge->setNetwork(true);
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    open<ZD_RgameCompletePopUp>(16);
+    EXPECT_EQ(named("GameTip"), nullptr);
+    EXPECT_FLOAT_EQ(named("Body")->getScaleX(), 1.237f);
+    const auto ads = bridge->argsOf("ShowNativeAds");
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_EQ(ads[0][0], "5");
+    EXPECT_EQ(ads[0][6], "2");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The level-complete card, the taunts and the small pieces the game-flow
+// popups share.
+#include <gtest/gtest.h>
+
+#include "common/CMenuItemImage.h"
+#include "popups/Tonts.h"
+#include "popups/ZD_GameCompletePopUp.h"
+#include "tests/popups/FlowPopUpTest.h"
+
+using namespace engine;
+using engine::test::findAllByName;
+using engine::test::findByName;
+using engine::test::textOf;
+
+namespace {
+
+class FlowBlocksTest : public FlowPopUpTest {};
+
+TEST_F(FlowBlocksTest, TheTimeTextDropsWholeHours) {
+    const std::pair<float, const char*> cases[] = {{59.9f, "00:59"}, {3725.f, "02:05"}, {0.f, "00:00"}, {600.f, "10:00"}};
+    for (const auto& c : cases) EXPECT_EQ(FlowPopUp::getStringForValue(c.first), c.second) << c.first;
+}
+
+TEST_F(FlowBlocksTest, AvatarsComeOnlyFromTheKnownList) {
+    const std::pair<std::string, std::string> names[] = {{"Avatar7.png", "Avatar7.png"}, {"Avatar12.png", "Avatar12.png"},
+                                                         {"Avatar13.png", "Avatar1.png"}, {"", "Avatar1.png"},
+                                                         {"/etc/passwd", "Avatar1.png"}, {"avatar3.png", "Avatar1.png"}};
+    for (const auto& n : names) EXPECT_EQ(FlowPopUp::avatarPicture(n.first), n.second) << n.first;
+    for (const std::pair<int, const char*>& n : {std::pair<int, const char*>{12, "Avatar12.png"}, {0, "Avatar1.png"},
+                                                {13, "Avatar1.png"}, {-4, "Avatar1.png"}}) {
+        EXPECT_EQ(FlowPopUp::avatarPicture(n.first), n.second) << n.first;
+    }
+}
+
+TEST_F(FlowBlocksTest, TheLevelCompleteCardShowsTheLevelAndClearsItOnEitherButton) {
+    makeOwner(eScreenType_TopBar);
+    registerProbes({});
+    for (const char* button : {"HomeButton", "ContinueButton"}) {
+        SCOPED_TRACE(button);
+        store()->setFloatForKey("WS_TOTAL_TIME_PLAYED", 3725.f);
+        store()->setFloatForKey("WS_TOTAL_COIN_EARNED", 12.9f);
+        auto* card = open<ZD_GameCompletePopUp>(9);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(text("TimeText"), "02:05");
+        EXPECT_EQ(text("CoinsText"), "12");
+        press(named(button));
+        press(named(std::string(button) == "HomeButton" ? "ContinueButton" : "HomeButton"));
+        EXPECT_EQ(card->m_ResultName, std::string(button) == "HomeButton" ? "Home" : "Replay");
+        EXPECT_FLOAT_EQ(store()->getFloatForKey("WS_TOTAL_TIME_PLAYED", -1.f), 0.f);
+        EXPECT_FLOAT_EQ(store()->getFloatForKey("WS_TOTAL_COIN_EARNED", -1.f), 0.f);
+        popups()->PopUpTransitionAnimation(1);
+        stepSeconds(0.6f);
+    }
+}
+
+TEST_F(FlowBlocksTest, TheLevelCompleteLayoutMovesForTheNativeAd) {
+    for (bool online : {true, false}) {
+        bridge->setNetwork(online);
+        store()->setBoolForKey("ADVERTISEMENTS", true);
+        ZD_GameCompletePopUp card(nullptr);
+        EXPECT_FLOAT_EQ(findByName(&card, "HomeButton")->getPositionY() + 512.f, online ? 67.5f : 167.5f);
+        EXPECT_FLOAT_EQ(findByName(&card, "Header")->getPositionY() + 512.f, online ? 1003.f : 928.f);
+        EXPECT_EQ(findByName(&card, "GameTip") == nullptr, online);
+    }
+}
+
+TEST_F(FlowBlocksTest, AButtonsCaptionIsTenPointsLowerWhileHeld) {
+    bool pressed = false;
+    CMenuItemImage* b = FlowPopUp::makeButton(ButtonStyle::small(), [&](Ref*) { pressed = true; });
+    Label* caption = Label::create();
+    b->addCustomChild(caption, 2);
+    const float y = caption->getPositionY();
+    b->selected();
+    EXPECT_FLOAT_EQ(caption->getPositionY(), y - 10.f);
+    b->unselected();
+    EXPECT_FLOAT_EQ(caption->getPositionY(), y);
+    EXPECT_FALSE(pressed);
+}
+
+TEST_F(FlowBlocksTest, ACoinFlightOfNothingStillFliesAndIsGoneAfterThreeQuartersOfASecond) {
+    ZD_GameCompletePopUp card(nullptr);
+    card.coinAddUp(Vec2(384.f, 512.f), 0, CoinAddUpStyle());
+    EXPECT_EQ(textOf(findByName(&card, "CoinAddUpLabel")), "+0");
+    runningScene()->addChild(&card);
+    stepSeconds(0.8f);
+    EXPECT_EQ(findByName(&card, "CoinAddUpLabel"), nullptr);
+    EXPECT_EQ(findByName(&card, "CoinAddUpCoin"), nullptr);
+    card.removeFromParent();
+}
+
+// ---- taunts -------------------------------------------------------------------------------
+
+class TontsTest : public FlowBlocksTest {
+protected:
+    Tonts* make() {
+        picks = 0;
+        auto* t = new Tonts([this]() { ++picks; });
+        t->autorelease();
+        t->setPosition(Vec2(-100.f, 140.f));
+        runningScene()->addChild(t, 2);
+        t->disablePlayerTouches();
+        return t;
+    }
+    int picks = 0;
+};
+
+TEST_F(TontsTest, APickShowsThePlayersBubbleForSixSecondsAndClosesThePicker) {
+    Tonts* t = make();
+    EXPECT_FALSE(t->isPickerOpen());
+    // A closed picker takes no taps.
+    const auto items = findAllByName(t, "TauntItem");
+    ASSERT_EQ(items.size(), 6u);
+    tap(engine::test::worldCenter(items[2]));
+    stepFrames(1);
+    EXPECT_EQ(picks, 0);
+    t->enablePlayerTouches();
+    EXPECT_EQ(t->getTauntLabels().size(), 6u);
+    EXPECT_EQ(t->getDividers().size(), 5u);
+    EXPECT_EQ(textOf(t->getTauntLabels()[2]), tr("Taunt3"));
+    tap(engine::test::worldCenter(items[2]));
+    stepFrames(1);
+    EXPECT_EQ(picks, 1);
+    EXPECT_FALSE(t->isPickerOpen());
+    EXPECT_EQ(textOf(t->getPlayerText()), tr("Taunt3"));
+    stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(t->getPlayerBubble()->getPositionX(), 384.f);
+    stepSeconds(6.5f);
+    EXPECT_FLOAT_EQ(t->getPlayerBubble()->getPositionX(), Tonts::kPlayerOut);
+    // Opening the picker again hides the bubble at once.
+    t->enablePlayerTouches();
+    EXPECT_FALSE(t->getPlayerBubble()->isVisible());
+}
+
+TEST_F(TontsTest, SizesByLanguageAndTheOpponentsDraw) {
+    for (const char* language : {"ENGLISH", "TAMIL", "HINDI"}) {
+        me_Language = language;
+        Tonts* t = make();
+        const bool wide = std::string(language) != "HINDI";
+        EXPECT_FLOAT_EQ(t->getPanel()->getScaleX(), wide ? 0.52f : 0.44f);
+        EXPECT_FLOAT_EQ(t->getPlayerBubble()->getScaleX(), wide ? 0.52f : 0.41f);
+        t->removeFromParent();
+    }
+    Tonts* t = make();
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i) {
+        t->setTontsMultiplayer(false);
+        seen.insert(textOf(t->getOpponentText()));
+    }
+    EXPECT_EQ(seen.count(tr("Taunt5")) + seen.count(tr("Taunt6")), 0u);
+    EXPECT_EQ(seen.size(), 4u);
+    t->setdisableTontMesg();
+    stepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(t->getOpponentBubble()->getPositionX(), Tonts::kOpponentOut);
+    EXPECT_EQ(Tonts::getTontDescription(7), "");
+}
+
+}  // namespace

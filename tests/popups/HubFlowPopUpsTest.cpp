@@ -1,0 +1,148 @@
+// The consent popup and the onboarding chain, opened by the hub's popup
+// manager.
+#include <gtest/gtest.h>
+
+#include "popups/ConsentPopup.h"
+#include "popups/ZD_InstructionsPopUp.h"
+#include "popups/ZD_NewUser_Tutor_1.h"
+#include "popups/ZD_OldUser_Tutor_1.h"
+#include "popups/ZD_TutorialGamesPopUp.h"
+#include "tests/popups/FlowPopUpTest.h"
+
+using namespace engine;
+using engine::test::findAllByName;
+using engine::test::findByName;
+using engine::test::textOf;
+
+namespace {
+
+class HubFlowPopUpsTest : public FlowPopUpTest {
+protected:
+    void SetUp() override {
+        FlowPopUpTest::SetUp();
+        makeOwner(eScreenType_Hub);
+    }
+    int countersWith(const std::string& a, const std::string& b) const {
+        int n = 0;
+        for (const std::string& c : counters()) n += c.find(a) != std::string::npos && c.find(b) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(HubFlowPopUpsTest, ConsentIsStoredWithItsTextVersionAndTimeThenTheLanguageChoiceOpens) {
+    owner->newPlayer = true;
+    Clock::setNow(1710496800);
+    me_Language = "HINDI";
+    auto* consent = open<ConsentPopup>(19);
+    ASSERT_NE(consent, nullptr);
+    // Fixed English whatever the language.
+    EXPECT_EQ(textOf(findByName(consent, "Title")), "Welcome To Zandri");
+    EXPECT_EQ(findAllByName(consent, "ConsentText").size(), 2u);
+    EXPECT_EQ(countersWith("show", "consent_popup"), 1);
+    press(consent->getOkButton());
+    press(consent->getOkButton());
+    EXPECT_EQ(consent->m_ResultName, "Close");
+    EXPECT_EQ(store()->getIntegerForKey(ConsentPopup::kVersionKey), ConsentPopup::kConsentTextVersion);
+    EXPECT_EQ(store()->getStringForKey(ConsentPopup::kTimeKey), Clock::ctimeText(1710496800));
+    EXPECT_EQ(countersWith("claim", "consent_popup"), 1);
+    stepSeconds(1.3f);
+    EXPECT_EQ(popups()->getPopUp(), nullptr);
+    EXPECT_EQ(owner->countOf("showLanguagePopup"), 1);
+    EXPECT_EQ(countersWith("hide", "consent_popup"), 1);
+}
+
+TEST_F(HubFlowPopUpsTest, TheChainFromWhatsNewPaysEachGrantOnceAndEndsAtTheTutorialCheck) {
+    setCoins(0);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        owner->log.clear();
+        auto* news = open<ZD_OldUser_Tutor_1>(31);
+        ASSERT_NE(news, nullptr);
+        press(news->getButton());
+        press(news->getButton());
+        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 100 : 3200);
+        Node* flight = findByName(news, "CoinAddUpLabel");
+        EXPECT_EQ(flight != nullptr, pass == 1);
+        if (flight != nullptr) {
+            EXPECT_EQ(textOf(flight), "+100");
+        }
+        // The answer comes a second later; then the games tour.
+        stepSeconds(0.9f);
+        EXPECT_FALSE(news->hasAnswered());
+        stepSeconds(1.3f);
+        auto* games = shown<ZD_TutorialGamesPopUp>();
+        ASSERT_NE(games, nullptr);
+        stepSeconds(0.3f);
+        press(games->getButton());
+        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 200 : 3200);
+        EXPECT_EQ(findByName(games, "CoinAddUpLabel"), nullptr);
+        stepSeconds(1.2f);
+        auto* compensation = shown<ZD_InstructionsPopUp>();
+        ASSERT_NE(compensation, nullptr);
+        stepSeconds(0.3f);
+        me_iLevelNumber = 50;
+        press(compensation->getButton());
+        // Level 50 is "30 TO 50" on the table: 3000.
+        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 3200 : 3200);
+        EXPECT_EQ(compensation->m_ResultName, "ZDInsPop");
+        stepSeconds(2.f);
+        EXPECT_EQ(owner->countOf("checkForTutorial"), 1);
+        EXPECT_EQ(popups()->getPopUp(), nullptr);
+    }
+}
+
+TEST_F(HubFlowPopUpsTest, TheCompensationFollowsTheTableOnThePopUp) {
+    const std::pair<int, int> cases[] = {{-3, 500}, {9, 500},   {10, 750},   {19, 750},   {20, 1000},
+                                         {29, 1000}, {30, 3000}, {50, 3000}, {51, 5000}};
+    for (const auto& c : cases) {
+        me_iLevelNumber = c.first;
+        EXPECT_EQ(ZD_InstructionsPopUp::getCompnsationCoins(), c.second) << c.first;
+    }
+}
+
+TEST_F(HubFlowPopUpsTest, TheWelcomeAsksForThePlayersDataWithoutWaitingAndOkayGoesOnWhenItComes) {
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        owner->log.clear();
+        me_StringStatsJson.clear();
+        auto* welcome = open<ZD_NewUser_Tutor_1>(32);
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_GE(bridge->count("fetchJsonData"), 1);
+        EXPECT_FLOAT_EQ(welcome->getButton()->getPositionX() + 384.f, 484.f);
+        press(welcome->getButton());
+        press(welcome->getButton());
+        if (answered) {
+            stepSeconds(0.5f);
+            EXPECT_FALSE(welcome->hasAnswered());
+            me_StringStatsJson = "{\"Stats\":{}}";
+            stepFrames(1);
+            EXPECT_EQ(welcome->m_ResultName, "ZDNewUserOkay");
+        } else {
+            stepSeconds(ZD_NewUser_Tutor_1::kDataWait - 0.1f);
+            EXPECT_FALSE(welcome->hasAnswered());
+            stepSeconds(0.2f);
+            EXPECT_TRUE(welcome->hasAnswered());
+        }
+        stepSeconds(1.5f);
+        EXPECT_EQ(owner->countOf("showTutorForNewUser"), 1);
+    }
+}
+
+TEST_F(HubFlowPopUpsTest, TheGameTilesShowOneNameInEnglishAndTwoElsewhere) {
+    for (const char* language : {"ENGLISH", "GUJARATI"}) {
+        me_Language = language;
+        ZD_TutorialGamesPopUp games(nullptr);
+        const auto tiles = findAllByName(&games, "GameTile");
+        ASSERT_EQ(tiles.size(), 5u);
+        EXPECT_EQ(tiles[3]->getPosition(), EconomyPopUp::at(300.f, 330.f));
+        Node* english = tiles[2]->getChildByTag(1);
+        Node* translated = tiles[2]->getChildByTag(2);
+        EXPECT_EQ(textOf(english), "SNAKE AND LADDER");
+        EXPECT_EQ(textOf(translated), tr("Snake&Ladder"));
+        EXPECT_EQ(english->isVisible(), std::string(language) != "ENGLISH");
+        EXPECT_EQ(games.getNameOfthegame(6), "");
+        EXPECT_EQ(games.getTranslatedName(), tr("Ludo"));
+    }
+}
+
+}  // namespace
