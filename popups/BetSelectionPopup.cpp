@@ -111,22 +111,12 @@ void BetSelectionPopup::loadBetSelectionPopUp() {
     m_PopUpCentre = Vec2(384.f, 512.f);
     me_bIsPopUpCanRemove = true;
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_transition.mp3");
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        body->setScaleY(1.165f);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 928.f)) top->setColor(me_colorPopupTop);
+    addBody(Vec2(1.f, 1.165f), 928.f);
     const bool narrow = me_Language == "TAMIL" || me_Language == "MALAYALAM";
     addText(tr("BetSelection"), narrow ? 35.f : 40.f, Size(0.f, 150.f), 384.f, 928.f)->setName("Title");
     addWinsLabel(Vec2(384.f, 830.f));
     for (const BetStake& s : kStakes) addBetItemBg(Vec2(384.f, s.rowY), s.tag - 1);
-    MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* r) { OnButtonPressed(r); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setPosition(at(623.f, 928.f));
-    close->setTag(1);
-    m_pStakeMenu = Menu::create(close, nullptr);
+    m_pStakeMenu = Menu::create(makeCloseButton(623.f, 928.f, [this](Ref* r) { OnButtonPressed(r); }), nullptr);
     m_pStakeMenu->setPosition(Vec2::ZERO);
     addChild(m_pStakeMenu, 2);
     for (const BetStake& s : kStakes) addBuyButton(Vec2(543.f, s.rowY), s.tag, s.entryFee);
@@ -229,11 +219,7 @@ void BetSelectionPopup::loadPlayerMatchingPopUp() {
     m_PopUpCentre = Vec2(384.f, 512.f);
     m_iFee = store()->getIntegerForKey("BetEntryFee", 0);
     m_iWin = 2 * m_iFee;
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 864.f)) top->setColor(me_colorPopupTop);
+    addBody(Vec2(1.f, 1.f), 864.f);
     addText(tr("Multiplayer"), 40.f, Size(0.f, 150.f), 384.f, 864.f)->setName("Title");
     AddDividerAndAnimation();
 
@@ -309,11 +295,7 @@ void BetSelectionPopup::loadPlayerMatchingPopUp() {
     m_pOpponentNameLabel->setName("OpponentName");
     m_pOpponentNameLabel->setOpacity(0);
 
-    MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref* r) { OnButtonPressed(r); });
-    close->setName("CloseButton");
-    close->setOpacity(150);
-    close->setTag(1);
-    close->setPosition(at(623.f, 864.f));
+    MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* r) { OnButtonPressed(r); });
     close->setVisible(false);
     m_pMatchingClose = close;
     Menu* menu = Menu::create(close, nullptr);

@@ -108,16 +108,7 @@ Sprite* MGameCompletePopUp::addField(float x, float y, Label*& amount, bool larg
 
 void MGameCompletePopUp::build(bool adLayout) {
     const float widthFactor = adLayout ? 1.237f : 1.f;
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setName("Body");
-        body->setColor(me_colorPopup);
-        body->setScale(widthFactor, 1.165f);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 928.f)) {
-        top->setColor(me_colorPopupTop);
-        top->setScaleX(widthFactor);
-    }
+    addBody(Vec2(widthFactor, 1.165f), 928.f);
     addText(tr("Completed"), 40.f, Size(0.f, 150.f), 384.f, 928.f)->setName("Title");
     m_pWinnerLabel = shadowed(addText(tr("Winner"), 30.f, Size(0.f, 150.f), m_bWon ? 226.5f : 551.5f, 864.f));
     m_pWinnerLabel->setName("WinnerLabel");

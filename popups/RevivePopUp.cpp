@@ -40,11 +40,7 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
     me_bIsPopUpCanRemove = false;
     me_bIsVideoAds = true;
 
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setColor(me_colorPopup);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 864.f)) top->setColor(me_colorPopupTop);
+    addBody(Vec2(1.f, 1.f), 864.f);
     addText(tr("Revive"), 40.f, Size(0.f, 150.f), 384.f, 864.f)->setName("Title");
 
     m_iVariant = ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_coin");
@@ -128,12 +124,7 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
     m_pMenu->setPosition(Vec2::ZERO);
     addChild(m_pMenu, 4);
     if (!hasCountdown()) {
-        MenuItemImage* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref*) { closePopup(); });
-        close->setName("CloseButton");
-        close->setOpacity(150);
-        close->setPosition(at(623.f, 864.f));
-        close->setTag(1);
-        m_pMenu->addChild(close);
+        m_pMenu->addChild(makeCloseButton(623.f, 864.f, [this](Ref*) { closePopup(); }));
     }
     listen("VideoAdsSucceed", [this]() { OnVideoAdsSucceed(); });
     listen("VideoAdsFailed", [this]() { OnVideoAdsFailed(); });

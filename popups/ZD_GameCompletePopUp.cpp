@@ -29,17 +29,7 @@ ZD_GameCompletePopUp::ZD_GameCompletePopUp(const std::function<void()>& closeCal
     const float U = m_bNativeAdLayout ? 25.f : 0.f;
     m_fStripScale = m_bNativeAdLayout ? 10.625f : 8.59f;
     const float sx = m_bNativeAdLayout ? 1.237f : 1.f;
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setName("Body");
-        body->setColor(me_colorPopup);
-        body->setScale(sx, m_bNativeAdLayout ? 1.327f : 1.165f);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 928.f + A - U)) {
-        top->setName("Header");
-        top->setColor(me_colorPopupTop);
-        top->setScaleX(sx);
-    }
+    addBody(Vec2(sx, m_bNativeAdLayout ? 1.327f : 1.165f), 928.f + A - U);
     addText(tr("Completed"), 40.f, Size(0.f, 150.f), 384.f, 928.f + A - U)->setName("Title");
 
     const float timeY = 828.f + T;

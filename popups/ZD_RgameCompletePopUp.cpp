@@ -143,17 +143,7 @@ void ZD_RgameCompletePopUp::buildCard() {
     const float D = m_bNativeAdLayout ? 10.f : 0.f;
     m_fStripScale = m_bNativeAdLayout ? 10.625f : 9.375f;
     const float sx = m_bNativeAdLayout ? 1.237f : 1.091f;
-    if (Sprite* body = addSprite("Popupbg.png", 384.f, 512.f)) {
-        body->setName("Body");
-        body->setColor(me_colorPopup);
-        body->setScale(sx, m_bNativeAdLayout ? 1.327f : 1.25f);
-        m_PopUpContentRect = body->getBoundingBox();
-    }
-    if (Sprite* top = addSprite("PopupbgTop.png", 384.f, 928.f + E - D)) {
-        top->setName("Header");
-        top->setColor(me_colorPopupTop);
-        top->setScaleX(sx);
-    }
+    addBody(Vec2(sx, m_bNativeAdLayout ? 1.327f : 1.25f), 928.f + E - D);
     addText(tr("GameOver"), 40.f, Size(0.f, 150.f), 384.f, 928.f + E - D)->setName("Title");
     if (!m_bNativeAdLayout) {
         addStrip(Vec2(384.f, 414.f), m_fStripScale, 6.25f);

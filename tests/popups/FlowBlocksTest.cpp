@@ -59,7 +59,7 @@ TEST_F(FlowBlocksTest, TheLevelCompleteLayoutMovesForTheNativeAd) {
         store()->setBoolForKey("ADVERTISEMENTS", true);
         ZD_GameCompletePopUp card(nullptr);
         EXPECT_FLOAT_EQ(findByName(&card, "HomeButton")->getPositionY() + 512.f, online ? 67.5f : 167.5f);
-        EXPECT_FLOAT_EQ(findByName(&card, "Header")->getPositionY() + 512.f, online ? 1003.f : 928.f);
+        EXPECT_FLOAT_EQ(findByName(&card, "Title")->getPositionY() + 512.f, online ? 1003.f : 928.f);
         EXPECT_EQ(findByName(&card, "GameTip") == nullptr, online);
     }
 }
