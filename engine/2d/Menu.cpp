@@ -159,7 +159,7 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
 void Menu::onTouchEnded(Touch* touch, Event*) {
     if (m_state != State::TRACKING_TOUCH || touch == nullptr || touch->getID() != m_trackedTouchId) return;
     // The menu may be removed by the item's callback; keep it alive.
-    retain();
+    keepAliveForFrame();
     MenuItem* item = m_selectedItem;
     m_selectedItem = nullptr;
     m_trackedTouchId = -1;
@@ -172,14 +172,12 @@ void Menu::onTouchEnded(Touch* touch, Event*) {
         if (over) item->activate();
         item->release();
     }
-    release();
 }
 
 void Menu::onTouchCancelled(Touch* touch, Event*) {
     if (m_state != State::TRACKING_TOUCH || touch == nullptr || touch->getID() != m_trackedTouchId) return;
-    retain();
+    keepAliveForFrame();
     cancelTracking();
-    release();
 }
 
 void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadding); }

@@ -70,10 +70,9 @@ void MenuItem::activate() {
     if (m_enabled && m_callback) {
         // The callback may remove the item (or its menu); keep it alive
         // until the call returns.
-        retain();
+        keepAliveForFrame();
         ccMenuCallback callback = m_callback;
         callback(this);
-        release();
     }
 }
 

@@ -61,7 +61,7 @@ bool Place::initWithPosition(const Vec2& position) {
     return true;
 }
 void Place::update(float) {
-    if (m_target) m_target->setPosition(m_position);
+    if (m_target) m_target->setPosition(m_position.x, m_position.y);
 }
 Place* Place::clone() const { return Place::create(m_position); }
 Place* Place::reverse() const { return Place::create(m_position); }

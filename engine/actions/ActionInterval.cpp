@@ -9,6 +9,12 @@
 namespace engine {
 
 namespace {
+// The move actions place their target through setPosition(x, y), which an
+// override of the point setter does not see (Node.h).
+void place(Node* target, const Vec2& p) { target->setPosition(p.x, p.y); }
+}  // namespace
+
+namespace {
 
 constexpr double kTol = FiniteTimeAction::kTimeTolerance;
 constexpr float kBelowOne = 0.99999994f;
@@ -87,7 +93,7 @@ void MoveBy::update(float t) {
     if (!m_target) return;
     // Movement made by others since the last step is carried along.
     m_startPosition += m_target->getPosition() - m_previousPosition;
-    m_target->setPosition(m_startPosition + m_delta * t);
+    place(m_target, m_startPosition + m_delta * t);
     m_previousPosition = m_target->getPosition();
 }
 
@@ -106,7 +112,7 @@ void MoveTo::startWithTarget(Node* target) {
     m_startPosition = target ? target->getPosition() : Vec2::ZERO;
 }
 void MoveTo::update(float t) {
-    if (m_target) m_target->setPosition(lerp(m_startPosition, m_endPosition, t));
+    if (m_target) place(m_target, lerp(m_startPosition, m_endPosition, t));
 }
 
 // --- JumpBy / JumpTo ----------------------------------------------------------------
@@ -138,7 +144,7 @@ void JumpBy::update(float t) {
     if (!m_target) return;
     m_startPosition += m_target->getPosition() - m_previousPosition;
     const float y = hopHeight(m_height, m_jumps, t) + m_delta.y * t;
-    m_target->setPosition(m_startPosition + Vec2(m_delta.x * t, y));
+    place(m_target, m_startPosition + Vec2(m_delta.x * t, y));
     m_previousPosition = m_target->getPosition();
 }
 
@@ -161,12 +167,12 @@ void JumpTo::startWithTarget(Node* target) {
 void JumpTo::update(float t) {
     if (!m_target) return;
     if (t == 1.f) {
-        m_target->setPosition(m_endPosition);
+        place(m_target, m_endPosition);
         return;
     }
     const Vec2 delta = m_endPosition - m_startPosition;
     const float y = hopHeight(m_height, m_jumps, t) + delta.y * t;
-    m_target->setPosition(m_startPosition + Vec2(delta.x * t, y));
+    place(m_target, m_startPosition + Vec2(delta.x * t, y));
 }
 
 // --- Bezier ----------------------------------------------------------------------
@@ -209,7 +215,7 @@ void BezierBy::update(float t) {
     if (!m_target) return;
     m_startPosition += m_target->getPosition() - m_previousPosition;
     const Vec2 offset = t == 1.f ? m_config.endPosition : bezierPoint(m_config, t);
-    m_target->setPosition(m_startPosition + offset);
+    place(m_target, m_startPosition + offset);
     m_previousPosition = m_target->getPosition();
 }
 
@@ -232,8 +238,8 @@ void BezierTo::startWithTarget(Node* target) {
 }
 void BezierTo::update(float t) {
     if (!m_target) return;
-    if (t == 1.f) m_target->setPosition(m_toConfig.endPosition);
-    else m_target->setPosition(m_startPosition + bezierPoint(m_config, t));
+    if (t == 1.f) place(m_target, m_toConfig.endPosition);
+    else place(m_target, m_startPosition + bezierPoint(m_config, t));
 }
 
 // --- ScaleTo / ScaleBy --------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/EventDispatcher.h"
@@ -20,6 +21,8 @@ Director::Director() {
     m_eventDispatcher = new EventDispatcher();
     scheduleActionPhase();
 }
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 void Director::scheduleActionPhase() {
     ActionManager* actions = m_actionManager;

@@ -38,6 +38,7 @@ class ActionManager;
 class EventDispatcher;
 class GLView;
 class TransitionScene;
+class TextureCache;
 
 // Never destroyed: nodes that live as long as the process (the back-end
 // services) reach the scheduler from their destructors at any time. A test
@@ -64,6 +65,8 @@ public:
     Scheduler* getScheduler() const { return m_scheduler; }
     ActionManager* getActionManager() const { return m_actionManager; }
     EventDispatcher* getEventDispatcher() const { return m_eventDispatcher; }
+    // The process's texture cache (the same as TextureCache::getInstance()).
+    TextureCache* getTextureCache() const;
 
     // --- view and geometry ---------------------------------------------------
     GLView* getOpenGLView() const { return m_glView; }

@@ -226,8 +226,10 @@ Scene* Node::getScene() const {
 
 void Node::markTransformDirty() { m_transformDirty = true; }
 
-void Node::setPosition(const Vec2& position) {
-    m_position = position;
+void Node::setPosition(const Vec2& position) { setPosition(position.x, position.y); }
+
+void Node::setPosition(float x, float y) {
+    m_position = Vec2(x, y);
     markTransformDirty();
 }
 

@@ -77,8 +77,16 @@ public:
     void setUserData(void* data) { m_userData = data; }
 
     // --- geometry ---------------------------------------------------------
+    // Two position setters that put the node at the same place.
+    // setPosition(const Vec2&) is the point setter: a subclass may override
+    // it to note the points it is given (calling Node::setPosition).
+    // setPosition(float x, float y) places the node without passing through
+    // such an override. The move actions (MoveBy, MoveTo, JumpBy, JumpTo,
+    // BezierBy, BezierTo, Place, and so their eased and composite forms) use
+    // setPosition(x, y): a node that records its own points keeps them while
+    // it slides. setPositionX and setPositionY go through the point setter.
     virtual void setPosition(const Vec2& position);
-    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    void setPosition(float x, float y);
     const Vec2& getPosition() const { return m_position; }
     float getPositionX() const { return m_position.x; }
     float getPositionY() const { return m_position.y; }

@@ -20,6 +20,14 @@ public:
     void release();
     // Schedules one release for the end of the current frame.
     Ref* autorelease();
+    // The one way an object stays alive across a callback of its own that
+    // may remove (and so release) it: called before calling out, it keeps
+    // the object until the end of the current frame, whatever the callback
+    // does. Menus, menu items and widgets use it around their callbacks.
+    void keepAliveForFrame() {
+        retain();
+        autorelease();
+    }
     unsigned int getReferenceCount() const { return m_refCount; }
 
     virtual ~Ref();

@@ -188,6 +188,24 @@ void TransitionFade::visit() {
 
 std::string TransitionFade::getDescription() const { return "TransitionFade"; }
 
+// --- fade up ------------------------------------------------------------------------------
+
+TransitionFadeUp* TransitionFadeUp::create(float duration, Scene* scene) {
+    return makeTransition<TransitionFadeUp>(duration, scene);
+}
+
+void TransitionFadeUp::applyProgress(float t) { m_progress = clampf(t, 0.f, 1.f); }
+
+float TransitionFadeUp::getOutSceneAlphaAt(float y) const {
+    const float h = Director::getInstance()->getWinSize().height;
+    if (!(h > 0.f)) return 1.f - m_progress;
+    // The edge's lower end moves from -kEdge to 1 (in window heights).
+    const float lower = m_progress * (1.f + kEdge) - kEdge;
+    return clampf((y / h - lower) / kEdge, 0.f, 1.f);
+}
+
+std::string TransitionFadeUp::getDescription() const { return "TransitionFadeUp"; }
+
 // --- cross fade -------------------------------------------------------------------------------
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {

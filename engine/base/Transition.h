@@ -116,6 +116,26 @@ protected:
     LayerColor* m_curtain = nullptr;  // a child of the transition
 };
 
+// The outgoing scene fades out from the bottom up over the incoming one: a
+// soft edge rises from below the bottom (t = 0) to above the top (t = 1);
+// below it the incoming scene shows, above it the outgoing one, and across
+// the edge (a quarter of the window high) the outgoing scene's opacity runs
+// from 0 to 1.
+class TransitionFadeUp : public TransitionScene {
+public:
+    static TransitionFadeUp* create(float duration, Scene* scene);
+    // The outgoing scene's opacity (0..1) at window height y.
+    float getOutSceneAlphaAt(float y) const;
+    std::string getDescription() const override;
+
+    static constexpr float kEdge = 0.25f;
+
+protected:
+    void applyProgress(float t) override;
+    bool inSceneOnTop() const override { return false; }
+    float m_progress = 0.f;
+};
+
 // The outgoing scene fades out over the incoming one.
 class TransitionCrossFade : public TransitionScene {
 public:

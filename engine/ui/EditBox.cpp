@@ -302,9 +302,8 @@ void EditBox::openKeyboard() {
     m_editing = true;
     g_editingBox = this;
     if (m_delegate) {
-        retain();
+        keepAliveForFrame();
         m_delegate->editBoxEditingDidBegin(this);
-        autorelease();
     }
 }
 
@@ -313,10 +312,9 @@ bool EditBox::applyText(const std::string& text, bool notify) {
     m_text = text;
     refreshLabels();
     if (notify && m_delegate) {
-        retain();
+        keepAliveForFrame();
         const std::string copy = m_text;
         m_delegate->editBoxTextChanged(this, copy);
-        autorelease();
     }
     return true;
 }
@@ -326,7 +324,7 @@ int EditBox::typeText(const std::string& utf8) {
     if (!m_editing) return 0;
     int accepted = 0;
     std::size_t i = 0;
-    retain();
+    keepAliveForFrame();
     while (i < utf8.size() && m_editing) {
         char32_t cp;
         bool valid;
@@ -338,7 +336,6 @@ int EditBox::typeText(const std::string& utf8) {
         applyText(m_text + piece, true);
         ++accepted;
     }
-    autorelease();
     return accepted;
 }
 
@@ -379,12 +376,11 @@ void EditBox::endEditing(EditBoxEndAction action) {
     m_editing = false;
     if (g_editingBox == this) g_editingBox = nullptr;
     if (!m_delegate) return;
-    retain();
+    keepAliveForFrame();
     EditBoxDelegate* d = m_delegate;
     d->editBoxEditingDidEndWithAction(this, action);
     if (m_delegate == d) d->editBoxEditingDidEnd(this);
     if (m_delegate == d) d->editBoxReturn(this);
-    autorelease();
 }
 
 void EditBox::setEnabled(bool enabled) {
@@ -394,10 +390,9 @@ void EditBox::setEnabled(bool enabled) {
 
 void EditBox::onTouchEnded(Touch* touch, Event* event) {
     const bool tapped = m_highlighted;
-    retain();
+    keepAliveForFrame();
     Widget::onTouchEnded(touch, event);
     if (tapped && isEnabled() && isRunning()) openKeyboard();
-    autorelease();
 }
 
 void EditBox::onExit() {

@@ -83,25 +83,21 @@ void Widget::registerTouchListener() {
     listener->setSwallowTouches(m_swallowTouches);
     // The widget is kept alive across each hook: a callback may remove it.
     listener->onTouchBegan = [this](Touch* t, Event* e) {
-        retain();
+        keepAliveForFrame();
         const bool claimed = onTouchBegan(t, e);
-        autorelease();
         return claimed;
     };
     listener->onTouchMoved = [this](Touch* t, Event* e) {
-        retain();
+        keepAliveForFrame();
         onTouchMoved(t, e);
-        autorelease();
     };
     listener->onTouchEnded = [this](Touch* t, Event* e) {
-        retain();
+        keepAliveForFrame();
         onTouchEnded(t, e);
-        autorelease();
     };
     listener->onTouchCancelled = [this](Touch* t, Event* e) {
-        retain();
+        keepAliveForFrame();
         onTouchCancelled(t, e);
-        autorelease();
     };
     listener->retain();
     m_touchListener = listener;

@@ -312,3 +312,63 @@ TEST_F(ActionTest, OddFrameDeltasDoNotMoveTime) {
 }  // namespace
 }  // namespace test
 }  // namespace engine
+
+namespace engine {
+namespace test {
+namespace {
+
+// A node that notes the points given through its own point setter, as a
+// ludo coin notes its yard spot.
+class SpotNode : public Node {
+public:
+    static SpotNode* make() {
+        auto* n = new SpotNode();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void setPosition(const Vec2& p) override {
+        spot = p;
+        Node::setPosition(p);
+    }
+    using Node::setPosition;
+    Vec2 spot;
+};
+
+TEST_F(ActionTest, MoveActionsPlaceThroughTheCoreSetterAndLeaveTheOwnSpot) {
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*()> make;
+        Vec2 end;
+    };
+    const std::vector<Case> cases = {
+        {"MoveTo", [] { return MoveTo::create(0.2f, Vec2(50, 60)); }, Vec2(50, 60)},
+        {"MoveBy", [] { return MoveBy::create(0.2f, Vec2(5, 5)); }, Vec2(15, 25)},
+        {"JumpTo", [] { return JumpTo::create(0.2f, Vec2(40, 20), 30.f, 2); }, Vec2(40, 20)},
+        {"BezierTo", [] { return BezierTo::create(0.2f, BezierConfig{Vec2(70, 0), Vec2(0, 50), Vec2(50, 50)}); },
+         Vec2(70, 0)},
+        {"Place", [] { return Place::create(Vec2(1, 2)); }, Vec2(1, 2)},
+        {"eased MoveTo", [] { return EaseIn::create(MoveTo::create(0.2f, Vec2(9, 9)), 2.f); }, Vec2(9, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpotNode* coin = SpotNode::make();
+        m_scene->addChild(coin);
+        coin->setPosition(Vec2(10, 20));  // the yard spot
+        coin->runAction(c.make());
+        stepFrames(20);
+        EXPECT_EQ(coin->getPosition(), c.end);
+        EXPECT_EQ(coin->spot, Vec2(10, 20));
+        // Both setters put the node at the same place.
+        coin->setPosition(3.f, 4.f);
+        EXPECT_EQ(coin->getPosition(), Vec2(3, 4));
+        EXPECT_EQ(coin->spot, Vec2(10, 20));
+        coin->setPosition(Vec2(3, 4));
+        EXPECT_EQ(coin->spot, Vec2(3, 4));
+        coin->removeFromParent();
+    }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace engine

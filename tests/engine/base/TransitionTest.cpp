@@ -218,3 +218,36 @@ TEST_F(TransitionTest, ResetDuringATransitionFreesBothScenes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fade-up: the old scene clears from the bottom up; a 0.5 s one (the
+// daily quiz's way back to the hub) hands over after 30 frames of 1/60 s.
+TEST_F(TransitionTest, FadeUpClearsTheOldSceneFromTheBottomUp) {
+    HookScene* b = HookScene::make("B");
+    auto* fade = TransitionFadeUp::create(0.5f, b);
+    ASSERT_NE(fade, nullptr);
+    director()->replaceScene(fade);
+    stepFrames(1);  // entered; progress 0: the old scene shows everywhere
+    const float h = director()->getWinSize().height;
+    EXPECT_FLOAT_EQ(fade->getOutSceneAlphaAt(0.f), 1.f);
+    EXPECT_FLOAT_EQ(fade->getOutSceneAlphaAt(h), 1.f);
+    // Half way the edge lies around the middle: clear below it, whole above.
+    stepFrames(15);
+    EXPECT_NEAR(fade->getProgress(), 0.5f, 0.001f);
+    EXPECT_FLOAT_EQ(fade->getOutSceneAlphaAt(0.f), 0.f);
+    EXPECT_FLOAT_EQ(fade->getOutSceneAlphaAt(h), 1.f);
+    const float mid = fade->getOutSceneAlphaAt(h * 0.5f);
+    EXPECT_GT(mid, 0.f);
+    EXPECT_LT(mid, 1.f);
+    // Lower is always at least as clear as higher.
+    float last = 0.f;
+    for (float y = 0.f; y <= h; y += h / 16.f) {
+        EXPECT_GE(fade->getOutSceneAlphaAt(y), last);
+        last = fade->getOutSceneAlphaAt(y);
+    }
+    EXPECT_EQ(framesUntilRunning(b), 15);  // 30 frames after it was entered
+    EXPECT_EQ(log, (std::vector<std::string>{"exitStart A", "enter B", "exit A", "finish B", "cleanup A"}));
+}
+
+}  // namespace
