@@ -383,8 +383,7 @@ TEST_F(UserDefaultTest, KillDuringFlushAlwaysLeavesAFlushedGeneration) {
             ::close(ready[0]);
             UserDefault* s = UserDefault::getInstance();
             int gen = s->getIntegerForKey("gen");
-            char c = 1;
-            if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+            bool told = false;
             for (;;) {
                 ++gen;
                 for (const auto& k : keys) s->setIntegerForKey(k.c_str(), gen);
@@ -395,6 +394,14 @@ TEST_F(UserDefaultTest, KillDuringFlushAlwaysLeavesAFlushedGeneration) {
                     s->setBoolForKey("even", true);
                 s->setIntegerForKey("gen", gen);
                 s->flush();
+                // The kill's random delay counts from the first flush, so a
+                // slow (loaded) disk still sees kills in the middle of later
+                // flushes rather than only before the first.
+                if (!told) {
+                    char c = 1;
+                    if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+                    told = true;
+                }
             }
         }
         ::close(ready[1]);
