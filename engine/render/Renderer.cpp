@@ -152,6 +152,8 @@ Renderer::Kind Renderer::kindOf(const Node* node) {
         kind = Kind::LABEL;
     } else if (dynamic_cast<const Sprite*>(node)) {
         kind = Kind::SPRITE;
+    } else if (dynamic_cast<const LayerGradient*>(node)) {
+        kind = Kind::LAYER_GRADIENT;
     } else if (dynamic_cast<const LayerColor*>(node)) {
         kind = Kind::LAYER_COLOR;
     } else if (dynamic_cast<const DrawNode*>(node)) {
@@ -220,6 +222,9 @@ void Renderer::drawSelf(Node* node, Kind kind, const AffineTransform& toDevice) 
         case Kind::LAYER_COLOR:
             drawLayerColor(static_cast<LayerColor*>(node), toDevice);
             break;
+        case Kind::LAYER_GRADIENT:
+            drawLayerGradient(static_cast<LayerGradient*>(node), toDevice);
+            break;
         case Kind::LAYOUT:
             drawLayout(static_cast<ui::Layout*>(node), toDevice);
             break;
@@ -272,7 +277,29 @@ void Renderer::drawTransition(TransitionScene* transition, const AffineTransform
         cairo_pop_group_to_source(m_cr);
         cairo_paint_with_alpha(m_cr, alpha);
     };
-    if (dynamic_cast<TransitionFade*>(transition)) {
+    if (auto* fadeUp = dynamic_cast<TransitionFadeUp*>(transition)) {
+        // The new scene below; the old one over it, faded through a soft
+        // edge that rises up the window.
+        scene(in);
+        if (out) {
+            const float h = Director::getInstance()->getWinSize().height;
+            const float lower = fadeUp->getProgress() * (1.f + TransitionFadeUp::kEdge) - TransitionFadeUp::kEdge;
+            const Vec2 clear = m_designToFrame.apply(Vec2(0.f, lower * h));
+            const Vec2 opaque = m_designToFrame.apply(Vec2(0.f, (lower + TransitionFadeUp::kEdge) * h));
+            cairo_push_group(m_cr);
+            visit(out, m_designToFrame);
+            cairo_pop_group_to_source(m_cr);
+            cairo_pattern_t* edge = cairo_pattern_create_linear(clear.x, clear.y, opaque.x, opaque.y);
+            cairo_pattern_set_extend(edge, CAIRO_EXTEND_PAD);
+            cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 0);
+            cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 1);
+            cairo_save(m_cr);
+            cairo_identity_matrix(m_cr);
+            cairo_mask(m_cr, edge);
+            cairo_restore(m_cr);
+            cairo_pattern_destroy(edge);
+        }
+    } else if (dynamic_cast<TransitionFade*>(transition)) {
         // The old scene until the middle, then the new one, under the curtain.
         scene(transition->getProgress() >= 0.5f ? in : out);
     } else if (dynamic_cast<TransitionCrossFade*>(transition)) {
@@ -394,6 +421,31 @@ void Renderer::drawLayerColor(LayerColor* layer, const AffineTransform& toDevice
     if (stencilFill(unit(c.a))) return;
     setColor(m_cr, Color3B(c.r, c.g, c.b), unit(c.a));
     cairo_fill(m_cr);
+}
+
+void Renderer::drawLayerGradient(LayerGradient* layer, const AffineTransform& toDevice) {
+    const Size s = layer->getContentSize();
+    if (s.width <= 0.f || s.height <= 0.f) return;
+    const float opacity = drawnAlpha(layer);
+    setMatrix(toDevice);
+    cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+    const float startAlpha = unit(layer->getStartOpacity()) * opacity;
+    const float endAlpha = unit(layer->getEndOpacity()) * opacity;
+    if (stencilFill(std::max(startAlpha, endAlpha))) return;
+    // From the corner farthest back along the direction to the one farthest
+    // along it, through the middle.
+    const Vec2 v = layer->getVector();
+    const float half = 0.5f * (std::fabs(v.x) * s.width + std::fabs(v.y) * s.height);
+    const Vec2 mid(0.5f * s.width, 0.5f * s.height);
+    cairo_pattern_t* gradient =
+        cairo_pattern_create_linear(mid.x - v.x * half, mid.y - v.y * half, mid.x + v.x * half, mid.y + v.y * half);
+    const Color3B a = layer->getStartColor();
+    const Color3B b = layer->getEndColor();
+    cairo_pattern_add_color_stop_rgba(gradient, 0, unit(a.r), unit(a.g), unit(a.b), startAlpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, unit(b.r), unit(b.g), unit(b.b), endAlpha);
+    cairo_set_source(m_cr, gradient);
+    cairo_fill(m_cr);
+    cairo_pattern_destroy(gradient);
 }
 
 void Renderer::drawLayout(ui::Layout* layout, const AffineTransform& toDevice) {

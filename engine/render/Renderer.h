@@ -6,6 +6,8 @@
 //
 // What each kind of node draws:
 //   LayerColor          its rectangle in its colour;
+//   LayerGradient       its rectangle from the start to the end colour and
+//                       opacity along its direction;
 //   ui::Layout          its background colour or gradient; a clipping
 //                       layout (and anything else that sets the scissor box
 //                       around its children) clips them to the box;
@@ -24,7 +26,8 @@
 //   SkeletonAnimation   its stand-in picture (a card with the skeleton's
 //                       name when it has none) captioned with the current
 //                       animation's name;
-//   TransitionScene     both scenes as they slide or fade.
+//   TransitionScene     both scenes as they slide or fade (the fade-up's old
+//                       scene through its rising soft edge).
 // The stencil counts what the engine's touch tests count (filled shapes,
 // the rectangles of colour layers, sprites and nine-slice sprites), so what
 // a player sees through a clip is what a touch can reach.
@@ -48,6 +51,7 @@ class Sprite;
 class Label;
 class DrawNode;
 class LayerColor;
+class LayerGradient;
 class ClippingNode;
 class ProgressTimer;
 class ParticleSystem;
@@ -88,7 +92,7 @@ public:
 
 private:
     enum class Kind {
-        PLAIN, LAYER_COLOR, LAYOUT, SPRITE, SCALE9, LABEL, DRAW_NODE, PROGRESS, CLIPPING, PARTICLES,
+        PLAIN, LAYER_COLOR, LAYER_GRADIENT, LAYOUT, SPRITE, SCALE9, LABEL, DRAW_NODE, PROGRESS, CLIPPING, PARTICLES,
         SKELETON, TRANSITION
     };
     Kind kindOf(const Node* node);
@@ -100,6 +104,7 @@ private:
     void drawClipping(ClippingNode* clip, const AffineTransform& toDevice);
 
     void drawLayerColor(LayerColor* layer, const AffineTransform& toDevice);
+    void drawLayerGradient(LayerGradient* layer, const AffineTransform& toDevice);
     void drawLayout(ui::Layout* layout, const AffineTransform& toDevice);
     void drawSprite(Sprite* sprite, const AffineTransform& toDevice, const Color3B& color, float alpha);
     void drawScale9(ui::Scale9Sprite* sprite, const AffineTransform& toDevice);

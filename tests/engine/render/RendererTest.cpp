@@ -373,6 +373,38 @@ TEST_F(RendererTest, AdditiveParticlesAddUpWhereTheyOverlap) {
     EXPECT_TRUE(near(at(4, 4), Color4B(0, 0, 100, 255))) << "outside the particles";
 }
 
+TEST_F(RendererTest, GradientLayerRunsFromItsStartToItsEndColourAlongItsDirection) {
+    Scene* scene = runScene();
+    // The default direction: the start colour at the top edge.
+    scene->addChild(LayerGradient::create(kRed, kBlue));
+    LayerGradient* sideways = LayerGradient::create(kBlack, kWhite, Vec2(1.f, 0.f));
+    sideways->changeWidthAndHeight(64.f, 16.f);
+    scene->addChild(sideways);
+    draw();
+    EXPECT_TRUE(near(at(32, 63.5f), kRed, 12)) << text(at(32, 63.5f));
+    EXPECT_TRUE(near(at(32, 32), Color4B(128, 0, 128, 255), 24)) << text(at(32, 32));
+    EXPECT_TRUE(near(at(32, 16.5f), Color4B(64, 0, 191, 255), 24)) << text(at(32, 16.5f));
+    EXPECT_TRUE(near(at(0.5f, 8), kBlack, 12)) << text(at(0.5f, 8));
+    EXPECT_TRUE(near(at(63.5f, 8), kWhite, 12)) << text(at(63.5f, 8));
+}
+
+TEST_F(RendererTest, FadeUpShowsTheNewSceneBelowItsRisingEdgeAndTheOldAbove) {
+    Scene* out = runScene();
+    out->addChild(LayerColor::create(kRed, 64.f, 64.f));
+    Scene* in = Scene::create();
+    in->addChild(LayerColor::create(kBlue, 64.f, 64.f));
+    director()->replaceScene(TransitionFadeUp::create(1.f, in));
+    stepFrames(1);
+    stepSeconds(0.5f);
+    draw();
+    // Half way the edge runs from 3/8 to 5/8 of the height.
+    EXPECT_TRUE(near(at(32, 8), kBlue)) << text(at(32, 8));
+    EXPECT_TRUE(near(at(32, 56), kRed)) << text(at(32, 56));
+    const Color4B mid = at(32, 32);
+    EXPECT_GT(mid.r, 80);
+    EXPECT_GT(mid.b, 80);
+}
+
 TEST_F(RendererTest, SlideTransitionShowsBothScenesOnTheWay) {
     Scene* out = runScene();
     out->addChild(LayerColor::create(kRed, 64.f, 64.f));
