@@ -59,6 +59,17 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
                    static_cast<uint8_t>(a.b * b.b / 255));
 }
 
+// Fills the current path with a linear gradient between two points.
+void fillGradient(cairo_t* cr, const Vec2& from, const Color3B& a, float alphaA, const Vec2& to, const Color3B& b,
+                  float alphaB) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, unit(a.r), unit(a.g), unit(a.b), alphaA);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, unit(b.r), unit(b.g), unit(b.b), alphaB);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
 // Fills the current path with the current source at an opacity.
 void fillWithAlpha(cairo_t* cr, float alpha) {
     if (alpha >= 1.f) {
@@ -437,15 +448,8 @@ void Renderer::drawLayerGradient(LayerGradient* layer, const AffineTransform& to
     const Vec2 v = layer->getVector();
     const float half = 0.5f * (std::fabs(v.x) * s.width + std::fabs(v.y) * s.height);
     const Vec2 mid(0.5f * s.width, 0.5f * s.height);
-    cairo_pattern_t* gradient =
-        cairo_pattern_create_linear(mid.x - v.x * half, mid.y - v.y * half, mid.x + v.x * half, mid.y + v.y * half);
-    const Color3B a = layer->getStartColor();
-    const Color3B b = layer->getEndColor();
-    cairo_pattern_add_color_stop_rgba(gradient, 0, unit(a.r), unit(a.g), unit(a.b), startAlpha);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, unit(b.r), unit(b.g), unit(b.b), endAlpha);
-    cairo_set_source(m_cr, gradient);
-    cairo_fill(m_cr);
-    cairo_pattern_destroy(gradient);
+    fillGradient(m_cr, mid - v * half, layer->getStartColor(), startAlpha, mid + v * half, layer->getEndColor(),
+                 endAlpha);
 }
 
 void Renderer::drawLayout(ui::Layout* layout, const AffineTransform& toDevice) {
@@ -466,14 +470,8 @@ void Renderer::drawLayout(ui::Layout* layout, const AffineTransform& toDevice) {
         return;
     }
     // From the start colour at the top to the end colour at the bottom.
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, s.height, 0, 0);
-    const Color3B a = layout->getBackGroundStartColor();
-    const Color3B b = layout->getBackGroundEndColor();
-    cairo_pattern_add_color_stop_rgba(gradient, 0, unit(a.r), unit(a.g), unit(a.b), alpha);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, unit(b.r), unit(b.g), unit(b.b), alpha);
-    cairo_set_source(m_cr, gradient);
-    cairo_fill(m_cr);
-    cairo_pattern_destroy(gradient);
+    fillGradient(m_cr, Vec2(0.f, s.height), layout->getBackGroundStartColor(), alpha, Vec2::ZERO,
+                 layout->getBackGroundEndColor(), alpha);
 }
 
 // --- pictures ----------------------------------------------------------------------------
