@@ -18,6 +18,7 @@
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
+#include "wordhunt/MultiPlayer.h"
 #include "wordhunt/WordHuntCommon.h"
 #include "wordhunt/progression/ProgressionManager.h"
 
@@ -391,8 +392,8 @@ void LevelManager::parseJsonForRush() {
 }
 
 void LevelManager::playMultiplayer() {
-    m_iAITime = MultiplayerHud::returnAITime();
-    const int planId = MultiplayerHud::getNextQuestion();
+    m_iAITime = MultiPlayer::returnAITime();
+    const int planId = MultiPlayer::getInstance()->getNextQuestion();
     if (planId < 0) {
         if (MultiplayerHud* hud = m_pGameLayer->getMultiplayerHud()) hud->TimeOutCondition();
         return;

@@ -1,0 +1,96 @@
+#include "wordhunt/ModeCommon.h"
+
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/storage/UserDefault.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace wordhunt {
+
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+UserDefault* store() { return UserDefault::getInstance(); }
+
+std::string tr(const std::string& tag) {
+    return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+}
+
+void toast(const std::string& tag) { bridge()->ShowToastMessage(tr(tag)); }
+
+Sprite* picture(const std::string& file) {
+    Sprite* sprite = Sprite::create(file);
+    return sprite != nullptr ? sprite : Sprite::create();
+}
+
+Label* ttfLabel(const std::string& text, float size) {
+    return Label::createWithTTF(text, "Fonts/Oswald.ttf", size, Size::ZERO, TextHAlignment::CENTER,
+                                TextVAlignment::CENTER);
+}
+
+Label* systemLabel(const std::string& text, float size, const Size& box, TextHAlignment h, TextVAlignment v) {
+    return Label::createWithSystemFont(text, "Fonts/Oswald.ttf", size, box, h, v);
+}
+
+void post(const FirEvent& e) {
+    bridge()->PostFirBaseAnalyticsEvents(e.name, e.k[0], e.v[0], e.k[1], e.v[1], e.k[2], e.v[2], e.nk[0], e.nv[0],
+                                         e.nk[1], e.nv[1], e.nk[2], e.nv[2], e.nk[3], e.nv[3], e.nk[4], e.nv[4],
+                                         e.value, e.hasValue);
+}
+
+bool interstitialDue() {
+    const int now = Clock::secondsOfDay();
+    const int stored = store()->getIntegerForKey("LAUNCHADSTARTTIME");
+    const int elapsed = ((now - stored) % 86400 + 86400) % 86400;
+    return elapsed >= me_iAdsDisplayCount;
+}
+
+void resetInterstitialClock() {
+    store()->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay());
+    store()->flush();
+}
+
+float respectiveHeight(float y) { return 1024.f - me_fScaleY * (1024.f - y); }
+
+namespace {
+struct LevelRow {
+    const char* language;
+    int* global;
+};
+const LevelRow kRows[] = {
+    {"BANGLA", &me_iBanglaLevelNum},     {"BANGLADESH", &me_iBangladeshLevelNum}, {"ENGLISH", &me_iEnglishLevelNum},
+    {"GUJARATI", &me_iGujaratiLevelNum}, {"HINDI", &me_iHindiLevelNum},           {"KANNADA", &me_iKannadaLevelNum},
+    {"MALAYALAM", &me_iMalyalamLevelNum}, {"MARATHI", &me_iMarathiLevelNum},      {"ODIA", &me_iOdiaLevelNum},
+    {"TAMIL", &me_iTamilLevelNum},       {"TELUGU", &me_iTeluguLevelNum},
+};
+const LevelRow* row() {
+    for (const LevelRow& r : kRows) {
+        if (me_Language == r.language) return &r;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::string xpKey() { return row() != nullptr ? me_Language + "_XP_COUNT" : std::string(); }
+std::string levelKey() { return row() != nullptr ? "LEVEL_" + me_Language + "_PLAYER" : std::string(); }
+int* levelGlobal() { return row() != nullptr ? row()->global : nullptr; }
+
+void playLoop(const std::string& file) {
+    if (!me_bSound) return;
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->stopBackgroundMusic();
+    audio->stopAllEffects();
+    audio->playBackgroundMusic(file, true);
+}
+
+void stopSounds() {
+    if (!me_bSound) return;
+    AudioEngine::getInstance()->stopBackgroundMusic();
+    AudioEngine::getInstance()->stopAllEffects();
+}
+
+}  // namespace wordhunt

@@ -1,0 +1,166 @@
+#include "wordhunt/MultiPlayerBettingLayer.h"
+
+#include "backend/PlayerController.h"
+#include "common/Globals.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/storage/UserDefault.h"
+#include "platform/InterfaceManager.h"
+#include "common/PlayerMatchLayer.h"
+#include "popups/BetSelectionPopup.h"
+#include "wordhunt/MenuLayer.h"
+#include "wordhunt/ModeCommon.h"
+#include "wordhunt/WordHuntCommon.h"
+
+using namespace engine;
+using namespace wordhunt;
+
+namespace {
+void pauseTree(Node* node) {
+    node->pause();
+    for (Node* child : node->getChildren()) pauseTree(child);
+}
+}  // namespace
+
+MultiPlayerBettingLayer::MultiPlayerBettingLayer(MenuLayer* menu) : m_pMenuLayer(menu) {
+    init();
+    setName("MultiPlayerBettingLayer");
+    AddBetSelectionPopUp();
+}
+
+MultiPlayerBettingLayer::~MultiPlayerBettingLayer() {
+    if (m_sprDimBg != nullptr) m_sprDimBg->removeFromParentAndCleanup(true);
+    m_sprDimBg = nullptr;
+    if (m_pBetPopUp != nullptr) {
+        m_pBetPopUp->removeFromParentAndCleanup(true);
+        m_pBetPopUp->release();
+        m_pBetPopUp = nullptr;
+    }
+    removeAllChildrenWithCleanup(true);
+}
+
+void MultiPlayerBettingLayer::AddAlphaBg() {
+    m_sprDimBg = picture("particle.png");
+    m_sprDimBg->setName("BettingDimBackground");
+    m_sprDimBg->setOpacity(0);
+    m_sprDimBg->setScaleX(12.f);
+    m_sprDimBg->setScaleY(16.f);
+    m_sprDimBg->setColor(Color3B(47, 52, 56));
+    m_sprDimBg->setPosition(Vec2(384.f, 512.f));
+    addChild(m_sprDimBg);
+}
+
+void MultiPlayerBettingLayer::RemoveAlphaBg() {
+    if (m_sprDimBg == nullptr) return;
+    m_sprDimBg->removeFromParentAndCleanup(true);
+    m_sprDimBg = nullptr;
+}
+
+void MultiPlayerBettingLayer::showPopUp(int type) {
+    AddAlphaBg();
+    m_pBetPopUp = new BetSelectionPopup(
+        [this, type]() {
+            if (type == 33) {
+                PopUpCallBack();
+            } else {
+                MatcLayerPopUpCallBack();
+            }
+        },
+        type);
+    m_pBetPopUp->setPosition(Vec2(-384.f, 512.f));
+    m_pBetPopUp->setScaleX(1.05f);
+    m_pBetPopUp->setScaleY(1.05f * me_fScaleY);
+    addChild(m_pBetPopUp, 3);
+    m_sprDimBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fDimOpacity)));
+    m_bLeaving = false;
+    PopUpEnterAnimation();
+}
+
+void MultiPlayerBettingLayer::AddBetSelectionPopUp() { showPopUp(33); }
+void MultiPlayerBettingLayer::AddPlayerMatchingPopUp() { showPopUp(34); }
+
+void MultiPlayerBettingLayer::PlayTransitionSound() { playSound("Sound/sfx_transition.mp3"); }
+
+void MultiPlayerBettingLayer::PopUpEnterAnimation() {
+    if (m_pBetPopUp == nullptr) return;
+    m_pBetPopUp->runAction(Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
+                                         CallFunc::create([this]() { PlayTransitionSound(); }), nullptr));
+}
+
+void MultiPlayerBettingLayer::PopUpExitAnimation() {
+    if (m_bLeaving || m_pBetPopUp == nullptr) return;
+    m_bLeaving = true;
+    if (Sprite* bg = m_sprDimBg) {
+        bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0),
+                                       CallFunc::create([this, bg]() {
+                                           if (m_sprDimBg == bg) RemoveAlphaBg();
+                                       }),
+                                       nullptr));
+    }
+    m_pBetPopUp->stopAllActions();
+    m_pBetPopUp->runAction(
+        Sequence::create(Spawn::create(EaseElasticIn::create(MoveTo::create(0.5f, Vec2(-384.f, 512.f)), 0.85f),
+                                       CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
+                         CallFunc::create([this]() { UnLoadPopUp(); }), nullptr));
+}
+
+void MultiPlayerBettingLayer::PopUpCallBack() {
+    if (m_pBetPopUp == nullptr) return;
+    if (bridge()->isNetworkAvailable()) {
+        m_bIsBetSelected = m_pBetPopUp->m_ResultName != "Close";
+        PopUpExitAnimation();
+    } else {
+        m_bIsBetSelected = false;
+        PopUpExitAnimation();
+        toast("CheckingInternet");
+    }
+}
+
+void MultiPlayerBettingLayer::MatcLayerPopUpCallBack() {
+    if (m_pBetPopUp == nullptr) return;
+    m_bIsBetSelected = false;
+    m_bIsMatchFound = m_pBetPopUp->m_ResultName != "Close";
+    PopUpExitAnimation();
+}
+
+void MultiPlayerBettingLayer::UnLoadPopUp() {
+    if (m_pBetPopUp != nullptr) {
+        BetSelectionPopup* popup = m_pBetPopUp;
+        m_pBetPopUp = nullptr;
+        popup->stopAllActions();
+        popup->removeFromParentAndCleanup(true);
+        popup->release();
+    }
+    MenuLayer* menu = m_pMenuLayer;
+    if (m_bIsBetSelected) {
+        const int fee = store()->getIntegerForKey("BetEntryFee");
+        if (PlayerController::sharedController()->getCoinCount() < fee) {
+            bridge()->PostAnalyticsEvents("Multiplayer", me_Language, "Not_Enough_Coins_Bet_" + std::to_string(fee), 0);
+            store()->flush();
+            menu->CheckOptionForEarnCoins();
+        } else {
+            AddPlayerMatchingPopUp();
+        }
+    } else if (m_bIsMatchFound) {
+        menu->removeMatchLayer(true);
+    } else {
+        menu->removeMatchLayer(false);
+    }
+}
+
+bool MultiPlayerBettingLayer::OnTouchBegan(const Vec2& /*point*/) { return m_pBetPopUp != nullptr; }
+
+void MultiPlayerBettingLayer::OnKeyButtonPressed() {
+    if (m_pBetPopUp == nullptr || m_bLeaving) return;
+    if (m_pBetPopUp->getType() == BetSelectionPopup::kMatching && m_pBetPopUp->isMatched()) return;
+    m_bIsBetSelected = false;
+    // The search stops before the slide: an opponent found during it would
+    // take the fee for a match that never starts.
+    m_pBetPopUp->stopAllActions();
+    if (PlayerMatchLayer* roulette = m_pBetPopUp->getMatchLayer()) pauseTree(roulette);
+    m_pBetPopUp->m_bIsButtonPressed = true;
+    m_pMenuLayer->UpdateMenuData();
+    PopUpExitAnimation();
+}

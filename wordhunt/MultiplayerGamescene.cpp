@@ -1,0 +1,761 @@
+#include "wordhunt/MultiplayerGamescene.h"
+
+#include <cstdio>
+
+#include "common/AdsPrioritywrapper.h"
+#include "common/CMenuItemImage.h"
+#include "common/GameManager.h"
+#include "common/Globals.h"
+#include "common/SessionManager.h"
+#include "common/ShutterAnimation.h"
+#include "common/TimerClass.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/Event.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Transition.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "platform/InterfaceManager.h"
+#include "popups/MGameCompletePopUp.h"
+#include "popups/PopUpManager.h"
+#include "popups/Tonts.h"
+#include "stats/StatsManager.h"
+#include "wordhunt/AnswerGrid.h"
+#include "wordhunt/ClueGrid.h"
+#include "wordhunt/GameLayer.h"
+#include "wordhunt/LevelManager.h"
+#include "wordhunt/MenuLayer.h"
+#include "wordhunt/ModeCommon.h"
+#include "wordhunt/MultiPlayer.h"
+#include "wordhunt/PlayerOpponentManager.h"
+#include "wordhunt/WordHuntCommon.h"
+
+using namespace engine;
+using namespace wordhunt;
+
+namespace {
+constexpr int kTag = 1;
+GameManager* game() { return GameManager::getInstance(); }
+SessionManager* session() { return SessionManager::getInstance(); }
+
+std::string clockText(int s) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02d:%02d", (s / 60) % 60, s % 60);
+    return text;
+}
+
+// A plate of "Coins_Back.png" with its tinted inlay.
+Sprite* plate(const Vec2& at, float sx, const Color3B& inlay) {
+    Sprite* back = picture("Coins_Back.png");
+    back->setPosition(at);
+    back->setScaleX(sx);
+    back->setScaleY(0.9f * me_fScaleY);
+    Sprite* inner = picture("Coins_Back.png");
+    inner->setPosition(Vec2(back->getContentSize().width / 2.f, back->getContentSize().height / 2.f));
+    inner->setScaleX(0.96f);
+    inner->setScaleY(0.8f);
+    inner->setColor(inlay);
+    back->addChild(inner, 1);
+    return back;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// MultiplayerGamescene
+
+MultiplayerGamescene::MultiplayerGamescene() {
+    init();
+    setName("MultiplayerGamescene");
+    me_eGameMode = 3;
+    AdsPrioritywrapper::getInstance()->ShowBanner();
+    addChild(LayerColor::create(me_colorBg));
+    // A new match reads a new plan; the first puzzle of a match always does,
+    // so a plan left over from an interrupted match is never played on.
+    if (store()->getBoolForKey("READMULTIPLAYERDATA") || !me_bIsShutter) {
+        StatsManager::getInstance()->updateQuestionNumbersInArrays();
+        MultiPlayer::getInstance()->readData();
+        store()->setBoolForKey("READMULTIPLAYERDATA", false);
+    }
+    m_pGameLayer = new GameLayer(false, std::function<void()>());
+    m_pGameLayer->autorelease();
+    addChild(m_pGameLayer);
+    m_pHud = new MultiplayerHud();
+    m_pHud->autorelease();
+    addChild(m_pHud);
+    m_pGameLayer->setHudLayer(m_pHud, me_eGameMode);
+    m_pHud->setGameLayer(m_pGameLayer);
+}
+
+MultiplayerGamescene::~MultiplayerGamescene() { removeAllChildrenWithCleanup(true); }
+
+// ---------------------------------------------------------------------------
+// Construction
+
+MultiplayerHud::MultiplayerHud() {
+    init();
+    setName("MultiplayerHud");
+    breadcrumb("WH_MultiplayerHud", "Constructor");
+    me_strLoaction = "WordHuntMultiplayer";
+    bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
+    m_pPopUpManager = PopUpManager::create(this, eScreenType_MultiplayerHud);
+    addChild(m_pPopUpManager, 5);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* e) { onKeyPressed(static_cast<int>(code), e); };
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(static_cast<int>(code), e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    m_pTonts = new Tonts([this]() { TontsCallBack(); });
+    m_pTonts->setPosition(Vec2(-100.f, respectiveHeight(140.f)));
+    m_pTonts->setScaleY(me_fScaleY);
+    addChild(m_pTonts, 2);
+    m_pTonts->disablePlayerTouches();
+    m_pShutter = new ShutterAnimation();
+    m_pShutter->autorelease();
+    addChild(m_pShutter, 1);
+    buildLayout();
+    setEnableUIButtons(false);
+    if (me_bIsShutter) {
+        m_pShutter->CloseShutter();
+        m_pShutter->doShutterAnimation(eShutterAnimationType_Open, [this]() { startGame(); });
+    } else {
+        session()->setShutterMessageType(eShutterMessageType_Title);
+        m_pShutter->CloseShutter();
+        Action* start = Sequence::create(DelayTime::create(0.6f), CallFunc::create([this]() { LoadPuzzle(); }), nullptr);
+        start->setTag(kTag);
+        runAction(start);
+    }
+}
+
+MultiplayerHud::~MultiplayerHud() {
+    breadcrumb("WH_MultiplayerHud", "Destructor");
+    if (m_pTonts != nullptr) {
+        m_pTonts->stopAllActions();
+        m_pTonts->removeFromParentAndCleanup(true);
+        m_pTonts->release();
+        m_pTonts = nullptr;
+    }
+    if (m_pShutter != nullptr) {
+        m_pShutter->stopAllActions();
+        m_pShutter->removeFromParentAndCleanup(true);
+        m_pShutter = nullptr;
+    }
+    if (m_pResultPopUp != nullptr) {
+        m_pResultPopUp->removeFromParentAndCleanup(true);
+        m_pResultPopUp->release();
+        m_pResultPopUp = nullptr;
+    }
+    if (m_pOpponentManager != nullptr) m_pOpponentManager->release();
+    m_pOpponentManager = nullptr;
+    removeAllChildrenWithCleanup(true);
+}
+
+float MultiplayerHud::getRespectiveHeight(float y) { return respectiveHeight(y); }
+
+CMenuItemImage* MultiplayerHud::getButtonMadeSmallest(const std::function<void(Ref*)>& callback) {
+    Sprite* normal = picture("SquareButton_N.png");
+    Sprite* pressed = picture("SquareButton_P.png");
+    for (Sprite* image : {normal, pressed}) {
+        Sprite* fill = picture("SquareFill.png");
+        fill->setPosition(Vec2(0.5f * image->getContentSize().width,
+                               image->getContentSize().height * (image == normal ? 0.54f : 0.44f)));
+        fill->setColor(me_colorButton);
+        image->addChild(fill);
+    }
+    return CMenuItemImage::create(normal, pressed, callback, Vec2(0.f, -10.f));
+}
+
+void MultiplayerHud::buildLayout() {
+    const auto h = [](float y) { return respectiveHeight(y); };
+    UserDefault* kv = store();
+    Sprite* strip = picture("particle.png");
+    strip->setName("TopStrip");
+    strip->setPosition(Vec2(384.f, h(968.f)));
+    strip->setColor(me_colorTopBar);
+    strip->setOpacity(100);
+    strip->setScaleX(12.f);
+    strip->setScaleY(2.25f * me_fScaleY);
+    addChild(strip, 1);
+
+    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
+                                           [this](Ref*) { onBackButtonPressed(); });
+    m_pBackButton->setName("BackButton");
+    m_pBackButton->setPosition(Vec2(0.5f * m_pBackButton->getContentSize().width + 20.f, h(968.f)));
+    m_pBackButton->setScaleY(me_fScaleY);
+    m_pBackButton->setEnabled(false);
+
+    m_lblHiddenName = systemLabel(kv->getStringForKey("PlayerProfileName", "Guest"), 20, Size(0.f, 350.f));
+    m_lblHiddenName->setVisible(false);
+    m_lblHiddenName->setPosition(Vec2(0.5f * m_lblHiddenName->getContentSize().width + 126.f, h(988.f)));
+    addChild(m_lblHiddenName, 1);
+
+    m_lblTimer = ttfLabel(clockText(m_iTimeLeft), 40);
+    m_lblTimer->setName("TimerLabel");
+    m_lblTimer->setColor(Color3B(3, 73, 7));
+    m_lblTimer->setPosition(Vec2(384.f, h(968.f)));
+    m_lblTimer->setScaleY(me_fScaleY);
+    addChild(m_lblTimer, 2);
+    Sprite* timerBack = picture("TimerBg.png");
+    timerBack->setColor(Color3B(0, 255, 0));
+    timerBack->setPosition(Vec2(384.f, h(968.f)));
+    timerBack->setScaleY(me_fScaleY);
+    addChild(timerBack, 1);
+    m_sprTimerFill = picture("TimerProgressFill.png");
+    m_sprTimerFill->setName("TimerFill");
+    m_sprTimerFill->setPosition(Vec2(384.f, h(968.f)));
+    m_sprTimerFill->setScaleY(me_fScaleY);
+    addChild(m_sprTimerFill, 1);
+    m_pTimerProgress = ProgressTimer::create(picture("TimerProgressFill.png"));
+    m_pTimerProgress->setName("TimerRing");
+    m_pTimerProgress->setType(ProgressTimer::Type::RADIAL);
+    m_pTimerProgress->setColor(Color3B(166, 166, 166));
+    m_pTimerProgress->setPercentage(m_fTimerPercent);
+    m_pTimerProgress->setPosition(Vec2(384.f, h(968.f)));
+    m_pTimerProgress->setScaleY(me_fScaleY);
+    addChild(m_pTimerProgress, 1);
+
+    Sprite* playerStrip = picture("particle.png");
+    playerStrip->setPosition(Vec2(384.f, h(840.f)));
+    playerStrip->setColor(Color3B(28, 28, 28));
+    playerStrip->setScaleX(12.f);
+    playerStrip->setOpacity(50);
+    playerStrip->setScaleY(2.25f * me_fScaleY);
+    Sprite* shadow = picture("shadow.png");
+    shadow->setAnchorPoint(Vec2(0.5f, 0.f));
+    shadow->setPosition(Vec2(0.5f * playerStrip->getContentSize().width, -shadow->getContentSize().height));
+    playerStrip->addChild(shadow, 1);
+    addChild(playerStrip, 1);
+
+    Sprite* playerFrame = picture("ProfileBg.png");
+    playerFrame->setName("PlayerFrame");
+    playerFrame->setPosition(Vec2(0.5f * playerFrame->getContentSize().width + 20.f, h(840.f)));
+    playerFrame->setScaleY(me_fScaleY);
+    Sprite* playerAvatar = picture(kv->getStringForKey("playerAvatarName", "Avatar1.png"));
+    playerAvatar->setPosition(Vec2(0.5f * playerFrame->getContentSize().width, 0.5f * playerFrame->getContentSize().height));
+    playerAvatar->setScale(0.6f);
+    playerFrame->addChild(playerAvatar, 1);
+    addChild(playerFrame, 2);
+    Sprite* namePlate = plate(Vec2(0.f, h(863.f)), 1.4f, Color3B(142, 52, 85));
+    namePlate->setPositionX(0.5f * namePlate->getContentSize().width + 70.f);
+    addChild(namePlate, 1);
+    Label* playerName = systemLabel(me_ProfileName, 18, Size(100.f, 50.f));
+    playerName->setName("PlayerName");
+    playerName->setPosition(Vec2(0.5f * m_lblHiddenName->getContentSize().width + 127.f, h(863.f)));
+    playerName->setScaleY(me_fScaleY);
+    addChild(playerName, 1);
+    Sprite* playerScorePlate = plate(Vec2(0.f, h(813.f)), 1.f, Color3B(151, 49, 194));
+    playerScorePlate->setPositionX(0.5f * playerScorePlate->getContentSize().width + 80.f);
+    addChild(playerScorePlate, 1);
+    m_lblPlayerScore = ttfLabel(std::to_string(kv->getIntegerForKey("PLAYERSCORE")), 30);
+    m_lblPlayerScore->setName("PlayerScore");
+    m_lblPlayerScore->setPosition(Vec2(0.5f * m_lblPlayerScore->getContentSize().width + 160.f, h(813.f)));
+    m_lblPlayerScore->setScaleY(me_fScaleY);
+    addChild(m_lblPlayerScore, 2);
+
+    Sprite* opponentFrame = picture("ProfileBg.png");
+    opponentFrame->setName("OpponentFrame");
+    opponentFrame->setPosition(Vec2(0.5f * opponentFrame->getContentSize().width + 660.f, h(840.f)));
+    opponentFrame->setScaleY(me_fScaleY);
+    const int avatar = kv->getIntegerForKey("OpponentAvatarNumber");
+    Sprite* opponentAvatar = picture("Avatar" + std::to_string(avatar >= 1 && avatar <= 12 ? avatar : 1) + ".png");
+    opponentAvatar->setPosition(
+        Vec2(0.5f * opponentFrame->getContentSize().width, 0.5f * opponentFrame->getContentSize().height));
+    opponentAvatar->setScale(0.6f);
+    opponentFrame->addChild(opponentAvatar, 1);
+    addChild(opponentFrame, 2);
+    m_lblOpponentScore = ttfLabel(std::to_string(kv->getIntegerForKey("OPPOSCORE")), 30);
+    m_lblOpponentScore->setName("OpponentScore");
+    m_lblOpponentScore->setPosition(Vec2(0.5f * m_lblOpponentScore->getContentSize().width + 590.f, h(813.f)));
+    m_lblOpponentScore->setScaleY(me_fScaleY);
+    addChild(m_lblOpponentScore, 2);
+    Sprite* opponentPlate = plate(Vec2(0.f, h(863.f)), 1.3f, Color3B(96, 147, 65));
+    opponentPlate->setPositionX(0.5f * opponentPlate->getContentSize().width + 556.f);
+    addChild(opponentPlate, 1);
+    Label* opponentName = systemLabel(kv->getStringForKey("OpponentName"), 20, Size(0.f, 150.f));
+    opponentName->setName("OpponentName");
+    opponentName->setPosition(Vec2(0.5f * opponentName->getContentSize().width + 566.f, h(863.f)));
+    opponentName->setScaleY(me_fScaleY);
+    addChild(opponentName, 1);
+    Sprite* opponentScorePlate = plate(Vec2(0.f, h(813.f)), 1.f, Color3B(57, 157, 224));
+    opponentScorePlate->setPositionX(0.5f * opponentScorePlate->getContentSize().width + 556.f);
+    addChild(opponentScorePlate, 1);
+
+    Sprite* stake = picture("Coin_Field.png");
+    stake->setName("StakePanel");
+    stake->setPosition(Vec2(400.f, h(840.f)));
+    stake->setScaleX(1.15f);
+    stake->setScaleY(1.15f * me_fScaleY);
+    addChild(stake, 1);
+    const Size s = stake->getContentSize();
+    Label* caption = systemLabel(tr("Win"), 25);
+    caption->setPosition(Vec2(0.4f * s.width, 0.75f * s.height));
+    stake->addChild(caption, 2);
+    const int win = kv->getIntegerForKey("WinAmount");
+    m_lblStake = ttfLabel(std::to_string(win), 35);
+    m_lblStake->setName("StakeAmount");
+    m_lblStake->setPosition(Vec2(0.31f * s.width, 0.31f * s.height));
+    stake->addChild(m_lblStake, 2);
+    m_sprStakeCoin = picture("Zandri.png");
+    m_sprStakeCoin->setName("StakeCoin");
+    m_sprStakeCoin->setPosition(Vec2(0.76f * s.width, 0.4f * s.height));
+    m_sprStakeCoin->setScale(0.6f);
+    stake->addChild(m_sprStakeCoin, 0);
+    if (win > 4999) {
+        m_lblStake->setSystemFontSize(25);
+        m_lblStake->setPositionX(m_lblStake->getPositionX() + 5.f);
+        m_sprStakeCoin->setScale(0.45f);
+        m_sprStakeCoin->setPosition(Vec2(m_sprStakeCoin->getPositionX() + 5.f, m_sprStakeCoin->getPositionY() - 5.f));
+    }
+
+    m_pClearButton = getButtonMadeSmallest([this](Ref*) { OnClearButtonPressed(); });
+    m_pClearButton->setName("ClearButton");
+    Sprite* icon = picture("ClearIcon.png");
+    icon->setAnchorPoint(Vec2(0.5f, 0.f));
+    icon->setPosition(Vec2(93.f - 0.5f * icon->getContentSize().width, 16.f));
+    m_pClearButton->addCustomChild(icon, 1);
+    m_pClearButton->setScaleX(0.633f);
+    m_pClearButton->setScaleY(0.633f * me_fScaleY);
+    m_pClearButton->setEnabled(false);
+    m_pClearButton->setVisible(false);
+    m_pTauntButton = MenuItemSprite::create(Sprite::create(), Sprite::create(), [this](Ref*) { addTonts(); });
+    m_pTauntButton->setName("TauntButton");
+    m_pTauntButton->setPosition(Vec2(257.f, h(816.f)));
+    m_pTauntButton->setScaleX(1.2f);
+    m_pTauntButton->setScaleY(1.2f * me_fScaleY);
+    m_pTauntButton->setVisible(false);
+    Menu* menu = Menu::create(m_pClearButton, m_pBackButton, m_pTauntButton, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    addChild(menu, 1);
+}
+
+void MultiplayerHud::setGameLayer(GameLayer* layer) {
+    m_pGameLayer = layer;
+    // Every puzzle has its opponent, whatever the stored state says.
+    m_pOpponentManager = new PlayerOpponentManager(this, layer);
+    if (!me_bIsShutter) return;
+    if (layer->getLevelManager()->m_iGameId == 0) {
+        // The board found no puzzle: the match ends by the score rule now
+        // that there is a HUD to end it.
+        runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([this]() { TimeOutCondition(); }), nullptr));
+        return;
+    }
+    m_pOpponentManager->setAITime();
+}
+
+// ---------------------------------------------------------------------------
+// Small operations
+
+void MultiplayerHud::setEnableUIButtons(bool on) {
+    game()->SetGameState(on ? eGameState_Playing : eGameState_RoundOver);
+    if (!on || m_pClearButton->isVisible()) m_pClearButton->setEnabled(on);
+    m_pBackButton->setEnabled(on);
+}
+
+void MultiplayerHud::setClearButtonEnable(bool on) {
+    m_pClearButton->setVisible(on);
+    m_pClearButton->setEnabled(on);
+}
+
+void MultiplayerHud::setClearButtonsPosition(const Vec2& point) { m_pClearButton->setPosition(point); }
+
+void MultiplayerHud::OnClearButtonPressed() {
+    playSound("Sound/sfx_button_click.mp3");
+    setClearButtonEnable(false);
+    if (m_pGameLayer == nullptr) return;
+    m_pGameLayer->getClueGrid()->setClearButtonStatus(false);
+    if (m_pGameLayer->getAnswerGrid()->doClear()) m_bClearUsed = true;
+}
+
+void MultiplayerHud::OnAnswerCompleted() {
+    if (m_pOpponentManager != nullptr) m_pOpponentManager->playerAnsweredSounds();
+}
+
+void MultiplayerHud::OnTouchBegan(const Vec2& /*point*/) {
+    if (!m_bTauntPanelOpen) return;
+    m_bTauntPanelOpen = false;
+    m_pTonts->disablePlayerTouches();
+}
+
+void MultiplayerHud::setTontButtonsEnable(bool on) {
+    m_pTauntButton->setEnabled(on);
+    m_pTonts->setdisableTontMesg();
+    m_pTonts->disablePlayerTouches();
+}
+
+void MultiplayerHud::addTonts() {
+    if (m_bTauntPanelOpen || !m_pTauntButton->isEnabled()) return;
+    m_bTauntPanelOpen = true;
+    m_pTonts->enablePlayerTouches();
+}
+
+void MultiplayerHud::TontsCallBack() { m_bTauntPanelOpen = false; }
+
+void MultiplayerHud::closeShutterForgameplay(const std::function<void()>& callback, int message) {
+    setClearButtonEnable(false);
+    setTontButtonsEnable(false);
+    session()->setShutterMessageType(eShutterMessageType_Opponent);
+    session()->setOpponentShutterMesg(static_cast<eShutterOpponentMesg>(message));
+    m_pShutter->UpdateShutterMessage();
+    m_pShutter->doShutterAnimation(eShutterAnimationType_Close, callback);
+}
+
+void MultiplayerHud::updateShutterMessage(int message) {
+    setClearButtonEnable(false);
+    setTontButtonsEnable(false);
+    session()->setShutterMessageType(eShutterMessageType_Opponent);
+    session()->setOpponentShutterMesg(static_cast<eShutterOpponentMesg>(message));
+    m_pShutter->UpdateShutterMessage();
+}
+
+void MultiplayerHud::openShutterForgameplay(const std::function<void()>& callback, int /*message*/) {
+    m_pTauntButton->setEnabled(true);
+    session()->setShutterMessageType(eShutterMessageType_Opponent);
+    m_pShutter->doShutterAnimation(eShutterAnimationType_Open, callback);
+}
+
+int MultiplayerHud::getLanguageXpCount() {
+    const std::string key = xpKey();
+    const int xp = key.empty() ? 0 : store()->getIntegerForKey(key.c_str());
+    store()->flush();
+    return xp;
+}
+
+void MultiplayerHud::UpdateLanguageXpCount(int xp) {
+    const std::string key = xpKey();
+    if (!key.empty()) store()->setIntegerForKey(key.c_str(), xp);
+    store()->flush();
+}
+
+void MultiplayerHud::onKeyPressed(int /*keyCode*/, Event* /*event*/) {}
+
+void MultiplayerHud::onExitTransitionDidStart() { getEventDispatcher()->removeEventListenersForTarget(this, true); }
+
+// ---------------------------------------------------------------------------
+// The match flow
+
+bool MultiplayerHud::puzzlesLeft() {
+    MultiPlayer* plan = MultiPlayer::getInstance();
+    return plan->getQuestionIndex() < MultiPlayer::kMatchLength && plan->hasNextQuestion();
+}
+
+void MultiplayerHud::LoadPuzzle() {
+    stopActionByTag(kTag);
+    if (m_pGameLayer != nullptr) {
+        m_pGameLayer->getLevelManager()->LoadLevel();
+        if (m_bOutcomeLatched) return;  // the plan had nothing: the match has ended
+        m_pOpponentManager->setAITime();
+    }
+    m_pShutter->doShutterAnimation(eShutterAnimationType_Open, [this]() { startGame(); });
+}
+
+void MultiplayerHud::startGame() {
+    m_pShutter->UpdateShutterMessage();
+    game()->SetGameState(eGameState_Playing);
+    setEnableUIButtons(true);
+}
+
+void MultiplayerHud::OnUpdateFrame(float dt) {
+    if (!m_bClockRunning) return;
+    m_fSecondAcc += dt;
+    if (m_fSecondAcc >= 1.f) {
+        m_iTimeLeft -= 1;
+        m_fSecondAcc = 0.f;
+        session()->UpdatePlayedTime(1.f);
+        if (m_pOpponentManager != nullptr) m_pOpponentManager->reduceAITime();
+        UpdateTimer();
+    }
+    if (m_bBackWindowOpen) {
+        m_fBackWindowAcc += dt;
+        if (m_fBackWindowAcc >= 1.f) {
+            ++m_iBackWindowTicks;
+            m_fBackWindowAcc = 0.f;
+            if (m_iBackWindowTicks >= 2) {
+                m_bBackWindowOpen = false;
+                m_iBackWindowTicks = 0;
+            }
+        }
+    }
+    if (m_pOpponentManager != nullptr && game()->getGameState() == eGameState_Playing) {
+        m_pOpponentManager->updateOpponentState(m_iTimeLeft);
+    }
+}
+
+void MultiplayerHud::UpdateTimer() {
+    if (m_lblTimer == nullptr || m_pTimerProgress == nullptr) return;
+    if (m_iTimeLeft <= 0) {
+        m_iTimeLeft = 0;
+        m_bClockRunning = false;
+        setEnableUIButtons(false);
+    }
+    const float shown = m_pTimerProgress->getPercentage();
+    m_fTimerPercent += 5.f;
+    m_pTimerProgress->stopActionByTag(kTag);
+    Action* ring = EaseSineInOut::create(ProgressFromTo::create(1.f, shown, m_fTimerPercent));
+    ring->setTag(kTag);
+    m_pTimerProgress->runAction(ring);
+    if (shown >= 80.f) m_sprTimerFill->setColor(Color3B(255, 0, 0));
+    playSound("Sound/TICK.mp3");
+    m_lblTimer->setString(clockText(m_iTimeLeft));
+}
+
+void MultiplayerHud::answerCompleted(int answeredBy) {
+    // One outcome per puzzle: whichever road reports first decides.
+    if (m_bOutcomeLatched) return;
+    m_bOutcomeLatched = true;
+    m_pBackButton->setEnabled(false);
+    m_eAnsweredBy = answeredBy;
+    setClearButtonEnable(false);
+    setTontButtonsEnable(false);
+    switch (answeredBy) {
+        case eAnsweredBy_Player:
+            session()->setShutterMessageType(eShutterMessageType_Praise);
+            session()->getShutterMessage();
+            break;
+        case eAnsweredBy_Opponent:
+        case eAnsweredBy_TimeOut:
+        case eAnsweredBy_MatchLost:
+        case eAnsweredBy_MatchWon:
+            session()->setShutterMessageType(eShutterMessageType_Opponent);
+            session()->setOpponentShutterMesg(static_cast<eShutterOpponentMesg>(
+                answeredBy == eAnsweredBy_Opponent   ? eShutterOpponentMesg_OpponentAnswered
+                : answeredBy == eAnsweredBy_TimeOut ? eShutterOpponentMesg_TimeUp
+                : answeredBy == eAnsweredBy_MatchLost ? eShutterOpponentMesg_OpponentWon
+                                                      : eShutterOpponentMesg_PlayerWon));
+            break;
+        default:
+            return;
+    }
+    m_pShutter->UpdateShutterMessage();
+    me_bIsShutter = true;
+    if (answeredBy == eAnsweredBy_MatchLost || answeredBy == eAnsweredBy_MatchWon) UpdateCoins();
+    waitingAnimation();
+}
+
+void MultiplayerHud::waitingAnimation() {
+    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this]() { closeShutter(); }), nullptr));
+}
+
+void MultiplayerHud::closeShutter() {
+    if (me_bSound) AudioEngine::getInstance()->stopAllEffects();
+    setClearButtonEnable(false);
+    setTontButtonsEnable(false);
+    std::function<void()> next;
+    switch (m_eAnsweredBy) {
+        case eAnsweredBy_Player:
+        case eAnsweredBy_Opponent: next = [this]() { SessionCompleted(); }; break;
+        case eAnsweredBy_TimeOut: next = [this]() { TimeOutCondition(); }; break;
+        case eAnsweredBy_MatchLost:
+        case eAnsweredBy_MatchWon:
+            m_bPlayerWon = m_eAnsweredBy == eAnsweredBy_MatchWon;
+            next = [this]() { AddGamecompletePopup(); };
+            break;
+        default: return;
+    }
+    if (m_pShutter->getShutterAnimationType() == eShutterAnimationType_Close) {
+        next();
+    } else {
+        m_pShutter->doShutterAnimation(eShutterAnimationType_Close, next);
+    }
+}
+
+void MultiplayerHud::SessionCompleted() {
+    if (m_pGameLayer != nullptr) m_pGameLayer->ReloadNewPuzzleMultiPlayer();
+}
+
+void MultiplayerHud::TimeOutCondition() {
+    const int opponent = store()->getIntegerForKey("OPPOSCORE");
+    const int player = store()->getIntegerForKey("PLAYERSCORE");
+    if (puzzlesLeft()) {
+        if (m_pGameLayer != nullptr) m_pGameLayer->ReloadNewPuzzleMultiPlayer();
+        return;
+    }
+    store()->setBoolForKey("READMULTIPLAYERDATA", true);
+    // The time-out's own outcome is spent; the match's result follows.
+    m_bOutcomeLatched = false;
+    answerCompleted(opponent > player ? eAnsweredBy_MatchLost : eAnsweredBy_MatchWon);
+}
+
+void MultiplayerHud::UpdateCoins() {
+    m_lblOpponentScore->setString(std::to_string(store()->getIntegerForKey("OPPOSCORE")));
+    m_lblPlayerScore->setString(std::to_string(store()->getIntegerForKey("PLAYERSCORE")));
+}
+
+void MultiplayerHud::AddAlphaBg() {
+    m_sprDimBg = picture("particle.png");
+    m_sprDimBg->setName("ResultDimBackground");
+    m_sprDimBg->setOpacity(0);
+    m_sprDimBg->setScaleX(12.f);
+    m_sprDimBg->setScaleY(16.f);
+    m_sprDimBg->setColor(Color3B(47, 52, 56));
+    m_sprDimBg->setPosition(Vec2(384.f, 512.f));
+    addChild(m_sprDimBg, 3);
+}
+
+void MultiplayerHud::RemoveAlphaBg() {
+    if (m_sprDimBg == nullptr) return;
+    m_sprDimBg->removeFromParentAndCleanup(true);
+    m_sprDimBg = nullptr;
+}
+
+void MultiplayerHud::PlayTransitionSound() { playSound("Sound/sfx_transition.mp3"); }
+
+void MultiplayerHud::AddGamecompletePopup() {
+    // One result per match.
+    if (m_bResultShown) return;
+    m_bResultShown = true;
+    me_bMultiPlayerComplete = true;
+    postEventForCompletion();
+    m_pBackButton->setEnabled(false);
+    m_fDimOpacity = 230.4f;
+    AddAlphaBg();
+    const int fee = store()->getIntegerForKey("BetEntryFee");
+    if (m_bPlayerWon) {
+        me_strLoaction = "WordHuntMultiplayer";
+        FirEvent earned;
+        earned.name = "ZandriEarned";
+        earned.k[0] = "Type";
+        earned.v[0] = "GamePlay";
+        earned.k[1] = "Source";
+        earned.v[1] = "WordHuntMultiplayer";
+        earned.nk[0] = "Zandri";
+        earned.nv[0] = 2 * fee;
+        earned.value = 2 * fee;
+        earned.hasValue = true;
+        post(earned);
+    }
+    m_pResultPopUp = new MGameCompletePopUp([this]() { popupcallBack(); }, m_bPlayerWon,
+                                            store()->getIntegerForKey("PlayerWins"),
+                                            store()->getIntegerForKey("OppoWins"));
+    m_pResultPopUp->setPosition(Vec2(-384.f, 512.f));
+    m_pResultPopUp->setScaleX(1.05f);
+    m_pResultPopUp->setScaleY(1.05f * me_fScaleY);
+    addChild(m_pResultPopUp, 4);
+    m_sprDimBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fDimOpacity)));
+    PopUpEnterAnimation();
+}
+
+void MultiplayerHud::postEventForCompletion() {
+    const int fee = store()->getIntegerForKey("BetEntryFee");
+    FirEvent event;
+    event.name = "WordHunt_" + me_Language + "Multiplayer";
+    event.k[0] = "Result";
+    event.v[0] = m_bQuitByBack ? "Quit " : (m_bPlayerWon ? "Win" : "Loose");
+    event.k[1] = "EntryFee";
+    event.v[1] = std::to_string(fee);
+    event.nk[2] = "EanredZandri";
+    event.nv[2] = m_bPlayerWon ? 2 * fee : 0;
+    event.value = fee;
+    event.hasValue = true;
+    post(event);
+}
+
+void MultiplayerHud::PopUpEnterAnimation() {
+    me_bAds = TimerClass::getInstance()->IsAdsEnabled();
+    m_bPopUpEntered = false;
+    MGameCompletePopUp* popup = m_pResultPopUp;
+    const bool ads = me_bAds;
+    popup->runAction(Sequence::create(
+        Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
+                      CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
+        CallFunc::create([this]() { setPopUpAnimationCompleted(); }),
+        CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }), nullptr));
+}
+
+void MultiplayerHud::popupcallBack() {
+    if (m_pResultPopUp != nullptr) PopUpExitAnimation();
+}
+
+void MultiplayerHud::PopUpExitAnimation() {
+    if (m_bLeaving || m_pResultPopUp == nullptr) return;
+    m_bLeaving = true;
+    m_bPopUpEntered = false;
+    if (Sprite* bg = m_sprDimBg) {
+        bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0),
+                                       CallFunc::create([this, bg]() {
+                                           if (m_sprDimBg == bg) RemoveAlphaBg();
+                                       }),
+                                       nullptr));
+    }
+    m_pResultPopUp->m_bIsButtonPressed = true;
+    m_pResultPopUp->setNativeAdsVisible(false);
+    m_pResultPopUp->runAction(
+        Sequence::create(Spawn::create(EaseElasticIn::create(MoveTo::create(0.5f, Vec2(-384.f, 512.f)), 0.85f),
+                                       CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
+                         CallFunc::create([this]() { UnLoadPopUp(); }), nullptr));
+}
+
+void MultiplayerHud::UnLoadPopUp() {
+    if (m_pResultPopUp != nullptr) {
+        MGameCompletePopUp* popup = m_pResultPopUp;
+        m_pResultPopUp = nullptr;
+        popup->stopAllActions();
+        popup->removeFromParentAndCleanup(true);
+        popup->release();
+    }
+    if (m_pOpponentManager != nullptr) {
+        m_pOpponentManager->reinitializeStats();
+    } else {
+        store()->setBoolForKey("READMULTIPLAYERDATA", true);
+    }
+    auto* home = new MenuScene();
+    home->autorelease();
+    Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, home));
+}
+
+// ---------------------------------------------------------------------------
+// Back button, back key and forfeit
+
+void MultiplayerHud::onBackButtonPressed() {
+    switch (game()->getGameState()) {
+        case eGameState_Playing:
+            if (m_bBackWindowOpen) {
+                m_bQuitByBack = true;
+                game()->SetGameState(eGameState_RoundOver);
+                answerCompleted(eAnsweredBy_MatchLost);
+            } else {
+                m_bBackWindowOpen = true;
+                m_iBackWindowTicks = 0;
+                m_fBackWindowAcc = 0.f;
+                toast("PressToExit");
+            }
+            return;
+        case eGameState_RoundOver:
+            if (m_bPopUpEntered && me_bIsPopUpCanRemove) PopUpExitAnimation();
+            return;
+        default: return;
+    }
+}
+
+void MultiplayerHud::onKeyReleased(int keyCode, Event* /*event*/) {
+    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK)) return;
+    onBackButtonPressed();
+}
+
+void MultiplayerHud::backToMainMenu() {
+    if (me_bSound) AudioEngine::getInstance()->stopAllEffects();
+    if (game()->getGameState() == eGameState_Playing) {
+        game()->SetGameState(eGameState_RoundOver);
+        answerCompleted(eAnsweredBy_MatchLost);
+    } else if (game()->getGameState() == eGameState_RoundOver) {
+        UnLoadPopUp();
+    }
+}
+
+void MultiplayerHud::backtoMenu() { answerCompleted(eAnsweredBy_MatchLost); }
+
+void MultiplayerHud::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) {
+    if (slideOut && m_pPopUpManager->getPopUp() != nullptr) m_pPopUpManager->PopUpTransitionAnimation(1);
+    runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this]() { backtoMenu(); }), nullptr));
+}
+
+void MultiplayerHud::onNoFromExitPopUp() {
+    m_pBackButton->setEnabled(true);
+    game()->SetGameState(eGameState_Playing);
+}
