@@ -1,13 +1,54 @@
 #include "host/HostScreens.h"
 
+#include "common/Globals.h"
+#include "common/LanguageNames.h"
+#include "common/SessionManager.h"
+#include "engine/storage/UserDefault.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 
 namespace {
 
+void useLanguage(const std::string& language) {
+    if (!isKnownLanguageName(language)) return;
+    me_Language = language;
+    engine::UserDefault::getInstance()->setStringForKey("Language", language);
+}
+
 engine::Scene* quest(const std::string& language) { return GameScene::createForLanguage(language); }
 
-engine::Scene* multiplayer(const std::string&) {
+engine::Scene* home(const std::string& language) {
+    useLanguage(language);
+    me_iGame = 0;
+    auto* scene = new MenuScene();
+    scene->autorelease();
+    return scene;
+}
+
+// A Challenge run as the home screen starts one, without its entry fee.
+engine::Scene* challenge(const std::string& language) {
+    useLanguage(language);
+    me_iGame = 0;
+    me_bIsShutter = false;
+    SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
+    SessionManager::getInstance()->ResetSession();
+    auto* scene = new RushGameScene();
+    scene->autorelease();
+    return scene;
+}
+
+// A match as the home screen opens one after the stake of 50 coins.
+engine::Scene* multiplayer(const std::string& language) {
+    useLanguage(language);
+    me_iGame = 0;
+    me_bIsShutter = false;
+    me_bMultiPlayerComplete = false;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("PLAYER_STATE", 2);
+    store->setIntegerForKey("WinsDecide", 4);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    SessionManager::getInstance()->ResetSession();
     auto* scene = new MultiplayerGamescene();
     scene->autorelease();
     return scene;
@@ -18,7 +59,9 @@ engine::Scene* multiplayer(const std::string&) {
 const std::vector<HostScreen>& hostScreens() {
     static const std::vector<HostScreen> screens = {
         {"quest", "the word-hunt quest screen (board, clue, hints, skips)", &quest},
-        {"multiplayer", "a word-hunt multiplayer match", &multiplayer},
+        {"home", "the word-hunt home screen (Play, Challenge, Multiplayer)", &home},
+        {"challenge", "a word-hunt Challenge run (20-second words, revives)", &challenge},
+        {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer},
     };
     return screens;
 }

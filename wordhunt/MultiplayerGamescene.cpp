@@ -378,6 +378,7 @@ void MultiplayerHud::OnAnswerCompleted() {
 }
 
 void MultiplayerHud::OnTouchBegan(const Vec2& /*point*/) {
+    ++m_iTouches;
     if (!m_bTauntPanelOpen) return;
     m_bTauntPanelOpen = false;
     m_pTonts->disablePlayerTouches();
@@ -462,6 +463,7 @@ void MultiplayerHud::startGame() {
 }
 
 void MultiplayerHud::OnUpdateFrame(float dt) {
+    m_fFrameTime += dt;
     if (!m_bClockRunning) return;
     m_fSecondAcc += dt;
     if (m_fSecondAcc >= 1.f) {

@@ -126,6 +126,9 @@ public:
     bool isBackWindowOpen() const { return m_bBackWindowOpen; }
     bool isClockRunning() const { return m_bClockRunning; }
     float getTimerPercent() const { return m_fTimerPercent; }
+    // Touches and frame time the board has passed to this HUD.
+    int getTouchCount() const { return m_iTouches; }
+    float getClock() const { return m_fFrameTime; }
     std::string getDescription() const override { return "MultiplayerHud"; }
 
 private:
@@ -167,6 +170,8 @@ private:
     bool m_bOutcomeLatched = false;
     bool m_bResultShown = false;
     bool m_bLeaving = false;
+    int m_iTouches = 0;
+    float m_fFrameTime = 0.f;
 };
 
 class MultiplayerGamescene : public engine::Scene {

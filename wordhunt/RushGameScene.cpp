@@ -440,6 +440,7 @@ void RushHudLayer::OnClearButtonPressed() {
 }
 
 void RushHudLayer::OnTouchBegan(const Vec2& point) {
+    ++m_iTouches;
     m_pPopUpManager->OnTouchBegan(point);
     if (m_pTutorial != nullptr && m_bTutorialActive) {
         m_bTutorialActive = false;
@@ -529,6 +530,7 @@ void RushHudLayer::afterCaptureScreenShot(bool /*succeeded*/, const std::string&
 // The clock
 
 void RushHudLayer::OnUpdateFrame(float dt) {
+    m_fFrameTime += dt;
     if (m_bClockRunning) {
         m_fSecondAcc += dt;
         if (m_fSecondAcc >= 1.f) {

@@ -143,6 +143,9 @@ public:
     bool isBackKeyEnabled() const { return m_bBackKeyEnabled; }
     bool isHintUsed() const { return m_bHintUsed; }
     bool isClearUsed() const { return m_bClearUsed; }
+    // Touches and frame time the board has passed to this HUD.
+    int getTouchCount() const { return m_iTouches; }
+    float getClock() const { return m_fFrameTime; }
     std::string getDescription() const override { return "RushHudLayer"; }
 
 private:
@@ -195,6 +198,8 @@ private:
     engine::Label* m_lblFreeHintCount = nullptr;
     int m_iNewXp = 0;
     bool m_bBackKeyEnabled = false;
+    int m_iTouches = 0;
+    float m_fFrameTime = 0.f;
     std::vector<engine::EventListener*> m_Listeners;
 };
 
