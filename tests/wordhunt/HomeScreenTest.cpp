@@ -1,0 +1,340 @@
+// The word-hunt home screen as a player meets it: what every entry resets,
+// the layout by language and experiment, the three mode buttons with their
+// fees and guards, the Multiplayer betting layer with its stake, search and
+// back key, and the rewards and offers.
+
+#include "tests/wordhunt/ModesTest.h"
+
+#include "backend/UserConfiguration.h"
+#include "common/PlayerMatchLayer.h"
+#include "engine/base/Clock.h"
+#include "engine/widgets/ProgressTimer.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace wordhunt_test {
+namespace {
+
+class HomeScreenTest : public ModesTest {
+protected:
+    MultiPlayerBettingLayer* betting() const { return home() != nullptr ? home()->getBettingLayer() : nullptr; }
+    // Presses Multiplayer online and waits for the stake popup.
+    void openStakes() {
+        bridge->online = true;
+        tapNode(home()->getMultiplayerButton());
+        stepSeconds(0.6f);
+    }
+    void chooseStake(int stake) {
+        tapPopUpButton("Bet" + std::to_string(stake));
+        stepSeconds(0.6f);
+    }
+    // Steps until the search reports (at most 12 s).
+    bool waitForMatchScene() {
+        for (int i = 0; i < 12 * 60; ++i) {
+            stepFrames(1);
+            if (match() != nullptr) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(HomeScreenTest, EveryEntryResetsTheMatchCountersAndNamesAGuest) {
+    store()->setIntegerForKey("PlayerWins", 3);
+    store()->setIntegerForKey("OPPOSCORE", 400);
+    store()->setIntegerForKey("PLAYER_STATE", 2);
+    store()->setIntegerForKey("WHQNO", 9);
+    me_ProfileName = "";
+    openHome();
+    for (const char* key : {"PlayerWins", "OppoWins", "PLAYERSCORE", "OPPOSCORE"}) {
+        EXPECT_EQ(store()->getIntegerForKey(key), 0) << key;
+    }
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_EQ(me_ProfileName, "Guest");
+    EXPECT_EQ(store()->getStringForKey("PlayerProfileName"), "Guest");
+    // The first visit only zeroes the quest counter.
+    EXPECT_EQ(store()->getIntegerForKey("WHQNO"), 0);
+    EXPECT_EQ(me_strLoaction, "WordHuntHome");
+    EXPECT_EQ(me_eGameMode, 0);
+    store()->setIntegerForKey("WHQNO", 9);
+    openHome();
+    EXPECT_EQ(store()->getIntegerForKey("WHQNO"), 9);
+    // The plain entry shows the banner 0.4 s in.
+    EXPECT_GE(bridge->screens.size(), 2u);
+}
+
+TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
+    struct Case {
+        const char* language;
+        int coins;
+        int backgroundVariant;
+        float coinFont;
+        bool badge;
+        bool background;
+    };
+    const Case cases[] = {
+        {"ENGLISH", 999999, 1, 30.f, false, false},
+        {"ENGLISH", 1000000, 2, 23.f, false, true},
+        {"BANGLADESH", 10, 3, 30.f, true, false},
+        {"TAMIL", 10, 0, 30.f, false, false},
+    };
+    for (const Case& c : cases) {
+        me_Language = c.language;
+        ExperimentController::sharedController()->addExperiment("zandri_wh_background", c.backgroundVariant);
+        setCoins(c.coins);
+        store()->setIntegerForKey("LEVEL_BANGLADESH_PLAYER", 4);
+        MenuLayer* menu = openHome();
+        EXPECT_FLOAT_EQ(menu->getCoinLabel()->getSystemFontSize(), c.coinFont) << c.language << c.coins;
+        EXPECT_EQ(menu->getLevelLabel() != nullptr, c.badge) << c.language;
+        EXPECT_EQ(findByName(menu, "LevelCaption") != nullptr, c.badge);
+        EXPECT_EQ(menu->getBackgroundSprite() != nullptr, c.background) << c.language << c.backgroundVariant;
+        EXPECT_EQ(findByName(menu, "ChangeBackgroundButton") != nullptr, c.background);
+        if (c.badge) EXPECT_EQ(textOf(menu->getLevelLabel()), "4");
+        const float multiplayerX = menu->getMultiplayerLabel()->getPositionX();
+        const float width = menu->getMultiplayerButton()->getContentSize().width;
+        EXPECT_FLOAT_EQ(multiplayerX, width * 0.5f + 20.f + (std::string(c.language) == "TAMIL" ? 15.f : 0.f));
+        // Without the hint experiment the hint counter stays hidden.
+        EXPECT_FALSE(menu->getHintNode()->isVisible());
+        EXPECT_FALSE(menu->getFreeHintButton()->isVisible());
+    }
+}
+
+TEST_F(HomeScreenTest, ChallengeCostsTwentyFiveCoinsOrOffersCoins) {
+    setCoins(24);
+    MenuLayer* menu = openHome();
+    tapNode(menu->getChallengeButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(wallet()->getCoinCount(), 24);
+    EXPECT_EQ(toasts("NotEnoughZandri"), 1);
+    EXPECT_EQ(opened(13), 1);
+    EXPECT_EQ(me_strLoaction, "WordHuntHomeChallenge");
+    EXPECT_NE(home(), nullptr);
+
+    setCoins(25);
+    store()->setBoolForKey("WH_ISREVIVE", true);
+    store()->setBoolForKey("COIN_BUTTON_REVIVE", true);
+    store()->setIntegerForKey("HINTCHALLENGE", 3);
+    writeStandardContent();
+    menu = openHome();
+    tapNode(menu->getChallengeButton());
+    EXPECT_EQ(wallet()->getCoinCount(), 0);
+    EXPECT_FALSE(store()->getBoolForKey("WH_ISREVIVE"));
+    EXPECT_FALSE(store()->getBoolForKey("COIN_BUTTON_REVIVE"));
+    EXPECT_TRUE(store()->getBoolForKey("FromChallengeNow"));
+    EXPECT_EQ(store()->getIntegerForKey("HINTCHALLENGE"), 0);
+    const auto* spent = bridge->lastFir("ZandriSpent");
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(spent->texts[3], "WordHuntChallenge");
+    EXPECT_EQ(spent->numbers[1], (std::pair<std::string, int>{"Zandri", 25}));
+    stepSeconds(0.5f);
+    ASSERT_NE(rush(), nullptr);
+    EXPECT_EQ(me_eGameMode, 2);
+}
+
+TEST_F(HomeScreenTest, MultiplayerNeedsTheNetworkAndIgnoresAPressWhileAStakeIsUp) {
+    MenuLayer* menu = openHome();
+    bridge->online = false;
+    tapNode(menu->getMultiplayerButton());
+    EXPECT_EQ(toasts("CheckingInternet"), 1);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+
+    openStakes();
+    ASSERT_NE(betting(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 2);
+    EXPECT_FALSE(menu->getPlayButton()->isEnabled());
+    MultiPlayerBettingLayer* first = betting();
+    // The automatic replay press can follow a tap: it is ignored.
+    menu->OnMultiPlayerButtonPressed();
+    EXPECT_EQ(betting(), first);
+    EXPECT_EQ(findAll<MultiPlayerBettingLayer>(menu).size(), 1u);
+    // A tap on the home screen's buttons goes to the layer, not the buttons.
+    tapNode(menu->getChallengeButton());
+    EXPECT_EQ(rush(), nullptr);
+}
+
+TEST_F(HomeScreenTest, TheBackKeyOnTheStakePopupRestoresTheHomeScreen) {
+    MenuLayer* menu = openHome();
+    openStakes();
+    backKey();
+    stepSeconds(0.6f);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_TRUE(menu->getPlayButton()->isEnabled());
+    EXPECT_NE(home(), nullptr);
+}
+
+TEST_F(HomeScreenTest, AStakeAboveTheWalletEndsInTheCoinOfferAndOneEqualToItSearches) {
+    setCoins(249);
+    MenuLayer* menu = openHome();
+    openStakes();
+    chooseStake(2);
+    EXPECT_EQ(store()->getIntegerForKey("BetEntryFee"), 250);
+    EXPECT_EQ(store()->getIntegerForKey("WinAmount"), 500);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_EQ(opened(13), 1);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_EQ(bridge->events.back().label, "Not_Enough_Coins_Bet_250");
+    EXPECT_EQ(wallet()->getCoinCount(), 249);
+
+    setCoins(250);
+    menu = openHome();
+    openStakes();
+    chooseStake(2);
+    ASSERT_NE(betting(), nullptr);
+    ASSERT_NE(betting()->getBetPopUp(), nullptr);
+    EXPECT_EQ(betting()->getBetPopUp()->getPopUpType(), 34);
+}
+
+TEST_F(HomeScreenTest, OfflineAtTheStakeReturnsHomeWhateverWasTapped) {
+    setCoins(500);
+    openHome();
+    openStakes();
+    bridge->online = false;
+    chooseStake(1);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_EQ(toasts("CheckingInternet"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+}
+
+TEST_F(HomeScreenTest, TheBackKeyDuringTheSearchNeverLosesTheFee) {
+    writeMatchContent();
+    setCoins(500);
+    store()->setIntegerForKey("OpponentNotAvailable", 15);
+    openHome();
+    openStakes();
+    chooseStake(1);
+    ASSERT_NE(betting(), nullptr);
+    // Back a few frames before the roulette would stop on an opponent: the
+    // search ends before the popup slides out, and no fee is taken.
+    AvatarsLayer* roulette = findFirst<AvatarsLayer>(betting());
+    ASSERT_NE(roulette, nullptr);
+    while (roulette->getFrameCount() < roulette->getFrameLimit() - 5) stepFrames(1);
+    backKey();
+    for (int i = 0; i < 12 * 60; ++i) stepFrames(1);
+    EXPECT_EQ(wallet()->getCoinCount(), 500);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_EQ(match(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+}
+
+TEST_F(HomeScreenTest, AFoundOpponentTakesTheFeeOnceAndOpensTheMatch) {
+    writeMatchContent();
+    setCoins(500);
+    store()->setIntegerForKey("OpponentNotAvailable", 15);
+    openHome();
+    openStakes();
+    chooseStake(1);
+    ASSERT_TRUE(waitForMatchScene());
+    EXPECT_EQ(wallet()->getCoinCount(), 450);
+    const auto* spent = bridge->lastFir("ZandriSpent");
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(spent->texts[3], "WordHuntMultiplayer");
+    EXPECT_EQ(spent->repeat, 50);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 2);
+    EXPECT_EQ(bridge->events.back().action, "Multiplayer_Bet_50");
+}
+
+TEST_F(HomeScreenTest, AReplayPressesMultiplayerByItselfUnlessTheReviewPopupCameFirst) {
+    bridge->online = true;
+    store()->setBoolForKey("ISREPLAYMULTIPLAYER", true);
+    MenuLayer* menu = openHome();
+    EXPECT_EQ(betting(), nullptr);
+    stepSeconds(0.4f);
+    ASSERT_NE(betting(), nullptr);
+    EXPECT_FALSE(store()->getBoolForKey("ISREPLAYMULTIPLAYER"));
+
+    store()->setBoolForKey("ISREPLAYMULTIPLAYER", true);
+    menu = openHome();
+    menu->showRatePopup();
+    EXPECT_EQ(opened(47), 1);
+    stepSeconds(1.f);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_FALSE(menu->isRatePopUp());
+    EXPECT_FALSE(store()->getBoolForKey("ISREPLAYMULTIPLAYER"));
+}
+
+TEST_F(HomeScreenTest, OneWatchedVideoPaysItsHintsOnceAndOnlyToTheScreenThatAsked) {
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 3);
+    me_eRewardVideoHints = 3;
+    setHints(2);
+    MenuLayer* menu = openHome();
+    ASSERT_NE(menu->getRewardVideoMenu(), nullptr);
+    EXPECT_EQ(textOf(findByName(menu, "RewardVideoAmount")), "+3");
+    // A success nobody here asked for pays nothing.
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getHintCount(), 2);
+    Node* button = findByName(menu, "RewardVideoButton");
+    tapNode(button);
+    tapNode(button);
+    dispatchCustom("VideoAdsSucceed");
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getHintCount(), 5);
+    EXPECT_EQ(textOf(menu->getHintLabel()), "5");
+    tapNode(button);
+    dispatchCustom("VideoAdsFailed");
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getHintCount(), 5);
+}
+
+TEST_F(HomeScreenTest, TheHintOfferRotatesOnceADayWhileHintsAreLow) {
+    bridge->online = true;
+    m_bShowHintsPopUp = true;
+    struct Case {
+        int position;
+        int hints;
+        double ageSeconds;  // of the last offer
+        bool due;
+        int popup;          // 0: none
+        int next;
+    };
+    const Case cases[] = {
+        {0, 4, 86401, false, 45, 1}, {5, 0, 90000, false, 51, 0}, {9, 0, 90000, false, 45, 0},
+        {1, 5, 90000, true, 0, 1},   {2, 0, 86400, false, 0, 2},  {3, 1, 10, true, 51, 4},
+    };
+    for (const Case& c : cases) {
+        RecordedPopUp::opened().clear();
+        setHints(c.hints);
+        store()->setIntegerForKey("HINTS_SECOND_PRIORITY", c.position);
+        store()->setBoolForKey("HINT_SHOW_AVAILABLE", c.due);
+        store()->setStringForKey("HINTSHOWTIME",
+                                 Clock::ctimeText(Clock::now() - static_cast<std::time_t>(c.ageSeconds)));
+        openHome();
+        stepSeconds(0.2f);
+        const std::vector<int> popups = openedPopUps();
+        EXPECT_EQ(popups.empty() ? 0 : popups.front(), c.popup) << c.position << " " << c.hints;
+        EXPECT_EQ(store()->getIntegerForKey("HINTS_SECOND_PRIORITY"), c.next) << c.position;
+        if (c.popup != 0) EXPECT_FALSE(store()->getBoolForKey("HINT_SHOW_AVAILABLE"));
+    }
+}
+
+TEST_F(HomeScreenTest, TheBackKeyWithNothingOpenLeavesForTheHubAndOtherKeysDoNothing) {
+    openHome();
+    keyPress(EventKeyboard::KeyCode::KEY_A);
+    stepSeconds(0.5f);
+    EXPECT_NE(home(), nullptr);
+    int hubs = 0;
+    PopUpManager::setHubSceneFactory([&hubs]() -> Scene* {
+        ++hubs;
+        return Scene::create();
+    });
+    backKey();
+    stepSeconds(0.5f);
+    EXPECT_EQ(hubs, 1);
+    EXPECT_EQ(home(), nullptr);
+    PopUpManager::setHubSceneFactory(nullptr);
+}
+
+TEST_F(HomeScreenTest, PlayInBangladeshOpensThePlainQuestAndHidesTheBanner) {
+    writeStandardContent();
+    me_Language = "BANGLADESH";
+    MenuLayer* menu = openHome();
+    tapNode(menu->getPlayButton());
+    EXPECT_EQ(me_iPuzzleCount, 0);
+    stepSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr);
+    EXPECT_FALSE(m_bShowHintsPopUp);
+}
+
+}  // namespace
+}  // namespace wordhunt_test
