@@ -83,6 +83,14 @@ public:
     int getQuestionIndex() const { return m_iQustionIndex; }
     bool hasNextQuestion() const { return m_iQustionIndex < static_cast<int>(m_vQuestionNumbers.size()); }
     const std::vector<int>& getPlan() const { return m_vQuestionNumbers; }
+    // The last request found the plan used up.
+    bool wasPlanExhausted() const { return m_bPlanExhausted; }
+    // Replaces the plan (tests, and a host that opens a match directly).
+    void setPlan(const std::vector<int>& gameIds) {
+        m_vQuestionNumbers = gameIds;
+        m_iQustionIndex = 0;
+        m_bPlanExhausted = false;
+    }
     int getLevel() const { return m_iLevel; }
 
     int getSeedCount() const { return m_iSeedCount; }
@@ -104,4 +112,5 @@ private:
     friend Singleton;
     MultiPlayer() = default;
     int m_iSeedCount = 0;
+    bool m_bPlanExhausted = false;
 };

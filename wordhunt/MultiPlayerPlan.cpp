@@ -191,6 +191,7 @@ void MultiPlayer::assignSectionAccordingToDifficulty() {
     m_vQuestionNumbers.clear();
     m_vNewGameIds.clear();
     m_iQustionIndex = 0;
+    m_bPlanExhausted = false;
     setDifficultyRange();
     DecideDifficultyCount();
     StatsManager* stats = StatsManager::getInstance();
@@ -274,7 +275,8 @@ void MultiPlayer::readData() {
 }
 
 int MultiPlayer::getNextQuestion() {
-    if (m_iQustionIndex >= static_cast<int>(m_vQuestionNumbers.size())) return -1;
+    m_bPlanExhausted = m_iQustionIndex >= static_cast<int>(m_vQuestionNumbers.size());
+    if (m_bPlanExhausted) return -1;
     const int id = m_vQuestionNumbers[static_cast<std::size_t>(m_iQustionIndex)];
     ++m_iQustionIndex;
     return id <= 0 ? 1 : id;

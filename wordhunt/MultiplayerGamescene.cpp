@@ -340,7 +340,7 @@ void MultiplayerHud::setGameLayer(GameLayer* layer) {
     // Every puzzle has its opponent, whatever the stored state says.
     m_pOpponentManager = new PlayerOpponentManager(this, layer);
     if (!me_bIsShutter) return;
-    if (layer->getLevelManager()->m_iGameId == 0) {
+    if (MultiPlayer::getInstance()->wasPlanExhausted()) {
         // The board found no puzzle: the match ends by the score rule now
         // that there is a HUD to end it.
         runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([this]() { TimeOutCondition(); }), nullptr));

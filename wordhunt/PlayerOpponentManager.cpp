@@ -77,6 +77,9 @@ void PlayerOpponentManager::after(float delay, void (PlayerOpponentManager::*ste
 // Set-up
 
 void PlayerOpponentManager::setAITime() {
+    // Once per puzzle: a second call would read the clicks twice.
+    if (m_bSetUp) return;
+    m_bSetUp = true;
     decideStartingTime();
     DecideOpponentProgression();
     parseTheDataForGrid(0);

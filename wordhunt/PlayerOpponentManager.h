@@ -125,4 +125,5 @@ private:
     int m_iMatchLength = 7;
     int m_iRecordIndex = -1;
     int m_iWrongAnswers = 0;
+    bool m_bSetUp = false;
 };

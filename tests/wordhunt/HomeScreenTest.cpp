@@ -21,7 +21,7 @@ protected:
     MultiPlayerBettingLayer* betting() const { return home() != nullptr ? home()->getBettingLayer() : nullptr; }
     // Presses Multiplayer online and waits for the stake popup.
     void openStakes() {
-        bridge->online = true;
+        bridge->setOnline(true);
         tapNode(home()->getMultiplayerButton());
         stepSeconds(0.6f);
     }
@@ -60,7 +60,7 @@ TEST_F(HomeScreenTest, EveryEntryResetsTheMatchCountersAndNamesAGuest) {
     openHome();
     EXPECT_EQ(store()->getIntegerForKey("WHQNO"), 9);
     // The plain entry shows the banner 0.4 s in.
-    EXPECT_GE(bridge->screens.size(), 2u);
+    EXPECT_GE(bridge->count("PostAnalyticsFirebaseScreen"), 2);
 }
 
 TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
@@ -122,8 +122,8 @@ TEST_F(HomeScreenTest, ChallengeCostsTwentyFiveCoinsOrOffersCoins) {
     EXPECT_FALSE(store()->getBoolForKey("COIN_BUTTON_REVIVE"));
     EXPECT_TRUE(store()->getBoolForKey("FromChallengeNow"));
     EXPECT_EQ(store()->getIntegerForKey("HINTCHALLENGE"), 0);
-    const auto* spent = bridge->lastFir("ZandriSpent");
-    ASSERT_NE(spent, nullptr);
+    const auto spent = bridge->lastFir("ZandriSpent");
+    ASSERT_TRUE(spent.has_value());
     EXPECT_EQ(spent->texts[3], "WordHuntChallenge");
     EXPECT_EQ(spent->numbers[1], (std::pair<std::string, int>{"Zandri", 25}));
     stepSeconds(0.5f);
@@ -133,7 +133,7 @@ TEST_F(HomeScreenTest, ChallengeCostsTwentyFiveCoinsOrOffersCoins) {
 
 TEST_F(HomeScreenTest, MultiplayerNeedsTheNetworkAndIgnoresAPressWhileAStakeIsUp) {
     MenuLayer* menu = openHome();
-    bridge->online = false;
+    bridge->setOnline(false);
     tapNode(menu->getMultiplayerButton());
     EXPECT_EQ(toasts("CheckingInternet"), 1);
     EXPECT_EQ(betting(), nullptr);
@@ -174,7 +174,7 @@ TEST_F(HomeScreenTest, AStakeAboveTheWalletEndsInTheCoinOfferAndOneEqualToItSear
     EXPECT_EQ(betting(), nullptr);
     EXPECT_EQ(opened(13), 1);
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
-    EXPECT_EQ(bridge->events.back().label, "Not_Enough_Coins_Bet_250");
+    EXPECT_EQ(bridge->events().back().label, "Not_Enough_Coins_Bet_250");
     EXPECT_EQ(wallet()->getCoinCount(), 249);
 
     setCoins(250);
@@ -190,7 +190,7 @@ TEST_F(HomeScreenTest, OfflineAtTheStakeReturnsHomeWhateverWasTapped) {
     setCoins(500);
     openHome();
     openStakes();
-    bridge->online = false;
+    bridge->setOnline(false);
     chooseStake(1);
     EXPECT_EQ(betting(), nullptr);
     EXPECT_EQ(toasts("CheckingInternet"), 1);
@@ -227,16 +227,16 @@ TEST_F(HomeScreenTest, AFoundOpponentTakesTheFeeOnceAndOpensTheMatch) {
     chooseStake(1);
     ASSERT_TRUE(waitForMatchScene());
     EXPECT_EQ(wallet()->getCoinCount(), 450);
-    const auto* spent = bridge->lastFir("ZandriSpent");
-    ASSERT_NE(spent, nullptr);
+    const auto spent = bridge->lastFir("ZandriSpent");
+    ASSERT_TRUE(spent.has_value());
     EXPECT_EQ(spent->texts[3], "WordHuntMultiplayer");
     EXPECT_EQ(spent->repeat, 50);
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 2);
-    EXPECT_EQ(bridge->events.back().action, "Multiplayer_Bet_50");
+    EXPECT_EQ(bridge->events().back().action, "Multiplayer_Bet_50");
 }
 
 TEST_F(HomeScreenTest, AReplayPressesMultiplayerByItselfUnlessTheReviewPopupCameFirst) {
-    bridge->online = true;
+    bridge->setOnline(true);
     store()->setBoolForKey("ISREPLAYMULTIPLAYER", true);
     MenuLayer* menu = openHome();
     EXPECT_EQ(betting(), nullptr);
@@ -278,7 +278,7 @@ TEST_F(HomeScreenTest, OneWatchedVideoPaysItsHintsOnceAndOnlyToTheScreenThatAske
 }
 
 TEST_F(HomeScreenTest, TheHintOfferRotatesOnceADayWhileHintsAreLow) {
-    bridge->online = true;
+    bridge->setOnline(true);
     m_bShowHintsPopUp = true;
     struct Case {
         int position;

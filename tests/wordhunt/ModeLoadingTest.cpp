@@ -8,6 +8,7 @@
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "wordhunt/ModeHuds.h"
+#include "wordhunt/MultiPlayer.h"
 #include "wordhunt/progression/ProgressionManager.h"
 
 using namespace engine;
@@ -32,7 +33,10 @@ protected:
         hudLayer->LoadPuzzle();
         return layer;
     }
+    // A later puzzle of a match: the plan set by the test is kept.
     GameLayer* matchBoard() {
+        me_bIsShutter = true;
+        store()->setBoolForKey("READMULTIPLAYERDATA", false);
         auto* scene = new MultiplayerGamescene();
         scene->autorelease();
         runScene(scene);
@@ -108,7 +112,7 @@ TEST_F(ModeLoadingTest, MatchPlanIdsReadOnePositionEarlier) {
         {2, "f1p0"}, {1, "f1p0"}, {100, "f1p98"}, {101, "f2p99"}, {250, "f3p48"},
     };
     for (const auto& c : cases) {
-        MultiplayerHud::setMatchPlan({c.first});
+        MultiPlayer::getInstance()->setPlan({c.first});
         StatsController::sharedController()->serializeCounterQueue();
         store()->setIntegerForKey("BetEntryFee", 50);
         GameLayer* board = matchBoard();
@@ -120,21 +124,25 @@ TEST_F(ModeLoadingTest, MatchPlanIdsReadOnePositionEarlier) {
         EXPECT_NE(sent.find(std::to_string(c.first - 1)), std::string::npos) << sent;
     }
     // The last one had answers of 4 and 5 units.
-    MultiplayerHud::setMatchPlan({250});
+    MultiPlayer::getInstance()->setPlan({250});
     GameLayer* last = matchBoard();
     EXPECT_EQ(last->getLevelManager()->m_iTotalLetters, 9);
 }
 
 TEST_F(ModeLoadingTest, AnExhaustedMatchPlanEndsTheMatch) {
     writeStandardContent();
-    MultiplayerHud::setMatchPlan({});
+    MultiPlayer::getInstance()->setPlan({});
     store()->setIntegerForKey("OPPOSCORE", 3);
     store()->setIntegerForKey("PLAYERSCORE", 2);
+    me_bIsShutter = true;
+    store()->setBoolForKey("READMULTIPLAYERDATA", false);
     auto* scene = new MultiplayerGamescene();
     scene->autorelease();
     runScene(scene);
-    scene->getHud()->LoadPuzzle();
-    EXPECT_EQ(scene->getHud()->getMatchResult(), 3);
+    // The board found no id while the scene was built, before it had a HUD:
+    // the match ends by the score rule once the HUD is there.
+    stepFrames(2);
+    EXPECT_EQ(scene->getHud()->getAnsweredBy(), 3);
     EXPECT_TRUE(store()->getBoolForKey("READMULTIPLAYERDATA"));
     EXPECT_TRUE(scene->getGameLayer()->getClueGrid()->getClueLetterTileArray().empty());
 }

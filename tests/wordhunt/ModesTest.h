@@ -135,7 +135,7 @@ protected:
     int toasts(const std::string& tag) const {
         const std::string text = LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
         int n = 0;
-        for (const std::string& t : bridge->toasts) n += t.find(text) != std::string::npos ? 1 : 0;
+        for (const std::string& t : bridge->toasts()) n += t.find(text) != std::string::npos ? 1 : 0;
         return n;
     }
 };
