@@ -896,6 +896,11 @@ void RushHudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
         postEventForCompletion();
         game()->SetGameState(eGameState_RoundOver);
         openPopUp(8);
+        // Without a level-up popup the run still ends in its result.
+        if (m_pPopUpManager->getPopUpType() != 8) {
+            enableBack(true);
+            openPopUp(16);
+        }
         return;
     }
     if (name == "RGameComplete") {
