@@ -8,7 +8,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
-#include "common/PlayerMatchLayer.h"
 #include "popups/BetSelectionPopup.h"
 #include "wordhunt/MenuLayer.h"
 #include "wordhunt/ModeCommon.h"
@@ -159,7 +158,7 @@ void MultiPlayerBettingLayer::OnKeyButtonPressed() {
     // The search stops before the slide: an opponent found during it would
     // take the fee for a match that never starts.
     m_pBetPopUp->stopAllActions();
-    if (PlayerMatchLayer* roulette = m_pBetPopUp->getMatchLayer()) pauseTree(roulette);
+    for (Node* child : m_pBetPopUp->getChildren()) pauseTree(child);
     m_pBetPopUp->m_bIsButtonPressed = true;
     m_pMenuLayer->UpdateMenuData();
     PopUpExitAnimation();

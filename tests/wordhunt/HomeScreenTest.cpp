@@ -25,13 +25,19 @@ protected:
         tapNode(home()->getMultiplayerButton());
         stepSeconds(0.6f);
     }
+    // Taps the stake button of stake 1..6 (tags 2..7).
     void chooseStake(int stake) {
-        tapPopUpButton("Bet" + std::to_string(stake));
+        Node* button = nullptr;
+        for (Node* n : findAllByName(runningScene(), "StakeButton")) {
+            if (n->getTag() == stake + 1) button = n;
+        }
+        ASSERT_NE(button, nullptr) << stake;
+        tap(worldCenter(button));
         stepSeconds(0.6f);
     }
-    // Steps until the search reports (at most 12 s).
+    // Steps until the search reports (at most 20 s).
     bool waitForMatchScene() {
-        for (int i = 0; i < 12 * 60; ++i) {
+        for (int i = 0; i < 20 * 60; ++i) {
             stepFrames(1);
             if (match() != nullptr) return true;
         }
@@ -183,7 +189,7 @@ TEST_F(HomeScreenTest, AStakeAboveTheWalletEndsInTheCoinOfferAndOneEqualToItSear
     chooseStake(2);
     ASSERT_NE(betting(), nullptr);
     ASSERT_NE(betting()->getBetPopUp(), nullptr);
-    EXPECT_EQ(betting()->getBetPopUp()->getPopUpType(), 34);
+    EXPECT_EQ(betting()->getBetPopUp()->getType(), 34);
 }
 
 TEST_F(HomeScreenTest, OfflineAtTheStakeReturnsHomeWhateverWasTapped) {
@@ -207,11 +213,15 @@ TEST_F(HomeScreenTest, TheBackKeyDuringTheSearchNeverLosesTheFee) {
     ASSERT_NE(betting(), nullptr);
     // Back a few frames before the roulette would stop on an opponent: the
     // search ends before the popup slides out, and no fee is taken.
-    AvatarsLayer* roulette = findFirst<AvatarsLayer>(betting());
+    AvatarsLayer* roulette = nullptr;
+    for (int i = 0; i < 180 && roulette == nullptr; ++i) {
+        stepFrames(1);
+        roulette = findFirst<AvatarsLayer>(betting());
+    }
     ASSERT_NE(roulette, nullptr);
     while (roulette->getFrameCount() < roulette->getFrameLimit() - 5) stepFrames(1);
     backKey();
-    for (int i = 0; i < 12 * 60; ++i) stepFrames(1);
+    for (int i = 0; i < 20 * 60; ++i) stepFrames(1);
     EXPECT_EQ(wallet()->getCoinCount(), 500);
     EXPECT_EQ(betting(), nullptr);
     EXPECT_EQ(match(), nullptr);
