@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 const char* const kFont = "Fonts/Oswald.ttf";
+const Color3B kInk(19, 33, 85);
 }
 
 ConsentPopup::ConsentPopup(const std::function<void()>& closeCallback) : FlowPopUp(closeCallback, "ConsentPopup") {
@@ -29,7 +30,7 @@ ConsentPopup::ConsentPopup(const std::function<void()>& closeCallback) : FlowPop
     Label* title = Label::createWithSystemFont("Welcome To Zandri", kFont, 60.f, Size(0.8f * bg.width, 0.9f * bg.height),
                                                TextHAlignment::CENTER, TextVAlignment::CENTER);
     title->setName("Title");
-    title->setColor(Color3B(19, 33, 85));
+    title->setColor(kInk);
     title->setPosition(Vec2(0.5f * bg.width, 0.88f * bg.height));
     m_pBackground->addChild(title, 2);
     const int width = static_cast<int>(0.75f * bg.width);
@@ -68,6 +69,8 @@ void ConsentPopup::AddConsentTexts(const Vec2& p, const std::string& text, int s
                                                Size(static_cast<float>(width), static_cast<float>(height)),
                                                TextHAlignment::LEFT, TextVAlignment::TOP);
     label->setName("ConsentText");
+    // The panel is light: the paragraphs take the title's ink to be read.
+    label->setColor(kInk);
     label->setAnchorPoint(Vec2(0.f, 1.f));
     label->setPosition(Vec2(p.x + t.width, p.y + t.height / 2.f));
     m_pBackground->addChild(label, 2);

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "platform/DeviceInfoInterface.h"
+#include "popups/Toasts.h"
 
 using namespace engine;
 
@@ -187,12 +188,10 @@ void Tonts::setTontsMultiplayer(bool all) {
     slide(m_pOpponentText, 652.8f, 0.2f, 6.f, 0.2f, kOpponentOut);
 }
 
-void Tonts::AnimateTonts() {
-    const Vec2 p = m_pPanel->getPosition();
-    const float drop = m_pPanel->getContentSize().height;
-    m_pPanel->runAction(Sequence::create(EaseElasticIn::create(MoveTo::create(0.5f, p - Vec2(0.f, drop)), 0.85f),
-                                         DelayTime::create(2.f),
-                                         EaseElasticOut::create(MoveTo::create(0.5f, p), 0.85f), nullptr));
-}
+void Tonts::AnimateTonts() { Toasts::dropAndRise(m_pPanel); }
 
-void Tonts::ExitAnimation() { m_pPanel->runAction(FadeOut::create(3.f)); }
+void Tonts::ExitAnimation() { Toasts::fadeOut(m_pPanel); }
+
+std::string Tonts::getDescription() const { return Toasts::getDescription(m_strStatusKey); }
+
+std::string Tonts::OpponentString() const { return Toasts::OpponentString(m_strStatusKey); }

@@ -34,6 +34,8 @@ public:
     void AnimateTonts();
     void ExitAnimation();
     void setNewString(const std::string& key) { m_strStatusKey = key; }
+    std::string getDescription() const;
+    std::string OpponentString() const;
 
     bool isPickerOpen() const;
     engine::Sprite* getPanel() const { return m_pPanel; }

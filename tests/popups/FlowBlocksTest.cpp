@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/CMenuItemImage.h"
+#include "popups/BetNewPopUp.h"
+#include "popups/Toasts.h"
 #include "popups/Tonts.h"
 #include "popups/ZD_GameCompletePopUp.h"
 #include "tests/popups/FlowPopUpTest.h"
@@ -152,6 +154,43 @@ TEST_F(TontsTest, SizesByLanguageAndTheOpponentsDraw) {
     stepSeconds(0.25f);
     EXPECT_FLOAT_EQ(t->getOpponentBubble()->getPositionX(), Tonts::kOpponentOut);
     EXPECT_EQ(Tonts::getTontDescription(7), "");
+}
+
+}  // namespace
+
+namespace {
+
+class SpareCardsTest : public FlowBlocksTest {};
+
+TEST_F(SpareCardsTest, TheFiveRowPickerAnswersWithoutStoringAStake) {
+    store()->setIntegerForKey("BetEntryFee", 77);
+    std::vector<std::string> answers;
+    auto* picker = new BetNewPopUp([&]() { answers.push_back("x"); });
+    picker->autorelease();
+    picker->setPosition(Vec2(384.f, 512.f));
+    runningScene()->addChild(picker);
+    const auto stakes = findAllByName(picker, "StakeButton");
+    ASSERT_EQ(stakes.size(), 5u);
+    tap(engine::test::worldCenter(stakes[2]));
+    stepFrames(1);
+    tap(engine::test::worldCenter(stakes[3]));
+    stepFrames(1);
+    EXPECT_EQ(picker->m_ResultName, "Bet2");
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(store()->getIntegerForKey("WinsDecide"), 4);
+    EXPECT_EQ(store()->getIntegerForKey("BetEntryFee"), 77);
+}
+
+TEST_F(SpareCardsTest, TheBannerLookups) {
+    EXPECT_EQ(Toasts::getDescription("NOVICE"), "FIRST PUZZLE COMPLETED");
+    EXPECT_EQ(Toasts::getDescription("NOBODY"), "");
+    EXPECT_EQ(Toasts::OpponentString("Reconnecting"), "Reconnecting");
+    EXPECT_EQ(Toasts::OpponentString("PlayerReconnected"), "PLAYER RECONNECTED");
+    EXPECT_EQ(Toasts::OpponentString("Other"), "");
+    Toasts panel;
+    const auto rows = findAllByName(&panel, "ToastText");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(textOf(rows[5]), "I KNOW IT ALL");
 }
 
 }  // namespace
