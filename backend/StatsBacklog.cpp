@@ -361,8 +361,8 @@ void StatsController::sendErrorStats() {
         std::string now;
         if (readAllBytes(found, now) && now == content) std::remove(found.c_str());
     });
+    request->setTimeoutForConnect(15);
     HttpClient* client = HttpClient::getInstance();
-    client->setTimeoutForConnect(15);
     // Like the open record, the dump does not queue behind the batches.
     client->sendImmediate(request);
     request->release();

@@ -407,8 +407,8 @@ void StatsController::postBody(const std::string& url, const std::string& body, 
         else
             self->onHttpRequestCompleted(client, response);
     });
+    request->setTimeoutForConnect(connectTimeout);
     HttpClient* client = HttpClient::getInstance();
-    client->setTimeoutForConnect(connectTimeout);
     // The open record must not wait behind a slow batch on the shared queue:
     // it goes out at once on a worker of its own.
     if (open)

@@ -147,9 +147,8 @@ void TransactionController::fetchUrl(Transaction* transaction) {
     }
     request->setRequestData(body.data(), body.size());
     transaction->inFlight = true;
-    HttpClient* client = HttpClient::getInstance();
-    client->setTimeoutForConnect(30);
-    client->sendImmediate(request);
+    request->setTimeoutForConnect(30);
+    HttpClient::getInstance()->sendImmediate(request);
     request->release();
 }
 

@@ -33,6 +33,8 @@ struct Snapshot {
     std::vector<char> data;
     bool followRedirects = false;
     std::size_t maxResponseSize = 0;
+    int connectTimeout = 0;
+    int readTimeout = 0;
 };
 
 // Filled by the worker, read by the engine thread after hand-off.
@@ -158,11 +160,11 @@ void HttpClient::Impl::perform(CURL* curl, Job& job) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, req.followRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    const int connect = connectTimeout.load();
+    const int connect = req.connectTimeout;
     if (connect > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connect));
     // The read time-out is a stall limit: the transfer fails when no byte
     // arrived for that long, so a large body on a slow line still completes.
-    const int read = readTimeout.load();
+    const int read = req.readTimeout;
     if (read > 0) {
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(read));
@@ -350,7 +352,7 @@ HttpClient::~HttpClient() {
 }
 
 namespace {
-std::shared_ptr<Job> makeJob(HttpRequest* request) {
+std::shared_ptr<Job> makeJob(HttpRequest* request, int clientConnectTimeout, int clientReadTimeout) {
     auto job = std::make_shared<Job>();
     request->retain();
     job->request = request;
@@ -364,13 +366,15 @@ std::shared_ptr<Job> makeJob(HttpRequest* request) {
     }
     s.followRedirects = request->getFollowRedirects();
     s.maxResponseSize = request->getMaxResponseSize();
+    s.connectTimeout = request->getTimeoutForConnect() > 0 ? request->getTimeoutForConnect() : clientConnectTimeout;
+    s.readTimeout = request->getTimeoutForRead() > 0 ? request->getTimeoutForRead() : clientReadTimeout;
     return job;
 }
 }  // namespace
 
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
-    auto job = makeJob(request);
+    auto job = makeJob(request, m_impl->connectTimeout.load(), m_impl->readTimeout.load());
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         if (!m_impl->queueThread.joinable()) {
@@ -384,7 +388,7 @@ void HttpClient::send(HttpRequest* request) {
 void HttpClient::sendImmediate(HttpRequest* request) {
     if (!request) return;
     m_impl->reapImmediates(false);
-    auto job = makeJob(request);
+    auto job = makeJob(request, m_impl->connectTimeout.load(), m_impl->readTimeout.load());
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Impl> impl = m_impl;
     std::lock_guard<std::mutex> lock(impl->mutex);

@@ -69,6 +69,14 @@ public:
     void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
     std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
 
+    // This request's own time-outs in seconds; 0 (the default) takes the
+    // client's, as they are when the request is sent, not when its transfer
+    // starts.
+    void setTimeoutForConnect(int seconds) { m_connectTimeout = seconds; }
+    int getTimeoutForConnect() const { return m_connectTimeout; }
+    void setTimeoutForRead(int seconds) { m_readTimeout = seconds; }
+    int getTimeoutForRead() const { return m_readTimeout; }
+
 private:
     Type m_type = Type::GET;
     std::string m_url;
@@ -79,6 +87,8 @@ private:
     ResponseCallback m_callback;
     bool m_followRedirects = false;
     std::size_t m_maxResponseSize = 0;
+    int m_connectTimeout = 0;
+    int m_readTimeout = 0;
 };
 
 class HttpResponse : public Ref {

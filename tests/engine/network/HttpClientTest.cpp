@@ -286,6 +286,31 @@ TEST_F(HttpClientTest, ReadTimeOutEndsAStalledAnswer) {
     EXPECT_LT(took, std::chrono::seconds(5));
 }
 
+// A request's time-outs are its own: set on the request, or the client's as
+// they were when it was sent. A later change of the client's setting (by
+// another sender) does not reach a request already on the queue.
+TEST_F(HttpClientTest, ARequestKeepsItsOwnTimeOuts) {
+    server.setAnswer("/slow", HttpTestServer::Answer(200, "slow").after(std::chrono::seconds(3)));
+    server.setAnswer("/stall", HttpTestServer::Answer(200, "late").after(std::chrono::seconds(8)));
+    HttpClient* client = HttpClient::getInstance();
+    client->setTimeoutForRead(60);
+    Outcome first, queued, taken, own;
+    send(makeRequest(server.url("/slow"), first));
+    send(makeRequest(server.url("/slow"), queued));  // starts after the first, 3 s from now
+    client->setTimeoutForRead(1);
+    send(makeRequest(server.url("/stall"), taken), true);  // takes the client's 1 s
+    HttpRequest* patient = makeRequest(server.url("/slow"), own);
+    patient->setTimeoutForRead(60);
+    EXPECT_EQ(patient->getTimeoutForRead(), 60);
+    send(patient, true);
+    ASSERT_TRUE(pumpUntil([&] { return first.called && queued.called && taken.called && own.called; },
+                          std::chrono::seconds(30)));
+    EXPECT_EQ(first.code, 200);
+    EXPECT_EQ(queued.code, 200);
+    EXPECT_EQ(own.code, 200);
+    EXPECT_EQ(taken.code, -1);
+}
+
 TEST_F(HttpClientTest, ConnectTimeOutWhenTheServerNeverAccepts) {
     // A listener with a full accept queue drops further handshakes, so the
     // next connect hangs until the client's connect time-out.
