@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -35,6 +36,7 @@ struct Snapshot {
     std::size_t maxResponseSize = 0;
     int connectTimeout = 0;
     int readTimeout = 0;
+    float timeout = HttpRequest::kDefaultTimeout;
 };
 
 // Filled by the worker, read by the engine thread after hand-off.
@@ -64,16 +66,24 @@ struct Job {
     }
 };
 
+using SteadyClock = std::chrono::steady_clock;
+
 struct TransferState {
     Result* result;
     std::size_t maxSize;
     bool tooLarge = false;
     const std::atomic<bool>* abort;
+    // The stall limit: no byte either way for `readLimit` fails the transfer.
+    std::chrono::milliseconds readLimit{0};
+    SteadyClock::time_point lastByte = SteadyClock::now();
+    curl_off_t lastUploaded = 0;
+    bool stalled = false;
 };
 
 std::size_t onBody(char* ptr, std::size_t size, std::size_t nmemb, void* userdata) {
     auto* state = static_cast<TransferState*>(userdata);
     const std::size_t n = size * nmemb;
+    state->lastByte = SteadyClock::now();
     if (state->maxSize != 0 && state->result->body.size() + n > state->maxSize) {
         state->tooLarge = true;
         return 0;  // makes curl stop with a write error
@@ -85,13 +95,25 @@ std::size_t onBody(char* ptr, std::size_t size, std::size_t nmemb, void* userdat
 std::size_t onHeader(char* ptr, std::size_t size, std::size_t nmemb, void* userdata) {
     auto* state = static_cast<TransferState*>(userdata);
     const std::size_t n = size * nmemb;
+    state->lastByte = SteadyClock::now();
     state->result->header.insert(state->result->header.end(), ptr, ptr + n);
     return n;
 }
 
-int onProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+// libcurl calls this at least about once a second, and whenever data moves.
+int onProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
     auto* state = static_cast<TransferState*>(userdata);
-    return state->abort->load() ? 1 : 0;
+    if (state->abort->load()) return 1;
+    const auto now = SteadyClock::now();
+    if (ulnow != state->lastUploaded) {
+        state->lastUploaded = ulnow;
+        state->lastByte = now;
+    }
+    if (state->readLimit.count() > 0 && now - state->lastByte >= state->readLimit) {
+        state->stalled = true;
+        return 1;
+    }
+    return 0;
 }
 
 void globalInit() {
@@ -162,13 +184,15 @@ void HttpClient::Impl::perform(CURL* curl, Job& job) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     const int connect = req.connectTimeout;
     if (connect > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connect));
-    // The read time-out is a stall limit: the transfer fails when no byte
-    // arrived for that long, so a large body on a slow line still completes.
+    // The overall deadline of this request.
+    const long deadlineMs = static_cast<long>(static_cast<double>(req.timeout) * 1000.0 + 0.5);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, deadlineMs > 0 ? deadlineMs : 1L);
+    // The read time-out is a stall limit, watched by onProgress: the transfer
+    // fails when no byte moved for that long, so a large body on a slow line
+    // still completes within its deadline.
     const int read = req.readTimeout;
-    if (read > 0) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(read));
-    }
+    if (read > 0) state.readLimit = std::chrono::seconds(read);
+    state.lastByte = SteadyClock::now();
     if (state.maxSize != 0) {
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state.maxSize));
     }
@@ -219,6 +243,11 @@ void HttpClient::Impl::perform(CURL* curl, Job& job) {
             res.error = "response larger than the limit";
         } else if (abort.load()) {
             res.error = "cancelled";
+        } else if (state.stalled) {
+            res.error = "read time-out: no byte for " + std::to_string(read) + " s";
+        } else if (rc == CURLE_OPERATION_TIMEDOUT && deadlineMs > 0 &&
+                   std::string(errorBuffer).find("onnect") == std::string::npos) {
+            res.error = "deadline of " + std::to_string(deadlineMs) + " ms passed";
         } else {
             res.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
         }
@@ -368,6 +397,7 @@ std::shared_ptr<Job> makeJob(HttpRequest* request, int clientConnectTimeout, int
     s.maxResponseSize = request->getMaxResponseSize();
     s.connectTimeout = request->getTimeoutForConnect() > 0 ? request->getTimeoutForConnect() : clientConnectTimeout;
     s.readTimeout = request->getTimeoutForRead() > 0 ? request->getTimeoutForRead() : clientReadTimeout;
+    s.timeout = request->getTimeout();
     return job;
 }
 }  // namespace

@@ -8,6 +8,15 @@
 // worker. The client retains a request from the moment it is sent until its
 // completion has run, so whatever the callback captured stays alive.
 //
+// Time limits. Every request has an overall deadline, its own timeout
+// (default 30 s), counted from the start of its transfer: a transfer still
+// running then fails, however steadily bytes arrive, so a trickling server
+// never holds the shared queue for longer and the requests queued behind it
+// go on. The client's read time-out means "no byte for that long": a
+// transfer during which nothing arrived (nor was sent) for that long fails at
+// once, also after part of the body came. Either fails with code -1 and an
+// error text that says which limit was hit.
+//
 // A response "succeeds" when the transfer worked and the server answered with
 // a 2xx status. The status is always exposed: getResponseCode() is the HTTP
 // status of any answer (4xx/5xx included) and -1 when no answer came
@@ -65,6 +74,14 @@ public:
     void setFollowRedirects(bool follow) { m_followRedirects = follow; }
     bool getFollowRedirects() const { return m_followRedirects; }
 
+    // The overall deadline in seconds; a value that is not positive and
+    // finite keeps the previous one.
+    static constexpr float kDefaultTimeout = 30.f;
+    void setTimeout(float seconds) {
+        if (seconds > 0.f && seconds < 1e9f) m_timeout = seconds;
+    }
+    float getTimeout() const { return m_timeout; }
+
     // Largest body accepted (0 = no limit). A larger answer fails with code -1.
     void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
     std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
@@ -89,6 +106,7 @@ private:
     std::size_t m_maxResponseSize = 0;
     int m_connectTimeout = 0;
     int m_readTimeout = 0;
+    float m_timeout = kDefaultTimeout;
 };
 
 class HttpResponse : public Ref {
@@ -138,7 +156,8 @@ public:
 
     // Client-wide, in seconds (0 = none); apply to transfers started
     // afterwards. Defaults 30 and 60. The read time-out is a stall limit: a
-    // transfer fails when no byte arrived for that long.
+    // transfer fails when no byte arrived for that long (checked at least
+    // every second, so it fires within a second of the limit).
     void setTimeoutForConnect(int seconds);
     int getTimeoutForConnect() const;
     void setTimeoutForRead(int seconds);

@@ -180,6 +180,27 @@ void HttpTestServer::Impl::handle(const httplib::Request& req, httplib::Response
                 });
             break;
         }
+        case Answer::Mode::Trickle:
+        case Answer::Mode::Stall: {
+            auto body = std::make_shared<std::string>(answer.body);
+            const bool trickle = answer.mode == Answer::Mode::Trickle;
+            const auto pace = answer.pace;
+            res.status = answer.status;
+            res.set_content_provider(
+                body->size(), answer.contentType.c_str(),
+                [this, body, trickle, pace](size_t offset, size_t, httplib::DataSink& sink) {
+                    const size_t half = body->size() / 2;
+                    const bool pause = trickle ? offset > 0 : offset == half && offset > 0;
+                    if (pause) {
+                        std::unique_lock<std::mutex> lock(mutex);
+                        if (stopping.wait_for(lock, pace, [&] { return stopRequested; })) return false;
+                    }
+                    const size_t n = trickle ? 1 : (offset < half ? half : body->size() - offset);
+                    sink.write(body->data() + offset, n);
+                    return true;
+                });
+            break;
+        }
     }
     --active;
 }

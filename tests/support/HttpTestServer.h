@@ -48,6 +48,8 @@ public:
             Close,          // close the connection without sending anything
             Raw,            // send `body` as raw bytes (garbage), then close
             Truncated,      // announce `body` but send only half of it, close
+            Trickle,        // announce `body`, send it one byte per `pace`
+            Stall,          // announce `body`, send half, wait `pace`, send the rest
         };
         int status = 200;
         std::string body;
@@ -56,6 +58,9 @@ public:
         // Wait this long before answering (counts against read time-outs).
         std::chrono::milliseconds delay{0};
         Mode mode = Mode::Normal;
+        // Trickle and Stall: the pause per byte, or the one pause (cut short
+        // by stop()).
+        std::chrono::milliseconds pace{0};
 
         Answer() = default;
         Answer(int s, std::string b = std::string(), std::string type = "text/plain")
@@ -64,6 +69,18 @@ public:
         static Answer close() { Answer a; a.mode = Mode::Close; return a; }
         static Answer raw(std::string bytes) { Answer a; a.mode = Mode::Raw; a.body = std::move(bytes); return a; }
         static Answer truncated(std::string body) { Answer a; a.mode = Mode::Truncated; a.body = std::move(body); return a; }
+        static Answer trickle(std::string body, std::chrono::milliseconds perByte) {
+            Answer a(200, std::move(body));
+            a.mode = Mode::Trickle;
+            a.pace = perByte;
+            return a;
+        }
+        static Answer stall(std::string body, std::chrono::milliseconds pause) {
+            Answer a(200, std::move(body));
+            a.mode = Mode::Stall;
+            a.pace = pause;
+            return a;
+        }
         static Answer json(std::string body, int status = 200) { return Answer(status, std::move(body), "application/json"); }
         Answer& after(std::chrono::milliseconds d) { delay = d; return *this; }
     };

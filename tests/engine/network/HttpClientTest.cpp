@@ -311,6 +311,53 @@ TEST_F(HttpClientTest, ARequestKeepsItsOwnTimeOuts) {
     EXPECT_EQ(taken.code, -1);
 }
 
+// A server trickling a byte every 0.3 s never stalls, so only the request's
+// own deadline ends it; the request queued behind it then goes at once.
+TEST_F(HttpClientTest, DeadlineEndsATricklingAnswerAndTheQueueMovesOn) {
+    server.setAnswer("/trickle", HttpTestServer::Answer::trickle(std::string(40, 'x'), std::chrono::milliseconds(300)));
+    server.setAnswer("/stats", HttpTestServer::Answer(200, "ok"));
+    HttpClient::getInstance()->setTimeoutForRead(1);
+    Outcome slow, next;
+    HttpRequest* trickling = makeRequest(server.url("/trickle"), slow);
+    EXPECT_EQ(trickling->getTimeout(), HttpRequest::kDefaultTimeout);
+    trickling->setTimeout(1.5f);
+    trickling->setTimeout(-3.f);  // refused: keeps 1.5
+    EXPECT_EQ(trickling->getTimeout(), 1.5f);
+    const auto start = Clk::now();
+    send(trickling);
+    send(makeRequest(server.url("/stats"), next));
+    ASSERT_TRUE(pumpUntil([&] { return slow.called && next.called; }));
+    const auto took = Clk::now() - start;
+    EXPECT_EQ(slow.code, -1);
+    EXPECT_TRUE(slow.body.empty());
+    EXPECT_NE(slow.error.find("deadline"), std::string::npos) << slow.error;
+    EXPECT_TRUE(next.succeed);
+    EXPECT_EQ(next.body, "ok");
+    EXPECT_LT(took, std::chrono::milliseconds(4000));  // not the 12 s of the whole trickle
+}
+
+// A stall after part of the body ends after the read time-out, not after the
+// time-out plus the rest of the pause; a steady slow body within the limits
+// still arrives whole.
+TEST_F(HttpClientTest, ReadTimeOutCountsFromTheLastByte) {
+    server.setAnswer("/stall", HttpTestServer::Answer::stall(std::string(20, 's'), std::chrono::seconds(8)));
+    server.setAnswer("/slow", HttpTestServer::Answer::trickle("abcdef", std::chrono::milliseconds(150)));
+    HttpClient::getInstance()->setTimeoutForRead(1);
+    auto start = Clk::now();
+    Outcome stalled = fetch("/stall");
+    auto took = Clk::now() - start;
+    EXPECT_EQ(stalled.code, -1);
+    EXPECT_TRUE(stalled.body.empty());
+    EXPECT_NE(stalled.error.find("read time-out"), std::string::npos) << stalled.error;
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::milliseconds(3500));
+
+    start = Clk::now();
+    Outcome slow = fetch("/slow");
+    EXPECT_TRUE(slow.succeed) << slow.error;
+    EXPECT_EQ(slow.body, "abcdef");
+}
+
 TEST_F(HttpClientTest, ConnectTimeOutWhenTheServerNeverAccepts) {
     // A listener with a full accept queue drops further handshakes, so the
     // next connect hangs until the client's connect time-out.
