@@ -1,55 +1,250 @@
 #pragma once
-// The game hub: the scene the splash hands over to and the foreground reset
-// returns to. Here: what the app shell and the JNI entry points rely on (the
-// colour theme, the remote values on entering, and the per-frame reactions
-// to the flags and keys the Java side sets); the grid of games, the wallet
-// bar and the notices are added with the hub itself.
+// The game hub: the lobby the splash hands over to and every game, the inbox
+// and the foreground reset return to. The scene sets the hub's colour
+// theme; the layer shows the top bar (side menu, language), the grid of
+// game tiles, the bottom bar, and by experiment the watch-video button with
+// its gift box, the hint and coin cards, the share strip and the ad-free
+// balloon. It owns a popup manager of the hub's screen type, runs the
+// start-up popups and the platform's promotions, and launches the games
+// under their colour themes.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
+#include "engine/base/Types.h"
+#include "hub/GamePlayButton.h"
 #include "popups/PopUpOwners.h"
 
+namespace engine {
+class EventCustom;
+class EventListenerCustom;
+class Label;
+class LayerColor;
+class Menu;
+class Ref;
+class SkeletonAnimation;
+class Sprite;
+class Touch;
+class Event;
+namespace ui {
+class ScrollView;
+class Scale9Sprite;
+}  // namespace ui
+}  // namespace engine
+
+class CMenuItemImage;
 class PopUpManager;
 
 class GamesVembaLayer : public engine::Layer, public HubPopUpOwner {
 public:
+    // fromSplash is the launch flag: true only when the splash opens the hub.
     explicit GamesVembaLayer(bool fromSplash);
     ~GamesVembaLayer() override;
 
-    void onEnterTransitionDidFinish() override;
-    void update(float dt) override;
+    void onExitTransitionDidStart() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    void onKeyPressed(int keyCode, engine::Event* event);
+    void onKeyReleased(int keyCode, engine::Event* event);
 
-    // Opens the offer that "PROMOTION_PRIORITY" names and moves it on.
+    // The entering steps, run by the scene when its transition ends.
+    void initialize();
+    float getRespectiveHeight(float y) const;
+
+    // --- grid and launch ------------------------------------------------------
+    void CreateGameMenu();
+    void createGamePlayMenuIcons();
+    void goToGameByGameTag(GamePlayType tag);
+    void loadGameAssetsForZandri();
+    void loadGameAssetsForQuilo();
+    void loadGameAssetsForWS();
+    void loadGameAssetsForQZ();
+    void loadGameAssetsForSnake();
+    void loadGameAssetsForPloxel();
+    void loadGameAssetsForRetroSnake();
+
+    // --- start-up popups and promotions ------------------------------------------
+    void checkForTutorial() override;
+    void showLanguagePopup() override;
+    void showTutorForNewUser() override;
+    void enableAllButtons();
+    bool needToShowForceUpdate();
+    bool needToShowResearch();
+    void checkAndLoadNoInternetPopup();
+    void CheckForBonusAndMiniroll() {}
+    void OnUpdateFrame(float dt);
     void ShowPromotionWisePopUp(float dt = 0.f);
-    // Sizes the reward-video progress bar.
-    void createRewardVideoProgressBar();
 
-    PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
-    bool isOpenedFromSplash() const override { return m_bFromSplash; }
-    // What the hub's popup manager asks of it.
-    void setEnableUIButtons(bool enabled) override { m_bButtonsEnabled = enabled; }
+    // --- buttons, popups by name, menu data -----------------------------------------
+    void setEnableUIButtons(bool on) override;
+    bool CheckForEnableButtons() const { return m_bIsUIEnabled; }
+    bool IsTouchOn() override { return m_bIsTouchOn; }
+    void setTouchOnStatus(bool on) override { m_bIsTouchOn = on; }
+    void setBackEnabled(bool blocked) override { m_bIsBackBlocked = blocked; }
+    void LoadOtherPopUp(engine::Node* sender, const std::string& name);
     void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
-    void UpdateMenuData(bool fromPopUpButton) override;
-    // Package of the last share started from the hub ("com.whatsapp", ...).
-    std::string m_strLastSharePackage;
-    // Progress bar: videos already shown, and the stored watch count.
-    int m_iProgressBarStart = 0;
-    int m_iProgressBarTarget = 0;
-    bool m_bButtonsEnabled = true;
+    void OnLanguagebuttonPressed();
+    void MenuButtonPressed();
+    void onBuyHintButtonPressed();
+    void onBuyCoinsButtonPressed();
+    void InboxButtonPressed() override;
+    void onLoadOtherPopUpByGamePlayButtonTag(GamePlayType tag);
+    void showNewGamesFeedbackPopup(int tag) override;
+    void onLoadFeedbackByGamePlayButtonTag(GamePlayType tag);
+    void UpdateMenuData(bool closedWithClose) override;
+    void updateListViewData();
+    void setProfileName();
+    std::string getLanguageName();
+    int getLanguageLevelCount();
+    CMenuItemImage* getMenuItemForTopButton(const std::string& image, const std::string& unused,
+                                            const std::function<void()>& onClick);
+    void MoveBaloon();
+
+    // --- reward video and gift box ------------------------------------------------------
+    void createRewardVideoButton();
+    CMenuItemImage* getButtonForRewardVideo(const std::function<void()>& onClick);
+    void OnWatchVideoButtonPressed();
+    void OnVideoAdsSucceed();
+    void OnVideoAdsFailed();
+    void onVideoAdsSuccedFor(int popUpType) override;
+    void createRewardVideoProgressBar(CMenuItemImage* button);
+    void updateRewardVideoProgressBar();
+    void playGiftBoxAnimation();
+    void addHintCount(int amount);
+
+    // --- hint and coin cards ---------------------------------------------------------
+    void createHintCard();
+    void createZandriCard();
+    void updateHintLabel();
+    void updateHints();
+    void updateCoins();
+    void CreateUpdateCoinEvent() override;
+    void doHintAddUpAnimation(const engine::Vec2& from, int amount);
+
+    // --- share strip ----------------------------------------------------------------
+    void addShareButtons();
+    void addHintCountOnShareButton(CMenuItemImage* button, int amount);
+    void onShareButtonPressed(const std::string& package);
+    void CaptureScreen();
+    void afterCaptureScreenShot(bool /*succeeded*/, const std::string& /*path*/) {}
+    int getShareValue() const { return 1; }
+    void grantHintAsReward();
+
+    // --- what the popup manager asks ----------------------------------------------------
+    bool IsNewPlayer() override { return m_bIsHeldByFirstLanguage; }
+    bool isOpenedFromSplash() const override { return m_bFromSplash; }
+
+    // --- state tests and popups read ----------------------------------------------------
+    PopUpManager* getPopUpManager() const { return m_popUpManager; }
+    engine::ui::ScrollView* getGameScrollView() const { return m_gameScrollView; }
+    std::vector<GamePlayButton*> getTiles() const;
+    bool isHeldByFirstLanguage() const { return m_bIsHeldByFirstLanguage; }
+    bool isBackBlocked() const { return m_bIsBackBlocked; }
+    bool isGameLaunchEnabled() const { return m_bIsGameLaunchEnabled; }
+    bool isRewardVideoPending() const { return m_bIsRewardVideoPending; }
+    const std::string& getFullProfileName() const { return m_strFullProfileName; }
+    const std::string& getLastSharePackage() const { return m_strLastSharePackage; }
+    int getRewardVideoTarget() const { return m_iRewardVideoTarget; }
+    float getProgressUnitWidth() const { return m_fProgressUnitWidth; }
+    float getGameScrollHeight() const { return m_fGameScrollHeight; }
+    engine::Label* getLanguageLabel() const { return m_languageLabel; }
+    engine::Label* getHintCountLabel() const { return m_hintCountLabel; }
+    engine::Label* getCoinCountLabel() const { return m_coinCountLabel; }
+    engine::Label* getWatchVideoLabel() const { return m_watchVideoLabel; }
+    engine::Label* getProgressCaptionLabel() const { return m_progressCaptionLabel; }
+    engine::Sprite* getHintCard() const { return m_sprHintCard; }
+    engine::ui::Scale9Sprite* getProgressFill() const { return m_sprProgressFill; }
+    CMenuItemImage* getWhatsAppShareItem() const { return m_whatsAppShareItem; }
+    CMenuItemImage* getLanguageButton() const { return m_languageButton; }
+    CMenuItemImage* getInboxButton() const { return m_inboxButton; }
+
+    // Accepts a profile name and gives it as shown: at most 10 bytes, cut at
+    // a character boundary, then "..".
+    static std::string shortProfileName(const std::string& name);
+    // True for a link to the promoted game's store page.
+    static bool isStoreLink(const std::string& link);
 
     std::string getDescription() const override { return "GamesVembaLayer"; }
 
 private:
-    bool m_bFromSplash;
-    PopUpManager* m_pPopUpManager = nullptr;
+    void launchGame(GamePlayType tag);
+    void applyTheme(GamePlayType tag);
+    void loadLevelGlobals(const std::string& prefix, const std::string& odiaKey, const std::string& punjabiKey,
+                          bool loadPunjabi);
+    void postGameEvents(const std::string& action, const std::string& name, bool gamesFirst);
+    void replaceWith(engine::Scene* scene);
+    void clickSound() const;
+    void openPopUp(int type, int value = 0);
+    void addCard(bool hints);
+    void resetGiftBox();
+
+    // Fields in the order the screen's description gives them.
+    engine::Sprite* m_sprHintCard = nullptr;
+    engine::ui::ScrollView* m_gameScrollView = nullptr;
+    float m_fGameScrollHeight = 0.f;
+    bool m_bIsGameLaunchEnabled = true;
+    engine::Menu* m_topMenu = nullptr;
+    engine::Menu* m_rewardVideoMenu = nullptr;
+    CMenuItemImage* m_coinPlusItem = nullptr;
+    PopUpManager* m_popUpManager = nullptr;
+    engine::Sprite* m_sprTopBar = nullptr;
+    engine::Sprite* m_sprBottomBar = nullptr;
+    bool m_bUpdateEventsRegistered = false;
+    engine::Sprite* m_sprAdFreeBalloon = nullptr;
+    CMenuItemImage* m_hintPlusItem = nullptr;
+    std::string m_strFullProfileName;
+    CMenuItemImage* m_languageButton = nullptr;
+    engine::Label* m_languageLabel = nullptr;
+    CMenuItemImage* m_menuButton = nullptr;
+    CMenuItemImage* m_inboxButton = nullptr;
+    CMenuItemImage* m_whatsAppShareItem = nullptr;
+    CMenuItemImage* m_messageShareItem = nullptr;
+    CMenuItemImage* m_twitterShareItem = nullptr;
+    engine::Sprite* m_sprShareBase = nullptr;
+    engine::Menu* m_shareMenu = nullptr;
+    bool m_bIsMenuPopUpOpen = false;
+    bool m_bIsUIEnabled = true;
+    // The watch-count bar and gift box.
+    int m_iRewardVideoTarget = 0;
+    float m_fProgressUnitWidth = 0.f;
+    engine::ui::Scale9Sprite* m_sprProgressBarBg = nullptr;
+    engine::ui::Scale9Sprite* m_sprProgressFill = nullptr;
+    engine::Sprite* m_sprGiftBox = nullptr;
+    engine::LayerColor* m_giftBoxOverlay = nullptr;
+    engine::SkeletonAnimation* m_giftBoxAnimation = nullptr;
+    engine::Label* m_progressCaptionLabel = nullptr;
+    engine::Label* m_rewardLabel = nullptr;
+    engine::Sprite* m_sprRewardIcon = nullptr;
+    engine::Size m_layerSize;
+    engine::Label* m_hintCountLabel = nullptr;
+    engine::Label* m_coinCountLabel = nullptr;
+    engine::Label* m_watchVideoLabel = nullptr;
+    bool m_bIsRewardVideoPending = false;
+    bool m_bLudoCounterPending = true;
+    std::string m_strLastSharePackage;
+    bool m_bIsHeldByFirstLanguage = false;
+    bool m_bIsBackBlocked = false;
+    bool m_bIsTouchOn = true;
+
+    bool m_bFromSplash = false;
+    // The game the player has just left (11 at launch).
+    int m_iGameLeft = 11;
+    // The hub's own wallet listeners; only the hub removes them.
+    engine::EventListenerCustom* m_coinsListener = nullptr;
+    engine::EventListenerCustom* m_hintsListener = nullptr;
+    bool m_bVideoListenersRegistered = false;
 };
 
 class GamesVemba : public engine::Scene {
 public:
     // fromSplash is true only when the splash opens the hub at launch.
     explicit GamesVemba(bool fromSplash);
+    ~GamesVemba() override;
+    void onEnterTransitionDidFinish() override;
 
     GamesVembaLayer* getLayer() const { return m_pLayer; }
     std::string getDescription() const override { return "GamesVemba"; }

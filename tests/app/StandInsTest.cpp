@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(StandInsTest, HubOpensTheDailyQuizWhenItsDataArrived) {
-    me_Language = "HINDI";
+    // The hub takes the language the Java side holds.
+    bridge->texts["getSelectedLanguage"] = "HINDI";
     showHub();
     store()->setIntegerForKey("ChallengeQuesIndex_HINDI", 4);
     m_bIsChallengeStarted = true;

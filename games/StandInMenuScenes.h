@@ -1,0 +1,49 @@
+#pragma once
+// The home scenes of the games that are not built yet, and the inbox. Each
+// shows its name on the game's background colour and goes back to the hub
+// on the back key, so that every tile of the hub leads somewhere and back.
+// The hub installs how a new hub scene is built.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Scene.h"
+
+class StandInMenuScene : public engine::Scene {
+public:
+    // Installed by the hub: builds a new hub scene for a return.
+    static void setHubSceneFactory(std::function<engine::Scene*()> factory);
+
+    std::string getDescription() const override { return m_strName; }
+
+protected:
+    explicit StandInMenuScene(const std::string& name);
+
+private:
+    void backToHub();
+    std::string m_strName;
+    bool m_bLeaving = false;
+};
+
+#define ZUZE_STAND_IN_SCENE(Name)                  \
+    class Name : public StandInMenuScene {         \
+    public:                                        \
+        Name() : StandInMenuScene(#Name) {}        \
+        static Name* create() {                    \
+            auto* scene = new Name();              \
+            scene->autorelease();                  \
+            return scene;                          \
+        }                                          \
+    };
+
+ZUZE_STAND_IN_SCENE(Quilo_MenuScene)
+ZUZE_STAND_IN_SCENE(WS_MenuScene)
+ZUZE_STAND_IN_SCENE(QZ_MenuScene)
+ZUZE_STAND_IN_SCENE(WC_MenuScene)
+ZUZE_STAND_IN_SCENE(Snake_MenuScene)
+ZUZE_STAND_IN_SCENE(NLD_MenuScene)
+ZUZE_STAND_IN_SCENE(MainMenuScene)
+ZUZE_STAND_IN_SCENE(Brick_MainMenuScene)
+ZUZE_STAND_IN_SCENE(InboxScene)
+
+#undef ZUZE_STAND_IN_SCENE
