@@ -328,7 +328,11 @@ int main(int argc, char** argv) {
                 auto* hub = dynamic_cast<GamesVemba*>(running);
                 if (hub && hub->getLayer() && hub->getLayer()->getPopUpManager()) {
                     if (!options.quiet) std::printf("[host] %.3f s: opening popup %d\n", t, options.popup);
-                    hub->getLayer()->getPopUpManager()->LoadPopUp(options.popup, 0);
+                    // In place of a start-up popup (a fresh install's consent).
+                    PopUpManager* popups = hub->getLayer()->getPopUpManager();
+                    if (hub->getLayer()->isHeldByFirstLanguage()) hub->getLayer()->showTutorForNewUser();
+                    popups->UnLoadPopUp();
+                    popups->LoadPopUp(options.popup, 0);
                 }
             }
         }

@@ -128,10 +128,10 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     const std::vector<unsigned char> px = pixels(picture, w, h);
     ASSERT_EQ(w, 270);
     ASSERT_EQ(h, 480);
-    // The hub's title is drawn: light pixels in the top tenth, none of it a
-    // blank frame.
+    // A fresh install shows the consent popup over the hub: light pixels in
+    // the middle fifth, none of it a blank frame.
     int light = 0;
-    for (int y = 0; y < h / 10; ++y)
+    for (int y = 2 * h / 5; y < 3 * h / 5; ++y)
         for (int x = 0; x < w; ++x)
             if (px[(y * w + x) * 4] > 150) ++light;
     EXPECT_GT(light, 20);
