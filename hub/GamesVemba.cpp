@@ -1516,6 +1516,10 @@ void GamesVembaLayer::onShareButtonPressed(const std::string& package) {
 }
 
 void GamesVembaLayer::grantHintAsReward() {
+    const int v = variant("zandri_lobby_share_reward");
+    const int amount = v == 2 ? 3 : v == 3 ? 20 : 0;
+    // Only a share that pays uses up one of the three rewarded shares.
+    if (amount == 0) return;
     UserConfiguration* config = UserConfiguration::getInstance();
     const int n = config->getLobbyShareButtonTapCount() + 1;
     if (n > 3) return;
@@ -1523,8 +1527,6 @@ void GamesVembaLayer::grantHintAsReward() {
         if (Node* badge = m_whatsAppShareItem->getChildByTag(kBadgeIconTag)) badge->setVisible(false);
     }
     config->setLobbyShareButtonTapCount(n);
-    const int v = variant("zandri_lobby_share_reward");
-    const int amount = v == 2 ? 3 : v == 3 ? 20 : 0;
     PlayerController::sharedController()->addHints(amount, HINT_REWARD_SHARE_LOBBY_WHATSAPP, "");
     // Without a hint card the number rises where the card would be.
     const Vec2 card = m_sprHintCard != nullptr ? m_sprHintCard->getPosition() : Vec2(354.f, getRespectiveHeight(950.f));

@@ -1,0 +1,281 @@
+// The hub's grid of tiles and what a tap on each one launches, as a player
+// taps them on the frame clock.
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "engine/base/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/hub/HubTest.h"
+
+using namespace engine;
+
+namespace {
+
+class HubGridTest : public HubTest {};
+
+std::vector<int> tagsOf(GamesVembaLayer* hub) {
+    std::vector<int> tags;
+    for (GamePlayButton* t : hub->getTiles()) tags.push_back(t->getGamePlayType());
+    return tags;
+}
+
+TEST_F(HubGridTest, TileOrderFollowsTheNewContentVariantAndThePromotion) {
+    struct Case {
+        int newContent;
+        const char* client;
+        const char* minimum;
+        int cached, bucket;
+        std::vector<int> tags;
+    };
+    const Case cases[] = {
+        {0, "50", "40", 0, 1, {0, 1, 2, 3, 4, 5, 9, 6, 7}},
+        {5, "50", "40", 0, 1, {0, 1, 2, 23, 3, 4, 5, 9, 7, 6}},
+        {-3, "50", "40", 0, 1, {0, 1, 2, 8, 3, 4, 5, 9, 7, 6}},
+        {0, "50", "40", 30, 3, {0, 1, 2, 3, 4, 5, 50, 6, 7}},
+        {0, "50", "40", 30, 4, {0, 1, 2, 3, 4, 5, 9, 6, 7}},
+        // An older client never sees it, nor one whose version is no number.
+        {0, "39", "40", 100, 1, {0, 1, 2, 3, 4, 5, 9, 6, 7}},
+        {0, "", "40", 100, 1, {0, 1, 2, 3, 4, 5, 9, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.newContent << " " << c.client << " " << c.cached << "/" << c.bucket);
+        setVariant("zandri_new_content", c.newContent);
+        Jvm::answer("getBuildVersion", c.client);
+        Jvm::answer("getDabrinPromoMinimumVersion", c.minimum);
+        UserConfiguration::getInstance()->setCachedShowDabrinRemoteConfig(c.cached);
+        UserConfiguration::getInstance()->setDabrinBucket(c.bucket);
+        forgetRemoteValues();
+        GamesVembaLayer* hub = showHub();
+        EXPECT_EQ(tagsOf(hub), c.tags);
+    }
+}
+
+TEST_F(HubGridTest, RowsAndScaleFollowTheScreenHeight) {
+    struct Case {
+        float scaleY;
+        int newContent;
+        std::vector<float> rows;
+        float tileScale;
+    };
+    const Case cases[] = {{1.f, 0, {437, 275, 113}, 181.3333f / 300.f},
+                          {1.f, 7, {618, 456, 294, 132}, 181.3333f / 300.f},
+                          {0.75f, 0, {693, 446, 199}, 266.6667f / 300.f},
+                          {0.75f, 7, {960, 713, 466, 219}, 266.6667f / 300.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.scaleY << " " << c.newContent);
+        me_fScaleY = c.scaleY;
+        setVariant("zandri_new_content", c.newContent);
+        GamesVembaLayer* hub = showHub();
+        const auto tiles = hub->getTiles();
+        ASSERT_GE(tiles.size(), c.rows.size() * 3 - 2);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_FLOAT_EQ(tiles[i]->getPositionY(), c.rows[i / 3]) << i;
+            EXPECT_FLOAT_EQ(tiles[i]->getPositionX(), 154.f + 230.f * static_cast<float>(i % 3)) << i;
+            EXPECT_NEAR(tiles[i]->getScaleX(), c.tileScale, 1e-4) << i;
+        }
+    }
+}
+
+TEST_F(HubGridTest, TileWithoutItsPictureLeavesItsSlotEmpty) {
+    // A packaged-asset root that lacks the ludo icon.
+    const std::string root = writablePath() + "assets/";
+    const std::string from = FileUtils::getInstance()->getDefaultResourceRootPath();
+    mkdir(root.c_str(), 0755);
+    mkdir((root + "LobbyIcons").c_str(), 0755);
+    for (const char* icon : {"LobbyIconsWordHunt.png", "LobbyIconsWordSearch.png", "LobbyIconsFourLetters.png",
+                             "LobbyIconsSnakeAndLadders.png", "LobbyIconsZuzeQuiz.png", "LobbyIconsRetroBricks.png",
+                             "LobbyIconsSnakes.png", "LobbyIconsWordConnect.png"}) {
+        std::ifstream in(from + "LobbyIcons/" + icon, std::ios::binary);
+        std::ofstream out(root + "LobbyIcons/" + icon, std::ios::binary);
+        out << in.rdbuf();
+    }
+    FileUtils::getInstance()->setDefaultResourceRootPath(root);
+    GamesVembaLayer* hub = showHub();
+    EXPECT_EQ(tagsOf(hub), (std::vector<int>{0, 1, 2, 3, 4, 9, 6, 7}));
+    // The tiles after it keep their own slots.
+    EXPECT_FLOAT_EQ(tile(hub, 9)->getPositionX(), 154.f);
+    EXPECT_FLOAT_EQ(tile(hub, 4)->getPositionX(), 384.f);
+}
+
+TEST_F(HubGridTest, TitlesInEnglishAndInThePlayersLanguage) {
+    GamesVembaLayer* hub = showHub();
+    EXPECT_EQ(tile(hub, 0)->getEnglishTitleLabel()->getString(), "Word Hunt");
+    EXPECT_EQ(tile(hub, 0)->getLocalTitleLabel()->getString(), "");
+    store()->setStringForKey("Language", "TAMIL");
+    bridge->texts["getSelectedLanguage"] = "TAMIL";
+    hub = showHub();
+    EXPECT_EQ(tile(hub, 0)->getEnglishTitleLabel()->getString(), "Word Hunt");
+    EXPECT_EQ(tile(hub, 0)->getLocalTitleLabel()->getString(), "சொல் வேட்டை");
+    EXPECT_FLOAT_EQ(tile(hub, 0)->getLocalTitleLabel()->getPositionY(), -27.f);
+    EXPECT_FLOAT_EQ(tile(hub, 0)->getEnglishTitleLabel()->getPositionY(), -16.f);
+}
+
+class HubLaunchTest : public HubTest {};
+
+TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
+    struct Case {
+        int tag;
+        const char* scene;
+        int game;
+        const char* counter;
+        const char* action;  // "" when the launch posts no events
+        Color3B bg, button, shutter, popupTop, textStrip;
+    };
+    const Case cases[] = {
+        {0, "MenuScene", 0, "word_hunt", "WORDHUNT", {87, 100, 121}, {255, 0, 0}, {34, 47, 71}, {51, 67, 97}, {251, 182, 36}},
+        {1, "WS_MenuScene", 1, "word_search", "WORDSEARCH", {231, 218, 181}, {24, 159, 231}, {192, 181, 149}, {192, 181, 149}, {24, 159, 231}},
+        {2, "Quilo_MenuScene", 2, "four_letters", "QUILO", {154, 68, 106}, {255, 135, 12}, {137, 47, 84}, {119, 32, 66}, {255, 135, 12}},
+        {3, "Snake_MenuScene", 3, "snake_and_ladders", "SNAKE", {76, 119, 78}, {157, 43, 49}, {34, 47, 71}, {70, 110, 72}, {157, 43, 49}},
+        {4, "QZ_MenuScene", 4, "zuze_quiz", "QUIZ", {203, 169, 152}, {24, 159, 231}, {187, 155, 140}, {191, 180, 149}, {24, 159, 231}},
+        {5, "NLD_MenuScene", 5, "ludo", "LUDO", {82, 77, 151}, {255, 135, 12}, {82, 77, 151}, {63, 59, 147}, {255, 135, 12}},
+        {6, "MainMenuScene", 7, "snakes", "RETROSNAKE", {43, 50, 69}, {255, 135, 12}, {82, 77, 151}, {63, 59, 147}, {255, 135, 12}},
+        {7, "WC_MenuScene", 8, "word_connect", "", {110, 179, 116}, {55, 182, 163}, {110, 179, 116}, {16, 119, 99}, {55, 182, 163}},
+        {9, "Brick_MainMenuScene", 6, "bricks", "Ploxel_BRICK", {43, 50, 69}, {255, 135, 12}, {82, 77, 151}, {63, 59, 147}, {255, 135, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        GamesVembaLayer* hub = showHub();
+        EXPECT_EQ(me_iGame, 10);
+        bridge->clearCalls();
+        const std::string before = counters();
+        const int played = PlayerController::sharedController()->sessionGamesPlayed;
+        tapTile(hub, c.tag);
+        EXPECT_EQ(runningName(), c.scene);
+        EXPECT_EQ(me_iGame, c.game);
+        EXPECT_EQ(PlayerController::sharedController()->sessionGamesPlayed, played + 1);
+        EXPECT_EQ(occurrences(counters(), std::string("lobby~") + c.counter + "~") -
+                      occurrences(before, std::string("lobby~") + c.counter + "~"),
+                  1)
+            << counters();
+        const auto game = bridge->named("PostAnalyticsEvents");
+        const auto games = bridge->named("PostFirBaseAnalyticsEvents");
+        if (std::string(c.action).empty()) {
+            EXPECT_TRUE(game.empty());
+            EXPECT_TRUE(games.empty());
+        } else {
+            ASSERT_EQ(game.size(), 1u);
+            EXPECT_EQ(game[0].values, (std::vector<std::string>{"GAME", c.action, "ENGLISH", "0"}));
+            ASSERT_EQ(games.size(), 1u);
+            EXPECT_EQ(games[0].values.at(0), "Games");
+            EXPECT_EQ(games[0].values.at(1), "GameName");
+        }
+        EXPECT_EQ(me_colorBg, Color4B(c.bg.r, c.bg.g, c.bg.b, 255));
+        EXPECT_EQ(me_colorButton, c.button);
+        EXPECT_EQ(me_colorShutter, c.shutter);
+        EXPECT_EQ(me_colorPopupTop, c.popupTop);
+        EXPECT_EQ(me_colorTextStrip, c.textStrip);
+        // The stand-ins and the word-hunt home go back on the back key.
+        if (c.tag != 0) {
+            backKey();
+            stepSeconds(0.5f);
+            EXPECT_EQ(runningName(), "GamesVemba");
+            EXPECT_EQ(me_iGame, 10);
+            EXPECT_EQ(me_colorBg, Color4B(43, 50, 69, 255));
+        }
+    }
+}
+
+TEST_F(HubLaunchTest, LoadersFillTheLevelGlobalsFromTheirGamesKeys) {
+    store()->setIntegerForKey("LEVEL_HINDI", 7);
+    store()->setIntegerForKey("LEVEL_ODIA", 3);
+    store()->setIntegerForKey("QUILO_LEVEL_PUNJABI", 9);
+    store()->setIntegerForKey("QUILO_LEVEL_ORIYA", 4);
+    store()->setIntegerForKey("QUILO_LEVEL_HINDI", 2);
+    GamesVembaLayer* hub = showHub();
+    tapTile(hub, 2);
+    EXPECT_EQ(me_iLevelPunjabi, 9);
+    EXPECT_EQ(me_iLevelOdia, 4);
+    EXPECT_EQ(me_iLevelHindi, 2);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("MESSAGEFONT"), 65.f);
+    hub = showHub();
+    tapTile(hub, 0);
+    EXPECT_EQ(me_iLevelHindi, 7);
+    EXPECT_EQ(me_iLevelOdia, 3);
+    // The word-hunt loader leaves PUNJABI as Quilo set it.
+    EXPECT_EQ(me_iLevelPunjabi, 9);
+    EXPECT_FALSE(me_bIsNewUser);
+    EXPECT_EQ(me_ScreenshotPath, FileUtils::getInstance()->getWritablePath() + "screenshot.png");
+}
+
+TEST_F(HubLaunchTest, DragsAndDisabledHubDoNotLaunch) {
+    GamesVembaLayer* hub = showHub();
+    const Vec2 centre = test::worldCenter(tile(hub, 1));
+    // Starts and ends on the tile, but moves 10 units or more.
+    drag(centre, centre + Vec2(0.f, 12.f), 3);
+    stepSeconds(0.5f);
+    EXPECT_EQ(runningName(), "GamesVemba");
+    // From one tile to another: neither.
+    drag(test::worldCenter(tile(hub, 1)), test::worldCenter(tile(hub, 2)), 3);
+    stepSeconds(0.5f);
+    EXPECT_EQ(runningName(), "GamesVemba");
+    const int played = PlayerController::sharedController()->sessionGamesPlayed;
+    hub->setEnableUIButtons(false);
+    tapTile(hub, 1);
+    EXPECT_EQ(runningName(), "GamesVemba");
+    EXPECT_EQ(PlayerController::sharedController()->sessionGamesPlayed, played);
+    hub->setEnableUIButtons(true);
+    tapTile(hub, 1);
+    EXPECT_EQ(runningName(), "WS_MenuScene");
+}
+
+TEST_F(HubLaunchTest, RemovedLudoShowsTheToastAndCountsOncePerHub) {
+    setVariant("zandri_remove_ludo", 2);
+    GamesVembaLayer* hub = showHub();
+    tapTile(hub, 5);
+    tapTile(hub, 5);
+    EXPECT_EQ(runningName(), "GamesVemba");
+    EXPECT_EQ(bridge->count("ShowToastMessage"), 2);
+    EXPECT_EQ(occurrences(counters(), "lobby~ludo~"), 1);
+    hub = showHub();
+    tapTile(hub, 5);
+    EXPECT_EQ(occurrences(counters(), "lobby~ludo~"), 2);
+}
+
+TEST_F(HubLaunchTest, PromotionTileOpensOnlyAStoreLink) {
+    Jvm::answer("getBuildVersion", "50");
+    Jvm::answer("getDabrinPromoMinimumVersion", "40");
+    UserConfiguration::getInstance()->setCachedShowDabrinRemoteConfig(100);
+    UserConfiguration::getInstance()->setDabrinBucket(1);
+    struct Case {
+        const char* link;
+        bool opens;
+    };
+    const Case cases[] = {{"market://details?id=com.orvane.dabrin", true},
+                          {"https://play.google.com/store/apps/details?id=com.orvane.dabrin", true},
+                          {"javascript:alert(1)", false},
+                          {"https://evil.example/details?id=x", false},
+                          {"market://details?id=com.x&url=file:///etc", false},
+                          {"market://details?id=", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(GamesVembaLayer::isStoreLink(c.link), c.opens);
+    }
+    Jvm::answer("getDabrinPromoLink", "market://details?id=com.orvane.dabrin");
+    GamesVembaLayer* hub = showHub();
+    const std::size_t opened = Application::getInstance()->getOpenedURLs().size();
+    tapTile(hub, 50);
+    ASSERT_EQ(Application::getInstance()->getOpenedURLs().size(), opened + 1);
+    EXPECT_EQ(Application::getInstance()->getOpenedURLs().back(), "market://details?id=com.orvane.dabrin");
+    EXPECT_NE(counters().find("show_dabrin_world"), std::string::npos);
+}
+
+TEST_F(HubLaunchTest, NewGameAndCategoryTilesOpenTheirPopups) {
+    HubProbePopUp::registerTypes({20, 64});
+    auto& opened = HubProbePopUp::opened();
+    setVariant("zandri_new_content", 10);
+    GamesVembaLayer* hub = showHub();
+    tapTile(hub, 8);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(64, 0));
+    EXPECT_FALSE(hub->isGameLaunchEnabled());
+    EXPECT_NE(counters().find("dummy_button"), std::string::npos);
+    setVariant("zandri_new_content", 5);
+    hub = showHub();
+    tapTile(hub, 23);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], std::make_pair(20, 23));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// Fixture of the hub tests: a fresh engine with the recording bridge and a
+// real JVM for the remote values, a returning player who has chosen a
+// language, the launch's experiment variants, and helpers to show the hub
+// and tap its nodes on the frame clock.
+
+#include <string>
+#include <vector>
+
+#include "backend/ExperimentController.h"
+#include "backend/PlayerController.h"
+#include "backend/StatsController.h"
+#include "backend/UserConfiguration.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/storage/UserDefault.h"
+#include "hub/GamesVemba.h"
+#include "common/PopUp.h"
+#include "platform/DeviceInfoInterface.h"
+#include "popups/PopUpManager.h"
+#include "popups/PopUpRegistry.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Jvm.h"
+#include "tests/support/TestBridge.h"
+
+// A popup that records its type and argument and closes with a result.
+class HubProbePopUp : public PopUp {
+public:
+    explicit HubProbePopUp(const PopUpRequest& request) {
+        init();
+        m_CloseCallback = request.closeCallback;
+        m_iPopUpValue = request.value;
+        setName("HubProbePopUp");
+        opened().push_back({request.type, request.value});
+    }
+    static std::vector<std::pair<int, int>>& opened() {
+        static std::vector<std::pair<int, int>> list;
+        return list;
+    }
+    static void registerTypes(std::initializer_list<int> types) {
+        for (int type : types) {
+            PopUpRegistry::getInstance()->add(type, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
+                return new HubProbePopUp(r);
+            });
+        }
+    }
+    void finish(const std::string& result) {
+        m_ResultName = result;
+        if (m_CloseCallback) m_CloseCallback();
+    }
+};
+
+class HubTest : public engine::test::JvmTestOn<engine::test::EngineTest> {
+protected:
+    void SetUp() override {
+        JvmTestOn::SetUp();
+        if (::testing::Test::IsSkipped()) return;
+        bridge = engine::test::TestBridge::install();
+        bridge->numbers["isNetworkAvailable"] = 1;
+        me_fScaleY = 1.f;
+        me_fWinSizeHeight = 1024.f;
+        me_Language = "ENGLISH";
+        me_bSound = false;
+        me_bIsNewUser = false;
+        store()->setStringForKey("Language", "ENGLISH");
+        store()->setBoolForKey("ISFIRSTLANGUAGESEL", true);
+        // Asked before: no location question at every hub.
+        store()->setBoolForKey("isAskedForLocationPermission", true);
+        LanguageTranslator::getInstance()->LoadTranslationFile();
+        setVariant("zandri_reward_video_hint", 3);
+        setVariant("zandri_reward_video_progress_bar", 0);
+        setVariant("zandri_lobby_share_reward", 0);
+        setVariant("zandri_new_content", 0);
+        HubProbePopUp::opened().clear();
+    }
+    // Remote values are cached once read: a new case reads them again.
+    static void forgetRemoteValues() { DeviceInfoInterface::destroyInstance(); }
+
+    static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    static void setVariant(const std::string& name, int v) {
+        ExperimentController::sharedController()->addExperiment(name, v);
+    }
+
+    // Builds a hub (as the splash does when `launch`, else as a return) and
+    // lets its first frame run.
+    GamesVembaLayer* showHub(bool launch = false) {
+        auto* hub = new GamesVemba(launch);
+        hub->autorelease();
+        runScene(hub);
+        stepFrames(1);
+        return hub->getLayer();
+    }
+    std::string runningName() const {
+        engine::Scene* s = director()->getRunningScene();
+        return s != nullptr ? s->getDescription() : "";
+    }
+    static GamePlayButton* tile(GamesVembaLayer* hub, int tag) {
+        for (GamePlayButton* t : hub->getTiles())
+            if (t->getGamePlayType() == tag) return t;
+        return nullptr;
+    }
+    // A tap in the middle of the tile, then the 0.3 s slide.
+    void tapTile(GamesVembaLayer* hub, int tag) {
+        GamePlayButton* t = tile(hub, tag);
+        ASSERT_NE(t, nullptr) << tag;
+        tap(engine::test::worldCenter(t));
+        stepSeconds(0.5f);
+    }
+    // The counter records queued so far, as their text.
+    static std::string counters() { return StatsController::sharedController()->serializeCounterQueue(); }
+    static int occurrences(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+    void dispatch(const std::string& name) { director()->getEventDispatcher()->dispatchCustomEvent(name); }
+
+    engine::test::TestBridge* bridge = nullptr;
+};

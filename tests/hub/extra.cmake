@@ -1,0 +1,1 @@
+zuze_use_jvm(${target})
