@@ -653,7 +653,8 @@ void GamesVembaLayer::launchGame(GamePlayType tag) {
             counter("show_dabrin_world");
             // Only a store page is opened: the link is a remote value.
             const std::string link = DeviceInfoInterface::getInstance()->getDabrinPromoLink();
-            if (isStoreLink(link)) Application::getInstance()->openURL(link);
+            Application* app = Application::getInstance();
+            if (app != nullptr && isStoreLink(link)) app->openURL(link);
             return;
         }
         default:

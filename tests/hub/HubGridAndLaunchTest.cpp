@@ -139,16 +139,13 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
         GamesVembaLayer* hub = showHub();
         EXPECT_EQ(me_iGame, 10);
         bridge->clearCalls();
-        const std::string before = counters();
+        const int before = records("lobby", c.counter);
         const int played = PlayerController::sharedController()->sessionGamesPlayed;
         tapTile(hub, c.tag);
         EXPECT_EQ(runningName(), c.scene);
         EXPECT_EQ(me_iGame, c.game);
         EXPECT_EQ(PlayerController::sharedController()->sessionGamesPlayed, played + 1);
-        EXPECT_EQ(occurrences(counters(), std::string("lobby~") + c.counter + "~") -
-                      occurrences(before, std::string("lobby~") + c.counter + "~"),
-                  1)
-            << counters();
+        EXPECT_EQ(records("lobby", c.counter) - before, 1) << counters();
         const auto game = bridge->named("PostAnalyticsEvents");
         const auto games = bridge->named("PostFirBaseAnalyticsEvents");
         if (std::string(c.action).empty()) {
@@ -227,10 +224,10 @@ TEST_F(HubLaunchTest, RemovedLudoShowsTheToastAndCountsOncePerHub) {
     tapTile(hub, 5);
     EXPECT_EQ(runningName(), "GamesVemba");
     EXPECT_EQ(bridge->count("ShowToastMessage"), 2);
-    EXPECT_EQ(occurrences(counters(), "lobby~ludo~"), 1);
+    EXPECT_EQ(records("lobby", "ludo"), 1);
     hub = showHub();
     tapTile(hub, 5);
-    EXPECT_EQ(occurrences(counters(), "lobby~ludo~"), 2);
+    EXPECT_EQ(records("lobby", "ludo"), 2);
 }
 
 TEST_F(HubLaunchTest, PromotionTileOpensOnlyAStoreLink) {
@@ -253,6 +250,7 @@ TEST_F(HubLaunchTest, PromotionTileOpensOnlyAStoreLink) {
         EXPECT_EQ(GamesVembaLayer::isStoreLink(c.link), c.opens);
     }
     Jvm::answer("getDabrinPromoLink", "market://details?id=com.orvane.dabrin");
+    struct App : Application {} app;
     GamesVembaLayer* hub = showHub();
     const std::size_t opened = Application::getInstance()->getOpenedURLs().size();
     tapTile(hub, 50);

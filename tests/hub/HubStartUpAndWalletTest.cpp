@@ -97,7 +97,9 @@ TEST_F(HubStartUpTest, ResearchInvitationAfterQuiloInsideTheBox) {
                           {placement, 2, "20.5", "80", true},  // on the bounds
                           {"0010000100000000-3", 2, "25", "75", false},
                           {"00100001", 2, "25", "75", false},  // too short
-                          {"0010000100000000-", 2, "25", "75", true}};
+                          // Ends before the attempt count: no invitation.
+                          {"0010000100000000-", 2, "25", "75", false},
+                          {"0010000100000000-0", 2, "25", "75", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.placement << " " << c.gameLeft << " " << c.latitude);
         forgetRemoteValues();
@@ -143,7 +145,7 @@ TEST_F(HubStartUpTest, FirstRunHoldsTheHubThroughConsentAndLanguage) {
     EXPECT_TRUE(store()->getBoolForKey("SECOND_TIME_STORAGE"));
     EXPECT_EQ(bridge->count("showStoragePermissionDailog"), 1);
     EXPECT_FALSE(me_bIsNewUser);
-    stepFrames(2);
+    stepSeconds(0.5f);
     EXPECT_EQ(runningName(), "CH_GameScene");
 }
 
@@ -278,7 +280,9 @@ TEST_F(HubWalletTest, ShareCapturesTheLobbyAndOnlyPaidSharesCount) {
             EXPECT_EQ(wallet->shareStatus, -1);
         }
         EXPECT_EQ(UserConfiguration::getInstance()->getLobbyShareButtonTapCount(), c.tapsAfter);
-        if (badge != nullptr) EXPECT_FALSE(badge->isVisible());
+        if (badge != nullptr) {
+            EXPECT_FALSE(badge->isVisible());
+        }
         EXPECT_EQ(hub->getLastSharePackage(), "com.whatsapp");
         EXPECT_TRUE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() +
                                                           "screenshot_lobby.png"));

@@ -17,7 +17,10 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/storage/UserDefault.h"
 #include "hub/GamesVemba.h"
+#include "common/CMenuItemImage.h"
 #include "common/PopUp.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "platform/DeviceInfoInterface.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
@@ -54,6 +57,7 @@ public:
 
 class HubTest : public engine::test::JvmTestOn<engine::test::EngineTest> {
 protected:
+    using Jvm = engine::test::Jvm;
     void SetUp() override {
         JvmTestOn::SetUp();
         if (::testing::Test::IsSkipped()) return;
@@ -108,14 +112,27 @@ protected:
         tap(engine::test::worldCenter(t));
         stepSeconds(0.5f);
     }
-    // The counter records queued so far, as their text.
-    static std::string counters() { return StatsController::sharedController()->serializeCounterQueue(); }
-    static int occurrences(const std::string& text, const std::string& what) {
+    // Every counter record queued so far (the queue is taken as it is read).
+    std::string counters() {
+        m_counters += StatsController::sharedController()->serializeCounterQueue() + "|";
+        return m_counters;
+    }
+    // Records that hold both texts.
+    int records(const std::string& a, const std::string& b) {
+        const std::string all = counters();
         int n = 0;
-        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        std::size_t start = 0;
+        while (start < all.size()) {
+            std::size_t bar = all.find('|', start);
+            if (bar == std::string::npos) bar = all.size();
+            const std::string r = all.substr(start, bar - start);
+            n += r.find(a) != std::string::npos && r.find(b) != std::string::npos;
+            start = bar + 1;
+        }
         return n;
     }
     void dispatch(const std::string& name) { director()->getEventDispatcher()->dispatchCustomEvent(name); }
 
     engine::test::TestBridge* bridge = nullptr;
+    std::string m_counters;
 };
