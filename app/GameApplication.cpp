@@ -10,6 +10,7 @@
 #include "backend/StatsController.h"
 #include "backend/UserConfiguration.h"
 #include "common/AppsFlyerManager.h"
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/TimerClass.h"
@@ -89,10 +90,53 @@ void showScene(Scene* scene) {
 
 void showNewHub() { showScene(new GamesVemba(false)); }
 
+// The game whose multiplayer match was running when the app went to the
+// background (the first in game-table order), or null.
+const GameInfo* interruptedMatch() {
+    if (me_bMultiPlayerComplete) return nullptr;
+    for (const GameInfo& game : allGames()) {
+        if (game.multiplayerStateKey && store()->getIntegerForKey(game.multiplayerStateKey) == 2) {
+            return &game;
+        }
+    }
+    return nullptr;
+}
+
+// The first-launch level of every language the game has levels for.
+void setFirstLevels(eGame game) {
+    const GameInfo& info = *gameInfo(game);
+    for (const std::string& language : *info.levelLanguages) {
+        setInt(std::string(info.keyPrefix) + "LEVEL_" + language, 1);
+    }
+}
+
+// The per-language XP counters of a game back to 0.
+void clearLanguageXp(eGame game) {
+    const std::string prefix = gameInfo(game)->keyPrefix;
+    for (const auto& language : kElevenForUpdates) {
+        setInt(prefix + language + "_PLAYER", 0);
+        setInt(prefix + language + "_XP_COUNT", 0);
+    }
+}
+
 void stopMusicIfSound() {
     if (me_bSound) {
         AudioEngine::getInstance()->stopBackgroundMusic();
     }
+}
+
+// The match's running wins and scores are cleared and the game is out of
+// its match.
+void dropMatch(const GameInfo& game) {
+    const std::string wins = game.matchWinsPrefix;
+    setInt(wins + "PlayerWins", 0);
+    setInt(wins + "OppoWins", 0);
+    if (game.droppedMatchClearsScores) {
+        setInt("PLAYERSCORE", 0);
+        setInt("OPPOSCORE", 0);
+    }
+    if (game.droppedMatchStopsMusic) stopMusicIfSound();
+    setInt(game.multiplayerStateKey, 1);
 }
 
 std::unique_ptr<GameApplication>& owner() {
@@ -277,34 +321,10 @@ void GameApplication::applicationWillEnterForeground() {
     const std::string challengeKey = "CHALLENGEON_" + safeLanguageName(me_Language);
 
     if (away > 10) {
-        if (store()->getIntegerForKey("PLAYER_STATE") == 2 && !me_bMultiPlayerComplete) {
-            store()->setIntegerForKey("PlayerWins", 0);
-            store()->setIntegerForKey("OppoWins", 0);
-            store()->setIntegerForKey("PLAYERSCORE", 0);
-            store()->setIntegerForKey("OPPOSCORE", 0);
-            store()->setIntegerForKey("PLAYER_STATE", 1);
-            showNewHub();
-        } else if (store()->getIntegerForKey("WS_PLAYER_STATE") == 2 && !me_bMultiPlayerComplete) {
-            store()->setIntegerForKey("PlayerWins", 0);
-            store()->setIntegerForKey("OppoWins", 0);
-            store()->setIntegerForKey("PLAYERSCORE", 0);
-            store()->setIntegerForKey("OPPOSCORE", 0);
-            stopMusicIfSound();
-            store()->setIntegerForKey("WS_PLAYER_STATE", 1);
-            showNewHub();
-        } else if (store()->getIntegerForKey("QUILO_PLAYER_STATE") == 2 && !me_bMultiPlayerComplete) {
-            store()->setIntegerForKey("PlayerWins", 0);
-            store()->setIntegerForKey("OppoWins", 0);
-            stopMusicIfSound();
-            store()->setIntegerForKey("QUILO_PLAYER_STATE", 1);
-            showNewHub();
-        } else if (store()->getIntegerForKey("QZ_PLAYER_STATE") == 2 && !me_bMultiPlayerComplete) {
-            store()->setIntegerForKey("QZ_PlayerWins", 0);
-            store()->setIntegerForKey("QZ_OppoWins", 0);
-            store()->setIntegerForKey("PLAYERSCORE", 0);
-            store()->setIntegerForKey("OPPOSCORE", 0);
-            stopMusicIfSound();
-            store()->setIntegerForKey("QZ_PLAYER_STATE", 1);
+        // A match left for longer than that is over: the player comes back
+        // to the hub.
+        if (const GameInfo* match = interruptedMatch()) {
+            dropMatch(*match);
             showNewHub();
         } else if (store()->getBoolForKey(challengeKey.c_str())) {
             showScene(new CH_GameScene());
@@ -479,10 +499,10 @@ void GameApplication::loadZandriInitializers() {
         store()->setIntegerForKey("NoofWinsByOpponent", 0);
     }
 
-    store()->setIntegerForKey("PLAYER_STATE", 1);
-    store()->setIntegerForKey("QUILO_PLAYER_STATE", 1);
-    store()->setIntegerForKey("WS_PLAYER_STATE", 1);
-    store()->setIntegerForKey("QZ_PLAYER_STATE", 1);
+    // No match survives a launch.
+    for (const GameInfo& game : allGames()) {
+        if (game.multiplayerStateKey) setInt(game.multiplayerStateKey, 1);
+    }
     store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
 
     PlayerController* wallet = PlayerController::sharedController();
@@ -618,12 +638,7 @@ void GameApplication::loadQuiloInitializers() {
         Quilo_MultiPlayer::getInstance()->initializeOpponentStats();
         store()->setIntegerForKey("Quilo_NoofWinsByPlayer", 0);
         store()->setIntegerForKey("Quilo_NoofWinsByOpponent", 0);
-        static const char* const kLevels[] = {"HINDI",  "ENGLISH", "MARATHI", "GUJARATI",
-                                              "ORIYA",  "KANNADA", "TELUGU",  "TAMIL",
-                                              "BANGLA", "BANGLADESH", "MALAYALAM", "PUNJABI"};
-        for (const char* language : kLevels) {
-            setInt(std::string("QUILO_LEVEL_") + language, 1);
-        }
+        setFirstLevels(eGame_Quilo);
     }
 
     me_IsBack = true;
@@ -638,10 +653,7 @@ void GameApplication::loadQuiloInitializers() {
     store()->flush();
 
     if (firstTime("QuiloUpdate_3_8")) {
-        for (const auto& language : kElevenForUpdates) {
-            setInt("QUILO_" + language + "_PLAYER", 0);
-            setInt("QUILO_" + language + "_XP_COUNT", 0);
-        }
+        clearLanguageXp(eGame_Quilo);
     }
 }
 
@@ -652,12 +664,7 @@ void GameApplication::loadWSInitializers() {
         store()->setIntegerForKey("WS_NoofWinsByOpponent", 0);
         store()->setIntegerForKey("WS_BEST_SCORE", 0);
         store()->setIntegerForKey("WS_LEVEL_PLAYER", 1);
-        static const char* const kLevels[] = {"BANGLA",  "BANGLADESH", "ENGLISH", "HINDI",
-                                              "GUJARATI", "KANNADA",   "MALAYALAM", "MARATHI",
-                                              "TAMIL",   "TELUGU",     "ORIYA"};
-        for (const char* language : kLevels) {
-            setInt(std::string("WS_LEVEL_") + language, 1);
-        }
+        setFirstLevels(eGame_WordSearch);
         store()->setBoolForKey("WORD_TUTORIAL_COMPLTE", false);
         store()->setBoolForKey("WORD_TUTORIAL_CLUE", true);
         store()->setBoolForKey("WORD_TUTORIAL_ANSWER", true);
@@ -683,10 +690,7 @@ void GameApplication::loadWSInitializers() {
         WS_MultiPlayer::getInstance()->initializeOpponentStats();
     }
     if (firstTime("WSUpdate_3_8")) {
-        for (const auto& language : kElevenForUpdates) {
-            setInt("WS_" + language + "_PLAYER", 0);
-            setInt("WS_" + language + "_XP_COUNT", 0);
-        }
+        clearLanguageXp(eGame_WordSearch);
     }
 }
 
@@ -695,12 +699,7 @@ void GameApplication::loadQZInitializers() {
         store()->setIntegerForKey("QZ_NoofWinsByPlayer", 0);
         store()->setIntegerForKey("QZ_NoofWinsByOpponent", 0);
         store()->setIntegerForKey("QZ_LEVEL_PLAYER", 1);
-        static const char* const kLevels[] = {"BANGLA",  "BANGLADESH", "ENGLISH", "HINDI",
-                                              "GUJARATI", "KANNADA",   "MALAYALAM", "MARATHI",
-                                              "ORIYA",   "PUNJABI",    "TAMIL",   "TELUGU"};
-        for (const char* language : kLevels) {
-            setInt(std::string("QZ_LEVEL_") + language, 1);
-        }
+        setFirstLevels(eGame_Quiz);
         store()->setBoolForKey("QUIZ_TUTORIAL_COMPLTE", false);
         store()->setBoolForKey("QUIZ_TUTORIAL_CLUE", true);
         store()->setBoolForKey("QUIZ_TUTORIAL_ANSWER", true);
@@ -714,10 +713,7 @@ void GameApplication::loadQZInitializers() {
     store()->setIntegerForKey("QZ_PlayerFALLS", 0);
 
     if (firstTime("QZUpdate_3_8")) {
-        for (const auto& language : kElevenForUpdates) {
-            setInt("QZ_" + language + "_PLAYER", 0);
-            setInt("QZ_" + language + "_XP_COUNT", 0);
-        }
+        clearLanguageXp(eGame_Quiz);
     }
 }
 

@@ -3,21 +3,7 @@
 // that changes the wallet or reports an event. Their numeric values travel
 // in analytics records and stored keys, so they never change.
 
-// The game of a wallet change or counter.
-enum eGame : int {
-    eGame_WordHunt = 0,
-    eGame_WordSearch = 1,
-    eGame_Quilo = 2,          // the four-letter word game
-    eGame_SnakeLadder = 3,
-    eGame_Quiz = 4,
-    eGame_Ludo = 5,
-    eGame_RetroBricks = 6,
-    eGame_RetroSnake = 7,
-    eGame_WordConnect = 8,
-    eGame_DailyQuiz = 9,
-    eGame_Lobby = 10,         // the hub
-    eGame_None = 11,          // no game: most coin grants outside a game
-};
+#include "common/GameTable.h"  // eGame
 
 // How a game is played.
 enum eGameType : int {

@@ -34,22 +34,7 @@ PlayerController::~PlayerController() = default;
 
 // --- names ------------------------------------------------------------------------
 
-std::string PlayerController::getGameName(int game) {
-    switch (game) {
-    case 0: return "word_hunt";
-    case 1: return "word_search";
-    case 2: return "four_letters";
-    case 3: return "snake_ladder";
-    case 4: return "zuze_quiz";
-    case 5: return "ludo";
-    case 6: return "retro_bricks";
-    case 7: return "retro_snake";
-    case 8: return "word_connect";
-    case 9: return "daily_quiz";
-    case 10: return "lobby";
-    default: return std::string();
-    }
-}
+std::string PlayerController::getGameName(int game) { return analyticsNameOfGame(game); }
 
 std::string PlayerController::getGameTypeName(int type) {
     switch (type) {

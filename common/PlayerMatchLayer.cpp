@@ -7,6 +7,7 @@
 
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
+#include "common/OpponentSchedule.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -17,7 +18,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
-#include "wordhunt/MultiPlayer.h"
 
 using namespace engine;
 
@@ -119,7 +119,9 @@ AvatarsLayer::AvatarsLayer(PlayerMatchLayer* owner) : m_pPlayerMatchLayer(owner)
     m_bCanStop = false;
     m_bStopped = false;
     m_bMatchReported = false;
-    m_bOpponentNotAvailable = MultiPlayer::getInstance()->getWeatherOpponetNotAvailable();
+    // The word hunt's schedule, whichever game is matching; it lives in the
+    // store, so this reads what the word hunt's multiplayer service reads.
+    m_bOpponentNotAvailable = OpponentSchedule(eGame_WordHunt).getWeatherOpponetNotAvailable();
     m_iFrameLimit = m_bOpponentNotAvailable ? 400 + static_cast<int>(nextRandom() % 300u)
                                             : 200 + static_cast<int>(nextRandom() % 400u);
     scheduleUpdate();

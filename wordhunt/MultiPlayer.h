@@ -1,13 +1,15 @@
 #pragma once
 // The word-hunt multiplayer state: the simulated opponent's persisted
-// schedule (when it is not available, when it leaves a puzzle, when it
-// comes back) and the match plan, the seven puzzle ids of a match drawn
+// schedule (common/OpponentSchedule.h, under the word hunt's unprefixed
+// keys: when it is not available, when it leaves a puzzle, when it comes
+// back) and the match plan, the seven puzzle ids of a match drawn
 // from the language's five difficulty sections by the level the previous
 // match earned.
 
 #include <string>
 #include <vector>
 
+#include "common/OpponentSchedule.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
 #include "engine/xml/SAXParser.h"
@@ -41,29 +43,12 @@ private:
 };
 
 // Created on first use, kept for the life of the process.
-class MultiPlayer : public engine::Singleton<MultiPlayer, engine::resetOrder::kGame> {
+class MultiPlayer : public OpponentSchedule,
+                    public engine::Singleton<MultiPlayer, engine::resetOrder::kGame> {
 public:
     static constexpr int kMatchLength = 7;
     // A plan row may ask for at most this many ids in all.
     static constexpr int kMaxPlanIds = 50;
-
-    // --- the opponent's schedule ----------------------------------------------------
-    // Seeds the schedules in the key-value store (first launch of the
-    // word-hunt multiplayer).
-    void initializeOpponentStats();
-    // True when the coming opponent search ends without an opponent.
-    bool getWeatherOpponetNotAvailable();
-    // Starts a new unavailability cycle: a threshold of 10 to 15 searches.
-    void initializeOpponentNotAvailableStats();
-    void setOpponentNotAvailabeCount();
-    void initializeStatsForOpponentLeaving();
-    int getPuzzleNumbersForOpponentLeaving() const;
-    int getPuzzleNumbersForOpponentPlayedForLeaving() const;
-    void SetPuzzleNumbersForOpponentLeaving();
-    void initializeStatsForOpponentReconnection();
-    int getPuzzleNumbersForOpponentReconnection() const;
-    int getPuzzleNumbersForOpponentReconnectionOpponentPlayed() const;
-    void SetPuzzleNumbersForOpponentReconnectionOppnonentPlayed();
 
     // --- the match plan --------------------------------------------------------------
     void readData();
@@ -93,7 +78,6 @@ public:
     }
     int getLevel() const { return m_iLevel; }
 
-    int getSeedCount() const { return m_iSeedCount; }
     static void reset() { destroyInstance(); }
     ~MultiPlayer();
 
@@ -110,7 +94,9 @@ public:
 
 private:
     friend Singleton;
-    MultiPlayer() = default;
-    int m_iSeedCount = 0;
+    MultiPlayer() : OpponentSchedule(eGame_WordHunt) {}
+    // Once per installation ("NEWBOTSMULTI"): every language's five
+    // sections start at position 0, not yet used up.
+    void initializeGameStats() override;
     bool m_bPlanExhausted = false;
 };
