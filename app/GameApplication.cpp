@@ -190,27 +190,27 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
-    // 1. The app-open stat goes to the stats server at once.
+    // The app-open record goes to the stats server at once.
     StatsController::sharedController()->open("app_open", 0);
 
-    // 2. Cross-promotion bucket, drawn once per installation.
+    // The cross-promotion bucket is drawn once per installation.
     UserConfiguration* config = UserConfiguration::getInstance();
     if (!config->isDabrinBucketAvailable()) {
         config->setDabrinBucket(Random::randomInt(1, 10));
     }
 
-    // 3-5. A new session.
+    // A new session.
     const std::time_t now = Clock::now();
     PlayerController::sharedController()->sessionGamesPlayed = 0;
     store()->setStringForKey("SESSION_START_TIME", Clock::ctimeText(now));
     PlayerController::sharedController()->sendFirebaseLogEvent("zandri_online_DAU_popup",
                                                           "session_start", "");
 
-    // 6. The writable directory shadows the packaged assets.
+    // The writable directory shadows the packaged assets.
     FileUtils* files = FileUtils::getInstance();
     files->setSearchPaths({files->getWritablePath()});
 
-    // 7. The view.
+    // A host may have made the view already.
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
     if (view == nullptr) {
@@ -218,12 +218,11 @@ bool GameApplication::applicationDidFinishLaunching() {
         director->setOpenGLView(view);
     }
 
-    // 8-10.
     director->setDisplayStats(false);
     store()->setIntegerForKey("QUESTIONCOUNTCH", 0);
     director->setAnimationInterval(1.0f / 60.0f);
 
-    // 11. Layout globals from the frame size.
+    // Layout globals from the frame size.
     const Size frame = view->getFrameSize();
     float w = frame.width;
     float h = frame.height;
@@ -239,19 +238,20 @@ bool GameApplication::applicationDidFinishLaunching() {
     me_fScaleX = (h / w) / 0.75f;
     me_fPositionY = (768.0f - 768.0f * me_fScaleY) / 2.0f;
 
-    // 12. The 768 x 1024 design space stretched over the whole frame.
+    // The 768 x 1024 design space stretched over the whole frame.
     view->setDesignResolutionSize(768.0f, 1024.0f, ResolutionPolicy::EXACT_FIT);
 
-    // 13-14.
+    // The first-launch defaults come before the wallet's launch, which
+    // reads them.
     zandriInitializers();
     PlayerController::sharedController()->applicationDidFinishLaunching();
 
-    // 15. The splash is the first scene.
+    // The splash is the first scene.
     auto* splash = new SplashScene();
     splash->autorelease();
     director->runWithScene(splash);
 
-    // 16.
+    // The stats prefix file is written once it is missing.
     StatsController::sharedController()->onStartUp();
     return true;
 }

@@ -22,15 +22,7 @@ struct LineBuilder {
 
 StatsBase::StatsBase() : time(static_cast<std::int64_t>(engine::Clock::now())) {}
 
-StatsCounter* StatsCounter::create() {
-    auto* record = new StatsCounter();
-    if (!record->init()) {
-        delete record;
-        return nullptr;
-    }
-    record->autorelease();
-    return record;
-}
+StatsCounter* StatsCounter::create() { return engine::createWithInit<StatsCounter>(); }
 
 std::string StatsCounter::serialize() const {
     LineBuilder b;

@@ -36,13 +36,7 @@ bool readInt(const rapidjson::Value& value, int& out) {
 // --- response object ----------------------------------------------------------------------
 
 ResponsePayloadIterator* ResponsePayloadIterator::create() {
-    auto* response = new ResponsePayloadIterator();
-    if (!response->init()) {
-        delete response;
-        return nullptr;
-    }
-    response->autorelease();
-    return response;
+    return engine::createWithInit<ResponsePayloadIterator>();
 }
 
 bool ResponsePayloadIterator::init() {

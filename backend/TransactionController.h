@@ -38,6 +38,9 @@ public:
     bool hasPayload() const { return membersBegin != membersEnd; }
 
 protected:
+    // Made by create(), through the engine's one creation path.
+    template <typename T, typename Initialize>
+    friend T* engine::createWith(Initialize&&);
     ResponsePayloadIterator() = default;
 };
 

@@ -33,7 +33,7 @@ void AxisScaleAction::update(float t) {
 // --- ScaleX ------------------------------------------------------------------------
 
 ScaleX* ScaleX::create(float duration, float endScale) {
-    return makeAction<ScaleX>([&](ScaleX* a) { return a->initWithDuration(duration, endScale); });
+    return createWith<ScaleX>([&](ScaleX* a) { return a->initWithDuration(duration, endScale); });
 }
 
 ScaleX* ScaleX::clone() const { return create(m_duration, m_fEndScale); }
@@ -43,7 +43,7 @@ ScaleX* ScaleX::reverse() const { return nullptr; }
 // --- ScaleY ------------------------------------------------------------------------
 
 ScaleY* ScaleY::create(float duration, float endScale) {
-    return makeAction<ScaleY>([&](ScaleY* a) { return a->initWithDuration(duration, endScale); });
+    return createWith<ScaleY>([&](ScaleY* a) { return a->initWithDuration(duration, endScale); });
 }
 
 ScaleY* ScaleY::clone() const { return create(m_duration, m_fEndScale); }

@@ -15,13 +15,8 @@ constexpr float kBannerHeight = 72.0f;
 }  // namespace
 
 AchievementToasts* AchievementToasts::create(const std::string& tagWord) {
-    auto* toast = new AchievementToasts();
-    if (toast->initWithTag(tagWord)) {
-        toast->autorelease();
-        return toast;
-    }
-    delete toast;
-    return nullptr;
+    return engine::createWith<AchievementToasts>(
+        [&](AchievementToasts* toast) { return toast->initWithTag(tagWord); });
 }
 
 AchievementToasts::~AchievementToasts() = default;

@@ -20,6 +20,9 @@ public:
     void AnimateToasts();
 
 protected:
+    // Made by create(), through the engine's one creation path.
+    template <typename T, typename Initialize>
+    friend T* engine::createWith(Initialize&&);
     AchievementToasts() = default;
     bool initWithTag(const std::string& tagWord);
 
