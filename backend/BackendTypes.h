@@ -4,6 +4,7 @@
 // in analytics records and stored keys, so they never change.
 
 #include "common/GameTable.h"  // eGame
+#include "platform/AdPlacement.h"  // NatitiveAdPopupType
 
 // How a game is played.
 enum eGameType : int {
@@ -65,18 +66,6 @@ enum hintNotificationStat : int {
     HINT_NOTIFICATION_QUEUED = 0,
     HINT_NOTIFICATION_DISPLAYED = 1,
     HINT_NOTIFICATION_INTERACTED = 2,
-};
-
-// The popup that hosts a native ad.
-enum NatitiveAdPopupType : int {
-    NATIVE_AD_EXIT_POPUP = 0,            // "Exit_popup"
-    NATIVE_AD_NOT_ENOUGH_COIN = 1,       // "Not_enough_coin"
-    NATIVE_AD_GAME_COMPLETE = 2,         // "Game_complete_popup"
-    NATIVE_AD_GAME_COMPLETE_REVIVE = 3,  // "Game_complete_popup"
-    NATIVE_AD_BUY_COINS = 4,             // "Buy_coins"
-    NATIVE_AD_GAME_COMPLETE_RESULT = 5,  // "Game_complete_popup"
-    NATIVE_AD_EXIT_SHARE_POPUP = 6,      // "Exit_popup"
-    NATIVE_AD_FREE_ZANDRI = 7,           // "Free_zandri"
 };
 
 // Variant of the hint-claim experiment.

@@ -1,18 +1,14 @@
 #include "backend/PlayerController.h"
 
+#include "backend/BackendHooks.h"
 #include "backend/ExperimentController.h"
 #include "backend/StatsController.h"
 #include "backend/UserConfiguration.h"
-#include "common/AppsFlyerManager.h"
 #include "common/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"
 
-#if __has_include("common/TimerClass.h")
-#include "common/TimerClass.h"
-#define ZUZE_HAVE_TIMER_CLASS 1
-#endif
 
 namespace {
 
@@ -220,9 +216,7 @@ void PlayerController::applicationDidFinishLaunching() {
     const bool newPlayer =
         me_bIsNewUser && !engine::UserDefault::getInstance()->getBoolForKey("ISFIRSTLANGUAGESEL", false);
 
-#ifdef ZUZE_HAVE_TIMER_CLASS
-    if (TimerClass::getInstance()->checkForProgressResetForNewDay()) config->setRewardVideoWatchCountProgress(0);
-#endif
+    if (backendHooks().rewardProgressDayEnded()) config->setRewardVideoWatchCountProgress(0);
 
     HintExperimentController::sharedController()->initialise(config->getHintExperimentVersion());
 
@@ -236,8 +230,7 @@ void PlayerController::applicationDidFinishLaunching() {
     };
     for (const auto& entry : kLocal) experiments->addExperiment(entry.first, entry.second);
 
-    AppsFlyerManager::getInstance()->startTracking();
-    AppsFlyerManager::getInstance()->postLoginEvent();
+    backendHooks().playerLoggedIn();
 
     const int coinVariant = experiments->getVariantForExperiment("zandri_reward_video_coin");
     if (coinVariant == 2)

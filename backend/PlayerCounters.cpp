@@ -2,11 +2,11 @@
 // kind of event, with the small bookkeeping (runs of attempts, durations,
 // app-lifecycle intervals) that some of them carry.
 
+#include "backend/BackendHooks.h"
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
 #include "backend/UserConfiguration.h"
-#include "common/AppsFlyerManager.h"
 #include "common/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
@@ -102,7 +102,7 @@ void PlayerController::sendWCExtraAttempt(const std::string& word) {
 
 void PlayerController::sendLevelUpCounter(eGame game, eGameType type, int newLevel) {
     counter("popup", newLevel, getKingdomForGame(game, type), "level_up", dec(currentLevel), "", "");
-    AppsFlyerManager::getInstance()->postLevelUpEvent(game, newLevel);
+    backendHooks().levelReached(game, newLevel);
 }
 
 void PlayerController::sendShareBetweenLevelCounter(eGame game, eGameType type, int value, bool shared) {

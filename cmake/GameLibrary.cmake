@@ -13,7 +13,7 @@ set_target_properties(zuze_game PROPERTIES OUTPUT_NAME zuze_game
 # Every object of every static library goes in; their own dependencies
 # (curl, SQLite, ...) follow as usual.
 target_link_libraries(zuze_game PRIVATE
-  -Wl,--whole-archive ${ZUZE_LIBRARIES} -Wl,--no-whole-archive)
+  -Wl,--whole-archive ${ZUZE_ARCHIVES} -Wl,--no-whole-archive)
 # As on a phone, where the loader refuses a library with an unresolved
 # symbol, every reference must be satisfied when the library is linked.
 target_link_options(zuze_game PRIVATE -Wl,--no-undefined)

@@ -2,15 +2,11 @@
 
 #include <type_traits>
 
-#include "backend/ExperimentController.h"
-#include "backend/PlayerController.h"
-#include "backend/StatsController.h"
-#include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/platform/JniHelper.h"
-#include "common/GameManager.h"
+#include "platform/PlatformHooks.h"
 
 using engine::JniHelper;
 
@@ -20,9 +16,7 @@ void raise(const char* event) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event);
 }
 
-int variantOf(const char* experiment) {
-    return ExperimentController::sharedController()->getVariantForExperiment(experiment);
-}
+int variantOf(const char* experiment) { return platformHooks().experimentVariant(experiment); }
 
 }  // namespace
 
@@ -107,20 +101,20 @@ void AndroidInterfaceManager::UpdateNotificationText() {}
 void AndroidInterfaceManager::ShowBanner(int kind) {
     // The counter belongs to a banner request that reaches the Java side.
     if (!activityHas(Java::ShowBanner)) return;
-    PlayerController::sharedController()->sendAdStats("banner_ad", "");
+    platformHooks().adRequested("banner_ad", "");
     callJava<void>(Java::ShowBanner, kind);
 }
 
 void AndroidInterfaceManager::ShowInterstitial(int kind, const std::string& placement) {
     if (!activityHas(Java::ShowInterstitial)) return;
-    PlayerController::sharedController()->sendAdStats("interstitial_ad", placement);
+    platformHooks().adRequested("interstitial_ad", placement);
     callJava<void>(Java::ShowInterstitial, kind, placement);
 }
 
 void AndroidInterfaceManager::ShowNativeAds(int layout, int x, int y, int width, int height,
                                             engine::Node* /*owner*/,
                                             NatitiveAdPopupType placement) {
-    PlayerController::sharedController()->sendNativeAdCounter(placement, "Call", false);
+    platformHooks().nativeAdRequested(placement);
     showAdMobNativeAd(layout, x, y, width, height);
 }
 
@@ -129,7 +123,7 @@ void AndroidInterfaceManager::showAdMobNativeAd(int layout, int x, int y, int wi
 }
 
 void AndroidInterfaceManager::showFBInviteDialog() {
-    PlayerController::sharedController()->sendPopupCounter(true, "invite_friends", "", false);
+    platformHooks().inviteDialogShown();
     callJava<void>(Java::showFBInviteDialog);
 }
 
@@ -179,34 +173,17 @@ void AndroidInterfaceManager::OnLogOutFailed() { raise("PlayServiceLogOutFailed"
 void AndroidInterfaceManager::onVideoAdsSuccess() {
     if (me_bIsVideoAds) {
         // A screen that polls its flags asked for this video.
-        GameManager::getInstance()->SetGameState(eGameState_Playing);
+        platformHooks().resumeRound();
         me_bVideoAdsSucceed = true;
         return;
     }
-    PlayerController* wallet = PlayerController::sharedController();
-    // The variant is asked only when the background picker is closed.
-    int variant = 0;
-    if (!wallet->backgroundPopupOpen &&
-        (variant = variantOf("zandri_reward_video_progress_bar")) > 1) {
-        const int target = variant == 2 ? 3 : 6;
-        UserConfiguration* config = UserConfiguration::getInstance();
-        int progress = config->getRewardVideoWatchCountProgress();
-        if (progress < target) {
-            wallet->pendingProgressVideos += 1;
-            progress += 1;
-        }
-        config->setRewardVideoWatchCountProgress(progress);
-        wallet->sendRewardAdsProgressStat("progress", std::to_string(progress),
-                                          std::to_string(target));
-    }
-    StatsController::sharedController()->count("gameplay", 1, "all_reward_video", "success", "", "",
-                                               "", false);
+    platformHooks().rewardVideoWatched();
     raise("VideoAdsSucceed");
 }
 
 void AndroidInterfaceManager::OnVideoAdsFailed() {
     if (me_bIsVideoAds) {
-        GameManager::getInstance()->SetGameState(eGameState_Playing);
+        platformHooks().resumeRound();
         me_bVideoAdsFailed = true;
         return;
     }

@@ -3,9 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "backend/PlayerController.h"
-#include "backend/UserConfiguration.h"
 #include "engine/platform/JniHelper.h"
+#include "platform/PlatformHooks.h"
 
 using engine::JniHelper;
 using engine::JniMethodInfo;
@@ -231,12 +230,11 @@ void DeviceInfoInterface::firebaseConfigFetched(bool success) {
         getResearchPopupLocationMax();
         m_showDabrinGameVariant.value = "0";
         const std::string variant = getShowDabrinGameVariant();
-        UserConfiguration::getInstance()->setCachedShowDabrinRemoteConfig(decimalValue(variant));
+        platformHooks().crossPromotionVariantFetched(decimalValue(variant));
         m_dabrinPromoMinimumVersion.value.clear();
         getDabrinPromoMinimumVersion();
         m_dabrinPromoLink.value.clear();
         getDabrinPromoLink();
     }
-    PlayerController::sharedController()->setOnlineDAUPopupExperiment(
-        decimalValue(m_networkPopupVariant.value));
+    platformHooks().onlineDauPopupVariantFetched(decimalValue(m_networkPopupVariant.value));
 }

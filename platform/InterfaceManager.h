@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/BackendTypes.h"  // NatitiveAdPopupType
+#include "platform/AdPlacement.h"
 #include "engine/base/Singleton.h"
 #include "platform/BridgeOperations.h"
 

@@ -3,18 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "backend/BackendTypes.h"
-#include "backend/PlayerController.h"
-#include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
-#include "common/LanguageTranslator.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/FacebookCustomInterface.h"
 #include "platform/InterfaceManager.h"
-#include "stats/StatsManager.h"
+#include "platform/PlatformHooks.h"
 
 using engine::JniHelper;
 using engine::UserDefault;
@@ -52,10 +48,6 @@ InterfaceManager* bridge() {
     return InterfaceManagerInstance::getInstance()->getInterfaceManager();
 }
 
-PlayerController* wallet() {
-    return PlayerController::sharedController();
-}
-
 // The hub picks these up every frame; they are written through at once so
 // an offer the Java side announced survives the app being killed.
 void announceOffer(const char* offerKey, int priority) {
@@ -79,11 +71,11 @@ bool acceptedGrant(const char* entry, int n) {
 }
 
 void grantCoins(const char* entry, int n) {
-    if (acceptedGrant(entry, n)) wallet()->addCoins(n, COIN_REWARD_UNKNOWN, eGame_None);
+    if (acceptedGrant(entry, n)) platformHooks().grantCoins(n);
 }
 
 void grantHints(const char* entry, int n) {
-    if (acceptedGrant(entry, n)) wallet()->addHints(n, HINT_REWARD_UNKNOWN, "");
+    if (acceptedGrant(entry, n)) platformHooks().grantHints(n);
 }
 
 }  // namespace
@@ -144,7 +136,7 @@ JNIEXPORT jstring JNICALL Java_com_orvane_zandri_NativeCall_getNotificationText(
                                                                                 jobject,
                                                                                 jstring tag) {
     std::string answer = guardedValue(std::string(), [&] {
-        return LanguageTranslator::getInstance()->getTranslatorStringWithTag(text(env, tag));
+        return platformHooks().translate(text(env, tag));
     });
     return javaText(env, answer);
 }
@@ -220,7 +212,7 @@ JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_claimHints(JNIEnv*, job
         // What was granted: a refused count grants nothing.
         const bool accepted = acceptedGrant("claimHints", n);
         me_iClaimHints = accepted ? n : 0;
-        if (accepted) wallet()->addHints(n, HINT_REWARD_UNKNOWN, "");
+        if (accepted) platformHooks().grantHints(n);
     });
 }
 
@@ -255,7 +247,7 @@ JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_showFreeCoinsPopUp(JNIE
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_reloadData(JNIEnv*, jobject) {
-    guarded([] { StatsManager::getInstance()->reloadData(); });
+    guarded([] { platformHooks().reloadStatistics(); });
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_enableShareButton(JNIEnv*, jobject) {
@@ -274,7 +266,7 @@ JNIEXPORT void JNICALL Java_com_orvane_zandri_NativeCall_sendsingleInviteRespons
 
 JNIEXPORT jint JNICALL Java_com_orvane_zandri_NativeCall_getFutureTimeInHour(JNIEnv*, jobject) {
     return guardedValue(6, [] {
-        return UserConfiguration::getInstance()->getRegulateEconomyExperimentVersion() == 3 ? 12 : 6;
+        return platformHooks().regulateEconomyVersion() == 3 ? 12 : 6;
     });
 }
 
@@ -282,14 +274,13 @@ JNIEXPORT jint JNICALL Java_com_orvane_zandri_NativeCall_getFutureTimeInHour(JNI
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_ZandriActivity_locationIsReady(JNIEnv*, jobject,
                                                                             jboolean granted) {
-    guarded([&] { wallet()->sendLocationCounter(granted != JNI_FALSE); });
+    guarded([&] { platformHooks().locationAnswered(granted != JNI_FALSE); });
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_ZandriActivity_appInteractionFromNotification(
     JNIEnv*, jobject, jboolean interacted) {
     guarded([&] {
-        wallet()->sendHintNotificationCounter(HINT_NOTIFICATION_INTERACTED,
-                                              interacted != JNI_FALSE);
+        platformHooks().notificationAnswered(interacted != JNI_FALSE);
     });
 }
 
@@ -302,13 +293,13 @@ JNIEXPORT void JNICALL Java_com_orvane_zandri_ZandriActivity_openBiddingTimeStat
                                                                                 jobject,
                                                                                 jstring name,
                                                                                 jboolean end) {
-    guarded([&] { wallet()->openBiddingTimeStat(text(env, name), end != JNI_FALSE); });
+    guarded([&] { platformHooks().biddingTime(text(env, name), end != JNI_FALSE); });
 }
 
 JNIEXPORT void JNICALL Java_com_orvane_zandri_ZandriActivity_shareStatusOnOtherApp(JNIEnv*,
                                                                                   jobject,
                                                                                   jboolean shared) {
-    guarded([&] { wallet()->shareStatus = shared != JNI_FALSE ? 1 : 0; });
+    guarded([&] { platformHooks().sharedOnOtherApp(shared != JNI_FALSE); });
 }
 
 }  // extern "C"

@@ -1,0 +1,6 @@
+#include "platform/PlatformHooks.h"
+
+PlatformHooks& platformHooks() {
+    static PlatformHooks hooks;
+    return hooks;
+}
