@@ -366,10 +366,8 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
 }
 
 GamesVembaLayer::~GamesVembaLayer() {
-    // Only the hub's own listeners go: other screens keep theirs.
-    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-    if (m_coinsListener != nullptr) events->removeEventListener(m_coinsListener);
-    if (m_hintsListener != nullptr) events->removeEventListener(m_hintsListener);
+    // The hub's wallet listeners are bound to this layer and go with its
+    // cleanup; other screens' listeners of the same events stay.
     removeAllChildrenWithCleanup(true);
     TextureCache* textures = TextureCache::getInstance();
     textures->removeAllTextures();
