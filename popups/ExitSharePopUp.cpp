@@ -30,7 +30,7 @@ ExitSharePopUp::ExitSharePopUp(const std::function<void()>& closeCallback) : Eco
         body->setColor(me_colorPopup);
         m_PopUpContentRect = body->getBoundingBox();
     }
-    auto labelled = [this](CMenuItemImage* button, const std::string& text) {
+    auto labelled = [](CMenuItemImage* button, const std::string& text) {
         const Size s = button->getContentSize();
         Label* label = systemLabel(text, 45.f, Size(350.f, 370.f));
         label->setColor(Color3B::WHITE);

@@ -12,7 +12,7 @@
 namespace engine {
 class Node;
 class Sprite;
-class Vec2;
+struct Vec2;
 }  // namespace engine
 
 class PopUpManager;

@@ -34,7 +34,7 @@ public:
     void AnimateTonts();
     void ExitAnimation();
     void setNewString(const std::string& key) { m_strStatusKey = key; }
-    std::string getDescription() const;
+    std::string getDescription() const override;
     std::string OpponentString() const;
 
     bool isPickerOpen() const;

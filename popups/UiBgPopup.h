@@ -42,7 +42,6 @@ private:
     static bool oceanLocked();
 
     float m_fBandWidth = 10.625f;
-    float m_fRowOffset = 60.f;
     float m_fFillStep = 100.f;
     bool m_bWaiting = false;
     engine::Menu* m_pMenu = nullptr;

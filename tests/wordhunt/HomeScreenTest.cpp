@@ -95,7 +95,9 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
         EXPECT_EQ(findByName(menu, "LevelCaption") != nullptr, c.badge);
         EXPECT_EQ(menu->getBackgroundSprite() != nullptr, c.background) << c.language << c.backgroundVariant;
         EXPECT_EQ(findByName(menu, "ChangeBackgroundButton") != nullptr, c.background);
-        if (c.badge) EXPECT_EQ(textOf(menu->getLevelLabel()), "4");
+        if (c.badge) {
+            EXPECT_EQ(textOf(menu->getLevelLabel()), "4");
+        }
         const float multiplayerX = menu->getMultiplayerLabel()->getPositionX();
         const float width = menu->getMultiplayerButton()->getContentSize().width;
         EXPECT_FLOAT_EQ(multiplayerX, width * 0.5f + 20.f + (std::string(c.language) == "TAMIL" ? 15.f : 0.f));
@@ -172,7 +174,7 @@ TEST_F(HomeScreenTest, TheBackKeyOnTheStakePopupRestoresTheHomeScreen) {
 
 TEST_F(HomeScreenTest, AStakeAboveTheWalletEndsInTheCoinOfferAndOneEqualToItSearches) {
     setCoins(249);
-    MenuLayer* menu = openHome();
+    openHome();
     openStakes();
     chooseStake(2);
     EXPECT_EQ(store()->getIntegerForKey("BetEntryFee"), 250);
@@ -184,7 +186,7 @@ TEST_F(HomeScreenTest, AStakeAboveTheWalletEndsInTheCoinOfferAndOneEqualToItSear
     EXPECT_EQ(wallet()->getCoinCount(), 249);
 
     setCoins(250);
-    menu = openHome();
+    openHome();
     openStakes();
     chooseStake(2);
     ASSERT_NE(betting(), nullptr);
@@ -314,7 +316,9 @@ TEST_F(HomeScreenTest, TheHintOfferRotatesOnceADayWhileHintsAreLow) {
         const std::vector<int> popups = openedPopUps();
         EXPECT_EQ(popups.empty() ? 0 : popups.front(), c.popup) << c.position << " " << c.hints;
         EXPECT_EQ(store()->getIntegerForKey("HINTS_SECOND_PRIORITY"), c.next) << c.position;
-        if (c.popup != 0) EXPECT_FALSE(store()->getBoolForKey("HINT_SHOW_AVAILABLE"));
+        if (c.popup != 0) {
+            EXPECT_FALSE(store()->getBoolForKey("HINT_SHOW_AVAILABLE"));
+        }
     }
 }
 
