@@ -206,7 +206,6 @@ private:
     CMenuItemImage* m_twitterShareItem = nullptr;
     engine::Sprite* m_sprShareBase = nullptr;
     engine::Menu* m_shareMenu = nullptr;
-    bool m_bIsMenuPopUpOpen = false;
     bool m_bIsUIEnabled = true;
     // The watch-count bar and gift box.
     int m_iRewardVideoTarget = 0;

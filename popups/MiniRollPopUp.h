@@ -94,5 +94,4 @@ private:
     bool m_bReEnablePending = false;
     bool m_bDoubleRequested = false;
     bool m_bPressedOnce = false;
-    bool m_bDoubleOffer = false;
 };

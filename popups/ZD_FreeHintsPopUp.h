@@ -59,8 +59,6 @@ private:
     engine::Label* m_pClaimLabel = nullptr;
     engine::Label* m_pTimerLabel = nullptr;
     CMenuItemImage* m_pInviteButton = nullptr;
-    float m_fRowOffset = 110.f;
-    float m_fRewardOffset = 100.f;
     bool m_bVideoRewardPending = false;
     int m_iVariant = 0;
 };

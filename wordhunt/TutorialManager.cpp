@@ -90,7 +90,7 @@ Tutorial::Tutorial() {
 
 Tutorial::~Tutorial() { wordhunt::breadcrumb("WH_Tutorial", "Destructor"); }
 
-TutorialClue::TutorialClue(HudLayer* hud) : m_pHud(hud), m_pManager(hud->getTutorialManager()) {
+TutorialClue::TutorialClue(HudLayer* hud) : m_pManager(hud->getTutorialManager()) {
     setName("TutorialClue");
     wordhunt::breadcrumb("WH_TutorialClue", "Constructor");
     const float sY = me_fScaleY;
@@ -120,7 +120,7 @@ TutorialClue::TutorialClue(HudLayer* hud) : m_pHud(hud), m_pManager(hud->getTuto
                                               CallFunc::create([manager]() { manager->setTouchOn(); })));
 }
 
-TutorialClue::TutorialClue(HudLayer* hud, bool /*secondVariant*/) : m_pHud(hud), m_pManager(hud->getTutorialManager()) {
+TutorialClue::TutorialClue(HudLayer* hud, bool /*secondVariant*/) : m_pManager(hud->getTutorialManager()) {
     wordhunt::breadcrumb("WH_TutorialClue", "Constructor");
     m_pDim = Sprite::create("particle.png");
     if (m_pDim == nullptr) m_pDim = Sprite::create();

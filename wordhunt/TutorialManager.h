@@ -69,7 +69,6 @@ public:
     std::string getDescription() const override { return "TutorialClue"; }
 
 private:
-    HudLayer* m_pHud;
     TutorialManager* m_pManager;
     engine::Sprite* m_pTopBand = nullptr;
     engine::Sprite* m_pBottomBand = nullptr;
