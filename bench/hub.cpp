@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "bench/BenchProcess.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
@@ -24,16 +25,6 @@
 using namespace engine;
 
 namespace {
-
-void newProcess(const std::string& writable) {
-    destroyGameApplication();
-    resetAllServices();
-    FileUtils::getInstance()->setWritablePath(writable);
-    FileUtils::getInstance()->setDefaultResourceRootPath(ZUZE_BENCH_SOURCE_DIR "/assets");
-    GLView* view = GLView::createWithRect("Bench", Rect(0.f, 0.f, 1080.f, 1920.f));
-    Director::getInstance()->setOpenGLView(view);
-    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
-}
 
 // Launch, the splash's frame, then frames until the hub has run its first.
 void launchToHubFrame() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "bench/BenchProcess.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
@@ -26,16 +27,6 @@
 using namespace engine;
 
 namespace {
-
-void newProcess(const std::string& writable) {
-    destroyGameApplication();
-    resetAllServices();
-    FileUtils::getInstance()->setWritablePath(writable);
-    FileUtils::getInstance()->setDefaultResourceRootPath(ZUZE_BENCH_SOURCE_DIR "/assets");
-    GLView* view = GLView::createWithRect("Bench", Rect(0.f, 0.f, 1080.f, 1920.f));
-    Director::getInstance()->setOpenGLView(view);
-    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
-}
 
 void launchToFirstFrame() {
     GameApplication* app = createGameApplication();

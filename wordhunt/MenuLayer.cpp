@@ -187,32 +187,30 @@ void MenuLayer::addPattern() {
     }
 }
 
-CMenuItemImage* MenuLayer::getButtonMade(const std::function<void(Ref*)>& callback) {
-    Sprite* normal = picture("New_RedBigButton_N.png");
-    Sprite* pressed = picture("New_RedBigButton_P.png");
+// Both home-screen buttons are a two-state base with a red filler inlaid a
+// little lower when pressed.
+CMenuItemImage* MenuLayer::buttonWithFiller(const char* base, const char* filler,
+                                            const std::function<void(Ref*)>& callback) {
+    const std::string name(base);
+    Sprite* normal = picture(name + "_N.png");
+    Sprite* pressed = picture(name + "_P.png");
     for (Sprite* image : {normal, pressed}) {
-        Sprite* filler = picture("New_RedFiller.png");
+        Sprite* inlay = picture(filler);
         const Size size = image->getContentSize();
-        filler->setPosition(Vec2(size.width * 0.5f, size.height * (image == normal ? 0.54f : 0.44f)));
-        filler->setTag(kFillerTag);
-        filler->setColor(Color3B(255, 0, 0));
-        image->addChild(filler);
+        inlay->setPosition(Vec2(size.width * 0.5f, size.height * (image == normal ? 0.54f : 0.44f)));
+        inlay->setTag(kFillerTag);
+        inlay->setColor(Color3B(255, 0, 0));
+        image->addChild(inlay);
     }
     return CMenuItemImage::create(normal, pressed, callback, Vec2(0.f, -10.f));
 }
 
+CMenuItemImage* MenuLayer::getButtonMade(const std::function<void(Ref*)>& callback) {
+    return buttonWithFiller("New_RedBigButton", "New_RedFiller.png", callback);
+}
+
 CMenuItemImage* MenuLayer::getSmallButtonMade(const std::function<void(Ref*)>& callback) {
-    Sprite* normal = picture("WhiteButton_N.png");
-    Sprite* pressed = picture("WhiteButton_P.png");
-    for (Sprite* image : {normal, pressed}) {
-        Sprite* filler = picture("WhiteFiller.png");
-        const Size size = image->getContentSize();
-        filler->setPosition(Vec2(size.width * 0.5f, size.height * (image == normal ? 0.54f : 0.44f)));
-        filler->setTag(kFillerTag);
-        filler->setColor(Color3B(255, 0, 0));
-        image->addChild(filler);
-    }
-    return CMenuItemImage::create(normal, pressed, callback, Vec2(0.f, -10.f));
+    return buttonWithFiller("WhiteButton", "WhiteFiller.png", callback);
 }
 
 void MenuLayer::addCustomBackground() {

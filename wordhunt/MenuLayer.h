@@ -122,6 +122,8 @@ public:
     std::string getDescription() const override { return "MenuLayer"; }
 
 private:
+    CMenuItemImage* buttonWithFiller(const char* base, const char* filler,
+                                     const std::function<void(engine::Ref*)>& callback);
     void addPattern();
     void addCustomBackground();
     void addTopBar();
