@@ -7,6 +7,7 @@
 #include "popups/ExitPopUp.h"
 #include "popups/ExitSharePopUp.h"
 #include "popups/FreeHintsClaimPopup.h"
+#include "popups/LanguagePopUp.h"
 #include "popups/LevelUpPopUp.h"
 #include "popups/MiniRollPopUp.h"
 #include "popups/OutOfHintsPopUp.h"
@@ -36,6 +37,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(4, PopUpPlacement::Standard, popUpFactory<DailyBonusPopUp>());
     r.add(5, PopUpPlacement::Standard, popUpFactory<ZD_FreeCoinsPopUp>());
     r.add(6, PopUpPlacement::Unscaled, popUpFactory<ExitPopUp>());
+    r.add(7, PopUpPlacement::Standard, popUpFactory<LanguagePopUp>());
     r.add(8, PopUpPlacement::LevelUp, popUpFactory<LevelUpPopUp>());
     r.add(9, PopUpPlacement::Standard, popUpFactory<ZD_GameCompletePopUp>());
     r.add(12, PopUpPlacement::Standard, popUpFactory<MiniRollPopUp>());

@@ -3,6 +3,7 @@
 // strip: as the player and the stores see them.
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/widgets/SkeletonAnimation.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;
@@ -238,6 +239,14 @@ TEST_F(HubWalletTest, GiftBoxPrizeIsPaidAndStoredWhenTheCountReachesTheTarget) {
     const int coins = wallet->getCoinCount();
     GamesVembaLayer* hub = showHub();
     EXPECT_EQ(hub->getRewardVideoTarget(), 3);
+    // The packaged gift box, with its own animation table and atlas page.
+    auto* box = dynamic_cast<SkeletonAnimation*>(test::findByName(hub, "GiftBoxAnimation"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->hasDescription());
+    EXPECT_EQ(box->getAnimationNames(), std::vector<std::string>{"animation"});
+    EXPECT_FLOAT_EQ(box->getAnimationDuration("animation"), 6.f);
+    EXPECT_NE(box->getChildByName("placeholder"), nullptr);
+    EXPECT_FALSE(box->isVisible());
     stepSeconds(1.1f);
     // Paid at once: leaving the hub now loses nothing.
     EXPECT_EQ(UserConfiguration::getInstance()->getRewardVideoWatchCountProgress(), 0);
@@ -245,10 +254,22 @@ TEST_F(HubWalletTest, GiftBoxPrizeIsPaidAndStoredWhenTheCountReachesTheTarget) {
     EXPECT_FALSE(hub->isGameLaunchEnabled());
     const int afterHints = wallet->getHintCount();
     const int afterCoins = wallet->getCoinCount();
-    stepSeconds(7.f);
+    // A second after the sequence began the box opens, and plays until the
+    // sequence ends.
+    stepSeconds(1.f);
+    EXPECT_TRUE(box->isVisible());
+    TrackEntry* opening = box->getCurrent(1);
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->getAnimationName(), "animation");
+    EXPECT_FALSE(opening->getLoop());
+    stepSeconds(5.5f);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->getCurrent(1)->isComplete());
+    stepSeconds(0.5f);
     EXPECT_EQ(wallet->getHintCount(), afterHints);
     EXPECT_EQ(wallet->getCoinCount(), afterCoins);
     EXPECT_TRUE(hub->isGameLaunchEnabled());
+    EXPECT_FALSE(box->isVisible());
     EXPECT_NEAR(hub->getProgressFill()->getContentSize().width, 10.f * hub->getProgressUnitWidth(), 1e-3);
 }
 

@@ -24,6 +24,7 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
     const Case cases[] = {
         {2, "BuyCoinsPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
         {2, "BuyCoinsPopUp", "FreeZandriButton", "FreeZandri", "LoadOtherPopUpWithDelay(FreeZandri)"},
+        {7, "LanguagePopUp", "Language_HINDI", "Close", "UpdateMenuData(true)"},
         {5, "ZD_FreeCoinsPopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
         {5, "ZD_FreeCoinsPopUp", "RollButton", "MiniRoll", "LoadOtherPopUpWithDelay(MiniRoll)"},
         {12, "MiniRollPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
@@ -58,7 +59,7 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
 
 TEST_F(EveryPopUpTest, TypesOfOtherPiecesOpenNothingUntilRegistered) {
     makeOwner(eScreenType_Hub);
-    for (int type : {1, 3, 7, 10, 11, 14, 25, 33, 34, 57, 64, 67, 0, -1}) {
+    for (int type : {1, 3, 10, 11, 14, 25, 33, 34, 57, 64, 67, 0, -1}) {
         SCOPED_TRACE(type);
         popups()->LoadPopUp(type, 0);
         EXPECT_EQ(popups()->getPopUp(), nullptr);

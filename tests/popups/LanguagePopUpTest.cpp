@@ -1,0 +1,128 @@
+// The language popup on a stand-in hub: the first showing without its close
+// button, the mark of the current language, one choice per popup and what a
+// choice stores and reports.
+#include "common/CMenuItemImage.h"
+#include "popups/LanguagePopUp.h"
+#include "tests/popups/PopUpTest.h"
+
+using namespace engine;
+
+namespace {
+
+class LanguagePopUpTest : public PopUpTest {
+protected:
+    void SetUp() override {
+        PopUpTest::SetUp();
+        makeOwner(eScreenType_Hub);
+        LanguageTranslator::getInstance()->LoadTranslationFile();
+    }
+    CMenuItemImage* button(LanguagePopUp* popup, const std::string& language) {
+        return dynamic_cast<CMenuItemImage*>(test::findByName(popup, "Language_" + language));
+    }
+    static Color4B labelInk(CMenuItemImage* b) {
+        return static_cast<Label*>(b->getChildByTag(1))->getTextColor();
+    }
+    UserDefault* store() const { return UserDefault::getInstance(); }
+};
+
+TEST_F(LanguagePopUpTest, FirstShowingHasNoCloseButtonAndLaterOnesMarkTheLanguage) {
+    me_Language = "TAMIL";
+    auto* first = open<LanguagePopUp>(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->getCloseButton()->isVisible());
+    EXPECT_EQ(labelInk(button(first, "TAMIL")), Color4B::WHITE);
+    EXPECT_TRUE(store()->getBoolForKey(LanguagePopUp::kShownOnceKey));
+    // Choosing is the way out of a first showing.
+    press(button(first, "TAMIL"));
+    stepSeconds(1.f);
+    ASSERT_EQ(shown(), nullptr);
+    bridge->clearCalls();
+
+    auto* second = open<LanguagePopUp>(7);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->getCloseButton()->isVisible());
+    EXPECT_EQ(labelInk(button(second, "TAMIL")), Color4B(3, 73, 7, 255));
+    EXPECT_EQ(labelInk(button(second, "HINDI")), Color4B::WHITE);
+    // The close button alone changes nothing.
+    press(second->getCloseButton());
+    EXPECT_EQ(second->m_ResultName, "Close");
+    EXPECT_EQ(me_Language, "TAMIL");
+    EXPECT_EQ(bridge->count("OnSelelectedLanguage"), 0);
+    stepSeconds(1.f);
+
+    // A language outside the table marks nothing.
+    me_Language = "PUNJABI";
+    auto* third = open<LanguagePopUp>(7);
+    for (const char* l : {"ENGLISH", "HINDI", "TAMIL", "BANGLA", "BANGLADESH"}) {
+        EXPECT_EQ(labelInk(button(third, l)), Color4B::WHITE) << l;
+    }
+}
+
+TEST_F(LanguagePopUpTest, AChoiceStoresTheLanguageAndItsLevelAndReportsIt) {
+    struct Case {
+        const char* button;
+        const char* language;
+        int* counter;
+        int level;
+        const char* levelText;
+    };
+    // The two Bengali buttons store different languages; each reads its own
+    // counter (the Gujarati one sits beside Odia).
+    const Case cases[] = {{"ODIA", "ODIA", &me_iLevelOdia, 7, "Level_0007"},
+                          {"BANGLA", "BANGLA", &me_iLevelBangla, 3, "Level_0003"},
+                          {"BANGLADESH", "BANGLADESH", &me_iLevelBangladesh, 12, "Level_0012"},
+                          {"ENGLISH", "ENGLISH", &me_iLevelEnglish, 12345, "Level_12345"}};
+    std::string previous = "HINDI";
+    me_Language = previous;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        // A closed language popup has the statistics reloaded, levels included.
+        *c.counter = c.level;
+        me_iLevelGujarati = 40;
+        bridge->clearCalls();
+        auto* popup = open<LanguagePopUp>(7);
+        ASSERT_NE(popup, nullptr);
+        press(button(popup, c.button));
+        EXPECT_EQ(me_Language, c.language);
+        EXPECT_EQ(me_SelectLanguage, c.language);
+        EXPECT_EQ(store()->getStringForKey("Language"), c.language);
+        EXPECT_EQ(store()->getStringForKey("LanguageLevel"), c.levelText);
+        EXPECT_EQ(me_LanguageLevel, c.levelText);
+        EXPECT_EQ(bridge->argsOf("OnSelelectedLanguage"), (std::vector<std::vector<std::string>>{{c.language}}));
+        const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+        EXPECT_NE(counters.find(std::string("language,") + previous + "," + c.language), std::string::npos)
+            << counters;
+        EXPECT_TRUE(owner->called("UpdateMenuData(true)"));
+        owner->log.clear();
+        stepSeconds(1.f);
+        EXPECT_EQ(shown(), nullptr);
+        previous = c.language;
+    }
+}
+
+TEST_F(LanguagePopUpTest, OneChoicePerPopupEvenBeforeItHasGone) {
+    me_Language = "ENGLISH";
+    store()->setBoolForKey(LanguagePopUp::kShownOnceKey, true);
+    auto* popup = open<LanguagePopUp>(7);
+    ASSERT_NE(popup, nullptr);
+    CMenuItemImage* hindi = button(popup, "HINDI");
+    CMenuItemImage* tamil = button(popup, "TAMIL");
+    tap(test::worldCenter(hindi));
+    // Still on screen while it slides out: further taps are not taken.
+    tap(test::worldCenter(tamil));
+    tap(test::worldCenter(popup->getCloseButton()));
+    stepFrames(1);
+    EXPECT_EQ(me_Language, "HINDI");
+    EXPECT_EQ(bridge->count("OnSelelectedLanguage"), 1);
+    EXPECT_EQ(labelInk(hindi), Color4B(3, 73, 7, 255));
+    EXPECT_EQ(labelInk(tamil), Color4B::WHITE);
+    EXPECT_EQ(owner->countOf("UpdateMenuData(true)"), 1);
+    // Choosing the current language closes too.
+    stepSeconds(1.f);
+    popup = open<LanguagePopUp>(7);
+    press(button(popup, "HINDI"));
+    EXPECT_EQ(bridge->count("OnSelelectedLanguage"), 2);
+    EXPECT_EQ(owner->countOf("UpdateMenuData(true)"), 2);
+}
+
+}  // namespace
