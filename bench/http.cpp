@@ -3,13 +3,18 @@
 // and the same on workers of their own (the transaction queue's path). Each
 // iteration sends the batch and runs engine-thread frames until every
 // completion was delivered.
+//
+// Baselines: the same posts by raw libcurl to the same server, one after
+// another on one connection for the queue, all at once for the workers.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "bench/RawPosts.h"
 #include "engine/base/EngineThread.h"
 #include "engine/network/HttpClient.h"
 #include "tests/support/HttpTestServer.h"
@@ -71,10 +76,47 @@ void runBatch(benchmark::State& state, bool immediate) {
     state.SetBytesProcessed(state.iterations() * batch * static_cast<int64_t>(body.size()));
 }
 
-void BM_QueuedPosts(benchmark::State& state) { runBatch(state, false); }
-void BM_ImmediatePosts(benchmark::State& state) { runBatch(state, true); }
+void runRawBatch(benchmark::State& state, bool together) {
+    HttpTestServer& srv = server();
+    const int batch = static_cast<int>(state.range(0));
+    const std::vector<std::string> bodies(static_cast<std::size_t>(batch),
+                                          std::string(static_cast<std::size_t>(state.range(1)), 'p'));
+    const std::string url = srv.url("/stats/s");
+    RawPoster poster;
+    int failures = 0;
+    for (auto _ : state) {
+        const int ok = together ? poster.postTogether(url, bodies) : poster.postInTurn(url, bodies);
+        failures += batch - ok;
+    }
+    srv.clearRequests();
+    state.counters["failures"] = failures;
+    state.SetItemsProcessed(state.iterations() * batch);
+    state.SetBytesProcessed(state.iterations() * batch * state.range(1));
+}
+
+void BM_QueuedPosts(benchmark::State& state) {
+    runBatch(state, false);
+    state.SetLabel("baseline=BM_Baseline_RawPostsInTurn");
+}
+void BM_ImmediatePosts(benchmark::State& state) {
+    runBatch(state, true);
+    state.SetLabel("baseline=BM_Baseline_RawPostsTogether");
+}
+void BM_Baseline_RawPostsInTurn(benchmark::State& state) { runRawBatch(state, false); }
+void BM_Baseline_RawPostsTogether(benchmark::State& state) { runRawBatch(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_QueuedPosts)->Args({50, 512})->Args({50, 64 * 1024})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Baseline_RawPostsInTurn)
+    ->Args({50, 512})
+    ->Args({50, 64 * 1024})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ImmediatePosts)->Args({1, 512})->Args({8, 512})->Args({50, 512})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Baseline_RawPostsTogether)
+    ->Args({1, 512})
+    ->Args({8, 512})
+    ->Args({50, 512})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

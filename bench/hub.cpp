@@ -49,6 +49,7 @@ void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     }
     newProcess(dir);
     test::removeTree(dir);
+    state.SetLabel("baseline=BM_Baseline_ReadTheHubsFiles");
 }
 BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -77,6 +78,7 @@ void BM_HubFrame(benchmark::State& state) {
     for (auto _ : state) director->mainLoop(1.f / 60.f);
     newProcess(dir);
     test::removeTree(dir);
+    state.SetLabel("baseline=BM_Baseline_EmptySceneFrame");
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,9 @@
 // open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
 // Pango. Target: under 8 ms a frame at 540 x 960.
 //
-// Baseline rows: the least any frame costs at that size, filling it with
-// one colour through Cairo, and the same fill plus copying a full-frame
-// picture onto it (what a screen with a background picture costs at least).
+// Baseline row: the least a frame of a screen with a background picture
+// costs at that size, filling it with one colour through Cairo and copying
+// one full-frame picture onto it.
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +88,7 @@ AffineTransform designToFrame(int w, int h) {
 void drawScene(benchmark::State& state, Scene* scene) {
     const int w = static_cast<int>(state.range(0));
     const int h = static_cast<int>(state.range(1));
+    state.SetLabel("baseline=BM_Baseline_FillAndPicture");
     if (!scene) {
         state.SkipWithError("the screen did not open");
         return;
@@ -113,23 +114,8 @@ BENCHMARK(BM_DrawHub)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMi
 void BM_DrawQuestScreen(benchmark::State& state) { drawScene(state, screens().quest); }
 BENCHMARK(BM_DrawQuestScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// Baseline: one opaque fill of the frame.
-void BM_BaselineFillFrame(benchmark::State& state) {
-    const int w = static_cast<int>(state.range(0));
-    const int h = static_cast<int>(state.range(1));
-    FrameBuffer frame(w, h);
-    for (auto _ : state) {
-        cairo_t* cr = cairo_create(frame.surface());
-        cairo_set_source_rgb(cr, 0.2, 0.3, 0.4);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        benchmark::DoNotOptimize(frame.data());
-    }
-}
-BENCHMARK(BM_BaselineFillFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-
 // Baseline: the fill and one full-frame picture laid over it.
-void BM_BaselineFillAndPicture(benchmark::State& state) {
+void BM_Baseline_FillAndPicture(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0));
     const int h = static_cast<int>(state.range(1));
     FrameBuffer frame(w, h);
@@ -145,6 +131,6 @@ void BM_BaselineFillAndPicture(benchmark::State& state) {
     }
     cairo_surface_destroy(picture);
 }
-BENCHMARK(BM_BaselineFillAndPicture)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_FillAndPicture)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

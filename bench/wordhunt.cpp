@@ -100,6 +100,7 @@ void BM_LoadPuzzleAndBuildBoard(benchmark::State& state) {
         layer->release();
     }
     state.counters["tiles"] = static_cast<double>(tiles) / static_cast<double>(state.iterations());
+    state.SetLabel("baseline=BM_Baseline_ReadAndParseFile");
 }
 
 void BM_Baseline_ReadAndParseFile(benchmark::State& state) {
@@ -149,6 +150,7 @@ void BM_QuestFrameDuringAnswer(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.SetLabel("baseline=BM_Baseline_EmptyFrame");
 }
 
 void BM_Baseline_EmptyFrame(benchmark::State& state) {
