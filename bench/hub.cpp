@@ -1,15 +1,21 @@
 // CPU cost of the hub. Launch to the hub's first frame (target: under
 // 100 ms): the launch hook, the splash's frame that hands over, and the
 // hub's construction and first frame, beside the least the machine must do
-// for it - reading the files the hub shows (translations and tile pictures).
+// for it: reading the translations, decoding the tile pictures and opening
+// the store the previous launch left.
 // A hub frame of library logic (target: under 0.5 ms): the per-frame step,
 // the scheduler and the actions of an idle hub, beside the frame of an
 // empty scene.
 
 #include <benchmark/benchmark.h>
 
+#include <png.h>
+#include <sqlite3.h>
+
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "bench/BenchProcess.h"
@@ -18,6 +24,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
@@ -49,24 +56,74 @@ void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     }
     newProcess(dir);
     test::removeTree(dir);
-    state.SetLabel("baseline=BM_Baseline_ReadTheHubsFiles");
+    state.SetLabel("baseline=BM_Baseline_OpenTheHubsFiles");
 }
 BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void BM_Baseline_ReadTheHubsFiles(benchmark::State& state) {
-    const std::string root = ZUZE_BENCH_SOURCE_DIR "/assets/";
-    const char* files[] = {"LanguageData/LanguageData.json", "LobbyIcons/LobbyIconsWordHunt.png",
-                           "LobbyIcons/LobbyIconsWordSearch.png", "LobbyIcons/LobbyIconsFourLetters.png",
-                           "LobbyIcons/LobbyIconsSnakeAndLadders.png", "LobbyIcons/LobbyIconsZuzeQuiz.png",
-                           "LobbyIcons/LobbyIconsLudo.png", "LobbyIcons/LobbyIconsRetroBricks.png",
-                           "LobbyIcons/LobbyIconsSnakes.png", "LobbyIcons/LobbyIconsWordConnect.png"};
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        for (const char* f : files) bytes += FileUtils::getInstance()->getDataFromFile(root + f).size();
-        benchmark::DoNotOptimize(bytes);
-    }
+// The hub's pictures decoded to RGBA by libpng's own simple interface.
+std::size_t decodePng(const std::vector<unsigned char>& data) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    const bool ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok ? pixels.size() : 0;
 }
-BENCHMARK(BM_Baseline_ReadTheHubsFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The store a launch leaves behind, opened by SQLite itself with its
+// journal mode and every row of every table read.
+std::size_t readStore(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::size_t cells = 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        std::vector<std::string> tables;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+        for (const std::string& table : tables) {
+            const std::string sql = "SELECT * FROM \"" + table + "\"";
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(stmt) == SQLITE_ROW) cells += static_cast<std::size_t>(sqlite3_column_count(stmt));
+            }
+            sqlite3_finalize(stmt);
+        }
+    }
+    sqlite3_close(db);
+    return cells;
+}
+
+void BM_Baseline_OpenTheHubsFiles(benchmark::State& state) {
+    const std::string dir = test::makeTempDir("zuze-bench-");
+    newProcess(dir);
+    launchToHubFrame();
+    newProcess(dir);  // the store closed, as a later launch finds it
+    const std::string root = ZUZE_BENCH_SOURCE_DIR "/assets/";
+    const char* pictures[] = {"LobbyIcons/LobbyIconsWordHunt.png",        "LobbyIcons/LobbyIconsWordSearch.png",
+                              "LobbyIcons/LobbyIconsFourLetters.png",     "LobbyIcons/LobbyIconsSnakeAndLadders.png",
+                              "LobbyIcons/LobbyIconsZuzeQuiz.png",        "LobbyIcons/LobbyIconsLudo.png",
+                              "LobbyIcons/LobbyIconsRetroBricks.png",     "LobbyIcons/LobbyIconsSnakes.png",
+                              "LobbyIcons/LobbyIconsWordConnect.png"};
+    FileUtils* files = FileUtils::getInstance();
+    std::size_t pixels = 0;
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(files->getDataFromFile(root + "LanguageData/LanguageData.json").size());
+        for (const char* f : pictures) pixels += decodePng(files->getDataFromFile(root + f));
+        cells += readStore(dir + UserDefault::kFileName);
+    }
+    if (pixels == 0 || cells == 0) state.SkipWithError("no picture decoded or no stored value read");
+    newProcess(dir);
+    test::removeTree(dir);
+}
+BENCHMARK(BM_Baseline_OpenTheHubsFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_HubFrame(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
