@@ -73,6 +73,13 @@ PlayedEntry readEntry(const Value* entry, const StatsLanguage& language) {
 
 // The entry of a language built from its level counter, as for a missing
 // file: its first n game ids played, the progression index at the start.
+// The counter includes the puzzle the player is on (it is 1 on a fresh
+// install), so a new player's file lists game id 1 in every language. This
+// is the rule for stores that predate the file, and new installs keep it:
+// a new player loses no puzzle by it, since the quest and the Challenge
+// pass id 1 over only until the language's pool is used up, when the list
+// is emptied and the ids come round again from the list's second place.
+// The packaged quest lists never begin with id 1 for that reason.
 PlayedEntry counterEntry(StatsManager& stats, const std::string& name) {
     PlayedEntry out;
     const int n = stats.getPlayedPuzzCount(name);

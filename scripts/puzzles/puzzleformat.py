@@ -31,6 +31,13 @@ MULTI_SECTIONS = {
     "TELUGU": ((190, 189, 189, 189, 186), (0, 190, 379, 568, 754), 953),
 }
 
+# The game id a new install counts as played in every language: the
+# statistics store builds the played ids from the level counter, which
+# starts at 1. The first place of a quest list is offered only to a new
+# player (a used-up pool starts again at the second place), so a list that
+# began with this id would never let it be played; it never comes first.
+PLAYED_AT_INSTALL = 1
+
 QUEST_FOLDERS = ("", "DifficultyExperiment/var_2/", "DifficultyExperiment/var_3/",
                  "DifficultyExperiment/var_4/")
 
@@ -65,6 +72,23 @@ def quest_place(game_id):
     return (game_id - 1) // RECORDS_PER_FILE + 1, max(0, (game_id - 1) % RECORDS_PER_FILE)
 
 
+# How the multiplayer lists reach their puzzles. The quest and the challenge
+# read game id g at position (g - 1) % 100 of file (g - 1) // 100 + 1. The
+# match loader takes the file the same way but the position one before:
+# (g - 2) % 100, or 0 where that is negative. So plan id 2 reads game id 1,
+# plan id 100 reads 99, plan id 101 reads the last record of file 2 (game id
+# 200), and plan ids 1 and 2 both read game id 1; the last record of file 1
+# (game id 100) is read by no plan id. The multiplayer lists therefore hold,
+# for each puzzle a match is meant to play, the plan id that reads it
+# (match_id), never the puzzle's own game id. Plan ids stay within the
+# language's game ids (1 to its number of puzzles): the match records them
+# among the player's played ids, which the quest shares, so every plan id is
+# also a game id of the language. That leaves the language's last puzzle
+# out of the matches when its file is not full. check-puzzles
+# reads every list back through match_place and fails on a plan id that
+# reads no record or a puzzle outside the difficulty band of its section.
+
+
 def match_place(plan_id):
     """(file number, position) the multiplayer loader reads for a plan id: the
     file by the quest rule, the position one before the quest's (ids 1 and 2
@@ -91,3 +115,23 @@ def match_id(game_id, count):
         return None
     assert match_place(plan_id) == (file_number, position)
     return plan_id
+
+
+def difficulty(grid_size, unit_counts):
+    """The leading part of a puzzle's place in the difficulty order: its grid
+    size, its number of answer units and its number of answer words."""
+    return grid_size, sum(unit_counts), len(unit_counts)
+
+
+def match_section(language, index):
+    """The section (0 to 4) whose difficulty band fills place index of the
+    language's multiplayer list: the last section that covers it, since a
+    later section is written over an earlier one where the plan's sections
+    overlap; None for a place no section covers (GUJARATI's 279), which
+    gets a puzzle of the easiest band."""
+    sizes, starts, total = MULTI_SECTIONS[language]
+    owner = None
+    for section in range(5):
+        if starts[section] <= index < starts[section] + sizes[section] and index < total:
+            owner = section
+    return owner

@@ -4,6 +4,7 @@
 // taps the answer solves it and gets a later puzzle of the list.
 
 #include "tests/wordhunt/WordHuntTest.h"
+#include "tests/assets/PackagedAssets.h"
 
 #include <algorithm>
 #include <set>
@@ -15,14 +16,6 @@ using namespace engine::test;
 
 namespace wordhunt_test {
 namespace {
-
-rapidjson::Document readPackaged(const std::string& name) {
-    rapidjson::Document doc;
-    const std::string text =
-        FileUtils::getInstance()->getStringFromFile(FileUtils::getInstance()->fullPathForFilename(name));
-    doc.Parse(text.c_str());
-    return doc;
-}
 
 std::multiset<std::string> unitsOf(const std::vector<std::string>& words, const std::string& extra) {
     std::vector<std::string> units;

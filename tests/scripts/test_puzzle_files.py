@@ -80,8 +80,13 @@ class PuzzleFilesTest(unittest.TestCase):
             self.assertEqual(set(ids[:150]), set(range(1, 151)))
         # Rising difficulty in the normal run's folder: grid sizes never fall.
         records = self.load("HindiData1.json") + self.load("HindiData2.json")
-        sizes = [records[g - 1]["GridSize"] for g in self.load("DifficultyExperiment/var_3/hindiquestv.json")[:150]]
+        quest = self.load("DifficultyExperiment/var_3/hindiquestv.json")
+        sizes = [records[g - 1]["GridSize"] for g in quest[:150]]
         self.assertEqual(sizes, sorted(sizes))
+        # The easiest puzzle here is game id 1, which a new install counts as
+        # played; the first place is offered only at the first pass, so the
+        # id never stands there.
+        self.assertNotEqual(quest[0], 1)
         # The match plan reads one record before its id's quest place; its
         # sections hold the difficulty order's fifths.
         multi = self.load("hindimultv.json")
@@ -117,6 +122,12 @@ class PuzzleFilesTest(unittest.TestCase):
         def id_list(name, ids):
             return lambda: self.save(name, ids)
 
+        def own_game_ids():
+            # The puzzles the plan ids read, written as they are: the match
+            # loader then reads the record before each of them.
+            self.save("hindimultv.json", [(f - 1) * 100 + p + 1 for f, p in
+                                          map(fmt.match_place, self.load("hindimultv.json"))])
+
         cases = [
             ("units not cut as aksharas",
              record(first_word(lambda w: w.replace("क्ष", "क,्,ष"))),
@@ -130,14 +141,17 @@ class PuzzleFilesTest(unittest.TestCase):
             ("clue gives the answer",
              record(lambda r: r.update(Clue="यह " + r["AnswerWords"][0].replace(",", ""))),
              "clue contains the answer"),
+            ("quest list starting with the id played at install",
+             id_list("hindiquestv.json", [1] + list(range(2, 151)) * 6), "the first id is 1"),
             ("quest id past the records", id_list("DifficultyExperiment/var_2/hindiquestv.json",
                                                   list(range(1, 151)) * 5 + [151] * 50),
              "id 151 has no record"),
             # Plan id 101 reads the last place of file 2, which holds only 50.
             ("match id past the half file", id_list("hindimultv.json", [101] * 780), "id 101 has no record"),
             ("short match list", id_list("hindimultv.json", [2] * 10), "the match plan reads 780"),
+            ("match list of game ids", own_game_ids, "outside the section's difficulty"),
         ]
-        pristine = {n: self.load(n) for n in ("HindiData1.json", "hindimultv.json",
+        pristine = {n: self.load(n) for n in ("HindiData1.json", "hindimultv.json", "hindiquestv.json",
                                               "DifficultyExperiment/var_2/hindiquestv.json")}
         for name, spoil, message in cases:
             with self.subTest(name):
