@@ -10,8 +10,15 @@
 // game ("QUILO_LEVEL_HINDI" but "Quilo_NoofWinsByPlayer"); a null prefix
 // means the game stores no keys of that family.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Scene;
+}
 
 // The game of a wallet change or counter. Its numbers travel in analytics
 // records and stored keys, so they never change.
@@ -42,6 +49,46 @@ struct OpponentScheduleKeys {
     bool seedsWrongAnswerAndTaunts;
 };
 
+// The colours a game's screens, popups and shutter take while it runs: the
+// hub sets them before it opens the game's home screen.
+struct ColourTheme {
+    engine::Color4B bg;
+    engine::Color3B button, shutter, topBar, bottomBar, popup, popupTop;
+    // The shutter's text strip; the hub's own theme leaves it as the last
+    // game set it.
+    bool setsTextStrip;
+    engine::Color3B textStrip;
+};
+
+// What the hub's launch of a game runs between its theme and its home
+// screen (the hub's loaders; several games share one).
+enum class HubLoader { None, WordGames, Quilo, WordSearch, Quiz, SnakeLadder, RetroBricks, RetroSnake };
+
+// A game's tile in the hub's grid and what a tap on it sends and runs.
+struct HubTile {
+    // The tile's tag (GamePlayType); -1 for a game without a tile.
+    int tag;
+    // The icon under "LobbyIcons/" and the translation tag of the title.
+    const char* icon;
+    const char* title;
+    // Where the tile stands among the grid's tiles: in the classic grid
+    // (new-content variants 0 and 1) and in the grid with a new-content
+    // tile (every other variant), which stands fourth.
+    int classicSlot;
+    int newContentSlot;
+    // The lobby-button counter of the tap.
+    const char* lobbyCounter;
+    HubLoader loader;
+    // The "GAME" event's action and the "Games" event's game name; null
+    // for a launch without events.
+    const char* eventAction;
+    const char* eventName;
+    // "Games" goes before "GAME"; both go before the current game and the
+    // loader.
+    bool gamesEventFirst;
+    bool eventsBeforeLoader;
+};
+
 struct GameInfo {
     eGame game;
     // The game's name in analytics records ("four_letters").
@@ -65,6 +112,13 @@ struct GameInfo {
     const std::vector<std::string>* levelLanguages;
     // The simulated opponent; prefix null for a game without one.
     OpponentScheduleKeys opponent;
+    // The name ODIA takes in the level keys the hub reads at launch
+    // (keyPrefix + "LEVEL_" + name), and whether PUNJABI's key is read.
+    const char* odiaLevelName;
+    bool launchReadsPunjabiLevel;
+    // The colours of the game's screens; null when it has none of its own.
+    const ColourTheme* theme;
+    HubTile tile;
 };
 
 // The row of a game; null for a number without one (eGame_None included).
@@ -74,3 +128,20 @@ const std::vector<GameInfo>& allGames();
 
 // "" for a number without a row.
 std::string analyticsNameOfGame(int game);
+
+// The row whose hub tile has this tag; null for a tag of no game.
+const GameInfo* gameOfTile(int tag);
+
+// The stored level key of a game in a language ("QUILO_LEVEL_ORIYA").
+std::string levelKeyOfGame(const GameInfo& game, const std::string& language);
+
+// Sets the colour globals to a game's theme; false (nothing set) for a game
+// without one.
+bool applyGameTheme(int game);
+
+// A game's home screen, built by the layer that has it: each game installs
+// its factory as it loads. Null when none is installed or it builds none.
+using HomeSceneFactory = std::function<engine::Scene*()>;
+void setHomeSceneFactory(int game, HomeSceneFactory factory);
+const HomeSceneFactory& homeSceneFactory(int game);
+engine::Scene* createHomeScene(int game);

@@ -1,5 +1,6 @@
 #include "games/StandInMenuScenes.h"
 
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
@@ -16,6 +17,19 @@ std::function<Scene*()>& hubFactory() {
     static std::function<Scene*()> factory;
     return factory;
 }
+
+// These games' home screens, until each game brings its own.
+const bool s_installed = [] {
+    setHomeSceneFactory(eGame_WordSearch, [] { return WS_MenuScene::create(); });
+    setHomeSceneFactory(eGame_Quilo, [] { return Quilo_MenuScene::create(); });
+    setHomeSceneFactory(eGame_SnakeLadder, [] { return Snake_MenuScene::create(); });
+    setHomeSceneFactory(eGame_Quiz, [] { return QZ_MenuScene::create(); });
+    setHomeSceneFactory(eGame_Ludo, [] { return NLD_MenuScene::create(); });
+    setHomeSceneFactory(eGame_RetroBricks, [] { return Brick_MainMenuScene::create(); });
+    setHomeSceneFactory(eGame_RetroSnake, [] { return MainMenuScene::create(); });
+    setHomeSceneFactory(eGame_WordConnect, [] { return WC_MenuScene::create(); });
+    return true;
+}();
 }  // namespace
 
 void StandInMenuScene::setHubSceneFactory(std::function<Scene*()> factory) { hubFactory() = std::move(factory); }

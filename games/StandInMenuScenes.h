@@ -2,7 +2,8 @@
 // The home scenes of the games that are not built yet, and the inbox. Each
 // shows its name on the game's background colour and goes back to the hub
 // on the back key, so that every tile of the hub leads somewhere and back.
-// The hub installs how a new hub scene is built.
+// They install themselves as the games' home screens; the hub installs how
+// a new hub scene is built.
 
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "hub/GamePlayButton.h"
 
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
@@ -18,17 +19,9 @@ struct TileInfo {
     const char* title;
 };
 
-const TileInfo kTiles[] = {
-    {GamePlayType_WordHunt, "LobbyIconsWordHunt.png", "WordHunt"},
-    {GamePlayType_WordSearch, "LobbyIconsWordSearch.png", "WordSearch"},
-    {GamePlayType_Quilo, "LobbyIconsFourLetters.png", "Quilo"},
-    {GamePlayType_SnakeLadder, "LobbyIconsSnakeAndLadders.png", "Snake&Ladder"},
-    {GamePlayType_Quiz, "LobbyIconsZuzeQuiz.png", "Quiz"},
-    {GamePlayType_Ludo, "LobbyIconsLudo.png", "Ludo"},
-    {GamePlayType_RetroSnake, "LobbyIconsSnakes.png", "RetroSnakes"},
-    {GamePlayType_WordConnect, "LobbyIconsWordConnect.png", "WordConnect"},
+// The tiles that are no game (the games' own are rows of the game table).
+const TileInfo kOtherTiles[] = {
     {GamePlayType_NewGame, "LobbyIconsNewGame.png", "NEW GAME"},
-    {GamePlayType_RetroBrick, "LobbyIconsRetroBricks.png", "RetroBrick"},
     {GamePlayType_RetroBrickTitle, "GameTitle1.png", "RetroBrick"},
     {GamePlayType_DailyQuiz, "LobbyIconsNewGame.png", "WordHunt"},
     {GamePlayType_InviteFriends, "LobbyIconsNewGame.png", "WordHunt"},
@@ -43,12 +36,12 @@ const TileInfo kTiles[] = {
     {GamePlayType_DabrinWorld, "LobbyIconsDabrinWorld.png", "DabrinWorld"},
 };
 
-const TileInfo& infoFor(int tag) {
-    static const TileInfo other = {-1, "LobbyIconsNewGame.png", "WordHunt"};
-    for (const TileInfo& t : kTiles) {
+TileInfo infoFor(int tag) {
+    if (const GameInfo* game = gameOfTile(tag)) return {tag, game->tile.icon, game->tile.title};
+    for (const TileInfo& t : kOtherTiles) {
         if (t.tag == tag) return t;
     }
-    return other;
+    return {-1, "LobbyIconsNewGame.png", "WordHunt"};
 }
 
 constexpr int kTitleTag = 25;

@@ -1,7 +1,9 @@
 #include "hub/GamesVemba.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "backend/ExperimentController.h"
@@ -9,6 +11,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
@@ -47,7 +50,6 @@
 #include "stats/StatsManager.h"
 #include "stats/StatsObserver.h"
 #include "wordhunt/HudLayer.h"
-#include "wordhunt/ModeHuds.h"
 
 using namespace engine;
 
@@ -63,6 +65,8 @@ std::string tr(const std::string& tag) { return LanguageTranslator::getInstance(
 const char* const kFont = "Fonts/Oswald.ttf";
 const char* const kClick = "Sound/sfx_button_click.mp3";
 constexpr int kBadgeIconTag = 34456;
+// The place of the poll or quiz-category tile in the grid with new content.
+constexpr int kNewContentSlot = 3;
 
 // The leading decimal digits of `text` from `from` on, or -1 when there are
 // none or they do not fit an int.
@@ -93,29 +97,6 @@ bool splitLocation(const std::string& text, double& latitude, double& longitude)
     if (cut == std::string::npos) return false;
     latitude = decimalOrZero(text.substr(0, cut));
     longitude = decimalOrZero(text.substr(cut + 1));
-    return true;
-}
-
-struct Theme {
-    Color3B bg, button, shutter, topBar, bottomBar, popup, popupTop, textStrip;
-};
-
-// The colour themes of the games, by tile tag; -1 is the hub's own.
-bool themeFor(int tag, Theme& t) {
-    switch (tag) {
-        case 0: t = {{87, 100, 121}, {255, 0, 0}, {34, 47, 71}, {38, 51, 73}, {51, 67, 97}, {87, 100, 121}, {51, 67, 97}, {251, 182, 36}}; break;
-        case 1: t = {{231, 218, 181}, {24, 159, 231}, {192, 181, 149}, {192, 181, 149}, {231, 218, 181}, {231, 218, 181}, {192, 181, 149}, {}}; break;
-        case 2: t = {{154, 68, 106}, {255, 135, 12}, {137, 47, 84}, {137, 47, 84}, {154, 61, 114}, {137, 43, 94}, {119, 32, 66}, {}}; break;
-        case 3: t = {{76, 119, 78}, {157, 43, 49}, {34, 47, 71}, {70, 110, 72}, {51, 67, 97}, {76, 119, 78}, {70, 110, 72}, {}}; break;
-        case 4: t = {{203, 169, 152}, {24, 159, 231}, {187, 155, 140}, {187, 155, 140}, {51, 67, 97}, {223, 203, 190}, {191, 180, 149}, {}}; break;
-        case 5:
-        case 6:
-        case 9: t = {{tag == 5 ? Color3B(82, 77, 151) : Color3B(43, 50, 69)}, {255, 135, 12}, {82, 77, 151}, {63, 59, 147}, {51, 67, 97}, {82, 77, 151}, {63, 59, 147}, {}}; break;
-        case 7: t = {{110, 179, 116}, {55, 182, 163}, {110, 179, 116}, {16, 119, 99}, {51, 67, 97}, {110, 179, 116}, {16, 119, 99}, {}}; break;
-        default: return false;
-    }
-    // Every game but word hunt draws its shutter strip in its button colour.
-    if (tag != 0) t.textStrip = t.button;
     return true;
 }
 
@@ -155,13 +136,7 @@ Scene* newHub() {
 GamesVemba::GamesVemba(bool fromSplash) {
     init();
     setName("GamesVemba");
-    me_colorBg = Color4B(43, 50, 69, 255);
-    me_colorButton = Color3B(255, 0, 0);
-    me_colorShutter = Color3B(34, 47, 71);
-    me_colorTopBar = Color3B(138, 137, 83);
-    me_colorBottomBar = Color3B(51, 67, 97);
-    me_colorPopup = Color3B(148, 149, 89);
-    me_colorPopupTop = Color3B(138, 137, 83);
+    applyGameTheme(eGame_Lobby);
     LayerColor* background = LayerColor::create(me_colorBg);
     background->setName("HubBackground");
     addChild(background, 0);
@@ -486,15 +461,23 @@ void GamesVembaLayer::createGamePlayMenuIcons() {
         cached >= 10 * config->getDabrinBucket()) {
         promo = GamePlayType_DabrinWorld;
     }
+    // The games' tiles stand where the game table puts them; the grid with
+    // new content has a poll or quiz-category tile fourth.
     const int n = variant("zandri_new_content");
-    std::vector<int> tags;
-    if (n == 0 || n == 1) {
-        tags = {0, 1, 2, 3, 4, 5, promo, 6, 7};
-    } else if (n >= 2 && n <= 9) {
-        tags = {0, 1, 2, 18 + n, 3, 4, 5, promo, 7, 6};
-    } else {
-        tags = {0, 1, 2, 8, 3, 4, 5, promo, 7, 6};
+    const bool classic = n == 0 || n == 1;
+    std::vector<std::pair<int, int>> slots;  // slot, tag
+    for (const GameInfo& game : allGames()) {
+        const HubTile& t = game.tile;
+        const int slot = classic ? t.classicSlot : t.newContentSlot;
+        if (t.tag < 0 || slot < 0) continue;
+        // The promotion takes the bricks tile's place.
+        slots.push_back({slot, t.tag == GamePlayType_RetroBrick ? promo : t.tag});
     }
+    if (!classic) slots.push_back({kNewContentSlot, n >= 2 && n <= 9 ? 18 + n : GamePlayType_NewGame});
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    std::vector<int> tags;
+    for (const auto& s : slots) tags.push_back(s.second);
     const int rows = static_cast<int>((tags.size() + 2) / 3);
     const float h = m_fGameScrollHeight / 3.f;
     const float innerHeight = rows * h;
@@ -531,26 +514,14 @@ void GamesVembaLayer::goToGameByGameTag(GamePlayType tag) {
     launchGame(tag);
 }
 
-void GamesVembaLayer::applyTheme(GamePlayType tag) {
-    Theme t;
-    if (!themeFor(tag, t)) return;
-    me_colorBg = Color4B(t.bg.r, t.bg.g, t.bg.b, 255);
-    me_colorButton = t.button;
-    me_colorShutter = t.shutter;
-    me_colorTopBar = t.topBar;
-    me_colorBottomBar = t.bottomBar;
-    me_colorPopup = t.popup;
-    me_colorPopupTop = t.popupTop;
-    me_colorTextStrip = t.textStrip;
-}
-
-void GamesVembaLayer::postGameEvents(const std::string& action, const std::string& name, bool gamesFirst) {
-    auto game = [&]() { bridge()->PostAnalyticsEvents("GAME", action, me_Language, 0); };
+void GamesVembaLayer::postGameEvents(const HubTile& tile) {
+    if (tile.eventAction == nullptr) return;
+    auto game = [&]() { bridge()->PostAnalyticsEvents("GAME", tile.eventAction, me_Language, 0); };
     auto games = [&]() {
-        bridge()->PostFirBaseAnalyticsEvents("Games", "GameName", name, "", "", "", "", "", 0, "", 0, "", 0, "", 0,
-                                             "", 0, 0, false);
+        bridge()->PostFirBaseAnalyticsEvents("Games", "GameName", tile.eventName, "", "", "", "", "", 0, "", 0, "", 0,
+                                             "", 0, "", 0, 0, false);
     };
-    if (gamesFirst) {
+    if (tile.gamesEventFirst) {
         games();
         game();
     } else {
@@ -563,104 +534,64 @@ void GamesVembaLayer::replaceWith(Scene* scene) {
     Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene));
 }
 
-void GamesVembaLayer::launchGame(GamePlayType tag) {
+void GamesVembaLayer::runLoader(HubLoader loader) {
+    switch (loader) {
+        case HubLoader::WordGames: loadGameAssetsForZandri(); break;
+        case HubLoader::Quilo: loadGameAssetsForQuilo(); break;
+        case HubLoader::WordSearch: loadGameAssetsForWS(); break;
+        case HubLoader::Quiz: loadGameAssetsForQZ(); break;
+        case HubLoader::SnakeLadder: loadGameAssetsForSnake(); break;
+        case HubLoader::RetroBricks: loadGameAssetsForPloxel(); break;
+        case HubLoader::RetroSnake: loadGameAssetsForRetroSnake(); break;
+        case HubLoader::None: break;
+    }
+}
+
+void GamesVembaLayer::launchGame(const GameInfo& game) {
     PlayerController* wallet = PlayerController::sharedController();
-    auto counter = [wallet](const char* name) { wallet->sendLobbyButtonCounter(name, ""); };
-    switch (tag) {
-        case GamePlayType_WordHunt:
-            counter("word_hunt");
-            applyTheme(tag);
-            me_iGame = eGame_WordHunt;
-            loadGameAssetsForZandri();
-            postGameEvents("WORDHUNT", "WordHunt", false);
-            me_bIsNewUser = false;
-            m_bShowHintsPopUp = false;
-            replaceWith(newAutoreleased<MenuScene>());
-            return;
-        case GamePlayType_WordSearch:
-            counter("word_search");
-            applyTheme(tag);
-            postGameEvents("WORDSEARCH", "WordSearch", false);
-            me_iGame = eGame_WordSearch;
-            loadGameAssetsForWS();
-            replaceWith(WS_MenuScene::create());
-            return;
-        case GamePlayType_Quilo:
-            counter("four_letters");
-            applyTheme(tag);
-            postGameEvents("QUILO", "FourLetter", true);
-            me_iGame = eGame_Quilo;
-            loadGameAssetsForQuilo();
-            replaceWith(Quilo_MenuScene::create());
-            return;
-        case GamePlayType_SnakeLadder:
-            counter("snake_and_ladders");
-            applyTheme(tag);
-            postGameEvents("SNAKE", "SnakeAndLadders", false);
-            me_iGame = eGame_SnakeLadder;
-            loadGameAssetsForSnake();
-            replaceWith(Snake_MenuScene::create());
-            return;
-        case GamePlayType_Quiz:
-            counter("zuze_quiz");
-            applyTheme(tag);
-            postGameEvents("QUIZ", "ZuzeQuiz", false);
-            me_iGame = eGame_Quiz;
-            loadGameAssetsForQZ();
-            replaceWith(QZ_MenuScene::create());
-            return;
-        case GamePlayType_Ludo:
-            if (variant("zandri_remove_ludo") == 2) {
-                if (m_bLudoCounterPending) {
-                    m_bLudoCounterPending = false;
-                    counter("ludo");
-                }
-                bridge()->ShowToastMessage("New Ludo coming soon!");
-                return;
-            }
-            counter("ludo");
-            me_iGame = eGame_Ludo;
-            applyTheme(tag);
-            postGameEvents("LUDO", "Ludo", true);
-            replaceWith(NLD_MenuScene::create());
-            return;
-        case GamePlayType_RetroSnake:
-            counter("snakes");
-            applyTheme(tag);
-            postGameEvents("RETROSNAKE", "Retro_Snake", true);
-            me_iGame = eGame_RetroSnake;
-            loadGameAssetsForRetroSnake();
-            replaceWith(MainMenuScene::create());
-            return;
-        case GamePlayType_WordConnect:
-            counter("word_connect");
-            applyTheme(tag);
-            me_iGame = eGame_WordConnect;
-            loadGameAssetsForZandri();
-            replaceWith(WC_MenuScene::create());
-            return;
-        case GamePlayType_RetroBrick:
-            counter("bricks");
-            applyTheme(tag);
-            postGameEvents("Ploxel_BRICK", "PLOXEL_BRICK", true);
-            me_iGame = eGame_RetroBricks;
-            loadGameAssetsForPloxel();
-            replaceWith(Brick_MainMenuScene::create());
-            return;
-        case GamePlayType_DabrinWorld: {
-            counter("show_dabrin_world");
-            // Only a store page is opened: the link is a remote value.
-            const std::string link = DeviceInfoInterface::getInstance()->getDabrinPromoLink();
-            Application* app = Application::getInstance();
-            if (app != nullptr && isStoreLink(link)) app->openURL(link);
-            return;
+    const HubTile& tile = game.tile;
+    if (game.game == eGame_Ludo && variant("zandri_remove_ludo") == 2) {
+        if (m_bLudoCounterPending) {
+            m_bLudoCounterPending = false;
+            wallet->sendLobbyButtonCounter(tile.lobbyCounter, "");
         }
-        default:
-            if (tag == GamePlayType_NewGame || (tag >= GamePlayType_History && tag <= GamePlayType_Maths)) {
-                setEnableUIButtons(false);
-                onLoadOtherPopUpByGamePlayButtonTag(tag);
-            }
-            return;
+        bridge()->ShowToastMessage("New Ludo coming soon!");
+        return;
+    }
+    wallet->sendLobbyButtonCounter(tile.lobbyCounter, "");
+    applyGameTheme(game.game);
+    if (tile.eventsBeforeLoader) postGameEvents(tile);
+    me_iGame = game.game;
+    runLoader(tile.loader);
+    if (!tile.eventsBeforeLoader) postGameEvents(tile);
+    if (game.game == eGame_WordHunt) {
+        me_bIsNewUser = false;
+        m_bShowHintsPopUp = false;
+    }
+    Scene* home = createHomeScene(game.game);
+    if (home == nullptr) {
+        std::fprintf(stderr, "hub: no home screen installed for game %d\n", game.game);
+        return;
+    }
+    replaceWith(home);
+}
+
+void GamesVembaLayer::launchGame(GamePlayType tag) {
+    if (const GameInfo* game = gameOfTile(tag)) {
+        launchGame(*game);
+        return;
+    }
+    if (tag == GamePlayType_DabrinWorld) {
+        PlayerController::sharedController()->sendLobbyButtonCounter("show_dabrin_world", "");
+        // Only a store page is opened: the link is a remote value.
+        const std::string link = DeviceInfoInterface::getInstance()->getDabrinPromoLink();
+        Application* app = Application::getInstance();
+        if (app != nullptr && isStoreLink(link)) app->openURL(link);
+        return;
+    }
+    if (tag == GamePlayType_NewGame || (tag >= GamePlayType_History && tag <= GamePlayType_Maths)) {
+        setEnableUIButtons(false);
+        onLoadOtherPopUpByGamePlayButtonTag(tag);
     }
 }
 
@@ -682,13 +613,16 @@ bool GamesVembaLayer::isStoreLink(const std::string& link) {
     return false;
 }
 
-void GamesVembaLayer::loadLevelGlobals(const std::string& prefix, const std::string& odiaKey,
-                                       const std::string& punjabiKey, bool loadPunjabi) {
+void GamesVembaLayer::loadLevelGlobals(int game) {
+    const GameInfo* info = gameInfo(game);
+    if (info == nullptr) return;
     for (const char* language : kLevelLanguages) {
-        *levelGlobal(language) = store()->getIntegerForKey((prefix + language).c_str());
+        *levelGlobal(language) = store()->getIntegerForKey(levelKeyOfGame(*info, language).c_str());
     }
-    me_iLevelOdia = store()->getIntegerForKey(odiaKey.c_str());
-    if (loadPunjabi) me_iLevelPunjabi = store()->getIntegerForKey(punjabiKey.c_str());
+    me_iLevelOdia = store()->getIntegerForKey(levelKeyOfGame(*info, "ODIA").c_str());
+    if (info->launchReadsPunjabiLevel) {
+        me_iLevelPunjabi = store()->getIntegerForKey(levelKeyOfGame(*info, "PUNJABI").c_str());
+    }
 }
 
 void GamesVembaLayer::loadGameAssetsForZandri() {
@@ -702,7 +636,7 @@ void GamesVembaLayer::loadGameAssetsForZandri() {
     me_bIsMiniRollStart = false;
     me_bIsPromotionOfferEarn = false;
     me_bShowAds = false;
-    loadLevelGlobals("LEVEL_", "LEVEL_ODIA", "", false);
+    loadLevelGlobals(eGame_WordHunt);
 }
 
 void GamesVembaLayer::loadGameAssetsForQuilo() {
@@ -711,7 +645,7 @@ void GamesVembaLayer::loadGameAssetsForQuilo() {
     me_Language = safeLanguageName(store()->getStringForKey("Language"));
     me_bSound = store()->getBoolForKey("Sound");
     store()->setFloatForKey("MESSAGEFONT", 65.f);
-    loadLevelGlobals("QUILO_LEVEL_", "QUILO_LEVEL_ORIYA", "QUILO_LEVEL_PUNJABI", true);
+    loadLevelGlobals(eGame_Quilo);
 }
 
 void GamesVembaLayer::loadGameAssetsForWS() {
@@ -719,7 +653,7 @@ void GamesVembaLayer::loadGameAssetsForWS() {
     me_bShareAchievement = false;
     me_bIsMiniRollStart = false;
     me_bShowAds = false;
-    loadLevelGlobals("WS_LEVEL_", "WS_LEVEL_ORIYA", "WS_LEVEL_PUNJABI", true);
+    loadLevelGlobals(eGame_WordSearch);
     store()->setFloatForKey("MESSAGEFONT", 65.f);
 }
 
@@ -729,7 +663,7 @@ void GamesVembaLayer::loadGameAssetsForQZ() {
     me_bIsMiniRollStart = false;
     me_bShowAds = false;
     store()->setFloatForKey("MESSAGEFONT", 65.f);
-    loadLevelGlobals("QZ_LEVEL_", "QZ_LEVEL_ORIYA", "QZ_LEVEL_PUNJABI", true);
+    loadLevelGlobals(eGame_Quiz);
 }
 
 void GamesVembaLayer::loadGameAssetsForSnake() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameTable.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
@@ -172,10 +173,10 @@ public:
 
 private:
     void launchGame(GamePlayType tag);
-    void applyTheme(GamePlayType tag);
-    void loadLevelGlobals(const std::string& prefix, const std::string& odiaKey, const std::string& punjabiKey,
-                          bool loadPunjabi);
-    void postGameEvents(const std::string& action, const std::string& name, bool gamesFirst);
+    void launchGame(const GameInfo& game);
+    void runLoader(HubLoader loader);
+    void loadLevelGlobals(int game);
+    void postGameEvents(const HubTile& tile);
     void replaceWith(engine::Scene* scene);
     void clickSound() const;
     void openPopUp(int type, int value = 0);

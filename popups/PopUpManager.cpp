@@ -4,6 +4,7 @@
 #include "backend/StatsController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/PopUp.h"
@@ -35,18 +36,9 @@ InterfaceManager* bridge() {
 
 eGameState roundState() { return GameManager::getInstance()->getGameState(); }
 
-std::function<Scene*()>& wordConnectFactory() {
-    static std::function<Scene*()> factory;
-    return factory;
-}
-
 const Vec2 kCentre(384.f, 512.f);
 
 }  // namespace
-
-void PopUpManager::setWordConnectSceneFactory(std::function<Scene*()> factory) {
-    wordConnectFactory() = std::move(factory);
-}
 
 namespace {
 std::function<Scene*()>& hubFactory() {
@@ -481,19 +473,10 @@ void PopUpManager::closeByResult(const std::string& result) {
     if (result == "PlayWc") {
         slideOut();
         runAfter(0.7f, []() {
-            me_colorBg = Color4B(110, 179, 116, 255);
-            me_colorButton = Color3B(55, 182, 163);
-            me_colorShutter = Color3B(110, 179, 116);
-            me_colorTopBar = Color3B(16, 119, 99);
-            me_colorBottomBar = Color3B(51, 67, 97);
-            me_colorPopup = Color3B(110, 179, 116);
-            me_colorPopupTop = Color3B(16, 119, 99);
-            me_colorTextStrip = Color3B(55, 182, 163);
+            applyGameTheme(eGame_WordConnect);
             me_iGame = eGame_WordConnect;
-            if (wordConnectFactory()) {
-                if (Scene* scene = wordConnectFactory()()) {
-                    Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene));
-                }
+            if (Scene* scene = createHomeScene(eGame_WordConnect)) {
+                Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene));
             }
         });
     } else if (result == "Home") {

@@ -89,8 +89,6 @@ public:
     // the quest HUD's game-layer background; null for other owners.
     engine::Sprite* getBackgroundSpriteForPicker() const;
 
-    // The word-connect game installs how its home scene is built ("PlayWc").
-    static void setWordConnectSceneFactory(std::function<engine::Scene*()> factory);
     // The hub installs how a new hub scene is built (the menu's back key).
     static void setHubSceneFactory(std::function<engine::Scene*()> factory);
     static const std::function<engine::Scene*()>& hubSceneFactory();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/base/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -50,6 +51,35 @@ TEST_F(HubGridTest, TileOrderFollowsTheNewContentVariantAndThePromotion) {
         GamesVembaLayer* hub = showHub();
         EXPECT_EQ(tagsOf(hub), c.tags);
     }
+}
+
+// The grid and the launches read the game table: a game's row must give its
+// tile a place of its own in both grids, a theme, a home screen and an icon
+// that is packaged.
+TEST_F(HubGridTest, EveryGameWithATileHasItsPlaceThemeHomeScreenAndIcon) {
+    std::set<int> tags, classic, newContent;
+    int tiles = 0;
+    for (const GameInfo& game : allGames()) {
+        const HubTile& tile = game.tile;
+        if (tile.tag < 0) continue;
+        SCOPED_TRACE(game.analyticsName);
+        ++tiles;
+        EXPECT_TRUE(tags.insert(tile.tag).second);
+        EXPECT_TRUE(classic.insert(tile.classicSlot).second);
+        EXPECT_TRUE(newContent.insert(tile.newContentSlot).second);
+        EXPECT_EQ(gameOfTile(tile.tag), &game);
+        EXPECT_NE(game.theme, nullptr);
+        EXPECT_NE(tile.lobbyCounter, nullptr);
+        EXPECT_TRUE(FileUtils::getInstance()->isFileExist(std::string("LobbyIcons/") + tile.icon));
+        EXPECT_NE(createHomeScene(game.game), nullptr);
+    }
+    // The poll or category tile stands fourth in the grid with new content.
+    EXPECT_EQ(newContent.count(3), 0u);
+    // Both grids are filled from the first place without a gap.
+    EXPECT_EQ(*classic.rbegin(), tiles - 1);
+    EXPECT_EQ(*newContent.rbegin(), tiles);
+    EXPECT_EQ(gameOfTile(GamePlayType_NewGame), nullptr);
+    EXPECT_EQ(gameOfTile(GamePlayType_DabrinWorld), nullptr);
 }
 
 TEST_F(HubGridTest, RowsAndScaleFollowTheScreenHeight) {

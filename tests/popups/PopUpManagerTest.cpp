@@ -3,6 +3,7 @@
 // owner and the back key.
 #include <gtest/gtest.h>
 
+#include "common/GameTable.h"
 #include "engine/audio/AudioEngine.h"
 #include "stats/StatsManager.h"
 #include "tests/popups/PopUpTest.h"
@@ -267,7 +268,8 @@ TEST_F(PopUpManagerTest, SkipSignInAndWordConnect) {
     owner->removeFromParent();
     makeOwner(eScreenType_Hub);
     Scene* built = nullptr;
-    PopUpManager::setWordConnectSceneFactory([&built]() {
+    const HomeSceneFactory installed = homeSceneFactory(eGame_WordConnect);
+    setHomeSceneFactory(eGame_WordConnect, [&built]() {
         EXPECT_EQ(me_iGame, 8);
         EXPECT_EQ(me_colorTopBar, Color3B(16, 119, 99));
         built = Scene::create();
@@ -279,7 +281,7 @@ TEST_F(PopUpManagerTest, SkipSignInAndWordConnect) {
     EXPECT_EQ(built, nullptr);
     stepSeconds(0.1f);
     EXPECT_NE(built, nullptr);
-    PopUpManager::setWordConnectSceneFactory(nullptr);
+    setHomeSceneFactory(eGame_WordConnect, installed);
 }
 
 TEST_F(PopUpManagerTest, MenuOpensThePendingAchievementAfterAnyPopup) {
