@@ -5,7 +5,8 @@
 // the store the previous launch left.
 // A hub frame of library logic (target: under 0.5 ms): the per-frame step,
 // the scheduler and the actions of an idle hub, beside the frame of an
-// empty scene.
+// empty scene plus one pass over as many plain transforms as the hub's
+// frame visits nodes (those its actions move made anew).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 
 #include "app/GameApplication.h"
 #include "bench/BenchProcess.h"
+#include "bench/FlatTransforms.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
@@ -125,30 +127,48 @@ void BM_Baseline_OpenTheHubsFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_OpenTheHubsFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The hub after its entry actions and the balloon's first swing, and what
+// its frame does.
+FrameShape settledHub() {
+    launchToHubFrame();
+    Director* director = Director::getInstance();
+    for (int i = 0; i < 120; ++i) director->mainLoop(1.f / 60.f);
+    return FrameShape::ofLastFrame();
+}
+
 void BM_HubFrame(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
     newProcess(dir);
-    launchToHubFrame();
+    const FrameShape shape = settledHub();
     Director* director = Director::getInstance();
-    // Past the entry actions and the balloon's first swing.
-    for (int i = 0; i < 120; ++i) director->mainLoop(1.f / 60.f);
     for (auto _ : state) director->mainLoop(1.f / 60.f);
     newProcess(dir);
     test::removeTree(dir);
-    state.SetLabel("baseline=BM_Baseline_EmptySceneFrame");
+    shape.report(state);
+    state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_Baseline_EmptySceneFrame(benchmark::State& state) {
+// The engine's frame on an empty scene and one pass over as many plain
+// transforms as the hub's frame visits nodes, as many of them moving as
+// the hub runs actions.
+void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
     newProcess(dir);
-    Scene* scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
+    const FrameShape shape = settledHub();
+    newProcess(dir);
     Director* director = Director::getInstance();
-    for (auto _ : state) director->mainLoop(1.f / 60.f);
+    director->runWithScene(Scene::create());
+    FlatTransforms flat(shape.nodes, shape.moving);
+    for (auto _ : state) {
+        director->mainLoop(1.f / 60.f);
+        flat.pass(1.f / 60.f);
+        benchmark::ClobberMemory();
+    }
     newProcess(dir);
     test::removeTree(dir);
+    shape.report(state);
 }
-BENCHMARK(BM_Baseline_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_EmptyFrameAndFlatTransforms)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,14 +9,19 @@
 //                                   solved answer's rows move, the tiles fade
 //                                   and the particles burst (target: well
 //                                   under 0.5 ms);
-//   BM_Baseline_EmptyFrame          one frame of the engine's loop on an
-//                                   empty scene.
+//   BM_Baseline_EmptyFrameAndFlatTransforms
+//                                   one frame of the engine's loop on an
+//                                   empty scene and one pass over as many
+//                                   plain transforms as that frame visits
+//                                   nodes (those its actions move made
+//                                   anew).
 
 #include <benchmark/benchmark.h>
 
 #include <rapidjson/document.h>
 
 #include "backend/ExperimentController.h"
+#include "bench/FlatTransforms.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/base/Director.h"
@@ -133,12 +138,20 @@ void startAnswerAnimation() {
     }
 }
 
-void BM_QuestFrameDuringAnswer(benchmark::State& state) {
-    QuestEngine engineState;
+// The quest screen's answer animation started, and what its frame does.
+FrameShape startAnswerAnimationAndCount() {
     Director* director = Director::getInstance();
     director->runWithScene(Scene::create());
     me_bIsShutter = false;
     startAnswerAnimation();
+    director->mainLoop(kFrame);
+    return FrameShape::ofLastFrame();
+}
+
+void BM_QuestFrameDuringAnswer(benchmark::State& state) {
+    QuestEngine engineState;
+    Director* director = Director::getInstance();
+    startAnswerAnimationAndCount().report(state);
     int framesInAnimation = 0;
     for (auto _ : state) {
         director->mainLoop(kFrame);
@@ -150,14 +163,25 @@ void BM_QuestFrameDuringAnswer(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel("baseline=BM_Baseline_EmptyFrame");
+    state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }
 
-void BM_Baseline_EmptyFrame(benchmark::State& state) {
+void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
+    FrameShape shape;
+    {
+        QuestEngine counting;
+        shape = startAnswerAnimationAndCount();
+    }
     QuestEngine engineState;
     Director* director = Director::getInstance();
     director->runWithScene(Scene::create());
-    for (auto _ : state) director->mainLoop(kFrame);
+    FlatTransforms flat(shape.nodes, shape.moving);
+    for (auto _ : state) {
+        director->mainLoop(kFrame);
+        flat.pass(kFrame);
+        benchmark::ClobberMemory();
+    }
+    shape.report(state);
 }
 
 }  // namespace
@@ -165,4 +189,4 @@ void BM_Baseline_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_LoadPuzzleAndBuildBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_ReadAndParseFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuestFrameDuringAnswer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Baseline_EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_EmptyFrameAndFlatTransforms)->Unit(benchmark::kMicrosecond);
