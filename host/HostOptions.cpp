@@ -92,12 +92,23 @@ std::string hostUsage() {
            "                            --scene list names them\n"
            "  --language NAME           the language of that screen (ENGLISH, HINDI, ...)\n"
            "  --popup TYPE              open popup TYPE (1 to 66) on the hub once it is up\n"
-           "  --where NAME              print where the node of that name is on the frame\n"
-           "                            once it shows and stops moving (for scripted clicks)\n"
+           "  --where NAME              print where the node of that name (or the button\n"
+           "                            with that caption) is on the frame once it shows and\n"
+           "                            stops moving, and again once it is gone; repeatable\n"
+           "                            (for scripted clicks; the host also says when the\n"
+           "                            hub starts and stops taking taps)\n"
+           "  --step-pictures DIR       write the frame to DIR/NN-what.png at each of those\n"
+           "                            reports\n"
            "\n"
-           "The Java side: the host's bridge answers in its place. Ads, purchases, sign-in,\n"
-           "sharing and analytics are recorded and answered as a phone without them would\n"
-           "(no ad ready, not signed in, nothing bought). It answers:\n"
+           "The Java side: the host's bridge answers in its place. Ads, sign-in, sharing\n"
+           "and analytics are recorded and answered as a phone without them would (no ad\n"
+           "ready, not signed in). It answers:\n"
+           "  purchases                 as the store on a test device: 1.5 s after a pack is\n"
+           "                            bought, the purchase succeeds through the library's\n"
+           "                            JNI entry point (a JVM is started for it);\n"
+           "                            --purchases fail answers a failure after 1.5 s,\n"
+           "                            --purchases cancel a failure after 0.5 s, as when\n"
+           "                            the player closes the payment sheet\n"
            "  network                   online; --offline makes it answer offline\n"
            "  bonus time                \"0_4_5\" (hint claim every 4 hours, 5 hints a video);\n"
            "                            --bonus-time TEXT answers TEXT instead\n"
@@ -167,9 +178,22 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             }
             options.popup = static_cast<int>(type);
         } else if (arg == "--where") {
-            if (!value(options.where)) {
+            if (!value(v)) {
                 return false;
             }
+            options.where.push_back(v);
+        } else if (arg == "--step-pictures") {
+            if (!value(options.stepPictures)) {
+                return false;
+            }
+        } else if (arg == "--purchases") {
+            if (!value(v) || (v != "ok" && v != "fail" && v != "cancel")) {
+                error = "--purchases takes ok, fail or cancel";
+                return false;
+            }
+            options.purchases = v == "ok"     ? HostOptions::Purchases::OK
+                                : v == "fail" ? HostOptions::Purchases::FAIL
+                                              : HostOptions::Purchases::CANCEL;
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--offline") {

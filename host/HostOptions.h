@@ -21,9 +21,12 @@ struct HostOptions {
     // Frames written to PNG: seconds after launch, file.
     std::vector<std::pair<double, std::string>> screenshots;
     int popup = 0;             // a popup type to open on the hub once it is up; 0 = none
-    // A node whose place on the frame is printed once it stops moving
-    // ("" = none), for scripts that click it.
-    std::string where;
+    // Nodes whose place on the frame is printed once each stops moving, and
+    // again once it is gone, for scripts that click them.
+    std::vector<std::string> where;
+    // A directory that gets a picture of the frame at each of those reports
+    // and at each change of screen ("" = none).
+    std::string stepPictures;
     double backgroundAt = -1.0;  // seconds after launch; < 0 = never
     double foregroundAt = -1.0;
     bool printTree = false;
@@ -36,6 +39,9 @@ struct HostOptions {
     std::string bonusTime;     // "" = the bridge's own
     std::string quizFlags;
     std::string profileName;
+    // How the store answers a purchase.
+    enum class Purchases { OK, FAIL, CANCEL };
+    Purchases purchases = Purchases::OK;
     std::string scene;         // a screen to open once the hub is up ("" = none; "list" names them)
     std::string language;      // the language of that scene ("" = the stored one)
     bool help = false;

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,15 +35,26 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
 #include "host/FrameClock.h"
-#include "host/HostBridge.h"
+#include "host/HostBillingBridge.h"
 #include "host/HostOptions.h"
 #include "host/HostScreens.h"
 #include "host/HostWindow.h"
+#include "host/NodeWatch.h"
 #include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 
 using namespace engine;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The JVM the purchases start turns SIGSEGV into null-pointer exceptions and
+// safepoints, so the sanitizer must leave that signal to it; the VM's own
+// allocations live until the process ends and are no leaks of ours.
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\n";
+}
+#endif
 
 namespace {
 
@@ -67,16 +79,6 @@ bool isDirectory(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The first node of that name under root, depth first, that is shown: it
-// and every ancestor visible.
-Node* findShown(Node* root, const std::string& name) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (root->getName() == name) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findShown(child, name)) return found;
-    return nullptr;
-}
-
 bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -95,6 +97,8 @@ std::string freshDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Scripts read what the host says as it happens.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> args(argv + 1, argv + argc);
     HostOptions options;
     std::string error;
@@ -174,7 +178,11 @@ int main(int argc, char** argv) {
     useRendererForScreenCapture(&renderer);
 
     // The base bridge stands in for the Java side.
-    auto bridgeOwned = std::make_unique<HostBridge>(options.bridgeLog);
+    const HostBillingBridge::Purchases purchases =
+        options.purchases == HostOptions::Purchases::FAIL     ? HostBillingBridge::Purchases::FAIL
+        : options.purchases == HostOptions::Purchases::CANCEL ? HostBillingBridge::Purchases::CANCEL
+                                                              : HostBillingBridge::Purchases::SUCCEED;
+    auto bridgeOwned = std::make_unique<HostBillingBridge>(options.bridgeLog, purchases);
     HostBridge* bridge = bridgeOwned.get();
     if (options.offline) bridge->m_bNetworkAvailable = false;
     if (!options.bonusTime.empty()) bridge->m_strBonusTime = options.bonusTime;
@@ -229,9 +237,9 @@ int main(int argc, char** argv) {
     std::vector<bool> shotTaken(options.screenshots.size(), false);
     int shotsWritten = 0;
     std::string lastScene;
-    bool whereSaid = false;
-    Vec2 whereLast(-1.f, -1.f);
-    int whereSteady = 0;
+    std::vector<NodeWatch> watches(options.where.begin(), options.where.end());
+    int hubTakesTaps = -1;  // -1 before the hub shows
+    int stepPicturesWritten = 0;
 
     auto toBackground = [&](double t, const char* why) {
         if (inBackground) return;
@@ -337,26 +345,36 @@ int main(int argc, char** argv) {
             }
         }
 
-        if (!options.where.empty() && !whereSaid && steps > 0) {
-            // Said once the node has kept its place for a quarter second, so
-            // a popup that slides in is said where it comes to rest.
-            Node* node = findShown(running, options.where);
-            if (node && node->isRunning()) {
-                const Size size = node->getContentSize();
-                const Vec2 at = view->designPointToFrame(
-                    node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f)));
-                if (at == whereLast) {
-                    if (++whereSteady >= 15) {
-                        whereSaid = true;
-                        std::printf("[host] %.2f s: %s at frame (%.0f, %.0f)\n", t, options.where.c_str(), at.x,
-                                    at.y);
-                        std::fflush(stdout);
-                    }
-                } else {
-                    whereLast = at;
-                    whereSteady = 0;
-                }
+        // What a script waits on before its next click: where the nodes it
+        // clicks came to rest, and whether the hub takes taps (a popup or
+        // the first-run hold leaves it deaf).
+        std::vector<std::string> reports;
+        for (NodeWatch& watch : watches) {
+            std::string said = watch.update(running, *view, steps);
+            if (!said.empty()) reports.push_back(std::move(said));
+        }
+        if (auto* hub = dynamic_cast<GamesVemba*>(running); hub != nullptr && hub->getLayer() != nullptr) {
+            GamesVembaLayer* layer = hub->getLayer();
+            const int takes = !layer->isHeldByFirstLanguage() && layer->isGameLaunchEnabled() &&
+                              layer->getPopUpManager() != nullptr &&
+                              layer->getPopUpManager()->getPopUp() == nullptr;
+            if (takes != hubTakesTaps) {
+                hubTakesTaps = takes;
+                if (!options.quiet) reports.push_back(takes ? "the hub takes taps" : "the hub holds taps");
             }
+        } else {
+            hubTakesTaps = -1;
+        }
+        for (const std::string& said : reports) {
+            std::printf("[host] %.2f s: %s\n", t, said.c_str());
+            if (options.stepPictures.empty()) continue;
+            renderer.renderRunningScene(frame);
+            char name[32];
+            std::snprintf(name, sizeof name, "/%02d-", ++stepPicturesWritten);
+            std::string file = options.stepPictures + name;
+            for (char c : said) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+            file += ".png";
+            if (!frame.writePng(file)) std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
         }
 
         bool drawn = false;

@@ -1,5 +1,6 @@
 // The host's recorder and the tests' scripted bridge built on it, over
-// every operation of the bridge's table.
+// every operation of the bridge's table; and the host program's bridge,
+// whose store answers a purchase through the library's JNI entry points.
 #include "host/HostBridge.h"
 
 #include <string>
@@ -8,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/PlayerController.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "engine/base/Node.h"
+#include "engine/storage/UserDefault.h"
+#include "host/HostBillingBridge.h"
+#include "hub/GamesVemba.h"
+#include "popups/PopUpManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Jvm.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/TestBridge.h"
 
 namespace {
@@ -103,5 +113,98 @@ TEST_F(HostBridgeTest, ReactionsRunAfterTheCallIsRecorded) {
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "WordHuntQuest"}));
     EXPECT_EQ(bridge->names(), (std::vector<std::string>{"ShowVideoAd", "onVideoAdsSuccess"}));
 }
+
+// The coin store on the real hub, bought from by a tap, with the host's
+// store answering as the Java side does: the wallet is credited once, when
+// the answer comes, and a refusal or a cancel credits nothing and lets the
+// player try again.
+struct StoreCase {
+    HostBillingBridge::Purchases purchases;
+    float answerSeconds;
+    int credited;
+    const char* result;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.result; }
+
+class HostStoreTest : public engine::test::JvmTestOn<engine::test::EngineTest>,
+                      public ::testing::WithParamInterface<StoreCase> {
+protected:
+    void SetUp() override {
+        JvmTestOn::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        auto owned = std::make_unique<HostBillingBridge>(false, GetParam().purchases);
+        bridge = owned.get();
+        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+        me_fScaleY = 1.f;
+        me_fWinSizeHeight = 1024.f;
+        me_Language = "ENGLISH";
+        me_bSound = false;
+        me_bIsNewUser = false;
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        store->setStringForKey("Language", "ENGLISH");
+        store->setBoolForKey("ISFIRSTLANGUAGESEL", true);
+        store->setBoolForKey("isAskedForLocationPermission", true);
+        LanguageTranslator::getInstance()->LoadTranslationFile();
+        auto* hub = new GamesVemba(false);
+        hub->autorelease();
+        runScene(hub);
+        stepFrames(1);
+        hub->getLayer()->getPopUpManager()->LoadPopUp(2, 0);
+        stepSeconds(1.f);
+    }
+    void tapPack(int tag) {
+        engine::Node* pack = engine::test::findByName(runningScene(), "PackButton" + std::to_string(tag));
+        ASSERT_NE(pack, nullptr) << tree();
+        tap(engine::test::worldCenter(pack));
+    }
+    std::vector<std::string> purchaseCalls() const {
+        std::vector<std::string> out;
+        for (const HostBridge::Call& c : bridge->calls())
+            if (c.name == "OnInAppCoins" || c.name == "OnInAppSuccess" || c.name == "OnInAppFailed")
+                out.push_back(HostBridge::format(c));
+        return out;
+    }
+    static int coins() { return PlayerController::sharedController()->getCoinCount(); }
+
+    HostBillingBridge* bridge = nullptr;
+};
+
+TEST_P(HostStoreTest, APurchaseIsAnsweredOnceAfterThePaymentAndCreditedAsAnswered) {
+    const StoreCase& c = GetParam();
+    const int before = coins();
+    tapPack(0);
+    // A second tap while the store is paying starts nothing.
+    stepSeconds(0.1f);
+    tapPack(0);
+    stepSeconds(c.answerSeconds - 0.3f);
+    EXPECT_EQ(purchaseCalls(), std::vector<std::string>{"OnInAppCoins(0)"});
+    EXPECT_EQ(coins(), before);
+    stepSeconds(0.5f);
+    EXPECT_EQ(purchaseCalls(), (std::vector<std::string>{"OnInAppCoins(0)", c.result}));
+    EXPECT_EQ(coins(), before + c.credited);
+    // Nothing more comes, however long the store stays up.
+    stepSeconds(5.f);
+    EXPECT_EQ(coins(), before + c.credited);
+    EXPECT_EQ(purchaseCalls().size(), 2u);
+    // Once answered, the store takes the next purchase.
+    tapPack(2);
+    stepSeconds(c.answerSeconds + 0.2f);
+    EXPECT_EQ(coins(), before + c.credited + (c.credited > 0 ? 17500 : 0));
+    ASSERT_EQ(purchaseCalls().size(), 4u);
+    EXPECT_EQ(purchaseCalls()[2], "OnInAppCoins(2)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HostStoreTest,
+    ::testing::Values(StoreCase{HostBillingBridge::Purchases::SUCCEED, HostBillingBridge::kPaymentSeconds, 5000,
+                                "OnInAppSuccess(\"com.zandripackage.5000zandris\")"},
+                      StoreCase{HostBillingBridge::Purchases::FAIL, HostBillingBridge::kPaymentSeconds, 0,
+                                "OnInAppFailed(\"PurchaseFailed\")"},
+                      StoreCase{HostBillingBridge::Purchases::CANCEL, HostBillingBridge::kCancelSeconds, 0,
+                                "OnInAppFailed(\"PurchaseFailed\")"}),
+    [](const ::testing::TestParamInfo<StoreCase>& info) {
+        return std::string(info.index == 0 ? "Paid" : info.index == 1 ? "Refused" : "Cancelled");
+    });
 
 }  // namespace

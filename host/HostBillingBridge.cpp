@@ -1,0 +1,76 @@
+#include "host/HostBillingBridge.h"
+
+#include <cstdio>
+
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/JniHelper.h"
+#include "host/HostJvm.h"
+#include "platform/JniEntryPoints.h"
+#include "popups/PurchaseCredit.h"
+
+namespace {
+
+// The scheduler's key for the store's pending answers: they belong to no
+// node and outlive whichever screen asked.
+int s_storeTarget = 0;
+
+// As the Java side reports a result: a Java string through the exported
+// entry point, on the engine's thread.
+void report(bool succeeded, const std::string& text) {
+    std::string error;
+    JNIEnv* env = hostjvm::env(error);
+    if (env == nullptr) {
+        std::fprintf(stderr, "zuze_host: the purchase of %s is not answered: %s\n", text.c_str(), error.c_str());
+        return;
+    }
+    jstring javaText = engine::JniHelper::newStringUTF(env, text);
+    if (succeeded) {
+        Java_com_orvane_zandri_NativeCall_onInAppPurchaseSuccess(env, nullptr, javaText);
+    } else {
+        Java_com_orvane_zandri_NativeCall_onInAppPurchaseFailed(env, nullptr, javaText);
+    }
+    if (javaText != nullptr) env->DeleteLocalRef(javaText);
+}
+
+void raise(const char* event) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event);
+}
+
+}  // namespace
+
+HostBillingBridge::HostBillingBridge(bool printLive, Purchases purchases)
+    : HostBridge(printLive), m_purchases(purchases) {}
+
+void HostBillingBridge::OnInAppCoins(int pack) {
+    HostBridge::OnInAppCoins(pack);
+    const EconomyProduct* product = PurchaseCredit::coinPackForTag(pack);
+    answerLater(product != nullptr ? product->productId : "", kFailure);
+}
+
+void HostBillingBridge::OnInAppMiniRoll() {
+    HostBridge::OnInAppMiniRoll();
+    answerLater(kRollProduct, kRollFailure);
+}
+
+void HostBillingBridge::answerLater(const std::string& product, const char* failure) {
+    const bool succeeds = m_purchases == Purchases::SUCCEED && !product.empty();
+    const float delay = m_purchases == Purchases::CANCEL ? kCancelSeconds : kPaymentSeconds;
+    const std::string text = succeeds ? product : std::string(failure);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [succeeds, text](float) { report(succeeds, text); }, &s_storeTarget, 0.f, 0, delay, false,
+        "purchase" + std::to_string(++m_iPurchasesStarted));
+}
+
+void HostBillingBridge::OnInAppSuccess(const std::string& product) {
+    HostBridge::OnInAppSuccess(product);
+    m_strProductId = product;
+    raise("PurchaseSucceed");
+}
+
+void HostBillingBridge::OnInAppFailed(const std::string& product) {
+    HostBridge::OnInAppFailed(product);
+    m_strProductId = product;
+    raise("PurchaseFailed");
+}

@@ -1,0 +1,87 @@
+#include "host/NodeWatch.h"
+
+#include <cstdio>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/ui/Widget.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Node.h"
+
+using namespace engine;
+
+namespace {
+
+bool captioned(Node* node, const std::string& text) {
+    for (Node* child : node->getChildren()) {
+        auto* label = dynamic_cast<Label*>(child);
+        if (label != nullptr && label->isVisible() && label->getString() == text) return true;
+    }
+    return false;
+}
+
+Node* findByName(Node* root, const std::string& name) {
+    if (root == nullptr || !root->isVisible()) return nullptr;
+    if (root->getName() == name) return root;
+    for (Node* child : root->getChildren())
+        if (Node* found = findByName(child, name)) return found;
+    return nullptr;
+}
+
+Node* findByCaption(Node* root, const std::string& text) {
+    if (root == nullptr || !root->isVisible()) return nullptr;
+    if (captioned(root, text)) return root;
+    for (Node* child : root->getChildren())
+        if (Node* found = findByCaption(child, text)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+bool NodeWatch::takesTaps(Node* node) {
+    if (auto* item = dynamic_cast<MenuItem*>(node)) {
+        if (!item->isEnabled()) return false;
+        for (Node* up = item->getParent(); up != nullptr; up = up->getParent()) {
+            if (auto* menu = dynamic_cast<Menu*>(up); menu != nullptr && !menu->isEnabled()) return false;
+        }
+    }
+    if (auto* widget = dynamic_cast<ui::Widget*>(node)) return widget->isEnabled();
+    return true;
+}
+
+Node* NodeWatch::findShown(Node* root, const std::string& name) {
+    Node* node = findByName(root, name);
+    if (node == nullptr) node = findByCaption(root, name);
+    return node != nullptr && node->isRunning() ? node : nullptr;
+}
+
+std::string NodeWatch::update(Node* root, const GLView& view, int steps) {
+    if (steps <= 0) return "";
+    Node* node = findShown(root, m_name);
+    if (node == nullptr) {
+        m_last = Vec2(-1.f, -1.f);
+        m_iSteady = 0;
+        if (!m_bSaid) return "";
+        m_bSaid = false;
+        return m_name + " gone";
+    }
+    if (m_bSaid) return "";
+    if (!takesTaps(node)) {
+        m_iSteady = 0;
+        return "";
+    }
+    const Size size = node->getContentSize();
+    const Vec2 at =
+        view.designPointToFrame(node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f)));
+    if (!(at == m_last)) {
+        m_last = at;
+        m_iSteady = 0;
+        return "";
+    }
+    if (++m_iSteady < kSteadySteps) return "";
+    m_bSaid = true;
+    char text[64];
+    std::snprintf(text, sizeof text, " at frame (%.0f, %.0f)", at.x, at.y);
+    return m_name + text;
+}
