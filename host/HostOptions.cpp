@@ -115,6 +115,10 @@ std::string hostUsage() {
            "  quiz flags                \"01111111111\" (daily quiz on in every language);\n"
            "                            --quiz-flags TEXT answers TEXT instead\n"
            "  profile name              \"Guest\"; --profile-name NAME answers NAME instead\n"
+           "  experiments               the library's own variants; --variant NAME=N puts\n"
+           "                            the player in variant N of experiment NAME instead\n"
+           "                            (repeatable; e.g. zandri_reward_video_coin=0 gives\n"
+           "                            the coin store its three packs)\n"
            "  daily challenge rewards   \"6_3\"; referral rewards 1000 coins, 25 hints\n"
            "\n"
            "Output:\n"
@@ -186,6 +190,16 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.stepPictures)) {
                 return false;
             }
+        } else if (arg == "--variant") {
+            const auto eq = value(v) ? v.find('=') : std::string::npos;
+            char* end = nullptr;
+            const long variant = eq == std::string::npos ? -1 : std::strtol(v.c_str() + eq + 1, &end, 10);
+            if (eq == std::string::npos || eq == 0 || eq + 1 >= v.size() || *end != '\0' || variant < 0 ||
+                variant > 99) {
+                error = "--variant takes EXPERIMENT=N with N from 0 to 99, e.g. zandri_reward_video_coin=0";
+                return false;
+            }
+            options.variants.emplace_back(v.substr(0, eq), static_cast<int>(variant));
         } else if (arg == "--purchases") {
             if (!value(v) || (v != "ok" && v != "fail" && v != "cancel")) {
                 error = "--purchases takes ok, fail or cancel";

@@ -39,6 +39,9 @@ struct HostOptions {
     std::string bonusTime;     // "" = the bridge's own
     std::string quizFlags;
     std::string profileName;
+    // Experiment variants the player is put in once the library has chosen
+    // its own at launch: name, variant.
+    std::vector<std::pair<std::string, int>> variants;
     // How the store answers a purchase.
     enum class Purchases { OK, FAIL, CANCEL };
     Purchases purchases = Purchases::OK;

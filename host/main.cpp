@@ -20,6 +20,7 @@
 
 #include "app/GameApplication.h"
 #include "backend/ConfigurationController.h"
+#include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -223,6 +224,9 @@ int main(int argc, char** argv) {
     if (!app->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "zuze_host: launching failed\n");
         return 1;
+    }
+    for (const auto& variant : options.variants) {
+        ExperimentController::sharedController()->addExperiment(variant.first, variant.second);
     }
 
     bool inBackground = false;

@@ -1,11 +1,15 @@
 // The desktop host: its frame clock, its options, and the program itself run
-// as a person runs it, headless and in a window under Xvfb with a real click.
+// as a person runs it, headless and in a window under Xvfb with real clicks
+// and keys.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -54,6 +58,28 @@ TEST(HostOptionsTest, PicturesAreTakenInTheOrderGiven) {
     EXPECT_DOUBLE_EQ(o.screenshots[1].first, 0.5);
     EXPECT_EQ(o.screenshots[1].second, "b.png");
     EXPECT_EQ(o.display, HostOptions::Display::HEADLESS);
+}
+
+TEST(HostOptionsTest, WatchesVariantsAndPurchaseAnswersAreTakenAsGivenAndBadOnesRefused) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions({"--where", "OkButton", "--where", "Word Hunt", "--variant",
+                                  "zandri_reward_video_coin=0", "--purchases", "cancel"},
+                                 o, error))
+        << error;
+    EXPECT_EQ(o.where, (std::vector<std::string>{"OkButton", "Word Hunt"}));
+    ASSERT_EQ(o.variants.size(), 1u);
+    EXPECT_EQ(o.variants[0], (std::pair<std::string, int>{"zandri_reward_video_coin", 0}));
+    EXPECT_EQ(o.purchases, HostOptions::Purchases::CANCEL);
+    EXPECT_EQ(HostOptions().purchases, HostOptions::Purchases::OK);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--purchases", "maybe"}, {"--purchases"}, {"--variant", "x"},
+          {"--variant", "=1"}, {"--variant", "x="}, {"--variant", "x=1y"}, {"--variant", "x=-1"}}) {
+        HostOptions b;
+        std::string e;
+        EXPECT_FALSE(parseHostOptions(bad, b, e)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+        EXPECT_FALSE(e.empty());
+    }
 }
 
 #ifdef ZUZE_HOST_BINARY
@@ -137,48 +163,137 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     EXPECT_GT(light, 20);
 }
 
-TEST_F(HostProgramTest, ClickOnAPopupButtonInTheXvfbWindowClosesIt) {
-    ASSERT_TRUE(commandExists("xvfb-run") && commandExists("xdotool"))
-        << "xvfb-run and xdotool come with scripts/setup";
-    // The hub stand-in has no button of its own yet: the coin store is
-    // opened on it, and its close button is clicked where the host says it
-    // came to rest. Pictures before and after the click, and the node tree
-    // at the end, show whether the button did what it does.
-    const std::string before = dir + "before.png";
-    const std::string after = dir + "after.png";
-    const std::string log = dir + "host.log";
-    const std::string script =
-        // Software drawing: the same frame, without a GL driver in the test.
-        "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) +
-        " --fresh --window --scale 1 --frame 270x480 --popup 2 --where CloseButton --seconds 60 --tree" +
-        " --screenshot 5=" + before + " --screenshot 9=" + after + " > " + log + " 2>&1 & pid=$!;" +
-        " wid=$(xdotool search --sync --name zuze | head -1); sleep 6.5;" +
-        " for i in $(seq 1 100); do grep -q 'CloseButton at frame' " + log + " && break; sleep 0.1; done;" +
-        " set -- $(sed -n 's/.*CloseButton at frame (\\([0-9]*\\), \\([0-9]*\\)).*/\\1 \\2/p' " + log + ");" +
-        " xdotool mousemove --window \"$wid\" \"$1\" \"$2\" click 1;" +
-        // Asked to quit (as closing the window asks), the app goes to the
-        // background before the program ends.
-        " sleep 3; kill -TERM $pid; wait $pid";
-    std::string quoted;
-    for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    Outcome r = run("xvfb-run -a -s '-screen 0 600x800x24' sh -c '" + quoted + "'");
-    std::ifstream logFile(log);
-    const std::string text((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(r.status, 0) << r.output << text;
-    EXPECT_NE(text.find("window: frame 270x480"), std::string::npos) << text;
-    EXPECT_NE(text.find("opening popup 2"), std::string::npos) << text;
-    ASSERT_NE(text.find("CloseButton at frame"), std::string::npos) << text;
-    EXPECT_NE(text.find("window closed: to the background"), std::string::npos) << text;
-    // Closed: the coin store is gone from the hub.
-    const auto treeAt = text.find("--- node tree");
-    ASSERT_NE(treeAt, std::string::npos) << text;
-    EXPECT_EQ(text.find("name=\"BuyCoinsPopUp\"", treeAt), std::string::npos) << text;
-    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    const std::vector<unsigned char> a = pixels(before, w1, h1);
-    const std::vector<unsigned char> b = pixels(after, w2, h2);
-    ASSERT_EQ(w1, 270);
-    ASSERT_EQ(w2, 270);
-    ASSERT_EQ(a.size(), b.size());
+// The host in a window under Xvfb, driven as a person drives it: each step
+// waits on what the host itself says (where a button came to rest once it
+// takes taps, that it is gone, that the hub takes taps) rather than on the
+// clock, so a loaded machine only makes the run slower. The steps are a
+// shell script that may use
+//   waitfor TEXT [N]  until the host has said TEXT N times (default once)
+//   click NAME        a click where the host last said NAME came to rest
+//   key KEY           a key press in the window (Escape is the back key)
+// Once they are done the host is asked to quit, as closing the window asks.
+class HostWindowTest : public HostProgramTest {
+protected:
+    struct Run {
+        int status = -1;
+        std::string output;  // of xvfb-run and the steps
+        std::string log;     // what the host printed
+        std::string failure() const { return output + "\n--- host ---\n" + log; }
+    };
+
+    Run runInWindow(const std::string& hostArgs, const std::string& steps) {
+        const std::string log = dir + "host.log";
+        const std::string script =
+            "log='" + log + "'\n"
+            "waitfor() { for i in $(seq 1 600); do"
+            " [ \"$(grep -cF \"$1\" \"$log\")\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done;"
+            " echo \"timed out waiting for: $1\"; kill -TERM $pid; wait $pid; exit 3; }\n"
+            "click() { set -- $(grep -F \"$1 at frame\" \"$log\" | tail -1 |"
+            " sed -n 's/.* at frame (\\([0-9]*\\), \\([0-9]*\\)).*/\\1 \\2/p');"
+            " xdotool mousemove --window \"$wid\" \"$1\" \"$2\" click 1; }\n"
+            "key() { xdotool key \"$1\"; }\n"
+            // Software drawing: the same frame, without a GL driver in the test.
+            "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) +
+            " --window --scale 1 --frame 270x480 --seconds 240 " + hostArgs + " > \"$log\" 2>&1 & pid=$!\n"
+            "wid=$(xdotool search --sync --name zuze | head -1)\n" + steps +
+            "\nkill -TERM $pid; wait $pid\n";
+        const std::string file = dir + "steps.sh";
+        std::ofstream(file) << script;
+        Run r;
+        Outcome o = run("xvfb-run -a -s '-screen 0 600x800x24' sh " + file);
+        r.status = o.status;
+        r.output = o.output;
+        std::ifstream logFile(log);
+        r.log.assign(std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>());
+        return r;
+    }
+
+    // Where each text first appears in the log, in the order given; npos
+    // for the first that is missing or out of order.
+    static bool inOrder(const std::string& log, const std::vector<std::string>& texts, std::string& missing) {
+        std::size_t at = 0;
+        for (const std::string& t : texts) {
+            at = log.find(t, at);
+            if (at == std::string::npos) {
+                missing = t;
+                return false;
+            }
+            at += t.size();
+        }
+        return true;
+    }
+
+    // The pictures the host wrote at the reports that say `what`, in the
+    // order written.
+    std::vector<std::string> stepPictures(const std::string& what) const {
+        std::string name;
+        for (char c : what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+        std::vector<std::string> found;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d)) {
+                const std::string file = e->d_name;
+                if (file.size() > 3 && file.compare(3, name.size(), name) == 0) found.push_back(dir + file);
+            }
+            closedir(d);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::vector<unsigned char> stepPicture(const std::string& what, bool last = false) const {
+        const std::vector<std::string> files = stepPictures(what);
+        int w = 0, h = 0;
+        std::vector<unsigned char> px = files.empty() ? std::vector<unsigned char>() : pixels(last ? files.back() : files.front(), w, h);
+        return w == 270 && h == 480 ? px : std::vector<unsigned char>();
+    }
+
+    // The share of pixels of two pictures of the same size that differ.
+    static double differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        if (a.size() != b.size() || a.empty()) return 1.0;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < a.size(); i += 4)
+            n += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30;
+        return static_cast<double>(n) / static_cast<double>(a.size() / 4);
+    }
+
+    void SetUp() override {
+        HostProgramTest::SetUp();
+        if (!commandExists("xvfb-run") || !commandExists("xdotool"))
+            FAIL() << "xvfb-run and xdotool come with scripts/setup";
+    }
+};
+
+TEST_F(HostWindowTest, APackBoughtInTheCoinStoreIsPaidOnceAndItsCloseButtonClosesIt) {
+    // The coin store opened on the hub in place of the consent popup: a
+    // pack bought with a click is paid by the host's store through the JNI
+    // entry point, then the close button closes the store. Pictures before
+    // and after, and the node tree at the end, show what the clicks did.
+    Run r = runInWindow("--fresh --variant zandri_reward_video_coin=0 --popup 2 --where PackButton0 --where CloseButton --bridge-log --tree"
+                        " --step-pictures " + dir,
+                        "waitfor 'PackButton0 at frame'; click PackButton0\n"
+                        "waitfor 'OnInAppSuccess(\"com.zandripackage.5000zandris\")'\n"
+                        "waitfor 'CloseButton at frame'; click CloseButton\n"
+                        "waitfor 'CloseButton gone'; waitfor 'the hub takes taps'\n");
+    ASSERT_EQ(r.status, 0) << r.failure();
+    EXPECT_NE(r.log.find("window: frame 270x480"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("opening popup 2"), std::string::npos) << r.log;
+    std::string missing;
+    EXPECT_TRUE(inOrder(r.log, {"[bridge] OnInAppCoins(0)", "OnInAppSuccess(\"com.zandripackage.5000zandris\")",
+                                "CloseButton gone"},
+                        missing))
+        << missing << "\n" << r.log;
+    // Asked to quit (as closing the window asks), the app goes to the
+    // background before the program ends.
+    EXPECT_NE(r.log.find("window closed: to the background"), std::string::npos) << r.log;
+    // Paid once: a fresh install's 125 coins and the pack's 5000.
+    EXPECT_NE(r.log.find("coins, hints      5125,"), std::string::npos) << r.log;
+    const auto treeAt = r.log.find("--- node tree");
+    ASSERT_NE(treeAt, std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("name=\"BuyCoinsPopUp\"", treeAt), std::string::npos) << r.log;
+    const int w1 = 270, h1 = 480;
+    const std::vector<unsigned char> a = stepPicture("CloseButton at frame");
+    const std::vector<unsigned char> b = stepPicture("the hub takes taps");
+    ASSERT_FALSE(a.empty()) << r.log;
+    ASSERT_FALSE(b.empty()) << r.log;
     // The store dims the hub behind it: its white title shows again once
     // the store is closed.
     auto whiteAtTheTop = [&](const std::vector<unsigned char>& px) {
@@ -190,8 +305,45 @@ TEST_F(HostProgramTest, ClickOnAPopupButtonInTheXvfbWindowClosesIt) {
             }
         return white;
     };
-    EXPECT_EQ(whiteAtTheTop(a), 0) << text;
-    EXPECT_GT(whiteAtTheTop(b), 20) << text;
+    EXPECT_EQ(whiteAtTheTop(a), 0) << r.log;
+    EXPECT_GT(whiteAtTheTop(b), 20) << r.log;
+}
+
+TEST_F(HostWindowTest, AFreshInstallGoesThroughConsentAndLanguageToTheHubAndTheWordHuntHomeAndBack) {
+    Run r = runInWindow("--fresh --where OkButton --where Language_HINDI --where 'Word Hunt' --where PlayButton"
+                        " --tree --step-pictures " + dir,
+                        "waitfor 'OkButton at frame'; click OkButton\n"
+                        "waitfor 'Language_HINDI at frame'; click Language_HINDI\n"
+                        "waitfor 'the hub takes taps'; click 'Word Hunt'\n"
+                        "waitfor 'PlayButton at frame'; key Escape\n"
+                        "waitfor 'PlayButton gone'; waitfor 'Word Hunt at frame' 2\n");
+    ASSERT_EQ(r.status, 0) << r.failure();
+    std::string missing;
+    // Until the language is chosen the hub takes no tap; the tile opens the
+    // word-hunt home screen, and the back key returns to the hub.
+    EXPECT_TRUE(inOrder(r.log,
+                        {"scene SplashScene -> GamesVemba", "the hub holds taps", "OkButton gone",
+                         "Language_HINDI gone", "the hub takes taps", "-> MenuScene", "PlayButton at frame",
+                         "MenuScene ->", "-> GamesVemba", "the hub takes taps", "Word Hunt at frame"},
+                        missing))
+        << missing << "\n" << r.log;
+    EXPECT_EQ(r.log.find("the hub takes taps"), r.log.find("the hub takes taps", r.log.find("Language_HINDI gone")))
+        << "the hub took taps before the language was chosen\n" << r.log;
+    EXPECT_NE(r.log.find("language          HINDI"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("running scene     GamesVemba"), std::string::npos) << r.log;
+    const auto treeAt = r.log.find("--- node tree");
+    ASSERT_NE(treeAt, std::string::npos) << r.log;
+    for (const char* popup : {"name=\"ConsentPopup\"", "name=\"LanguagePopUp\"", "name=\"MenuLayer\""})
+        EXPECT_EQ(r.log.find(popup, treeAt), std::string::npos) << popup << "\n" << r.log;
+
+    // The pictures: the home screen is another screen than the hub, and the
+    // hub it returns to is the one it left, in the chosen language.
+    const std::vector<unsigned char> hub = stepPicture("the hub takes taps");
+    const std::vector<unsigned char> home = stepPicture("PlayButton at frame");
+    const std::vector<unsigned char> back = stepPicture("Word Hunt at frame", true);
+    ASSERT_FALSE(hub.empty() || home.empty() || back.empty()) << r.log;
+    EXPECT_GT(differing(hub, home), 0.2);
+    EXPECT_LT(differing(hub, back), 0.05);
 }
 
 #endif
