@@ -203,16 +203,23 @@ FAKE_PROGRAM = textwrap.dedent("""\
 
 
 class RunTest(unittest.TestCase):
+    def run_in(self, build_dir, *args):
+        return subprocess.run([sys.executable, SCRIPT, "--no-build", "--build-dir", build_dir] + list(args),
+                              capture_output=True, text=True, encoding="utf-8",
+                              env=dict(os.environ, PYTHONIOENCODING="utf-8"))
+
+    def add_program(self, build_dir, name, source):
+        os.makedirs(os.path.join(build_dir, "bench"), exist_ok=True)
+        program = os.path.join(build_dir, "bench", name)
+        with open(program, "w", encoding="utf-8") as f:
+            f.write(source)
+        os.chmod(program, os.stat(program).st_mode | stat.S_IXUSR)
+        return program
+
     def test_a_filter_still_brings_the_figures_baselines(self):
         with tempfile.TemporaryDirectory() as tmp:
-            os.makedirs(os.path.join(tmp, "bench"))
-            program = os.path.join(tmp, "bench", "bench_frame")
-            with open(program, "w", encoding="utf-8") as f:
-                f.write(FAKE_PROGRAM % (sys.executable, LAUNCH["benchmarks"]))
-            os.chmod(program, os.stat(program).st_mode | stat.S_IXUSR)
-            proc = subprocess.run([sys.executable, SCRIPT, "--no-build", "--build-dir", tmp, "--filter", "^BM_Frame/2000"],
-                                  capture_output=True, text=True, encoding="utf-8",
-                                  env=dict(os.environ, PYTHONIOENCODING="utf-8"))
+            program = self.add_program(tmp, "bench_frame", FAKE_PROGRAM % (sys.executable, LAUNCH["benchmarks"]))
+            proc = self.run_in(tmp, "--filter", "^BM_Frame/2000")
             self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
             lines = proc.stdout.strip().splitlines()
             # Only the selected figure, beside its one baseline row.
@@ -221,6 +228,16 @@ class RunTest(unittest.TestCase):
             with open(program + ".calls", encoding="utf-8") as f:
                 calls = f.read().split()
             self.assertEqual(calls, ["^BM_Frame/2000", "^(BM_Baseline_FlatLoop)(/|$)"])
+
+    def test_a_program_that_fails_is_reported_beside_the_others(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            self.add_program(tmp, "bench_frame", FAKE_PROGRAM % (sys.executable, LAUNCH["benchmarks"]))
+            self.add_program(tmp, "bench_crash", "#!%s\nimport sys\nprint('dying', file=sys.stderr)\nsys.exit(3)\n"
+                             % sys.executable)
+            proc = self.run_in(tmp)
+            self.assertEqual(proc.returncode, 2, proc.stdout + proc.stderr)
+            self.assertIn("failed: bench_crash exited with 3:\ndying", proc.stdout)
+            self.assertRegex(proc.stdout, r"BM_FirstLaunch/process_time\s+30\.0 ms cpu")
 
 
 if __name__ == "__main__":
