@@ -83,9 +83,9 @@ struct HubTile {
     // for a launch without events.
     const char* eventAction;
     const char* eventName;
-    // "Games" goes before "GAME"; both go before the current game and the
-    // loader.
+    // The "Games" event goes before the "GAME" one.
     bool gamesEventFirst;
+    // The events go before the current game is set and the loader runs.
     bool eventsBeforeLoader;
 };
 
