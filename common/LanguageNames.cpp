@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Globals.h"
 #include "engine/storage/UserDefault.h"
 
 const std::vector<std::string>& allLanguageNames() {
@@ -25,4 +26,16 @@ std::string safeLanguageName(const std::string& candidate) {
         return stored;
     }
     return "ENGLISH";
+}
+
+int* levelGlobalOfLanguage(const std::string& language) {
+    static const std::pair<const char*, int*> kLevels[] = {
+        {"BANGLA", &me_iLevelBangla},       {"BANGLADESH", &me_iLevelBangladesh}, {"ENGLISH", &me_iLevelEnglish},
+        {"GUJARATI", &me_iLevelGujarati},   {"HINDI", &me_iLevelHindi},           {"KANNADA", &me_iLevelKannada},
+        {"MALAYALAM", &me_iLevelMalayalam}, {"MARATHI", &me_iLevelMarathi},       {"ODIA", &me_iLevelOdia},
+        {"PUNJABI", &me_iLevelPunjabi},     {"TAMIL", &me_iLevelTamil},           {"TELUGU", &me_iLevelTelugu}};
+    for (const auto& l : kLevels) {
+        if (language == l.first) return l.second;
+    }
+    return nullptr;
 }

@@ -16,3 +16,7 @@ bool isKnownLanguageName(const std::string& name);
 // The language to use in a key or a path: `candidate` when it is one of the
 // twelve, else the stored "Language" when that is one, else "ENGLISH".
 std::string safeLanguageName(const std::string& candidate);
+
+// The global that holds a language's current word-game level
+// (me_iLevelHindi for "HINDI"); null for a name that is not one of the twelve.
+int* levelGlobalOfLanguage(const std::string& language);

@@ -102,20 +102,6 @@ bool splitLocation(const std::string& text, double& latitude, double& longitude)
 
 const char* const kLevelLanguages[] = {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI",
                                        "KANNADA", "MALAYALAM", "MARATHI", "TAMIL", "TELUGU"};
-int* levelGlobal(const std::string& language) {
-    if (language == "BANGLA") return &me_iLevelBangla;
-    if (language == "BANGLADESH") return &me_iLevelBangladesh;
-    if (language == "ENGLISH") return &me_iLevelEnglish;
-    if (language == "HINDI") return &me_iLevelHindi;
-    if (language == "GUJARATI") return &me_iLevelGujarati;
-    if (language == "KANNADA") return &me_iLevelKannada;
-    if (language == "MALAYALAM") return &me_iLevelMalayalam;
-    if (language == "MARATHI") return &me_iLevelMarathi;
-    if (language == "TAMIL") return &me_iLevelTamil;
-    if (language == "TELUGU") return &me_iLevelTelugu;
-    return nullptr;
-}
-
 template <typename T>
 T* newAutoreleased() {
     T* node = new T();
@@ -617,7 +603,7 @@ void GamesVembaLayer::loadLevelGlobals(int game) {
     const GameInfo* info = gameInfo(game);
     if (info == nullptr) return;
     for (const char* language : kLevelLanguages) {
-        *levelGlobal(language) = store()->getIntegerForKey(levelKeyOfGame(*info, language).c_str());
+        *levelGlobalOfLanguage(language) = store()->getIntegerForKey(levelKeyOfGame(*info, language).c_str());
     }
     me_iLevelOdia = store()->getIntegerForKey(levelKeyOfGame(*info, "ODIA").c_str());
     if (info->launchReadsPunjabiLevel) {

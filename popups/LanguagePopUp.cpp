@@ -6,6 +6,7 @@
 #include "common/AppsFlyerManager.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
+#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -26,22 +27,21 @@ struct LanguageButton {
     const char* label;  // the language's own name in its own script
     const char* flag;   // null: no flag
     float x, y;
-    int* level;         // the language's current level
 };
 
 // In the order the buttons join the menu.
 const LanguageButton kButtons[] = {
-    {1, "ENGLISH", "ENGLISH", nullptr, 386.f, 168.f, &me_iLevelEnglish},
-    {2, "HINDI", "हिंदी", nullptr, 256.f, 402.f, &me_iLevelHindi},
-    {3, "MARATHI", "मराठी", nullptr, 256.f, 519.f, &me_iLevelMarathi},
-    {4, "KANNADA", "ಕನ್ನಡ", nullptr, 256.f, 285.f, &me_iLevelKannada},
-    {5, "TAMIL", "தமிழ்", nullptr, 516.f, 285.f, &me_iLevelTamil},
-    {6, "TELUGU", "తెలుగు", nullptr, 516.f, 402.f, &me_iLevelTelugu},
-    {7, "MALAYALAM", "മലയാളം", nullptr, 256.f, 636.f, &me_iLevelMalayalam},
-    {8, "BANGLA", "বাংলা", "Flags/India.png", 516.f, 753.f, &me_iLevelBangla},
-    {11, "BANGLADESH", "বাংলা", "Flags/Bangladesh.png", 256.f, 753.f, &me_iLevelBangladesh},
-    {9, "GUJARATI", "ગુજરાતી", nullptr, 516.f, 519.f, &me_iLevelGujarati},
-    {10, "ODIA", "ଓଡ଼ିଆ", nullptr, 516.f, 636.f, &me_iLevelOdia},
+    {1, "ENGLISH", "ENGLISH", nullptr, 386.f, 168.f},
+    {2, "HINDI", "हिंदी", nullptr, 256.f, 402.f},
+    {3, "MARATHI", "मराठी", nullptr, 256.f, 519.f},
+    {4, "KANNADA", "ಕನ್ನಡ", nullptr, 256.f, 285.f},
+    {5, "TAMIL", "தமிழ்", nullptr, 516.f, 285.f},
+    {6, "TELUGU", "తెలుగు", nullptr, 516.f, 402.f},
+    {7, "MALAYALAM", "മലയാളം", nullptr, 256.f, 636.f},
+    {8, "BANGLA", "বাংলা", "Flags/India.png", 516.f, 753.f},
+    {11, "BANGLADESH", "বাংলা", "Flags/Bangladesh.png", 256.f, 753.f},
+    {9, "GUJARATI", "ગુજરાતી", nullptr, 516.f, 519.f},
+    {10, "ODIA", "ଓଡ଼ିଆ", nullptr, 516.f, 636.f},
 };
 
 const LanguageButton* buttonOfTag(int tag) {
@@ -172,7 +172,8 @@ void LanguagePopUp::OnLanguageButtonPressed(Ref* sender) {
     if (auto* label = dynamic_cast<Label*>(pressed->getChildByTag(kLabelTag))) label->setTextColor(kMarkedInk);
     me_Language = choice->language;
     char level[32];
-    std::snprintf(level, sizeof level, "Level_%04d", *choice->level);
+    const int* counter = levelGlobalOfLanguage(choice->language);
+    std::snprintf(level, sizeof level, "Level_%04d", counter != nullptr ? *counter : 0);
     AppsFlyerManager::getInstance()->postLanguageChangeEvent(me_Language);
     StatsController::sharedController()->count("settings", 1, "language", previous, me_Language, "", "", false);
     DeviceInfoInterface::getInstance()->updateHintNotification();
