@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -100,6 +101,8 @@ void BM_CountToWire(benchmark::State& state) {
     const int batch = static_cast<int>(state.range(0));
     for (auto _ : state) wire.countBatch(batch);
     state.SetItemsProcessed(wire.sent);
+    state.counters["posts"] = static_cast<double>(wire.server.requestCount("/stats/s")) /
+                              static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(BM_CountToWire)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
