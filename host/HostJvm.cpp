@@ -4,8 +4,19 @@
 
 namespace hostjvm {
 
+namespace {
+JavaVM* vm = nullptr;
+bool started = false;  // by this program, not found running
+}  // namespace
+
+void shutDown() {
+    if (!started || vm == nullptr) return;
+    vm->DestroyJavaVM();
+    vm = nullptr;
+    started = false;
+}
+
 JNIEnv* env(std::string& error) {
-    static JavaVM* vm = nullptr;
     if (vm == nullptr) {
         jsize count = 0;
         if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count == 0) {
@@ -31,6 +42,7 @@ JNIEnv* env(std::string& error) {
                 error = "the JVM did not start (JNI_CreateJavaVM answered " + std::to_string(rc) + ")";
                 return nullptr;
             }
+            started = true;
             return created;
         }
     }

@@ -16,4 +16,7 @@ namespace hostjvm {
 // with the reason in error, when no JVM can be started.
 JNIEnv* env(std::string& error);
 
+// Ends the JVM if this program started one (the process is about to end).
+void shutDown();
+
 }  // namespace hostjvm

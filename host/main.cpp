@@ -37,6 +37,7 @@
 #include "engine/render/TextShaper.h"
 #include "host/FrameClock.h"
 #include "host/HostBillingBridge.h"
+#include "host/HostJvm.h"
 #include "host/HostOptions.h"
 #include "host/HostScreens.h"
 #include "host/HostWindow.h"
@@ -49,12 +50,11 @@ using namespace engine;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The JVM the purchases start turns SIGSEGV into null-pointer exceptions and
-// safepoints, so the sanitizer must leave that signal to it; the VM's own
-// allocations live until the process ends and are no leaks of ours.
+// safepoints, so the sanitizer must leave that signal to it.
 extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\n";
-}
+// The VM's own allocations live until the process ends; the renderer names
+// its libraries in the default suppressions, the host adds the VM's here.
+extern "C" const char* __lsan_default_options() { return "suppressions=" ZUZE_HOST_LSAN_SUPPRESSIONS; }
 #endif
 
 namespace {
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     Renderer renderer;
     useRendererForScreenCapture(&renderer);
 
-    // The base bridge stands in for the Java side.
+    // The host's bridge stands in for the Java side, its store for the app's billing.
     const HostBillingBridge::Purchases purchases =
         options.purchases == HostOptions::Purchases::FAIL     ? HostBillingBridge::Purchases::FAIL
         : options.purchases == HostOptions::Purchases::CANCEL ? HostBillingBridge::Purchases::CANCEL
@@ -406,6 +406,7 @@ int main(int argc, char** argv) {
     const double endTime = std::chrono::duration<double>(Clock::now() - launchStart).count();
     if (inBackground) backgroundTotal += endTime - backgroundSince;
     useRendererForScreenCapture(nullptr);
+    hostjvm::shutDown();
 
     Scene* running = director->getRunningScene();
     if (options.printTree) {

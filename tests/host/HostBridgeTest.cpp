@@ -3,6 +3,7 @@
 // whose store answers a purchase through the library's JNI entry points.
 #include "host/HostBridge.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -161,7 +162,8 @@ protected:
     std::vector<std::string> purchaseCalls() const {
         std::vector<std::string> out;
         for (const HostBridge::Call& c : bridge->calls())
-            if (c.name == "OnInAppCoins" || c.name == "OnInAppSuccess" || c.name == "OnInAppFailed")
+            if (c.name == "OnInAppCoins" || c.name == "OnInAppMiniRoll" || c.name == "OnInAppSuccess" ||
+                c.name == "OnInAppFailed")
                 out.push_back(HostBridge::format(c));
         return out;
     }
@@ -193,6 +195,28 @@ TEST_P(HostStoreTest, APurchaseIsAnsweredOnceAfterThePaymentAndCreditedAsAnswere
     EXPECT_EQ(coins(), before + c.credited + (c.credited > 0 ? 17500 : 0));
     ASSERT_EQ(purchaseCalls().size(), 4u);
     EXPECT_EQ(purchaseCalls()[2], "OnInAppCoins(2)");
+}
+
+// What no screen of this build buys by a tap yet: the ten-roll pack, and a
+// pack number the store does not sell, which it refuses whatever it would
+// answer otherwise.
+TEST_P(HostStoreTest, TheRollPackAndAnUnsoldPackAreAnsweredUnderTheirOwnNames) {
+    const StoreCase& c = GetParam();
+    const bool paid = c.credited > 0;
+    const int rolls = me_iMiniRollCount;
+    bridge->OnInAppMiniRoll();
+    bridge->OnInAppCoins(7);
+    stepSeconds(c.answerSeconds + 0.2f);
+    EXPECT_EQ(me_iMiniRollCount, rolls + (paid ? 10 : 0));
+    // Both answers come in the same frame, in either order.
+    std::vector<std::string> calls = purchaseCalls();
+    std::vector<std::string> expected = {
+        "OnInAppMiniRoll()", "OnInAppCoins(7)",
+        paid ? "OnInAppSuccess(\"com.zandripackage.miniroll\")" : "OnInAppFailed(\"MiniRollPurchaseFailed\")",
+        "OnInAppFailed(\"PurchaseFailed\")"};
+    std::sort(calls.begin(), calls.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(calls, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
