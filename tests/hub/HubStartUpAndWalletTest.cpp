@@ -49,6 +49,23 @@ TEST_F(HubStartUpTest, PlatformLanguageIsTakenOnlyWhenItIsOneOfTheTwelve) {
     EXPECT_EQ(hub->getLanguageLevelCount(), 1);
 }
 
+TEST_F(HubStartUpTest, LanguageButtonOpensTheLanguagePopupAndTheHubSpeaksTheChoice) {
+    GamesVembaLayer* hub = showHub();
+    tap(test::worldCenter(hub->getLanguageButton()));
+    stepSeconds(1.f);
+    ASSERT_EQ(hub->getPopUpManager()->getPopUpType(), 7);
+    EXPECT_FALSE(hub->isGameLaunchEnabled());
+    EXPECT_NE(counters().find("language_setting"), std::string::npos);
+    tap(test::worldCenter(test::findByName(hub, "Language_TAMIL")));
+    stepSeconds(1.f);
+    EXPECT_EQ(hub->getPopUpManager()->getPopUpType(), 0);
+    EXPECT_TRUE(hub->isGameLaunchEnabled());
+    EXPECT_EQ(store()->getStringForKey("Language"), "TAMIL");
+    EXPECT_EQ(hub->getLanguageLabel()->getString(), "மொழி");
+    EXPECT_EQ(tile(hub, GamePlayType_WordHunt)->getLocalTitleLabel()->getString(), "சொல் வேட்டை");
+    EXPECT_EQ(hub->getWatchVideoLabel()->getString(), "வீடியோ பாருங்கள்");
+}
+
 TEST_F(HubStartUpTest, ForceUpdateAnswersByTheVersionsAndIgnoresShortValues) {
     HubProbePopUp::registerTypes({63});
     struct Case {
