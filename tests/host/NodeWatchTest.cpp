@@ -2,6 +2,7 @@
 // a tap on it can work, and that it is gone.
 #include "host/NodeWatch.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,14 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/actions/ActionInterval.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
+#include "engine/storage/UserDefault.h"
 #include "tests/support/EngineTest.h"
+#include "wordhunt/GameLayer.h"
 
 using namespace engine;
 
@@ -82,6 +88,56 @@ TEST_F(NodeWatchTest, AButtonWithoutANameIsFoundByItsCaption) {
     EXPECT_EQ(NodeWatch::findShown(scene, "Nowhere"), nullptr);
     caption->setVisible(false);
     EXPECT_EQ(NodeWatch::findShown(scene, "Word Hunt"), nullptr);
+}
+
+// The quest screen shows its back button at once but lets it work only once
+// its opening is over: a click where the host said the button rests must
+// reach it. (Said as soon as it stood still, a script's click fell in the
+// opening and did nothing.) A returning BANGLADESH player's back button
+// leaves for the word-hunt home screen.
+TEST_F(NodeWatchTest, TheQuestScreensBackButtonIsSaidOnlyOnceAClickThereLeaves) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    me_bTutorialClue = false;
+    me_bTutorialAnswer = false;
+    store->setBoolForKey("TUTORIAL_CLUE", false);
+    store->setBoolForKey("TUTORIAL_ANSWER", false);
+    store->setBoolForKey("TUTORIAL_COMPLTE", true);
+    store->setBoolForKey("ISFIRSTNEWTUT", true);
+    store->setBoolForKey("TRYURSELFTUT", true);
+    me_iTotalPuzzlePlayed = 10;
+    store->setIntegerForKey("TotalPuzzlePlayed", 10);
+    me_bSound = false;
+    me_fScaleX = 1.f;
+    me_fScaleY = 1.f;
+    me_fWinSizeWidth = 768.f;
+    me_fWinSizeHeight = 1024.f;
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+    runScene(GameScene::createForLanguage("BANGLADESH"));
+
+    NodeWatch watch("BackButton");
+    GLView* view = director()->getOpenGLView();
+    int frames = 0;
+    std::string said;
+    while (said.empty() && frames < 600) {
+        stepFrames(1);
+        ++frames;
+        said = watch.update(runningScene(), *view, 1);
+        if (frames == NodeWatch::kSteadySteps + 1) {
+            // Standing still already, but a tap here does nothing yet.
+            Node* back = NodeWatch::findShown(runningScene(), "BackButton");
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(NodeWatch::takesTaps(back));
+        }
+    }
+    ASSERT_FALSE(said.empty()) << tree();
+    float x = 0.f, y = 0.f;
+    ASSERT_EQ(std::sscanf(said.c_str(), "BackButton at frame (%f, %f)", &x, &y), 2) << said;
+    // The host's click: the same frame point through the view.
+    const std::intptr_t id = 0;
+    view->handleTouchesBegin(1, &id, &x, &y);
+    view->handleTouchesEnd(1, &id, &x, &y);
+    stepSeconds(1.f);
+    EXPECT_EQ(runningScene()->getDescription(), "MenuScene") << said;
 }
 
 }  // namespace
