@@ -195,7 +195,8 @@ protected:
             // Software drawing: the same frame, without a GL driver in the test.
             "SDL_RENDER_DRIVER=software " + std::string(ZUZE_HOST_BINARY) +
             " --window --scale 1 --frame 270x480 --seconds 240 " + hostArgs + " > \"$log\" 2>&1 & pid=$!\n"
-            "wid=$(xdotool search --sync --name zuze | head -1)\n" + steps +
+            "wid=$(timeout 120 xdotool search --sync --name zuze | head -1)\n"
+            "[ -n \"$wid\" ] || { echo \"no window came up\"; kill -TERM $pid; wait $pid; exit 3; }\n" + steps +
             "\nkill -TERM $pid; wait $pid\n";
         const std::string file = dir + "steps.sh";
         std::ofstream(file) << script;
