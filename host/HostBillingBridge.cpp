@@ -1,6 +1,7 @@
 #include "host/HostBillingBridge.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
@@ -42,6 +43,21 @@ void raise(const char* event) {
 
 HostBillingBridge::HostBillingBridge(bool printLive, Purchases purchases)
     : HostBridge(printLive), m_purchases(purchases) {}
+
+std::string HostBillingBridge::priceOf(int pack) {
+    // The packs' prices on the store of a test device in India.
+    static const char* const kPrices[] = {"₹80.00", "₹160.00", "₹240.00"};
+    return PurchaseCredit::coinPackForTag(pack) != nullptr && pack >= 0 && pack < 3 ? kPrices[pack] : "";
+}
+
+std::string HostBillingBridge::GetPrice(int pack) {
+    m_iPricedPack = pack;
+    return HostBridge::GetPrice(pack);
+}
+
+void HostBillingBridge::answer(const char* name, std::string& result) {
+    if (std::strcmp(name, "GetPrice") == 0) result = priceOf(m_iPricedPack);
+}
 
 void HostBillingBridge::OnInAppCoins(int pack) {
     HostBridge::OnInAppCoins(pack);

@@ -28,10 +28,18 @@ public:
 
     HostBillingBridge(bool printLive, Purchases purchases);
 
+    // The store's price text of a coin pack, as the Java side formats it;
+    // "" for a pack it does not sell.
+    static std::string priceOf(int pack);
+
+    std::string GetPrice(int pack) override;
     void OnInAppCoins(int pack) override;
     void OnInAppMiniRoll() override;
     void OnInAppSuccess(const std::string& product) override;
     void OnInAppFailed(const std::string& product) override;
+
+protected:
+    void answer(const char* name, std::string& result) override;
 
 private:
     // The store's answer for `product` ("" when the pack does not exist,
@@ -40,4 +48,5 @@ private:
 
     Purchases m_purchases;
     int m_iPurchasesStarted = 0;
+    int m_iPricedPack = -1;  // the pack of the GetPrice being answered
 };

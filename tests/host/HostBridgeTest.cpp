@@ -174,6 +174,15 @@ protected:
 
 TEST_P(HostStoreTest, APurchaseIsAnsweredOnceAfterThePaymentAndCreditedAsAnswered) {
     const StoreCase& c = GetParam();
+    // Each pack shows the store's own price.
+    for (int tag = 0; tag < 3; ++tag) {
+        engine::Node* pack = engine::test::findByName(runningScene(), "PackButton" + std::to_string(tag));
+        ASSERT_NE(pack, nullptr);
+        ASSERT_FALSE(engine::test::allTexts(pack).empty()) << tag;
+        EXPECT_EQ(engine::test::allTexts(pack)[0], HostBillingBridge::priceOf(tag));
+    }
+    EXPECT_EQ(HostBillingBridge::priceOf(0), "₹80.00");
+    EXPECT_EQ(HostBillingBridge::priceOf(3), "");
     const int before = coins();
     tapPack(0);
     // A second tap while the store is paying starts nothing.
