@@ -185,10 +185,8 @@ HudLayer::HudLayer(bool embedded, std::function<void()> exitCallback, std::funct
 
 HudLayer::~HudLayer() {
     wordhunt::breadcrumb("WH_HudLayer", "Destructor");
-    if (m_bUpdateEventsRegistered) {
-        getEventDispatcher()->removeCustomEventListeners("UpdateCoins");
-        getEventDispatcher()->removeCustomEventListeners("UpdateHints");
-    }
+    // Only this screen's own wallet listeners go; another screen's stay.
+    m_WalletListeners.clear();
     if (m_pTutorialManager != nullptr) m_pTutorialManager->release();
     m_pTutorialManager = nullptr;
     if (m_pShutter != nullptr) m_pShutter->removeFromParentAndCleanup(true);
@@ -586,10 +584,8 @@ void HudLayer::UpdateHints() {
 void HudLayer::CreateUpdateCoinEvent() {
     if (m_bUpdateEventsRegistered) return;
     m_bUpdateEventsRegistered = true;
-    auto* coins = EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(coins, this);
-    auto* hints = EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(hints, this);
+    m_WalletListeners.add(this, EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
+    m_WalletListeners.add(this, EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
 }
 
 void HudLayer::doCoinAddUpAnimation(const Vec2& from, float scale, int amount) {

@@ -16,6 +16,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
+#include "wordhunt/ModeCommon.h"
 
 namespace engine {
 class Sprite;
@@ -211,6 +212,7 @@ private:
     bool m_bSkipOptionAvailable = true;
     bool m_bPulseClockRunning = true;
     bool m_bUpdateEventsRegistered = false;
+    wordhunt::KeptListeners m_WalletListeners;
     bool m_bFirstSignInPending = false;
     bool m_bSignedIn = false;
     bool m_bFreeSkipAvailable = false;

@@ -154,10 +154,6 @@ MenuLayer::MenuLayer() {
 MenuLayer::~MenuLayer() {
     breadcrumb("WH_MenuLayer", "Destructor");
     // Only this screen's own listeners go; other screens' stay.
-    for (EventListener* listener : m_Listeners) {
-        getEventDispatcher()->removeEventListener(listener);
-        listener->release();
-    }
     m_Listeners.clear();
     if (m_pBettingLayer != nullptr) {
         m_pBettingLayer->removeFromParentAndCleanup(true);
@@ -773,18 +769,8 @@ void MenuLayer::createRewardVideoButton() {
 }
 
 void MenuLayer::listenForVideoResults() {
-    EventDispatcher* events = getEventDispatcher();
-    auto* ok = EventListenerCustom::create("VideoAdsSucceed", [this](EventCustom*) { OnVideoAdsSucceed(); });
-    auto* failed = EventListenerCustom::create("VideoAdsFailed", [this](EventCustom*) { OnVideoAdsFailed(); });
-    events->addEventListenerWithSceneGraphPriority(ok, this);
-    events->addEventListenerWithSceneGraphPriority(failed, this);
-    keepListener(ok);
-    keepListener(failed);
-}
-
-void MenuLayer::keepListener(EventListener* listener) {
-    listener->retain();
-    m_Listeners.push_back(listener);
+    m_Listeners.add(this, EventListenerCustom::create("VideoAdsSucceed", [this](EventCustom*) { OnVideoAdsSucceed(); }));
+    m_Listeners.add(this, EventListenerCustom::create("VideoAdsFailed", [this](EventCustom*) { OnVideoAdsFailed(); }));
 }
 
 void MenuLayer::OnWatchVideoButtonPressed() {
@@ -916,11 +902,6 @@ void MenuLayer::UpdateHints() {
 void MenuLayer::CreateUpdateCoinEvent() {
     if (m_bIsCoinEventCreated) return;
     m_bIsCoinEventCreated = true;
-    EventDispatcher* events = getEventDispatcher();
-    auto* coins = EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); });
-    auto* hints = EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); });
-    events->addEventListenerWithSceneGraphPriority(coins, this);
-    events->addEventListenerWithSceneGraphPriority(hints, this);
-    keepListener(coins);
-    keepListener(hints);
+    m_Listeners.add(this, EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
+    m_Listeners.add(this, EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
 }

@@ -18,6 +18,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
+#include "wordhunt/ModeCommon.h"
 
 namespace engine {
 class Event;
@@ -132,7 +133,6 @@ private:
     void entryActions();
     void openPopUp(int type);
     void listenForVideoResults();
-    void keepListener(engine::EventListener* listener);
 
     MultiPlayerBettingLayer* m_pBettingLayer = nullptr;  // one reference of our own
     bool m_bIsVideoRequested = false;
@@ -166,7 +166,7 @@ private:
     bool m_bIsRatePopUp = false;
     engine::Menu* m_pRewardVideoMenu = nullptr;
     // The custom-event listeners of this screen, removed by their handles.
-    std::vector<engine::EventListener*> m_Listeners;
+    wordhunt::KeptListeners m_Listeners;
 };
 
 class MenuScene : public engine::Scene {

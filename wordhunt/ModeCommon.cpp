@@ -6,6 +6,10 @@
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Node.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 
@@ -91,6 +95,25 @@ void stopSounds() {
     if (!me_bSound) return;
     AudioEngine::getInstance()->stopBackgroundMusic();
     AudioEngine::getInstance()->stopAllEffects();
+}
+
+void KeptListeners::add(engine::Node* owner, engine::EventListener* listener) {
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    keep(listener);
+}
+
+void KeptListeners::keep(engine::EventListener* listener) {
+    listener->retain();
+    m_listeners.push_back(listener);
+}
+
+void KeptListeners::clear() {
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    for (engine::EventListener* listener : m_listeners) {
+        if (events != nullptr) events->removeEventListener(listener);
+        listener->release();
+    }
+    m_listeners.clear();
 }
 
 }  // namespace wordhunt

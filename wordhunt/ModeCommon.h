@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/base/Types.h"
@@ -54,6 +55,26 @@ void post(const FirEvent& event);
 // not hold ads back after it.
 bool interstitialDue();
 void resetInterstitialClock();
+
+// Listeners a screen registers on its own node and keeps by handle: when
+// the screen goes (or clear() is called) exactly these are removed, never a
+// popup's or another screen's listeners of the same events.
+class KeptListeners {
+public:
+    KeptListeners() = default;
+    KeptListeners(const KeptListeners&) = delete;
+    KeptListeners& operator=(const KeptListeners&) = delete;
+    ~KeptListeners() { clear(); }
+    // Registers the listener with the owner's scene-graph priority and keeps it.
+    void add(engine::Node* owner, engine::EventListener* listener);
+    // Keeps a listener registered elsewhere.
+    void keep(engine::EventListener* listener);
+    void clear();
+    bool empty() const { return m_listeners.empty(); }
+
+private:
+    std::vector<engine::EventListener*> m_listeners;
+};
 
 // 1024 - me_fScaleY * (1024 - y).
 float respectiveHeight(float y);

@@ -446,6 +446,12 @@ bool MultiplayerHud::puzzlesLeft() {
     return plan->getQuestionIndex() < MultiPlayer::kMatchLength && plan->hasNextQuestion();
 }
 
+bool MultiplayerHud::claimOutcome() {
+    if (m_bOutcomeClaimed) return false;
+    m_bOutcomeClaimed = true;
+    return true;
+}
+
 void MultiplayerHud::LoadPuzzle() {
     stopActionByTag(kTag);
     if (m_pGameLayer != nullptr) {
@@ -484,9 +490,9 @@ void MultiplayerHud::OnUpdateFrame(float dt) {
             }
         }
     }
-    if (m_pOpponentManager != nullptr && game()->getGameState() == eGameState_Playing) {
-        m_pOpponentManager->updateOpponentState(m_iTimeLeft);
-    }
+    // Also on the frame whose tick ran the clock out (and ended play): the
+    // opponent's step is what starts the time-out.
+    if (m_pOpponentManager != nullptr) m_pOpponentManager->updateOpponentState(m_iTimeLeft);
 }
 
 void MultiplayerHud::UpdateTimer() {
@@ -718,6 +724,7 @@ void MultiplayerHud::onBackButtonPressed() {
     switch (game()->getGameState()) {
         case eGameState_Playing:
             if (m_bBackWindowOpen) {
+                if (!claimOutcome()) return;
                 m_bQuitByBack = true;
                 game()->SetGameState(eGameState_RoundOver);
                 answerCompleted(eAnsweredBy_MatchLost);
@@ -743,6 +750,7 @@ void MultiplayerHud::onKeyReleased(int keyCode, Event* /*event*/) {
 void MultiplayerHud::backToMainMenu() {
     if (me_bSound) AudioEngine::getInstance()->stopAllEffects();
     if (game()->getGameState() == eGameState_Playing) {
+        if (!claimOutcome()) return;
         game()->SetGameState(eGameState_RoundOver);
         answerCompleted(eAnsweredBy_MatchLost);
     } else if (game()->getGameState() == eGameState_RoundOver) {
@@ -750,7 +758,9 @@ void MultiplayerHud::backToMainMenu() {
     }
 }
 
-void MultiplayerHud::backtoMenu() { answerCompleted(eAnsweredBy_MatchLost); }
+void MultiplayerHud::backtoMenu() {
+    if (claimOutcome()) answerCompleted(eAnsweredBy_MatchLost);
+}
 
 void MultiplayerHud::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) {
     if (slideOut && m_pPopUpManager->getPopUp() != nullptr) m_pPopUpManager->PopUpTransitionAnimation(1);

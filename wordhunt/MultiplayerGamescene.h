@@ -103,6 +103,12 @@ public:
     // Puzzles are left while fewer than seven were handed out and the plan
     // has one more.
     static bool puzzlesLeft();
+    // The first road that ends this puzzle (an answer, the clock, a
+    // forfeit, the end of an opponent's departure or of a lost connection)
+    // holds it: true for that road, false for every later one, which then
+    // changes nothing. A road that only pauses the puzzle takes nothing.
+    bool claimOutcome();
+    bool isOutcomeClaimed() const { return m_bOutcomeClaimed; }
 
     // --- read by the opponent, tests and the host ---------------------------------------
     int m_iTimeLeft = 20;
@@ -168,6 +174,7 @@ private:
     // One outcome per puzzle and one result per match: set by the first
     // report, every later one is dropped.
     bool m_bOutcomeLatched = false;
+    bool m_bOutcomeClaimed = false;
     bool m_bResultShown = false;
     bool m_bLeaving = false;
     int m_iTouches = 0;

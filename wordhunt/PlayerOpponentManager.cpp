@@ -193,7 +193,7 @@ void PlayerOpponentManager::updateOpponentState(int secondsLeft) {
     m_iSecondsLeft = secondsLeft % 60;
     checkForTheDataToEnter();
     if (m_iSecondsLeft <= 0) {
-        TimeOutScreen();
+        if (m_pHud->claimOutcome()) TimeOutScreen();
         return;
     }
     if (m_bOpponentLeaves && m_iSecondsLeft < 15 + static_cast<int>(draw() % 3u)) {
@@ -202,6 +202,7 @@ void PlayerOpponentManager::updateOpponentState(int secondsLeft) {
         return;
     }
     if (m_bOpponentDone && !m_bOpponentAnswered && !m_bOpponentLeaves) {
+        if (!m_pHud->claimOutcome()) return;
         m_bOpponentAnswered = true;
         OpponentAnswered();
         return;
@@ -293,6 +294,9 @@ void PlayerOpponentManager::endMatch(bool playerWon) {
 }
 
 void PlayerOpponentManager::playerAnsweredSounds() {
+    // An answer whose last letter landed after another road ended the
+    // puzzle (a forfeit, the clock) counts for nothing.
+    if (!m_pHud->claimOutcome()) return;
     roundOver();
     playSound("Sound/sfx_level_clear.mp3");
     after(1.f, &PlayerOpponentManager::PlayerAnsweredScreen);
@@ -391,6 +395,7 @@ void PlayerOpponentManager::opponentLeftUnnowinglyDone() {
 }
 
 void PlayerOpponentManager::opponentLeftUnnowinglyAction() {
+    if (!m_pHud->claimOutcome()) return;
     toast("OpponentDisconnected");
     PlayerWin();
 }
@@ -429,11 +434,14 @@ void PlayerOpponentManager::countDownDone() {
 void PlayerOpponentManager::playToastExitAnimation() { countDownDoneAction(); }
 
 void PlayerOpponentManager::countDownDoneAction() {
+    // The player's answer may have landed during the wait: it holds the puzzle.
+    if (m_pHud->isOutcomeClaimed()) return;
     if (m_bOpponentReconnects) {
         m_bOpponentLeaves = false;
         m_pHud->openShutterForgameplay([this]() { resumeGamePlay(); }, eShutterOpponentMesg_Reconnecting);
         return;
     }
+    m_pHud->claimOutcome();
     toast("OpponentDisconnected");
     PlayerWin();
 }
@@ -454,11 +462,13 @@ void PlayerOpponentManager::internetNotAvailableScreen() {
 }
 
 void PlayerOpponentManager::playerDisconnectedForNoInternet() {
+    if (m_pHud->isOutcomeClaimed()) return;
     if (checkForInternetAvailable()) {
         m_pHud->updateShutterMessage(eShutterOpponentMesg_Reconnecting);
         after(1.2f, &PlayerOpponentManager::openingAfterInternetReconnection);
         return;
     }
+    m_pHud->claimOutcome();
     toast("GameDisconnected");
     m_pHud->answerCompleted(eAnsweredBy_MatchLost);
 }
@@ -467,4 +477,6 @@ void PlayerOpponentManager::openingAfterInternetReconnection() {
     m_pHud->openShutterForgameplay([this]() { resumeGamePlay(); }, eShutterOpponentMesg_Reconnecting);
 }
 
-void PlayerOpponentManager::resumeGamePlay() { GameManager::getInstance()->SetGameState(eGameState_Playing); }
+void PlayerOpponentManager::resumeGamePlay() {
+    if (!m_pHud->isOutcomeClaimed()) GameManager::getInstance()->SetGameState(eGameState_Playing);
+}

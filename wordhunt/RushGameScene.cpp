@@ -119,10 +119,6 @@ RushHudLayer::RushHudLayer() {
 
 RushHudLayer::~RushHudLayer() {
     breadcrumb("WH_RushHudLayer", "Destructor");
-    for (EventListener* listener : m_Listeners) {
-        getEventDispatcher()->removeEventListener(listener);
-        listener->release();
-    }
     m_Listeners.clear();
     if (m_pShutter != nullptr) {
         m_pShutter->stopAllActions();
@@ -467,17 +463,11 @@ void RushHudLayer::UpdateCoins() {
 
 void RushHudLayer::UpdateHints() { m_lblFreeHintCount->setString(std::to_string(wallet()->getHintCount())); }
 
-void RushHudLayer::keepListener(EventListener* listener) {
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    listener->retain();
-    m_Listeners.push_back(listener);
-}
-
 void RushHudLayer::CreateUpdateCoinEvent() {
     if (m_bCoinListenersAdded) return;
     m_bCoinListenersAdded = true;
-    keepListener(EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
-    keepListener(EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
+    m_Listeners.add(this, EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
+    m_Listeners.add(this, EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
 }
 
 void RushHudLayer::doCoinAddUpAnimation(const Vec2& p, float s, int n) {

@@ -21,6 +21,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
+#include "wordhunt/ModeCommon.h"
 
 namespace engine {
 class Event;
@@ -154,7 +155,6 @@ private:
     void openPopUp(int type);
     void setClockZ(int z);
     void showHintPrice(bool withPrice);
-    void keepListener(engine::EventListener* listener);
     void revive(bool byVideo);
 
     GameLayer* m_pGameLayer = nullptr;
@@ -200,7 +200,7 @@ private:
     bool m_bBackKeyEnabled = false;
     int m_iTouches = 0;
     float m_fFrameTime = 0.f;
-    std::vector<engine::EventListener*> m_Listeners;
+    wordhunt::KeptListeners m_Listeners;
 };
 
 class RushGameScene : public engine::Scene {

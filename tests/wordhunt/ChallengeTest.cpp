@@ -21,16 +21,6 @@ protected:
         ModesTest::SetUp();
         writeStandardContent();
     }
-    // A run started the way the home screen starts one.
-    void startRun() {
-        store()->setBoolForKey("WH_ISREVIVE", false);
-        store()->setBoolForKey("WH_ISREVIVE_SECOND", false);
-        SessionManager::getInstance()->ResetSession();
-        me_bIsShutter = false;
-        auto* scene = new RushGameScene();
-        scene->autorelease();
-        runScene(scene);
-    }
     void waitUntilPlaying(float limit = 3.f) {
         for (int i = 0; i < static_cast<int>(limit * 60) && state() != eGameState_Playing; ++i) stepFrames(1);
     }

@@ -19,30 +19,6 @@ namespace {
 class HomeScreenTest : public ModesTest {
 protected:
     MultiPlayerBettingLayer* betting() const { return home() != nullptr ? home()->getBettingLayer() : nullptr; }
-    // Presses Multiplayer online and waits for the stake popup.
-    void openStakes() {
-        bridge->setOnline(true);
-        tapNode(home()->getMultiplayerButton());
-        stepSeconds(0.6f);
-    }
-    // Taps the stake button of stake 1..6 (tags 2..7).
-    void chooseStake(int stake) {
-        Node* button = nullptr;
-        for (Node* n : findAllByName(runningScene(), "StakeButton")) {
-            if (n->getTag() == stake + 1) button = n;
-        }
-        ASSERT_NE(button, nullptr) << stake;
-        tap(worldCenter(button));
-        stepSeconds(0.6f);
-    }
-    // Steps until the search reports (at most 20 s).
-    bool waitForMatchScene() {
-        for (int i = 0; i < 20 * 60; ++i) {
-            stepFrames(1);
-            if (match() != nullptr) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(HomeScreenTest, EveryEntryResetsTheMatchCountersAndNamesAGuest) {

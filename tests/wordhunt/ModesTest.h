@@ -78,6 +78,16 @@ protected:
         stepSeconds(0.5f);
         return home();
     }
+    // A Challenge run started the way the home screen starts one.
+    void startRun() {
+        store()->setBoolForKey("WH_ISREVIVE", false);
+        store()->setBoolForKey("WH_ISREVIVE_SECOND", false);
+        SessionManager::getInstance()->ResetSession();
+        me_bIsShutter = false;
+        auto* scene = new RushGameScene();
+        scene->autorelease();
+        runScene(scene);
+    }
     MenuLayer* home() const {
         auto* scene = dynamic_cast<MenuScene*>(runningScene());
         return scene != nullptr ? scene->getLayer() : nullptr;
@@ -97,6 +107,30 @@ protected:
     GameLayer* matchBoard() const {
         auto* scene = dynamic_cast<MultiplayerGamescene*>(runningScene());
         return scene != nullptr ? scene->getGameLayer() : nullptr;
+    }
+    // Presses Multiplayer online and waits for the stake popup.
+    void openStakes() {
+        bridge->setOnline(true);
+        tapNode(home()->getMultiplayerButton());
+        stepSeconds(0.6f);
+    }
+    // Taps the stake button of stake 1..6 (tags 2..7).
+    void chooseStake(int stake) {
+        engine::Node* button = nullptr;
+        for (engine::Node* n : engine::test::findAllByName(runningScene(), "StakeButton")) {
+            if (n->getTag() == stake + 1) button = n;
+        }
+        ASSERT_NE(button, nullptr) << stake;
+        tap(engine::test::worldCenter(button));
+        stepSeconds(0.6f);
+    }
+    // Steps until the search reports (at most 20 s).
+    bool waitForMatchScene() {
+        for (int i = 0; i < 20 * 60; ++i) {
+            stepFrames(1);
+            if (match() != nullptr) return true;
+        }
+        return false;
     }
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
