@@ -37,6 +37,7 @@
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/LevelManager.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/TutorialManager.h"
 #include "wordhunt/WordHuntCommon.h"
@@ -262,25 +263,11 @@ void HudLayer::buildLayout() {
     PlayerController* wallet = PlayerController::sharedController();
     const auto H = [](float y) { return getRespectiveHeight(y); };
 
-    Sprite* topBar = picture("particle.png");
+    Sprite* topBar = wordhunt::topStrip(true);
     topBar->setName("TopBar");
-    topBar->setPosition(Vec2(384.f, H(968.f)));
-    topBar->setColor(me_colorTopBar);
-    topBar->setOpacity(100);
-    topBar->setScaleX(12.f);
-    topBar->setScaleY(2.25f * me_fScaleY);
     addChild(topBar, 1);
-    Sprite* shadow = picture("shadow.png");
-    shadow->setAnchorPoint(Vec2(0.5f, 0.f));
-    shadow->setPosition(Vec2(topBar->getContentSize().width / 2.f, -topBar->getContentSize().height));
-    topBar->addChild(shadow, 1);
 
-    auto* back = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                        [this](Ref*) { OnBackButtonPressed(); });
-    back->setName("BackButton");
-    back->setPosition(Vec2(back->getContentSize().width / 2.f + 20.f, H(968.f)));
-    back->setScaleY(me_fScaleY);
-    m_pBackButton = back;
+    m_pBackButton = wordhunt::backButton(968.f, [this]() { OnBackButtonPressed(); });
 
     m_pProgressBar = ProgressTimer::create(picture("ProgressFill_Bar.png"));
     m_pProgressBar->setName("ProgressBar");
@@ -584,8 +571,7 @@ void HudLayer::UpdateHints() {
 void HudLayer::CreateUpdateCoinEvent() {
     if (m_bUpdateEventsRegistered) return;
     m_bUpdateEventsRegistered = true;
-    m_WalletListeners.add(this, EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
-    m_WalletListeners.add(this, EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
+    wordhunt::listenToWallet(m_WalletListeners, this, [this]() { UpdateCoins(); }, [this]() { UpdateHints(); });
 }
 
 void HudLayer::doCoinAddUpAnimation(const Vec2& from, float scale, int amount) {
@@ -1016,14 +1002,9 @@ void HudLayer::OnFreeHintButtonPressed() {
 void HudLayer::showLoggedInPriorityHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }
 
 void HudLayer::ShowHintsAndVideoPriorityPopUp(int position) {
-    int type = 45;
-    int next = 0;
-    if (position >= 0 && position <= 5) {
-        type = position % 2 == 0 ? 45 : 51;
-        next = (position + 1) % 6;
-    }
-    openPopUp(type);
-    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", next);
+    const wordhunt::HintOffer offer = wordhunt::hintOfferAt(position);
+    openPopUp(offer.type);
+    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
 }
 
 void HudLayer::OnSkipLevelButtonPressed() {

@@ -36,6 +36,7 @@
 #include "stats/StatsObserver.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeCommon.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/MultiPlayerBettingLayer.h"
 #include "wordhunt/MultiplayerGamescene.h"
 #include "wordhunt/RushGameScene.h"
@@ -187,18 +188,7 @@ void MenuLayer::addPattern() {
 // little lower when pressed.
 CMenuItemImage* MenuLayer::buttonWithFiller(const char* base, const char* filler,
                                             const std::function<void(Ref*)>& callback) {
-    const std::string name(base);
-    Sprite* normal = picture(name + "_N.png");
-    Sprite* pressed = picture(name + "_P.png");
-    for (Sprite* image : {normal, pressed}) {
-        Sprite* inlay = picture(filler);
-        const Size size = image->getContentSize();
-        inlay->setPosition(Vec2(size.width * 0.5f, size.height * (image == normal ? 0.54f : 0.44f)));
-        inlay->setTag(kFillerTag);
-        inlay->setColor(Color3B(255, 0, 0));
-        image->addChild(inlay);
-    }
-    return CMenuItemImage::create(normal, pressed, callback, Vec2(0.f, -10.f));
+    return filledButton(base, filler, Color3B(255, 0, 0), Vec2(0.f, -10.f), callback, kFillerTag);
 }
 
 CMenuItemImage* MenuLayer::getButtonMade(const std::function<void(Ref*)>& callback) {
@@ -849,15 +839,10 @@ void MenuLayer::ShowHintPopUpBasedPriority() {
 void MenuLayer::ShowStartingHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }
 
 void MenuLayer::ShowHintsAndVideoPriorityPopUp(int position) {
-    int type = 45;
-    int next = 0;
-    if (position >= 0 && position <= 5) {
-        type = position % 2 == 0 ? 45 : 51;
-        next = (position + 1) % 6;
-    }
-    openPopUp(type);
+    const HintOffer offer = hintOfferAt(position);
+    openPopUp(offer.type);
     UserDefault* kv = store();
-    kv->setIntegerForKey("HINTS_SECOND_PRIORITY", next);
+    kv->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
     m_bIsHintPopUpAvailable = false;
     kv->setBoolForKey("HINT_SHOW_AVAILABLE", false);
     kv->setStringForKey("HINTSHOWTIME", Clock::ctimeText(Clock::now()));
@@ -902,6 +887,5 @@ void MenuLayer::UpdateHints() {
 void MenuLayer::CreateUpdateCoinEvent() {
     if (m_bIsCoinEventCreated) return;
     m_bIsCoinEventCreated = true;
-    m_Listeners.add(this, EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
-    m_Listeners.add(this, EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
+    listenToWallet(m_Listeners, this, [this]() { UpdateCoins(); }, [this]() { UpdateHints(); });
 }

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
@@ -22,7 +21,6 @@
 
 namespace engine {
 class Event;
-class EventListener;
 class Label;
 class Menu;
 class MenuItem;

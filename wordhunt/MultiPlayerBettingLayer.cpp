@@ -11,6 +11,7 @@
 #include "popups/BetSelectionPopup.h"
 #include "wordhunt/MenuLayer.h"
 #include "wordhunt/ModeCommon.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/WordHuntCommon.h"
 
 using namespace engine;
@@ -40,16 +41,7 @@ MultiPlayerBettingLayer::~MultiPlayerBettingLayer() {
     removeAllChildrenWithCleanup(true);
 }
 
-void MultiPlayerBettingLayer::AddAlphaBg() {
-    m_sprDimBg = picture("particle.png");
-    m_sprDimBg->setName("BettingDimBackground");
-    m_sprDimBg->setOpacity(0);
-    m_sprDimBg->setScaleX(12.f);
-    m_sprDimBg->setScaleY(16.f);
-    m_sprDimBg->setColor(Color3B(47, 52, 56));
-    m_sprDimBg->setPosition(Vec2(384.f, 512.f));
-    addChild(m_sprDimBg);
-}
+void MultiPlayerBettingLayer::AddAlphaBg() { m_sprDimBg = addDimBackground(this, "BettingDimBackground", 0); }
 
 void MultiPlayerBettingLayer::RemoveAlphaBg() {
     if (m_sprDimBg == nullptr) return;
@@ -84,25 +76,19 @@ void MultiPlayerBettingLayer::PlayTransitionSound() { playSound("Sound/sfx_trans
 
 void MultiPlayerBettingLayer::PopUpEnterAnimation() {
     if (m_pBetPopUp == nullptr) return;
-    m_pBetPopUp->runAction(Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
-                                         CallFunc::create([this]() { PlayTransitionSound(); }), nullptr));
+    m_pBetPopUp->runAction(popUpSlide(true, [this]() { PlayTransitionSound(); }, nullptr));
 }
 
 void MultiPlayerBettingLayer::PopUpExitAnimation() {
     if (m_bLeaving || m_pBetPopUp == nullptr) return;
     m_bLeaving = true;
     if (Sprite* bg = m_sprDimBg) {
-        bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0),
-                                       CallFunc::create([this, bg]() {
-                                           if (m_sprDimBg == bg) RemoveAlphaBg();
-                                       }),
-                                       nullptr));
+        fadeOutDim(bg, [this, bg]() {
+            if (m_sprDimBg == bg) RemoveAlphaBg();
+        });
     }
     m_pBetPopUp->stopAllActions();
-    m_pBetPopUp->runAction(
-        Sequence::create(Spawn::create(EaseElasticIn::create(MoveTo::create(0.5f, Vec2(-384.f, 512.f)), 0.85f),
-                                       CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-                         CallFunc::create([this]() { UnLoadPopUp(); }), nullptr));
+    m_pBetPopUp->runAction(popUpSlide(false, [this]() { PlayTransitionSound(); }, [this]() { UnLoadPopUp(); }));
 }
 
 void MultiPlayerBettingLayer::PopUpCallBack() {

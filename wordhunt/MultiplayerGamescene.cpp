@@ -35,6 +35,7 @@
 #include "wordhunt/LevelManager.h"
 #include "wordhunt/MenuLayer.h"
 #include "wordhunt/ModeCommon.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/MultiPlayer.h"
 #include "wordhunt/PlayerOpponentManager.h"
 #include "wordhunt/WordHuntCommon.h"
@@ -46,12 +47,6 @@ namespace {
 constexpr int kTag = 1;
 GameManager* game() { return GameManager::getInstance(); }
 SessionManager* session() { return SessionManager::getInstance(); }
-
-std::string clockText(int s) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d:%02d", (s / 60) % 60, s % 60);
-    return text;
-}
 
 // A plate of "Coins_Back.png" with its tinted inlay.
 Sprite* plate(const Vec2& at, float sx, const Color3B& inlay) {
@@ -85,14 +80,7 @@ MultiplayerGamescene::MultiplayerGamescene() {
         MultiPlayer::getInstance()->readData();
         store()->setBoolForKey("READMULTIPLAYERDATA", false);
     }
-    m_pGameLayer = new GameLayer(false, std::function<void()>());
-    m_pGameLayer->autorelease();
-    addChild(m_pGameLayer);
-    m_pHud = new MultiplayerHud();
-    m_pHud->autorelease();
-    addChild(m_pHud);
-    m_pGameLayer->setHudLayer(m_pHud, me_eGameMode);
-    m_pHud->setGameLayer(m_pGameLayer);
+    m_pHud = addBoardAndHud<MultiplayerHud>(this, m_pGameLayer);
 }
 
 MultiplayerGamescene::~MultiplayerGamescene() { removeAllChildrenWithCleanup(true); }
@@ -108,10 +96,8 @@ MultiplayerHud::MultiplayerHud() {
     bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
     m_pPopUpManager = PopUpManager::create(this, eScreenType_MultiplayerHud);
     addChild(m_pPopUpManager, 5);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* e) { onKeyPressed(static_cast<int>(code), e); };
-    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(static_cast<int>(code), e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(
+        this, [this](int code) { onKeyPressed(code, nullptr); }, [this](int code) { onKeyReleased(code, nullptr); });
     m_pTonts = new Tonts([this]() { TontsCallBack(); });
     m_pTonts->setPosition(Vec2(-100.f, respectiveHeight(140.f)));
     m_pTonts->setScaleY(me_fScaleY);
@@ -160,35 +146,15 @@ MultiplayerHud::~MultiplayerHud() {
 float MultiplayerHud::getRespectiveHeight(float y) { return respectiveHeight(y); }
 
 CMenuItemImage* MultiplayerHud::getButtonMadeSmallest(const std::function<void(Ref*)>& callback) {
-    Sprite* normal = picture("SquareButton_N.png");
-    Sprite* pressed = picture("SquareButton_P.png");
-    for (Sprite* image : {normal, pressed}) {
-        Sprite* fill = picture("SquareFill.png");
-        fill->setPosition(Vec2(0.5f * image->getContentSize().width,
-                               image->getContentSize().height * (image == normal ? 0.54f : 0.44f)));
-        fill->setColor(me_colorButton);
-        image->addChild(fill);
-    }
-    return CMenuItemImage::create(normal, pressed, callback, Vec2(0.f, -10.f));
+    return squareButton(callback);
 }
 
 void MultiplayerHud::buildLayout() {
     const auto h = [](float y) { return respectiveHeight(y); };
     UserDefault* kv = store();
-    Sprite* strip = picture("particle.png");
-    strip->setName("TopStrip");
-    strip->setPosition(Vec2(384.f, h(968.f)));
-    strip->setColor(me_colorTopBar);
-    strip->setOpacity(100);
-    strip->setScaleX(12.f);
-    strip->setScaleY(2.25f * me_fScaleY);
-    addChild(strip, 1);
+    addChild(topStrip(false), 1);
 
-    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                           [this](Ref*) { onBackButtonPressed(); });
-    m_pBackButton->setName("BackButton");
-    m_pBackButton->setPosition(Vec2(0.5f * m_pBackButton->getContentSize().width + 20.f, h(968.f)));
-    m_pBackButton->setScaleY(me_fScaleY);
+    m_pBackButton = backButton(968.f, [this]() { onBackButtonPressed(); });
     m_pBackButton->setEnabled(false);
 
     m_lblHiddenName = systemLabel(kv->getStringForKey("PlayerProfileName", "Guest"), 20, Size(0.f, 350.f));
@@ -196,30 +162,10 @@ void MultiplayerHud::buildLayout() {
     m_lblHiddenName->setPosition(Vec2(0.5f * m_lblHiddenName->getContentSize().width + 126.f, h(988.f)));
     addChild(m_lblHiddenName, 1);
 
-    m_lblTimer = ttfLabel(clockText(m_iTimeLeft), 40);
-    m_lblTimer->setName("TimerLabel");
-    m_lblTimer->setColor(Color3B(3, 73, 7));
-    m_lblTimer->setPosition(Vec2(384.f, h(968.f)));
-    m_lblTimer->setScaleY(me_fScaleY);
-    addChild(m_lblTimer, 2);
-    Sprite* timerBack = picture("TimerBg.png");
-    timerBack->setColor(Color3B(0, 255, 0));
-    timerBack->setPosition(Vec2(384.f, h(968.f)));
-    timerBack->setScaleY(me_fScaleY);
-    addChild(timerBack, 1);
-    m_sprTimerFill = picture("TimerProgressFill.png");
-    m_sprTimerFill->setName("TimerFill");
-    m_sprTimerFill->setPosition(Vec2(384.f, h(968.f)));
-    m_sprTimerFill->setScaleY(me_fScaleY);
-    addChild(m_sprTimerFill, 1);
-    m_pTimerProgress = ProgressTimer::create(picture("TimerProgressFill.png"));
-    m_pTimerProgress->setName("TimerRing");
-    m_pTimerProgress->setType(ProgressTimer::Type::RADIAL);
-    m_pTimerProgress->setColor(Color3B(166, 166, 166));
-    m_pTimerProgress->setPercentage(m_fTimerPercent);
-    m_pTimerProgress->setPosition(Vec2(384.f, h(968.f)));
-    m_pTimerProgress->setScaleY(me_fScaleY);
-    addChild(m_pTimerProgress, 1);
+    const HudClock clock = addClock(this, m_iTimeLeft, m_fTimerPercent, 1, 2);
+    m_lblTimer = clock.text;
+    m_sprTimerFill = clock.fill;
+    m_pTimerProgress = clock.ring;
 
     Sprite* playerStrip = picture("particle.png");
     playerStrip->setPosition(Vec2(384.f, h(840.f)));
@@ -314,16 +260,7 @@ void MultiplayerHud::buildLayout() {
         m_sprStakeCoin->setPosition(Vec2(m_sprStakeCoin->getPositionX() + 5.f, m_sprStakeCoin->getPositionY() - 5.f));
     }
 
-    m_pClearButton = getButtonMadeSmallest([this](Ref*) { OnClearButtonPressed(); });
-    m_pClearButton->setName("ClearButton");
-    Sprite* icon = picture("ClearIcon.png");
-    icon->setAnchorPoint(Vec2(0.5f, 0.f));
-    icon->setPosition(Vec2(93.f - 0.5f * icon->getContentSize().width, 16.f));
-    m_pClearButton->addCustomChild(icon, 1);
-    m_pClearButton->setScaleX(0.633f);
-    m_pClearButton->setScaleY(0.633f * me_fScaleY);
-    m_pClearButton->setEnabled(false);
-    m_pClearButton->setVisible(false);
+    m_pClearButton = makeClearButton([this](Ref*) { OnClearButtonPressed(); });
     m_pTauntButton = MenuItemSprite::create(Sprite::create(), Sprite::create(), [this](Ref*) { addTonts(); });
     m_pTauntButton->setName("TauntButton");
     m_pTauntButton->setPosition(Vec2(257.f, h(816.f)));
@@ -354,23 +291,16 @@ void MultiplayerHud::setGameLayer(GameLayer* layer) {
 
 void MultiplayerHud::setEnableUIButtons(bool on) {
     game()->SetGameState(on ? eGameState_Playing : eGameState_RoundOver);
-    if (!on || m_pClearButton->isVisible()) m_pClearButton->setEnabled(on);
+    enableClearButton(m_pClearButton, on);
     m_pBackButton->setEnabled(on);
 }
 
-void MultiplayerHud::setClearButtonEnable(bool on) {
-    m_pClearButton->setVisible(on);
-    m_pClearButton->setEnabled(on);
-}
+void MultiplayerHud::setClearButtonEnable(bool on) { showClearButton(m_pClearButton, on); }
 
 void MultiplayerHud::setClearButtonsPosition(const Vec2& point) { m_pClearButton->setPosition(point); }
 
 void MultiplayerHud::OnClearButtonPressed() {
-    playSound("Sound/sfx_button_click.mp3");
-    setClearButtonEnable(false);
-    if (m_pGameLayer == nullptr) return;
-    m_pGameLayer->getClueGrid()->setClearButtonStatus(false);
-    if (m_pGameLayer->getAnswerGrid()->doClear()) m_bClearUsed = true;
+    if (clearAnswer(m_pClearButton, m_pGameLayer)) m_bClearUsed = true;
 }
 
 void MultiplayerHud::OnAnswerCompleted() {
@@ -421,18 +351,9 @@ void MultiplayerHud::openShutterForgameplay(const std::function<void()>& callbac
     m_pShutter->doShutterAnimation(eShutterAnimationType_Open, callback);
 }
 
-int MultiplayerHud::getLanguageXpCount() {
-    const std::string key = xpKey();
-    const int xp = key.empty() ? 0 : store()->getIntegerForKey(key.c_str());
-    store()->flush();
-    return xp;
-}
+int MultiplayerHud::getLanguageXpCount() { return languageXp(); }
 
-void MultiplayerHud::UpdateLanguageXpCount(int xp) {
-    const std::string key = xpKey();
-    if (!key.empty()) store()->setIntegerForKey(key.c_str(), xp);
-    store()->flush();
-}
+void MultiplayerHud::UpdateLanguageXpCount(int xp) { storeLanguageXp(xp); }
 
 void MultiplayerHud::onKeyPressed(int /*keyCode*/, Event* /*event*/) {}
 
@@ -595,16 +516,7 @@ void MultiplayerHud::UpdateCoins() {
     m_lblPlayerScore->setString(std::to_string(store()->getIntegerForKey("PLAYERSCORE")));
 }
 
-void MultiplayerHud::AddAlphaBg() {
-    m_sprDimBg = picture("particle.png");
-    m_sprDimBg->setName("ResultDimBackground");
-    m_sprDimBg->setOpacity(0);
-    m_sprDimBg->setScaleX(12.f);
-    m_sprDimBg->setScaleY(16.f);
-    m_sprDimBg->setColor(Color3B(47, 52, 56));
-    m_sprDimBg->setPosition(Vec2(384.f, 512.f));
-    addChild(m_sprDimBg, 3);
-}
+void MultiplayerHud::AddAlphaBg() { m_sprDimBg = addDimBackground(this, "ResultDimBackground", 3); }
 
 void MultiplayerHud::RemoveAlphaBg() {
     if (m_sprDimBg == nullptr) return;
@@ -669,11 +581,12 @@ void MultiplayerHud::PopUpEnterAnimation() {
     m_bPopUpEntered = false;
     MGameCompletePopUp* popup = m_pResultPopUp;
     const bool ads = me_bAds;
-    popup->runAction(Sequence::create(
-        Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
-                      CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-        CallFunc::create([this]() { setPopUpAnimationCompleted(); }),
-        CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }), nullptr));
+    popup->runAction(popUpSlide(
+        true, [this]() { PlayTransitionSound(); },
+        [this, popup, ads]() {
+            setPopUpAnimationCompleted();
+            popup->setNativeAdsVisible(ads);
+        }));
 }
 
 void MultiplayerHud::popupcallBack() {
@@ -685,18 +598,13 @@ void MultiplayerHud::PopUpExitAnimation() {
     m_bLeaving = true;
     m_bPopUpEntered = false;
     if (Sprite* bg = m_sprDimBg) {
-        bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0),
-                                       CallFunc::create([this, bg]() {
-                                           if (m_sprDimBg == bg) RemoveAlphaBg();
-                                       }),
-                                       nullptr));
+        fadeOutDim(bg, [this, bg]() {
+            if (m_sprDimBg == bg) RemoveAlphaBg();
+        });
     }
     m_pResultPopUp->m_bIsButtonPressed = true;
     m_pResultPopUp->setNativeAdsVisible(false);
-    m_pResultPopUp->runAction(
-        Sequence::create(Spawn::create(EaseElasticIn::create(MoveTo::create(0.5f, Vec2(-384.f, 512.f)), 0.85f),
-                                       CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-                         CallFunc::create([this]() { UnLoadPopUp(); }), nullptr));
+    m_pResultPopUp->runAction(popUpSlide(false, [this]() { PlayTransitionSound(); }, [this]() { UnLoadPopUp(); }));
 }
 
 void MultiplayerHud::UnLoadPopUp() {

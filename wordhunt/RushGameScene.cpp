@@ -40,6 +40,7 @@
 #include "wordhunt/LevelManager.h"
 #include "wordhunt/MenuLayer.h"
 #include "wordhunt/ModeCommon.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/RushTutorial.h"
 #include "wordhunt/WordHuntCommon.h"
 
@@ -56,13 +57,6 @@ GameManager* game() { return GameManager::getInstance(); }
 SessionManager* session() { return SessionManager::getInstance(); }
 PlayerController* wallet() { return PlayerController::sharedController(); }
 
-std::string clockText(float seconds) {
-    const int s = static_cast<int>(seconds);
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d:%02d", (s / 60) % 60, s % 60);
-    return text;
-}
-
 void addTagged(Node* node, Action* action) {
     action->setTag(kTag);
     node->runAction(action);
@@ -77,14 +71,7 @@ RushGameScene::RushGameScene() {
     setName("RushGameScene");
     me_eGameMode = 2;
     addChild(LayerColor::create(me_colorBg));
-    m_pGameLayer = new GameLayer(false, std::function<void()>());
-    m_pGameLayer->autorelease();
-    addChild(m_pGameLayer);
-    m_pHud = new RushHudLayer();
-    m_pHud->autorelease();
-    addChild(m_pHud);
-    m_pGameLayer->setHudLayer(m_pHud, me_eGameMode);
-    m_pHud->setGameLayer(m_pGameLayer);
+    m_pHud = addBoardAndHud<RushHudLayer>(this, m_pGameLayer);
     AdsPrioritywrapper::getInstance()->ShowBanner();
 }
 
@@ -107,10 +94,8 @@ RushHudLayer::RushHudLayer() {
     m_fSessionTime = session()->getTotalSessionTime();
     m_iScore = session()->getCollectedItemCount(CollectedItemType_Score);
 
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* e) { onKeyPressed(static_cast<int>(code), e); };
-    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(static_cast<int>(code), e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(
+        this, [this](int code) { onKeyPressed(code, nullptr); }, [this](int code) { onKeyReleased(code, nullptr); });
     buildLayout();
     m_pPopUpManager = PopUpManager::create(this, eScreenType_ChallengeHud);
     addChild(m_pPopUpManager, 3);
@@ -134,42 +119,17 @@ RushHudLayer::~RushHudLayer() {
 
 float RushHudLayer::getRespectiveHeight(float y) { return respectiveHeight(y); }
 
-namespace {
-CMenuItemImage* squareOrRed(const char* normal, const char* pressed, const char* fill, const Vec2& offset,
-                            const std::function<void(Ref*)>& callback) {
-    Sprite* n = picture(normal);
-    Sprite* p = picture(pressed);
-    for (Sprite* image : {n, p}) {
-        Sprite* filler = picture(fill);
-        const Size size = image->getContentSize();
-        filler->setPosition(Vec2(0.5f * size.width, size.height * (image == n ? 0.54f : 0.44f)));
-        filler->setColor(me_colorButton);
-        image->addChild(filler);
-    }
-    return CMenuItemImage::create(n, p, callback, offset);
-}
-}  // namespace
-
 CMenuItemImage* RushHudLayer::getButtonMadeSmall(const std::function<void(Ref*)>& callback) {
-    return squareOrRed("RedButton3_N.png", "RedButton3_P.png", "RedCollor.png", Vec2(0.f, -9.f), callback);
+    return filledButton("RedButton3", "RedCollor.png", me_colorButton, Vec2(0.f, -9.f), callback);
 }
 
 CMenuItemImage* RushHudLayer::getButtonMadeSmallest(const std::function<void(Ref*)>& callback) {
-    return squareOrRed("SquareButton_N.png", "SquareButton_P.png", "SquareFill.png", Vec2(0.f, -10.f), callback);
+    return squareButton(callback);
 }
 
 void RushHudLayer::buildLayout() {
     const auto h = [](float y) { return respectiveHeight(y); };
-    m_pClearButton = getButtonMadeSmallest([this](Ref*) { OnClearButtonPressed(); });
-    m_pClearButton->setName("ClearButton");
-    Sprite* clearIcon = picture("ClearIcon.png");
-    clearIcon->setAnchorPoint(Vec2(0.5f, 0.f));
-    clearIcon->setPosition(Vec2(93.f - 0.5f * clearIcon->getContentSize().width, 16.f));
-    m_pClearButton->addCustomChild(clearIcon, 1);
-    m_pClearButton->setScaleX(0.633f);
-    m_pClearButton->setScaleY(0.633f * me_fScaleY);
-    m_pClearButton->setEnabled(false);
-    m_pClearButton->setVisible(false);
+    m_pClearButton = makeClearButton([this](Ref*) { OnClearButtonPressed(); });
     Menu* clearMenu = Menu::create(m_pClearButton, nullptr);
     clearMenu->setPosition(Vec2::ZERO);
     addChild(clearMenu, 1);
@@ -178,18 +138,7 @@ void RushHudLayer::buildLayout() {
     m_pShutter->autorelease();
     addChild(m_pShutter, 1);
 
-    Sprite* strip = picture("particle.png");
-    strip->setName("TopStrip");
-    strip->setPosition(Vec2(384.f, h(968.f)));
-    strip->setColor(me_colorTopBar);
-    strip->setOpacity(100);
-    strip->setScaleX(12.f);
-    strip->setScaleY(2.25f * me_fScaleY);
-    Sprite* shadow = picture("shadow.png");
-    shadow->setAnchorPoint(Vec2(0.5f, 0.f));
-    shadow->setPosition(Vec2(0.5f * strip->getContentSize().width, -strip->getContentSize().height));
-    strip->addChild(shadow, 1);
-    addChild(strip, 1);
+    addChild(topStrip(true), 1);
 
     m_pLevelProgress = ProgressTimer::create(picture("ProgressFill_Bar.png"));
     m_pLevelProgress->setName("LevelBar");
@@ -203,37 +152,13 @@ void RushHudLayer::buildLayout() {
     m_pLevelProgress->setPercentage(StatsManager::getInstance()->getLevelProgressPercentage());
     addChild(m_pLevelProgress, 1);
 
-    m_sprTimerBg = picture("TimerBg.png");
-    m_sprTimerBg->setName("TimerBg");
-    m_sprTimerBg->setPosition(Vec2(384.f, h(968.f)));
-    m_sprTimerBg->setColor(kGreen);
-    m_sprTimerBg->setScaleY(me_fScaleY);
-    addChild(m_sprTimerBg, 1);
-    m_lblTimer = ttfLabel(clockText(m_fTimeLeft), 40);
-    m_lblTimer->setName("TimerLabel");
-    m_lblTimer->setPosition(Vec2(384.f, h(968.f)));
-    m_lblTimer->setColor(kClockText);
-    m_lblTimer->setScaleY(me_fScaleY);
-    addChild(m_lblTimer, 1);
-    m_sprTimerFill = picture("TimerProgressFill.png");
-    m_sprTimerFill->setName("TimerFill");
-    m_sprTimerFill->setPosition(Vec2(384.f, h(968.f)));
-    m_sprTimerFill->setScaleY(me_fScaleY);
-    addChild(m_sprTimerFill, 1);
-    m_pTimerProgress = ProgressTimer::create(picture("TimerProgressFill.png"));
-    m_pTimerProgress->setName("TimerRing");
-    m_pTimerProgress->setType(ProgressTimer::Type::RADIAL);
-    m_pTimerProgress->setPosition(Vec2(384.f, h(968.f)));
-    m_pTimerProgress->setColor(Color3B(166, 166, 166));
-    m_pTimerProgress->setPercentage(m_fTimerPercent);
-    m_pTimerProgress->setScaleY(me_fScaleY);
-    addChild(m_pTimerProgress, 1);
+    const HudClock clock = addClock(this, static_cast<int>(m_fTimeLeft), m_fTimerPercent, 1, 1);
+    m_sprTimerBg = clock.back;
+    m_lblTimer = clock.text;
+    m_sprTimerFill = clock.fill;
+    m_pTimerProgress = clock.ring;
 
-    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                           [this](Ref*) { onButtonBack(); });
-    m_pBackButton->setName("BackButton");
-    m_pBackButton->setPosition(Vec2(0.5f * m_pBackButton->getContentSize().width + 20.f, h(960.f)));
-    m_pBackButton->setScaleY(me_fScaleY);
+    m_pBackButton = backButton(960.f, [this]() { onButtonBack(); });
 
     m_sprCoinsBack = picture("Coins_Back.png");
     m_sprCoinsBack->setPosition(Vec2(624.f, h(968.f)));
@@ -417,22 +342,15 @@ void RushHudLayer::setEnableUIButtons(bool on) {
     m_pFreeHintButton->setEnabled(on);
     m_pBackButton->setEnabled(on);
     m_pHintButton->setEnabled(on);
-    if (m_pClearButton->isVisible()) m_pClearButton->setEnabled(on);
+    enableClearButton(m_pClearButton, on);
 }
 
-void RushHudLayer::setClearButtonEnable(bool on) {
-    m_pClearButton->setVisible(on);
-    m_pClearButton->setEnabled(on);
-}
+void RushHudLayer::setClearButtonEnable(bool on) { showClearButton(m_pClearButton, on); }
 
 void RushHudLayer::setClearButtonsPosition(const Vec2& point) { m_pClearButton->setPosition(point); }
 
 void RushHudLayer::OnClearButtonPressed() {
-    playSound("Sound/sfx_button_click.mp3");
-    setClearButtonEnable(false);
-    if (m_pGameLayer == nullptr) return;
-    m_pGameLayer->getClueGrid()->setClearButtonStatus(false);
-    if (m_pGameLayer->getAnswerGrid()->doClear()) m_bClearUsed = true;
+    if (clearAnswer(m_pClearButton, m_pGameLayer)) m_bClearUsed = true;
 }
 
 void RushHudLayer::OnTouchBegan(const Vec2& point) {
@@ -466,8 +384,7 @@ void RushHudLayer::UpdateHints() { m_lblFreeHintCount->setString(std::to_string(
 void RushHudLayer::CreateUpdateCoinEvent() {
     if (m_bCoinListenersAdded) return;
     m_bCoinListenersAdded = true;
-    m_Listeners.add(this, EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }));
-    m_Listeners.add(this, EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }));
+    listenToWallet(m_Listeners, this, [this]() { UpdateCoins(); }, [this]() { UpdateHints(); });
 }
 
 void RushHudLayer::doCoinAddUpAnimation(const Vec2& p, float s, int n) {
@@ -561,7 +478,7 @@ void RushHudLayer::setTimer() {
     }
 }
 
-void RushHudLayer::UpdateTimer() { m_lblTimer->setString(clockText(m_fTimeLeft)); }
+void RushHudLayer::UpdateTimer() { m_lblTimer->setString(clockText(static_cast<int>(m_fTimeLeft))); }
 
 void RushHudLayer::PlayTickSound(ClockSoundType type) {
     playLoop(type == ClockSoundType_Fast ? "Sound/sfx_clock_fast.mp3" : "Sound/sfx_clock.mp3");
@@ -668,18 +585,9 @@ void RushHudLayer::OnWordCompleted() {
 // ---------------------------------------------------------------------------
 // Game over
 
-int RushHudLayer::getLanguageXpCount() {
-    const std::string key = xpKey();
-    const int xp = key.empty() ? 0 : store()->getIntegerForKey(key.c_str());
-    store()->flush();
-    return xp;
-}
+int RushHudLayer::getLanguageXpCount() { return languageXp(); }
 
-void RushHudLayer::UpdateLanguageXpCount(int xp) {
-    const std::string key = xpKey();
-    if (!key.empty()) store()->setIntegerForKey(key.c_str(), xp);
-    store()->flush();
-}
+void RushHudLayer::UpdateLanguageXpCount(int xp) { storeLanguageXp(xp); }
 
 int RushHudLayer::getLanguageLevelCount() {
     const std::string key = levelKey();
@@ -849,14 +757,9 @@ void RushHudLayer::OnFreeHintButtonPressed() {
 void RushHudLayer::showLoggedInPriorityHintsPopUp(int step) { ShowHintsAndVideoPriorityPopUp(step); }
 
 void RushHudLayer::ShowHintsAndVideoPriorityPopUp(int step) {
-    int type = 45;
-    int next = 0;
-    if (step >= 0 && step <= 5) {
-        type = step % 2 == 0 ? 45 : 51;
-        next = (step + 1) % 6;
-    }
-    openPopUp(type);
-    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", next);
+    const HintOffer offer = hintOfferAt(step);
+    openPopUp(offer.type);
+    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
 }
 
 // ---------------------------------------------------------------------------

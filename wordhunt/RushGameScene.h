@@ -15,7 +15,6 @@
 // run for 25 coins.
 
 #include <string>
-#include <vector>
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
@@ -25,9 +24,7 @@
 
 namespace engine {
 class Event;
-class EventListener;
 class Label;
-class Menu;
 class MenuItem;
 class ProgressTimer;
 class Ref;
