@@ -97,6 +97,32 @@ void stopSounds() {
     AudioEngine::getInstance()->stopAllEffects();
 }
 
+namespace {
+// A wallet event: the source, the amount as the event's value and as the
+// "Zandri" number in place `slot`, and a "Type" when there is one.
+void postZandri(const char* name, const char* type, const std::string& source, int slot, int amount) {
+    FirEvent event;
+    event.name = name;
+    if (type != nullptr) {
+        event.k[0] = "Type";
+        event.v[0] = type;
+    }
+    event.k[1] = "Source";
+    event.v[1] = source;
+    event.nk[slot] = "Zandri";
+    event.nv[slot] = amount;
+    event.value = amount;
+    event.hasValue = true;
+    post(event);
+}
+}  // namespace
+
+void postZandriSpent(const std::string& source, int amount) { postZandri("ZandriSpent", nullptr, source, 1, amount); }
+
+void postZandriEarned(const std::string& source, int amount) {
+    postZandri("ZandriEarned", "GamePlay", source, 0, amount);
+}
+
 void KeptListeners::add(engine::Node* owner, engine::EventListener* listener) {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
     keep(listener);

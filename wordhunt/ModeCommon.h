@@ -49,6 +49,10 @@ struct FirEvent {
     bool hasValue = false;
 };
 void post(const FirEvent& event);
+// The wallet's two analytics events: coins spent from `source`, and coins
+// earned by play in `source`.
+void postZandriSpent(const std::string& source, int amount);
+void postZandriEarned(const std::string& source, int amount);
 
 // The interstitial clock of every screen, in seconds of the day: the time
 // since the last reset taken modulo a day, so a reset before midnight does

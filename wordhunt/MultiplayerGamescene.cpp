@@ -538,17 +538,7 @@ void MultiplayerHud::AddGamecompletePopup() {
     const int fee = store()->getIntegerForKey("BetEntryFee");
     if (m_bPlayerWon) {
         me_strLoaction = "WordHuntMultiplayer";
-        FirEvent earned;
-        earned.name = "ZandriEarned";
-        earned.k[0] = "Type";
-        earned.v[0] = "GamePlay";
-        earned.k[1] = "Source";
-        earned.v[1] = "WordHuntMultiplayer";
-        earned.nk[0] = "Zandri";
-        earned.nv[0] = 2 * fee;
-        earned.value = 2 * fee;
-        earned.hasValue = true;
-        post(earned);
+        postZandriEarned("WordHuntMultiplayer", 2 * fee);
     }
     m_pResultPopUp = new MGameCompletePopUp([this]() { popupcallBack(); }, m_bPlayerWon,
                                             store()->getIntegerForKey("PlayerWins"),

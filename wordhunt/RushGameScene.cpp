@@ -553,17 +553,7 @@ void RushHudLayer::OnAnswerCompleted() {
     done.hasValue = true;
     post(done);
     me_strLoaction = "WordHuntChallenge";
-    FirEvent earned;
-    earned.name = "ZandriEarned";
-    earned.k[0] = "Type";
-    earned.v[0] = "GamePlay";
-    earned.k[1] = "Source";
-    earned.v[1] = "WordHuntChallenge";
-    earned.nk[0] = "Zandri";
-    earned.nv[0] = coins;
-    earned.value = coins;
-    earned.hasValue = true;
-    post(earned);
+    postZandriEarned("WordHuntChallenge", coins);
     StatsManager::getInstance()->updateTheQuestionNumbers(gameId);
     LoadNextPuzzle();
 }
@@ -693,15 +683,7 @@ void RushHudLayer::OnHintButtonPressed() {
         return;
     }
     if (answers != nullptr && wallet()->getCoinCount() > 24 && answers->doHint()) {
-        FirEvent spent;
-        spent.name = "ZandriSpent";
-        spent.k[1] = "Source";
-        spent.v[1] = "WordHuntChallengeHint";
-        spent.nk[1] = "Zandri";
-        spent.nv[1] = kPrice;
-        spent.value = kPrice;
-        spent.hasValue = true;
-        post(spent);
+        postZandriSpent("WordHuntChallengeHint", kPrice);
         m_iHintsUsed += 1;
         session()->UpdateCollectedItem(CollectedItemType_Hints, 1);
         wallet()->addCoins(-kPrice, COIN_USED_FOR_HINTS, eGame_None);
