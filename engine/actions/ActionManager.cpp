@@ -68,7 +68,9 @@ struct ActionManager::Impl {
 
     void compactIfIdle(bool force) {
         if (updateDepth > 0 || deadCount == 0) return;
-        if (!force && deadCount < 64 && deadCount * 2 < order.size()) return;
+        // Only once the dead are half the list, so each removal costs O(1)
+        // amortised however many actions run.
+        if (!force && deadCount * 2 < order.size()) return;
         order.erase(std::remove_if(order.begin(), order.end(),
                                    [](const std::unique_ptr<Entry>& e) { return !e->alive; }),
                     order.end());

@@ -1,6 +1,7 @@
 #include "engine/base/EventDispatcher.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/base/Director.h"
@@ -11,31 +12,64 @@
 namespace engine {
 
 struct EventDispatcher::ListenerList {
-    // Registered listeners of one ID in registration order; each retained.
+    // Registered listeners of one ID in registration order, each retained,
+    // each at its m_slot; a removed one leaves a hole (null) until the list
+    // is compacted, so removal costs O(1).
     std::vector<EventListener*> listeners;
+    std::size_t holes = 0;
+    bool lists(const EventListener* l) const { return l->m_slot < listeners.size() && listeners[l->m_slot] == l; }
+    void take(std::size_t slot) {
+        listeners[slot] = nullptr;
+        ++holes;
+    }
+    // Drops the holes once they are half the list.
+    void compact() {
+        if (holes == 0 || holes * 2 < listeners.size()) return;
+        std::size_t n = 0;
+        for (EventListener* l : listeners) {
+            if (!l) continue;
+            l->m_slot = n;
+            listeners[n++] = l;
+        }
+        listeners.resize(n);
+        holes = 0;
+    }
+    bool empty() const { return listeners.size() == holes; }
+    // The delivery order, valid while `cached` and, when it ranks scene-graph
+    // listeners against each other, while the graph is the one it was built
+    // on.
+    Ordered ordered;
+    bool cached = false;
+    bool dependsOnGraph = false;
+    GraphKey builtOn;
 };
 
 namespace {
 
-// Visit order of every node under the running scene (a transition shows its
-// outgoing scene, then its incoming one).
-void collectVisitOrder(const Node* node, std::unordered_map<const Node*, std::size_t>& order) {
+// Visit order of the nodes that carry listeners (a transition shows its
+// outgoing scene, then itself, then its incoming one): each node's rank is
+// its place in the visit of the running scene; nodes outside keep `outside`.
+void rankVisitOrder(const Node* node, std::unordered_map<const Node*, std::size_t>& rank, std::size_t outside,
+                    std::size_t& next) {
     const auto& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectVisitOrder(children[i], order);
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) collectVisitOrder(children[i], order);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankVisitOrder(children[i], rank, outside, next);
+    auto it = rank.find(node);
+    if (it != rank.end() && it->second == outside) it->second = next;
+    ++next;
+    for (; i < children.size(); ++i) rankVisitOrder(children[i], rank, outside, next);
 }
 
-void collectSceneVisitOrder(std::unordered_map<const Node*, std::size_t>& order) {
+void rankSceneVisitOrder(std::unordered_map<const Node*, std::size_t>& rank, std::size_t outside) {
     Scene* running = Director::getInstance()->getRunningScene();
     if (!running) return;
+    std::size_t next = 0;
     if (auto* transition = dynamic_cast<TransitionScene*>(running)) {
-        if (transition->getOutScene()) collectVisitOrder(transition->getOutScene(), order);
-        collectVisitOrder(transition, order);
-        if (transition->getInScene()) collectVisitOrder(transition->getInScene(), order);
+        if (transition->getOutScene()) rankVisitOrder(transition->getOutScene(), rank, outside, next);
+        rankVisitOrder(transition, rank, outside, next);
+        if (transition->getInScene()) rankVisitOrder(transition->getInScene(), rank, outside, next);
     } else {
-        collectVisitOrder(running, order);
+        rankVisitOrder(running, rank, outside, next);
     }
 }
 
@@ -77,6 +111,25 @@ EventDispatcher::ListenerList* EventDispatcher::listFor(const EventListener::Lis
     return slot.get();
 }
 
+EventDispatcher::GraphKey EventDispatcher::currentGraphKey() {
+    GraphKey key;
+    key.changes = Node::getGraphChangeCount();
+    Scene* running = Director::getInstance()->getRunningScene();
+    key.running = running;
+    if (auto* transition = dynamic_cast<TransitionScene*>(running)) {
+        key.out = transition->getOutScene();
+        key.in = transition->getInScene();
+    }
+    return key;
+}
+
+void EventDispatcher::invalidateOrder(const EventListener* listener) {
+    if (ListenerList* list = listFor(listener->getListenerID(), false)) {
+        list->cached = false;
+        list->ordered.reset();  // a dispatch under way keeps its own
+    }
+}
+
 // --- registration ----------------------------------------------------------------
 
 void EventDispatcher::addListener(EventListener* listener) {
@@ -90,7 +143,17 @@ void EventDispatcher::addListener(EventListener* listener) {
 }
 
 void EventDispatcher::forceAdd(EventListener* listener) {
-    listFor(listener->getListenerID(), true)->listeners.push_back(listener);
+    ListenerList* list = listFor(listener->getListenerID(), true);
+    if (!list->lists(listener)) {
+        listener->m_slot = list->listeners.size();
+        list->listeners.push_back(listener);
+        invalidateOrder(listener);
+    } else {
+        // Added twice while a dispatch ran (removed and added again between):
+        // listed once, so one reference is one too many. The list keeps it
+        // alive.
+        listener->release();
+    }
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -99,7 +162,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->m_fixedPriority = 0;
     listener->m_paused = false;
     addListener(listener);
-    ++m_nodeListeners[node];
+    m_nodeListeners[node].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -124,10 +187,16 @@ void EventDispatcher::markRemoved(EventListener* listener) {
     listener->m_registered = false;
     if (listener->m_node) {
         auto it = m_nodeListeners.find(listener->m_node);
-        if (it != m_nodeListeners.end() && --it->second == 0) m_nodeListeners.erase(it);
+        if (it != m_nodeListeners.end()) {
+            auto& mine = it->second;
+            mine.erase(std::remove(mine.begin(), mine.end(), listener), mine.end());
+            if (mine.empty()) m_nodeListeners.erase(it);
+        }
     }
+    invalidateOrder(listener);
     if (m_dispatchDepth > 0) {
         m_needsCleanup = true;
+        m_removedDuringDispatch.push_back(listener);
         return;
     }
     // Not dispatching: take it out now. Erase before releasing, since the
@@ -138,9 +207,9 @@ void EventDispatcher::markRemoved(EventListener* listener) {
         m_toAdd.erase(pending);
         found = true;
     } else if (ListenerList* list = listFor(listener->getListenerID(), false)) {
-        auto it = std::find(list->listeners.begin(), list->listeners.end(), listener);
-        if (it != list->listeners.end()) {
-            list->listeners.erase(it);
+        if (list->lists(listener)) {
+            list->take(listener->m_slot);
+            list->compact();
             found = true;
         }
     }
@@ -164,12 +233,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     if (!target) return;
     std::vector<EventListener*> doomed;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
-        if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
-        for (auto& kv : m_lists)
-            for (EventListener* l : kv.second->listeners)
-                if (l->m_registered && l->m_node == node) doomed.push_back(l);
-        for (EventListener* l : m_toAdd)
-            if (l->m_registered && l->m_node == node) doomed.push_back(l);
+        auto it = m_nodeListeners.find(node);
+        if (it != m_nodeListeners.end()) doomed.insert(doomed.end(), it->second.begin(), it->second.end());
     });
     for (EventListener* l : doomed)
         if (l->m_registered) markRemoved(l);
@@ -179,7 +244,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& customEventN
     std::vector<EventListener*> doomed;
     if (ListenerList* list = listFor(customEventName, false))
         for (EventListener* l : list->listeners)
-            if (l->m_registered) doomed.push_back(l);
+            if (l && l->m_registered) doomed.push_back(l);
     for (EventListener* l : m_toAdd)
         if (l->m_registered && l->getListenerID() == customEventName) doomed.push_back(l);
     for (EventListener* l : doomed)
@@ -190,7 +255,7 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     std::vector<EventListener*> doomed;
     for (auto& kv : m_lists)
         for (EventListener* l : kv.second->listeners)
-            if (l->m_registered && l->getType() == type) doomed.push_back(l);
+            if (l && l->m_registered && l->getType() == type) doomed.push_back(l);
     for (EventListener* l : m_toAdd)
         if (l->m_registered && l->getType() == type) doomed.push_back(l);
     for (EventListener* l : doomed)
@@ -201,7 +266,7 @@ void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> doomed;
     for (auto& kv : m_lists)
         for (EventListener* l : kv.second->listeners)
-            if (l->m_registered) doomed.push_back(l);
+            if (l && l->m_registered) doomed.push_back(l);
     for (EventListener* l : m_toAdd)
         if (l->m_registered) doomed.push_back(l);
     for (EventListener* l : doomed)
@@ -212,12 +277,9 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
     if (!target) return;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
-        if (m_nodeListeners.find(node) == m_nodeListeners.end()) return;
-        for (auto& kv : m_lists)
-            for (EventListener* l : kv.second->listeners)
-                if (l->m_node == node) l->m_paused = paused;
-        for (EventListener* l : m_toAdd)
-            if (l->m_node == node) l->m_paused = paused;
+        auto it = m_nodeListeners.find(node);
+        if (it == m_nodeListeners.end()) return;
+        for (EventListener* l : it->second) l->m_paused = paused;
     });
 }
 
@@ -232,17 +294,22 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->m_node) return;
     listener->m_fixedPriority = fixedPriority;
+    invalidateOrder(listener);
 }
 
 void EventDispatcher::cleanup() {
     m_needsCleanup = false;
     std::vector<EventListener*> dead;
-    for (auto& kv : m_lists) {
-        auto& v = kv.second->listeners;
-        auto it = std::stable_partition(v.begin(), v.end(), [](EventListener* l) { return l->m_registered; });
-        dead.insert(dead.end(), it, v.end());
-        v.erase(it, v.end());
+    std::vector<EventListener*> removed;
+    removed.swap(m_removedDuringDispatch);
+    for (EventListener* l : removed) {
+        ListenerList* list = listFor(l->getListenerID(), false);
+        if (!list || !list->lists(l)) continue;  // pending, or gone already
+        list->take(l->m_slot);
+        invalidateOrder(l);
+        dead.push_back(l);
     }
+    for (auto& kv : m_lists) kv.second->compact();
     std::vector<EventListener*> added;
     added.swap(m_toAdd);
     for (EventListener* l : added) {
@@ -252,7 +319,7 @@ void EventDispatcher::cleanup() {
             dead.push_back(l);
     }
     for (EventListener* l : dead) {
-        l->m_node = nullptr;
+        if (!l->m_registered) l->m_node = nullptr;  // unless it was added again meanwhile
         l->release();
     }
 }
@@ -267,7 +334,7 @@ std::size_t EventDispatcher::getListenerCount() const {
     std::size_t n = 0;
     for (auto& kv : m_lists)
         for (EventListener* l : kv.second->listeners)
-            if (l->m_registered) ++n;
+            if (l && l->m_registered) ++n;
     for (EventListener* l : m_toAdd)
         if (l->m_registered) ++n;
     return n;
@@ -278,7 +345,7 @@ std::size_t EventDispatcher::getListenerCount(const EventListener::ListenerID& l
     auto it = m_lists.find(listenerID);
     if (it != m_lists.end())
         for (EventListener* l : it->second->listeners)
-            if (l->m_registered) ++n;
+            if (l && l->m_registered) ++n;
     for (EventListener* l : m_toAdd)
         if (l->m_registered && l->getListenerID() == listenerID) ++n;
     return n;
@@ -292,14 +359,18 @@ bool EventDispatcher::isDeliverable(EventListener* l) const {
     return true;
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(const EventListener::ListenerID& id) {
-    std::vector<EventListener*> out;
+EventDispatcher::Ordered EventDispatcher::orderedListeners(const EventListener::ListenerID& id) {
     ListenerList* list = listFor(id, false);
-    if (!list || list->listeners.empty()) return out;
+    if (!list || list->empty()) return nullptr;
+    if (list->cached) {
+        if (!list->dependsOnGraph) return list->ordered;
+        const GraphKey key = currentGraphKey();
+        if (key == list->builtOn) return list->ordered;
+    }
 
     std::vector<EventListener*> negative, graph, positive;
-    for (EventListener* l : list->listeners) {
-        if (!l->m_registered) continue;
+    for (EventListener* l : list->listeners) {  // registration order
+        if (!l || !l->m_registered) continue;
         if (l->m_node)
             graph.push_back(l);
         else if (l->m_fixedPriority < 0)
@@ -308,34 +379,36 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const EventListene
             positive.push_back(l);
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) {
-        if (a->m_fixedPriority != b->m_fixedPriority) return a->m_fixedPriority < b->m_fixedPriority;
-        return a->m_order < b->m_order;
+        return a->m_fixedPriority < b->m_fixedPriority;
     };
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
-    if (graph.size() > 1) {
-        std::unordered_map<const Node*, std::size_t> order;
-        collectSceneVisitOrder(order);
-        const std::size_t outside = order.size();  // running nodes outside the scene go behind it
-        auto rank = [&](const EventListener* l) {
-            auto it = order.find(l->m_node);
-            return it == order.end() ? outside : it->second;
-        };
+    list->dependsOnGraph = graph.size() > 1;
+    if (list->dependsOnGraph) {
+        list->builtOn = currentGraphKey();
+        // Running nodes outside the scene go behind it.
+        const std::size_t outside = static_cast<std::size_t>(-1);
+        std::unordered_map<const Node*, std::size_t> rank;
+        rank.reserve(graph.size());
+        for (const EventListener* l : graph) rank.emplace(l->m_node, outside);
+        rankSceneVisitOrder(rank, outside);
+        // Front-most (visited last) first; equals keep registration order.
         std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
-            std::size_t ra = rank(a), rb = rank(b);
-            if (ra != rb) {
-                if (ra == outside) return false;
-                if (rb == outside) return true;
-                return ra > rb;  // front-most (visited last) first
-            }
-            return a->m_order < b->m_order;
+            const std::size_t ra = rank.find(a->m_node)->second, rb = rank.find(b->m_node)->second;
+            if (ra == rb) return false;
+            if (ra == outside) return false;
+            if (rb == outside) return true;
+            return ra > rb;
         });
     }
-    out.reserve(negative.size() + graph.size() + positive.size());
-    out.insert(out.end(), negative.begin(), negative.end());
-    out.insert(out.end(), graph.begin(), graph.end());
-    out.insert(out.end(), positive.begin(), positive.end());
-    return out;
+    auto out = std::make_shared<std::vector<EventListener*>>();
+    out->reserve(negative.size() + graph.size() + positive.size());
+    out->insert(out->end(), negative.begin(), negative.end());
+    out->insert(out->end(), graph.begin(), graph.end());
+    out->insert(out->end(), positive.begin(), positive.end());
+    list->ordered = std::move(out);
+    list->cached = true;
+    return list->ordered;
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
@@ -350,7 +423,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
             case Event::Type::KEYBOARD: {
                 auto* key = static_cast<EventKeyboard*>(event);
                 if (m_inputBlocked || !EventKeyboard::isValidKeyCode(key->getKeyCode())) break;
-                for (EventListener* l : orderedListeners(EventListenerKeyboard::LISTENER_ID)) {
+                const Ordered ordered = orderedListeners(EventListenerKeyboard::LISTENER_ID);
+                if (!ordered) break;
+                for (EventListener* l : *ordered) {
                     if (!isDeliverable(l)) continue;
                     event->setCurrentTarget(l->m_node);
                     if (l->m_onEvent) l->m_onEvent(event);
@@ -368,7 +443,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
                     id = idForType(event->getType() == Event::Type::MOUSE ? EventListener::Type::MOUSE
                                    : event->getType() == Event::Type::FOCUS ? EventListener::Type::FOCUS
                                                                              : EventListener::Type::GAME_CONTROLLER);
-                for (EventListener* l : orderedListeners(id)) {
+                const Ordered ordered = orderedListeners(id);
+                if (!ordered) break;
+                for (EventListener* l : *ordered) {
                     if (!isDeliverable(l)) continue;
                     event->setCurrentTarget(l->m_node);
                     if (l->m_onEvent) l->m_onEvent(event);
@@ -389,15 +466,19 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
-    const std::vector<Touch*> touches = event->getTouches();
+    const std::vector<Touch*>& touches = event->getTouches();
     if (touches.empty()) return;
     const EventTouch::EventCode code = event->getEventCode();
-    std::vector<Touch*> remaining = touches;
+    // Only all-at-once listeners need the touches nobody swallowed.
+    const ListenerList* allAtOnce = listFor(EventListenerTouchAllAtOnce::LISTENER_ID, false);
+    const bool keepRemaining = allAtOnce && !allAtOnce->empty();
+    std::vector<Touch*> remaining;
+    if (keepRemaining) remaining = touches;
 
-    const std::vector<EventListener*> oneByOne = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
-    if (!oneByOne.empty()) {
+    const Ordered oneByOne = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
+    if (oneByOne) {
         for (Touch* touch : touches) {
-            for (EventListener* base : oneByOne) {
+            for (EventListener* base : *oneByOne) {
                 auto* l = static_cast<EventListenerTouchOneByOne*>(base);
                 const bool deliverable = isDeliverable(l);
                 bool claimed = false;
@@ -426,7 +507,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                     }
                 }
                 if (claimed && l->m_swallow) {
-                    remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+                    if (keepRemaining)
+                        remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
                     break;
                 }
                 if (event->isStopped()) return;
@@ -436,7 +518,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     }
 
     if (remaining.empty()) return;
-    for (EventListener* base : orderedListeners(EventListenerTouchAllAtOnce::LISTENER_ID)) {
+    const Ordered all = orderedListeners(EventListenerTouchAllAtOnce::LISTENER_ID);
+    if (!all) return;
+    for (EventListener* base : *all) {
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base);
         if (!isDeliverable(l)) continue;
         event->setCurrentTarget(l->m_node);

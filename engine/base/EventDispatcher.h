@@ -20,6 +20,13 @@
 // true from onTouchBegan swallows; MOVED/ENDED/CANCELLED go only to the
 // listeners that claimed the touch (a swallowing claimer still keeps it from
 // later ones). All-at-once listeners then get the touches nobody swallowed.
+//
+// Cost: the delivery order of each listener type is kept until a listener
+// of that type comes or goes, a fixed priority changes, or the scene graph
+// changes (Node::getGraphChangeCount, the running scene); a dispatch with the
+// order cached walks the listeners and allocates nothing. Adding, removing
+// and pausing listeners cost O(1) amortised per listener, so tearing down N
+// nodes that listen is linear in N.
 
 #include <cstdint>
 #include <functional>
@@ -80,13 +87,31 @@ public:
 
 private:
     struct ListenerList;
+    // Listeners of one ID in delivery order, shared so that a dispatch keeps
+    // its own while the cache is rebuilt under it.
+    using Ordered = std::shared_ptr<const std::vector<EventListener*>>;
+    // What a cached scene-graph order depends on.
+    struct GraphKey {
+        std::uint64_t changes = 0;
+        const Node* running = nullptr;
+        const Node* out = nullptr;
+        const Node* in = nullptr;
+        bool operator==(const GraphKey& o) const {
+            return changes == o.changes && running == o.running && out == o.out && in == o.in;
+        }
+    };
+    static GraphKey currentGraphKey();
+
     ListenerList* listFor(const EventListener::ListenerID& id, bool create);
     void addListener(EventListener* listener);
     void forceAdd(EventListener* listener);
     void cleanup();
     void markRemoved(EventListener* listener);
-    // Listeners in delivery order for one ID (never includes removed ones).
-    std::vector<EventListener*> orderedListeners(const EventListener::ListenerID& id);
+    void invalidateOrder(const EventListener* listener);
+    // Listeners in delivery order for one ID (never includes removed ones),
+    // or null when there are none. Cached until the listeners, a priority or
+    // the scene graph change.
+    Ordered orderedListeners(const EventListener::ListenerID& id);
     void dispatchTouchEvent(EventTouch* event);
     bool isDeliverable(EventListener* listener) const;
     template <typename Fn>
@@ -95,9 +120,12 @@ private:
 
     std::unordered_map<EventListener::ListenerID, std::unique_ptr<ListenerList>> m_lists;
     std::vector<EventListener*> m_toAdd;  // retained; added after the outermost dispatch
-    // Registered scene-graph listeners per node: most nodes have none, and
-    // every destroyed node asks.
-    std::unordered_map<const Node*, std::size_t> m_nodeListeners;
+    // Removed during a dispatch; taken out of their lists after the
+    // outermost dispatch.
+    std::vector<EventListener*> m_removedDuringDispatch;
+    // Registered scene-graph listeners per node (pending ones included):
+    // most nodes have none, and every destroyed node asks.
+    std::unordered_map<const Node*, std::vector<EventListener*>> m_nodeListeners;
     int m_dispatchDepth = 0;
     bool m_enabled = true;
     bool m_inputBlocked = false;

@@ -4,6 +4,7 @@
 // priority (negative ones before the scene graph, positive ones after).
 // The dispatcher retains a registered listener; it does not retain the node.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ private:
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
     std::uint64_t m_order = 0;  // registration order among equals
+    std::size_t m_slot = 0;     // its place in the dispatcher's list of its ID
 };
 
 class EventListenerTouchOneByOne : public EventListener {

@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 std::uint64_t g_orderOfArrival = 0;
+std::uint64_t g_graphChanges = 0;
 
 // Children of a node, retained while a life-cycle call runs over them, so a
 // callback that removes a sibling (or the child itself) cannot free a node the
@@ -104,6 +105,7 @@ void Node::insertChild(Node* child, int z) {
     child->markTransformDirty();
     m_children.push_back(child);
     m_childrenDirty = true;
+    ++g_graphChanges;
 
     if (m_cascadeOpacity) child->updateDisplayedOpacity(m_displayedOpacity);
     if (m_cascadeColor) child->updateDisplayedColor(m_displayedColor);
@@ -166,6 +168,7 @@ void Node::detachChild(Node* child, bool doCleanup) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it != m_children.end() && child->m_parent == this) {
         m_children.erase(it);
+        ++g_graphChanges;
         child->m_parent = nullptr;
         child->markTransformDirty();
         child->release();  // the parent's reference
@@ -188,6 +191,7 @@ void Node::removeAllChildrenWithCleanup(bool doCleanup) {
     std::vector<Node*> children;
     children.swap(m_children);
     m_childrenDirty = false;
+    ++g_graphChanges;
     for (Node* child : children) {
         // Detached before its hooks run: a hook that removes the child from
         // its parent again finds nothing to do.
@@ -207,6 +211,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = ++g_orderOfArrival;
     m_childrenDirty = true;
+    ++g_graphChanges;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -215,6 +220,8 @@ void Node::setLocalZOrder(int z) {
     else
         m_localZOrder = z;
 }
+
+std::uint64_t Node::getGraphChangeCount() { return g_graphChanges; }
 
 Scene* Node::getScene() const {
     const Node* top = this;

@@ -65,6 +65,10 @@ public:
     virtual void reorderChild(Node* child, int localZOrder);
     // The scene this node is under, or null.
     Scene* getScene() const;
+    // Counts every change to any node's children or to their drawing order
+    // (add, remove, reorder), so that whoever keeps a visit order of a tree
+    // can tell when it went stale.
+    static std::uint64_t getGraphChangeCount();
 
     // --- identity ---------------------------------------------------------
     int getTag() const { return m_tag; }

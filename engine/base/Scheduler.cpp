@@ -10,13 +10,29 @@ namespace engine {
 namespace {
 // Float rounding allowance of the timer comparisons (seconds).
 constexpr double kTimeEpsilon = 1e-6;
+
+// Drops the removed entries of `list`, keeping the order of the rest. The
+// callbacks they still hold (those retired during a pass) move to
+// `callbacks`, for the caller to destroy once the lists are sound; the rest
+// of an entry is plain data.
+template <typename Entry>
+void dropRemoved(std::vector<std::unique_ptr<Entry>>& list, std::vector<ccSchedulerFunc>& callbacks) {
+    for (auto& e : list) {
+        if (e->removed && e->fn) {
+            callbacks.emplace_back();
+            callbacks.back().swap(e->fn);
+        }
+    }
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->removed; }), list.end());
+}
 }  // namespace
 
 struct Scheduler::UpdateEntry {
     const void* target = nullptr;
     ccSchedulerFunc fn;
     int priority = 0;
-    std::uint64_t sequence = 0;
+    bool paused = false;   // mirrors the target's state
+    bool pending = false;  // added during a pass, not in a bucket yet
     bool removed = false;
 };
 
@@ -33,101 +49,175 @@ struct Scheduler::Timer {
     double elapsed = 0.0;
     bool inDelay = false;
     bool firstPass = true;  // counts as elapsed 0 (the one time base)
+    bool paused = false;    // mirrors the target's state
     bool removed = false;
 
-    bool matches(const void* t, SEL_SCHEDULE sel, const std::string* k) const {
-        if (removed || target != t) return false;
+    bool matches(SEL_SCHEDULE sel, const std::string* k) const {
         if (k) return selector == nullptr && key == *k;
         return selector != nullptr && selector == sel;
     }
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
 
-void Scheduler::track(const void* target) { ++m_liveEntries[target]; }
-
-namespace {
-void untrack(std::unordered_map<const void*, std::size_t>& live, const void* target) {
-    auto it = live.find(target);
-    if (it == live.end()) return;
-    if (--it->second == 0) live.erase(it);
+Scheduler::~Scheduler() {
+    // Emptied before the entries go: destroying a callback may release
+    // objects that call back in here.
+    auto updates = std::move(m_updates);
+    auto updatesAdded = std::move(m_updatesAdded);
+    auto timers = std::move(m_timers);
+    auto timersAdded = std::move(m_timersAdded);
+    m_updates.clear();
+    m_updatesAdded.clear();
+    m_timers.clear();
+    m_timersAdded.clear();
+    m_targets.clear();
 }
-}  // namespace
 
-void Scheduler::retire(UpdateEntry* entry) {
-    if (entry->removed) return;
+// --- targets ---------------------------------------------------------------
+
+const Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? nullptr : &it->second;
+}
+
+void Scheduler::dropRecordIfUnused(Targets::iterator it) {
+    const TargetRecord& r = it->second;
+    if (!r.update && r.timers.empty() && !r.paused) m_targets.erase(it);
+}
+
+void Scheduler::setPaused(TargetRecord& record, bool paused) {
+    if (record.paused == paused) return;
+    record.paused = paused;
+    if (record.update) record.update->paused = paused;
+    for (Timer* t : record.timers) t->paused = paused;
+}
+
+ccSchedulerFunc Scheduler::retire(UpdateEntry* entry, TargetRecord& record) {
+    ccSchedulerFunc doomed;
+    if (entry->removed) return doomed;
     entry->removed = true;
-    m_needsCompact = true;
-    untrack(m_liveEntries, entry->target);
+    if (entry->priority != PRIORITY_SYSTEM) --m_liveUpdates;
+    if (record.update == entry) record.update = nullptr;
+    if (!entry->pending) ++m_updates[entry->priority].dead;
+    if (!m_updating) doomed.swap(entry->fn);
+    return doomed;
 }
 
-void Scheduler::retire(Timer* timer) {
-    if (timer->removed) return;
+ccSchedulerFunc Scheduler::retire(Timer* timer, TargetRecord& record) {
+    ccSchedulerFunc doomed;
+    if (timer->removed) return doomed;
     timer->removed = true;
-    m_needsCompact = true;
-    untrack(m_liveEntries, timer->target);
+    --m_liveTimers;
+    ++m_deadTimers;
+    auto& list = record.timers;
+    list.erase(std::remove(list.begin(), list.end(), timer), list.end());
+    if (!m_updating) doomed.swap(timer->fn);
+    return doomed;
+}
+
+void Scheduler::compactUpdates(int priority, bool force) {
+    if (m_updating) return;
+    auto it = m_updates.find(priority);
+    if (it == m_updates.end()) return;
+    UpdateBucket& bucket = it->second;
+    if (bucket.dead == 0 || (!force && bucket.dead * 2 < bucket.entries.size())) return;
+    std::vector<ccSchedulerFunc> callbacks;
+    dropRemoved(bucket.entries, callbacks);
+    bucket.dead = 0;
+    if (bucket.entries.empty()) m_updates.erase(it);
+    // `callbacks` are destroyed here, after the lists are sound.
+}
+
+void Scheduler::compactTimers(bool force) {
+    if (m_updating) return;
+    if (m_deadTimers == 0 || (!force && m_deadTimers * 2 < m_timers.size())) return;
+    std::vector<ccSchedulerFunc> callbacks;
+    dropRemoved(m_timers, callbacks);
+    dropRemoved(m_timersAdded, callbacks);
+    m_deadTimers = 0;
+}
+
+void Scheduler::compactAll() {
+    if (m_updating) return;
+    std::vector<ccSchedulerFunc> callbacks;
+    for (auto it = m_updates.begin(); it != m_updates.end();) {
+        if (it->second.dead > 0) {
+            dropRemoved(it->second.entries, callbacks);
+            it->second.dead = 0;
+        }
+        if (it->second.entries.empty())
+            it = m_updates.erase(it);
+        else
+            ++it;
+    }
+    dropRemoved(m_updatesAdded, callbacks);
+    compactTimers(true);
 }
 
 // --- updates -------------------------------------------------------------
 
+void Scheduler::appendUpdate(std::unique_ptr<UpdateEntry> entry) {
+    // Scheduling order is append order: an entry scheduled later never goes
+    // before one of its priority scheduled earlier.
+    entry->pending = false;
+    m_updates[entry->priority].entries.push_back(std::move(entry));
+}
+
 void Scheduler::scheduleUpdateFunction(void* target, ccSchedulerFunc fn, int priority, bool paused) {
     if (!target || !fn) return;
-    if (paused) m_paused.insert(target);
-    auto findIn = [&](std::vector<std::unique_ptr<UpdateEntry>>& list) -> UpdateEntry* {
-        for (auto& e : list)
-            if (!e->removed && e->target == target) return e.get();
-        return nullptr;
-    };
-    UpdateEntry* existing = findIn(m_updates);
-    if (!existing) existing = findIn(m_updatesAdded);
-    if (existing) {
+    ccSchedulerFunc doomed;
+    TargetRecord& record = m_targets[target];
+    if (paused) setPaused(record, true);
+    if (UpdateEntry* existing = record.update) {
         if (existing->priority == priority) {
+            if (m_updating) {
+                // It may be the update that is running.
+                std::swap(doomed, existing->fn);
+                m_doomedDuringPass.push_back(std::move(doomed));
+            }
             existing->fn = std::move(fn);
             return;
         }
-        // Another priority: move it (a fresh entry keeps the sort simple).
-        retire(existing);
+        // Another priority: move it (a fresh entry goes last in its priority).
+        doomed = retire(existing, record);
     }
+    TargetRecord& r = record;
     auto entry = std::make_unique<UpdateEntry>();
     entry->target = target;
     entry->fn = std::move(fn);
     entry->priority = priority;
-    entry->sequence = ++m_sequence;
-    track(target);
+    entry->paused = r.paused;
+    r.update = entry.get();
+    if (priority != PRIORITY_SYSTEM) ++m_liveUpdates;
     if (m_updating) {
+        entry->pending = true;
         m_updatesAdded.push_back(std::move(entry));
         return;
     }
-    if (m_needsCompact) compact();
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
-                                [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
-                                    if (a->priority != b->priority) return a->priority < b->priority;
-                                    return a->sequence < b->sequence;
-                                });
-    m_updates.insert(pos, std::move(entry));
+    appendUpdate(std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (auto* list : {&m_updates, &m_updatesAdded})
-        for (auto& e : *list)
-            if (!e->removed && e->target == target) retire(e.get());
-    if (!m_updating) compact();
+    auto it = m_targets.find(target);
+    if (it == m_targets.end() || !it->second.update) return;
+    const int priority = it->second.update->priority;
+    ccSchedulerFunc doomed = retire(it->second.update, it->second);
+    dropRecordIfUnused(it);
+    compactUpdates(priority, false);
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    for (auto* list : {&m_updates, &m_updatesAdded})
-        for (auto& e : *list)
-            if (!e->removed && e->target == target) return true;
-    return false;
+    const TargetRecord* r = findRecord(target);
+    return r && r->update;
 }
 
 // --- timers ----------------------------------------------------------------
 
-Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const {
-    for (auto* list : {&m_timers, &m_timersAdded})
-        for (auto& t : *list)
-            if (t->matches(target, selector, key)) return t.get();
+Scheduler::Timer* Scheduler::findTimer(const TargetRecord* record, SEL_SCHEDULE selector, const std::string* key) {
+    if (!record) return nullptr;
+    for (Timer* t : record->timers)
+        if (t->matches(selector, key)) return t;
     return nullptr;
 }
 
@@ -135,9 +225,10 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, float interval, unsigned 
                          bool paused) {
     if (interval < 0.f) interval = 0.f;
     if (delay < 0.f) delay = 0.f;
-    if (paused) m_paused.insert(timer->target);
+    TargetRecord& record = m_targets[timer->target];
+    if (paused) setPaused(record, true);
     const std::string* key = timer->selector ? nullptr : &timer->key;
-    if (Timer* existing = findTimer(timer->target, timer->selector, key)) {
+    if (Timer* existing = findTimer(&record, timer->selector, key)) {
         existing->interval = interval;
         return;
     }
@@ -145,7 +236,9 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, float interval, unsigned 
     timer->delay = delay;
     timer->repeat = repeat;
     timer->inDelay = delay > 0.f;
-    track(timer->target);
+    timer->paused = record.paused;
+    record.timers.push_back(timer.get());
+    ++m_liveTimers;
     if (m_updating)
         m_timersAdded.push_back(std::move(timer));
     else
@@ -181,104 +274,99 @@ void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float in
     schedule(callback, target, interval, kRepeatForever, 0.f, paused, key);
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) {
-    if (Timer* t = findTimer(target, selector, nullptr)) {
-        retire(t);
-        if (!m_updating) compact();
-    }
+void Scheduler::unscheduleTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    Timer* t = findTimer(&it->second, selector, key);
+    if (!t) return;
+    ccSchedulerFunc doomed = retire(t, it->second);
+    dropRecordIfUnused(it);
+    compactTimers(false);
 }
 
-void Scheduler::unschedule(const std::string& key, const void* target) {
-    if (Timer* t = findTimer(target, nullptr, &key)) {
-        retire(t);
-        if (!m_updating) compact();
-    }
-}
+void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) { unscheduleTimer(target, selector, nullptr); }
+
+void Scheduler::unschedule(const std::string& key, const void* target) { unscheduleTimer(target, nullptr, &key); }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    return findTimer(target, selector, nullptr) != nullptr;
+    return findTimer(findRecord(target), selector, nullptr) != nullptr;
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    return findTimer(target, nullptr, &key) != nullptr;
+    return findTimer(findRecord(target), nullptr, &key) != nullptr;
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    if (!target || m_liveEntries.find(target) == m_liveEntries.end()) return;
-    for (auto* list : {&m_timers, &m_timersAdded})
-        for (auto& t : *list)
-            if (!t->removed && t->target == target) retire(t.get());
-    for (auto* list : {&m_updates, &m_updatesAdded})
-        for (auto& e : *list)
-            if (!e->removed && e->target == target) retire(e.get());
-    if (!m_updating) compact();
+    unscheduleAllForTarget(target, false);
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target, bool forget) {
+    if (!target) return;
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    TargetRecord& r = it->second;
+    UpdateEntry* update = r.update;
+    // Most targets have an update and a timer or two: their callbacks wait
+    // here, without an allocation, until the scheduler is sound again.
+    constexpr std::size_t kInline = 4;
+    ccSchedulerFunc inlineDoomed[kInline];
+    std::vector<ccSchedulerFunc> moreDoomed;
+    std::size_t n = 0;
+    auto keep = [&](ccSchedulerFunc fn) {
+        if (n < kInline)
+            inlineDoomed[n++] = std::move(fn);
+        else
+            moreDoomed.push_back(std::move(fn));
+    };
+    if (update) keep(retire(update, r));
+    const bool hadTimers = !r.timers.empty();
+    while (!r.timers.empty()) keep(retire(r.timers.back(), r));
+    if (forget)
+        m_targets.erase(it);
+    else
+        dropRecordIfUnused(it);
+    if (update) compactUpdates(update->priority, false);
+    if (hadTimers) compactTimers(false);
 }
 
 void Scheduler::unscheduleAll() {
+    for (auto& kv : m_updates) {
+        for (auto& e : kv.second.entries) e->removed = true;
+        kv.second.dead = kv.second.entries.size();
+    }
+    for (auto& e : m_updatesAdded) e->removed = true;
     for (auto* list : {&m_timers, &m_timersAdded})
         for (auto& t : *list) t->removed = true;
-    for (auto* list : {&m_updates, &m_updatesAdded})
-        for (auto& e : *list) e->removed = true;
-    m_needsCompact = true;
-    m_paused.clear();
-    m_liveEntries.clear();
-    if (!m_updating) compact();
+    m_deadTimers = m_timers.size() + m_timersAdded.size();
+    m_targets.clear();
+    m_liveUpdates = 0;
+    m_liveTimers = 0;
+    compactAll();
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    if (target) m_paused.insert(target);
+    if (target) setPaused(m_targets[target], true);
 }
 
-void Scheduler::resumeTarget(const void* target) { m_paused.erase(target); }
-
-bool Scheduler::isTargetPaused(const void* target) const { return m_paused.count(target) != 0; }
-
-void Scheduler::forgetTarget(const void* target) {
-    unscheduleAllForTarget(target);
-    m_paused.erase(target);
+void Scheduler::resumeTarget(const void* target) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    setPaused(it->second, false);
+    dropRecordIfUnused(it);
 }
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    const TargetRecord* r = findRecord(target);
+    return r && r->paused;
+}
+
+void Scheduler::forgetTarget(const void* target) { unscheduleAllForTarget(target, true); }
 
 void Scheduler::performFunctionInEngineThread(std::function<void()> fn) { runOnEngineThread(std::move(fn)); }
 
-std::size_t Scheduler::getNumberOfUpdates() const {
-    std::size_t n = 0;
-    for (auto* list : {&m_updates, &m_updatesAdded})
-        for (auto& e : *list)
-            if (!e->removed && e->priority != PRIORITY_SYSTEM) ++n;
-    return n;
-}
+std::size_t Scheduler::getNumberOfUpdates() const { return m_liveUpdates; }
 
-std::size_t Scheduler::getNumberOfTimers() const {
-    std::size_t n = 0;
-    for (auto* list : {&m_timers, &m_timersAdded})
-        for (auto& t : *list)
-            if (!t->removed) ++n;
-    return n;
-}
-
-void Scheduler::compact() {
-    if (!m_needsCompact) return;
-    m_needsCompact = false;
-    // Entries are moved out before they are destroyed: destroying a callback
-    // may release objects whose destructors call back into the scheduler.
-    std::vector<std::unique_ptr<UpdateEntry>> deadUpdates;
-    std::vector<std::unique_ptr<Timer>> deadTimers;
-    auto splitUpdates = [&](std::vector<std::unique_ptr<UpdateEntry>>& list) {
-        auto it = std::stable_partition(list.begin(), list.end(), [](const auto& e) { return !e->removed; });
-        for (auto i = it; i != list.end(); ++i) deadUpdates.push_back(std::move(*i));
-        list.erase(it, list.end());
-    };
-    auto splitTimers = [&](std::vector<std::unique_ptr<Timer>>& list) {
-        auto it = std::stable_partition(list.begin(), list.end(), [](const auto& t) { return !t->removed; });
-        for (auto i = it; i != list.end(); ++i) deadTimers.push_back(std::move(*i));
-        list.erase(it, list.end());
-    };
-    splitUpdates(m_updates);
-    splitUpdates(m_updatesAdded);
-    splitTimers(m_timers);
-    splitTimers(m_timersAdded);
-    // deadUpdates / deadTimers are destroyed here, after the lists are sound.
-}
+std::size_t Scheduler::getNumberOfTimers() const { return m_liveTimers; }
 
 // --- the pass ----------------------------------------------------------------
 
@@ -287,17 +375,20 @@ void Scheduler::update(float dt) {
     dt *= m_timeScale;
     m_updating = true;
 
-    for (std::size_t i = 0; i < m_updates.size(); ++i) {
-        UpdateEntry* e = m_updates[i].get();
-        if (e->removed) continue;
-        if (!m_paused.empty() && m_paused.count(e->target)) continue;
-        e->fn(dt);
+    // Nothing joins or leaves these lists during the pass (additions wait in
+    // the *Added lists, removals leave holes), so indexes stay valid.
+    for (auto& kv : m_updates) {
+        auto& entries = kv.second.entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            UpdateEntry* e = entries[i].get();
+            if (e->removed || e->paused) continue;
+            e->fn(dt);
+        }
     }
 
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         Timer* t = m_timers[i].get();
-        if (t->removed) continue;
-        if (!m_paused.empty() && m_paused.count(t->target)) continue;
+        if (t->removed || t->paused) continue;
         if (t->firstPass)
             t->firstPass = false;
         else
@@ -315,7 +406,11 @@ void Scheduler::update(float dt) {
         if (t->repeat != kRepeatForever && t->timesFired > t->repeat) {
             // Gone before its last call, so the callback can schedule the same
             // key or selector afresh.
-            retire(t);
+            auto it = m_targets.find(t->target);
+            if (it != m_targets.end()) {
+                retire(t, it->second);
+                dropRecordIfUnused(it);
+            }
         }
         if (t->selector) {
             (t->ref->*(t->selector))(passed);
@@ -330,25 +425,21 @@ void Scheduler::update(float dt) {
     if (!m_updatesAdded.empty()) {
         auto added = std::move(m_updatesAdded);
         m_updatesAdded.clear();
-        for (auto& e : added) {
-            if (e->removed) continue;
-            auto pos = std::upper_bound(
-                m_updates.begin(), m_updates.end(), e,
-                [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
-                    if (a->priority != b->priority) return a->priority < b->priority;
-                    return a->sequence < b->sequence;
-                });
-            m_updates.insert(pos, std::move(e));
-        }
-        added.clear();
+        std::vector<ccSchedulerFunc> callbacks;
+        dropRemoved(added, callbacks);
+        for (auto& e : added) appendUpdate(std::move(e));
     }
     if (!m_timersAdded.empty()) {
         auto added = std::move(m_timersAdded);
         m_timersAdded.clear();
-        for (auto& t : added)
-            if (!t->removed) m_timers.push_back(std::move(t));
+        // Removed ones are counted as holes already and go with the compaction.
+        for (auto& t : added) m_timers.push_back(std::move(t));
     }
-    compact();
+    // The pass visited every entry already, so dropping the holes it left
+    // costs no more than the pass did.
+    compactAll();
+    auto doomed = std::move(m_doomedDuringPass);
+    m_doomedDuringPass.clear();
 }
 
 }  // namespace engine

@@ -48,14 +48,20 @@
 //     target only updates its interval (elapsed, repeat and callback stay).
 //   - Unscheduling from inside any callback, including the entry's own, takes
 //     effect at once and is safe.
+//
+// Cost: scheduling, unscheduling, pausing and resuming cost O(1) amortised
+// per call (plus the few entries of the one target), so tearing down a tree
+// of N nodes with updates and timers is linear in N; a pass is linear in the
+// number of entries.
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Node.h"
@@ -134,28 +140,62 @@ public:
 private:
     struct UpdateEntry;
     struct Timer;
+    // Everything the scheduler holds for one target, so that every call
+    // about a target costs one lookup and a walk over that target's own few
+    // entries, whatever the number of targets.
+    struct TargetRecord {
+        UpdateEntry* update = nullptr;  // live, in a bucket or added during a pass
+        std::vector<Timer*> timers;     // live, in scheduling order
+        bool paused = false;
+    };
+    // One priority's updates in scheduling order (new entries always come
+    // last within their priority). Removed entries stay as holes until the
+    // bucket is compacted, so removal is O(1) and iteration stays valid.
+    struct UpdateBucket {
+        std::vector<std::unique_ptr<UpdateEntry>> entries;
+        std::size_t dead = 0;
+    };
 
-    Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
+    using Targets = std::unordered_map<const void*, TargetRecord>;
+    const TargetRecord* findRecord(const void* target) const;
+    void dropRecordIfUnused(Targets::iterator it);
+    void unscheduleTimer(const void* target, SEL_SCHEDULE selector, const std::string* key);
+    // With `forget`, the target's paused state goes too.
+    void unscheduleAllForTarget(const void* target, bool forget);
+    static Timer* findTimer(const TargetRecord* record, SEL_SCHEDULE selector, const std::string* key);
     // Schedules a timer whose target and selector (or key and callback) are
     // set; scheduling the same one again only changes its interval.
     void addTimer(std::unique_ptr<Timer> timer, float interval, unsigned int repeat, float delay, bool paused);
-    void compact();
-    // Live entries per target, so that forgetting a target without entries
-    // (most destroyed nodes) costs one lookup.
-    void track(const void* target);
-    void retire(UpdateEntry* entry);
-    void retire(Timer* timer);
+    void appendUpdate(std::unique_ptr<UpdateEntry> entry);
+    // Marks an entry removed and takes it out of its target's record (the
+    // caller drops the record once it is unused). Outside a pass its
+    // callback is handed back, for the caller to destroy once the scheduler
+    // is sound again (destroying a callback may release objects whose
+    // destructors call back in here); inside a pass the callback may be
+    // running and stays until the pass ends.
+    ccSchedulerFunc retire(UpdateEntry* entry, TargetRecord& record);
+    ccSchedulerFunc retire(Timer* timer, TargetRecord& record);
+    void setPaused(TargetRecord& record, bool paused);
+    // Drops the holes of a list once they are at least half of it (or always
+    // with `force`), so that each removal costs O(1) amortised. Never during
+    // a pass.
+    void compactUpdates(int priority, bool force);
+    void compactTimers(bool force);
+    void compactAll();
 
     float m_timeScale = 1.f;
     bool m_updating = false;
-    std::uint64_t m_sequence = 0;
-    std::vector<std::unique_ptr<UpdateEntry>> m_updates;      // sorted by (priority, sequence)
+    std::map<int, UpdateBucket> m_updates;                     // by priority
     std::vector<std::unique_ptr<UpdateEntry>> m_updatesAdded; // added during a pass
-    std::vector<std::unique_ptr<Timer>> m_timers;              // in scheduling order
+    std::vector<std::unique_ptr<Timer>> m_timers;              // in scheduling order, with holes
+    std::size_t m_deadTimers = 0;
     std::vector<std::unique_ptr<Timer>> m_timersAdded;         // added during a pass
-    std::unordered_set<const void*> m_paused;
-    std::unordered_map<const void*, std::size_t> m_liveEntries;
-    bool m_needsCompact = false;
+    Targets m_targets;                                         // targets with entries or paused
+    std::size_t m_liveUpdates = 0;                             // not counting system priority
+    std::size_t m_liveTimers = 0;
+    // Callbacks replaced during a pass, kept until it ends (one may be
+    // running).
+    std::vector<ccSchedulerFunc> m_doomedDuringPass;
 };
 
 }  // namespace engine
