@@ -276,7 +276,9 @@ void GameApplication::applicationDidEnterBackground() {
     store()->setBoolForKey("DIDENTERBG", true);
     store()->flush();
     store()->setIntegerForKey("time_from_background", timeOfDayNow());
-    store()->flush();
+    // No frame may follow (the app can be killed in the background): what
+    // this step and the frames before it stored is committed now.
+    store()->flushNow();
     if (me_bSound) {
         AudioEngine::getInstance()->pauseBackgroundMusic();
     }

@@ -101,13 +101,18 @@ std::string PlayerController::getHintGrantName(int reason) {
 
 // --- wallet -----------------------------------------------------------------------------
 
-void PlayerController::storeBalances() {
-    // Every change reaches the store at once, so a process that is killed
-    // (the usual end of an Android app in the background) loses no coins.
+void PlayerController::storeBalances(bool durable) {
+    // Every change is on disk before the wallet returns, so a process that
+    // is killed (the usual end of an Android app in the background) loses
+    // no coins, and whatever the caller stored before the change (a claim
+    // marked as taken) goes with it.
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("Coins", coinCount);
     store->setIntegerForKey("FreeHintCount", hintCount);
-    UserConfiguration::getInstance()->save();
+    if (durable)
+        store->flushNow();
+    else
+        UserConfiguration::getInstance()->save();
 }
 
 void PlayerController::addCoins(int n, CoinRewardType reason, eGame game) {
@@ -254,7 +259,9 @@ void PlayerController::applicationDidFinishLaunching() {
         if (hints >= 0 && !store->getBoolForKey(kStartingHintsGrantedKey, false)) {
             store->setBoolForKey(kStartingHintsGrantedKey, true);
             hintCount = hints;  // a starting balance, not an economy event
-            storeBalances();
+            // Stored with its guard at the frame's end: a launch killed
+            // before then loses both and grants them again.
+            storeBalances(false);
         }
         sendWalletCounters();
     }

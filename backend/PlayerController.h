@@ -194,8 +194,9 @@ private:
     void counter(const std::string& name, int value, const std::string& kingdom,
                  const std::string& phylum, const std::string& klass, const std::string& family,
                  const std::string& genus);
-    // Writes both balances to the store (kept in step with every change).
-    void storeBalances();
+    // Writes both balances to the store (kept in step with every change),
+    // committed at once unless durable is false (then at the frame's end).
+    void storeBalances(bool durable = true);
     std::string placementLabel(const std::string& placement) const;
     std::string gameLanguageLabel(int game) const;
 };

@@ -83,7 +83,7 @@ void TimerClass::grantIncentiveOnce(std::int64_t offerEnd, int coins, int hints)
     PlayerController* wallet = PlayerController::sharedController();
     if (coins > 0) wallet->addCoins(coins, COIN_REWARD_TIMER_INCENTIVE, eGame_None);
     if (hints > 0) wallet->addHints(hints, HINT_REWARD_INCENTIVE, "");
-    store->flush();
+    store->flushNow();
 }
 
 bool TimerClass::IsAdsEnabled() {

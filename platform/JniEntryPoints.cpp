@@ -48,14 +48,15 @@ InterfaceManager* bridge() {
     return InterfaceManagerInstance::getInstance()->getInterfaceManager();
 }
 
-// The hub picks these up every frame; they are written through at once so
+// The hub picks these up every frame; they are committed at once (the call
+// can come while the app is in the background, with no frame to follow) so
 // an offer the Java side announced survives the app being killed.
 void announceOffer(const char* offerKey, int priority) {
     UserDefault* store = UserDefault::getInstance();
     store->setBoolForKey("ISSHOWPROMOTIONPOPUP", true);
     store->setBoolForKey(offerKey, true);
     store->setIntegerForKey("PROMOTION_PRIORITY", priority);
-    store->flush();
+    store->flushNow();
 }
 
 // Counts of coins and hints handed over by the Java side for a claim or a

@@ -317,9 +317,11 @@ void CoinOfferPopUp::OnFacebookButtonPressed() {
     // The maker's page is a setting, not an address built into the library.
     const std::string page = UserDefault::getInstance()->getStringForKey("SOCIAL_PAGE_URL", "");
     if (!page.empty()) bridge()->OpenUrl(page);
-    PlayerController::sharedController()->addCoins(100, COIN_REWARD_UNKNOWN, eGame_None);
+    // The offer is taken before the coins, so that the wallet's commit
+    // carries both and a kill can never pay it twice.
     UserDefault::getInstance()->setBoolForKey("ACTIVE_FACEBOOK_LIKE", false);
-    UserDefault::getInstance()->flush();
+    PlayerController::sharedController()->addCoins(100, COIN_REWARD_UNKNOWN, eGame_None);
+    UserDefault::getInstance()->flushNow();
     dispatch("UpdateCoins");
     AchievementManager::getInstance()->OnAchievementUpdate("Coins", 100);
     AchievementManager::getInstance()->CheckAllAchievementsComplete();

@@ -168,9 +168,11 @@ void DailyBonusPopUp::OnClaimedButtonPressed() {
     me_bDailyBonusAvailable = false;
     Node* button = m_pClaimMenu->getChildByTag(1);
     stopButtonScaleAnimation(button, 0.8f);
-    PlayerController::sharedController()->addCoins(m_iReward, COIN_REWARD_UNKNOWN, eGame_None);
+    // The claim is marked as taken before the coins, so that the wallet's
+    // commit carries both and a kill can never pay it twice.
     store()->setBoolForKey("DailyBonusAvailable", false);
-    store()->flush();
+    PlayerController::sharedController()->addCoins(m_iReward, COIN_REWARD_UNKNOWN, eGame_None);
+    store()->flushNow();
     dispatch("UpdateCoins");
     store()->setStringForKey("BONUS_START_TIME", Clock::ctimeText(Clock::now()));
     bridge()->DailyBonusStarted(24);

@@ -157,9 +157,11 @@ void FreeHintsClaimPopup::grantClaim(bool fromPopUpButton) {
     UserDefault* store = UserDefault::getInstance();
     if (!store->getBoolForKey("ISCLAIMFORFIRSTTIME", false)) store->setBoolForKey("ISCLAIMFORFIRSTTIME", true);
     store->setBoolForKey("ClaimBonusAvailable", false);
-    wallet->addHints(me_eBonusHints, HINT_REWARD_TIMER_CLAIM, "");
+    // The claim is taken before the hints are added, so that the wallet's
+    // commit carries it and a kill can never pay it twice.
     store->setStringForKey("CLAIM_START_TIME", Clock::ctimeText(Clock::now()));
-    store->flush();
+    wallet->addHints(me_eBonusHints, HINT_REWARD_TIMER_CLAIM, "");
+    store->flushNow();
     raise("UpdateCoins");
     raise("UpdateHints");
     raise("RewardVideoHintUpdate");

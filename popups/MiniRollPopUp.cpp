@@ -297,7 +297,8 @@ void MiniRollPopUp::OnStartButtonPressed() {
             // its end still brings the free roll back.
             store()->setStringForKey("MiniRollStartTime", Clock::ctimeText(Clock::now()));
         }
-        store()->flush();
+        // A roll taken is gone even if the app is killed next.
+        store()->flushNow();
         if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_stop_watch.mp3", true);
         setStartText(tr("Stop"), Color3B::WHITE);
         m_iCounter = 0;

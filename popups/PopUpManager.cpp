@@ -542,7 +542,8 @@ void PopUpManager::closeByResult(const std::string& result) {
             UserDefault* store = UserDefault::getInstance();
             store->setStringForKey("FREE_SKIP_USED_TIME", Clock::ctimeText(Clock::now()));
             store->setBoolForKey("FREE_SKIP", false);
-            store->flush();
+            // The free skip is used up even if the app is killed next.
+            store->flushNow();
             QuestHudPopUpOwner* hud = m_pQuestHud;
             runAfter(0.5f, [hud]() { hud->SkipPuzzle(); });
         }

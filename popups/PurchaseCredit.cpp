@@ -100,5 +100,5 @@ void PurchaseCredit::credit(const std::string& productId) {
             break;
     }
     // Paid goods must survive the process being killed right after.
-    UserDefault::getInstance()->flush();
+    UserDefault::getInstance()->flushNow();
 }

@@ -226,10 +226,12 @@ void ZD_FreeHintsPopUp::OnClaimButtonPressed() {
     store()->setBoolForKey("ClaimBonusAvailable", false);
     m_bClaimAvailable = false;
     doHintAddUpAnimation(Vec2(300.f, 840.f), "+" + std::to_string(me_eBonusHints) + " " + tr("FreeHint"));
+    // The next claim's wait starts before the hints are added, so that the
+    // wallet's commit carries it and a kill can never pay the claim twice.
+    store()->setStringForKey("CLAIM_START_TIME", Clock::ctimeText(Clock::now()));
     PlayerController::sharedController()->addHints(me_eBonusHints, HINT_REWARD_TIMER_CLAIM, "");
     dispatch("UpdateHints");
-    store()->setStringForKey("CLAIM_START_TIME", Clock::ctimeText(Clock::now()));
-    store()->flush();
+    store()->flushNow();
     stopButtonScaleAnimation(m_pClaimButton, 0.8f);
     setClaimWaiting();
     const std::string hints = std::to_string(me_eBonusHints);

@@ -228,6 +228,25 @@ void Director::mainLoop(float dt) {
     ++m_totalFrames;
     m_inFrame = false;
     AutoreleasePool::getInstance()->clear();
+    runFrameEndHandlers();
+}
+
+namespace {
+
+std::vector<void (*)()>& frameEndHandlers() {
+    static std::vector<void (*)()> handlers;
+    return handlers;
+}
+
+}  // namespace
+
+bool Director::addFrameEndHandler(void (*handler)()) {
+    if (handler) frameEndHandlers().push_back(handler);
+    return true;
+}
+
+void Director::runFrameEndHandlers() {
+    for (void (*handler)() : frameEndHandlers()) handler();
 }
 
 void Director::setAnimationInterval(float interval) {
@@ -248,6 +267,7 @@ void Director::end() {
     m_ended = true;
     m_animating = false;
     if (m_glView) m_glView->end();
+    runFrameEndHandlers();
 }
 
 // --- reset ---------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 //      (unless it stays on the stack) cleanup, then the new one onEnter and
 //      onEnterTransitionDidFinish;
 //   5. the visit of the running scene;
-//   6. the autorelease pool is drained.
+//   6. the autorelease pool is drained;
+//   7. the frame-end handlers run, in the order they were added (the store
+//      commits the flushes asked for during the frame).
 // A director whose animation is stopped (stopAnimation) does not step:
 // mainLoop returns at once. After end() it does not step either.
 //
@@ -102,8 +104,13 @@ public:
     void setDisplayStats(bool show) { m_displayStats = show; }
     bool isDisplayStats() const { return m_displayStats; }
     // Ends the program's frame loop: the director stops stepping and the
-    // host exits.
+    // host exits. The frame-end handlers run once more.
     void end();
+    // Adds a function run at the end of every frame (step 7) and by end().
+    // For the services below the frame loop that gather a frame's work;
+    // they stay for the whole process. Returns true so it can initialise a
+    // static.
+    static bool addFrameEndHandler(void (*handler)());
     bool isEnded() const { return m_ended; }
 
     float getDeltaTime() const { return m_deltaTime; }
@@ -130,6 +137,7 @@ private:
     void exitScene(Scene* scene, bool cleanup);
     void enterScene(Scene* scene);
     bool stackContains(const Scene* scene) const;
+    static void runFrameEndHandlers();
 
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;

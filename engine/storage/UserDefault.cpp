@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/xml/Plist.h"
 
@@ -18,11 +19,13 @@
 // type is the Kind the value was written with; value holds an INTEGER
 // (bool, int, int64), a REAL (float, double) or TEXT (string).
 //
-// The file is in WAL mode with synchronous=FULL: a flush is one transaction
-// whose commit record is on disk when flush() returns, and a kill at any
-// moment before that leaves the previous flush. FULL rather than NORMAL
-// because a flush follows a purchase or a reward and must survive a power
-// cut as well, and one WAL commit costs a single fsync.
+// The file is in WAL mode with synchronous=FULL: a commit is one transaction
+// whose commit record is on disk when it returns, and a kill at any moment
+// before that leaves the previous commit. FULL rather than NORMAL because a
+// commit follows a purchase or a reward and must survive a power cut as
+// well, and one WAL commit costs a single fsync. That sync is what a flush
+// costs on a phone's flash (milliseconds), so the flushes of one frame wait
+// for its end and share one commit; only flushNow() pays for its own.
 
 namespace engine {
 
@@ -111,6 +114,10 @@ bool isDamaged(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+const bool s_frameEndInstalled = Director::addFrameEndHandler([] {
+    if (UserDefault* store = UserDefault::existingInstance()) store->commitAtFrameEnd();
+});
+
 }  // namespace
 
 UserDefault::UserDefault() = default;
@@ -134,6 +141,8 @@ void UserDefault::closeDbLocked() {
 
 bool UserDefault::openAt(const std::string& path, std::string& reason, bool& busy) {
     busy = false;
+    struct stat before;
+    const bool fresh = ::stat(path.c_str(), &before) != 0 || (S_ISREG(before.st_mode) && before.st_size == 0);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -168,13 +177,25 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
         if (rc != SQLITE_OK) return failWith(rc, "schema");
     }
 
+    // A new file holds nothing to lose yet: it is laid out without syncs
+    // and made durable by one sync of the file, and the first commit's sync
+    // of the journal takes the directory with it (SQLite syncs the directory
+    // on a journal's first sync). Laid out with syncs, the switch to WAL and
+    // the table would cost five, on the first launch.
+    if (fresh && (rc = execStatement(db, "PRAGMA synchronous=OFF")) != SQLITE_OK) return failWith(rc, "synchronous");
     std::string mode;
     if ((rc = execStatement(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return failWith(rc, "journal");
-    if ((rc = execStatement(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failWith(rc, "synchronous");
     rc = execStatement(db,
                        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
                        " WITHOUT ROWID");
     if (rc != SQLITE_OK) return failWith(rc, "schema");
+    if (fresh) {
+        sqlite3_file* file = nullptr;
+        rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+        if (rc == SQLITE_OK && file && file->pMethods) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+        if (rc != SQLITE_OK) return failWith(rc, "sync");
+    }
+    if ((rc = execStatement(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failWith(rc, "synchronous");
 
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &select, nullptr);
@@ -291,6 +312,7 @@ void UserDefault::setLocked(const char* key, Entry entry) {
         return;  // unchanged: nothing to write
     m_values[key] = std::move(entry);
     m_dirty.insert(key);
+    m_unflushed.insert(key);
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
@@ -372,7 +394,10 @@ void UserDefault::deleteValueForKey(const char* key) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!key) return;
     ensureOpenLocked();
-    if (m_values.erase(key) > 0) m_dirty.insert(key);
+    if (m_values.erase(key) > 0) {
+        m_dirty.insert(key);
+        m_unflushed.insert(key);
+    }
 }
 
 // --- flushing ----------------------------------------------------------------
@@ -380,11 +405,34 @@ void UserDefault::deleteValueForKey(const char* key) {
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(m_mutex);
     ensureOpenLocked();
+    m_unflushed.clear();
+    if (!m_dirty.empty()) m_flushRequested = true;
+    return (m_db || m_retryOpen) && !m_lastCommitFailed;
+}
+
+bool UserDefault::flushNow() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    m_unflushed.clear();
     return flushLocked();
 }
 
+void UserDefault::commitAtFrameEnd() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_flushRequested) return;
+    // A failed commit is not retried every frame: the next flush asks again.
+    flushLocked();
+}
+
+std::uint64_t UserDefault::commitCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_commits;
+}
+
 bool UserDefault::flushLocked() {
+    m_flushRequested = false;
     if (m_dirty.empty()) return true;
+    m_lastCommitFailed = true;
     if (!m_db && m_retryOpen) {
         std::string reason;
         bool busy = false;
@@ -423,6 +471,9 @@ bool UserDefault::flushLocked() {
     int rc = writeAll();
     if (rc == SQLITE_OK) {
         m_dirty.clear();
+        m_unflushed.clear();
+        m_lastCommitFailed = false;
+        ++m_commits;
         return true;
     }
     if (isDamaged(rc)) {
@@ -437,6 +488,9 @@ bool UserDefault::flushLocked() {
             rc = writeAll();
             if (rc == SQLITE_OK) {
                 m_dirty.clear();
+                m_unflushed.clear();
+                m_lastCommitFailed = false;
+                ++m_commits;
                 return true;
             }
         }
@@ -446,6 +500,11 @@ bool UserDefault::flushLocked() {
 }
 
 std::size_t UserDefault::pendingChangeCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unflushed.size();
+}
+
+std::size_t UserDefault::uncommittedChangeCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_dirty.size();
 }

@@ -2,9 +2,12 @@
 // The persistent key-value store (one per process), kept in the SQLite file
 // "UserDefault.sqlite" in FileUtils' writable directory.
 //
-// A set is visible at once to every get; flush() writes everything changed
-// since the last flush in one transaction, so a crash leaves the store at
-// the previous flush. Values keep the type they were written with; reading
+// A set is visible at once to every get. Changes reach the file in commits:
+// one transaction holding everything changed since the last commit, so a
+// crash leaves the store at the previous commit. flush() asks for a commit
+// at the end of the frame, so that the flushes of one frame cost one
+// commit (one sync); flushNow() commits at once, for what must survive the
+// process being killed right after. Values keep the type they were written with; reading
 // with another type converts the way a text-backed store would:
 //   bool  -> int/int64/float/double: 1 or 0;    -> string: "true"/"false"
 //   int   -> bool: value != 0;                  -> string: decimal text
@@ -53,14 +56,33 @@ public:
 
     bool isValueForKey(const char* key);
     void deleteValueForKey(const char* key);
-    // Makes every change so far durable. Returns false when the write
-    // failed (the changes stay pending and are tried again next flush).
+
+    // Asks for every change so far to be committed when the frame ends,
+    // together with every other flush of that frame. Asked for outside a
+    // frame (the Java side's calls, tests without a frame loop), it is
+    // committed at the end of the next frame, or sooner by flushNow() or
+    // the store closing. Returns false when the store cannot write its
+    // file (it has none, or the last commit failed).
     bool flush();
+    // Commits every change so far before returning: a true result means it
+    // survives the process being killed right after. For the wallet's
+    // balances, a purchase credited, a claim consumed, the app going to the
+    // background. Returns false when the write failed (the changes stay
+    // pending and are tried again at the next commit).
+    bool flushNow();
+    // The end of a frame (the director calls it after each frame and when
+    // it ends): commits when a flush was asked for since the last commit.
+    void commitAtFrameEnd();
+    // Transactions committed since the store was opened; each costs one
+    // sync of the store's journal.
+    std::uint64_t commitCount() const;
 
     // Path of the store file ("" before first use).
     const std::string& getFilePath() const { return m_path; }
-    // Number of keys changed or deleted since the last flush.
+    // Keys changed or deleted since the last flush (asked for or done).
     std::size_t pendingChangeCount() const;
+    // Keys changed or deleted since the last commit: what a kill now loses.
+    std::size_t uncommittedChangeCount() const;
 
     ~UserDefault();
 
@@ -83,6 +105,7 @@ private:
     // that fails.
     bool moveAsideLocked(const std::string& reason);
     void closeDbLocked();
+    // Commits everything pending now.
     bool flushLocked();
     void setLocked(const char* key, Entry entry);
     // Takes the lock and stores one typed value.
@@ -97,9 +120,15 @@ private:
     bool m_retryOpen = false;
     std::string m_path;
     std::map<std::string, Entry> m_values;
-    // Keys changed since the last flush; a key here but missing from
+    // Keys changed since the last commit; a key here but missing from
     // m_values was deleted.
     std::set<std::string> m_dirty;
+    // Keys changed since the last flush was asked for.
+    std::set<std::string> m_unflushed;
+    // A flush was asked for and the frame's end has not committed it yet.
+    bool m_flushRequested = false;
+    bool m_lastCommitFailed = false;
+    std::uint64_t m_commits = 0;
 };
 
 }  // namespace engine

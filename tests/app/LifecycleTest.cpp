@@ -30,6 +30,9 @@ TEST_F(LifecycleTest, BackgroundSequence) {
     me_bSound = true;
     AudioEngine::getInstance()->playBackgroundMusic("Sound/sfx_clock.mp3", true);
     store()->setBoolForKey("ISREPLAYMULTIPLAYER", true);
+    // Asked for during a frame that has not ended yet.
+    store()->setIntegerForKey("CH_REMAINING", 3);
+    store()->flush();
     const int savesBefore = AchievementManager::getInstance()->getSaveCount();
 
     background(at(13, 20, 5));
@@ -41,8 +44,8 @@ TEST_F(LifecycleTest, BackgroundSequence) {
     EXPECT_EQ(AchievementManager::getInstance()->getSaveCount(), savesBefore + 1);
     EXPECT_EQ(bridge->count("HideNativeAds"), 1);
     EXPECT_EQ(AudioEngine::getInstance()->countCalls("pauseBackgroundMusic"), 1u);
-    // Flushed: a new process reads it.
-    EXPECT_EQ(store()->pendingChangeCount(), 0u);
+    // Committed, with no frame to come: a new process reads it.
+    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
 }
 
 TEST_F(LifecycleTest, ForegroundRefreshesValuesAndRaisesTheEvent) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
@@ -137,14 +139,32 @@ TEST_F(WalletTest, HintGrantPlaces) {
 }
 
 TEST_F(WalletTest, EveryChangeReachesTheStore) {
-    wallet()->addCoins(10, COIN_REWARD_PURCHASED);
-    EXPECT_EQ(storedCoins(), 135);
-    wallet()->addHints(4, HINT_REWARD_PURCHASED);
-    EXPECT_EQ(storedHints(), 4);
-    wallet()->addCoins(-500, COIN_USED_FOR_HINTS);
-    EXPECT_EQ(storedCoins(), 0);
-    // Durable, not only pending in the store object.
-    EXPECT_EQ(engine::UserDefault::getInstance()->pendingChangeCount(), 0u);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    // Each change is committed before the wallet returns, with no frame
+    // to wait for: a kill right after it loses nothing.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int coins, hints;
+    };
+    const Step steps[] = {
+        {"grant coins", [this] { wallet()->addCoins(10, COIN_REWARD_PURCHASED); }, 135, 0},
+        {"grant hints", [this] { wallet()->addHints(4, HINT_REWARD_PURCHASED); }, 135, 4},
+        {"spend hints", [this] { wallet()->addHints(-1, HINT_REWARD_UNKNOWN); }, 135, 3},
+        {"set hints", [this] { wallet()->setHintCount(4, HINT_REWARD_UNKNOWN); }, 135, 4},
+        {"set coins", [this] { wallet()->setCoinCount(140, COIN_REWARD_UNKNOWN); }, 140, 4},
+        {"spend coins", [this] { wallet()->addCoins(-500, COIN_USED_FOR_HINTS); }, 0, 4},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        store->setStringForKey("claim", s.what);  // stored just before: goes with it
+        const std::uint64_t commits = store->commitCount();
+        s.change();
+        EXPECT_EQ(storedCoins(), s.coins);
+        EXPECT_EQ(storedHints(), s.hints);
+        EXPECT_EQ(store->commitCount(), commits + 1);
+        EXPECT_EQ(store->uncommittedChangeCount(), 0u);
+    }
     engine::UserDefault::destroyInstance();
     PlayerController::destroyInstance();
     EXPECT_EQ(wallet()->getCoinCount(), 0);

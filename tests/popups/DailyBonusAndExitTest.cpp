@@ -172,6 +172,8 @@ TEST_F(DailyBonusAndExitTest, QuittingFromTheHubSavesEverythingInOrder) {
     text << backlog.rdbuf();
     EXPECT_NE(text.str().find("app_close"), std::string::npos);
     EXPECT_EQ(store()->getIntegerForKey("Coins"), coins);
+    // The frame loop ended: what its last frame asked for is committed.
+    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
 }
 
 TEST_F(DailyBonusAndExitTest, BackKeyClosesTheExitSharePopup) {

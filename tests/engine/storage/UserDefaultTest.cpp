@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/engine/storage/StorageFixture.h"
 
@@ -26,6 +27,38 @@ UserDefault* store() { return UserDefault::getInstance(); }
 // Simulates the next process start: the store is closed (flushing what is
 // pending) and opened again from its file on next use.
 void reopen() { UserDefault::destroyInstance(); }
+
+// One frame of the engine's loop, at whose end the store commits.
+void frame() { engine::Director::getInstance()->mainLoop(1.f / 60.f); }
+
+// Starts a child process running body(tell) (which never returns) and
+// waits until the child calls tell(); returns the child's pid, or -1.
+pid_t startChild(const std::function<void(const std::function<void()>& tell)>& body) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        body([&ready] {
+            char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+        });
+        ::_exit(3);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool told = pid > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return told ? pid : -1;
+}
+
+// SIGKILL, then the child is reaped; true when the kill ended it.
+bool killChild(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status);
+}
 
 // Counts rows of the store file as another reader sees them.
 int rowsOnDisk(const std::string& path, const char* key) {
@@ -100,14 +133,72 @@ TEST_F(UserDefaultTest, ValuesAreVisibleAtOnceAndDurableAfterFlush) {
     EXPECT_EQ(store()->getFilePath(), storePath());
 }
 
-TEST_F(UserDefaultTest, OnlyFlushWritesToTheFile) {
+TEST_F(UserDefaultTest, TheFlushesOfAFrameShareOneCommitAtItsEnd) {
+    store()->setIntegerForKey("coins", 10);
+    const std::uint64_t before = store()->commitCount();
+    for (int i = 0; i < 20; ++i) {
+        store()->setIntegerForKey(("k" + std::to_string(i)).c_str(), i);
+        EXPECT_TRUE(store()->flush());
+    }
+    EXPECT_EQ(store()->commitCount(), before);
+    EXPECT_EQ(rowsOnDisk(storePath(), "k0"), 0);
+    EXPECT_EQ(store()->pendingChangeCount(), 0u);
+    EXPECT_EQ(store()->uncommittedChangeCount(), 21u);
+    frame();
+    EXPECT_EQ(store()->commitCount(), before + 1);
+    EXPECT_EQ(rowsOnDisk(storePath(), "coins"), 1);
+    EXPECT_EQ(rowsOnDisk(storePath(), "k19"), 1);
+    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
+
+    // A flush with nothing changed costs nothing, and a frame in which no
+    // flush was asked for commits nothing.
     store()->setIntegerForKey("coins", 10);
     EXPECT_TRUE(store()->flush());
-    store()->setIntegerForKey("pending", 1);
-    EXPECT_EQ(rowsOnDisk(storePath(), "coins"), 1);
-    EXPECT_EQ(rowsOnDisk(storePath(), "pending"), 0);
-    EXPECT_TRUE(store()->flush());
-    EXPECT_EQ(rowsOnDisk(storePath(), "pending"), 1);
+    frame();
+    store()->setIntegerForKey("unflushed", 1);
+    frame();
+    EXPECT_EQ(store()->commitCount(), before + 1);
+    EXPECT_EQ(rowsOnDisk(storePath(), "unflushed"), 0);
+    EXPECT_EQ(store()->pendingChangeCount(), 1u);
+}
+
+TEST_F(UserDefaultTest, FlushNowCommitsEverythingPendingBeforeItReturns) {
+    store()->setIntegerForKey("asked", 1);
+    store()->flush();
+    store()->setIntegerForKey("not asked", 2);
+    const std::uint64_t before = store()->commitCount();
+    EXPECT_TRUE(store()->flushNow());
+    EXPECT_EQ(store()->commitCount(), before + 1);
+    EXPECT_EQ(rowsOnDisk(storePath(), "asked"), 1);
+    EXPECT_EQ(rowsOnDisk(storePath(), "not asked"), 1);
+    // The frame's end finds nothing left to commit.
+    frame();
+    EXPECT_EQ(store()->commitCount(), before + 1);
+}
+
+// A flush asked for with no frame running (a call from the Java side, a
+// test) reaches the file at the next frame's end, or sooner.
+TEST_F(UserDefaultTest, AFlushOutsideAFrameReachesTheFileByTheNextCommit) {
+    struct Case {
+        const char* what;
+        std::function<void()> then;
+    };
+    const Case cases[] = {
+        {"next frame", [] { frame(); }},
+        {"flush now", [] { store()->flushNow(); }},
+        {"store closed", [] { reopen(); }},
+        {"services reset", [] { engine::resetAllServices(); }},
+        {"frame loop ended", [] { engine::Director::getInstance()->end(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files()->setWritablePath(dir());
+        store()->setStringForKey(c.what, "kept");
+        store()->flush();
+        ASSERT_EQ(rowsOnDisk(storePath(), c.what), 0);
+        c.then();
+        EXPECT_EQ(rowsOnDisk(storePath(), c.what), 1);
+    }
 }
 
 TEST_F(UserDefaultTest, SettingTheSameValueLeavesNothingToFlush) {
@@ -348,16 +439,58 @@ TEST_F(UserDefaultTest, FailedFlushKeepsTheLastFlushAndRetriesLater) {
         s->setStringForKey("big", std::string(1 << 20, 'b'));
         s->setStringForKey("small", "changed");
         testing::internal::CaptureStderr();
-        bool flushed = s->flush();
+        bool flushed = s->flushNow();
+        // The same at a frame's end; a plain flush then says the file
+        // cannot be written.
+        s->flush();
+        frame();
+        const bool flushAgain = s->flush();
         testing::internal::GetCapturedStderr();
-        if (flushed) return false;
-        // Still visible in memory and still pending.
-        return s->getStringForKey("small") == "changed" && s->pendingChangeCount() == 2;
+        if (flushed || flushAgain) return false;
+        // Still visible in memory and still to be committed.
+        return s->getStringForKey("small") == "changed" && s->uncommittedChangeCount() == 2;
     });
     EXPECT_TRUE(childOk);
     EXPECT_EQ(store()->getStringForKey("small"), "kept");
     EXPECT_FALSE(store()->isValueForKey("big"));
     EXPECT_TRUE(asideFiles().empty());
+}
+
+// A child stores a value one way, tells the parent it is done and waits; the
+// parent kills it with SIGKILL at once and reads the file.
+TEST_F(UserDefaultTest, KillRightAfterAFlushNowOrAFrameEndKeepsTheValue) {
+    struct Case {
+        const char* what;
+        std::function<void(UserDefault*)> store;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"flush now", [](UserDefault* s) { s->flushNow(); }, true},
+        {"flush, then the frame's end", [](UserDefault* s) { s->flush(); frame(); }, true},
+        // Asked for but not committed yet: the kill comes before the frame's end.
+        {"flush, frame still running", [](UserDefault* s) { s->flush(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserDefault::destroyInstance();
+        files()->removeFile(storePath());
+        files()->removeFile(storePath() + "-wal");
+        files()->removeFile(storePath() + "-shm");
+        const pid_t pid = startChild([&c](const std::function<void()>& tell) {
+            UserDefault* s = UserDefault::getInstance();
+            s->setIntegerForKey("coins", 125);
+            s->flushNow();
+            s->setIntegerForKey("coins", 225);
+            s->setStringForKey("bought", "pack");
+            c.store(s);
+            tell();
+            for (;;) ::pause();
+        });
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(killChild(pid));
+        EXPECT_EQ(store()->getIntegerForKey("coins"), c.kept ? 225 : 125);
+        EXPECT_EQ(store()->getStringForKey("bought"), c.kept ? "pack" : "");
+    }
 }
 
 // A child process flushes generation after generation of the same keys and
@@ -375,12 +508,7 @@ TEST_F(UserDefaultTest, KillDuringFlushAlwaysLeavesAFlushedGeneration) {
 
     for (int kill = 0; kill < kKills; ++kill) {
         UserDefault::destroyInstance();
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[0]);
+        const pid_t pid = startChild([&keys](const std::function<void()>& tell) {
             UserDefault* s = UserDefault::getInstance();
             int gen = s->getIntegerForKey("gen");
             bool told = false;
@@ -393,26 +521,26 @@ TEST_F(UserDefaultTest, KillDuringFlushAlwaysLeavesAFlushedGeneration) {
                 else
                     s->setBoolForKey("even", true);
                 s->setIntegerForKey("gen", gen);
-                s->flush();
+                // Both ways to the file: committed at once, or at the end of
+                // a frame that asked for it.
+                if (gen % 3 == 0) {
+                    s->flushNow();
+                } else {
+                    s->flush();
+                    frame();
+                }
                 // The kill's random delay counts from the first flush, so a
                 // slow (loaded) disk still sees kills in the middle of later
                 // flushes rather than only before the first.
                 if (!told) {
-                    char c = 1;
-                    if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+                    tell();
                     told = true;
                 }
             }
-        }
-        ::close(ready[1]);
-        char c = 0;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
-        ::close(ready[0]);
+        });
+        ASSERT_GT(pid, 0);
         ::usleep(static_cast<useconds_t>(delayUs(rng)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(killChild(pid));
 
         UserDefault* s = store();
         int gen = s->getIntegerForKey("gen");
