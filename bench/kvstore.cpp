@@ -42,7 +42,7 @@ public:
             else
                 store->setBoolForKey(m_keys[i].c_str(), true);
         }
-        store->flush();
+        store->flushNow();
     }
     ~StoreFixture() {
         engine::resetAllServices();
@@ -63,7 +63,7 @@ void BM_FlushAfterOneChangedKey(benchmark::State& state) {
     for (auto _ : state) {
         store->setIntegerForKey(fixture.keys()[n % kKeys].c_str(), 100000 + n);
         ++n;
-        if (!store->flush()) state.SkipWithError("flush failed");
+        if (!store->flushNow()) state.SkipWithError("flush failed");
     }
     state.SetLabel("2000 keys, 1 changed");
 }
@@ -76,7 +76,7 @@ void BM_FlushAfterEveryKeyChanged(benchmark::State& state) {
     for (auto _ : state) {
         ++n;
         for (const auto& k : fixture.keys()) store->setIntegerForKey(k.c_str(), n);
-        if (!store->flush()) state.SkipWithError("flush failed");
+        if (!store->flushNow()) state.SkipWithError("flush failed");
     }
     state.SetLabel("2000 keys, all changed");
 }

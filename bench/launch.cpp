@@ -58,7 +58,7 @@ void BM_LaterLaunchToFirstFrame(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
     newProcess(dir);
     launchToFirstFrame();
-    UserDefault::getInstance()->flush();
+    UserDefault::getInstance()->flushNow();
     for (auto _ : state) {
         state.PauseTiming();
         newProcess(dir);
