@@ -181,7 +181,9 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
     // and made durable by one sync of the file, and the first commit's sync
     // of the journal takes the directory with it (SQLite syncs the directory
     // on a journal's first sync). Laid out with syncs, the switch to WAL and
-    // the table would cost five, on the first launch.
+    // the table would cost seven syncs before the first commit (a rollback
+    // journal's four, then the journal's header, the directory and the
+    // commit), all on the first launch.
     if (fresh && (rc = execStatement(db, "PRAGMA synchronous=OFF")) != SQLITE_OK) return failWith(rc, "synchronous");
     std::string mode;
     if ((rc = execStatement(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return failWith(rc, "journal");
