@@ -200,6 +200,12 @@ protected:
         return out;
     }
 
+    static void waitForFirstChange(const std::string& log) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (slurp(log).empty() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     pid_t spawnChild(const std::string& dir, int seed) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
@@ -237,6 +243,11 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
         ::unlink((dir + "backlog.log").c_str());
         const pid_t pid = spawnChild(dir, round);
         ASSERT_GT(pid, 0);
+        // The random delay counts from the child's first change, not from the
+        // spawn: a loaded machine or a sanitizer build can take longer to start
+        // the child than the longest delay, and a kill before the run begins
+        // checks nothing.
+        waitForFirstChange(dir + "wallet.log");
         std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 120000));
         ::kill(pid, SIGKILL);
         int status = 0;
