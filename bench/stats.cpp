@@ -26,6 +26,7 @@
 #include "stats/StatsLanguages.h"
 #include "stats/StatsManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SyncCounter.h"
 
 namespace {
 
@@ -81,10 +82,17 @@ struct SeasonedPlayer {
     }
 };
 
+// The fsyncs and fdatasyncs of one save.
+void reportSyncs(benchmark::State& state, const engine::test::SyncCounter& syncs) {
+    state.counters["syncs"] = benchmark::Counter(syncs.total(), benchmark::Counter::kAvgIterations);
+}
+
 void BM_SaveStatsAfterPuzzle(benchmark::State& state) {
     state.SetLabel("baseline=BM_Baseline_WriteTextsAtomically");
     SeasonedPlayer player;
+    engine::test::SyncCounter syncs;
     for (auto _ : state) SeasonedPlayer::savePuzzle();
+    reportSyncs(state, syncs);
     state.counters["bytes"] = static_cast<double>(player.read("StatsData.json").size() + player.read("WH_GD").size());
 }
 BENCHMARK(BM_SaveStatsAfterPuzzle)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -123,12 +131,14 @@ void BM_Baseline_WriteTextsAtomically(benchmark::State& state) {
     SeasonedPlayer::savePuzzle();
     const std::vector<std::pair<std::string, std::string>> files = {{"StatsData.json", player.read("StatsData.json")},
                                                                      {"WH_GD", player.read("WH_GD")}};
+    engine::test::SyncCounter syncs;
     for (auto _ : state) {
         if (!replaceAtomically(player.dir, files)) {
             state.SkipWithError("a file could not be replaced");
             break;
         }
     }
+    reportSyncs(state, syncs);
     state.counters["bytes"] = static_cast<double>(files[0].second.size() + files[1].second.size());
 }
 BENCHMARK(BM_Baseline_WriteTextsAtomically)->Unit(benchmark::kMillisecond)->UseRealTime();
