@@ -269,11 +269,13 @@ void BM_Touch(benchmark::State& state) {
     buildBoard(scene, nodes, Options{false, false, false, true});
     director->mainLoop(0.f);
     GLView* view = director->getOpenGLView();
-    for (auto _ : state) {
+    auto touch = [view] {
         view->handleTouchesInDesign(EventTouch::EventCode::BEGAN, {{0, kTouchPoint}});
         view->handleTouchesInDesign(EventTouch::EventCode::ENDED, {{0, kTouchPoint}});
-    }
-    if (taken != static_cast<int>(state.iterations())) state.SkipWithError("the backdrop missed touches");
+    };
+    touch();  // the first touch after a change of the scene orders the listeners
+    for (auto _ : state) touch();
+    if (taken != static_cast<int>(state.iterations()) + 1) state.SkipWithError("the backdrop missed touches");
     state.SetLabel("baseline=BM_Baseline_Touch");
     reportPerNode(state, nodes);
     resetAllServices();
