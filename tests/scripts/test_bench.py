@@ -56,11 +56,11 @@ LAUNCH = output(
     "bench_launch",
     row("BM_FirstLaunch/process_time", 90.0, cpu=30.0, label="baseline=BM_Baseline_ReadFiles", syncs=3),
     row("BM_Baseline_ReadFiles/process_time", 11.0, cpu=10.0, syncs=1, bytes=2.5e6),
-    row("BM_Frame/500", 100.0, unit="us", label="baseline=BM_Baseline_FlatLoop", nodes=500),
+    row("BM_Frame/500", 100.0, unit="us", label="baseline=BM_Baseline_FlatLoop", nodes=500, per_node=2.0e-7),
     row("BM_Frame/2000", 450.0, unit="us", label="baseline=BM_Baseline_FlatLoop", nodes=2000),
     # Sizes in the other order: pairing goes by arguments, not position.
     row("BM_Baseline_FlatLoop/2000", 90.0, unit="us"),
-    row("BM_Baseline_FlatLoop/500", 0.020, unit="ms"),
+    row("BM_Baseline_FlatLoop/500", 0.020, unit="ms", per_node=4.0e-08),
 )
 
 
@@ -89,9 +89,9 @@ class PairingTest(unittest.TestCase):
             # Process CPU time on both sides, though the baseline's wall clock differs.
             (r"bench_launch", r"BM_FirstLaunch/process_time", r"30\.0 ms cpu",
              r"BM_Baseline_ReadFiles/process_time", r"10\.0 ms cpu", r"3\.00",
-             r"syncs=3 \(baseline 1\), baseline bytes=2500000"),
+             r"syncs=3 \(baseline 1\), baseline bytes=2\.5M"),
             (r"bench_launch", r"BM_Frame/500", r"100 us", r"BM_Baseline_FlatLoop/500", r"20\.0 us", r"5\.00",
-             r"nodes=500"),
+             r"nodes=500, per_node=200n \(baseline 40n\)"),
             (r"bench_launch", r"BM_Frame/2000", r"450 us", r"BM_Baseline_FlatLoop/2000", r"90\.0 us", r"5\.00",
              r"nodes=2000"),
         ]
