@@ -223,7 +223,7 @@ void ClueGrid::setHintText(const std::string& text) {
 }
 
 void ClueGrid::resetProgressionAppreciation() {
-    if (m_bEmbedded) ProgressionManager::getInstance()->appreciationCounter = 0;
+    if (m_bEmbedded) ProgressionManager::getInstance()->appreciationCount = 0;
 }
 
 namespace {

@@ -1111,7 +1111,7 @@ void HudLayer::CheckFreeSkipAvailability() {
 
 void HudLayer::OnClearButtonPressed() {
     wordhunt::playSound("Sound/sfx_button_click.mp3");
-    ProgressionManager::getInstance()->appreciationCounter = 0;
+    ProgressionManager::getInstance()->appreciationCount = 0;
     setClearButtonEnable(false);
     m_pGameLayer->getClueGrid()->setClearButtonStatus(false);
     if (m_pGameLayer->getAnswerGrid()->doClear() && !m_bClearUsed) m_bClearUsed = true;

@@ -1,7 +1,9 @@
-// The word hunt's home screen, for the hub's tile (common/GameTable.h).
+// The word hunt's home screen, for the hub's tile (common/GameTable.h), and
+// the progression scene that its Play opens.
 
 #include "common/GameTable.h"
 #include "wordhunt/MenuLayer.h"
+#include "wordhunt/progression/ProgressionGameScene.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ const bool s_installed = [] {
         scene->autorelease();
         return static_cast<engine::Scene*>(scene);
     });
+    MenuLayer::setProgressionSceneFactory([] { return static_cast<engine::Scene*>(ProgressionGameScene::create()); });
     return true;
 }();
 

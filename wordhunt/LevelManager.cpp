@@ -303,9 +303,9 @@ void LevelManager::sendQuestGameStartCounter() {
     int value = 0;
     if (m_bIsProgression) {
         ProgressionManager* progression = ProgressionManager::getInstance();
-        const int region = progression->hasRegion ? progression->regionId : 0;
-        const int level = progression->hasLevel ? progression->levelId : 0;
-        const int question = progression->questionIndex;
+        const int region = progression->currentRegion != nullptr ? progression->currentRegion->Region_id : 0;
+        const int level = progression->currentLevel != nullptr ? progression->currentLevel->Level_id : 0;
+        const int question = progression->currentQuestion;
         label = std::to_string(region) + "_" + std::to_string(level) + "_" + std::to_string(question + 1) + "_" +
                 std::to_string(m_iGameId);
         value = level < 2 ? question + 1 : question + 1 + 3 * (level - 1);

@@ -606,6 +606,8 @@ void MenuLayer::OnPlayButtonPressed() {
     if (m_pPlayButton != nullptr) m_pPlayButton->setEnabled(false);
     if (Scene* scene = progressionFactory()()) {
         Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene));
+    } else if (m_pPlayButton != nullptr) {
+        m_pPlayButton->setEnabled(true);
     }
 }
 

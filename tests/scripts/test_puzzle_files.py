@@ -93,6 +93,16 @@ class PuzzleFilesTest(unittest.TestCase):
         self.assertEqual(len(multi), 780)
         played = [records[(fmt.match_place(g)[0] - 1) * 100 + fmt.match_place(g)[1]]["GridSize"] for g in multi]
         self.assertLessEqual(max(played[:155]), min(played[615:]))
+        # The progression levels: as many as the regions hold, three
+        # questions each, every id a puzzle of the language, none twice.
+        with open(os.path.join(ROOT, "assets", "LevelData", "Progression", "Regions.json"), encoding="utf-8") as f:
+            capacity = sum(r["Number_of_levels"] for r in json.load(f))
+        levels = self.load("Progression/Levels_HINDI.json")
+        self.assertEqual([level["Level_id"] for level in levels], list(range(1, capacity + 1)))
+        ids = [g for level in levels for g in level["Questions"]]
+        self.assertTrue(all(len(level["Questions"]) == 3 for level in levels))
+        self.assertEqual(len(set(ids)), len(ids))
+        self.assertTrue(set(ids) <= set(range(1, 151)))
 
     def test_generation_is_deterministic(self):
         again = os.path.join(self.dir, "again")

@@ -174,8 +174,10 @@ TEST_F(LoadingTest, ProgressionIdIsUsedOnlyOutsideTheListVariants) {
     ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 1);
     writeQuestList({3}, "englishquestv.json", "");
     ProgressionManager* progression = ProgressionManager::getInstance();
-    progression->questions = {5, 4};
-    progression->questionIndex = 0;
+    progression->levels.push_back(std::make_unique<ProgressionLevelInfo>());
+    progression->levels.back()->Questions = {5, 4};
+    progression->currentLevel = progression->levels.back().get();
+    progression->currentQuestion = 0;
     Scene* scene = runScene();
     auto* layer = new GameLayer(true, std::function<void()>());
     layer->autorelease();
