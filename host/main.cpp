@@ -45,6 +45,7 @@
 #include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
+#include "popups/PopUpRegistry.h"
 
 using namespace engine;
 
@@ -338,7 +339,12 @@ int main(int argc, char** argv) {
                 director->replaceScene(openScreen->make(options.language));
             } else if (options.popup > 0) {
                 auto* hub = dynamic_cast<GamesVemba*>(running);
-                if (hub && hub->getLayer() && hub->getLayer()->getPopUpManager()) {
+                if (PopUpRegistry::getInstance()->find(options.popup) == nullptr) {
+                    // Nothing to show: the start-up popup stays where it is, so
+                    // the hub is never left under a dim with no popup above it.
+                    std::fprintf(stderr, "[host] popup %d has no screen in this build; nothing opened\n",
+                                 options.popup);
+                } else if (hub && hub->getLayer() && hub->getLayer()->getPopUpManager()) {
                     if (!options.quiet) std::printf("[host] %.3f s: opening popup %d\n", t, options.popup);
                     // In place of a start-up popup (a fresh install's consent).
                     PopUpManager* popups = hub->getLayer()->getPopUpManager();

@@ -163,6 +163,20 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     EXPECT_GT(light, 20);
 }
 
+TEST_F(HostProgramTest, APopupTypeWithNoScreenLeavesTheStartUpPopupAndNoBareDim) {
+    // Type 1 has no screen in this build: the consent stays up with its own
+    // dim, and no dim is left over the hub without a popup above it.
+    Outcome r = run(host() + " --fresh --frame 270x480 --headless 1 --popup 1 --tree 2>&1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("popup 1 has no screen"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("name=\"ConsentPopup\""), std::string::npos) << r.output;
+    Outcome known = run(host() + " --fresh --frame 270x480 --headless 1 --popup 5 --tree 2>&1");
+    ASSERT_EQ(known.status, 0) << known.output;
+    EXPECT_EQ(known.output.find("name=\"ConsentPopup\""), std::string::npos) << known.output;
+    EXPECT_NE(known.output.find("name=\"ZD_FreeCoinsPopUp\""), std::string::npos) << known.output;
+    EXPECT_EQ(known.output.find("PopUpDimBackground"), known.output.rfind("PopUpDimBackground")) << known.output;
+}
+
 // The host in a window under Xvfb, driven as a person drives it: each step
 // waits on what the host itself says (where a button came to rest once it
 // takes taps, that it is gone, that the hub takes taps) rather than on the
