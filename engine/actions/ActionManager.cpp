@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -22,6 +23,8 @@ struct Entry {
 };
 
 struct TargetRecord {
+    Node* target = nullptr;
+    std::size_t index = 0;  // in Impl::targets
     bool paused = false;
     std::vector<Entry*> entries;  // alive entries, in add order
 };
@@ -32,22 +35,39 @@ struct ActionManager::Impl {
     // Every entry in add order; dead ones are dropped when no update runs.
     std::vector<std::unique_ptr<Entry>> order;
     std::size_t deadCount = 0;
-    std::unordered_map<const Node*, TargetRecord> targets;
+    // Every target with actions or a pause state, in no particular order.
+    std::vector<std::unique_ptr<TargetRecord>> targets;
     std::unordered_map<const Action*, Entry*> byAction;
     int updateDepth = 0;
+    std::uint64_t id = Node::newServiceId();
 
-    TargetRecord* findRecord(const Node* target) {
-        auto it = targets.find(target);
-        return it == targets.end() ? nullptr : &it->second;
+    // Reached through the node's handle: no lookup by target at all.
+    TargetRecord* findRecord(const Node* target) const {
+        return static_cast<TargetRecord*>(ActionManager::recordOf(target, id));
     }
-    const TargetRecord* findRecord(const Node* target) const {
-        auto it = targets.find(target);
-        return it == targets.end() ? nullptr : &it->second;
+    TargetRecord& recordFor(Node* target, bool paused) {
+        if (TargetRecord* rec = findRecord(target)) return *rec;
+        auto rec = std::make_unique<TargetRecord>();
+        rec->target = target;
+        rec->paused = paused;
+        rec->index = targets.size();
+        ActionManager::setRecord(target, id, rec.get());
+        targets.push_back(std::move(rec));
+        return *targets.back();
+    }
+    void eraseRecord(TargetRecord* rec) {
+        ActionManager::setRecord(rec->target, id, nullptr);
+        const std::size_t at = rec->index;
+        if (at + 1 != targets.size()) {
+            targets[at] = std::move(targets.back());
+            targets[at]->index = at;
+        }
+        targets.pop_back();
     }
 
     void dropRecordIfUnused(const Node* target) {
-        auto it = targets.find(target);
-        if (it != targets.end() && it->second.entries.empty() && !it->second.paused) targets.erase(it);
+        TargetRecord* rec = findRecord(target);
+        if (rec && rec->entries.empty() && !rec->paused) eraseRecord(rec);
     }
 
     // Marks the entry dead and unlinks it; the caller stops and releases the
@@ -91,6 +111,14 @@ void finishRemoved(std::vector<Action*>& removed, bool callStop) {
 
 }  // namespace
 
+void* ActionManager::recordOf(const Node* target, std::uint64_t manager) {
+    return target->m_actionHandle.get(manager);
+}
+
+void ActionManager::setRecord(const Node* target, std::uint64_t manager, void* record) {
+    target->m_actionHandle.set(manager, record);
+}
+
 ActionManager::ActionManager() : m_impl(new Impl) {}
 
 ActionManager::~ActionManager() {
@@ -101,6 +129,9 @@ ActionManager::~ActionManager() {
     while (!m_impl->order.empty()) {
         std::vector<std::unique_ptr<Entry>> order = std::move(m_impl->order);
         m_impl->order.clear();
+        // A new id first: the nodes' handles to the records going here read
+        // as empty from now on.
+        m_impl->id = Node::newServiceId();
         m_impl->targets.clear();
         m_impl->byAction.clear();
         m_impl->deadCount = 0;
@@ -121,9 +152,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     if (m_impl->byAction.count(action)) return;  // already running
 
-    auto inserted = m_impl->targets.try_emplace(target);
-    TargetRecord& rec = inserted.first->second;
-    if (inserted.second) rec.paused = paused;
+    TargetRecord& rec = m_impl->recordFor(target, paused);
 
     auto entry = std::make_unique<Entry>();
     entry->action = action;
@@ -145,9 +174,8 @@ void ActionManager::removeAllActions() {
         if (e->alive) removed.push_back(m_impl->detach(e.get()));
     }
     // Pause states stay: they describe the nodes, not their actions.
-    for (auto it = m_impl->targets.begin(); it != m_impl->targets.end();) {
-        if (!it->second.paused) it = m_impl->targets.erase(it);
-        else ++it;
+    for (std::size_t i = m_impl->targets.size(); i-- > 0;) {
+        if (!m_impl->targets[i]->paused) m_impl->eraseRecord(m_impl->targets[i].get());
     }
     m_impl->compactIfIdle(true);
     finishRemoved(removed, true);
@@ -155,10 +183,10 @@ void ActionManager::removeAllActions() {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
-    auto it = m_impl->targets.find(target);
-    if (it == m_impl->targets.end()) return;
-    std::vector<Entry*> entries = std::move(it->second.entries);
-    m_impl->targets.erase(it);
+    TargetRecord* rec = m_impl->findRecord(target);
+    if (!rec) return;
+    std::vector<Entry*> entries = std::move(rec->entries);
+    m_impl->eraseRecord(rec);
     std::vector<Action*> removed;
     removed.reserve(entries.size());
     for (Entry* e : entries) {
@@ -226,7 +254,7 @@ std::size_t ActionManager::getNumberOfRunningActions() const { return m_impl->by
 
 void ActionManager::pauseTarget(Node* target) {
     if (!target) return;
-    m_impl->targets[target].paused = true;
+    m_impl->recordFor(target, true).paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {

@@ -25,6 +25,7 @@
 // removeAllActionsFromTarget forgets the target entirely, pause state too.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,9 @@ public:
 
 private:
     struct Impl;
+    // The node's handle to its record here (see Node::ServiceHandle).
+    static void* recordOf(const Node* target, std::uint64_t manager);
+    static void setRecord(const Node* target, std::uint64_t manager, void* record);
     Impl* m_impl;
 };
 

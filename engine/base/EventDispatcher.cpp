@@ -95,7 +95,11 @@ struct DepthGuard {
 
 }  // namespace
 
-EventDispatcher::EventDispatcher() = default;
+EventDispatcher::EventDispatcher() : m_id(Node::newServiceId()) {}
+
+EventDispatcher::NodeListeners* EventDispatcher::listenersOf(const Node* node) const {
+    return static_cast<NodeListeners*>(node->m_listenerHandle.get(m_id));
+}
 
 EventDispatcher::~EventDispatcher() {
     m_dispatchDepth = 0;
@@ -162,7 +166,16 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->m_fixedPriority = 0;
     listener->m_paused = false;
     addListener(listener);
-    m_nodeListeners[node].push_back(listener);
+    NodeListeners* mine = listenersOf(node);
+    if (!mine) {
+        auto fresh = std::make_unique<NodeListeners>();
+        fresh->node = node;
+        fresh->index = m_nodeListeners.size();
+        mine = fresh.get();
+        node->m_listenerHandle.set(m_id, mine);
+        m_nodeListeners.push_back(std::move(fresh));
+    }
+    mine->listeners.push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -186,11 +199,18 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 void EventDispatcher::markRemoved(EventListener* listener) {
     listener->m_registered = false;
     if (listener->m_node) {
-        auto it = m_nodeListeners.find(listener->m_node);
-        if (it != m_nodeListeners.end()) {
-            auto& mine = it->second;
-            mine.erase(std::remove(mine.begin(), mine.end(), listener), mine.end());
-            if (mine.empty()) m_nodeListeners.erase(it);
+        if (NodeListeners* mine = listenersOf(listener->m_node)) {
+            auto& list = mine->listeners;
+            list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+            if (list.empty()) {
+                mine->node->m_listenerHandle.set(m_id, nullptr);
+                const std::size_t at = mine->index;
+                if (at + 1 != m_nodeListeners.size()) {
+                    m_nodeListeners[at] = std::move(m_nodeListeners.back());
+                    m_nodeListeners[at]->index = at;
+                }
+                m_nodeListeners.pop_back();
+            }
         }
     }
     invalidateOrder(listener);
@@ -233,8 +253,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     if (!target) return;
     std::vector<EventListener*> doomed;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
-        auto it = m_nodeListeners.find(node);
-        if (it != m_nodeListeners.end()) doomed.insert(doomed.end(), it->second.begin(), it->second.end());
+        if (const NodeListeners* mine = listenersOf(node))
+            doomed.insert(doomed.end(), mine->listeners.begin(), mine->listeners.end());
     });
     for (EventListener* l : doomed)
         if (l->m_registered) markRemoved(l);
@@ -277,9 +297,8 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
     if (!target) return;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
-        auto it = m_nodeListeners.find(node);
-        if (it == m_nodeListeners.end()) return;
-        for (EventListener* l : it->second) l->m_paused = paused;
+        if (const NodeListeners* mine = listenersOf(node))
+            for (EventListener* l : mine->listeners) l->m_paused = paused;
     });
 }
 

@@ -123,9 +123,17 @@ private:
     // Removed during a dispatch; taken out of their lists after the
     // outermost dispatch.
     std::vector<EventListener*> m_removedDuringDispatch;
-    // Registered scene-graph listeners per node (pending ones included):
-    // most nodes have none, and every destroyed node asks.
-    std::unordered_map<const Node*, std::vector<EventListener*>> m_nodeListeners;
+    // Registered scene-graph listeners per node (pending ones included),
+    // reached from the node's handle: most nodes have none, and every
+    // destroyed node asks.
+    struct NodeListeners {
+        const Node* node = nullptr;
+        std::size_t index = 0;  // in m_nodeListeners
+        std::vector<EventListener*> listeners;
+    };
+    NodeListeners* listenersOf(const Node* node) const;
+    std::vector<std::unique_ptr<NodeListeners>> m_nodeListeners;  // in no particular order
+    const std::uint64_t m_id;
     int m_dispatchDepth = 0;
     bool m_enabled = true;
     bool m_inputBlocked = false;

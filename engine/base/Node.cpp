@@ -19,25 +19,46 @@ std::uint64_t g_graphChanges = 0;
 
 // Children of a node, retained while a life-cycle call runs over them, so a
 // callback that removes a sibling (or the child itself) cannot free a node the
-// loop is about to touch.
+// loop is about to touch. Snapshots nest strictly (each lives in one call),
+// so they share one stack: a tree's exit or cleanup allocates nothing once
+// the stack has grown to the widest node's children.
+std::vector<Node*>& snapshotStack() {
+    thread_local std::vector<Node*> stack;
+    return stack;
+}
+
 class ChildSnapshot {
 public:
-    explicit ChildSnapshot(const std::vector<Node*>& children) : m_nodes(children) {
-        for (Node* n : m_nodes) n->retain();
+    explicit ChildSnapshot(const std::vector<Node*>& children)
+        : m_begin(snapshotStack().size()), m_end(m_begin + children.size()) {
+        std::vector<Node*>& stack = snapshotStack();
+        stack.insert(stack.end(), children.begin(), children.end());
+        for (Node* n : children) n->retain();
     }
     ~ChildSnapshot() {
-        for (Node* n : m_nodes) n->release();
+        // Read by index: a release may destroy a node whose destructor takes
+        // a snapshot of its own, above this one, and move the stack.
+        for (std::size_t i = m_begin; i < m_end; ++i) snapshotStack()[i]->release();
+        snapshotStack().resize(m_begin);
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
     ChildSnapshot& operator=(const ChildSnapshot&) = delete;
-    const std::vector<Node*>& nodes() const { return m_nodes; }
+    std::size_t size() const { return m_end - m_begin; }
+    // Read through the stack each time: a nested snapshot may move it.
+    Node* operator[](std::size_t i) const { return snapshotStack()[m_begin + i]; }
 
 private:
-    std::vector<Node*> m_nodes;
+    std::size_t m_begin;
+    std::size_t m_end;
 };
 }  // namespace
 
 Node::Node() = default;
+
+std::uint64_t Node::newServiceId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 Node::~Node() {
     for (Node* child : m_children) {
@@ -413,8 +434,10 @@ void Node::onEnter() {
     m_running = true;
     {
         ChildSnapshot snapshot(getChildren());
-        for (Node* child : snapshot.nodes())
+        for (std::size_t i = 0; i < snapshot.size(); ++i) {
+            Node* child = snapshot[i];
             if (child->m_parent == this && !child->m_running) child->onEnter();
+        }
     }
     if (m_running) resume();
 }
@@ -422,14 +445,18 @@ void Node::onEnter() {
 void Node::onEnterTransitionDidFinish() {
     m_transitionFinished = true;
     ChildSnapshot snapshot(getChildren());
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->m_parent == this) child->onEnterTransitionDidFinish();
+    }
 }
 
 void Node::onExitTransitionDidStart() {
     ChildSnapshot snapshot(getChildren());
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->m_parent == this) child->onExitTransitionDidStart();
+    }
 }
 
 void Node::onExit() {
@@ -437,8 +464,10 @@ void Node::onExit() {
     pause();
     m_running = false;
     ChildSnapshot snapshot(getChildren());
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->m_parent == this && child->m_running) child->onExit();
+    }
 }
 
 void Node::cleanup() {
@@ -446,8 +475,10 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     if (EventDispatcher* d = getEventDispatcher()) d->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(getChildren());
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->m_parent == this) child->cleanup();
+    }
 }
 
 void Node::visit() {

@@ -69,6 +69,9 @@ public:
     // (add, remove, reorder), so that whoever keeps a visit order of a tree
     // can tell when it went stale.
     static std::uint64_t getGraphChangeCount();
+    // A fresh id for an engine service instance (never 0, never reused),
+    // naming it in the nodes' handles to its state.
+    static std::uint64_t newServiceId();
 
     // --- identity ---------------------------------------------------------
     int getTag() const { return m_tag; }
@@ -212,6 +215,25 @@ public:
     virtual std::string getDescription() const;
 
 protected:
+    friend class Scheduler;
+    friend class ActionManager;
+    friend class EventDispatcher;
+
+    // Where one engine service keeps this node's state (its scheduler
+    // record, its actions, its listeners), so that the node's life-cycle
+    // calls reach that state without a lookup in a table the size of the
+    // scene. Only the service whose id is `owner` sets and clears it; a
+    // handle left by a service that has gone reads as empty to its
+    // successor.
+    struct ServiceHandle {
+        std::uint64_t owner = 0;
+        void* state = nullptr;
+        void* get(std::uint64_t service) const { return owner == service ? state : nullptr; }
+        void set(std::uint64_t service, void* s) {
+            owner = service;
+            state = s;
+        }
+    };
     Node();
     void sortChildrenIfNeeded() const;
     void insertChild(Node* child, int z);
@@ -251,6 +273,10 @@ protected:
     bool m_transitionFinished = false;
     mutable bool m_transformDirty = true;
     mutable AffineTransform m_transform;
+
+    mutable ServiceHandle m_schedulerHandle;
+    mutable ServiceHandle m_actionHandle;
+    mutable ServiceHandle m_listenerHandle;
 };
 
 }  // namespace engine

@@ -1,0 +1,87 @@
+// A node reaches its actions and listeners through handles the action
+// manager and the event dispatcher keep on it, and those services drop a
+// target's record by moving the last record into its place. These tests
+// remove targets from the front, the middle and the end of that storage and
+// check that every other node still finds its own state, paused or not.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListenerTouch.h"
+#include "engine/base/Node.h"
+#include "engine/base/Scene.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class NodeServiceStateTest : public test::EngineTest {};
+
+EventListenerTouchOneByOne* listener() {
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [](Touch*, Event*) { return false; };
+    return l;
+}
+
+TEST_F(NodeServiceStateTest, EveryNodeKeepsItsOwnStateWhileOthersLeave) {
+    Scene* scene = runScene();
+    EventDispatcher* dispatcher = director()->getEventDispatcher();
+    const std::size_t listenersBefore = dispatcher->getListenerCount();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        Action* move = MoveBy::create(1.f, Vec2(60.f, 0.f));
+        move->setTag(100 + i);
+        n->runAction(move);
+        dispatcher->addEventListenerWithSceneGraphPriority(listener(), n);
+        nodes.push_back(n);
+    }
+    nodes[3]->pause();
+
+    // Front, middle and last of the records go, in an order that moves
+    // records of the ones that stay.
+    for (int gone : {0, 5, 2}) {
+        nodes[gone]->stopAllActions();
+        dispatcher->removeEventListenersForTarget(nodes[gone]);
+    }
+    EXPECT_EQ(dispatcher->getListenerCount(), listenersBefore + 3);
+    for (int i : {1, 3, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), 1u);
+        EXPECT_NE(nodes[i]->getActionByTag(100 + i), nullptr);
+    }
+    for (int gone : {0, 5, 2}) EXPECT_EQ(nodes[gone]->getNumberOfRunningActions(), 0u);
+
+    stepFrames(31);  // half the slide
+    EXPECT_GT(nodes[1]->getPositionX(), 25.f);
+    EXPECT_GT(nodes[4]->getPositionX(), 25.f);
+    EXPECT_FLOAT_EQ(nodes[3]->getPositionX(), 0.f);  // paused: its time stands still
+    EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 0.f);
+
+    // The paused one's state survives the others' records moving, and
+    // resumes where it stood.
+    nodes[1]->removeFromParent();
+    nodes[4]->cleanup();
+    EXPECT_EQ(dispatcher->getListenerCount(), listenersBefore + 1);
+    nodes[3]->resume();
+    stepFrames(61);
+    EXPECT_FLOAT_EQ(nodes[3]->getPositionX(), 60.f);
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
+
+    // Listening and acting again after leaving makes fresh records.
+    nodes[2]->runAction(MoveBy::create(0.f, Vec2(5.f, 0.f)));
+    dispatcher->addEventListenerWithSceneGraphPriority(listener(), nodes[2]);
+    EXPECT_EQ(dispatcher->getListenerCount(), listenersBefore + 2);
+    stepFrames(2);
+    EXPECT_FLOAT_EQ(nodes[2]->getPositionX(), 5.f);
+    scene->removeAllChildren();
+    EXPECT_EQ(dispatcher->getListenerCount(), listenersBefore);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace
