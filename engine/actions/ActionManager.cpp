@@ -20,6 +20,9 @@ struct Entry {
     Node* target = nullptr;
     TargetRecord* record = nullptr;  // valid while alive
     bool alive = true;
+    // Mirrors the record's state, so that a frame's pass reads only the
+    // entry and its action.
+    bool paused = false;
 };
 
 struct TargetRecord {
@@ -63,6 +66,11 @@ struct ActionManager::Impl {
             targets[at]->index = at;
         }
         targets.pop_back();
+    }
+
+    static void setPaused(TargetRecord& rec, bool paused) {
+        rec.paused = paused;
+        for (Entry* e : rec.entries) e->paused = paused;
     }
 
     void dropRecordIfUnused(const Node* target) {
@@ -158,6 +166,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entry->action = action;
     entry->target = target;
     entry->record = &rec;
+    entry->paused = rec.paused;
     Entry* e = entry.get();
     m_impl->order.push_back(std::move(entry));
     rec.entries.push_back(e);
@@ -254,14 +263,14 @@ std::size_t ActionManager::getNumberOfRunningActions() const { return m_impl->by
 
 void ActionManager::pauseTarget(Node* target) {
     if (!target) return;
-    m_impl->recordFor(target, true).paused = true;
+    Impl::setPaused(m_impl->recordFor(target, true), true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
     if (!target) return;
     TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
-    rec->paused = false;
+    Impl::setPaused(*rec, false);
     m_impl->dropRecordIfUnused(target);
 }
 
@@ -275,7 +284,7 @@ std::vector<Node*> ActionManager::pauseAllRunningActions() {
     // In add order, so the result does not depend on hashing.
     for (auto& e : m_impl->order) {
         if (!e->alive || e->record->paused) continue;
-        e->record->paused = true;
+        Impl::setPaused(*e->record, true);
         paused.push_back(e->target);
     }
     return paused;
@@ -292,7 +301,7 @@ void ActionManager::update(float dt) {
     const std::size_t count = impl.order.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry* e = impl.order[i].get();
-        if (!e->alive || e->record->paused) continue;
+        if (!e->alive || e->paused) continue;
         Action* action = e->action;
         Node* target = e->target;
         // Both stay alive through the step, whatever its callbacks do.
