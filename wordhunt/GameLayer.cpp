@@ -22,6 +22,7 @@
 #include "wordhunt/CreateJson.h"
 #include "wordhunt/HudLayer.h"
 #include "wordhunt/LevelManager.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/WordHuntCommon.h"
 
@@ -41,14 +42,9 @@ GameScene::GameScene() {
     me_eGameMode = 1;
     addChild(LayerColor::create(me_colorBg));
     m_pGameLayer = new GameLayer(false, std::function<void()>());
-    m_pGameLayer->autorelease();
-    addChild(m_pGameLayer);
-    m_pHudLayer = new HudLayer(false, std::function<void()>(), std::function<void()>());
-    m_pHudLayer->autorelease();
-    addChild(m_pHudLayer);
+    m_pHudLayer = wordhunt::pairBoardAndHud(this, m_pGameLayer,
+                                  new HudLayer(false, std::function<void()>(), std::function<void()>()));
     AdsPrioritywrapper::getInstance()->ShowBanner();
-    m_pGameLayer->setHudLayer(m_pHudLayer, me_eGameMode);
-    m_pHudLayer->setGameLayer(m_pGameLayer);
 }
 
 GameScene* GameScene::createForLanguage(const std::string& language) {

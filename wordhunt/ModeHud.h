@@ -84,19 +84,25 @@ void listenToWallet(KeptListeners& kept, engine::Node* owner, const std::functio
 int languageXp();
 void storeLanguageXp(int xp);
 
-// The board of a mode's scene and that mode's HUD above it, each told of
-// the other (the board routes frames and touches by `me_eGameMode`).
+// A board just made and its HUD just made, laid on `parent` (the HUD above)
+// and each told of the other: the board routes frames and touches by
+// `me_eGameMode`, so that is set first.
 template <typename Hud>
-Hud* addBoardAndHud(engine::Node* scene, GameLayer*& board) {
-    board = new GameLayer(false, std::function<void()>());
+Hud* pairBoardAndHud(engine::Node* parent, GameLayer* board, Hud* hud, int boardZ = 0, int hudZ = 0) {
     board->autorelease();
-    scene->addChild(board);
-    auto* hud = new Hud();
+    parent->addChild(board, boardZ);
     hud->autorelease();
-    scene->addChild(hud);
+    parent->addChild(hud, hudZ);
     board->setHudLayer(hud, me_eGameMode);
     hud->setGameLayer(board);
     return hud;
+}
+
+// The board of a mode's scene and that mode's HUD above it.
+template <typename Hud>
+Hud* addBoardAndHud(engine::Node* scene, GameLayer*& board) {
+    board = new GameLayer(false, std::function<void()>());
+    return pairBoardAndHud(scene, board, new Hud());
 }
 
 // The hint offer a screen shows at step `step` of its rotation (the video

@@ -6,6 +6,7 @@
 #include "engine/base/Director.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/HudLayer.h"
+#include "wordhunt/ModeHud.h"
 #include "wordhunt/WordHuntCommon.h"
 #include "wordhunt/progression/ProgressionManager.h"
 
@@ -57,13 +58,7 @@ void ProgressionGameLayer::refreshGameLayers() {
     if (hudLayer != nullptr) hudLayer->removeFromParentAndCleanup(true);
     me_eGameMode = 1;
     gameLayer = new GameLayer(true, [this]() { loadNextPuzzel(); });
-    gameLayer->autorelease();
-    addChild(gameLayer, 0);
-    hudLayer = new HudLayer(true, onBack, [this]() { onQuestionSolved(); });
-    hudLayer->autorelease();
-    addChild(hudLayer, 2);
-    gameLayer->setHudLayer(hudLayer, me_eGameMode);
-    hudLayer->setGameLayer(gameLayer);
+    hudLayer = wordhunt::pairBoardAndHud(this, gameLayer, new HudLayer(true, onBack, [this]() { onQuestionSolved(); }), 0, 2);
 }
 
 void ProgressionGameLayer::onQuestionSolved() {
