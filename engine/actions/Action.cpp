@@ -35,6 +35,7 @@ void Action::stop() { m_target = nullptr; }
 void Action::step(float) {}
 
 void Action::update(float) {}
+void Action::prefetchParts(int) const {}
 
 // --- ActionInterval ----------------------------------------------------------------
 
@@ -144,5 +145,7 @@ void Speed::step(float dt) {
     const double scaled = sanitizeDelta(dt) * (std::isfinite(m_speed) ? std::max(m_speed, 0.f) : 0.f);
     m_inner->step(static_cast<float>(scaled));
 }
+
+void Speed::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
 
 }  // namespace engine

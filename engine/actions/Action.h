@@ -29,6 +29,9 @@
 //    their inner action without drift.
 //  - Negative or non-finite dt counts as 0.
 
+#include <cstdint>
+
+#include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -55,6 +58,12 @@ public:
     virtual void step(float dt);
     // t in 0..1 for interval actions (easings may pass values outside).
     virtual void update(float t);
+    // A hint for a pass over many actions: asks the memory system for what a
+    // step of this action reads `level` parts down (0: the objects of its own
+    // parts). The manager calls it some entries ahead of stepping, deeper
+    // levels nearer, so each level finds the one above it fetched. Changes
+    // nothing.
+    virtual void prefetchParts(int level) const;
 
     Node* getTarget() const { return m_target; }
     void setTarget(Node* target) { m_target = target; }
@@ -68,6 +77,15 @@ protected:
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     int m_tag = INVALID_TAG;
+
+private:
+    friend class ActionManager;
+    // The manager's entry for this action while it runs, so that finding a
+    // running action costs no lookup. Only the manager whose id is
+    // m_managerId reads it; a manager that has gone leaves an id no other
+    // manager has.
+    std::uint64_t m_managerId = 0;
+    void* m_managerEntry = nullptr;
 };
 
 class FiniteTimeAction : public Action {
@@ -137,6 +155,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    void prefetchParts(int level) const override;
 
     float getSpeed() const { return m_speed; }
     void setSpeed(float speed) { m_speed = speed; }
@@ -149,6 +168,16 @@ protected:
     ActionInterval* m_inner = nullptr;
     float m_speed = 1.f;
 };
+
+namespace detail {
+// The hint of a composite with one inner action: its object at level 0,
+// the inner action's own parts further down.
+inline void prefetchInner(const Action* inner, int level) {
+    if (!inner) return;
+    if (level == 0) prefetchObject(inner, 128);
+    else inner->prefetchParts(level - 1);
+}
+}  // namespace detail
 
 // createWith under the name the actions use.
 template <typename T, typename Init>

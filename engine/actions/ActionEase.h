@@ -16,6 +16,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts(int level) const override;
     ActionEase* clone() const override = 0;
     ActionEase* reverse() const override = 0;
 

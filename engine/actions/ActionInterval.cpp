@@ -899,4 +899,42 @@ void TargetedAction::update(float t) {
     other->release();
 }
 
+// --- hints -------------------------------------------------------------------------
+
+namespace {
+// Parts live behind the composite's lists: the lists at level 0, the parts'
+// objects at level 1, their own parts below.
+void prefetchPartList(const std::vector<FiniteTimeAction*>& parts, int level) {
+    if (level == 0) {
+        prefetchObject(parts.data(), parts.size() * sizeof(FiniteTimeAction*));
+        return;
+    }
+    for (const FiniteTimeAction* a : parts) {
+        if (level == 1) prefetchObject(a, 128);
+        else a->prefetchParts(level - 2);
+    }
+}
+}  // namespace
+
+void Sequence::prefetchParts(int level) const {
+    if (level == 0) {
+        prefetchObject(m_starts.data());
+        prefetchObject(m_states.data());
+    }
+    prefetchPartList(m_actions, level);
+}
+void Spawn::prefetchParts(int level) const {
+    if (level == 0) {
+        prefetchObject(m_running.data());
+        prefetchObject(m_finished.data());
+    }
+    prefetchPartList(m_actions, level);
+}
+void Repeat::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
+void RepeatForever::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
+void TargetedAction::prefetchParts(int level) const {
+    if (level == 0) prefetchObject(m_forcedTarget, 256);
+    detail::prefetchInner(m_inner, level);
+}
+
 }  // namespace engine

@@ -368,6 +368,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts(int level) const override;
 
     const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
 
@@ -397,6 +398,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts(int level) const override;
 
     const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
 
@@ -422,6 +424,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts(int level) const override;
 
     FiniteTimeAction* getInnerAction() const { return m_inner; }
     unsigned int getTimes() const { return m_times; }
@@ -453,6 +456,7 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float) override {}
+    void prefetchParts(int level) const override;
 
     ActionInterval* getInnerAction() const { return m_inner; }
 
@@ -472,6 +476,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts(int level) const override;
 
     Node* getForcedTarget() const { return m_forcedTarget; }
 

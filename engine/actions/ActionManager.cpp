@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 #include <utility>
 
@@ -40,9 +39,18 @@ struct ActionManager::Impl {
     std::size_t deadCount = 0;
     // Every target with actions or a pause state, in no particular order.
     std::vector<std::unique_ptr<TargetRecord>> targets;
-    std::unordered_map<const Action*, Entry*> byAction;
+    std::size_t liveCount = 0;
     int updateDepth = 0;
     std::uint64_t id = Node::newServiceId();
+
+    // Reached through the action's handle: no lookup by action.
+    Entry* findEntry(const Action* action) const {
+        return action->m_managerId == id ? static_cast<Entry*>(action->m_managerEntry) : nullptr;
+    }
+    void setEntry(Action* action, Entry* e) {
+        action->m_managerId = id;
+        action->m_managerEntry = e;
+    }
 
     // Reached through the node's handle: no lookup by target at all.
     TargetRecord* findRecord(const Node* target) const {
@@ -83,7 +91,8 @@ struct ActionManager::Impl {
     Action* detach(Entry* e) {
         e->alive = false;
         ++deadCount;
-        byAction.erase(e->action);
+        --liveCount;
+        if (findEntry(e->action) == e) setEntry(e->action, nullptr);
         if (TargetRecord* rec = e->record) {
             auto& list = rec->entries;
             list.erase(std::remove(list.begin(), list.end(), e), list.end());
@@ -141,7 +150,7 @@ ActionManager::~ActionManager() {
         // as empty from now on.
         m_impl->id = Node::newServiceId();
         m_impl->targets.clear();
-        m_impl->byAction.clear();
+        m_impl->liveCount = 0;
         m_impl->deadCount = 0;
         for (auto& e : order) {
             if (e->alive && e->action) {
@@ -158,7 +167,7 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    if (m_impl->byAction.count(action)) return;  // already running
+    if (m_impl->findEntry(action)) return;  // already running
 
     TargetRecord& rec = m_impl->recordFor(target, paused);
 
@@ -170,7 +179,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* e = entry.get();
     m_impl->order.push_back(std::move(entry));
     rec.entries.push_back(e);
-    m_impl->byAction.emplace(action, e);
+    m_impl->setEntry(action, e);
+    ++m_impl->liveCount;
     action->retain();
 
     // Started last: a start hook that touches the manager sees the action in.
@@ -208,9 +218,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    auto it = m_impl->byAction.find(action);
-    if (it == m_impl->byAction.end()) return;
-    Entry* e = it->second;
+    Entry* e = m_impl->findEntry(action);
+    if (!e) return;
     const Node* target = e->target;
     std::vector<Action*> removed{m_impl->detach(e)};
     m_impl->dropRecordIfUnused(target);
@@ -259,7 +268,7 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return rec ? rec->entries.size() : 0;
 }
 
-std::size_t ActionManager::getNumberOfRunningActions() const { return m_impl->byAction.size(); }
+std::size_t ActionManager::getNumberOfRunningActions() const { return m_impl->liveCount; }
 
 void ActionManager::pauseTarget(Node* target) {
     if (!target) return;
@@ -294,12 +303,42 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     for (Node* n : targets) resumeTarget(n);
 }
 
+namespace {
+// How far ahead of the entry being stepped each level of its memory is asked
+// for: the entry, then its action and target, then the action's parts level
+// by level. Each stage reads only what an earlier stage fetched, and the
+// gap between stages (a few entries, some hundred nanoseconds of stepping)
+// covers a fetch from main memory.
+constexpr std::size_t kStageGap = 4;
+constexpr int kPartLevels = 3;
+constexpr std::size_t kActionAhead = (kPartLevels + 1) * kStageGap;
+constexpr std::size_t kEntryAhead = kActionAhead + kStageGap;
+
+void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t i, std::size_t count) {
+    if (i + kEntryAhead < count) prefetchObject(order[i + kEntryAhead].get(), sizeof(Entry));
+    if (i + kActionAhead < count) {
+        const Entry* e = order[i + kActionAhead].get();
+        if (e->alive) {
+            prefetchObject(e->action, 128);
+            prefetchObject(e->target, 256);
+        }
+    }
+    for (int level = 0; level < kPartLevels; ++level) {
+        const std::size_t at = i + static_cast<std::size_t>(kPartLevels - level) * kStageGap;
+        if (at >= count) continue;
+        const Entry* e = order[at].get();
+        if (e->alive) e->action->prefetchParts(level);
+    }
+}
+}  // namespace
+
 void ActionManager::update(float dt) {
     Impl& impl = *m_impl;
     ++impl.updateDepth;
     // Entries added during this pass lie past `count` and wait for the next.
     const std::size_t count = impl.order.size();
     for (std::size_t i = 0; i < count; ++i) {
+        prefetchAhead(impl.order, i, count);
         Entry* e = impl.order[i].get();
         if (!e->alive || e->paused) continue;
         Action* action = e->action;

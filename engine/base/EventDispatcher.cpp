@@ -6,6 +6,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Node.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Transition.h"
 
@@ -484,6 +485,22 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
     dispatchEvent(&event);
 }
 
+namespace {
+// A touch passes every listener of the scene in delivery order, and each
+// listener's object and node lie anywhere in memory: asking for the ones a
+// few places ahead (the listener first, its node once the listener is in)
+// overlaps their fetches. The listeners of a delivery order stay alive
+// through the dispatch; a node gone meanwhile is only prefetched, never read.
+constexpr std::size_t kListenerAhead = 8;
+constexpr std::size_t kNodeAhead = 4;
+
+void prefetchTouchListeners(const std::vector<EventListener*>& order, std::size_t i) {
+    if (i + kListenerAhead < order.size())
+        prefetchObject(order[i + kListenerAhead], sizeof(EventListenerTouchOneByOne));
+    if (i + kNodeAhead < order.size()) prefetchObject(order[i + kNodeAhead]->getAssociatedNode(), sizeof(Node));
+}
+}  // namespace
+
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     const std::vector<Touch*>& touches = event->getTouches();
     if (touches.empty()) return;
@@ -496,9 +513,11 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
 
     const Ordered oneByOne = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
     if (oneByOne) {
+        const std::vector<EventListener*>& order = *oneByOne;
         for (Touch* touch : touches) {
-            for (EventListener* base : *oneByOne) {
-                auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                prefetchTouchListeners(order, i);
+                auto* l = static_cast<EventListenerTouchOneByOne*>(order[i]);
                 const bool deliverable = isDeliverable(l);
                 bool claimed = false;
                 if (code == EventTouch::EventCode::BEGAN) {

@@ -426,6 +426,68 @@ TEST_F(ActionTest, RemovingEverythingInsideACallbackIsSafe) {
     EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
 }
 
+// A frame's pass fetches entries well ahead of the one it steps; a
+// callback that destroys nodes further on, and adds so many actions that
+// the manager's list grows, leaves nothing stale for it to read or step.
+TEST_F(ActionTest, NodesAheadDestroyedAndActionsAddedMidPass) {
+    std::vector<Log> logs(60);
+    std::vector<Node*> nodes;
+    bool destroyed[60] = {};
+    Node* first = addNode("first");
+    stepFrames(1);
+    Log added;
+    // Stepped before every node below, in the second frame from now.
+    first->runAction(Sequence::create(DelayTime::create(1.f / 60.f), CallFunc::create([&] {
+                                          for (std::size_t i = 0; i < 60; i += 2) nodes[i]->removeFromParent();
+                                          for (int k = 0; k < 500; ++k)
+                                              first->runAction(RecordingAction::create(1.f, &added));
+                                      }),
+                                      nullptr));
+    for (int i = 0; i < 60; ++i) {
+        Node* n = WatchedNode::create(&destroyed[i]);
+        m_scene->addChild(n);
+        n->runAction(Sequence::create(RecordingAction::create(1.f, &logs[static_cast<std::size_t>(i)]),
+                                      MoveBy::create(1.f, Vec2(1, 0)), nullptr));
+        nodes.push_back(n);
+    }
+    stepFrames(1);  // every first step; the pool lets go of the nodes
+    stepFrames(1);
+    for (std::size_t i = 0; i < 60; ++i) {
+        EXPECT_EQ(destroyed[i], i % 2 == 0) << i;
+        EXPECT_EQ(logs[i].updates.size(), i % 2 == 0 ? 1u : 2u) << i;
+    }
+    EXPECT_TRUE(added.updates.empty());  // added mid-pass: first step next frame
+    stepFrames(1);
+    EXPECT_EQ(added.updates.size(), 500u);
+    EXPECT_EQ(manager()->getNumberOfRunningActions(), 530u);
+    m_scene->removeAllChildren();  // before the logs and flags go
+}
+
+// A running action knows its entry in the manager; an action outliving a
+// manager that has gone runs in the next one like any fresh action.
+TEST_F(ActionTest, ActionOutlivingItsManagerRunsInTheNext) {
+    Log log;
+    RecordingAction* action = RecordingAction::create(1.f, &log);
+    action->retain();
+    Node* loose = Node::create();
+    loose->retain();
+    {
+        ActionManager local;
+        local.addAction(action, loose, false);
+        local.update(0.1f);
+    }
+    Node* node = addNode();
+    node->runAction(action);
+    EXPECT_EQ(manager()->getNumberOfRunningActions(), 1u);
+    stepFrames(2);
+    EXPECT_EQ(log.updates.size(), 3u);
+    manager()->removeAction(action);
+    EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(log.stops, 1);
+    action->release();
+    loose->release();
+}
+
 TEST_F(ActionTest, StandaloneManagerReleasesActionsWithoutStopWhenDestroyed) {
     Log log;
     Node* node = Node::create();

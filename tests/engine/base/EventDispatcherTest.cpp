@@ -181,6 +181,43 @@ TEST_F(EventDispatcherTest, ListenerRemovingItselfAndItsNodeDuringATouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"behind began"}));
 }
 
+// A touch runs well ahead of the listener it calls (it fetches the next
+// ones early): nodes behind the caller destroyed mid-touch, and a
+// scene-wide order longer than that reach, must not be read or called.
+TEST_F(EventDispatcherTest, NodesBehindDestroyedMidTouchAreNeitherReadNorCalled) {
+    stepFrames(1);
+    std::vector<Node*> pieces;
+    int calls = 0;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = addNode(scene, i);  // later ones in front
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&calls](Touch*, Event*) {
+            ++calls;
+            return false;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+        pieces.push_back(n);
+    }
+    Node* front = addNode(scene, 100);
+    auto* killer = EventListenerTouchOneByOne::create();
+    bool killed = false;
+    killer->onTouchBegan = [&](Touch*, Event*) {
+        // Every second piece behind, the nearest first: each frees its node
+        // and its listener's last hold but one.
+        if (!killed)
+            for (int i = 39; i >= 0; i -= 2) pieces[static_cast<std::size_t>(i)]->removeFromParent();
+        killed = true;
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(killer, front);
+    stepFrames(1);  // the pool lets go: the scene holds the only references
+    tap(Vec2(1, 1));
+    EXPECT_EQ(calls, 20);
+    EXPECT_EQ(dispatcher()->getListenerCount(EventListenerTouchOneByOne::LISTENER_ID), 21u);
+    tap(Vec2(1, 1));
+    EXPECT_EQ(calls, 40);
+}
+
 TEST_F(EventDispatcherTest, RemoveForTargetRecursiveAndCustomByName) {
     Node* parent = addNode(scene);
     Node* child = addNode(parent);
