@@ -5,15 +5,21 @@
 // `autorelease()` hands that reference to the current pool, which releases it
 // when the frame ends; containers (a parent node, an action manager) retain
 // what they hold.
+//
+// Every engine object is made in the engine's small-object pool
+// (engine/base/SmallObjectPool.h; the global heap under AddressSanitizer):
+// objects made one after another lie one after another, and ending one
+// costs a push on a free list.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/Singleton.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
-class Ref {
+class Ref : public PoolAllocated {
 public:
     void retain();
     // Deletes the object when the count reaches zero.

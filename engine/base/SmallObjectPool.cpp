@@ -1,0 +1,335 @@
+#include "engine/base/SmallObjectPool.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kFineStep = 16;
+constexpr std::size_t kFineLimit = 512;
+constexpr std::size_t kFineClasses = kFineLimit / kFineStep;
+constexpr std::size_t kCoarseStep = 64;
+constexpr std::size_t kClasses = kFineClasses + (SmallObjectPool::kLargestSize - kFineLimit) / kCoarseStep;
+// Chunks start on a cache line, so a slot whose size is a multiple of 64
+// spans no more lines than it must.
+constexpr std::size_t kChunkAlignment = 64;
+// What a thread keeps of one class before it hands half to the depot.
+constexpr std::size_t kCacheBytes = 32 * 1024;
+constexpr std::size_t kMinCachedSlots = 32;
+
+static_assert(kFineStep % SmallObjectPool::kAlignment == 0 && kCoarseStep % SmallObjectPool::kAlignment == 0,
+              "every slot size keeps the pool's alignment");
+static_assert(kChunkAlignment % SmallObjectPool::kAlignment == 0, "chunks keep the pool's alignment");
+static_assert((SmallObjectPool::kLargestSize - kFineLimit) % kCoarseStep == 0, "the largest size ends a class");
+
+// 1 <= bytes <= kLargestSize.
+constexpr std::size_t classOf(std::size_t bytes) {
+    return bytes <= kFineLimit ? (bytes - 1) / kFineStep : kFineClasses + (bytes - kFineLimit - 1) / kCoarseStep;
+}
+
+constexpr std::size_t classSize(std::size_t c) {
+    return c < kFineClasses ? (c + 1) * kFineStep : kFineLimit + (c - kFineClasses + 1) * kCoarseStep;
+}
+
+static_assert(classOf(SmallObjectPool::kLargestSize) == kClasses - 1, "the largest size has the last class");
+static_assert(classSize(kClasses - 1) == SmallObjectPool::kLargestSize, "the last class holds the largest size");
+
+constexpr std::uint32_t slotsPerChunk(std::size_t c) {
+    return static_cast<std::uint32_t>(SmallObjectPool::kChunkBytes / classSize(c));
+}
+
+constexpr std::uint32_t cacheLimit(std::size_t c) {
+    return static_cast<std::uint32_t>(
+        kCacheBytes / classSize(c) > kMinCachedSlots ? kCacheBytes / classSize(c) : kMinCachedSlots);
+}
+
+// Slots moved between a thread and the depot at a time.
+constexpr std::uint32_t batchSize(std::size_t c) { return cacheLimit(c) / 2; }
+
+// A free slot holds the link to the next free slot of its class.
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+struct Batch {
+    FreeSlot* head;
+    std::uint32_t count;
+};
+
+// Shared by every thread; never destroyed, so frees at process exit, after
+// every static destructor that could run before them, still have a home.
+struct Depot {
+    std::mutex mutex;
+    std::vector<Batch> batches[kClasses];
+    // How many batches each class holds, read without the lock so a thread
+    // skips the lock when there is nothing to take.
+    std::atomic<std::size_t> batchCount[kClasses] = {};
+    std::vector<const char*> chunks;
+    std::atomic<std::size_t> chunkTotal{0};
+
+    // Called with the lock held.
+    void put(std::size_t c, FreeSlot* head, std::uint32_t count) {
+        batches[c].push_back(Batch{head, count});
+        batchCount[c].store(batches[c].size(), std::memory_order_relaxed);
+    }
+    bool take(std::size_t c, Batch& out) {
+        std::vector<Batch>& list = batches[c];
+        if (list.empty()) return false;
+        out = list.back();
+        list.pop_back();
+        batchCount[c].store(list.size(), std::memory_order_relaxed);
+        return true;
+    }
+};
+
+Depot& depot() {
+    static Depot* const instance = new Depot();
+    return *instance;
+}
+
+// A new chunk, registered in the depot.
+char* newChunk() {
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kChunkAlignment, SmallObjectPool::kChunkBytes) != 0 || !memory) {
+        throw std::bad_alloc();
+    }
+    char* chunk = static_cast<char*>(memory);
+    Depot& d = depot();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.chunks.push_back(chunk);
+    d.chunkTotal.fetch_add(1, std::memory_order_relaxed);
+    return chunk;
+}
+
+// Links the slots of class c in [begin, end) in address order and gives
+// them to the depot in batches. Called with the lock held.
+void putRange(Depot& d, std::size_t c, char* begin, char* end) {
+    const std::size_t size = classSize(c);
+    while (begin != end) {
+        std::uint32_t count = 0;
+        FreeSlot* head = reinterpret_cast<FreeSlot*>(begin);
+        FreeSlot* last = head;
+        while (begin != end && count < batchSize(c)) {
+            last = reinterpret_cast<FreeSlot*>(begin);
+            last->next = reinterpret_cast<FreeSlot*>(begin + size);
+            begin += size;
+            ++count;
+        }
+        last->next = nullptr;
+        d.put(c, head, count);
+    }
+}
+
+struct ClassCache {
+    FreeSlot* head;
+    // The part of the newest chunk not handed out yet.
+    char* carve;
+    char* carveEnd;
+    std::uint32_t count;
+    // 0 until the thread's cache is set up and again once it is gone, so
+    // every free then takes the slow path.
+    std::uint32_t limit;
+};
+
+enum CacheState : std::uint32_t { kFresh = 0, kLive, kGone };
+
+// Zero-initialised and trivially destructible: reaching it costs no check on
+// the fast paths. CacheReturn below hands it to the depot when the thread
+// ends.
+struct ThreadCache {
+    ClassCache classes[kClasses];
+    std::uint64_t allocations;
+    std::uint64_t deallocations;
+    CacheState state;
+};
+
+thread_local ThreadCache t_cache;
+
+void returnThreadCache(ThreadCache& t) {
+    t.state = kGone;
+    Depot& d = depot();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        ClassCache& cc = t.classes[c];
+        // The untouched rest of the chunk first, so the slots this thread
+        // freed last are the next taken.
+        if (cc.carve != cc.carveEnd) putRange(d, c, cc.carve, cc.carveEnd);
+        if (cc.head) d.put(c, cc.head, cc.count);
+        cc = ClassCache{};
+    }
+}
+
+struct CacheReturn {
+    bool armed = false;
+    ~CacheReturn() {
+        if (armed) returnThreadCache(t_cache);
+    }
+};
+
+thread_local CacheReturn t_return;
+
+// The thread's first slow path: registers the return at thread end.
+void arm(ThreadCache& t) {
+    t_return.armed = true;
+    t.state = kLive;
+    for (std::size_t c = 0; c < kClasses; ++c) t.classes[c].limit = cacheLimit(c);
+}
+
+void* allocateFromDepot(std::size_t c) {
+    Depot& d = depot();
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        std::vector<Batch>& list = d.batches[c];
+        if (!list.empty()) {
+            Batch& b = list.back();
+            FreeSlot* slot = b.head;
+            b.head = slot->next;
+            if (--b.count == 0) {
+                list.pop_back();
+                d.batchCount[c].store(list.size(), std::memory_order_relaxed);
+            }
+            return slot;
+        }
+    }
+    char* chunk = newChunk();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    putRange(d, c, chunk + classSize(c), chunk + slotsPerChunk(c) * classSize(c));
+    return chunk;
+}
+
+void freeToDepot(std::size_t c, FreeSlot* slot) {
+    Depot& d = depot();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    std::vector<Batch>& list = d.batches[c];
+    if (!list.empty() && list.back().count < batchSize(c)) {
+        slot->next = list.back().head;
+        list.back().head = slot;
+        ++list.back().count;
+    } else {
+        slot->next = nullptr;
+        d.put(c, slot, 1);
+    }
+}
+
+void* allocateSlow(ThreadCache& t, std::size_t c) {
+    ++t.allocations;
+    if (t.state == kGone) return allocateFromDepot(c);
+    if (t.state == kFresh) arm(t);
+    ClassCache& cc = t.classes[c];
+    Depot& d = depot();
+    if (d.batchCount[c].load(std::memory_order_relaxed) != 0) {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        Batch b{};
+        if (d.take(c, b)) {
+            cc.head = b.head;
+            cc.count = b.count;
+        }
+    }
+    if (FreeSlot* slot = cc.head) {
+        cc.head = slot->next;
+        --cc.count;
+        return slot;
+    }
+    char* chunk = newChunk();
+    cc.carve = chunk + classSize(c);
+    cc.carveEnd = chunk + slotsPerChunk(c) * classSize(c);
+    return chunk;
+}
+
+void deallocateSlow(ThreadCache& t, std::size_t c, FreeSlot* slot) {
+    ++t.deallocations;
+    if (t.state == kGone) {
+        freeToDepot(c, slot);
+        return;
+    }
+    if (t.state == kFresh) arm(t);
+    ClassCache& cc = t.classes[c];
+    if (cc.count >= cc.limit) {
+        // Keep the most recently freed half (likely still in the cache) and
+        // hand the older rest to the depot.
+        const std::uint32_t keep = cc.count - batchSize(c);
+        FreeSlot* last = cc.head;
+        for (std::uint32_t i = 1; i < keep; ++i) last = last->next;
+        FreeSlot* rest = last->next;
+        last->next = nullptr;
+        Depot& d = depot();
+        std::lock_guard<std::mutex> lock(d.mutex);
+        d.put(c, rest, cc.count - keep);
+        cc.count = keep;
+    }
+    slot->next = cc.head;
+    cc.head = slot;
+    ++cc.count;
+}
+
+}  // namespace
+
+void* SmallObjectPool::allocate(std::size_t bytes) {
+    if (bytes > kLargestSize) return ::operator new(bytes);
+    bytes += bytes == 0;
+    const std::size_t c = classOf(bytes);
+    ThreadCache& t = t_cache;
+    ClassCache& cc = t.classes[c];
+    if (FreeSlot* slot = cc.head) {
+        cc.head = slot->next;
+        --cc.count;
+        ++t.allocations;
+        return slot;
+    }
+    if (cc.carve != cc.carveEnd) {
+        char* p = cc.carve;
+        cc.carve += classSize(c);
+        ++t.allocations;
+        return p;
+    }
+    return allocateSlow(t, c);
+}
+
+void SmallObjectPool::deallocate(void* p, std::size_t bytes) noexcept {
+    if (!p) return;
+    if (bytes > kLargestSize) {
+        ::operator delete(p, bytes);
+        return;
+    }
+    bytes += bytes == 0;
+    const std::size_t c = classOf(bytes);
+    ThreadCache& t = t_cache;
+    ClassCache& cc = t.classes[c];
+    auto* slot = static_cast<FreeSlot*>(p);
+    if (cc.count < cc.limit) {
+        slot->next = cc.head;
+        cc.head = slot;
+        ++cc.count;
+        ++t.deallocations;
+        return;
+    }
+    deallocateSlow(t, c, slot);
+}
+
+std::size_t SmallObjectPool::slotSize(std::size_t bytes) {
+    if (bytes > kLargestSize) return bytes;
+    return classSize(classOf(bytes + (bytes == 0)));
+}
+
+bool SmallObjectPool::contains(const void* p) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    Depot& d = depot();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    for (const char* chunk : d.chunks) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(chunk);
+        if (at >= begin && at < begin + kChunkBytes) return true;
+    }
+    return false;
+}
+
+SmallObjectPool::ThreadCounts SmallObjectPool::threadCounts() {
+    return ThreadCounts{t_cache.allocations, t_cache.deallocations};
+}
+
+std::size_t SmallObjectPool::chunkCount() { return depot().chunkTotal.load(std::memory_order_relaxed); }
+
+}  // namespace engine

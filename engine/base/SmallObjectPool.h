@@ -1,0 +1,108 @@
+#pragma once
+// The engine's allocator for its small objects: nodes, actions, listeners and
+// the records the services keep for them.
+//
+// Requests are rounded up to a size class: 16-byte steps up to 512 bytes,
+// then 64-byte steps up to kLargestSize (1024 bytes); larger requests go to
+// the global heap. Each class carves its slots from chunks of kChunkBytes
+// (64 KiB), front to back, so objects of one class made one after another lie
+// one after another in memory, and a pass over them in creation order reads
+// memory in order. Every slot is aligned to kAlignment (16 bytes).
+//
+// Freeing is O(1): the slot goes on the free list of its class, and the most
+// recently freed slot of a class is the next one handed out (its memory is
+// likely still in the cache). Memory is never given back to the system: the
+// pool holds the peak of what was in use, for reuse.
+//
+// Safe from any thread. Each thread keeps its own free slots per class and
+// takes no lock while it has slots to give (or a chunk to carve from). An
+// object may be freed on another thread than the one that made it: its slot
+// joins the freeing thread's slots. A thread holding more than a bound of one
+// class hands half of them to a shared depot (under a mutex); a thread out of
+// slots takes a batch from the depot before it carves a new chunk; a thread
+// that ends hands all it holds to the depot. Frees that come after a
+// thread's own slots are gone (static destructors at exit) go to the depot
+// directly.
+//
+// Under AddressSanitizer, engine objects (Ref and PoolAllocated below) come
+// from the global heap instead, so the sanitizer still catches a use of an
+// object after its release; the pool itself works the same in both builds.
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 1
+#endif
+#endif
+#ifndef ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+#define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 0
+#endif
+
+namespace engine {
+
+class SmallObjectPool {
+public:
+    static constexpr std::size_t kAlignment = 16;
+    static constexpr std::size_t kLargestSize = 1024;
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    // Whether Ref objects and PoolAllocated types come from the pool in this
+    // build (not under AddressSanitizer).
+    static constexpr bool kServesEngineObjects = !ENGINE_OBJECTS_FROM_GLOBAL_HEAP;
+
+    // Memory for `bytes` (0 counts as 1), aligned to kAlignment; throws
+    // std::bad_alloc when the system has none.
+    static void* allocate(std::size_t bytes);
+    // Gives back what allocate(bytes) returned, with the same `bytes`. Null
+    // is ignored.
+    static void deallocate(void* p, std::size_t bytes) noexcept;
+
+    // The bytes a request of `bytes` is given: its class's slot size, or
+    // `bytes` itself above kLargestSize.
+    static std::size_t slotSize(std::size_t bytes);
+
+    // Whether `p` lies in one of the pool's chunks. Takes the depot's lock
+    // and scans every chunk: for tests and checks, not for a frame.
+    static bool contains(const void* p);
+
+    // What the calling thread took from and gave back to the pool (slots
+    // only; requests above kLargestSize are not counted).
+    struct ThreadCounts {
+        std::uint64_t allocations = 0;
+        std::uint64_t deallocations = 0;
+    };
+    static ThreadCounts threadCounts();
+
+    // Chunks carved so far, all threads together.
+    static std::size_t chunkCount();
+};
+
+// Inherit to have a type made with `new` and ended with `delete` in the pool:
+//
+//   struct Entry : engine::PoolAllocated { ... };
+//
+// `delete` must see the type it was made as, or reach it through a virtual
+// destructor: the size it passes picks the class. Arrays (new[]), containers
+// and make_shared use the global heap as before. A type aligned beyond
+// kAlignment gets the global heap's aligned forms.
+struct PoolAllocated {
+#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { ::operator delete(p, bytes); }
+#else
+    static void* operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { SmallObjectPool::deallocate(p, bytes); }
+#endif
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
+        ::operator delete(p, bytes, alignment);
+    }
+};
+
+}  // namespace engine

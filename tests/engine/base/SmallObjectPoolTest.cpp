@@ -1,0 +1,329 @@
+// The small-object pool: address order and reuse within a class, alignment
+// and the class boundaries, slots crossing threads and outliving a thread's
+// cache, many threads at once, and engine objects made in it.
+//
+// Tests that look at which slot comes next run in threads of their own (a
+// fresh thread holds no free slots) and each uses a size class no other test
+// here uses, so they hold in one process as well as one test at a time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Node.h"
+#include "engine/base/SmallObjectPool.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Pool = SmallObjectPool;
+
+std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// Runs `body` on a new thread and waits for it (and its thread-exit work).
+template <typename Body>
+void onNewThread(Body body) {
+    std::thread thread(body);
+    thread.join();
+}
+
+// Fills `bytes` bytes at p with a pattern of `id`, and checks it back.
+void fill(void* p, std::size_t bytes, std::uint32_t id) {
+    auto* b = static_cast<unsigned char*>(p);
+    for (std::size_t i = 0; i < bytes; ++i) b[i] = static_cast<unsigned char>(id * 131u + i * 7u + (id >> 8));
+}
+bool intact(const void* p, std::size_t bytes, std::uint32_t id) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        if (b[i] != static_cast<unsigned char>(id * 131u + i * 7u + (id >> 8))) return false;
+    }
+    return true;
+}
+
+TEST(SmallObjectPoolTest, SlotsOfOneClassFollowEachOtherAndTheLastFreedComesBackFirst) {
+    constexpr std::size_t kBytes = 1000;  // the 1024-byte class
+    const std::size_t slot = Pool::slotSize(kBytes);
+    ASSERT_EQ(slot, 1024u);
+    const std::size_t perChunk = Pool::kChunkBytes / slot;
+    onNewThread([&] {
+        // Free slots other threads left in the depot come first; take them
+        // until the pool carves a new chunk, whose start this one is.
+        std::vector<void*> earlier;
+        const std::size_t chunks = Pool::chunkCount();
+        void* first = nullptr;
+        while (Pool::chunkCount() == chunks) {
+            first = Pool::allocate(kBytes);
+            earlier.push_back(first);
+        }
+        earlier.pop_back();
+        std::vector<void*> run{first};
+        for (std::size_t i = 1; i < perChunk; ++i) run.push_back(Pool::allocate(kBytes));
+        for (std::size_t i = 1; i < perChunk; ++i) {
+            ASSERT_EQ(address(run[i]), address(run[0]) + i * slot) << "slot " << i;
+        }
+        EXPECT_EQ(Pool::chunkCount(), chunks + 1);
+        EXPECT_TRUE(Pool::contains(run[0]));
+        EXPECT_TRUE(Pool::contains(run[perChunk - 1]));
+
+        // Freed slots come back last-freed first, before any new memory.
+        for (std::size_t i : {10u, 3u, 40u}) Pool::deallocate(run[i], kBytes);
+        EXPECT_EQ(Pool::allocate(kBytes), run[40]);
+        EXPECT_EQ(Pool::allocate(kBytes), run[3]);
+        EXPECT_EQ(Pool::allocate(kBytes), run[10]);
+        EXPECT_EQ(Pool::chunkCount(), chunks + 1);
+
+        // The chunk is used up: the next slot starts another.
+        void* next = Pool::allocate(kBytes);
+        EXPECT_EQ(Pool::chunkCount(), chunks + 2);
+        Pool::deallocate(next, kBytes);
+        for (void* p : run) Pool::deallocate(p, kBytes);
+        for (void* p : earlier) Pool::deallocate(p, kBytes);
+    });
+}
+
+TEST(SmallObjectPoolTest, EverySizeIsAlignedAndGetsItsClassOrTheGlobalHeap) {
+    struct Case {
+        std::size_t bytes;
+        std::size_t slot;
+        bool pooled;
+    };
+    const Case cases[] = {
+        {0, 16, true},       {1, 16, true},       {15, 16, true},      {16, 16, true},     {17, 32, true},
+        {255, 256, true},    {256, 256, true},    {257, 272, true},    {511, 512, true},   {512, 512, true},
+        {513, 576, true},    {576, 576, true},    {577, 640, true},    {1023, 1024, true}, {1024, 1024, true},
+        {1025, 1025, false}, {4096, 4096, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(Pool::slotSize(c.bytes), c.slot);
+        // Two at once, so neither hides a slot shared with the other.
+        void* a = Pool::allocate(c.bytes);
+        void* b = Pool::allocate(c.bytes);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a, b);
+        EXPECT_EQ(address(a) % Pool::kAlignment, 0u);
+        EXPECT_EQ(address(b) % Pool::kAlignment, 0u);
+        EXPECT_EQ(Pool::contains(a), c.pooled);
+        const std::size_t used = std::max<std::size_t>(c.bytes, 1);
+        fill(a, used, 1);
+        fill(b, used, 2);
+        EXPECT_TRUE(intact(a, used, 1));
+        EXPECT_TRUE(intact(b, used, 2));
+        Pool::deallocate(a, c.bytes);
+        Pool::deallocate(b, c.bytes);
+    }
+    Pool::deallocate(nullptr, 64);
+}
+
+struct Entry : PoolAllocated {
+    int id = 0;
+    double weight = 0.0;
+};
+struct alignas(64) WideEntry : PoolAllocated {
+    char bytes[100];
+};
+struct BigEntry : PoolAllocated {
+    char bytes[3000];
+};
+
+TEST(SmallObjectPoolTest, PoolAllocatedTypesKeepTheirAlignmentAndLargeOnesUseTheGlobalHeap) {
+    auto* entry = new Entry();
+    auto* wide = new WideEntry();
+    auto* big = new BigEntry();
+    EXPECT_EQ(Pool::contains(entry), Pool::kServesEngineObjects);
+    EXPECT_EQ(address(wide) % 64, 0u);
+    EXPECT_FALSE(Pool::contains(wide));
+    EXPECT_FALSE(Pool::contains(big));
+    std::memset(big->bytes, 0x5a, sizeof(big->bytes));
+    delete entry;
+    delete wide;
+    delete big;
+}
+
+TEST(SmallObjectPoolTest, ASlotFreedOnAnotherThreadIsReusedThereAndOutlivesThatThread) {
+    constexpr std::size_t kBytes = 300;  // the 304-byte class
+    constexpr std::size_t kCount = 100;
+    std::vector<void*> made;
+    onNewThread([&] {
+        for (std::size_t i = 0; i < kCount; ++i) made.push_back(Pool::allocate(kBytes));
+    });
+    void* lastFreed = nullptr;
+    onNewThread([&] {
+        // Slots made on the first thread, freed here: they join this
+        // thread's slots, and the last freed is the next one given here.
+        for (void* p : made) Pool::deallocate(p, kBytes);
+        void* again = Pool::allocate(kBytes);
+        EXPECT_EQ(again, made.back());
+        Pool::deallocate(again, kBytes);
+        lastFreed = again;
+        // The thread ends holding all of them.
+    });
+    const std::size_t chunks = Pool::chunkCount();
+    std::vector<void*> reused;
+    onNewThread([&] {
+        for (std::size_t i = 0; i < kCount; ++i) reused.push_back(Pool::allocate(kBytes));
+        for (void* p : reused) Pool::deallocate(p, kBytes);
+    });
+    EXPECT_EQ(reused.front(), lastFreed);
+    EXPECT_EQ(std::set<void*>(reused.begin(), reused.end()), std::set<void*>(made.begin(), made.end()));
+    EXPECT_EQ(Pool::chunkCount(), chunks) << "the ended thread's slots were carved anew";
+}
+
+// Frees (and makes) a slot in its destructor. Made on a thread before the
+// pool's own thread state, it ends after that state has gone to the depot,
+// as a static destructor does at process exit.
+struct LateFree {
+    static constexpr std::size_t kBytes = 700;  // the 704-byte class
+    void* slot = nullptr;
+    void** freed = nullptr;
+    bool intactAtEnd = false;
+    ~LateFree() {
+        if (!slot) return;
+        intactAtEnd = intact(slot, kBytes, 7);
+        void* other = Pool::allocate(kBytes);
+        fill(other, kBytes, 8);
+        Pool::deallocate(other, kBytes);
+        Pool::deallocate(slot, kBytes);
+        *freed = slot;
+        *result = intactAtEnd;
+    }
+    bool* result = nullptr;
+};
+thread_local LateFree t_lateFree;
+
+TEST(SmallObjectPoolTest, FreesAfterAThreadsCacheIsGoneGoToTheDepot) {
+    void* freed = nullptr;
+    bool intactAtEnd = false;
+    onNewThread([&] {
+        LateFree& late = t_lateFree;  // constructed before the pool's thread state
+        late.freed = &freed;
+        late.result = &intactAtEnd;
+        late.slot = Pool::allocate(LateFree::kBytes);
+        fill(late.slot, LateFree::kBytes, 7);
+    });
+    ASSERT_NE(freed, nullptr);
+    EXPECT_TRUE(intactAtEnd);
+    void* next = nullptr;
+    onNewThread([&] {
+        next = Pool::allocate(LateFree::kBytes);
+        Pool::deallocate(next, LateFree::kBytes);
+    });
+    EXPECT_EQ(next, freed) << "the slot freed last went to the depot's top";
+}
+
+TEST(SmallObjectPoolTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
+    constexpr int kThreads = 8;
+    constexpr int kObjectsEach = 3000;
+    struct Object {
+        void* p;
+        std::size_t bytes;
+        std::uint32_t id;
+    };
+    // Objects handed from one thread to be checked and freed by another.
+    std::mutex exchangeMutex;
+    std::vector<Object> exchange;
+    std::vector<int> failures(kThreads, 0);
+
+    auto work = [&](int t) {
+        std::mt19937 random(static_cast<unsigned>(t) + 1u);
+        std::vector<Object> live;
+        auto release = [&](const Object& o) {
+            if (!intact(o.p, o.bytes, o.id)) ++failures[static_cast<std::size_t>(t)];
+            Pool::deallocate(o.p, o.bytes);
+        };
+        for (int i = 0; i < kObjectsEach; ++i) {
+            // Mostly pooled sizes, a few above the largest class.
+            const std::size_t bytes = random() % 16 == 0 ? 1025 + random() % 200 : 1 + random() % Pool::kLargestSize;
+            const std::uint32_t id = static_cast<std::uint32_t>(t * kObjectsEach + i);
+            Object o{Pool::allocate(bytes), bytes, id};
+            fill(o.p, bytes, id);
+            live.push_back(o);
+            switch (random() % 4) {
+                case 0: {  // free one of ours
+                    const std::size_t k = random() % live.size();
+                    release(live[k]);
+                    live[k] = live.back();
+                    live.pop_back();
+                    break;
+                }
+                case 1: {  // hand one over, and free one handed to us
+                    std::lock_guard<std::mutex> lock(exchangeMutex);
+                    exchange.push_back(live.back());
+                    live.pop_back();
+                    if (exchange.size() > 1) {
+                        const std::size_t k = random() % (exchange.size() - 1);
+                        release(exchange[k]);
+                        exchange[k] = exchange.back();
+                        exchange.pop_back();
+                    }
+                    break;
+                }
+                default: break;
+            }
+        }
+        for (const Object& o : live) release(o);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) threads.emplace_back(work, t);
+    for (std::thread& thread : threads) thread.join();
+    int leftOver = 0;
+    for (const Object& o : exchange) {
+        if (!intact(o.p, o.bytes, o.id)) ++leftOver;
+        Pool::deallocate(o.p, o.bytes);
+    }
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[static_cast<std::size_t>(t)], 0) << "thread " << t;
+    EXPECT_EQ(leftOver, 0);
+}
+
+class EngineObjectsInThePoolTest : public engine::test::EngineTest {};
+
+// A Ref subclass above the largest class.
+class HugeNode : public Node {
+public:
+    char payload[2 * SmallObjectPool::kLargestSize] = {};
+};
+
+TEST_F(EngineObjectsInThePoolTest, NodesLabelsAndActionsComeFromThePool) {
+    const Pool::ThreadCounts before = Pool::threadCounts();
+    Node* node = Node::create();
+    Label* label = Label::create();  // above 512 bytes
+    MoveBy* move = MoveBy::create(1.f, Vec2(10, 0));
+    node->retain();
+    label->retain();
+    move->retain();
+    auto* huge = new HugeNode();
+    EXPECT_EQ(Pool::contains(node), Pool::kServesEngineObjects);
+    EXPECT_EQ(Pool::contains(label), Pool::kServesEngineObjects);
+    EXPECT_EQ(Pool::contains(move), Pool::kServesEngineObjects);
+    EXPECT_FALSE(Pool::contains(huge));
+    huge->release();
+    if (Pool::kServesEngineObjects) {
+        EXPECT_GE(Pool::threadCounts().allocations - before.allocations, 3u);
+    }
+
+    // A node released for good gives its slot to the next node.
+    Node* const first = node;
+    AutoreleasePool::getInstance()->clear();
+    const std::uint64_t freedBefore = Pool::threadCounts().deallocations;
+    node->release();
+    if (Pool::kServesEngineObjects) {
+        EXPECT_GT(Pool::threadCounts().deallocations, freedBefore);
+        Node* again = Node::create();
+        EXPECT_EQ(again, first);
+    }
+    label->release();
+    move->release();
+}
+
+}  // namespace
