@@ -10,25 +10,33 @@ namespace engine {
 namespace {
 // Float rounding allowance of the timer comparisons (seconds).
 constexpr double kTimeEpsilon = 1e-6;
+// A list far bigger than what it holds (eight times, and more than this many
+// slots) gives back its buffer only after this many passes in that state.
+constexpr std::size_t kSlackSlots = 64;
+constexpr std::size_t kShrinkAfterPasses = 300;
 
-// Drops the removed entries of `list`, keeping the order of the rest. The
-// callbacks they still hold (those retired during a pass) move to
-// `callbacks`, for the caller to destroy once the lists are sound; the rest
-// of an entry is plain data.
-template <typename Entry>
-void dropRemoved(std::vector<std::unique_ptr<Entry>>& list, std::vector<ccSchedulerFunc>& callbacks) {
-    for (auto& e : list) {
-        if (e->removed && e->fn) {
-            callbacks.emplace_back();
-            callbacks.back().swap(e->fn);
-        }
-    }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->removed; }), list.end());
+// The ids of the schedulers that exist, so that a node's handle left by one
+// that has gone can be told from one held by another that still runs.
+std::vector<std::uint64_t>& liveIds() {
+    static std::vector<std::uint64_t> ids;
+    return ids;
+}
+
+bool isLive(std::uint64_t id) {
+    const auto& ids = liveIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void forgetId(std::uint64_t id) {
+    auto& ids = liveIds();
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
 }
 }  // namespace
 
 struct Scheduler::UpdateEntry {
-    const void* target = nullptr;
+    TargetRecord* record = nullptr;  // valid while not removed
+    UpdateBucket* bucket = nullptr;  // once in a bucket
+    std::size_t pos = 0;             // in the bucket
     ccSchedulerFunc fn;
     int priority = 0;
     bool paused = false;   // mirrors the target's state
@@ -37,7 +45,8 @@ struct Scheduler::UpdateEntry {
 };
 
 struct Scheduler::Timer {
-    const void* target = nullptr;
+    TargetRecord* record = nullptr;      // valid while not removed
+    std::size_t pos = 0;                 // in m_timers
     Ref* ref = nullptr;                  // selector timers
     SEL_SCHEDULE selector = nullptr;     // null for keyed timers
     std::string key;                     // keyed timers
@@ -50,6 +59,7 @@ struct Scheduler::Timer {
     bool inDelay = false;
     bool firstPass = true;  // counts as elapsed 0 (the one time base)
     bool paused = false;    // mirrors the target's state
+    bool pending = false;   // added during a pass, not in m_timers yet
     bool removed = false;
 
     bool matches(SEL_SCHEDULE sel, const std::string* k) const {
@@ -58,32 +68,170 @@ struct Scheduler::Timer {
     }
 };
 
-Scheduler::Scheduler() = default;
+Scheduler::Target::Target(const Ref* ref) : m_node(dynamic_cast<const Node*>(ref)), m_address(ref) {
+    if (m_node) m_address = m_node;
+}
+
+// --- slot lists ------------------------------------------------------------
+
+template <typename Entry>
+void Scheduler::SlotList<Entry>::push(std::unique_ptr<Entry> entry) {
+    entry->pos = m_base + m_slots.size();
+    m_slots.push_back(std::move(entry));
+}
+
+template <typename Entry>
+std::unique_ptr<Entry> Scheduler::SlotList<Entry>::take(Entry* entry) {
+    const std::size_t at = entry->pos - m_base;
+    std::unique_ptr<Entry> out = std::move(m_slots[at]);
+    ++m_holes;
+    // Holes at the ends go at once, without reading any entry.
+    if (at + 1 == m_slots.size()) {
+        while (m_slots.size() > m_head && !m_slots.back()) {
+            m_slots.pop_back();
+            --m_holes;
+        }
+    }
+    if (at == m_head) {
+        while (m_head < m_slots.size() && !m_slots[m_head]) {
+            ++m_head;
+            --m_holes;
+        }
+    }
+    if (m_holes > 0 && m_holes * 2 >= m_slots.size() - m_head) dropHoles();
+    // The leading holes are given up once they are half the slots: the
+    // entries keep their positions, the base moves.
+    if (m_head > 0 && m_head * 2 >= m_slots.size()) {
+        m_slots.erase(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(m_head));
+        m_base += m_head;
+        m_head = 0;
+    }
+    return out;
+}
+
+template <typename Entry>
+void Scheduler::SlotList<Entry>::dropHoles() {
+    std::size_t out = m_head;
+    for (std::size_t i = m_head; i < m_slots.size(); ++i) {
+        if (!m_slots[i]) continue;
+        if (i != out) {
+            m_slots[out] = std::move(m_slots[i]);
+            m_slots[out]->pos = m_base + out;
+        }
+        ++out;
+    }
+    m_slots.resize(out);
+    m_holes = 0;
+}
+
+template <typename Entry>
+std::vector<std::unique_ptr<Entry>> Scheduler::SlotList<Entry>::takeAll() {
+    std::vector<std::unique_ptr<Entry>> all = std::move(m_slots);
+    m_slots.clear();
+    m_base += all.size();
+    m_head = 0;
+    m_holes = 0;
+    m_oversizedPasses = 0;
+    return all;
+}
+
+template <typename Entry>
+bool Scheduler::SlotList<Entry>::afterPass() {
+    const std::size_t live = m_slots.size() - m_head - m_holes;
+    if (m_slots.capacity() <= 8 * live + kSlackSlots) {
+        m_oversizedPasses = 0;
+        return false;
+    }
+    if (++m_oversizedPasses < kShrinkAfterPasses) return false;
+    m_oversizedPasses = 0;
+    dropHoles();
+    std::vector<std::unique_ptr<Entry>> kept;
+    kept.reserve(2 * live);
+    for (std::size_t i = m_head; i < m_slots.size(); ++i) kept.push_back(std::move(m_slots[i]));
+    m_base += m_head;
+    m_head = 0;
+    m_slots.swap(kept);
+    return live == 0;
+}
+
+// --- life -----------------------------------------------------------------
+
+Scheduler::Scheduler() { renewId(); }
 
 Scheduler::~Scheduler() {
-    // Emptied before the entries go: destroying a callback may release
-    // objects that call back in here.
-    auto updates = std::move(m_updates);
-    auto updatesAdded = std::move(m_updatesAdded);
-    auto timers = std::move(m_timers);
-    auto timersAdded = std::move(m_timersAdded);
-    m_updates.clear();
-    m_updatesAdded.clear();
-    m_timers.clear();
-    m_timersAdded.clear();
-    m_targets.clear();
+    // Destroying a callback may release objects that call back in here, and
+    // even schedule again: empty until nothing is left.
+    for (;;) {
+        bool any = !m_timers.empty() || !m_records.empty() || !m_doomedDuringPass.empty();
+        for (const auto& kv : m_updates) any = any || !kv.second.empty();
+        if (!any) break;
+        m_doomedDuringPass.clear();
+        unscheduleAll();
+    }
+    forgetId(m_id);
+}
+
+void Scheduler::renewId() {
+    if (m_id != 0) forgetId(m_id);
+    m_id = Node::newServiceId();
+    liveIds().push_back(m_id);
 }
 
 // --- targets ---------------------------------------------------------------
 
-const Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
-    auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : &it->second;
+Scheduler::TargetRecord* Scheduler::findRecord(const Target& target) const {
+    if (const Node* node = target.m_node) {
+        const Node::ServiceHandle& handle = node->m_schedulerHandle;
+        if (handle.owner == m_id) return static_cast<TargetRecord*>(handle.state);
+        // Another scheduler's handle: this one keeps the node by address,
+        // if at all.
+        if (handle.owner == 0 || m_byAddress.empty()) return nullptr;
+    }
+    if (!target.m_address || m_byAddress.empty()) return nullptr;
+    ++m_addressLookups;
+    auto it = m_byAddress.find(target.m_address);
+    return it == m_byAddress.end() ? nullptr : it->second;
 }
 
-void Scheduler::dropRecordIfUnused(Targets::iterator it) {
-    const TargetRecord& r = it->second;
-    if (!r.update && r.timers.empty() && !r.paused) m_targets.erase(it);
+Scheduler::TargetRecord& Scheduler::recordFor(const Target& target) {
+    if (TargetRecord* found = findRecord(target)) return *found;
+    auto record = std::make_unique<TargetRecord>();
+    TargetRecord* r = record.get();
+    r->index = m_records.size();
+    if (const Node* node = target.m_node) {
+        r->node = node;
+        Node::ServiceHandle& handle = node->m_schedulerHandle;
+        if (handle.owner == 0 || handle.owner == m_id || !isLive(handle.owner)) {
+            handle.set(m_id, r);
+            r->inHandle = true;
+        }
+    }
+    if (!r->inHandle) {
+        r->address = target.m_address;
+        ++m_addressLookups;
+        m_byAddress.emplace(r->address, r);
+    }
+    m_records.push_back(std::move(record));
+    return *r;
+}
+
+void Scheduler::eraseRecord(TargetRecord* record) {
+    if (record->inHandle) {
+        record->node->m_schedulerHandle.set(m_id, nullptr);
+    } else {
+        ++m_addressLookups;
+        m_byAddress.erase(record->address);
+    }
+    const std::size_t at = record->index;
+    if (at + 1 != m_records.size()) {
+        m_records[at] = std::move(m_records.back());
+        m_records[at]->index = at;
+    }
+    m_records.pop_back();
+}
+
+void Scheduler::dropRecordIfUnused(TargetRecord* record) {
+    if (!record->update && record->timers.empty() && !record->paused) eraseRecord(record);
 }
 
 void Scheduler::setPaused(TargetRecord& record, bool paused) {
@@ -93,66 +241,35 @@ void Scheduler::setPaused(TargetRecord& record, bool paused) {
     for (Timer* t : record.timers) t->paused = paused;
 }
 
-ccSchedulerFunc Scheduler::retire(UpdateEntry* entry, TargetRecord& record) {
+ccSchedulerFunc Scheduler::retire(UpdateEntry* entry) {
     ccSchedulerFunc doomed;
     if (entry->removed) return doomed;
     entry->removed = true;
     if (entry->priority != PRIORITY_SYSTEM) --m_liveUpdates;
-    if (record.update == entry) record.update = nullptr;
-    if (!entry->pending) ++m_updates[entry->priority].dead;
-    if (!m_updating) doomed.swap(entry->fn);
+    if (entry->record->update == entry) entry->record->update = nullptr;
+    if (m_updating) {
+        if (!entry->pending) m_updatesRetired.push_back(entry);
+        return doomed;
+    }
+    doomed.swap(entry->fn);
+    entry->bucket->take(entry);  // the entry goes here, its callback with the caller
     return doomed;
 }
 
-ccSchedulerFunc Scheduler::retire(Timer* timer, TargetRecord& record) {
+ccSchedulerFunc Scheduler::retire(Timer* timer) {
     ccSchedulerFunc doomed;
     if (timer->removed) return doomed;
     timer->removed = true;
     --m_liveTimers;
-    ++m_deadTimers;
-    auto& list = record.timers;
-    list.erase(std::remove(list.begin(), list.end(), timer), list.end());
-    if (!m_updating) doomed.swap(timer->fn);
-    return doomed;
-}
-
-void Scheduler::compactUpdates(int priority, bool force) {
-    if (m_updating) return;
-    auto it = m_updates.find(priority);
-    if (it == m_updates.end()) return;
-    UpdateBucket& bucket = it->second;
-    if (bucket.dead == 0 || (!force && bucket.dead * 2 < bucket.entries.size())) return;
-    std::vector<ccSchedulerFunc> callbacks;
-    dropRemoved(bucket.entries, callbacks);
-    bucket.dead = 0;
-    if (bucket.entries.empty()) m_updates.erase(it);
-    // `callbacks` are destroyed here, after the lists are sound.
-}
-
-void Scheduler::compactTimers(bool force) {
-    if (m_updating) return;
-    if (m_deadTimers == 0 || (!force && m_deadTimers * 2 < m_timers.size())) return;
-    std::vector<ccSchedulerFunc> callbacks;
-    dropRemoved(m_timers, callbacks);
-    dropRemoved(m_timersAdded, callbacks);
-    m_deadTimers = 0;
-}
-
-void Scheduler::compactAll() {
-    if (m_updating) return;
-    std::vector<ccSchedulerFunc> callbacks;
-    for (auto it = m_updates.begin(); it != m_updates.end();) {
-        if (it->second.dead > 0) {
-            dropRemoved(it->second.entries, callbacks);
-            it->second.dead = 0;
-        }
-        if (it->second.entries.empty())
-            it = m_updates.erase(it);
-        else
-            ++it;
+    auto& list = timer->record->timers;
+    list.erase(std::find(list.begin(), list.end(), timer));
+    if (m_updating) {
+        if (!timer->pending) m_timersRetired.push_back(timer);
+        return doomed;
     }
-    dropRemoved(m_updatesAdded, callbacks);
-    compactTimers(true);
+    doomed.swap(timer->fn);
+    m_timers.take(timer);
+    return doomed;
 }
 
 // --- updates -------------------------------------------------------------
@@ -160,35 +277,34 @@ void Scheduler::compactAll() {
 void Scheduler::appendUpdate(std::unique_ptr<UpdateEntry> entry) {
     // Scheduling order is append order: an entry scheduled later never goes
     // before one of its priority scheduled earlier.
+    UpdateBucket& bucket = m_updates[entry->priority];
     entry->pending = false;
-    m_updates[entry->priority].entries.push_back(std::move(entry));
+    entry->bucket = &bucket;
+    bucket.push(std::move(entry));
 }
 
-void Scheduler::scheduleUpdateFunction(void* target, ccSchedulerFunc fn, int priority, bool paused) {
+void Scheduler::scheduleUpdateFunction(Target target, ccSchedulerFunc fn, int priority, bool paused) {
     if (!target || !fn) return;
     ccSchedulerFunc doomed;
-    TargetRecord& record = m_targets[target];
+    TargetRecord& record = recordFor(target);
     if (paused) setPaused(record, true);
     if (UpdateEntry* existing = record.update) {
         if (existing->priority == priority) {
-            if (m_updating) {
-                // It may be the update that is running.
-                std::swap(doomed, existing->fn);
-                m_doomedDuringPass.push_back(std::move(doomed));
-            }
+            doomed.swap(existing->fn);
             existing->fn = std::move(fn);
+            // During a pass it may be the update that is running.
+            if (m_updating) m_doomedDuringPass.push_back(std::move(doomed));
             return;
         }
         // Another priority: move it (a fresh entry goes last in its priority).
-        doomed = retire(existing, record);
+        doomed = retire(existing);
     }
-    TargetRecord& r = record;
     auto entry = std::make_unique<UpdateEntry>();
-    entry->target = target;
+    entry->record = &record;
     entry->fn = std::move(fn);
     entry->priority = priority;
-    entry->paused = r.paused;
-    r.update = entry.get();
+    entry->paused = record.paused;
+    record.update = entry.get();
     if (priority != PRIORITY_SYSTEM) ++m_liveUpdates;
     if (m_updating) {
         entry->pending = true;
@@ -198,16 +314,14 @@ void Scheduler::scheduleUpdateFunction(void* target, ccSchedulerFunc fn, int pri
     appendUpdate(std::move(entry));
 }
 
-void Scheduler::unscheduleUpdate(void* target) {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end() || !it->second.update) return;
-    const int priority = it->second.update->priority;
-    ccSchedulerFunc doomed = retire(it->second.update, it->second);
-    dropRecordIfUnused(it);
-    compactUpdates(priority, false);
+void Scheduler::unscheduleUpdate(Target target) {
+    TargetRecord* record = findRecord(target);
+    if (!record || !record->update) return;
+    ccSchedulerFunc doomed = retire(record->update);
+    dropRecordIfUnused(record);
 }
 
-bool Scheduler::isUpdateScheduled(const void* target) const {
+bool Scheduler::isUpdateScheduled(Target target) const {
     const TargetRecord* r = findRecord(target);
     return r && r->update;
 }
@@ -221,17 +335,18 @@ Scheduler::Timer* Scheduler::findTimer(const TargetRecord* record, SEL_SCHEDULE 
     return nullptr;
 }
 
-void Scheduler::addTimer(std::unique_ptr<Timer> timer, float interval, unsigned int repeat, float delay,
-                         bool paused) {
+void Scheduler::addTimer(std::unique_ptr<Timer> timer, const Target& target, float interval, unsigned int repeat,
+                         float delay, bool paused) {
     if (interval < 0.f) interval = 0.f;
     if (delay < 0.f) delay = 0.f;
-    TargetRecord& record = m_targets[timer->target];
+    TargetRecord& record = recordFor(target);
     if (paused) setPaused(record, true);
     const std::string* key = timer->selector ? nullptr : &timer->key;
     if (Timer* existing = findTimer(&record, timer->selector, key)) {
         existing->interval = interval;
         return;
     }
+    timer->record = &record;
     timer->interval = interval;
     timer->delay = delay;
     timer->repeat = repeat;
@@ -239,73 +354,68 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, float interval, unsigned 
     timer->paused = record.paused;
     record.timers.push_back(timer.get());
     ++m_liveTimers;
-    if (m_updating)
+    if (m_updating) {
+        timer->pending = true;
         m_timersAdded.push_back(std::move(timer));
-    else
-        m_timers.push_back(std::move(timer));
+    } else {
+        m_timers.push(std::move(timer));
+    }
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
                          bool paused) {
     if (!selector || !target) return;
     auto t = std::make_unique<Timer>();
-    t->target = target;
     t->ref = target;
     t->selector = selector;
-    addTimer(std::move(t), interval, repeat, delay, paused);
+    addTimer(std::move(t), Target(target), interval, repeat, delay, paused);
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
     schedule(selector, target, interval, kRepeatForever, 0.f, paused);
 }
 
-void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+void Scheduler::schedule(const ccSchedulerFunc& callback, Target target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
     if (!callback || !target) return;
     auto t = std::make_unique<Timer>();
-    t->target = target;
     t->key = key;
     t->fn = callback;
-    addTimer(std::move(t), interval, repeat, delay, paused);
+    addTimer(std::move(t), target, interval, repeat, delay, paused);
 }
 
-void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,
+void Scheduler::schedule(const ccSchedulerFunc& callback, Target target, float interval, bool paused,
                          const std::string& key) {
     schedule(callback, target, interval, kRepeatForever, 0.f, paused, key);
 }
 
-void Scheduler::unscheduleTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    Timer* t = findTimer(&it->second, selector, key);
+void Scheduler::unscheduleTimer(const Target& target, SEL_SCHEDULE selector, const std::string* key) {
+    TargetRecord* record = findRecord(target);
+    Timer* t = findTimer(record, selector, key);
     if (!t) return;
-    ccSchedulerFunc doomed = retire(t, it->second);
-    dropRecordIfUnused(it);
-    compactTimers(false);
+    ccSchedulerFunc doomed = retire(t);
+    dropRecordIfUnused(record);
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) { unscheduleTimer(target, selector, nullptr); }
+void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) {
+    unscheduleTimer(Target(target), selector, nullptr);
+}
 
-void Scheduler::unschedule(const std::string& key, const void* target) { unscheduleTimer(target, nullptr, &key); }
+void Scheduler::unschedule(const std::string& key, Target target) { unscheduleTimer(target, nullptr, &key); }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    return findTimer(findRecord(target), selector, nullptr) != nullptr;
+    return findTimer(findRecord(Target(target)), selector, nullptr) != nullptr;
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+bool Scheduler::isScheduled(const std::string& key, Target target) const {
     return findTimer(findRecord(target), nullptr, &key) != nullptr;
 }
 
-void Scheduler::unscheduleAllForTarget(const void* target) {
-    unscheduleAllForTarget(target, false);
-}
+void Scheduler::unscheduleAllForTarget(Target target) { unscheduleAllForTarget(target, false); }
 
-void Scheduler::unscheduleAllForTarget(const void* target, bool forget) {
-    if (!target) return;
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    TargetRecord& r = it->second;
-    UpdateEntry* update = r.update;
+void Scheduler::unscheduleAllForTarget(const Target& target, bool forget) {
+    TargetRecord* r = findRecord(target);
+    if (!r) return;
     // Most targets have an update and a timer or two: their callbacks wait
     // here, without an allocation, until the scheduler is sound again.
     constexpr std::size_t kInline = 4;
@@ -318,49 +428,63 @@ void Scheduler::unscheduleAllForTarget(const void* target, bool forget) {
         else
             moreDoomed.push_back(std::move(fn));
     };
-    if (update) keep(retire(update, r));
-    const bool hadTimers = !r.timers.empty();
-    while (!r.timers.empty()) keep(retire(r.timers.back(), r));
+    if (r->update) keep(retire(r->update));
+    while (!r->timers.empty()) keep(retire(r->timers.back()));
     if (forget)
-        m_targets.erase(it);
+        eraseRecord(r);
     else
-        dropRecordIfUnused(it);
-    if (update) compactUpdates(update->priority, false);
-    if (hadTimers) compactTimers(false);
+        dropRecordIfUnused(r);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& kv : m_updates) {
-        for (auto& e : kv.second.entries) e->removed = true;
-        kv.second.dead = kv.second.entries.size();
-    }
-    for (auto& e : m_updatesAdded) e->removed = true;
-    for (auto* list : {&m_timers, &m_timersAdded})
-        for (auto& t : *list) t->removed = true;
-    m_deadTimers = m_timers.size() + m_timersAdded.size();
-    m_targets.clear();
+    // A fresh id: every node's handle to a record here reads as empty now.
+    renewId();
+    std::vector<std::unique_ptr<TargetRecord>> records = std::move(m_records);
+    m_records.clear();
+    m_byAddress.clear();
     m_liveUpdates = 0;
     m_liveTimers = 0;
-    compactAll();
+    if (m_updating) {
+        // A callback may be running: everything is marked and leaves when
+        // the pass ends. The records go now; no removed entry reads its own.
+        auto mark = [](auto* e, auto& retired) {
+            if (e && !e->removed) {
+                e->removed = true;
+                retired.push_back(e);
+            }
+        };
+        for (auto& kv : m_updates)
+            for (std::size_t i = kv.second.first(); i < kv.second.end(); ++i) mark(kv.second.at(i), m_updatesRetired);
+        for (std::size_t i = m_timers.first(); i < m_timers.end(); ++i) mark(m_timers.at(i), m_timersRetired);
+        for (auto& e : m_updatesAdded) e->removed = true;
+        for (auto& t : m_timersAdded) t->removed = true;
+        return;
+    }
+    std::vector<std::vector<std::unique_ptr<UpdateEntry>>> updates;
+    for (auto& kv : m_updates) updates.push_back(kv.second.takeAll());
+    m_updates.clear();
+    std::vector<std::unique_ptr<Timer>> timers = m_timers.takeAll();
+    // The entries and their callbacks are destroyed here, after the lists
+    // are sound.
 }
 
-void Scheduler::pauseTarget(const void* target) {
-    if (target) setPaused(m_targets[target], true);
+void Scheduler::pauseTarget(Target target) {
+    if (target) setPaused(recordFor(target), true);
 }
 
-void Scheduler::resumeTarget(const void* target) {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    setPaused(it->second, false);
-    dropRecordIfUnused(it);
+void Scheduler::resumeTarget(Target target) {
+    TargetRecord* record = findRecord(target);
+    if (!record) return;
+    setPaused(*record, false);
+    dropRecordIfUnused(record);
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
+bool Scheduler::isTargetPaused(Target target) const {
     const TargetRecord* r = findRecord(target);
     return r && r->paused;
 }
 
-void Scheduler::forgetTarget(const void* target) { unscheduleAllForTarget(target, true); }
+void Scheduler::forgetTarget(Target target) { unscheduleAllForTarget(target, true); }
 
 void Scheduler::performFunctionInEngineThread(std::function<void()> fn) { runOnEngineThread(std::move(fn)); }
 
@@ -376,19 +500,19 @@ void Scheduler::update(float dt) {
     m_updating = true;
 
     // Nothing joins or leaves these lists during the pass (additions wait in
-    // the *Added lists, removals leave holes), so indexes stay valid.
+    // the *Added lists, removals are marked), so indexes stay valid.
     for (auto& kv : m_updates) {
-        auto& entries = kv.second.entries;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            UpdateEntry* e = entries[i].get();
-            if (e->removed || e->paused) continue;
+        UpdateBucket& bucket = kv.second;
+        for (std::size_t i = bucket.first(); i < bucket.end(); ++i) {
+            UpdateEntry* e = bucket.at(i);
+            if (!e || e->removed || e->paused) continue;
             e->fn(dt);
         }
     }
 
-    for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        Timer* t = m_timers[i].get();
-        if (t->removed || t->paused) continue;
+    for (std::size_t i = m_timers.first(); i < m_timers.end(); ++i) {
+        Timer* t = m_timers.at(i);
+        if (!t || t->removed || t->paused) continue;
         if (t->firstPass)
             t->firstPass = false;
         else
@@ -406,11 +530,9 @@ void Scheduler::update(float dt) {
         if (t->repeat != kRepeatForever && t->timesFired > t->repeat) {
             // Gone before its last call, so the callback can schedule the same
             // key or selector afresh.
-            auto it = m_targets.find(t->target);
-            if (it != m_targets.end()) {
-                retire(t, it->second);
-                dropRecordIfUnused(it);
-            }
+            TargetRecord* record = t->record;
+            retire(t);
+            dropRecordIfUnused(record);
         }
         if (t->selector) {
             (t->ref->*(t->selector))(passed);
@@ -421,23 +543,54 @@ void Scheduler::update(float dt) {
 
     m_updating = false;
 
-    // Entries added during the pass join now, in order.
+    // What was removed during the pass leaves its list; what was added joins,
+    // in order. Their callbacks go last, once the lists are sound.
+    std::vector<ccSchedulerFunc> callbacks;
+    auto collect = [&callbacks](auto& entry) {
+        if (entry->fn) {
+            callbacks.emplace_back();
+            callbacks.back().swap(entry->fn);
+        }
+    };
+    for (UpdateEntry* e : m_updatesRetired) {
+        collect(e);
+        e->bucket->take(e);
+    }
+    m_updatesRetired.clear();
+    for (Timer* t : m_timersRetired) {
+        collect(t);
+        m_timers.take(t);
+    }
+    m_timersRetired.clear();
     if (!m_updatesAdded.empty()) {
         auto added = std::move(m_updatesAdded);
         m_updatesAdded.clear();
-        std::vector<ccSchedulerFunc> callbacks;
-        dropRemoved(added, callbacks);
-        for (auto& e : added) appendUpdate(std::move(e));
+        for (auto& e : added) {
+            if (e->removed)
+                collect(e);
+            else
+                appendUpdate(std::move(e));
+        }
     }
     if (!m_timersAdded.empty()) {
         auto added = std::move(m_timersAdded);
         m_timersAdded.clear();
-        // Removed ones are counted as holes already and go with the compaction.
-        for (auto& t : added) m_timers.push_back(std::move(t));
+        for (auto& t : added) {
+            if (t->removed) {
+                collect(t);
+            } else {
+                t->pending = false;
+                m_timers.push(std::move(t));
+            }
+        }
     }
-    // The pass visited every entry already, so dropping the holes it left
-    // costs no more than the pass did.
-    compactAll();
+    for (auto it = m_updates.begin(); it != m_updates.end();) {
+        if (it->second.afterPass())
+            it = m_updates.erase(it);
+        else
+            ++it;
+    }
+    m_timers.afterPass();
     auto doomed = std::move(m_doomedDuringPass);
     m_doomedDuringPass.clear();
 }

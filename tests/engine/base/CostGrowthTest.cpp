@@ -6,9 +6,12 @@
 // thread's own CPU time, best of a few runs.
 //
 // This program counts its own allocations (operator new below), so that a
-// touch can be shown to allocate nothing once the listener order is known.
+// touch can be shown to allocate nothing once the listener order is known,
+// and its frees of big blocks, so that a teardown can be shown to give back
+// no big buffer (glibc's free of one runs over every small free chunk).
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -31,6 +34,13 @@
 
 namespace {
 std::atomic<std::size_t> g_allocations{0};
+std::atomic<std::size_t> g_bigFrees{0};
+constexpr std::size_t kBigBlock = 32 * 1024;
+
+void countedFree(void* p) {
+    if (p && malloc_usable_size(p) >= kBigBlock) ++g_bigFrees;
+    std::free(p);
+}
 
 void* countedAlloc(std::size_t size) {
     ++g_allocations;
@@ -50,12 +60,12 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     ++g_allocations;
     return std::malloc(size ? size : 1);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { countedFree(p); }
+void operator delete[](void* p) noexcept { countedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { countedFree(p); }
 
 using namespace engine;
 
@@ -161,6 +171,31 @@ TEST_F(CostGrowthTest, TearingDownAFewNodesCostsTheSameBesideManyOthers) {
     bystanderUpdates = 0;
     stepFrames(1);
     EXPECT_EQ(bystanderUpdates, kBystanders);
+}
+
+// Counted, not timed: taking a crowd of nodes out of the scene reaches each
+// node's scheduler state through its handle, with no lookup by address, and
+// keeps the scheduler's lists and their buffers for the next crowd.
+TEST_F(CostGrowthTest, TearingDownACrowdLooksNothingUpAndFreesNoBigBuffer) {
+    // Twenty layers of a thousand: each priority's list of the scheduler
+    // needs more than a big block, no node's list of children does.
+    constexpr int kLayers = 20;
+    constexpr int kPerLayer = 1000;
+    Scheduler* scheduler = director()->getScheduler();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Node* crowd = Node::create();
+        scene->addChild(crowd);
+        for (int i = 0; i < kLayers; ++i) addPieces(crowd, kPerLayer, nullptr);
+        stepFrames(1);  // the pool lets go: the scene holds the only reference
+        const std::size_t lookups = scheduler->getAddressLookupCount();
+        const std::size_t bigFrees = g_bigFrees.load();
+        crowd->removeFromParent();  // exit, cleanup, destruction
+        EXPECT_EQ(scheduler->getAddressLookupCount() - lookups, 0u);
+        EXPECT_EQ(g_bigFrees.load() - bigFrees, 0u);
+        EXPECT_EQ(scheduler->getNumberOfUpdates(), 0u);
+        EXPECT_EQ(scheduler->getNumberOfTimers(), 0u);
+    }
 }
 
 TEST_F(CostGrowthTest, ATouchCostsTheSameInAGreatSceneAndAllocatesNothing) {
