@@ -50,39 +50,65 @@ constexpr std::uint32_t cacheLimit(std::size_t c) {
 // Slots moved between a thread and the depot at a time.
 constexpr std::uint32_t batchSize(std::size_t c) { return cacheLimit(c) / 2; }
 
-// A free slot holds the link to the next free slot of its class.
+// A free slot holds the link to the next free slot of its class. In the
+// depot, slots lie in batches: the first slot of a batch also links the next
+// batch, and the second holds the batch's count (a batch of one has none).
+// So the depot keeps any number of slots without memory of its own, and
+// giving a slot back never reaches the global heap.
 struct FreeSlot {
     FreeSlot* next;
+    union {
+        FreeSlot* nextBatch;
+        std::size_t batchCount;
+    };
 };
-
-struct Batch {
-    FreeSlot* head;
-    std::uint32_t count;
-};
+static_assert(sizeof(FreeSlot) <= kFineStep, "a free slot fits the smallest class");
 
 // Shared by every thread; never destroyed, so frees at process exit, after
 // every static destructor that could run before them, still have a home.
 struct Depot {
     std::mutex mutex;
-    std::vector<Batch> batches[kClasses];
-    // How many batches each class holds, read without the lock so a thread
-    // skips the lock when there is nothing to take.
-    std::atomic<std::size_t> batchCount[kClasses] = {};
+    FreeSlot* batches[kClasses] = {};
+    // Whether a class has batches, read without the lock so a thread skips
+    // the lock when there is nothing to take.
+    std::atomic<bool> hasBatches[kClasses] = {};
     std::vector<const char*> chunks;
     std::atomic<std::size_t> chunkTotal{0};
 
-    // Called with the lock held.
-    void put(std::size_t c, FreeSlot* head, std::uint32_t count) {
-        batches[c].push_back(Batch{head, count});
-        batchCount[c].store(batches[c].size(), std::memory_order_relaxed);
+    // The rest are called with the lock held.
+
+    // `head` starts a list of `count` slots.
+    void put(std::size_t c, FreeSlot* head, std::size_t count) {
+        if (count >= 2) head->next->batchCount = count;
+        head->nextBatch = batches[c];
+        batches[c] = head;
+        hasBatches[c].store(true, std::memory_order_relaxed);
     }
-    bool take(std::size_t c, Batch& out) {
-        std::vector<Batch>& list = batches[c];
-        if (list.empty()) return false;
-        out = list.back();
-        list.pop_back();
-        batchCount[c].store(list.size(), std::memory_order_relaxed);
-        return true;
+    // The newest batch, or null; its count in `count`.
+    FreeSlot* take(std::size_t c, std::size_t& count) {
+        FreeSlot* head = batches[c];
+        if (!head) return nullptr;
+        count = head->next ? head->next->batchCount : 1;
+        batches[c] = head->nextBatch;
+        hasBatches[c].store(batches[c] != nullptr, std::memory_order_relaxed);
+        return head;
+    }
+    // One slot off the newest batch, or null.
+    FreeSlot* takeOne(std::size_t c) {
+        FreeSlot* head = batches[c];
+        if (!head) return nullptr;
+        FreeSlot* second = head->next;
+        if (!second) {
+            batches[c] = head->nextBatch;
+            hasBatches[c].store(batches[c] != nullptr, std::memory_order_relaxed);
+            return head;
+        }
+        // The second slot starts the batch now.
+        const std::size_t rest = second->batchCount - 1;
+        second->nextBatch = head->nextBatch;
+        if (rest >= 2) second->next->batchCount = rest;
+        batches[c] = second;
+        return head;
     }
 };
 
@@ -105,22 +131,21 @@ char* newChunk() {
     return chunk;
 }
 
-// Links the slots of class c in [begin, end) in address order and gives
-// them to the depot in batches. Called with the lock held.
+// Gives the slots of class c in [begin, end) to the depot in batches, each
+// linked in address order, the lowest batch on top. Called with the lock
+// held.
 void putRange(Depot& d, std::size_t c, char* begin, char* end) {
     const std::size_t size = classSize(c);
-    while (begin != end) {
-        std::uint32_t count = 0;
-        FreeSlot* head = reinterpret_cast<FreeSlot*>(begin);
-        FreeSlot* last = head;
-        while (begin != end && count < batchSize(c)) {
-            last = reinterpret_cast<FreeSlot*>(begin);
-            last->next = reinterpret_cast<FreeSlot*>(begin + size);
-            begin += size;
-            ++count;
+    std::size_t remaining = static_cast<std::size_t>(end - begin) / size;
+    while (remaining != 0) {
+        const std::size_t count = remaining < batchSize(c) ? remaining : batchSize(c);
+        remaining -= count;
+        char* first = begin + remaining * size;
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            reinterpret_cast<FreeSlot*>(first + i * size)->next = reinterpret_cast<FreeSlot*>(first + (i + 1) * size);
         }
-        last->next = nullptr;
-        d.put(c, head, count);
+        reinterpret_cast<FreeSlot*>(first + (count - 1) * size)->next = nullptr;
+        d.put(c, reinterpret_cast<FreeSlot*>(first), count);
     }
 }
 
@@ -183,17 +208,7 @@ void* allocateFromDepot(std::size_t c) {
     Depot& d = depot();
     {
         std::lock_guard<std::mutex> lock(d.mutex);
-        std::vector<Batch>& list = d.batches[c];
-        if (!list.empty()) {
-            Batch& b = list.back();
-            FreeSlot* slot = b.head;
-            b.head = slot->next;
-            if (--b.count == 0) {
-                list.pop_back();
-                d.batchCount[c].store(list.size(), std::memory_order_relaxed);
-            }
-            return slot;
-        }
+        if (FreeSlot* slot = d.takeOne(c)) return slot;
     }
     char* chunk = newChunk();
     std::lock_guard<std::mutex> lock(d.mutex);
@@ -204,15 +219,8 @@ void* allocateFromDepot(std::size_t c) {
 void freeToDepot(std::size_t c, FreeSlot* slot) {
     Depot& d = depot();
     std::lock_guard<std::mutex> lock(d.mutex);
-    std::vector<Batch>& list = d.batches[c];
-    if (!list.empty() && list.back().count < batchSize(c)) {
-        slot->next = list.back().head;
-        list.back().head = slot;
-        ++list.back().count;
-    } else {
-        slot->next = nullptr;
-        d.put(c, slot, 1);
-    }
+    slot->next = nullptr;
+    d.put(c, slot, 1);
 }
 
 void* allocateSlow(ThreadCache& t, std::size_t c) {
@@ -221,12 +229,12 @@ void* allocateSlow(ThreadCache& t, std::size_t c) {
     if (t.state == kFresh) arm(t);
     ClassCache& cc = t.classes[c];
     Depot& d = depot();
-    if (d.batchCount[c].load(std::memory_order_relaxed) != 0) {
+    if (d.hasBatches[c].load(std::memory_order_relaxed)) {
         std::lock_guard<std::mutex> lock(d.mutex);
-        Batch b{};
-        if (d.take(c, b)) {
-            cc.head = b.head;
-            cc.count = b.count;
+        std::size_t count = 0;
+        if (FreeSlot* head = d.take(c, count)) {
+            cc.head = head;
+            cc.count = static_cast<std::uint32_t>(count);
         }
     }
     if (FreeSlot* slot = cc.head) {
@@ -258,7 +266,7 @@ void deallocateSlow(ThreadCache& t, std::size_t c, FreeSlot* slot) {
         last->next = nullptr;
         Depot& d = depot();
         std::lock_guard<std::mutex> lock(d.mutex);
-        d.put(c, rest, cc.count - keep);
+        d.put(c, rest, batchSize(c));
         cc.count = keep;
     }
     slot->next = cc.head;

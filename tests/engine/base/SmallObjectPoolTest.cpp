@@ -235,8 +235,8 @@ TEST(SmallObjectPoolTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
     std::vector<Object> exchange;
     std::vector<int> failures(kThreads, 0);
 
-    auto work = [&](int t) {
-        std::mt19937 random(static_cast<unsigned>(t) + 1u);
+    auto work = [&](int t, unsigned seed) {
+        std::mt19937 random(seed);
         std::vector<Object> live;
         auto release = [&](const Object& o) {
             if (!intact(o.p, o.bytes, o.id)) ++failures[static_cast<std::size_t>(t)];
@@ -274,16 +274,26 @@ TEST(SmallObjectPoolTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
         }
         for (const Object& o : live) release(o);
     };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) threads.emplace_back(work, t);
-    for (std::thread& thread : threads) thread.join();
     int leftOver = 0;
-    for (const Object& o : exchange) {
-        if (!intact(o.p, o.bytes, o.id)) ++leftOver;
-        Pool::deallocate(o.p, o.bytes);
-    }
+    auto wave = [&](unsigned seed) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) threads.emplace_back(work, t, seed + static_cast<unsigned>(t));
+        for (std::thread& thread : threads) thread.join();
+        for (const Object& o : exchange) {
+            if (!intact(o.p, o.bytes, o.id)) ++leftOver;
+            Pool::deallocate(o.p, o.bytes);
+        }
+        exchange.clear();
+    };
+    // The second wave's threads live on what the first wave's left behind
+    // (give or take a chunk per thread where its draw needs more of a class).
+    const std::size_t start = Pool::chunkCount();
+    wave(1);
+    const std::size_t afterFirst = Pool::chunkCount();
+    wave(100);
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[static_cast<std::size_t>(t)], 0) << "thread " << t;
     EXPECT_EQ(leftOver, 0);
+    EXPECT_LE(Pool::chunkCount() - afterFirst, (afterFirst - start) / 4 + kThreads);
 }
 
 class EngineObjectsInThePoolTest : public engine::test::EngineTest {};
