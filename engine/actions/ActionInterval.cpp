@@ -35,8 +35,9 @@ int16_t toShortDelta(int v) { return static_cast<int16_t>(std::max(-32768, std::
 
 // Parts of a composite: null entries dropped, a part listed twice is cloned
 // (one action object cannot run twice at once), all retained.
-std::vector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> parts;
+PoolVector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>& actions) {
+    PoolVector<FiniteTimeAction*> parts;
+    parts.reserve(actions.size());
     std::unordered_set<const FiniteTimeAction*> seen;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
@@ -48,12 +49,12 @@ std::vector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>&
     return parts;
 }
 
-void releaseParts(std::vector<FiniteTimeAction*>& parts) {
+void releaseParts(PoolVector<FiniteTimeAction*>& parts) {
     for (FiniteTimeAction* a : parts) a->release();
     parts.clear();
 }
 
-std::vector<FiniteTimeAction*> cloneParts(const std::vector<FiniteTimeAction*>& parts) {
+std::vector<FiniteTimeAction*> cloneParts(const PoolVector<FiniteTimeAction*>& parts) {
     std::vector<FiniteTimeAction*> out;
     out.reserve(parts.size());
     for (FiniteTimeAction* a : parts) out.push_back(a->clone());
@@ -510,6 +511,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     releaseParts(m_actions);
     m_actions = retainParts(actions);
     m_starts.clear();
+    m_starts.reserve(m_actions.size());
     double total = 0.0;
     for (FiniteTimeAction* a : m_actions) {
         m_starts.push_back(static_cast<float>(total));
@@ -904,7 +906,7 @@ void TargetedAction::update(float t) {
 namespace {
 // Parts live behind the composite's lists: the lists at level 0, the parts'
 // objects at level 1, their own parts below.
-void prefetchPartList(const std::vector<FiniteTimeAction*>& parts, int level) {
+void prefetchPartList(const PoolVector<FiniteTimeAction*>& parts, int level) {
     if (level == 0) {
         prefetchObject(parts.data(), parts.size() * sizeof(FiniteTimeAction*));
         return;

@@ -370,13 +370,13 @@ public:
     void update(float t) override;
     void prefetchParts(int level) const override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
+    const PoolVector<FiniteTimeAction*>& getActions() const { return m_actions; }
 
 protected:
     enum class PartState : uint8_t { Idle, Running, Finished };
-    std::vector<FiniteTimeAction*> m_actions;
-    std::vector<float> m_starts;
-    std::vector<PartState> m_states;
+    PoolVector<FiniteTimeAction*> m_actions;
+    PoolVector<float> m_starts;
+    PoolVector<PartState> m_states;
 };
 
 // Runs its parts together. The duration is the longest part's; a shorter
@@ -400,12 +400,12 @@ public:
     void update(float t) override;
     void prefetchParts(int level) const override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
+    const PoolVector<FiniteTimeAction*>& getActions() const { return m_actions; }
 
 protected:
-    std::vector<FiniteTimeAction*> m_actions;
-    std::vector<uint8_t> m_running;  // started and not yet stopped
-    std::vector<uint8_t> m_finished; // got update(1)
+    PoolVector<FiniteTimeAction*> m_actions;
+    PoolVector<uint8_t> m_running;  // started and not yet stopped
+    PoolVector<uint8_t> m_finished; // got update(1)
 };
 
 // Runs an action `times` times in a row; the duration is times x the inner

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Node.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ namespace {
 
 struct TargetRecord;
 
-struct Entry {
+struct Entry : PoolAllocated {
     Action* action = nullptr;   // retained while alive
     Node* target = nullptr;
     TargetRecord* record = nullptr;  // valid while alive
@@ -24,11 +25,11 @@ struct Entry {
     bool paused = false;
 };
 
-struct TargetRecord {
+struct TargetRecord : PoolAllocated {
     Node* target = nullptr;
     std::size_t index = 0;  // in Impl::targets
     bool paused = false;
-    std::vector<Entry*> entries;  // alive entries, in add order
+    PoolVector<Entry*> entries;  // alive entries, in add order
 };
 
 }  // namespace
@@ -204,7 +205,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
     TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
-    std::vector<Entry*> entries = std::move(rec->entries);
+    PoolVector<Entry*> entries = std::move(rec->entries);
     m_impl->eraseRecord(rec);
     std::vector<Action*> removed;
     removed.reserve(entries.size());
@@ -244,7 +245,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
     std::vector<Action*> removed;
-    std::vector<Entry*> entries = rec->entries;
+    PoolVector<Entry*> entries = rec->entries;
     for (Entry* e : entries) {
         if (e->action->getTag() == tag) removed.push_back(m_impl->detach(e));
     }

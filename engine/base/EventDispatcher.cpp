@@ -252,7 +252,9 @@ void EventDispatcher::forNodeAndDescendants(Node* target, bool recursive, Fn fn)
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    std::vector<EventListener*> doomed;
+    // Every node's cleanup and destruction come here: the copy stays off the
+    // global heap.
+    PoolVector<EventListener*> doomed;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
         if (const NodeListeners* mine = listenersOf(node))
             doomed.insert(doomed.end(), mine->listeners.begin(), mine->listeners.end());

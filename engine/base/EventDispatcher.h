@@ -37,6 +37,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/EventListener.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -126,10 +127,10 @@ private:
     // Registered scene-graph listeners per node (pending ones included),
     // reached from the node's handle: most nodes have none, and every
     // destroyed node asks.
-    struct NodeListeners {
+    struct NodeListeners : PoolAllocated {
         const Node* node = nullptr;
         std::size_t index = 0;  // in m_nodeListeners
-        std::vector<EventListener*> listeners;
+        PoolVector<EventListener*> listeners;
     };
     NodeListeners* listenersOf(const Node* node) const;
     std::vector<std::unique_ptr<NodeListeners>> m_nodeListeners;  // in no particular order

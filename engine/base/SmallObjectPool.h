@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 1
@@ -104,5 +105,42 @@ struct PoolAllocated {
         ::operator delete(p, bytes, alignment);
     }
 };
+
+// A standard allocator over the pool, for the small lists the services keep
+// per node or per action (a node's actions, its listeners, a sequence's
+// parts): their buffers then lie with the rest of the pool's objects instead
+// of among the global heap's, and freeing them never makes the global heap
+// sweep its small chunks. Buffers above kLargestSize go to the global heap.
+template <typename T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() noexcept = default;
+    template <typename U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}  // NOLINT: converting, as allocators are
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+#else
+        return static_cast<T*>(SmallObjectPool::allocate(n * sizeof(T)));
+#endif
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+        ::operator delete(p, n * sizeof(T));
+#else
+        SmallObjectPool::deallocate(p, n * sizeof(T));
+#endif
+    }
+    template <typename U>
+    bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
+    template <typename U>
+    bool operator!=(const PoolAllocator<U>&) const noexcept { return false; }
+};
+static_assert(alignof(std::max_align_t) <= SmallObjectPool::kAlignment, "pool buffers suit any plain type");
+
+// A vector whose buffer comes from the pool.
+template <typename T>
+using PoolVector = std::vector<T, PoolAllocator<T>>;
 
 }  // namespace engine

@@ -151,6 +151,31 @@ TEST(SmallObjectPoolTest, PoolAllocatedTypesKeepTheirAlignmentAndLargeOnesUseThe
     delete big;
 }
 
+// The services' per-node lists: a buffer that grows through the classes
+// keeps its contents, lies in the pool while it is small and leaves it once
+// it outgrows the largest class.
+TEST(SmallObjectPoolTest, PoolVectorsGrowThroughTheClassesIntoTheGlobalHeap) {
+    PoolVector<std::uint64_t> list;
+    bool leftThePool = false;
+    for (std::uint64_t i = 0; i < 1000; ++i) {
+        list.push_back(i * 7919u);
+        const bool inPool = Pool::contains(list.data());
+        if (list.capacity() * sizeof(std::uint64_t) <= Pool::kLargestSize) {
+            EXPECT_EQ(inPool, Pool::kServesEngineObjects) << list.capacity();
+        } else {
+            leftThePool = leftThePool || !inPool;
+            EXPECT_FALSE(inPool) << list.capacity();
+        }
+    }
+    EXPECT_TRUE(leftThePool);
+    for (std::uint64_t i = 0; i < 1000; ++i) ASSERT_EQ(list[i], i * 7919u);
+    PoolVector<std::uint64_t> copy = list;
+    list.clear();
+    list.shrink_to_fit();
+    EXPECT_EQ(copy.size(), 1000u);
+    EXPECT_EQ(copy.back(), 999u * 7919u);
+}
+
 TEST(SmallObjectPoolTest, ASlotFreedOnAnotherThreadIsReusedThereAndOutlivesThatThread) {
     constexpr std::size_t kBytes = 300;  // the 304-byte class
     constexpr std::size_t kCount = 100;
