@@ -162,7 +162,7 @@ Scheduler::~Scheduler() {
     // Destroying a callback may release objects that call back in here, and
     // even schedule again: empty until nothing is left.
     for (;;) {
-        bool any = !m_timers.empty() || !m_records.empty() || !m_doomedDuringPass.empty();
+        bool any = !m_timers.empty() || m_recordCount > 0 || !m_doomedDuringPass.empty();
         for (const auto& kv : m_updates) any = any || !kv.second.empty();
         if (!any) break;
         m_doomedDuringPass.clear();
@@ -197,7 +197,6 @@ Scheduler::TargetRecord& Scheduler::recordFor(const Target& target) {
     if (TargetRecord* found = findRecord(target)) return *found;
     auto record = std::make_unique<TargetRecord>();
     TargetRecord* r = record.get();
-    r->index = m_records.size();
     if (const Node* node = target.m_node) {
         r->node = node;
         Node::ServiceHandle& handle = node->m_schedulerHandle;
@@ -211,7 +210,18 @@ Scheduler::TargetRecord& Scheduler::recordFor(const Target& target) {
         ++m_addressLookups;
         m_byAddress.emplace(r->address, r);
     }
-    m_records.push_back(std::move(record));
+    if (m_freeRecordSlots.empty()) {
+        r->slot = m_records.size();
+        m_records.push_back(std::move(record));
+        // Room for every slot to come free, so that a teardown never grows
+        // (and frees) the list of free slots.
+        m_freeRecordSlots.reserve(m_records.capacity());
+    } else {
+        r->slot = m_freeRecordSlots.back();
+        m_freeRecordSlots.pop_back();
+        m_records[r->slot] = std::move(record);
+    }
+    ++m_recordCount;
     return *r;
 }
 
@@ -222,12 +232,16 @@ void Scheduler::eraseRecord(TargetRecord* record) {
         ++m_addressLookups;
         m_byAddress.erase(record->address);
     }
-    const std::size_t at = record->index;
-    if (at + 1 != m_records.size()) {
-        m_records[at] = std::move(m_records.back());
-        m_records[at]->index = at;
+    const std::size_t slot = record->slot;
+    m_records[slot].reset();
+    --m_recordCount;
+    if (m_recordCount == 0) {
+        // All slots are free: start again from the first.
+        m_records.clear();
+        m_freeRecordSlots.clear();
+    } else {
+        m_freeRecordSlots.push_back(slot);
     }
-    m_records.pop_back();
 }
 
 void Scheduler::dropRecordIfUnused(TargetRecord* record) {
@@ -397,14 +411,12 @@ void Scheduler::unscheduleTimer(const Target& target, SEL_SCHEDULE selector, con
     dropRecordIfUnused(record);
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) {
-    unscheduleTimer(Target(target), selector, nullptr);
-}
+void Scheduler::unschedule(SEL_SCHEDULE selector, Target target) { unscheduleTimer(target, selector, nullptr); }
 
 void Scheduler::unschedule(const std::string& key, Target target) { unscheduleTimer(target, nullptr, &key); }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    return findTimer(findRecord(Target(target)), selector, nullptr) != nullptr;
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, Target target) const {
+    return findTimer(findRecord(target), selector, nullptr) != nullptr;
 }
 
 bool Scheduler::isScheduled(const std::string& key, Target target) const {
@@ -441,6 +453,8 @@ void Scheduler::unscheduleAll() {
     renewId();
     std::vector<std::unique_ptr<TargetRecord>> records = std::move(m_records);
     m_records.clear();
+    m_freeRecordSlots.clear();
+    m_recordCount = 0;
     m_byAddress.clear();
     m_liveUpdates = 0;
     m_liveTimers = 0;

@@ -134,8 +134,8 @@ public:
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
                   float delay, bool paused);
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
-    void unschedule(SEL_SCHEDULE selector, const Ref* target);
-    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    void unschedule(SEL_SCHEDULE selector, Target target);
+    bool isScheduled(SEL_SCHEDULE selector, Target target) const;
 
     // --- keyed lambda timers ------------------------------------------------
     void schedule(const ccSchedulerFunc& callback, Target target, float interval, unsigned int repeat,
@@ -183,7 +183,7 @@ private:
         const void* address = nullptr;  // the key in m_byAddress, unless inHandle
         bool inHandle = false;          // reached through the node's handle
         bool paused = false;
-        std::size_t index = 0;          // in m_records
+        std::size_t slot = 0;           // in m_records
         UpdateEntry* update = nullptr;  // live, in a bucket or added during a pass
         std::vector<Timer*> timers;     // live, in scheduling order
     };
@@ -255,8 +255,11 @@ private:
     // Removed during a pass, leaving their lists when it ends.
     std::vector<UpdateEntry*> m_updatesRetired;
     std::vector<Timer*> m_timersRetired;
-    // Every target with entries or paused, in no particular order.
+    // Every target with entries or paused, in no particular order. A record
+    // leaves an empty slot for the next one, so dropping it touches no other.
     std::vector<std::unique_ptr<TargetRecord>> m_records;
+    std::vector<std::size_t> m_freeRecordSlots;
+    std::size_t m_recordCount = 0;
     // Records of targets that are not nodes (and of the rare node whose
     // handle another live scheduler holds).
     std::unordered_map<const void*, TargetRecord*> m_byAddress;
