@@ -1,5 +1,6 @@
 #include "engine/base/SmallObjectPool.h"
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -17,9 +18,11 @@ constexpr std::size_t kClasses = kFineClasses + (SmallObjectPool::kLargestSize -
 // Chunks start on a cache line, so a slot whose size is a multiple of 64
 // spans no more lines than it must.
 constexpr std::size_t kChunkAlignment = 64;
-// What a thread keeps of one class before it hands half to the depot.
-constexpr std::size_t kCacheBytes = 32 * 1024;
-constexpr std::size_t kMinCachedSlots = 32;
+// Slots of one class move between a thread and the depot in batches of
+// about this many bytes (and at least kMinBatch slots); a thread keeps at
+// most two batches of a class.
+constexpr std::size_t kBatchBytes = 16 * 1024;
+constexpr std::size_t kMinBatch = 16;
 
 static_assert(kFineStep % SmallObjectPool::kAlignment == 0 && kCoarseStep % SmallObjectPool::kAlignment == 0,
               "every slot size keeps the pool's alignment");
@@ -38,17 +41,26 @@ constexpr std::size_t classSize(std::size_t c) {
 static_assert(classOf(SmallObjectPool::kLargestSize) == kClasses - 1, "the largest size has the last class");
 static_assert(classSize(kClasses - 1) == SmallObjectPool::kLargestSize, "the last class holds the largest size");
 
-constexpr std::uint32_t slotsPerChunk(std::size_t c) {
-    return static_cast<std::uint32_t>(SmallObjectPool::kChunkBytes / classSize(c));
-}
+struct ClassInfo {
+    std::uint32_t size;
+    std::uint32_t slotsPerChunk;
+    std::uint32_t batch;
+};
 
-constexpr std::uint32_t cacheLimit(std::size_t c) {
-    return static_cast<std::uint32_t>(
-        kCacheBytes / classSize(c) > kMinCachedSlots ? kCacheBytes / classSize(c) : kMinCachedSlots);
-}
+constexpr std::array<ClassInfo, kClasses> kClassInfo = [] {
+    std::array<ClassInfo, kClasses> info{};
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        const std::size_t size = classSize(c);
+        const std::size_t batch = kBatchBytes / size > kMinBatch ? kBatchBytes / size : kMinBatch;
+        info[c] = ClassInfo{static_cast<std::uint32_t>(size),
+                            static_cast<std::uint32_t>(SmallObjectPool::kChunkBytes / size),
+                            static_cast<std::uint32_t>(batch)};
+    }
+    return info;
+}();
 
-// Slots moved between a thread and the depot at a time.
-constexpr std::uint32_t batchSize(std::size_t c) { return cacheLimit(c) / 2; }
+constexpr std::uint32_t slotsPerChunk(std::size_t c) { return kClassInfo[c].slotsPerChunk; }
+constexpr std::uint32_t batchSize(std::size_t c) { return kClassInfo[c].batch; }
 
 // A free slot holds the link to the next free slot of its class. In the
 // depot, slots lie in batches: the first slot of a batch also links the next
@@ -149,14 +161,18 @@ void putRange(Depot& d, std::size_t c, char* begin, char* end) {
     }
 }
 
+// A thread's slots of one class: the list it takes from and gives to (at
+// most a batch), one full batch aside, and the rest of its newest chunk.
+// Moving a full list aside, or taking the batch back, is O(1); only when
+// both are full (or both empty) does the thread reach the depot.
 struct ClassCache {
     FreeSlot* head;
-    // The part of the newest chunk not handed out yet.
+    FreeSlot* spare;
     char* carve;
     char* carveEnd;
     std::uint32_t count;
-    // 0 until the thread's cache is set up and again once it is gone, so
-    // every free then takes the slow path.
+    // The batch size while the thread's cache is live; 0 before it is set
+    // up and once it is gone, so every free then takes the slow path.
     std::uint32_t limit;
 };
 
@@ -183,6 +199,7 @@ void returnThreadCache(ThreadCache& t) {
         // The untouched rest of the chunk first, so the slots this thread
         // freed last are the next taken.
         if (cc.carve != cc.carveEnd) putRange(d, c, cc.carve, cc.carveEnd);
+        if (cc.spare) d.put(c, cc.spare, batchSize(c));
         if (cc.head) d.put(c, cc.head, cc.count);
         cc = ClassCache{};
     }
@@ -201,7 +218,7 @@ thread_local CacheReturn t_return;
 void arm(ThreadCache& t) {
     t_return.armed = true;
     t.state = kLive;
-    for (std::size_t c = 0; c < kClasses; ++c) t.classes[c].limit = cacheLimit(c);
+    for (std::size_t c = 0; c < kClasses; ++c) t.classes[c].limit = batchSize(c);
 }
 
 void* allocateFromDepot(std::size_t c) {
@@ -223,13 +240,18 @@ void freeToDepot(std::size_t c, FreeSlot* slot) {
     d.put(c, slot, 1);
 }
 
-void* allocateSlow(ThreadCache& t, std::size_t c) {
+// Out of line, so the fast paths stay small.
+[[gnu::noinline]] void* allocateSlow(ThreadCache& t, std::size_t c) {
     ++t.allocations;
     if (t.state == kGone) return allocateFromDepot(c);
     if (t.state == kFresh) arm(t);
     ClassCache& cc = t.classes[c];
     Depot& d = depot();
-    if (d.hasBatches[c].load(std::memory_order_relaxed)) {
+    if (cc.spare) {
+        cc.head = cc.spare;
+        cc.count = batchSize(c);
+        cc.spare = nullptr;
+    } else if (d.hasBatches[c].load(std::memory_order_relaxed)) {
         std::lock_guard<std::mutex> lock(d.mutex);
         std::size_t count = 0;
         if (FreeSlot* head = d.take(c, count)) {
@@ -248,7 +270,7 @@ void* allocateSlow(ThreadCache& t, std::size_t c) {
     return chunk;
 }
 
-void deallocateSlow(ThreadCache& t, std::size_t c, FreeSlot* slot) {
+[[gnu::noinline]] void deallocateSlow(ThreadCache& t, std::size_t c, FreeSlot* slot) {
     ++t.deallocations;
     if (t.state == kGone) {
         freeToDepot(c, slot);
@@ -257,17 +279,15 @@ void deallocateSlow(ThreadCache& t, std::size_t c, FreeSlot* slot) {
     if (t.state == kFresh) arm(t);
     ClassCache& cc = t.classes[c];
     if (cc.count >= cc.limit) {
-        // Keep the most recently freed half (likely still in the cache) and
-        // hand the older rest to the depot.
-        const std::uint32_t keep = cc.count - batchSize(c);
-        FreeSlot* last = cc.head;
-        for (std::uint32_t i = 1; i < keep; ++i) last = last->next;
-        FreeSlot* rest = last->next;
-        last->next = nullptr;
-        Depot& d = depot();
-        std::lock_guard<std::mutex> lock(d.mutex);
-        d.put(c, rest, batchSize(c));
-        cc.count = keep;
+        // The full list goes aside; a batch already aside goes to the depot.
+        if (cc.spare) {
+            Depot& d = depot();
+            std::lock_guard<std::mutex> lock(d.mutex);
+            d.put(c, cc.spare, batchSize(c));
+        }
+        cc.spare = cc.head;
+        cc.head = nullptr;
+        cc.count = 0;
     }
     slot->next = cc.head;
     cc.head = slot;

@@ -17,10 +17,11 @@
 // Safe from any thread. Each thread keeps its own free slots per class and
 // takes no lock while it has slots to give (or a chunk to carve from). An
 // object may be freed on another thread than the one that made it: its slot
-// joins the freeing thread's slots. A thread holding more than a bound of one
-// class hands half of them to a shared depot (under a mutex); a thread out of
-// slots takes a batch from the depot before it carves a new chunk; a thread
-// that ends hands all it holds to the depot. Frees that come after a
+// joins the freeing thread's slots. Slots move in batches (about 16 KiB of a
+// class): a thread holding two full batches of a class hands one to a shared
+// depot (under a mutex); a thread out of slots takes a batch from the depot
+// before it carves a new chunk; a thread that ends hands all it holds to the
+// depot. Frees that come after a
 // thread's own slots are gone (static destructors at exit) go to the depot
 // directly.
 //
