@@ -8,6 +8,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Scheduler.h"
 
@@ -51,6 +52,27 @@ private:
     std::size_t m_begin;
     std::size_t m_end;
 };
+
+// A life-cycle pass over a wide node (a board of pieces) reaches each child
+// and the records the services keep for it, all in different places in
+// memory: asking for them a few children ahead overlaps their fetches.
+constexpr std::size_t kChildAhead = 8;
+constexpr std::size_t kStateAhead = 4;
+}  // namespace
+
+void Node::prefetchServiceState() const {
+    // A handle left by a service that has gone may point at freed memory:
+    // harmless for a prefetch, which never reads.
+    prefetchObject(m_schedulerHandle.state, 2 * kCacheLine);
+    prefetchObject(m_actionHandle.state, kCacheLine);
+    prefetchObject(m_listenerHandle.state, kCacheLine);
+}
+
+namespace {
+void prefetchChildren(const ChildSnapshot& children, std::size_t i) {
+    if (i + kChildAhead < children.size()) prefetchObject(children[i + kChildAhead], sizeof(Node));
+    if (i + kStateAhead < children.size()) children[i + kStateAhead]->prefetchServiceState();
+}
 }  // namespace
 
 Node::Node() = default;
@@ -61,7 +83,10 @@ std::uint64_t Node::newServiceId() {
 }
 
 Node::~Node() {
-    for (Node* child : m_children) {
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (i + kChildAhead < m_children.size()) prefetchObject(m_children[i + kChildAhead], sizeof(Node));
+        if (i + kStateAhead < m_children.size()) m_children[i + kStateAhead]->prefetchServiceState();
+        Node* child = m_children[i];
         child->m_parent = nullptr;
         child->release();
     }
@@ -454,6 +479,7 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExitTransitionDidStart() {
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        prefetchChildren(snapshot, i);
         Node* child = snapshot[i];
         if (child->m_parent == this) child->onExitTransitionDidStart();
     }
@@ -465,6 +491,7 @@ void Node::onExit() {
     m_running = false;
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        prefetchChildren(snapshot, i);
         Node* child = snapshot[i];
         if (child->m_parent == this && child->m_running) child->onExit();
     }
@@ -476,6 +503,7 @@ void Node::cleanup() {
     if (EventDispatcher* d = getEventDispatcher()) d->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        prefetchChildren(snapshot, i);
         Node* child = snapshot[i];
         if (child->m_parent == this) child->cleanup();
     }
