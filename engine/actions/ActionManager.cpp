@@ -333,6 +333,25 @@ void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t
 }
 }  // namespace
 
+void ActionManager::prefetchTargetState(const Node* target, int level) const {
+    const TargetRecord* rec = m_impl->findRecord(target);
+    if (!rec) return;
+    if (level == 0) {
+        prefetchObject(rec, sizeof(TargetRecord));
+        return;
+    }
+    if (level == 1) {
+        prefetchObject(rec->entries.data(), rec->entries.size() * sizeof(Entry*));
+        return;
+    }
+    for (const Entry* e : rec->entries) {
+        if (level == 2)
+            prefetchObject(e, sizeof(Entry));
+        else if (e->alive)
+            prefetchObject(e->action, 2 * kCacheLine);
+    }
+}
+
 void ActionManager::update(float dt) {
     Impl& impl = *m_impl;
     ++impl.updateDepth;

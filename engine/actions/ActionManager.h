@@ -62,6 +62,14 @@ public:
 
     void update(float dt);
 
+    // A hint for a life-cycle pass over many nodes: asks for what this
+    // manager keeps for target, `level` steps down (0: its record, 1: the
+    // record's list, 2: its entries, 3: their actions). A pass calls the
+    // deeper levels for nearer nodes, so each finds the one above fetched.
+    // Changes nothing.
+    void prefetchTargetState(const Node* target, int level) const;
+    static constexpr int kTargetStateLevels = 4;
+
 private:
     struct Impl;
     // The node's handle to its record here (see Node::ServiceHandle).

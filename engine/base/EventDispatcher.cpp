@@ -102,6 +102,17 @@ EventDispatcher::NodeListeners* EventDispatcher::listenersOf(const Node* node) c
     return static_cast<NodeListeners*>(node->m_listenerHandle.get(m_id));
 }
 
+void EventDispatcher::prefetchTargetState(const Node* node, int level) const {
+    const NodeListeners* mine = listenersOf(node);
+    if (!mine) return;
+    if (level == 0)
+        prefetchObject(mine, sizeof(NodeListeners));
+    else if (level == 1)
+        prefetchObject(mine->listeners.data(), mine->listeners.size() * sizeof(EventListener*));
+    else
+        for (const EventListener* l : mine->listeners) prefetchObject(l, 2 * kCacheLine);
+}
+
 EventDispatcher::~EventDispatcher() {
     m_dispatchDepth = 0;
     removeAllEventListeners();

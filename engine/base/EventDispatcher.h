@@ -86,6 +86,12 @@ public:
     std::size_t getListenerCount() const;
     std::size_t getListenerCount(const EventListener::ListenerID& listenerID) const;
 
+    // A hint for a life-cycle pass over many nodes: asks for the listeners
+    // of node, `level` steps down (0: its record, 1: the record's list, 2:
+    // the listeners). Changes nothing.
+    void prefetchTargetState(const Node* node, int level) const;
+    static constexpr int kTargetStateLevels = 3;
+
 private:
     struct ListenerList;
     // Listeners of one ID in delivery order, shared so that a dispatch keeps

@@ -69,9 +69,24 @@ void Node::prefetchServiceState() const {
 }
 
 namespace {
-void prefetchChildren(const ChildSnapshot& children, std::size_t i) {
-    if (i + kChildAhead < children.size()) prefetchObject(children[i + kChildAhead], sizeof(Node));
-    if (i + kStateAhead < children.size()) children[i + kStateAhead]->prefetchServiceState();
+// The child kChildAhead places on is asked for, then the services' records
+// of the one kStateAhead on, then what those records lead to, a level a
+// place nearer each time.
+template <typename Children>
+void prefetchChildren(const Children& children, std::size_t i) {
+    const std::size_t n = children.size();
+    if (i + kChildAhead < n) prefetchObject(children[i + kChildAhead], sizeof(Node));
+    if (i + kStateAhead < n) children[i + kStateAhead]->prefetchServiceState();
+    Director* director = Director::getInstance();
+    const ActionManager* actions = director->getActionManager();
+    const EventDispatcher* listeners = director->getEventDispatcher();
+    for (int level = 1; level < static_cast<int>(kStateAhead); ++level) {
+        const std::size_t at = i + kStateAhead - static_cast<std::size_t>(level);
+        if (at >= n) continue;
+        const Node* child = children[at];
+        if (actions && level < ActionManager::kTargetStateLevels) actions->prefetchTargetState(child, level);
+        if (listeners && level < EventDispatcher::kTargetStateLevels) listeners->prefetchTargetState(child, level);
+    }
 }
 }  // namespace
 
@@ -84,8 +99,7 @@ std::uint64_t Node::newServiceId() {
 
 Node::~Node() {
     for (std::size_t i = 0; i < m_children.size(); ++i) {
-        if (i + kChildAhead < m_children.size()) prefetchObject(m_children[i + kChildAhead], sizeof(Node));
-        if (i + kStateAhead < m_children.size()) m_children[i + kStateAhead]->prefetchServiceState();
+        prefetchChildren(m_children, i);
         Node* child = m_children[i];
         child->m_parent = nullptr;
         child->release();
