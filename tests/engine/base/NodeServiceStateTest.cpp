@@ -84,4 +84,63 @@ TEST_F(NodeServiceStateTest, EveryNodeKeepsItsOwnStateWhileOthersLeave) {
     EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
+// Exit, cleanup and destruction fetch the state of the children ahead of
+// the one they are at. A child whose exit hook takes the siblings after it
+// apart (their actions, listeners and timers gone, some removed from the
+// tree) leaves nothing stale for the pass to read, and every sibling still
+// ends up exited, cleaned up and destroyed once.
+class TearingNode : public Node {
+public:
+    static TearingNode* make(std::vector<TearingNode*>* siblings, int* destroyed) {
+        auto* n = new TearingNode();
+        n->m_siblings = siblings;
+        n->m_destroyed = destroyed;
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    ~TearingNode() override { ++*m_destroyed; }
+    void onExit() override {
+        Node::onExit();
+        if (m_siblings->empty() || m_siblings->front() != this) return;
+        for (std::size_t i = 1; i < m_siblings->size(); ++i) {
+            TearingNode* other = (*m_siblings)[i];
+            other->stopAllActions();
+            other->unscheduleAllCallbacks();
+            other->getEventDispatcher()->removeEventListenersForTarget(other);
+            if (i % 3 == 0) other->removeFromParent();
+        }
+    }
+
+private:
+    std::vector<TearingNode*>* m_siblings = nullptr;
+    int* m_destroyed = nullptr;
+};
+
+TEST_F(NodeServiceStateTest, AChildTakingItsSiblingsApartMidPassLeavesNothingStale) {
+    Scene* scene = runScene();
+    EventDispatcher* dispatcher = director()->getEventDispatcher();
+    const std::size_t listenersBefore = dispatcher->getListenerCount();
+    const std::size_t actionsBefore = director()->getActionManager()->getNumberOfRunningActions();
+    Node* board = Node::create();
+    scene->addChild(board);
+    std::vector<TearingNode*> pieces;
+    int destroyed = 0;
+    for (int i = 0; i < 40; ++i) {
+        TearingNode* n = TearingNode::make(&pieces, &destroyed);
+        board->addChild(n);
+        n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(4, 0)),
+                                                            MoveBy::create(0.5f, Vec2(-4, 0)), nullptr)));
+        n->schedule([](float) {}, 0.25f, "blink");
+        dispatcher->addEventListenerWithSceneGraphPriority(listener(), n);
+        pieces.push_back(n);
+    }
+    stepFrames(2);
+    board->removeFromParent();
+    EXPECT_EQ(destroyed, 40);
+    EXPECT_EQ(dispatcher->getListenerCount(), listenersBefore);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), actionsBefore);
+    stepFrames(2);
+}
+
 }  // namespace
