@@ -252,7 +252,7 @@ void Scheduler::setPaused(TargetRecord& record, bool paused) {
     if (record.paused == paused) return;
     record.paused = paused;
     if (record.update) record.update->paused = paused;
-    for (Timer* t : record.timers) t->paused = paused;
+    for (std::size_t i = 0; i < record.timers.size(); ++i) record.timers[i]->paused = paused;
 }
 
 ccSchedulerFunc Scheduler::retire(UpdateEntry* entry) {
@@ -275,8 +275,7 @@ ccSchedulerFunc Scheduler::retire(Timer* timer) {
     if (timer->removed) return doomed;
     timer->removed = true;
     --m_liveTimers;
-    auto& list = timer->record->timers;
-    list.erase(std::find(list.begin(), list.end(), timer));
+    timer->record->timers.remove(timer);
     if (m_updating) {
         if (!timer->pending) m_timersRetired.push_back(timer);
         return doomed;
@@ -344,8 +343,8 @@ bool Scheduler::isUpdateScheduled(Target target) const {
 
 Scheduler::Timer* Scheduler::findTimer(const TargetRecord* record, SEL_SCHEDULE selector, const std::string* key) {
     if (!record) return nullptr;
-    for (Timer* t : record->timers)
-        if (t->matches(selector, key)) return t;
+    for (std::size_t i = 0; i < record->timers.size(); ++i)
+        if (record->timers[i]->matches(selector, key)) return record->timers[i];
     return nullptr;
 }
 

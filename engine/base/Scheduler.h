@@ -175,6 +175,42 @@ public:
 private:
     struct UpdateEntry;
     struct Timer;
+    // A target's live timers, in no particular order. Most targets have one
+    // or two: those live in the record itself, with no buffer of their own
+    // to reach, allocate or free.
+    class TimerRefs {
+    public:
+        std::size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Timer* operator[](std::size_t i) const { return i < kInline ? m_inline[i] : m_more[i - kInline]; }
+        Timer* back() const { return (*this)[m_size - 1]; }
+        void push_back(Timer* timer) {
+            if (m_size < kInline)
+                m_inline[m_size] = timer;
+            else
+                m_more.push_back(timer);
+            ++m_size;
+        }
+        // The last one takes its place.
+        void remove(Timer* timer) {
+            for (std::size_t i = 0; i < m_size; ++i) {
+                if ((*this)[i] != timer) continue;
+                Timer* last = back();
+                if (i < kInline)
+                    m_inline[i] = last;
+                else
+                    m_more[i - kInline] = last;
+                if (--m_size >= kInline) m_more.pop_back();
+                return;
+            }
+        }
+
+    private:
+        static constexpr std::size_t kInline = 3;
+        Timer* m_inline[kInline] = {};
+        std::vector<Timer*> m_more;
+        std::size_t m_size = 0;
+    };
     // Everything the scheduler holds for one target, so that every call
     // about a target costs one step to it and a walk over that target's own
     // few entries, whatever the number of targets.
@@ -185,7 +221,7 @@ private:
         bool paused = false;
         std::size_t slot = 0;           // in m_records
         UpdateEntry* update = nullptr;  // live, in a bucket or added during a pass
-        std::vector<Timer*> timers;     // live, in scheduling order
+        TimerRefs timers;               // live
     };
     // Entries in scheduling order (new ones always come last), each knowing
     // its position, so a removal empties its slot in O(1). Holes at either

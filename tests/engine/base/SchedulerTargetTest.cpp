@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -204,6 +205,33 @@ TEST_F(SchedulerTargetTest, AHandleLeftByAGoneSchedulerMeansNothingToTheNext) {
     piece->release();
     EXPECT_EQ(s->getNumberOfUpdates(), 0u);
     EXPECT_EQ(s->getAddressLookupCount(), claimed);
+}
+
+// A target with more timers than its record holds in place: removing some
+// from the front, the middle and the end keeps every other one scheduled,
+// paused with its target and firing.
+TEST_F(SchedulerTargetTest, ATargetWithManyTimersKeepsEachOneThroughRemovals) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    constexpr int kTimers = 7;
+    int fired[kTimers] = {};
+    for (int i = 0; i < kTimers; ++i) n->schedule([&fired, i](float) { ++fired[i]; }, "t" + std::to_string(i));
+    const std::vector<int> gone = {0, 5, 3, 6};
+    for (int i : gone) n->unschedule("t" + std::to_string(i));
+    auto isGone = [&](int i) { return std::find(gone.begin(), gone.end(), i) != gone.end(); };
+    for (int i = 0; i < kTimers; ++i) EXPECT_EQ(n->isScheduled("t" + std::to_string(i)), !isGone(i)) << i;
+    EXPECT_EQ(scheduler()->getNumberOfTimers(), 3u);
+    n->pause();
+    stepFrames(1);
+    n->resume();
+    stepFrames(1);
+    for (int i = 0; i < kTimers; ++i) EXPECT_EQ(fired[i], isGone(i) ? 0 : 1) << i;
+    n->schedule([&fired](float) { ++fired[0]; }, "t0");  // back, among the others
+    stepFrames(1);
+    EXPECT_EQ(fired[0], 1);
+    EXPECT_EQ(fired[1], 2);
+    n->unscheduleAllCallbacks();
+    EXPECT_EQ(scheduler()->getNumberOfTimers(), 0u);
 }
 
 // Lists of a few thousand entries (more than any buffer kept as slack),
