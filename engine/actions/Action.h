@@ -33,6 +33,7 @@
 
 #include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 

@@ -6,20 +6,20 @@
 // when the frame ends; containers (a parent node, an action manager) retain
 // what they hold.
 //
-// Every engine object is made in the engine's small-object pool
-// (engine/base/SmallObjectPool.h; the global heap under AddressSanitizer):
-// objects made one after another lie one after another, and ending one
-// costs a push on a free list.
+// Engine objects come from the global heap, which lays the objects made for
+// one piece of a scene (its node, its actions, its listener) side by side
+// and, as whole scenes go and come, joins freed neighbours again, so a
+// rebuilt scene lies as compactly as the first. The services' own small
+// records come from the small-object pool (engine/base/SmallObjectPool.h).
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/Singleton.h"
-#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
-class Ref : public PoolAllocated {
+class Ref {
 public:
     void retain();
     // Deletes the object when the count reaches zero.

@@ -1,6 +1,11 @@
 #pragma once
-// The engine's allocator for its small objects: nodes, actions, listeners and
-// the records the services keep for them.
+// The engine's allocator for the small records and lists its services keep
+// per node and per action (the action manager's entries, the dispatcher's
+// per-node lists, a sequence's parts), which the global heap would scatter
+// among everything else and, once freed, sweep again on a later large free.
+// Engine objects themselves (Ref) stay in the global heap: there a node and
+// the objects made with it lie together, and freed neighbours are joined
+// again, which a pool's reused slots would not keep.
 //
 // Requests are rounded up to a size class: 16-byte steps up to 512 bytes,
 // then 64-byte steps up to kLargestSize (1024 bytes); larger requests go to
@@ -25,7 +30,7 @@
 // thread's own slots are gone (static destructors at exit) go to the depot
 // directly.
 //
-// Under AddressSanitizer, engine objects (Ref and PoolAllocated below) come
+// Under AddressSanitizer, PoolAllocated types and PoolVector buffers come
 // from the global heap instead, so the sanitizer still catches a use of an
 // object after its release; the pool itself works the same in both builds.
 

@@ -1,6 +1,6 @@
 // The small-object pool: address order and reuse within a class, alignment
 // and the class boundaries, slots crossing threads and outliving a thread's
-// cache, many threads at once, and engine objects made in it.
+// cache, many threads at once, and the services' records made in it.
 //
 // Tests that look at which slot comes next run in threads of their own (a
 // fresh thread holds no free slots) and each uses a size class no other test
@@ -17,9 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/2d/Label.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListenerTouch.h"
 #include "engine/base/Node.h"
+#include "engine/base/Scene.h"
 #include "engine/base/SmallObjectPool.h"
 #include "tests/support/EngineTest.h"
 
@@ -321,44 +324,34 @@ TEST(SmallObjectPoolTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
     EXPECT_LE(Pool::chunkCount() - afterFirst, (afterFirst - start) / 4 + kThreads);
 }
 
-class EngineObjectsInThePoolTest : public engine::test::EngineTest {};
+class ServiceRecordsInThePoolTest : public engine::test::EngineTest {};
 
-// A Ref subclass above the largest class.
-class HugeNode : public Node {
-public:
-    char payload[2 * SmallObjectPool::kLargestSize] = {};
-};
-
-TEST_F(EngineObjectsInThePoolTest, NodesLabelsAndActionsComeFromThePool) {
-    const Pool::ThreadCounts before = Pool::threadCounts();
+// What the services keep for a node comes from the pool and goes back to it
+// when the node goes; the node itself lies in the global heap.
+TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoolSlots) {
+    Scene* scene = runScene();
     Node* node = Node::create();
-    Label* label = Label::create();  // above 512 bytes
-    MoveBy* move = MoveBy::create(1.f, Vec2(10, 0));
-    node->retain();
-    label->retain();
-    move->retain();
-    auto* huge = new HugeNode();
-    EXPECT_EQ(Pool::contains(node), Pool::kServesEngineObjects);
-    EXPECT_EQ(Pool::contains(label), Pool::kServesEngineObjects);
-    EXPECT_EQ(Pool::contains(move), Pool::kServesEngineObjects);
-    EXPECT_FALSE(Pool::contains(huge));
-    huge->release();
+    scene->addChild(node);
+    stepFrames(1);
+    const Pool::ThreadCounts before = Pool::threadCounts();
+    node->runAction(Sequence::create(MoveBy::create(1.f, Vec2(10, 0)), MoveBy::create(1.f, Vec2(-10, 0)), nullptr));
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return false; };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    const Pool::ThreadCounts during = Pool::threadCounts();
+    EXPECT_FALSE(Pool::contains(node));
+    node->removeFromParent();
+    stepFrames(1);
+    const Pool::ThreadCounts after = Pool::threadCounts();
     if (Pool::kServesEngineObjects) {
-        EXPECT_GE(Pool::threadCounts().allocations - before.allocations, 3u);
+        // The entry, the target record and its list, the sequence's part
+        // lists, the node's listener record and its list.
+        EXPECT_GE(during.allocations - before.allocations, 6u);
+        // Everything taken for the node, and for its removal, is given back.
+        EXPECT_EQ(after.deallocations - before.deallocations, after.allocations - before.allocations);
+    } else {
+        EXPECT_EQ(during.allocations, before.allocations);
     }
-
-    // A node released for good gives its slot to the next node.
-    Node* const first = node;
-    AutoreleasePool::getInstance()->clear();
-    const std::uint64_t freedBefore = Pool::threadCounts().deallocations;
-    node->release();
-    if (Pool::kServesEngineObjects) {
-        EXPECT_GT(Pool::threadCounts().deallocations, freedBefore);
-        Node* again = Node::create();
-        EXPECT_EQ(again, first);
-    }
-    label->release();
-    move->release();
 }
 
 }  // namespace
