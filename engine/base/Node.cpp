@@ -80,12 +80,14 @@ void prefetchChildren(const Children& children, std::size_t i) {
     Director* director = Director::getInstance();
     const ActionManager* actions = director->getActionManager();
     const EventDispatcher* listeners = director->getEventDispatcher();
+    const Scheduler* scheduler = director->getScheduler();
     for (int level = 1; level < static_cast<int>(kStateAhead); ++level) {
         const std::size_t at = i + kStateAhead - static_cast<std::size_t>(level);
         if (at >= n) continue;
         const Node* child = children[at];
         if (actions && level < ActionManager::kTargetStateLevels) actions->prefetchTargetState(child, level);
         if (listeners && level < EventDispatcher::kTargetStateLevels) listeners->prefetchTargetState(child, level);
+        if (scheduler && level == 1) scheduler->prefetchTargetState(child);
     }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/EngineThread.h"
+#include "engine/base/Prefetch.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ void forgetId(std::uint64_t id) {
 }
 }  // namespace
 
-struct Scheduler::UpdateEntry {
+struct Scheduler::UpdateEntry : PoolAllocated {
     TargetRecord* record = nullptr;  // valid while not removed
     UpdateBucket* bucket = nullptr;  // once in a bucket
     std::size_t pos = 0;             // in the bucket
@@ -44,7 +45,7 @@ struct Scheduler::UpdateEntry {
     bool removed = false;
 };
 
-struct Scheduler::Timer {
+struct Scheduler::Timer : PoolAllocated {
     TargetRecord* record = nullptr;      // valid while not removed
     std::size_t pos = 0;                 // in m_timers
     Ref* ref = nullptr;                  // selector timers
@@ -507,6 +508,41 @@ std::size_t Scheduler::getNumberOfTimers() const { return m_liveTimers; }
 
 // --- the pass ----------------------------------------------------------------
 
+void Scheduler::prefetchTargetState(const Node* node) const {
+    const Node::ServiceHandle& handle = node->m_schedulerHandle;
+    if (handle.owner != m_id || !handle.state) return;
+    const TargetRecord* record = static_cast<const TargetRecord*>(handle.state);
+    prefetchObject(record->update, sizeof(UpdateEntry));
+    for (std::size_t i = 0; i < record->timers.size(); ++i) prefetchObject(record->timers[i], sizeof(Timer));
+}
+
+namespace {
+// A pass calls every update's target in turn, each entry and target lying
+// anywhere in memory: the entry kEntryAhead places on is asked for, then
+// the record and target of nearer ones, so each stage finds what the one
+// before fetched.
+constexpr std::size_t kEntryAhead = 12;
+constexpr std::size_t kRecordAhead = 8;
+constexpr std::size_t kTargetAhead = 4;
+// What a target's update reads: a node and the few members a subclass adds.
+constexpr std::size_t kTargetBytes = sizeof(Node) + kCacheLine;
+}  // namespace
+
+void Scheduler::prefetchUpdates(const UpdateBucket& bucket, std::size_t i) {
+    if (i + kEntryAhead < bucket.end()) prefetchObject(bucket.at(i + kEntryAhead), sizeof(UpdateEntry));
+    if (i + kRecordAhead < bucket.end()) {
+        const UpdateEntry* e = bucket.at(i + kRecordAhead);
+        if (e && !e->removed) prefetchObject(e->record, sizeof(TargetRecord));
+    }
+    if (i + kTargetAhead < bucket.end()) {
+        const UpdateEntry* e = bucket.at(i + kTargetAhead);
+        if (e && !e->removed) {
+            const TargetRecord* r = e->record;
+            prefetchObject(r->node ? static_cast<const void*>(r->node) : r->address, kTargetBytes);
+        }
+    }
+}
+
 void Scheduler::update(float dt) {
     if (m_updating) return;  // no nested passes
     dt *= m_timeScale;
@@ -517,6 +553,7 @@ void Scheduler::update(float dt) {
     for (auto& kv : m_updates) {
         UpdateBucket& bucket = kv.second;
         for (std::size_t i = bucket.first(); i < bucket.end(); ++i) {
+            prefetchUpdates(bucket, i);
             UpdateEntry* e = bucket.at(i);
             if (!e || e->removed || e->paused) continue;
             e->fn(dt);

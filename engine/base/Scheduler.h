@@ -80,6 +80,7 @@
 
 #include "engine/base/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -172,6 +173,11 @@ public:
     // handles, so a node's life cycle never adds to it.
     std::size_t getAddressLookupCount() const { return m_addressLookups; }
 
+    // A hint for a life-cycle pass over many nodes: asks for what this
+    // scheduler keeps for node one step past its record (its update entry
+    // and its timers). Changes nothing.
+    void prefetchTargetState(const Node* node) const;
+
 private:
     struct UpdateEntry;
     struct Timer;
@@ -208,13 +214,13 @@ private:
     private:
         static constexpr std::size_t kInline = 3;
         Timer* m_inline[kInline] = {};
-        std::vector<Timer*> m_more;
+        PoolVector<Timer*> m_more;
         std::size_t m_size = 0;
     };
     // Everything the scheduler holds for one target, so that every call
     // about a target costs one step to it and a walk over that target's own
     // few entries, whatever the number of targets.
-    struct TargetRecord {
+    struct TargetRecord : PoolAllocated {
         const Node* node = nullptr;      // node targets
         const void* address = nullptr;  // the key in m_byAddress, unless inHandle
         bool inHandle = false;          // reached through the node's handle
@@ -255,6 +261,7 @@ private:
         std::size_t m_oversizedPasses = 0;
     };
     using UpdateBucket = SlotList<UpdateEntry>;  // one priority's updates
+    static void prefetchUpdates(const UpdateBucket& bucket, std::size_t i);
 
     TargetRecord* findRecord(const Target& target) const;
     TargetRecord& recordFor(const Target& target);
