@@ -57,8 +57,8 @@ public:
     static constexpr std::size_t kAlignment = 16;
     static constexpr std::size_t kLargestSize = 1024;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
-    // Whether Ref objects and PoolAllocated types come from the pool in this
-    // build (not under AddressSanitizer).
+    // Whether Ref objects, PoolAllocated types and PoolAllocator buffers come
+    // from the pool in this build (not under AddressSanitizer).
     static constexpr bool kServesEngineObjects = !ENGINE_OBJECTS_FROM_GLOBAL_HEAP;
 
     // Memory for `bytes` (0 counts as 1), aligned to kAlignment; throws
@@ -86,6 +86,23 @@ public:
 
     // Chunks carved so far, all threads together.
     static std::size_t chunkCount();
+
+    // What engine objects are made in and ended from: the pool, or the
+    // global heap under AddressSanitizer.
+    static void* allocateObject(std::size_t bytes) {
+#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+        return ::operator new(bytes);
+#else
+        return allocate(bytes);
+#endif
+    }
+    static void deallocateObject(void* p, std::size_t bytes) noexcept {
+#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+        ::operator delete(p, bytes);
+#else
+        deallocate(p, bytes);
+#endif
+    }
 };
 
 // Inherit to have a type made with `new` and ended with `delete` in the pool:
@@ -97,13 +114,8 @@ public:
 // and make_shared use the global heap as before. A type aligned beyond
 // kAlignment gets the global heap's aligned forms.
 struct PoolAllocated {
-#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
-    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
-    static void operator delete(void* p, std::size_t bytes) noexcept { ::operator delete(p, bytes); }
-#else
-    static void* operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
-    static void operator delete(void* p, std::size_t bytes) noexcept { SmallObjectPool::deallocate(p, bytes); }
-#endif
+    static void* operator new(std::size_t bytes) { return SmallObjectPool::allocateObject(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { SmallObjectPool::deallocateObject(p, bytes); }
     static void* operator new(std::size_t bytes, std::align_val_t alignment) {
         return ::operator new(bytes, alignment);
     }
@@ -119,25 +131,16 @@ struct PoolAllocated {
 // sweep its small chunks. Buffers above kLargestSize go to the global heap.
 template <typename T>
 struct PoolAllocator {
+    static_assert(alignof(T) <= SmallObjectPool::kAlignment, "the pool aligns to kAlignment only");
     using value_type = T;
     PoolAllocator() noexcept = default;
     template <typename U>
     PoolAllocator(const PoolAllocator<U>&) noexcept {}  // NOLINT: converting, as allocators are
     T* allocate(std::size_t n) {
         if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-#else
-        return static_cast<T*>(SmallObjectPool::allocate(n * sizeof(T)));
-#endif
+        return static_cast<T*>(SmallObjectPool::allocateObject(n * sizeof(T)));
     }
-    void deallocate(T* p, std::size_t n) noexcept {
-#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
-        ::operator delete(p, n * sizeof(T));
-#else
-        SmallObjectPool::deallocate(p, n * sizeof(T));
-#endif
-    }
+    void deallocate(T* p, std::size_t n) noexcept { SmallObjectPool::deallocateObject(p, n * sizeof(T)); }
     template <typename U>
     bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
     template <typename U>
