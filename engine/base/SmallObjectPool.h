@@ -26,9 +26,8 @@
 // class): a thread holding two full batches of a class hands one to a shared
 // depot (under a mutex); a thread out of slots takes a batch from the depot
 // before it carves a new chunk; a thread that ends hands all it holds to the
-// depot. Frees that come after a
-// thread's own slots are gone (static destructors at exit) go to the depot
-// directly.
+// depot. Frees that come after a thread's own slots are gone (static
+// destructors at exit) go to the depot directly.
 //
 // Under AddressSanitizer, PoolAllocated types and PoolVector buffers come
 // from the global heap instead, so the sanitizer still catches a use of an
@@ -40,14 +39,14 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 1
+#define ENGINE_POOL_USES_GLOBAL_HEAP 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 1
+#define ENGINE_POOL_USES_GLOBAL_HEAP 1
 #endif
 #endif
-#ifndef ENGINE_OBJECTS_FROM_GLOBAL_HEAP
-#define ENGINE_OBJECTS_FROM_GLOBAL_HEAP 0
+#ifndef ENGINE_POOL_USES_GLOBAL_HEAP
+#define ENGINE_POOL_USES_GLOBAL_HEAP 0
 #endif
 
 namespace engine {
@@ -57,9 +56,9 @@ public:
     static constexpr std::size_t kAlignment = 16;
     static constexpr std::size_t kLargestSize = 1024;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
-    // Whether Ref objects, PoolAllocated types and PoolAllocator buffers come
-    // from the pool in this build (not under AddressSanitizer).
-    static constexpr bool kServesEngineObjects = !ENGINE_OBJECTS_FROM_GLOBAL_HEAP;
+    // Whether PoolAllocated types and PoolAllocator buffers come from the
+    // pool in this build (not under AddressSanitizer).
+    static constexpr bool kServesPooledTypes = !ENGINE_POOL_USES_GLOBAL_HEAP;
 
     // Memory for `bytes` (0 counts as 1), aligned to kAlignment; throws
     // std::bad_alloc when the system has none.
@@ -87,17 +86,17 @@ public:
     // Chunks carved so far, all threads together.
     static std::size_t chunkCount();
 
-    // What engine objects are made in and ended from: the pool, or the
-    // global heap under AddressSanitizer.
+    // What PoolAllocated types and PoolAllocator buffers are made in and
+    // ended from: the pool, or the global heap under AddressSanitizer.
     static void* allocateObject(std::size_t bytes) {
-#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+#if ENGINE_POOL_USES_GLOBAL_HEAP
         return ::operator new(bytes);
 #else
         return allocate(bytes);
 #endif
     }
     static void deallocateObject(void* p, std::size_t bytes) noexcept {
-#if ENGINE_OBJECTS_FROM_GLOBAL_HEAP
+#if ENGINE_POOL_USES_GLOBAL_HEAP
         ::operator delete(p, bytes);
 #else
         deallocate(p, bytes);

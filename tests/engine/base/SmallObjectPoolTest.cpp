@@ -144,7 +144,7 @@ TEST(SmallObjectPoolTest, PoolAllocatedTypesKeepTheirAlignmentAndLargeOnesUseThe
     auto* entry = new Entry();
     auto* wide = new WideEntry();
     auto* big = new BigEntry();
-    EXPECT_EQ(Pool::contains(entry), Pool::kServesEngineObjects);
+    EXPECT_EQ(Pool::contains(entry), Pool::kServesPooledTypes);
     EXPECT_EQ(address(wide) % 64, 0u);
     EXPECT_FALSE(Pool::contains(wide));
     EXPECT_FALSE(Pool::contains(big));
@@ -164,7 +164,7 @@ TEST(SmallObjectPoolTest, PoolVectorsGrowThroughTheClassesIntoTheGlobalHeap) {
         list.push_back(i * 7919u);
         const bool inPool = Pool::contains(list.data());
         if (list.capacity() * sizeof(std::uint64_t) <= Pool::kLargestSize) {
-            EXPECT_EQ(inPool, Pool::kServesEngineObjects) << list.capacity();
+            EXPECT_EQ(inPool, Pool::kServesPooledTypes) << list.capacity();
         } else {
             leftThePool = leftThePool || !inPool;
             EXPECT_FALSE(inPool) << list.capacity();
@@ -343,7 +343,7 @@ TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoo
     node->removeFromParent();
     stepFrames(1);
     const Pool::ThreadCounts after = Pool::threadCounts();
-    if (Pool::kServesEngineObjects) {
+    if (Pool::kServesPooledTypes) {
         // The entry, the target record and its list, the sequence's part
         // lists, the node's listener record and its list.
         EXPECT_GE(during.allocations - before.allocations, 6u);
