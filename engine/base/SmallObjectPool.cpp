@@ -320,7 +320,7 @@ void* SmallObjectPool::allocate(std::size_t bytes) {
 void SmallObjectPool::deallocate(void* p, std::size_t bytes) noexcept {
     if (!p) return;
     if (bytes > kLargestSize) {
-        ::operator delete(p, bytes);
+        globalDelete(p, bytes);
         return;
     }
     bytes += bytes == 0;

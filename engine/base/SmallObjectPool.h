@@ -86,6 +86,17 @@ public:
     // Chunks carved so far, all threads together.
     static std::size_t chunkCount();
 
+    // The global heap's delete, sized where the compiler has sized
+    // deallocation (so a sanitizer checks the size too).
+    static void globalDelete(void* p, std::size_t bytes) noexcept {
+#if defined(__cpp_sized_deallocation)
+        ::operator delete(p, bytes);
+#else
+        (void)bytes;
+        ::operator delete(p);
+#endif
+    }
+
     // What PoolAllocated types and PoolAllocator buffers are made in and
     // ended from: the pool, or the global heap under AddressSanitizer.
     static void* allocateObject(std::size_t bytes) {
@@ -97,7 +108,7 @@ public:
     }
     static void deallocateObject(void* p, std::size_t bytes) noexcept {
 #if ENGINE_POOL_USES_GLOBAL_HEAP
-        ::operator delete(p, bytes);
+        globalDelete(p, bytes);
 #else
         deallocate(p, bytes);
 #endif
@@ -119,7 +130,12 @@ struct PoolAllocated {
         return ::operator new(bytes, alignment);
     }
     static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
+#if defined(__cpp_sized_deallocation)
         ::operator delete(p, bytes, alignment);
+#else
+        (void)bytes;
+        ::operator delete(p, alignment);
+#endif
     }
 };
 
