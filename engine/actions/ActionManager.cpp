@@ -320,8 +320,8 @@ void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t
     if (i + kActionAhead < count) {
         const Entry* e = order[i + kActionAhead].get();
         if (e->alive) {
-            prefetchObject(e->action, 128);
-            prefetchObject(e->target, 256);
+            prefetchObject(e->action, 2 * kCacheLine);
+            prefetchObject(e->target, sizeof(Node));
         }
     }
     for (int level = 0; level < kPartLevels; ++level) {

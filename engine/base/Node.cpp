@@ -60,34 +60,25 @@ constexpr std::size_t kChildAhead = 8;
 constexpr std::size_t kStateAhead = 4;
 }  // namespace
 
-void Node::prefetchServiceState() const {
-    // A handle left by a service that has gone may point at freed memory:
-    // harmless for a prefetch, which never reads.
-    prefetchObject(m_schedulerHandle.state, 2 * kCacheLine);
-    prefetchObject(m_actionHandle.state, kCacheLine);
-    prefetchObject(m_listenerHandle.state, kCacheLine);
-}
-
 namespace {
-// The child kChildAhead places on is asked for, then the services' records
-// of the one kStateAhead on, then what those records lead to, a level a
-// place nearer each time.
+// The child kChildAhead places on is asked for, then what each service
+// keeps for the one kStateAhead on (its record), then what that leads to, a
+// level a place nearer each time.
 template <typename Children>
 void prefetchChildren(const Children& children, std::size_t i) {
     const std::size_t n = children.size();
     if (i + kChildAhead < n) prefetchObject(children[i + kChildAhead], sizeof(Node));
-    if (i + kStateAhead < n) children[i + kStateAhead]->prefetchServiceState();
     Director* director = Director::getInstance();
     const ActionManager* actions = director->getActionManager();
     const EventDispatcher* listeners = director->getEventDispatcher();
     const Scheduler* scheduler = director->getScheduler();
-    for (int level = 1; level < static_cast<int>(kStateAhead); ++level) {
+    for (int level = 0; level < static_cast<int>(kStateAhead); ++level) {
         const std::size_t at = i + kStateAhead - static_cast<std::size_t>(level);
         if (at >= n) continue;
         const Node* child = children[at];
         if (actions && level < ActionManager::kTargetStateLevels) actions->prefetchTargetState(child, level);
         if (listeners && level < EventDispatcher::kTargetStateLevels) listeners->prefetchTargetState(child, level);
-        if (scheduler && level == 1) scheduler->prefetchTargetState(child);
+        if (scheduler && level < Scheduler::kTargetStateLevels) scheduler->prefetchTargetState(child, level);
     }
 }
 }  // namespace

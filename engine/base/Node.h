@@ -214,11 +214,6 @@ public:
     // Debug name of the node's class (used by tree dumps).
     virtual std::string getDescription() const;
 
-    // A hint for a life-cycle pass over many children: asks for the state
-    // the services keep for this node (its scheduler, action and listener
-    // records). Changes nothing.
-    void prefetchServiceState() const;
-
 protected:
     friend class Scheduler;
     friend class ActionManager;

@@ -508,10 +508,14 @@ std::size_t Scheduler::getNumberOfTimers() const { return m_liveTimers; }
 
 // --- the pass ----------------------------------------------------------------
 
-void Scheduler::prefetchTargetState(const Node* node) const {
+void Scheduler::prefetchTargetState(const Node* node, int level) const {
     const Node::ServiceHandle& handle = node->m_schedulerHandle;
     if (handle.owner != m_id || !handle.state) return;
     const TargetRecord* record = static_cast<const TargetRecord*>(handle.state);
+    if (level == 0) {
+        prefetchObject(record, sizeof(TargetRecord));
+        return;
+    }
     prefetchObject(record->update, sizeof(UpdateEntry));
     for (std::size_t i = 0; i < record->timers.size(); ++i) prefetchObject(record->timers[i], sizeof(Timer));
 }

@@ -174,9 +174,10 @@ public:
     std::size_t getAddressLookupCount() const { return m_addressLookups; }
 
     // A hint for a life-cycle pass over many nodes: asks for what this
-    // scheduler keeps for node one step past its record (its update entry
-    // and its timers). Changes nothing.
-    void prefetchTargetState(const Node* node) const;
+    // scheduler keeps for node, `level` steps down (0: its record, 1: its
+    // update entry and timers). Changes nothing.
+    void prefetchTargetState(const Node* node, int level) const;
+    static constexpr int kTargetStateLevels = 2;
 
 private:
     struct UpdateEntry;
