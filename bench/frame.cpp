@@ -37,9 +37,13 @@ constexpr float kDt = 1.f / 60.f;
 // them, on the backdrop only.
 const Vec2 kTouchPoint(700.f, 1000.f);
 
+// Each size is warmed up first, so that the first size of a program is not
+// read with cold caches and a heap still growing: the growth from 500 to
+// 32,000 compares like with like.
 void sizes(benchmark::internal::Benchmark* b) {
     for (int n : {500, 2000, 8000, 32000}) b->Arg(n);
     b->Unit(benchmark::kMicrosecond);
+    b->MinWarmUpTime(0.05);
 }
 
 // Seconds per node, from the rows' own timing.

@@ -2,6 +2,7 @@
 and the exit status, on small fixed JSON outputs (no real benchmarks)."""
 
 import copy
+import io
 import importlib.machinery
 import importlib.util
 import json
@@ -185,6 +186,45 @@ class ExitStatusTest(unittest.TestCase):
         self.assertIn("row failed: bench_launch BM_FirstLaunch/process_time: no loopback server", out)
 
 
+class GrowthTest(unittest.TestCase):
+    def lines(self, *documents):
+        return bench.growth_lines(rows_of(*documents))
+
+    def test_cost_per_node_from_the_smallest_size_to_the_largest(self):
+        doc = output(
+            "bench_frame",
+            # Out of order, with a middle size and a family measured at one size only.
+            row("BM_Touch/32000", 4.0, unit="ms", label="baseline=BM_Baseline_Touch", per_node=1.25e-7),
+            row("BM_Touch/500", 0.02, unit="ms", label="baseline=BM_Baseline_Touch", per_node=4.0e-8),
+            row("BM_Touch/8000", 0.4, unit="ms", label="baseline=BM_Baseline_Touch", per_node=5.0e-8),
+            row("BM_Baseline_Touch/500", 0.001, unit="ms", per_node=1.0e-9),
+            row("BM_Baseline_Touch/32000", 0.1, unit="ms", per_node=3.0e-9),
+            row("BM_Teardown/2000", 1.0, unit="ms", label="baseline=BM_Baseline_Teardown", per_node=5.0e-7),
+            row("BM_Once/real_time", 1.0, label="baseline=BM_Baseline_Once", per_node=1.0e-6),
+        )
+        self.assertEqual(self.lines(doc),
+                         ["bench_frame BM_Touch: 40.0 ns per node at 500, 125 ns at 32000: grows 3.12x"])
+
+    def test_each_further_argument_is_its_own_figure_and_failed_rows_are_left_out(self):
+        doc = output(
+            "bench_http",
+            row("BM_Posts/10/512", 1.0, label="baseline=BM_Baseline_Raw", per_node=1.0e-6),
+            row("BM_Posts/40/512", 1.0, label="baseline=BM_Baseline_Raw", per_node=2.0e-6),
+            row("BM_Posts/10/4096", 1.0, label="baseline=BM_Baseline_Raw", per_node=1.0e-6),
+            row("BM_Posts/40/4096", 1.0, label="baseline=BM_Baseline_Raw", per_node=1.0e-6,
+                error_occurred=True, error_message="server gone"),
+        )
+        self.assertEqual(self.lines(doc), ["bench_http BM_Posts/512: 1.00 us per node at 10, 2.00 us at 40: grows 2.00x"])
+
+    def test_the_report_prints_them_under_the_table(self):
+        doc = copy.deepcopy(LAUNCH)
+        doc["benchmarks"][3]["per_node"] = 4.5e-7
+        buffer = io.StringIO()
+        bench.report(rows_of(doc), [], out=buffer)
+        tail = buffer.getvalue().split("growth of the cost per node from the smallest size to the largest:\n")[1]
+        self.assertEqual(tail.strip(), "bench_launch BM_Frame: 200 ns per node at 500, 450 ns at 2000: grows 2.25x")
+
+
 # A stand-in benchmark program: it writes the rows its filter selects to
 # --benchmark_out, and noise to stdout, as the real programs' logs may.
 FAKE_PROGRAM = textwrap.dedent("""\
@@ -238,6 +278,39 @@ class RunTest(unittest.TestCase):
             self.assertEqual(proc.returncode, 2, proc.stdout + proc.stderr)
             self.assertIn("failed: bench_crash exited with 3:\ndying", proc.stdout)
             self.assertRegex(proc.stdout, r"BM_FirstLaunch/process_time\s+30\.0 ms cpu")
+
+
+    def test_rounds_keep_each_rows_fastest_run_with_that_runs_counters(self):
+        # Round 1 is slow for the figure and fast for its baseline, round 2
+        # the other way round; a failed row stays failed.
+        source = textwrap.dedent("""\
+            #!%s
+            import json, os, sys
+            args = dict(a.split("=", 1) for a in sys.argv[1:] if "=" in a)
+            calls = sys.argv[0] + ".calls"
+            n = (open(calls).read().count("x") if os.path.exists(calls) else 0) + 1
+            open(calls, "a").write("x")
+            def row(name, us, **extra):
+                r = {"name": name, "run_name": name, "run_type": "iteration", "iterations": 5,
+                     "real_time": us, "cpu_time": us, "time_unit": "us"}
+                r.update(extra)
+                return r
+            fig = 300.0 if n == 1 else 100.0
+            rows = [row("BM_Frame/500", fig, label="baseline=BM_Baseline_FlatLoop", per_node=fig * 1e-6 / 500),
+                    row("BM_Baseline_FlatLoop/500", 10.0 if n == 1 else 50.0),
+                    row("BM_Flaky/500", 1.0, label="baseline=BM_Baseline_FlatLoop",
+                        **({"error_occurred": True, "error_message": "lost"} if n == 2 else {}))]
+            json.dump({"context": {"executable": sys.argv[0]}, "benchmarks": rows}, open(args["--benchmark_out"], "w"))
+            """) % sys.executable
+        with tempfile.TemporaryDirectory() as tmp:
+            program = self.add_program(tmp, "bench_frame", source)
+            proc = self.run_in(tmp, "--rounds", "3")
+            self.assertEqual(proc.returncode, 2, proc.stdout + proc.stderr)
+            with open(program + ".calls", encoding="utf-8") as f:
+                self.assertEqual(f.read(), "xxx")
+            self.assertRegex(proc.stdout, r"BM_Frame/500\s+100 us\s+BM_Baseline_FlatLoop/500\s+10\.0 us\s+10\.00\s+"
+                                          r"per_node=200n")
+            self.assertIn("row failed: bench_frame BM_Flaky/500: lost", proc.stdout)
 
 
 if __name__ == "__main__":
