@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -86,7 +87,15 @@ void prefetchChildren(const Children& children, std::size_t i) {
 Node::Node() = default;
 
 std::uint64_t Node::newServiceId() {
-    static std::uint64_t last = 0;
+    // The handles keep 32 bits of an id. A service takes a fresh one when it
+    // is made or empties itself wholesale, a few times per scene at most:
+    // running out would take billions of those, and reusing an id could let
+    // a stale handle through, so that ends the program instead.
+    static std::uint32_t last = 0;
+    if (last == UINT32_MAX) {
+        std::fprintf(stderr, "engine: out of service ids\n");
+        std::abort();
+    }
     return ++last;
 }
 

@@ -183,7 +183,7 @@ void Scheduler::renewId() {
 Scheduler::TargetRecord* Scheduler::findRecord(const Target& target) const {
     if (const Node* node = target.m_node) {
         const Node::ServiceHandle& handle = node->m_schedulerHandle;
-        if (handle.owner == m_id) return static_cast<TargetRecord*>(handle.state);
+        if (handle.owner == m_id) return static_cast<TargetRecord*>(handle.state());
         // Another scheduler's handle: this one keeps the node by address,
         // if at all.
         if (handle.owner == 0 || m_byAddress.empty()) return nullptr;
@@ -510,8 +510,8 @@ std::size_t Scheduler::getNumberOfTimers() const { return m_liveTimers; }
 
 void Scheduler::prefetchTargetState(const Node* node, int level) const {
     const Node::ServiceHandle& handle = node->m_schedulerHandle;
-    if (handle.owner != m_id || !handle.state) return;
-    const TargetRecord* record = static_cast<const TargetRecord*>(handle.state);
+    const TargetRecord* record = static_cast<const TargetRecord*>(handle.get(m_id));
+    if (!record) return;
     if (level == 0) {
         prefetchObject(record, sizeof(TargetRecord));
         return;

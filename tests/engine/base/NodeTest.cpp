@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -396,6 +398,55 @@ TEST_F(NodeTest, GetSceneFindsTheRoot) {
     scene->addChild(a);
     EXPECT_EQ(b->getScene(), scene);
     EXPECT_EQ(scene->getScene(), scene);
+}
+
+// Where a node's members lie, measured on a real object: the passes over a
+// big scene prefetch only Node::kHotBytes of each node, so a member they read
+// that slips past it (a new member put in front, a reorder) costs every one
+// of them a miss per node.
+class LayoutProbe : public Node {
+public:
+    struct Span {
+        const char* member;
+        std::size_t begin;
+        std::size_t end;
+    };
+    template <typename M>
+    Span span(const char* member, const M& m) const {
+        const auto begin = static_cast<std::size_t>(reinterpret_cast<const char*>(&m) -
+                                                    reinterpret_cast<const char*>(static_cast<const Node*>(this)));
+        return {member, begin, begin + sizeof(M)};
+    }
+    std::vector<Span> hot() const {
+        return {span("parent", m_parent),         span("children", m_children),
+                span("localZOrder", m_localZOrder), span("running", m_running),
+                span("paused", m_paused),         span("visible", m_visible),
+                span("transformDirty", m_transformDirty), span("childrenDirty", m_childrenDirty),
+                span("transitionFinished", m_transitionFinished), span("schedulerHandle", m_schedulerHandle),
+                span("actionHandle", m_actionHandle), span("listenerHandle", m_listenerHandle),
+                span("transform", m_transform),   span("position", m_position),
+                span("contentSize", m_contentSize), span("scaleX", m_scaleX),
+                span("scaleY", m_scaleY),         span("rotation", m_rotation)};
+    }
+    std::vector<Span> cold() const {
+        return {span("name", m_name),   span("tag", m_tag),         span("userData", m_userData),
+                span("color", m_color), span("skewX", m_skewX),     span("orderOfArrival", m_orderOfArrival)};
+    }
+    static std::size_t handleSize() { return sizeof(ServiceHandle); }
+};
+
+TEST(NodeLayoutTest, WhatThePassesReadLiesWithinTheHotBytes) {
+    const LayoutProbe probe;
+    for (const LayoutProbe::Span& s : probe.hot())
+        EXPECT_LE(s.end, Node::kHotBytes) << s.member << " lies at [" << s.begin << ", " << s.end << ")";
+    // The hot span holds nothing a pass does not need: the cold members lie
+    // behind it, and it ends where the last hot member does.
+    std::size_t hotEnd = 0;
+    for (const LayoutProbe::Span& s : probe.hot()) hotEnd = std::max(hotEnd, s.end);
+    EXPECT_EQ(hotEnd, Node::kHotBytes);
+    for (const LayoutProbe::Span& s : probe.cold())
+        EXPECT_GE(s.begin, Node::kHotBytes) << s.member << " lies at [" << s.begin << ", " << s.end << ")";
+    EXPECT_EQ(LayoutProbe::handleSize(), 12u);
 }
 
 }  // namespace
