@@ -12,15 +12,24 @@
 
 namespace engine {
 
-struct EventDispatcher::ListenerList {
+struct EventListenerList {
     // Registered listeners of one ID in registration order, each retained,
-    // each at its m_slot; a removed one leaves a hole (null) until the list
-    // is compacted, so removal costs O(1).
+    // each at its slot; a removed one leaves a hole (null) until the list is
+    // compacted, so removal costs O(1).
     std::vector<EventListener*> listeners;
     std::size_t holes = 0;
-    bool lists(const EventListener* l) const { return l->m_slot < listeners.size() && listeners[l->m_slot] == l; }
-    void take(std::size_t slot) {
-        listeners[slot] = nullptr;
+    bool lists(const EventListener* l) const {
+        const EventListener::Details& d = *l->m_details;
+        return d.list == this && d.slot < listeners.size() && listeners[d.slot] == l;
+    }
+    void put(EventListener* l) {
+        l->m_details->list = this;
+        l->m_details->slot = static_cast<std::uint32_t>(listeners.size());
+        listeners.push_back(l);
+    }
+    void take(EventListener* l) {
+        listeners[l->m_details->slot] = nullptr;
+        l->m_details->list = nullptr;
         ++holes;
     }
     // Drops the holes once they are half the list.
@@ -29,7 +38,7 @@ struct EventDispatcher::ListenerList {
         std::size_t n = 0;
         for (EventListener* l : listeners) {
             if (!l) continue;
-            l->m_slot = n;
+            l->m_details->slot = static_cast<std::uint32_t>(n);
             listeners[n++] = l;
         }
         listeners.resize(n);
@@ -39,10 +48,10 @@ struct EventDispatcher::ListenerList {
     // The delivery order, valid while `cached` and, when it ranks scene-graph
     // listeners against each other, while the graph is the one it was built
     // on.
-    Ordered ordered;
+    EventDispatcher::Ordered ordered;
     bool cached = false;
     bool dependsOnGraph = false;
-    GraphKey builtOn;
+    EventDispatcher::GraphKey builtOn;
 };
 
 namespace {
@@ -74,16 +83,18 @@ void rankSceneVisitOrder(std::unordered_map<const Node*, std::size_t>& rank, std
     }
 }
 
-EventListener::ListenerID idForType(EventListener::Type type) {
+const EventListener::ListenerID& idForType(EventListener::Type type) {
+    static const EventListener::ListenerID mouse = "__mouse", focus = "__focus", controller = "__game_controller",
+                                           none;
     switch (type) {
         case EventListener::Type::TOUCH_ONE_BY_ONE: return EventListenerTouchOneByOne::LISTENER_ID;
         case EventListener::Type::TOUCH_ALL_AT_ONCE: return EventListenerTouchAllAtOnce::LISTENER_ID;
         case EventListener::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
         case EventListener::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
-        case EventListener::Type::MOUSE: return "__mouse";
-        case EventListener::Type::FOCUS: return "__focus";
-        case EventListener::Type::GAME_CONTROLLER: return "__game_controller";
-        default: return std::string();
+        case EventListener::Type::MOUSE: return mouse;
+        case EventListener::Type::FOCUS: return focus;
+        case EventListener::Type::GAME_CONTROLLER: return controller;
+        default: return none;
     }
 }
 
@@ -110,7 +121,10 @@ void EventDispatcher::prefetchTargetState(const Node* node, int level) const {
     else if (level == 1)
         prefetchObject(mine->listeners.data(), mine->listeners.size() * sizeof(EventListener*));
     else
-        for (const EventListener* l : mine->listeners) prefetchObject(l, 2 * kCacheLine);
+        // Removal reads a listener's flags and its details, and its release
+        // destroys it: all of it, and scene-graph listeners are mostly touch
+        // listeners.
+        for (const EventListener* l : mine->listeners) prefetchObject(l, sizeof(EventListenerTouchOneByOne));
 }
 
 EventDispatcher::~EventDispatcher() {
@@ -127,6 +141,19 @@ EventDispatcher::ListenerList* EventDispatcher::listFor(const EventListener::Lis
     return slot.get();
 }
 
+EventDispatcher::ListenerList* EventDispatcher::listOfType(EventListener::Type type, bool create) {
+    const auto at = static_cast<std::size_t>(type);
+    if (at >= m_typeLists.size()) m_typeLists.resize(at + 1, nullptr);
+    if (!m_typeLists[at]) m_typeLists[at] = listFor(idForType(type), create);
+    return m_typeLists[at];
+}
+
+EventDispatcher::ListenerList* EventDispatcher::listFor(const EventListener* listener, bool create) {
+    if (listener->m_details->list) return listener->m_details->list;
+    if (listener->getType() == EventListener::Type::CUSTOM) return listFor(listener->getListenerID(), create);
+    return listOfType(listener->getType(), create);
+}
+
 EventDispatcher::GraphKey EventDispatcher::currentGraphKey() {
     GraphKey key;
     key.changes = Node::getGraphChangeCount();
@@ -140,7 +167,9 @@ EventDispatcher::GraphKey EventDispatcher::currentGraphKey() {
 }
 
 void EventDispatcher::invalidateOrder(const EventListener* listener) {
-    if (ListenerList* list = listFor(listener->getListenerID(), false)) {
+    // A listener in no list yet is in no order either; its arrival will
+    // invalidate.
+    if (ListenerList* list = listener->m_details->list) {
         list->cached = false;
         list->ordered.reset();  // a dispatch under way keeps its own
     }
@@ -151,7 +180,6 @@ void EventDispatcher::invalidateOrder(const EventListener* listener) {
 void EventDispatcher::addListener(EventListener* listener) {
     listener->retain();
     listener->m_registered = true;
-    listener->m_order = ++m_order;
     if (m_dispatchDepth > 0)
         m_toAdd.push_back(listener);
     else
@@ -159,10 +187,9 @@ void EventDispatcher::addListener(EventListener* listener) {
 }
 
 void EventDispatcher::forceAdd(EventListener* listener) {
-    ListenerList* list = listFor(listener->getListenerID(), true);
+    ListenerList* list = listFor(listener, true);
     if (!list->lists(listener)) {
-        listener->m_slot = list->listeners.size();
-        list->listeners.push_back(listener);
+        list->put(listener);
         invalidateOrder(listener);
     } else {
         // Added twice while a dispatch ran (removed and added again between):
@@ -175,7 +202,7 @@ void EventDispatcher::forceAdd(EventListener* listener) {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->m_registered || !listener->checkAvailable()) return;
     listener->m_node = node;
-    listener->m_fixedPriority = 0;
+    listener->m_details->fixedPriority = 0;
     listener->m_paused = false;
     addListener(listener);
     NodeListeners* mine = listenersOf(node);
@@ -193,7 +220,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->m_registered || !listener->checkAvailable()) return;
     listener->m_node = nullptr;
-    listener->m_fixedPriority = fixedPriority;
+    listener->m_details->fixedPriority = fixedPriority;
     listener->m_paused = false;
     addListener(listener);
 }
@@ -210,6 +237,8 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::markRemoved(EventListener* listener) {
     listener->m_registered = false;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+        forgetClaims(static_cast<EventListenerTouchOneByOne*>(listener));
     if (listener->m_node) {
         if (NodeListeners* mine = listenersOf(listener->m_node)) {
             auto& list = mine->listeners;
@@ -238,9 +267,9 @@ void EventDispatcher::markRemoved(EventListener* listener) {
     if (pending != m_toAdd.end()) {
         m_toAdd.erase(pending);
         found = true;
-    } else if (ListenerList* list = listFor(listener->getListenerID(), false)) {
+    } else if (ListenerList* list = listener->m_details->list) {
         if (list->lists(listener)) {
-            list->take(listener->m_slot);
+            list->take(listener);
             list->compact();
             found = true;
         }
@@ -326,7 +355,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->m_node) return;
-    listener->m_fixedPriority = fixedPriority;
+    listener->m_details->fixedPriority = fixedPriority;
     invalidateOrder(listener);
 }
 
@@ -336,10 +365,10 @@ void EventDispatcher::cleanup() {
     std::vector<EventListener*> removed;
     removed.swap(m_removedDuringDispatch);
     for (EventListener* l : removed) {
-        ListenerList* list = listFor(l->getListenerID(), false);
+        ListenerList* list = l->m_details->list;
         if (!list || !list->lists(l)) continue;  // pending, or gone already
-        list->take(l->m_slot);
         invalidateOrder(l);
+        list->take(l);
         dead.push_back(l);
     }
     for (auto& kv : m_lists) kv.second->compact();
@@ -392,8 +421,7 @@ bool EventDispatcher::isDeliverable(EventListener* l) const {
     return true;
 }
 
-EventDispatcher::Ordered EventDispatcher::orderedListeners(const EventListener::ListenerID& id) {
-    ListenerList* list = listFor(id, false);
+EventDispatcher::Ordered EventDispatcher::orderedListeners(ListenerList* list) {
     if (!list || list->empty()) return nullptr;
     if (list->cached) {
         if (!list->dependsOnGraph) return list->ordered;
@@ -406,13 +434,13 @@ EventDispatcher::Ordered EventDispatcher::orderedListeners(const EventListener::
         if (!l || !l->m_registered) continue;
         if (l->m_node)
             graph.push_back(l);
-        else if (l->m_fixedPriority < 0)
+        else if (l->m_details->fixedPriority < 0)
             negative.push_back(l);
         else
             positive.push_back(l);
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) {
-        return a->m_fixedPriority < b->m_fixedPriority;
+        return a->m_details->fixedPriority < b->m_details->fixedPriority;
     };
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
@@ -439,49 +467,58 @@ EventDispatcher::Ordered EventDispatcher::orderedListeners(const EventListener::
     out->insert(out->end(), negative.begin(), negative.end());
     out->insert(out->end(), graph.begin(), graph.end());
     out->insert(out->end(), positive.begin(), positive.end());
+    // A touch's claimers are delivered by their place in this order.
+    for (std::size_t i = 0; i < out->size(); ++i) (*out)[i]->m_details->rank = static_cast<std::uint32_t>(i);
     list->ordered = std::move(out);
     list->cached = true;
     return list->ordered;
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
-    if (!m_enabled || !event) return;
+    if (!event) return;
+    if (!m_enabled || (m_inputBlocked && event->getType() == Event::Type::TOUCH)) {
+        // Dropped, but a touch that ends meanwhile is over all the same: a
+        // claim left behind would take the next touch given its address.
+        if (event->getType() == Event::Type::TOUCH) endClaimsIfEnding(static_cast<EventTouch*>(event));
+        return;
+    }
     event->resetForDispatch();
     {
         DepthGuard guard(m_dispatchDepth);
         switch (event->getType()) {
             case Event::Type::TOUCH:
-                if (!m_inputBlocked) dispatchTouchEvent(static_cast<EventTouch*>(event));
+                dispatchTouchEvent(static_cast<EventTouch*>(event));
                 break;
             case Event::Type::KEYBOARD: {
                 auto* key = static_cast<EventKeyboard*>(event);
                 if (m_inputBlocked || !EventKeyboard::isValidKeyCode(key->getKeyCode())) break;
-                const Ordered ordered = orderedListeners(EventListenerKeyboard::LISTENER_ID);
+                const Ordered ordered = orderedListeners(listOfType(EventListener::Type::KEYBOARD, false));
                 if (!ordered) break;
                 for (EventListener* l : *ordered) {
                     if (!isDeliverable(l)) continue;
                     event->setCurrentTarget(l->m_node);
-                    if (l->m_onEvent) l->m_onEvent(event);
+                    l->onEvent(event);
                     if (event->isStopped()) break;
                 }
                 break;
             }
             default: {
-                EventListener::ListenerID id;
+                ListenerList* list = nullptr;
                 if (event->getType() == Event::Type::CUSTOM)
-                    id = static_cast<EventCustom*>(event)->getEventName();
+                    list = listFor(static_cast<EventCustom*>(event)->getEventName(), false);
                 else if (event->getType() == Event::Type::ACCELERATION)
-                    id = EventListenerAcceleration::LISTENER_ID;
+                    list = listOfType(EventListener::Type::ACCELERATION, false);
                 else
-                    id = idForType(event->getType() == Event::Type::MOUSE ? EventListener::Type::MOUSE
-                                   : event->getType() == Event::Type::FOCUS ? EventListener::Type::FOCUS
-                                                                             : EventListener::Type::GAME_CONTROLLER);
-                const Ordered ordered = orderedListeners(id);
+                    list = listOfType(event->getType() == Event::Type::MOUSE   ? EventListener::Type::MOUSE
+                                      : event->getType() == Event::Type::FOCUS ? EventListener::Type::FOCUS
+                                                                               : EventListener::Type::GAME_CONTROLLER,
+                                      false);
+                const Ordered ordered = orderedListeners(list);
                 if (!ordered) break;
                 for (EventListener* l : *ordered) {
                     if (!isDeliverable(l)) continue;
                     event->setCurrentTarget(l->m_node);
-                    if (l->m_onEvent) l->m_onEvent(event);
+                    l->onEvent(event);
                     if (event->isStopped()) break;
                 }
                 break;
@@ -498,78 +535,195 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
     dispatchEvent(&event);
 }
 
+// --- touch claims ---------------------------------------------------------------------
+
+EventDispatcher::TouchClaims* EventDispatcher::claimsOf(const Touch* touch) {
+    for (TouchClaims& c : m_touchClaims)
+        if (c.touch == touch) return &c;
+    return nullptr;
+}
+
+void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch) {
+    listener->m_claimed.push_back(touch);
+    TouchClaims* claims = claimsOf(touch);
+    if (!claims) claims = claimsOf(nullptr);
+    if (!claims) {
+        m_touchClaims.emplace_back();
+        claims = &m_touchClaims.back();
+    }
+    claims->touch = touch;
+    claims->claimers.push_back(listener);
+}
+
+void EventDispatcher::endClaims(const Touch* touch) {
+    TouchClaims* claims = claimsOf(touch);
+    if (!claims) return;
+    for (EventListenerTouchOneByOne* l : claims->claimers) {
+        auto& mine = l->m_claimed;
+        mine.erase(std::remove(mine.begin(), mine.end(), touch), mine.end());
+    }
+    claims->claimers.clear();
+    claims->touch = nullptr;
+}
+
+void EventDispatcher::endClaimsIfEnding(const EventTouch* event) {
+    const EventTouch::EventCode code = event->getEventCode();
+    if (code != EventTouch::EventCode::ENDED && code != EventTouch::EventCode::CANCELLED) return;
+    for (const Touch* touch : event->getTouches()) endClaims(touch);
+}
+
+void EventDispatcher::forgetClaims(EventListenerTouchOneByOne* listener) {
+    for (const Touch* touch : listener->m_claimed) {
+        TouchClaims* claims = claimsOf(touch);
+        if (!claims) continue;
+        auto& claimers = claims->claimers;
+        claimers.erase(std::remove(claimers.begin(), claimers.end(), listener), claimers.end());
+        if (claimers.empty()) claims->touch = nullptr;
+    }
+    listener->m_claimed.clear();
+}
+
+// --- touch dispatch ----------------------------------------------------------------------
+
 namespace {
-// A touch passes every listener of the scene in delivery order, and each
-// listener's object and node lie anywhere in memory: asking for the ones a
-// few places ahead (the listener first, its node once the listener is in)
-// overlaps their fetches. The listeners of a delivery order stay alive
-// through the dispatch; a node gone meanwhile is only prefetched, never read.
+// A touch's BEGAN passes every listener of the scene in delivery order, and
+// each listener's object and node lie anywhere in memory: asking for the
+// ones a few places ahead (the listener first, its node once the listener is
+// in) overlaps their fetches. Only the lines the walk reads are asked for: a
+// line fetched and not read costs as much as a miss. The listeners of a
+// delivery order stay alive through the dispatch; a node gone meanwhile is
+// only prefetched, never read.
 constexpr std::size_t kListenerAhead = 8;
 constexpr std::size_t kNodeAhead = 4;
 
 void prefetchTouchListeners(const std::vector<EventListener*>& order, std::size_t i) {
     if (i + kListenerAhead < order.size())
-        prefetchObject(order[i + kListenerAhead], sizeof(EventListenerTouchOneByOne));
+        prefetchObject(order[i + kListenerAhead], EventListenerTouchOneByOne::kHotBytes);
     if (i + kNodeAhead < order.size()) prefetchObject(order[i + kNodeAhead]->getAssociatedNode(), sizeof(Node));
 }
+
+// A claimer with its place in the delivery order. A touch has few claimers:
+// they sort in a buffer on the stack unless there are many.
+struct Claimer {
+    std::size_t at;
+    EventListenerTouchOneByOne* listener;
+};
+class ClaimerOrder {
+public:
+    void add(Claimer c) {
+        if (m_size < kInline)
+            m_inline[m_size] = c;
+        else
+            m_more.push_back(c);
+        ++m_size;
+    }
+    Claimer& operator[](std::size_t i) { return i < kInline ? m_inline[i] : m_more[i - kInline]; }
+    std::size_t size() const { return m_size; }
+    void sort() {
+        for (std::size_t i = 1; i < m_size; ++i)
+            for (std::size_t j = i; j > 0 && (*this)[j - 1].at > (*this)[j].at; --j) std::swap((*this)[j - 1], (*this)[j]);
+    }
+
+private:
+    static constexpr std::size_t kInline = 8;
+    Claimer m_inline[kInline];
+    std::vector<Claimer> m_more;
+    std::size_t m_size = 0;
+};
+
+constexpr std::size_t kNotInOrder = static_cast<std::size_t>(-1);
 }  // namespace
+
+bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& remaining, bool keepRemaining) {
+    const Ordered oneByOne = orderedListeners(listOfType(EventListener::Type::TOUCH_ONE_BY_ONE, false));
+    if (!oneByOne) return true;
+    const std::vector<EventListener*>& order = *oneByOne;
+    const EventTouch::EventCode code = event->getEventCode();
+    auto swallow = [&](Touch* touch) {
+        if (keepRemaining) remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+    };
+    for (Touch* touch : event->getTouches()) {
+        if (code == EventTouch::EventCode::BEGAN) {
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                prefetchTouchListeners(order, i);
+                auto* l = static_cast<EventListenerTouchOneByOne*>(order[i]);
+                if (!isDeliverable(l) || !l->onTouchBegan) continue;
+                event->setCurrentTarget(l->m_node);
+                const bool claimed = l->onTouchBegan(touch, event);
+                if (claimed && l->m_registered && !l->hasClaimed(touch)) claim(l, touch);
+                if (claimed && l->m_swallow) {
+                    swallow(touch);
+                    break;
+                }
+                if (event->isStopped()) return false;
+            }
+            if (event->isStopped()) return false;
+            continue;
+        }
+
+        // The claimers, in the order of the moment. Each is registered (a
+        // removed listener gives up its claims), so alive through this
+        // dispatch; its rank is its place in the order built last, which is
+        // this one unless a listener's callback rebuilt it under us.
+        ClaimerOrder claimers;
+        if (TouchClaims* claims = claimsOf(touch)) {
+            for (EventListenerTouchOneByOne* l : claims->claimers) {
+                std::size_t at = l->m_details->rank;
+                if (at >= order.size() || order[at] != l) {
+                    auto it = std::find(order.begin(), order.end(), l);
+                    at = it == order.end() ? kNotInOrder : static_cast<std::size_t>(it - order.begin());
+                }
+                if (at != kNotInOrder) claimers.add({at, l});
+            }
+        }
+        claimers.sort();
+        // A claim ends with the touch, whether or not the claimer may still
+        // be called.
+        if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) endClaims(touch);
+        for (std::size_t i = 0; i < claimers.size(); ++i) {
+            EventListenerTouchOneByOne* l = claimers[i].listener;
+            if (!isDeliverable(l)) continue;
+            event->setCurrentTarget(l->m_node);
+            if (code == EventTouch::EventCode::MOVED) {
+                if (l->onTouchMoved) l->onTouchMoved(touch, event);
+            } else if (code == EventTouch::EventCode::ENDED) {
+                if (l->onTouchEnded) l->onTouchEnded(touch, event);
+            } else {
+                if (l->onTouchCancelled) l->onTouchCancelled(touch, event);
+            }
+            if (l->m_swallow) {
+                swallow(touch);
+                break;
+            }
+            if (event->isStopped()) return false;
+        }
+        if (event->isStopped()) return false;
+    }
+    return true;
+}
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     const std::vector<Touch*>& touches = event->getTouches();
     if (touches.empty()) return;
     const EventTouch::EventCode code = event->getEventCode();
     // Only all-at-once listeners need the touches nobody swallowed.
-    const ListenerList* allAtOnce = listFor(EventListenerTouchAllAtOnce::LISTENER_ID, false);
+    ListenerList* allAtOnce = listOfType(EventListener::Type::TOUCH_ALL_AT_ONCE, false);
     const bool keepRemaining = allAtOnce && !allAtOnce->empty();
     std::vector<Touch*> remaining;
     if (keepRemaining) remaining = touches;
 
-    const Ordered oneByOne = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
-    if (oneByOne) {
-        const std::vector<EventListener*>& order = *oneByOne;
-        for (Touch* touch : touches) {
-            for (std::size_t i = 0; i < order.size(); ++i) {
-                prefetchTouchListeners(order, i);
-                auto* l = static_cast<EventListenerTouchOneByOne*>(order[i]);
-                const bool deliverable = isDeliverable(l);
-                bool claimed = false;
-                if (code == EventTouch::EventCode::BEGAN) {
-                    if (!deliverable || !l->onTouchBegan) continue;
-                    event->setCurrentTarget(l->m_node);
-                    claimed = l->onTouchBegan(touch, event);
-                    if (claimed && l->m_registered && !l->hasClaimed(touch)) l->m_claimed.push_back(touch);
-                } else {
-                    auto it = std::find(l->m_claimed.begin(), l->m_claimed.end(), touch);
-                    if (it == l->m_claimed.end()) continue;
-                    const bool ending =
-                        code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
-                    // A claim ends with the touch, whether or not the claimer
-                    // may still be called.
-                    if (ending) l->m_claimed.erase(it);
-                    if (!deliverable) continue;
-                    claimed = true;
-                    event->setCurrentTarget(l->m_node);
-                    if (code == EventTouch::EventCode::MOVED) {
-                        if (l->onTouchMoved) l->onTouchMoved(touch, event);
-                    } else if (code == EventTouch::EventCode::ENDED) {
-                        if (l->onTouchEnded) l->onTouchEnded(touch, event);
-                    } else {
-                        if (l->onTouchCancelled) l->onTouchCancelled(touch, event);
-                    }
-                }
-                if (claimed && l->m_swallow) {
-                    if (keepRemaining)
-                        remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
-                    break;
-                }
-                if (event->isStopped()) return;
-            }
-            if (event->isStopped()) return;
-        }
-    }
+    // The touches of an end or a cancel are over even for the claimers a
+    // stop or a swallow kept from it (and if a callback throws).
+    struct EndClaimsOnExit {
+        EventDispatcher* dispatcher;
+        EventTouch* event;
+        ~EndClaimsOnExit() { dispatcher->endClaimsIfEnding(event); }
+    } endClaimsOnExit{this, event};
+
+    if (!dispatchOneByOne(event, remaining, keepRemaining)) return;
 
     if (remaining.empty()) return;
-    const Ordered all = orderedListeners(EventListenerTouchAllAtOnce::LISTENER_ID);
+    const Ordered all = orderedListeners(allAtOnce);
     if (!all) return;
     for (EventListener* base : *all) {
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base);

@@ -18,14 +18,20 @@
 //
 // One-by-one touch: BEGAN goes to listeners in order until one that returns
 // true from onTouchBegan swallows; MOVED/ENDED/CANCELLED go only to the
-// listeners that claimed the touch (a swallowing claimer still keeps it from
-// later ones). All-at-once listeners then get the touches nobody swallowed.
+// listeners that claimed the touch, in the delivery order of the moment (a
+// swallowing claimer still keeps it from later ones). A claim ends with its
+// touch's ENDED or CANCELLED, whether or not the claimer is called then
+// (disabled, paused, swallowed by an earlier claimer, the event stopped);
+// a listener that is removed gives up its claims. All-at-once listeners then
+// get the touches nobody swallowed.
 //
 // Cost: the delivery order of each listener type is kept until a listener
 // of that type comes or goes, a fixed priority changes, or the scene graph
 // changes (Node::getGraphChangeCount, the running scene); a dispatch with the
-// order cached walks the listeners and allocates nothing. Adding, removing
-// and pausing listeners cost O(1) amortised per listener, so tearing down N
+// order cached walks the listeners and allocates nothing. A touch's BEGAN
+// walks every one-by-one listener; its other phases reach only the touch's
+// claimers. Adding, removing and pausing listeners cost O(1) amortised per
+// listener (a listener knows its list; no lookup by ID), so tearing down N
 // nodes that listen is linear in N.
 
 #include <cstdint>
@@ -93,7 +99,8 @@ public:
     static constexpr int kTargetStateLevels = 3;
 
 private:
-    struct ListenerList;
+    friend struct EventListenerList;
+    using ListenerList = EventListenerList;
     // Listeners of one ID in delivery order, shared so that a dispatch keeps
     // its own while the cache is rebuilt under it.
     using Ordered = std::shared_ptr<const std::vector<EventListener*>>;
@@ -110,22 +117,44 @@ private:
     static GraphKey currentGraphKey();
 
     ListenerList* listFor(const EventListener::ListenerID& id, bool create);
+    // The list of a listener's ID, found once per type for the engine's own
+    // IDs.
+    ListenerList* listOfType(EventListener::Type type, bool create);
+    ListenerList* listFor(const EventListener* listener, bool create);
     void addListener(EventListener* listener);
     void forceAdd(EventListener* listener);
     void cleanup();
     void markRemoved(EventListener* listener);
     void invalidateOrder(const EventListener* listener);
-    // Listeners in delivery order for one ID (never includes removed ones),
-    // or null when there are none. Cached until the listeners, a priority or
-    // the scene graph change.
-    Ordered orderedListeners(const EventListener::ListenerID& id);
+    // Listeners in delivery order for one list (never includes removed
+    // ones), or null when there are none. Cached until the listeners, a
+    // priority or the scene graph change.
+    Ordered orderedListeners(ListenerList* list);
+    Ordered orderedListeners(const EventListener::ListenerID& id) { return orderedListeners(listFor(id, false)); }
     void dispatchTouchEvent(EventTouch* event);
+    // One-by-one delivery of a touch event; false when a listener stopped it.
+    bool dispatchOneByOne(EventTouch* event, std::vector<Touch*>& remaining, bool keepRemaining);
     bool isDeliverable(EventListener* listener) const;
     template <typename Fn>
     void forNodeAndDescendants(Node* target, bool recursive, Fn fn);
     void setPausedForTarget(Node* target, bool recursive, bool paused);
 
+    // The one-by-one listeners that claimed a live touch, in the order they
+    // claimed it. A record whose touch is null is free and keeps its
+    // capacity for the next touch.
+    struct TouchClaims {
+        const Touch* touch = nullptr;
+        std::vector<EventListenerTouchOneByOne*> claimers;
+    };
+    TouchClaims* claimsOf(const Touch* touch);
+    void claim(EventListenerTouchOneByOne* listener, Touch* touch);
+    void endClaims(const Touch* touch);
+    void endClaimsIfEnding(const EventTouch* event);
+    void forgetClaims(EventListenerTouchOneByOne* listener);
+
+    // Lists are never dropped before the dispatcher: listeners point at theirs.
     std::unordered_map<EventListener::ListenerID, std::unique_ptr<ListenerList>> m_lists;
+    std::vector<ListenerList*> m_typeLists;  // by EventListener::Type, null until first wanted
     std::vector<EventListener*> m_toAdd;  // retained; added after the outermost dispatch
     // Removed during a dispatch; taken out of their lists after the
     // outermost dispatch.
@@ -140,12 +169,12 @@ private:
     };
     NodeListeners* listenersOf(const Node* node) const;
     std::vector<std::unique_ptr<NodeListeners>> m_nodeListeners;  // in no particular order
+    std::vector<TouchClaims> m_touchClaims;  // a few: one per finger down
     const std::uint64_t m_id;
     int m_dispatchDepth = 0;
     bool m_enabled = true;
     bool m_inputBlocked = false;
     bool m_needsCleanup = false;
-    std::uint64_t m_order = 0;
 };
 
 }  // namespace engine

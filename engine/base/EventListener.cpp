@@ -4,12 +4,9 @@
 
 namespace engine {
 
-bool EventListener::init(Type type, const ListenerID& id, std::function<void(Event*)> callback) {
-    m_type = type;
-    m_listenerID = id;
-    m_onEvent = std::move(callback);
-    return true;
-}
+// The base holds only what a walk over every listener reads; the rest is
+// each type's own Details member.
+static_assert(sizeof(EventListener) <= 32, "a touch listener's first callback must share the first line");
 
 namespace {
 template <typename T, typename... Args>
@@ -24,7 +21,10 @@ const EventListener::ListenerID EventListenerTouchOneByOne::LISTENER_ID = "__tou
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return makeListener<EventListenerTouchOneByOne>(); }
 
-bool EventListenerTouchOneByOne::init() { return EventListener::init(Type::TOUCH_ONE_BY_ONE, LISTENER_ID, nullptr); }
+bool EventListenerTouchOneByOne::init() {
+    EventListener::init(Type::TOUCH_ONE_BY_ONE, LISTENER_ID);
+    return true;
+}
 
 bool EventListenerTouchOneByOne::checkAvailable() {
     // Without onTouchBegan no touch could ever be claimed.
@@ -52,7 +52,10 @@ const EventListener::ListenerID EventListenerTouchAllAtOnce::LISTENER_ID = "__to
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return makeListener<EventListenerTouchAllAtOnce>(); }
 
-bool EventListenerTouchAllAtOnce::init() { return EventListener::init(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID, nullptr); }
+bool EventListenerTouchAllAtOnce::init() {
+    EventListener::init(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID);
+    return true;
+}
 
 bool EventListenerTouchAllAtOnce::checkAvailable() {
     return onTouchesBegan || onTouchesMoved || onTouchesEnded || onTouchesCancelled;
@@ -75,14 +78,17 @@ const EventListener::ListenerID EventListenerKeyboard::LISTENER_ID = "__keyboard
 EventListenerKeyboard* EventListenerKeyboard::create() { return makeListener<EventListenerKeyboard>(); }
 
 bool EventListenerKeyboard::init() {
-    return EventListener::init(Type::KEYBOARD, LISTENER_ID, [this](Event* event) {
-        auto* key = static_cast<EventKeyboard*>(event);
-        if (key->isPressed()) {
-            if (onKeyPressed) onKeyPressed(key->getKeyCode(), event);
-        } else {
-            if (onKeyReleased) onKeyReleased(key->getKeyCode(), event);
-        }
-    });
+    EventListener::init(Type::KEYBOARD, LISTENER_ID);
+    return true;
+}
+
+void EventListenerKeyboard::onEvent(Event* event) {
+    auto* key = static_cast<EventKeyboard*>(event);
+    if (key->isPressed()) {
+        if (onKeyPressed) onKeyPressed(key->getKeyCode(), event);
+    } else {
+        if (onKeyReleased) onKeyReleased(key->getKeyCode(), event);
+    }
 }
 
 bool EventListenerKeyboard::checkAvailable() { return onKeyPressed || onKeyReleased; }
@@ -105,10 +111,13 @@ EventListenerAcceleration* EventListenerAcceleration::create(const std::function
 
 bool EventListenerAcceleration::init(const std::function<void(Acceleration*, Event*)>& callback) {
     onAccelerationEvent = callback;
-    return EventListener::init(Type::ACCELERATION, LISTENER_ID, [this](Event* event) {
-        auto* acc = static_cast<EventAcceleration*>(event);
-        if (onAccelerationEvent) onAccelerationEvent(acc->getAccelerationPtr(), event);
-    });
+    EventListener::init(Type::ACCELERATION, LISTENER_ID);
+    return true;
+}
+
+void EventListenerAcceleration::onEvent(Event* event) {
+    auto* acc = static_cast<EventAcceleration*>(event);
+    if (onAccelerationEvent) onAccelerationEvent(acc->getAccelerationPtr(), event);
 }
 
 bool EventListenerAcceleration::checkAvailable() { return static_cast<bool>(onAccelerationEvent); }
@@ -124,9 +133,13 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
 
 bool EventListenerCustom::init(const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
     m_onCustomEvent = callback;
-    return EventListener::init(Type::CUSTOM, eventName, [this](Event* event) {
-        if (m_onCustomEvent) m_onCustomEvent(static_cast<EventCustom*>(event));
-    });
+    m_eventName = eventName;
+    EventListener::init(Type::CUSTOM, m_eventName);
+    return true;
+}
+
+void EventListenerCustom::onEvent(Event* event) {
+    if (m_onCustomEvent) m_onCustomEvent(static_cast<EventCustom*>(event));
 }
 
 bool EventListenerCustom::checkAvailable() { return static_cast<bool>(m_onCustomEvent); }

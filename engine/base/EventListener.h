@@ -5,17 +5,21 @@
 // The dispatcher retains a registered listener; it does not retain the node.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 
 class Node;
 class EventDispatcher;
+// The dispatcher's list of the listeners of one ID (opaque outside it).
+struct EventListenerList;
 
 class EventListener : public Ref {
 public:
@@ -42,38 +46,55 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    Type getType() const { return m_type; }
-    const ListenerID& getListenerID() const { return m_listenerID; }
+    Type getType() const { return m_details->type; }
+    const ListenerID& getListenerID() const { return *m_details->id; }
     // The node of a scene-graph listener, else null.
     Node* getAssociatedNode() const { return m_node; }
-    int getFixedPriority() const { return m_fixedPriority; }
+    int getFixedPriority() const { return m_details->fixedPriority; }
     bool isRegistered() const { return m_registered; }
     bool isPaused() const { return m_paused; }
 
 protected:
-    EventListener() = default;
-    bool init(Type type, const ListenerID& id, std::function<void(Event*)> callback);
+    // What only registration, removal and ordering read. Each listener type
+    // keeps it as its own member, after its callbacks, so that the object's
+    // first bytes hold only what a walk over every listener of the scene
+    // reads (the flags, the node, then the type's first callback).
+    struct Details {
+        EventListenerList* list = nullptr;  // the list it is in, null while pending or gone
+        std::uint32_t slot = 0;             // its place in that list
+        std::uint32_t rank = 0;             // its place in the latest delivery order built
+        int fixedPriority = 0;
+        Type type = Type::UNKNOWN;
+        const ListenerID* id = nullptr;  // a type's own ID, or the listener's own copy of it
+    };
+    explicit EventListener(Details& details) : m_details(&details) {}
+    // `id` must outlive the listener.
+    void init(Type type, const ListenerID& id) {
+        m_details->type = type;
+        m_details->id = &id;
+    }
     // Called for events of the listener's ID (touch listeners are called by
     // the dispatcher through their own members instead).
-    std::function<void(Event*)> m_onEvent;
+    virtual void onEvent(Event*) {}
 
 private:
     friend class EventDispatcher;
-    Type m_type = Type::UNKNOWN;
-    ListenerID m_listenerID;
+    friend struct EventListenerList;
+    bool m_registered = false;
     bool m_enabled = true;
     bool m_paused = false;
-    bool m_registered = false;
     Node* m_node = nullptr;
-    int m_fixedPriority = 0;
-    std::uint64_t m_order = 0;  // registration order among equals
-    std::size_t m_slot = 0;     // its place in the dispatcher's list of its ID
+    Details* m_details;
 };
 
-class EventListenerTouchOneByOne : public EventListener {
+// A touch's BEGAN walks every one-by-one listener of the scene, so the
+// object starts on a cache line of its own and the walk's reads (the flags,
+// the node, onTouchBegan) lie in its first kHotBytes.
+class alignas(kCacheLine) EventListenerTouchOneByOne : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__touch_one_by_one"
     static EventListenerTouchOneByOne* create();
+    EventListenerTouchOneByOne() : EventListener(m_listenerDetails) {}
 
     // Returning true claims the touch: its moves, end or cancel then come to
     // this listener. A swallowing listener that claims a touch keeps it from
@@ -82,6 +103,8 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    static constexpr std::size_t kHotBytes = kCacheLine;
 
     void setSwallowTouches(bool swallow) { m_swallow = swallow; }
     bool isSwallowTouches() const { return m_swallow; }
@@ -95,13 +118,15 @@ public:
 private:
     friend class EventDispatcher;
     bool m_swallow = false;
-    std::vector<Touch*> m_claimed;
+    std::vector<Touch*> m_claimed;  // the live touches it claimed
+    Details m_listenerDetails;
 };
 
 class EventListenerTouchAllAtOnce : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__touch_all_at_once"
     static EventListenerTouchAllAtOnce* create();
+    EventListenerTouchAllAtOnce() : EventListener(m_listenerDetails) {}
 
     // Called with the touches of the event that no swallowing one-by-one
     // listener kept.
@@ -113,12 +138,16 @@ public:
     bool checkAvailable() override;
     EventListenerTouchAllAtOnce* clone() override;
     bool init();
+
+private:
+    Details m_listenerDetails;
 };
 
 class EventListenerKeyboard : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__keyboard"
     static EventListenerKeyboard* create();
+    EventListenerKeyboard() : EventListener(m_listenerDetails) {}
 
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
@@ -126,18 +155,31 @@ public:
     bool checkAvailable() override;
     EventListenerKeyboard* clone() override;
     bool init();
+
+protected:
+    void onEvent(Event* event) override;
+
+private:
+    Details m_listenerDetails;
 };
 
 class EventListenerAcceleration : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__acceleration"
     static EventListenerAcceleration* create(const std::function<void(Acceleration*, Event*)>& callback);
+    EventListenerAcceleration() : EventListener(m_listenerDetails) {}
 
     std::function<void(Acceleration*, Event*)> onAccelerationEvent;
 
     bool checkAvailable() override;
     EventListenerAcceleration* clone() override;
     bool init(const std::function<void(Acceleration*, Event*)>& callback);
+
+protected:
+    void onEvent(Event* event) override;
+
+private:
+    Details m_listenerDetails;
 };
 
 class EventListenerCustom : public EventListener {
@@ -145,13 +187,19 @@ public:
     // The listener ID is the event name.
     static EventListenerCustom* create(const std::string& eventName,
                                        const std::function<void(EventCustom*)>& callback);
+    EventListenerCustom() : EventListener(m_listenerDetails) {}
 
     bool checkAvailable() override;
     EventListenerCustom* clone() override;
     bool init(const std::string& eventName, const std::function<void(EventCustom*)>& callback);
 
+protected:
+    void onEvent(Event* event) override;
+
 private:
     std::function<void(EventCustom*)> m_onCustomEvent;
+    ListenerID m_eventName;
+    Details m_listenerDetails;
 };
 
 }  // namespace engine

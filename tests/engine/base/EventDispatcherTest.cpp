@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Layer.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Scene.h"
 #include "tests/support/EngineTest.h"
 
@@ -44,6 +47,27 @@ protected:
         parent->addChild(n, z);
         return n;
     }
+
+    // Fingers whose events go straight to the dispatcher, the same Touch
+    // object each time: a claim left over from an earlier touch would take
+    // the next one.
+    Touch* finger(int id) {
+        auto* t = new Touch();
+        t->setTouchInfo(id, Vec2(1, 1));
+        fingers.push_back(t);
+        return t;
+    }
+    void send(EventTouch::EventCode code, const std::vector<Touch*>& touches) {
+        EventTouch event;
+        event.setEventCode(code);
+        event.setTouches(touches);
+        dispatcher()->dispatchEvent(&event);
+    }
+    void TearDown() override {
+        for (Touch* t : fingers) t->release();
+        EngineTest::TearDown();
+    }
+    std::vector<Touch*> fingers;
 };
 
 TEST_F(EventDispatcherTest, SceneGraphOrderIsFrontMostFirstBetweenFixedPriorities) {
@@ -324,6 +348,224 @@ TEST_F(EventDispatcherTest, DisabledDispatcherDeliversNothing) {
     dispatcher()->setEnabled(true);
     dispatchCustom("e");
     EXPECT_EQ(calls, 1);
+}
+
+// --- the phases after BEGAN reach the claimers only ------------------------------
+
+TEST_F(EventDispatcherTest, ClaimersHearTheTouchInTheOrderOfTheMomentNewcomersNot) {
+    Node* a = addNode(scene, 0);
+    Node* b = addNode(scene, 1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("a", true, false), a);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("b", true, false), b);
+    touchDown(Vec2(1, 1));
+    // Between the phases a comes to the front and c arrives, claiming all;
+    // during the move d arrives from a's own callback.
+    a->setLocalZOrder(2);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("c", true, true), addNode(scene, 3));
+    auto* aMoves = EventListenerTouchOneByOne::create();
+    aMoves->onTouchBegan = [](Touch*, Event*) { return true; };
+    aMoves->onTouchMoved = [&](Touch*, Event*) {
+        log.push_back("a2 moved");
+        dispatcher()->addEventListenerWithSceneGraphPriority(touchLogger("d", true, true), addNode(scene, 4));
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(aMoves, a);
+    touchMove(Vec2(2, 2));
+    touchUp(Vec2(2, 2));
+    EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "a moved", "b moved", "a ended", "b ended"}));
+}
+
+TEST_F(EventDispatcherTest, SeveralTouchesReachTheirOwnClaimers) {
+    auto logger = [this](const std::string& name, int claims) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(true);
+        auto say = [this, name](const char* phase, Touch* t) {
+            log.push_back(name + " " + phase + " " + std::to_string(t->getID()));
+        };
+        l->onTouchBegan = [claims](Touch* t, Event*) { return claims < 0 || t->getID() == claims; };
+        l->onTouchMoved = [say](Touch* t, Event*) { say("moved", t); };
+        l->onTouchEnded = [say](Touch* t, Event*) { say("ended", t); };
+        return l;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(logger("front", 0), addNode(scene, 1));
+    dispatcher()->addEventListenerWithSceneGraphPriority(logger("back", -1), addNode(scene, 0));
+    GLView* view = director()->getOpenGLView();
+    using Code = EventTouch::EventCode;
+    view->handleTouchesInDesign(Code::BEGAN, {{0, Vec2(1, 1)}, {1, Vec2(2, 2)}});
+    view->handleTouchesInDesign(Code::MOVED, {{1, Vec2(3, 3)}, {0, Vec2(4, 4)}});
+    view->handleTouchesInDesign(Code::ENDED, {{1, Vec2(3, 3)}});
+    view->handleTouchesInDesign(Code::MOVED, {{0, Vec2(5, 5)}});
+    view->handleTouchesInDesign(Code::ENDED, {{0, Vec2(5, 5)}});
+    EXPECT_EQ(log, (std::vector<std::string>{"back moved 1", "front moved 0", "back ended 1", "front moved 0",
+                                             "front ended 0"}));
+}
+
+// Whatever keeps a claimer from hearing the end of its touches, its claims
+// end with them: the same Touch objects touching again, claimed by nobody,
+// must not reach it.
+TEST_F(EventDispatcherTest, AClaimEndsWithItsTouchWhenTheClaimerIsNotCalled) {
+    stepFrames(1);
+    Touch* t1 = finger(0);
+    Touch* t2 = finger(1);
+    struct Case {
+        const char* name;
+        std::function<void(bool)> keepOut;  // true: keep out; false: undo
+    };
+    EventListenerTouchOneByOne* front = nullptr;
+    EventListenerTouchOneByOne* back = nullptr;
+    Node* backNode = nullptr;
+    bool stopOnEnd = false;
+    const std::vector<Case> cases = {
+        {"the claimer disabled", [&](bool on) { back->setEnabled(!on); }},
+        {"its listeners paused",
+         [&](bool on) {
+             if (on)
+                 dispatcher()->pauseEventListenersForTarget(backNode);
+             else
+                 dispatcher()->resumeEventListenersForTarget(backNode);
+         }},
+        {"swallowed by a claimer in front", [&](bool on) { front->setSwallowTouches(on); }},
+        {"stopped by a claimer in front on the first touch", [&](bool on) { stopOnEnd = on; }},
+        {"input blocked", [&](bool on) { dispatcher()->setInputBlocked(on); }},
+        {"the dispatcher disabled", [&](bool on) { dispatcher()->setEnabled(!on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        bool claiming = true;
+        Node* frontNode = addNode(scene, 1);
+        backNode = addNode(scene, 0);
+        front = touchLogger("front", true, false);
+        back = touchLogger("back", true, false);
+        for (auto* l : {front, back}) {
+            auto began = l->onTouchBegan;
+            l->onTouchBegan = [began, &claiming](Touch* t, Event* e) { return began(t, e) && claiming; };
+        }
+        front->onTouchEnded = [&](Touch*, Event* e) {
+            log.push_back("front ended");
+            if (stopOnEnd) e->stopPropagation();
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(front, frontNode);
+        dispatcher()->addEventListenerWithSceneGraphPriority(back, backNode);
+
+        send(EventTouch::EventCode::BEGAN, {t1, t2});
+        c.keepOut(true);
+        send(EventTouch::EventCode::ENDED, {t2, t1});
+        c.keepOut(false);
+        claiming = false;
+        log.clear();
+        send(EventTouch::EventCode::BEGAN, {t1, t2});
+        send(EventTouch::EventCode::MOVED, {t1, t2});
+        send(EventTouch::EventCode::ENDED, {t1, t2});
+        EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "front began", "back began"}));
+        for (auto* l : {front, back})
+            for (Touch* t : {t1, t2}) EXPECT_FALSE(l->hasClaimed(t));
+        frontNode->removeFromParent();
+        backNode->removeFromParent();
+    }
+}
+
+// A claimer taken away between BEGAN and the end, or while the touch is
+// delivered, is not called and, once freed, not read (the sanitizer build
+// sees that).
+TEST_F(EventDispatcherTest, AClaimerRemovedBeforeTheEndIsNeitherCalledNorRead) {
+    stepFrames(1);
+    enum class When { Between, ByTheClaimerInFront };
+    struct Case {
+        const char* name;
+        When when;
+        std::function<void(Node* node, EventListenerTouchOneByOne* l)> removal;
+    };
+    const std::vector<Case> cases = {
+        {"listener removed", When::Between,
+         [&](Node*, EventListenerTouchOneByOne* l) { dispatcher()->removeEventListener(l); }},
+        {"node destroyed", When::Between, [](Node* n, EventListenerTouchOneByOne*) { n->removeFromParent(); }},
+        {"listener removed mid-move", When::ByTheClaimerInFront,
+         [&](Node*, EventListenerTouchOneByOne* l) { dispatcher()->removeEventListener(l); }},
+        {"node destroyed mid-move", When::ByTheClaimerInFront,
+         [](Node* n, EventListenerTouchOneByOne*) { n->removeFromParent(); }},
+        {"removed and registered again", When::Between,
+         [&](Node* n, EventListenerTouchOneByOne* l) {
+             l->retain();
+             dispatcher()->removeEventListener(l);
+             dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+             l->release();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Node* frontNode = addNode(scene, 1);
+        Node* backNode = addNode(scene, 0);
+        auto* front = touchLogger("front", true, false);
+        auto* back = touchLogger("back", true, false);
+        bool removeOnMove = false;
+        front->onTouchMoved = [&](Touch*, Event*) {
+            log.push_back("front moved");
+            if (removeOnMove) c.removal(backNode, back);
+            removeOnMove = false;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(front, frontNode);
+        dispatcher()->addEventListenerWithSceneGraphPriority(back, backNode);
+        stepFrames(1);  // the pool lets go: the scene and the dispatcher hold the only references
+
+        touchDown(Vec2(1, 1));
+        if (c.when == When::Between)
+            c.removal(backNode, back);
+        else
+            removeOnMove = true;
+        touchMove(Vec2(2, 2));
+        touchUp(Vec2(2, 2));
+        EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "front moved", "front ended"}));
+        frontNode->removeFromParent();
+        if (backNode->getParent()) backNode->removeFromParent();
+    }
+}
+
+// A finger that lands while another's move is delivered reorders the
+// listeners under the outer dispatch: the outer one still reaches every
+// claimer of its other touches.
+TEST_F(EventDispatcherTest, ATouchDeliveredFromAClaimersCallbackKeepsTheOuterClaimers) {
+    Node* a = addNode(scene, 1);
+    Node* b = addNode(scene, 0);
+    GLView* view = director()->getOpenGLView();
+    using Code = EventTouch::EventCode;
+    auto* la = EventListenerTouchOneByOne::create();
+    la->setSwallowTouches(true);
+    la->onTouchBegan = [&](Touch* t, Event*) {
+        log.push_back("a began " + std::to_string(t->getID()));
+        return t->getID() == 0;
+    };
+    la->onTouchMoved = [&](Touch* t, Event*) {
+        log.push_back("a moved " + std::to_string(t->getID()));
+        b->setLocalZOrder(2);
+        view->handleTouchesInDesign(Code::BEGAN, {{2, Vec2(9, 9)}});
+    };
+    auto* lb = EventListenerTouchOneByOne::create();
+    lb->setSwallowTouches(true);
+    lb->onTouchBegan = [&](Touch* t, Event*) {
+        log.push_back("b began " + std::to_string(t->getID()));
+        return t->getID() == 1;
+    };
+    lb->onTouchMoved = [&](Touch* t, Event*) { log.push_back("b moved " + std::to_string(t->getID())); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(la, a);
+    dispatcher()->addEventListenerWithSceneGraphPriority(lb, b);
+    view->handleTouchesInDesign(Code::BEGAN, {{0, Vec2(1, 1)}, {1, Vec2(2, 2)}});
+    log.clear();
+    view->handleTouchesInDesign(Code::MOVED, {{0, Vec2(3, 3)}, {1, Vec2(4, 4)}});
+    EXPECT_EQ(log, (std::vector<std::string>{"a moved 0", "b began 2", "a began 2", "b moved 1"}));
+    view->cancelAllTouches();
+}
+
+// A touch's BEGAN reads, of every one-by-one listener, only the line the
+// object starts with.
+TEST_F(EventDispatcherTest, ATouchWalkReadsOneLineOfEachListener) {
+    static_assert(alignof(EventListenerTouchOneByOne) == kCacheLine, "each listener on a line of its own");
+    static_assert(EventListenerTouchOneByOne::kHotBytes <= kCacheLine, "one line");
+    auto* l = EventListenerTouchOneByOne::create();
+    const auto start = reinterpret_cast<std::uintptr_t>(l);
+    const auto began = reinterpret_cast<std::uintptr_t>(&l->onTouchBegan);
+    EXPECT_EQ(start % kCacheLine, 0u);
+    EXPECT_LE(began - start + sizeof(l->onTouchBegan), EventListenerTouchOneByOne::kHotBytes);
 }
 
 }  // namespace
