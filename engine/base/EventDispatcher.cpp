@@ -599,7 +599,7 @@ constexpr std::size_t kNodeAhead = 4;
 void prefetchTouchListeners(const std::vector<EventListener*>& order, std::size_t i) {
     if (i + kListenerAhead < order.size())
         prefetchObject(order[i + kListenerAhead], EventListenerTouchOneByOne::kHotBytes);
-    if (i + kNodeAhead < order.size()) prefetchObject(order[i + kNodeAhead]->getAssociatedNode(), sizeof(Node));
+    if (i + kNodeAhead < order.size()) prefetchObject(order[i + kNodeAhead]->getAssociatedNode(), Node::kHotBytes);
 }
 
 // A claimer with its place in the delivery order. A touch has few claimers:
