@@ -41,7 +41,6 @@ void Action::prefetchParts(int) const {}
 
 bool ActionInterval::initWithDuration(float d) {
     m_duration = (std::isfinite(d) && d > 0.f) ? d : 0.f;
-    m_elapsed = 0.f;
     m_accumulated = 0.0;
     m_firstTick = true;
     m_done = false;
@@ -52,7 +51,6 @@ bool ActionInterval::isDone() const { return m_done; }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    m_elapsed = 0.f;
     m_accumulated = 0.0;
     m_firstTick = true;
     m_done = false;
@@ -65,7 +63,6 @@ void ActionInterval::step(float dt) {
     } else {
         m_accumulated += sanitizeDelta(dt);
     }
-    m_elapsed = static_cast<float>(m_accumulated);
     const double duration = m_duration;
     const bool finished = m_accumulated + kTimeTolerance >= duration;
     float t = 1.f;

@@ -75,9 +75,12 @@ public:
 
 protected:
     Action() = default;
+    // Members are laid out so that the ones a frame's step reads (the
+    // counted header, the target, then the timing of the subclasses) lie
+    // together at the front; the tag fills the room the count leaves.
+    int m_tag = INVALID_TAG;
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
-    int m_tag = INVALID_TAG;
 
 private:
     friend class ActionManager;
@@ -113,7 +116,7 @@ public:
     bool isDone() const override;
     void step(float dt) override;
     void startWithTarget(Node* target) override;
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_accumulated); }
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override = 0;
 
@@ -122,10 +125,9 @@ public:
     double getOvershoot() const;
 
 protected:
-    float m_elapsed = 0.f;
     bool m_firstTick = true;
     bool m_done = false;
-    // Exact accumulated time; m_elapsed mirrors it.
+    // Exact accumulated time (the elapsed time is its float value).
     double m_accumulated = 0.0;
 };
 
@@ -171,11 +173,14 @@ protected:
 };
 
 namespace detail {
+// How much of an action object a pass asks for without knowing its type:
+// the bytes a step of the engine's actions reads, from the object's start.
+extern std::size_t g_stepBytes;
 // The hint of a composite with one inner action: its object at level 0,
 // the inner action's own parts further down.
 inline void prefetchInner(const Action* inner, int level) {
     if (!inner) return;
-    if (level == 0) prefetchObject(inner, 128);
+    if (level == 0) prefetchObject(inner, g_stepBytes);
     else inner->prefetchParts(level - 1);
 }
 }  // namespace detail

@@ -35,8 +35,8 @@ int16_t toShortDelta(int v) { return static_cast<int16_t>(std::max(-32768, std::
 
 // Parts of a composite: null entries dropped, a part listed twice is cloned
 // (one action object cannot run twice at once), all retained.
-PoolVector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>& actions) {
-    PoolVector<FiniteTimeAction*> parts;
+std::vector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<FiniteTimeAction*> parts;
     parts.reserve(actions.size());
     std::unordered_set<const FiniteTimeAction*> seen;
     for (FiniteTimeAction* a : actions) {
@@ -49,15 +49,17 @@ PoolVector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>& 
     return parts;
 }
 
-void releaseParts(PoolVector<FiniteTimeAction*>& parts) {
-    for (FiniteTimeAction* a : parts) a->release();
-    parts.clear();
+template <typename Slots>
+void releaseParts(Slots& parts) {
+    for (auto& p : parts) p.action->release();
+    parts.reset(0);
 }
 
-std::vector<FiniteTimeAction*> cloneParts(const PoolVector<FiniteTimeAction*>& parts) {
+template <typename Slots>
+std::vector<FiniteTimeAction*> cloneParts(const Slots& parts) {
     std::vector<FiniteTimeAction*> out;
     out.reserve(parts.size());
-    for (FiniteTimeAction* a : parts) out.push_back(a->clone());
+    for (const auto& p : parts) out.push_back(p.action->clone());
     return out;
 }
 
@@ -505,28 +507,36 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     return create(std::vector<FiniteTimeAction*>{one, two});
 }
-Sequence::~Sequence() { releaseParts(m_actions); }
+Sequence::~Sequence() { releaseParts(m_parts); }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    releaseParts(m_actions);
-    m_actions = retainParts(actions);
-    m_starts.clear();
-    m_starts.reserve(m_actions.size());
+    releaseParts(m_parts);
+    const std::vector<FiniteTimeAction*> parts = retainParts(actions);
+    m_parts.reset(parts.size());
     double total = 0.0;
-    for (FiniteTimeAction* a : m_actions) {
-        m_starts.push_back(static_cast<float>(total));
-        total += a->getDuration();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Part& p = m_parts[i];
+        p.action = parts[i];
+        p.start = static_cast<float>(total);
+        p.state = PartState::Idle;
+        p.zeroLength = isZeroLength(parts[i]);
+        total += parts[i]->getDuration();
     }
-    m_states.assign(m_actions.size(), PartState::Idle);
+    m_lastDuration = parts.empty() ? 0.f : parts.back()->getDuration();
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
-Sequence* Sequence::clone() const { return Sequence::create(cloneParts(m_actions)); }
+double Sequence::endOfLast() const {
+    const std::size_t n = m_parts.size();
+    return n == 0 ? 0.0 : static_cast<double>(m_parts[n - 1].start) + m_lastDuration;
+}
+
+Sequence* Sequence::clone() const { return Sequence::create(cloneParts(m_parts)); }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> parts;
-    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
+    for (std::size_t i = m_parts.size(); i-- > 0;) {
+        FiniteTimeAction* r = m_parts[i].action->reverse();
         if (!r) return nullptr;
         parts.push_back(r);
     }
@@ -535,27 +545,29 @@ Sequence* Sequence::reverse() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    std::fill(m_states.begin(), m_states.end(), PartState::Idle);
+    for (Part& p : m_parts) p.state = PartState::Idle;
 }
 
 void Sequence::stop() {
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        if (m_states[i] == PartState::Running && m_actions[i]->getTarget()) m_actions[i]->stop();
-        if (m_states[i] == PartState::Running) m_states[i] = PartState::Idle;
+    for (Part& p : m_parts) {
+        if (p.state == PartState::Running && p.action->getTarget()) p.action->stop();
+        if (p.state == PartState::Running) p.state = PartState::Idle;
     }
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     Node* const target = m_target;
-    const std::size_t n = m_actions.size();
+    const std::size_t n = m_parts.size();
     if (!target || n == 0) return;
-    // Part boundaries as laid out in init: start_i, start_i + d_i.
-    auto startOf = [this](std::size_t i) { return static_cast<double>(m_starts[i]); };
-    auto endOf = [this, n, &startOf](std::size_t i) {
-        return i + 1 < n ? static_cast<double>(m_starts[i + 1]) : startOf(i) + m_actions[i]->getDuration();
+    Part* const parts = m_parts.begin();
+    // Part boundaries as laid out in init: start_i, start_i + d_i. Everything
+    // a step decides on lies in the slots; only the part it runs is touched.
+    const double total = endOfLast();
+    auto startOf = [parts](std::size_t i) { return static_cast<double>(parts[i].start); };
+    auto endOf = [parts, n, total](std::size_t i) {
+        return i + 1 < n ? static_cast<double>(parts[i + 1].start) : total;
     };
-    const double total = endOf(n - 1);
     const double local = static_cast<double>(t) * total;
     const bool overshoot = t > 1.f;
 
@@ -564,38 +576,37 @@ void Sequence::update(float t) {
     // start at time 0 are never ahead (before 0 they extrapolate).
     for (std::size_t i = n; i-- > 1;) {
         if (startOf(i) <= 0.0 || local + kTol >= startOf(i)) break;
-        FiniteTimeAction* a = m_actions[i];
-        if (m_states[i] == PartState::Idle || isZeroLength(a)) continue;
-        if (m_states[i] == PartState::Finished) a->setTarget(target);
-        m_states[i] = PartState::Running;
-        a->update(0.f);
+        Part& p = parts[i];
+        if (p.state == PartState::Idle || p.zeroLength) continue;
+        if (p.state == PartState::Finished) p.action->setTarget(target);
+        p.state = PartState::Running;
+        p.action->update(0.f);
         if (!m_target) return;
     }
 
     for (std::size_t i = 0; i < n; ++i) {
-        FiniteTimeAction* a = m_actions[i];
         const double s = startOf(i);
         const double e = endOf(i);
         const bool last = i + 1 == n;
         if (s > 0.0 && local + kTol < s) break;  // not reached yet
-        const bool zero = isZeroLength(a);
-        const bool past = zero || (local + kTol >= e && !(last && overshoot));
+        FiniteTimeAction* a = parts[i].action;
+        const bool past = parts[i].zeroLength || (local + kTol >= e && !(last && overshoot));
 
-        if (m_states[i] == PartState::Finished) {
+        if (parts[i].state == PartState::Finished) {
             if (past) continue;
             a->setTarget(target);  // rewound into a finished part
-            m_states[i] = PartState::Running;
+            parts[i].state = PartState::Running;
         }
-        if (m_states[i] == PartState::Idle) {
+        if (parts[i].state == PartState::Idle) {
             a->startWithTarget(target);
-            m_states[i] = PartState::Running;
+            parts[i].state = PartState::Running;
             if (!m_target) return;
         }
         if (past) {
             a->update(1.f);
             if (!m_target) return;
             if (a->getTarget()) a->stop();
-            m_states[i] = PartState::Finished;
+            parts[i].state = PartState::Finished;
             continue;
         }
         float frac = static_cast<float>((local - s) / (e - s));
@@ -613,27 +624,29 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     return create(std::vector<FiniteTimeAction*>{one, two});
 }
-Spawn::~Spawn() { releaseParts(m_actions); }
+Spawn::~Spawn() { releaseParts(m_parts); }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    releaseParts(m_actions);
-    m_actions = retainParts(actions);
+    releaseParts(m_parts);
+    const std::vector<FiniteTimeAction*> parts = retainParts(actions);
+    m_parts.reset(parts.size());
     float longest = 0.f;
-    for (FiniteTimeAction* a : m_actions) longest = std::max(longest, a->getDuration());
-    m_running.assign(m_actions.size(), 0);
-    m_finished.assign(m_actions.size(), 0);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        m_parts[i].action = parts[i];
+        longest = std::max(longest, parts[i]->getDuration());
+    }
     return ActionInterval::initWithDuration(longest);
 }
 
-Spawn* Spawn::clone() const { return Spawn::create(cloneParts(m_actions)); }
+Spawn* Spawn::clone() const { return Spawn::create(cloneParts(m_parts)); }
 
 Spawn* Spawn::reverse() const {
     // A shorter part ran at the start, so its reverse runs at the end.
     std::vector<FiniteTimeAction*> parts;
-    for (FiniteTimeAction* a : m_actions) {
-        FiniteTimeAction* r = a->reverse();
+    for (const Part& p : m_parts) {
+        FiniteTimeAction* r = p.action->reverse();
         if (!r) return nullptr;
-        const float lead = m_duration - a->getDuration();
+        const float lead = m_duration - p.action->getDuration();
         if (lead > 0.f) r = Sequence::createWithTwoActions(DelayTime::create(lead), r);
         parts.push_back(r);
     }
@@ -642,19 +655,21 @@ Spawn* Spawn::reverse() const {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    std::fill(m_running.begin(), m_running.end(), 0);
-    std::fill(m_finished.begin(), m_finished.end(), 0);
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        m_actions[i]->startWithTarget(target);
-        m_running[i] = 1;
+    for (Part& p : m_parts) {
+        p.running = false;
+        p.finished = false;
+    }
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        m_parts[i].action->startWithTarget(target);
+        m_parts[i].running = true;
         if (!m_target) return;
     }
 }
 
 void Spawn::stop() {
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        if (m_running[i] && m_actions[i]->getTarget()) m_actions[i]->stop();
-        m_running[i] = 0;
+    for (Part& p : m_parts) {
+        if (p.running && p.action->getTarget()) p.action->stop();
+        p.running = false;
     }
     ActionInterval::stop();
 }
@@ -664,9 +679,10 @@ void Spawn::update(float t) {
     if (!target) return;
     const double total = m_duration;
     const double local = static_cast<double>(t) * total;
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        if (!m_running[i] && !m_finished[i]) continue;  // never started (stopped early)
-        FiniteTimeAction* a = m_actions[i];
+    Part* const parts = m_parts.begin();
+    for (std::size_t i = 0, n = m_parts.size(); i < n; ++i) {
+        if (!parts[i].running && !parts[i].finished) continue;  // never started (stopped early)
+        FiniteTimeAction* a = parts[i].action;
         const float d = a->getDuration();
         const bool zero = isZeroLength(a);
         const bool longest = d == m_duration;
@@ -683,18 +699,18 @@ void Spawn::update(float t) {
             past = local + kTol >= d;
             frac = std::min(static_cast<float>(local / d), kBelowOne);
         }
-        if (m_finished[i]) {
+        if (parts[i].finished) {
             if (past) continue;
             a->setTarget(target);
-            m_finished[i] = 0;
-            m_running[i] = 1;
+            parts[i].finished = false;
+            parts[i].running = true;
         }
         a->update(past ? 1.f : frac);
         if (!m_target) return;
         if (past) {
             if (a->getTarget()) a->stop();
-            m_running[i] = 0;
-            m_finished[i] = 1;
+            parts[i].running = false;
+            parts[i].finished = true;
         }
     }
 }
@@ -904,33 +920,44 @@ void TargetedAction::update(float t) {
 // --- hints -------------------------------------------------------------------------
 
 namespace {
-// Parts live behind the composite's lists: the lists at level 0, the parts'
-// objects at level 1, their own parts below.
-void prefetchPartList(const PoolVector<FiniteTimeAction*>& parts, int level) {
-    if (level == 0) {
-        prefetchObject(parts.data(), parts.size() * sizeof(FiniteTimeAction*));
-        return;
-    }
-    for (const FiniteTimeAction* a : parts) {
-        if (level == 1) prefetchObject(a, 128);
-        else a->prefetchParts(level - 2);
-    }
+// A composite's slots live in the composite unless the list is long; a long
+// list's block is one level further down.
+template <typename Slots>
+const void* spilledBlock(const Slots& parts, std::size_t inlineCount) {
+    return parts.size() > inlineCount ? static_cast<const void*>(parts.begin()) : nullptr;
 }
 }  // namespace
 
 void Sequence::prefetchParts(int level) const {
-    if (level == 0) {
-        prefetchObject(m_starts.data());
-        prefetchObject(m_states.data());
+    if (m_parts.empty()) return;
+    // A long list's block first, then everything one level later.
+    if (const void* block = spilledBlock(m_parts, kInlineParts)) {
+        if (level == 0) {
+            prefetchObject(block, m_parts.size() * sizeof(Part));
+            return;
+        }
+        --level;
     }
-    prefetchPartList(m_actions, level);
+    // Only the part the next step runs: the first one not finished (all
+    // finished: the next round starts with the first).
+    std::size_t current = 0;
+    while (current < m_parts.size() && m_parts[current].state == PartState::Finished) ++current;
+    if (current == m_parts.size()) current = 0;
+    detail::prefetchInner(m_parts[current].action, level);
 }
 void Spawn::prefetchParts(int level) const {
-    if (level == 0) {
-        prefetchObject(m_running.data());
-        prefetchObject(m_finished.data());
+    if (m_parts.empty()) return;
+    if (const void* block = spilledBlock(m_parts, kInlineParts)) {
+        if (level == 0) {
+            prefetchObject(block, m_parts.size() * sizeof(Part));
+            return;
+        }
+        --level;
     }
-    prefetchPartList(m_actions, level);
+    // Every part a step updates: those still running (or rewindable).
+    for (const Part& p : m_parts) {
+        if (p.running || p.finished) detail::prefetchInner(p.action, level);
+    }
 }
 void Repeat::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
 void RepeatForever::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }

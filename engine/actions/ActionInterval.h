@@ -9,8 +9,10 @@
 // BezierTo, ScaleTo, RotateTo, FadeTo, TintTo) end exactly on their target
 // value.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -340,6 +342,83 @@ std::vector<FiniteTimeAction*> actionList(FiniteTimeAction* first, More... more)
     return parts;
 }
 
+// A composite's parts, each with what the composite keeps about it while it
+// runs. Up to kInline of them lie in the composite itself, beside the timing
+// its step reads, so that stepping a short composite brings in no other
+// memory than the part it runs; a longer list takes one block from the
+// small-object pool. Slot is a plain struct whose member `action` is the part.
+template <typename Slot, std::size_t kInline>
+class PartSlots {
+    static_assert(std::is_trivially_copyable<Slot>::value && std::is_trivially_destructible<Slot>::value,
+                  "slots are plain data");
+
+public:
+    PartSlots() : m_heap(nullptr) {}
+    ~PartSlots() { reset(0); }
+    PartSlots(const PartSlots&) = delete;
+    PartSlots& operator=(const PartSlots&) = delete;
+
+    // n value-initialised slots in place of the current ones.
+    void reset(std::size_t n) {
+        if (m_size > kInline) SmallObjectPool::deallocateObject(m_heap, m_size * sizeof(Slot));
+        m_size = 0;
+        Slot* slots = m_inline;
+        if (n > kInline) {
+            m_heap = static_cast<Slot*>(SmallObjectPool::allocateObject(n * sizeof(Slot)));
+            slots = m_heap;
+        }
+        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(slots + i)) Slot{};
+        m_size = static_cast<std::uint32_t>(n);
+    }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Slot* begin() { return m_size > kInline ? m_heap : m_inline; }
+    Slot* end() { return begin() + m_size; }
+    const Slot* begin() const { return m_size > kInline ? m_heap : m_inline; }
+    const Slot* end() const { return begin() + m_size; }
+    Slot& operator[](std::size_t i) { return begin()[i]; }
+    const Slot& operator[](std::size_t i) const { return begin()[i]; }
+
+private:
+    std::uint32_t m_size = 0;
+    union {
+        Slot m_inline[kInline];
+        Slot* m_heap;
+    };
+};
+
+// The parts of a composite as a list of actions, in order.
+template <typename Slot>
+class PartList {
+public:
+    class iterator {
+    public:
+        explicit iterator(const Slot* at) : m_at(at) {}
+        FiniteTimeAction* operator*() const { return m_at->action; }
+        iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return m_at == o.m_at; }
+        bool operator!=(const iterator& o) const { return m_at != o.m_at; }
+
+    private:
+        const Slot* m_at;
+    };
+    PartList(const Slot* first, std::size_t count) : m_first(first), m_count(count) {}
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    FiniteTimeAction* operator[](std::size_t i) const { return m_first[i].action; }
+    FiniteTimeAction* front() const { return m_first[0].action; }
+    FiniteTimeAction* back() const { return m_first[m_count - 1].action; }
+    iterator begin() const { return iterator(m_first); }
+    iterator end() const { return iterator(m_first + m_count); }
+
+private:
+    const Slot* m_first;
+    std::size_t m_count;
+};
+
 }  // namespace detail
 
 // Runs its parts one after the other. The duration is the sum of the parts';
@@ -370,13 +449,22 @@ public:
     void update(float t) override;
     void prefetchParts(int level) const override;
 
-    const PoolVector<FiniteTimeAction*>& getActions() const { return m_actions; }
+    enum class PartState : uint8_t { Idle, Running, Finished };
+    struct Part {
+        FiniteTimeAction* action;  // retained
+        float start;               // where it begins on the sequence's time line
+        PartState state;
+        bool zeroLength;           // ends where it begins
+    };
+    detail::PartList<Part> getActions() const { return {m_parts.begin(), m_parts.size()}; }
 
 protected:
-    enum class PartState : uint8_t { Idle, Running, Finished };
-    PoolVector<FiniteTimeAction*> m_actions;
-    PoolVector<float> m_starts;
-    PoolVector<PartState> m_states;
+    static constexpr std::size_t kInlineParts = 3;
+    // Where the last part ends is its start plus this, summed exactly; kept
+    // here so that a step reads no part but the one it runs.
+    float m_lastDuration = 0.f;
+    detail::PartSlots<Part, kInlineParts> m_parts;
+    double endOfLast() const;
 };
 
 // Runs its parts together. The duration is the longest part's; a shorter
@@ -400,12 +488,16 @@ public:
     void update(float t) override;
     void prefetchParts(int level) const override;
 
-    const PoolVector<FiniteTimeAction*>& getActions() const { return m_actions; }
+    struct Part {
+        FiniteTimeAction* action;  // retained
+        bool running;              // started and not yet stopped
+        bool finished;             // got update(1)
+    };
+    detail::PartList<Part> getActions() const { return {m_parts.begin(), m_parts.size()}; }
 
 protected:
-    PoolVector<FiniteTimeAction*> m_actions;
-    PoolVector<uint8_t> m_running;  // started and not yet stopped
-    PoolVector<uint8_t> m_finished; // got update(1)
+    static constexpr std::size_t kInlineParts = 3;
+    detail::PartSlots<Part, kInlineParts> m_parts;
 };
 
 // Runs an action `times` times in a row; the duration is times x the inner

@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <utility>
@@ -305,23 +306,24 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 }
 
 namespace {
-// How far ahead of the entry being stepped each level of its memory is asked
-// for: the entry, then its action and target, then the action's parts level
-// by level. Each stage reads only what an earlier stage fetched, and the
-// gap between stages (a few entries, some hundred nanoseconds of stepping)
-// covers a fetch from main memory.
-constexpr std::size_t kStageGap = 4;
-constexpr int kPartLevels = 3;
-constexpr std::size_t kActionAhead = (kPartLevels + 1) * kStageGap;
-constexpr std::size_t kEntryAhead = kActionAhead + kStageGap;
+std::size_t envOr(const char* name, std::size_t fallback) {
+    const char* v = std::getenv(name);
+    return v ? static_cast<std::size_t>(std::atoi(v)) : fallback;
+}
+std::size_t kStageGap = envOr("AM_GAP", 4);
+int kPartLevels = static_cast<int>(envOr("AM_LEVELS", 3));
+std::size_t kActionBytes = envOr("AM_ACTION", 128);
+std::size_t kNodeBytes = envOr("AM_NODE", sizeof(Node));
+std::size_t kActionAhead = (kPartLevels + 1) * kStageGap;
+std::size_t kEntryAhead = kActionAhead + kStageGap;
 
 void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t i, std::size_t count) {
     if (i + kEntryAhead < count) prefetchObject(order[i + kEntryAhead].get(), sizeof(Entry));
     if (i + kActionAhead < count) {
         const Entry* e = order[i + kActionAhead].get();
         if (e->alive) {
-            prefetchObject(e->action, 2 * kCacheLine);
-            prefetchObject(e->target, sizeof(Node));
+            prefetchObject(e->action, kActionBytes);
+            prefetchObject(e->target, kNodeBytes);
         }
     }
     for (int level = 0; level < kPartLevels; ++level) {
@@ -332,6 +334,9 @@ void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t
     }
 }
 }  // namespace
+namespace detail {
+std::size_t g_stepBytes = envOr("AM_PART", 128);
+}
 
 void ActionManager::prefetchTargetState(const Node* target, int level) const {
     const TargetRecord* rec = m_impl->findRecord(target);

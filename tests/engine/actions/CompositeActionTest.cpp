@@ -168,6 +168,65 @@ TEST_F(ActionTest, SpawnReverseKeepsEachPartsTiming) {
     EXPECT_TRUE(node->getPosition().fuzzyEquals(Vec2::ZERO, 1e-4f));
 }
 
+// Short lists live in the composite, long ones in a block of their own: both
+// must run, restart, stop and copy alike, whatever the length.
+TEST_F(ActionTest, SequencesAndSpawnsOfEveryLengthRunAlike) {
+    for (int n : {1, 2, 3, 4, 7}) {
+        SCOPED_TRACE(n);
+        // Made afresh for each use: a frame lets go of what nothing runs.
+        auto walk = [n] {
+            std::vector<FiniteTimeAction*> steps;
+            for (int i = 0; i < n; ++i) steps.push_back(MoveBy::create(0.25f, Vec2(10, 0)));
+            return Sequence::create(steps);
+        };
+        ASSERT_EQ(walk()->getActions().size(), static_cast<std::size_t>(n));
+        EXPECT_FLOAT_EQ(walk()->getDuration(), 0.25f * static_cast<float>(n));
+
+        // Each part in its own quarter, the second round where the first ended.
+        Node* walker = addNode();
+        walker->runAction(RepeatForever::create(walk()->clone()));
+        stepFrames(1, 0.125f);
+        for (int k = 1; k <= 4 * n; ++k) {
+            stepFrames(1, 0.125f);
+            EXPECT_NEAR(walker->getPositionX(), 5.f * static_cast<float>(k), 1e-3f) << "frame " << k;
+        }
+        walker->stopAllActions();
+
+        // Reversed it walks back; stopped halfway it leaves the node there.
+        Node* back = addNode();
+        Sequence* there = walk();
+        back->runAction(Sequence::create(there, there->reverse(), nullptr));
+        EXPECT_EQ(framesUntilIdle(back, 0.25f), 2 * n + 1);
+        EXPECT_NEAR(back->getPositionX(), 0.f, 1e-3f);
+        Node* stopped = addNode();
+        stopped->runAction(walk());
+        stepFrames(1 + n, 0.125f);
+        stopped->stopAllActions();
+        stepFrames(2, 0.125f);
+        EXPECT_NEAR(stopped->getPositionX(), 5.f * static_cast<float>(n), 1e-3f);
+
+        // A spawn of staggered parts: each starts and stops once, in turn.
+        std::vector<Log> logs(static_cast<std::size_t>(n));
+        std::vector<FiniteTimeAction*> rises;
+        for (int i = 0; i < n; ++i) {
+            rises.push_back(Sequence::create(DelayTime::create(0.25f * static_cast<float>(i)),
+                                             RecordingAction::create(0.25f, &logs[static_cast<std::size_t>(i)]),
+                                             nullptr));
+        }
+        Node* riser = addNode();
+        riser->runAction(Spawn::create(rises));
+        EXPECT_EQ(framesUntilIdle(riser, 0.25f), n + 1);
+        for (int i = 0; i < n; ++i) {
+            const Log& log = logs[static_cast<std::size_t>(i)];
+            EXPECT_EQ(log.starts, 1);
+            EXPECT_EQ(log.stops, 1);
+            ASSERT_EQ(log.updates.size(), 2u) << "part " << i;
+            EXPECT_NEAR(log.updates.front(), 0.f, 1e-6f) << "part " << i;
+            EXPECT_EQ(log.updates.back(), 1.f) << "part " << i;
+        }
+    }
+}
+
 // --- Repeat ----------------------------------------------------------------------------
 
 TEST_F(ActionTest, RepeatRestartsEachRoundWithoutDrift) {

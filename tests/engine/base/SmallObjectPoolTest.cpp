@@ -334,7 +334,9 @@ TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoo
     scene->addChild(node);
     stepFrames(1);
     const Pool::ThreadCounts before = Pool::threadCounts();
-    node->runAction(Sequence::create(MoveBy::create(1.f, Vec2(10, 0)), MoveBy::create(1.f, Vec2(-10, 0)), nullptr));
+    // Long enough that the sequence keeps its parts in the pool, not in itself.
+    node->runAction(Sequence::create(MoveBy::create(1.f, Vec2(10, 0)), MoveBy::create(1.f, Vec2(-10, 0)),
+                                     MoveBy::create(1.f, Vec2(0, 10)), MoveBy::create(1.f, Vec2(0, -10)), nullptr));
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](Touch*, Event*) { return false; };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -345,7 +347,7 @@ TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoo
     const Pool::ThreadCounts after = Pool::threadCounts();
     if (Pool::kServesPooledTypes) {
         // The entry, the target record and its list, the sequence's part
-        // lists, the node's listener record and its list.
+        // block, the node's listener record and its list.
         EXPECT_GE(during.allocations - before.allocations, 6u);
         // Everything taken for the node, and for its removal, is given back.
         EXPECT_EQ(after.deallocations - before.deallocations, after.allocations - before.allocations);
