@@ -174,13 +174,16 @@ protected:
 
 namespace detail {
 // How much of an action object a pass asks for without knowing its type:
-// the bytes a step of the engine's actions reads, from the object's start.
-extern std::size_t g_stepBytes;
+// an interval's header and the 48 bytes behind it, which hold a plain
+// action's own values or a composite's first part slots. Objects lie one
+// after the other as they were made, so a few bytes more of a smaller
+// action mostly reach into what its step reads next anyway.
+constexpr std::size_t kStepBytes = 112;
 // The hint of a composite with one inner action: its object at level 0,
 // the inner action's own parts further down.
 inline void prefetchInner(const Action* inner, int level) {
     if (!inner) return;
-    if (level == 0) prefetchObject(inner, g_stepBytes);
+    if (level == 0) prefetchObject(inner, kStepBytes);
     else inner->prefetchParts(level - 1);
 }
 }  // namespace detail

@@ -522,13 +522,8 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         p.zeroLength = isZeroLength(parts[i]);
         total += parts[i]->getDuration();
     }
-    m_lastDuration = parts.empty() ? 0.f : parts.back()->getDuration();
+    m_parts.extra = parts.empty() ? 0.f : parts.back()->getDuration();
     return ActionInterval::initWithDuration(static_cast<float>(total));
-}
-
-double Sequence::endOfLast() const {
-    const std::size_t n = m_parts.size();
-    return n == 0 ? 0.0 : static_cast<double>(m_parts[n - 1].start) + m_lastDuration;
 }
 
 Sequence* Sequence::clone() const { return Sequence::create(cloneParts(m_parts)); }

@@ -347,7 +347,8 @@ std::vector<FiniteTimeAction*> actionList(FiniteTimeAction* first, More... more)
 // its step reads, so that stepping a short composite brings in no other
 // memory than the part it runs; a longer list takes one block from the
 // small-object pool. Slot is a plain struct whose member `action` is the part.
-template <typename Slot, std::size_t kInline>
+// `extra` is a word of the owner's, kept in the room before the slots.
+template <typename Slot, std::size_t kInline, typename Extra = std::uint32_t>
 class PartSlots {
     static_assert(std::is_trivially_copyable<Slot>::value && std::is_trivially_destructible<Slot>::value,
                   "slots are plain data");
@@ -378,6 +379,8 @@ public:
     const Slot* end() const { return begin() + m_size; }
     Slot& operator[](std::size_t i) { return begin()[i]; }
     const Slot& operator[](std::size_t i) const { return begin()[i]; }
+
+    Extra extra{};
 
 private:
     std::uint32_t m_size = 0;
@@ -460,11 +463,14 @@ public:
 
 protected:
     static constexpr std::size_t kInlineParts = 3;
-    // Where the last part ends is its start plus this, summed exactly; kept
-    // here so that a step reads no part but the one it runs.
-    float m_lastDuration = 0.f;
-    detail::PartSlots<Part, kInlineParts> m_parts;
-    double endOfLast() const;
+    // The slots' extra word is the last part's duration: where the last part
+    // ends is its start plus that, summed exactly, and a step then reads no
+    // part but the one it runs.
+    detail::PartSlots<Part, kInlineParts, float> m_parts;
+    double endOfLast() const {
+        const std::size_t n = m_parts.size();
+        return n == 0 ? 0.0 : static_cast<double>(m_parts[n - 1].start) + m_parts.extra;
+    }
 };
 
 // Runs its parts together. The duration is the longest part's; a shorter

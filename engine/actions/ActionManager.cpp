@@ -1,7 +1,6 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <utility>
@@ -306,24 +305,25 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 }
 
 namespace {
-std::size_t envOr(const char* name, std::size_t fallback) {
-    const char* v = std::getenv(name);
-    return v ? static_cast<std::size_t>(std::atoi(v)) : fallback;
-}
-std::size_t kStageGap = envOr("AM_GAP", 4);
-int kPartLevels = static_cast<int>(envOr("AM_LEVELS", 3));
-std::size_t kActionBytes = envOr("AM_ACTION", 128);
-std::size_t kNodeBytes = envOr("AM_NODE", sizeof(Node));
-std::size_t kActionAhead = (kPartLevels + 1) * kStageGap;
-std::size_t kEntryAhead = kActionAhead + kStageGap;
+// How far ahead of the entry being stepped each level of its memory is asked
+// for: the entry, then its action and target, then the action's parts level
+// by level. Each stage reads only pointers that an earlier stage fetched, and
+// the gap between stages (eight entries, several hundred nanoseconds of
+// stepping) outlasts a fetch from main memory even while other work keeps
+// the memory busy, so a stage's own loads hit.
+constexpr std::size_t kStageGap = 8;
+constexpr int kPartLevels = 3;
+constexpr std::size_t kActionAhead = (kPartLevels + 1) * kStageGap;
+constexpr std::size_t kEntryAhead = kActionAhead + kStageGap;
 
-void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t i, std::size_t count) {
+void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t i, std::size_t count,
+                   std::size_t targetBytes) {
     if (i + kEntryAhead < count) prefetchObject(order[i + kEntryAhead].get(), sizeof(Entry));
     if (i + kActionAhead < count) {
         const Entry* e = order[i + kActionAhead].get();
         if (e->alive) {
-            prefetchObject(e->action, kActionBytes);
-            prefetchObject(e->target, kNodeBytes);
+            prefetchObject(e->action, detail::kStepBytes);
+            prefetchObject(e->target, targetBytes);
         }
     }
     for (int level = 0; level < kPartLevels; ++level) {
@@ -334,8 +334,18 @@ void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t
     }
 }
 }  // namespace
-namespace detail {
-std::size_t g_stepBytes = envOr("AM_PART", 128);
+
+// What a step reads of its target: the count and flags in the node's first
+// line and the position, rotation and scale the actions set, which Node
+// keeps together at its front. Less than Node::kHotBytes, whose tail (the
+// transform, the size) only the visit and the touch read.
+std::size_t ActionManager::targetStepBytes(const Node* n) {
+    const char* at = reinterpret_cast<const char*>(n);
+    const char* end = std::max({reinterpret_cast<const char*>(&n->m_position + 1),
+                                reinterpret_cast<const char*>(&n->m_rotation + 1),
+                                reinterpret_cast<const char*>(&n->m_scaleY + 1),
+                                reinterpret_cast<const char*>(&n->m_transformDirty + 1)});
+    return static_cast<std::size_t>(end - at);
 }
 
 void ActionManager::prefetchTargetState(const Node* target, int level) const {
@@ -362,8 +372,9 @@ void ActionManager::update(float dt) {
     ++impl.updateDepth;
     // Entries added during this pass lie past `count` and wait for the next.
     const std::size_t count = impl.order.size();
+    const std::size_t targetBytes = count > 0 ? targetStepBytes(impl.order[0]->target) : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        prefetchAhead(impl.order, i, count);
+        prefetchAhead(impl.order, i, count, targetBytes);
         Entry* e = impl.order[i].get();
         if (!e->alive || e->paused) continue;
         Action* action = e->action;

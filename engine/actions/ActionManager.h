@@ -75,6 +75,8 @@ private:
     // The node's handle to its record here (see Node::ServiceHandle).
     static void* recordOf(const Node* target, std::uint64_t manager);
     static void setRecord(const Node* target, std::uint64_t manager, void* record);
+    // How many bytes from a node's start a step of its actions reads.
+    static std::size_t targetStepBytes(const Node* target);
     Impl* m_impl;
 };
 
