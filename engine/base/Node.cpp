@@ -29,13 +29,25 @@ std::vector<Node*>& snapshotStack() {
     return stack;
 }
 
+// How far ahead a pass over a node's children asks for the next ones: the
+// children themselves, then what each service keeps for them.
+constexpr std::size_t kSnapshotAhead = 16;
+constexpr std::size_t kChildAhead = 8;
+constexpr std::size_t kStateAhead = 4;
+
 class ChildSnapshot {
 public:
     explicit ChildSnapshot(const std::vector<Node*>& children)
         : m_begin(snapshotStack().size()), m_end(m_begin + children.size()) {
         std::vector<Node*>& stack = snapshotStack();
         stack.insert(stack.end(), children.begin(), children.end());
-        for (Node* n : children) n->retain();
+        // The first touch of each child in this pass: its life-cycle lines
+        // come in here, so the pass that follows finds them in the cache.
+        const std::size_t n = children.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kSnapshotAhead < n) prefetchObject(children[i + kSnapshotAhead], Node::kLifeCycleBytes);
+            children[i]->retain();
+        }
     }
     ~ChildSnapshot() {
         // Read by index: a release may destroy a node whose destructor takes
@@ -54,26 +66,36 @@ private:
     std::size_t m_end;
 };
 
-// A life-cycle pass over a wide node (a board of pieces) reaches each child
-// and the records the services keep for it, all in different places in
-// memory: asking for them a few children ahead overlaps their fetches.
-constexpr std::size_t kChildAhead = 8;
-constexpr std::size_t kStateAhead = 4;
-}  // namespace
+// What a life-cycle pass reads beyond each child's life-cycle lines, so that
+// it asks for nothing else: a prefetched line nobody reads costs the same
+// memory traffic as a miss.
+enum class PassReads {
+    kNothingMore,    // the transition's start: the child's own hooks only
+    kServiceState,   // exit and cleanup: each service's record and entries
+    kServiceRecord,  // destruction: what is left of the records, the name
+};
 
-namespace {
-// The child kChildAhead places on is asked for, then what each service
-// keeps for the one kStateAhead on (its record), then what that leads to, a
-// level a place nearer each time.
+// A pass over a wide node (a board of pieces) reaches each child and the
+// records the services keep for it, all in different places in memory:
+// asking for them a few children ahead overlaps their fetches. The child
+// kChildAhead places on is asked for, then what each service keeps for the
+// one kStateAhead on (its record), then what that leads to, a level a place
+// nearer each time.
 template <typename Children>
-void prefetchChildren(const Children& children, std::size_t i) {
+void prefetchChildren(const Children& children, std::size_t i, PassReads reads) {
     const std::size_t n = children.size();
-    if (i + kChildAhead < n) prefetchObject(children[i + kChildAhead], sizeof(Node));
+    if (i + kChildAhead < n) {
+        const Node* ahead = children[i + kChildAhead];
+        prefetchObject(ahead, Node::kLifeCycleBytes);
+        if (reads == PassReads::kServiceRecord) prefetchObject(&ahead->getName(), sizeof(void*));
+    }
+    if (reads == PassReads::kNothingMore) return;
     Director* director = Director::getInstance();
     const ActionManager* actions = director->getActionManager();
     const EventDispatcher* listeners = director->getEventDispatcher();
     const Scheduler* scheduler = director->getScheduler();
-    for (int level = 0; level < static_cast<int>(kStateAhead); ++level) {
+    const int levels = reads == PassReads::kServiceRecord ? 1 : static_cast<int>(kStateAhead);
+    for (int level = 0; level < levels; ++level) {
         const std::size_t at = i + kStateAhead - static_cast<std::size_t>(level);
         if (at >= n) continue;
         const Node* child = children[at];
@@ -81,6 +103,20 @@ void prefetchChildren(const Children& children, std::size_t i) {
         if (listeners && level < EventDispatcher::kTargetStateLevels) listeners->prefetchTargetState(child, level);
         if (scheduler && level < Scheduler::kTargetStateLevels) scheduler->prefetchTargetState(child, level);
     }
+}
+
+// The children's sort works on their keys copied into a flat array (one read
+// of each child, then no node is touched until the order is known), in a
+// buffer kept for the next sort.
+struct ChildKey {
+    std::int64_t z;
+    std::uint64_t then;  // among equal z: the position, or the order of arrival
+    Node* node;
+};
+
+std::vector<ChildKey>& sortKeys() {
+    thread_local std::vector<ChildKey> keys;
+    return keys;
 }
 }  // namespace
 
@@ -101,7 +137,7 @@ std::uint64_t Node::newServiceId() {
 
 Node::~Node() {
     for (std::size_t i = 0; i < m_children.size(); ++i) {
-        prefetchChildren(m_children, i);
+        prefetchChildren(m_children, i, PassReads::kServiceRecord);
         Node* child = m_children[i];
         child->m_parent = nullptr;
         child->release();
@@ -200,11 +236,24 @@ const std::vector<Node*>& Node::getChildren() const {
 
 void Node::sortChildrenIfNeeded() const {
     if (!m_childrenDirty) return;
-    std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
-        if (a->m_localZOrder != b->m_localZOrder) return a->m_localZOrder < b->m_localZOrder;
-        return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
+    // Children keep their order of arrival among equal z (a new child comes
+    // last, a removal keeps the rest in order, a sort keeps it), so the
+    // position stands for it and the sort reads only each child's z. A
+    // reorder gives a child a new arrival where it stands: then the arrival
+    // itself is read.
+    std::vector<ChildKey>& keys = sortKeys();
+    const std::size_t n = m_children.size();
+    keys.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kSnapshotAhead < n) prefetchObject(m_children[i + kSnapshotAhead], Node::kLifeCycleBytes);
+        Node* child = m_children[i];
+        keys[i] = ChildKey{child->m_localZOrder, m_arrivalOrderBroken ? child->m_orderOfArrival : i, child};
+    }
+    std::sort(keys.begin(), keys.end(),
+              [](const ChildKey& a, const ChildKey& b) { return a.z != b.z ? a.z < b.z : a.then < b.then; });
+    for (std::size_t i = 0; i < n; ++i) m_children[i] = keys[i].node;
     m_childrenDirty = false;
+    m_arrivalOrderBroken = false;
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -273,6 +322,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = ++g_orderOfArrival;
     m_childrenDirty = true;
+    m_arrivalOrderBroken = true;
     ++g_graphChanges;
 }
 
@@ -495,7 +545,7 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExitTransitionDidStart() {
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        prefetchChildren(snapshot, i);
+        prefetchChildren(snapshot, i, PassReads::kNothingMore);
         Node* child = snapshot[i];
         if (child->m_parent == this) child->onExitTransitionDidStart();
     }
@@ -507,7 +557,7 @@ void Node::onExit() {
     m_running = false;
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        prefetchChildren(snapshot, i);
+        prefetchChildren(snapshot, i, PassReads::kServiceState);
         Node* child = snapshot[i];
         if (child->m_parent == this && child->m_running) child->onExit();
     }
@@ -519,7 +569,7 @@ void Node::cleanup() {
     if (EventDispatcher* d = getEventDispatcher()) d->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        prefetchChildren(snapshot, i);
+        prefetchChildren(snapshot, i, PassReads::kServiceState);
         Node* child = snapshot[i];
         if (child->m_parent == this) child->cleanup();
     }

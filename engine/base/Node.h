@@ -292,6 +292,9 @@ protected:
     bool m_cascadeColor = false;
     int m_tag = INVALID_TAG;
     std::uint64_t m_orderOfArrival = 0;  // only the children's sort reads it
+    // A child was given a new arrival where it stands, so its position among
+    // equal z no longer tells its arrival (see sortChildrenIfNeeded).
+    mutable bool m_arrivalOrderBroken = false;
     std::string m_name;
     void* m_userData = nullptr;
 
@@ -300,6 +303,9 @@ public:
     // read (the members above the cold ones): a pass that prefetches a node
     // asks for prefetchObject(node, Node::kHotBytes), not the whole object.
     static constexpr std::size_t kHotBytes = 144;
+    // The part of kHotBytes that the life-cycle passes (enter, exit, cleanup,
+    // destruction) read: the hierarchy, the flags and the services' handles.
+    static constexpr std::size_t kLifeCycleBytes = 92;
 };
 
 }  // namespace engine

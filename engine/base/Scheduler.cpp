@@ -34,34 +34,41 @@ void forgetId(std::uint64_t id) {
 }
 }  // namespace
 
+// One cache line, which is what the pass reads of an entry: the target is
+// kept here (not only in the record) so the pass asks for the target without
+// reading the record.
 struct Scheduler::UpdateEntry : PoolAllocated {
     TargetRecord* record = nullptr;  // valid while not removed
-    UpdateBucket* bucket = nullptr;  // once in a bucket
-    std::size_t pos = 0;             // in the bucket
+    const void* target = nullptr;    // what the callback works on, for the pass's prefetch
+    std::size_t pos = 0;             // in its priority's bucket
     ccSchedulerFunc fn;
     int priority = 0;
     bool paused = false;   // mirrors the target's state
     bool pending = false;  // added during a pass, not in a bucket yet
     bool removed = false;
+    bool nodeTarget = false;
 };
 
+// Pausing and removal read the first cache line only: the flags, the
+// callback (swapped out on removal) and the key's pointer (all its
+// destructor reads). The rest is what a firing reads. With the common
+// standard library a timer is 128 bytes, so the pool hands it out on a line
+// boundary.
 struct Scheduler::Timer : PoolAllocated {
+    ccSchedulerFunc fn;                  // keyed timers
     TargetRecord* record = nullptr;      // valid while not removed
     std::size_t pos = 0;                 // in m_timers
-    Ref* ref = nullptr;                  // selector timers
-    SEL_SCHEDULE selector = nullptr;     // null for keyed timers
-    std::string key;                     // keyed timers
-    ccSchedulerFunc fn;                  // keyed timers
-    float interval = 0.f;
-    float delay = 0.f;
-    unsigned int repeat = 0;
-    unsigned int timesFired = 0;
-    double elapsed = 0.0;
-    bool inDelay = false;
-    bool firstPass = true;  // counts as elapsed 0 (the one time base)
     bool paused = false;    // mirrors the target's state
     bool pending = false;   // added during a pass, not in m_timers yet
     bool removed = false;
+    bool firstPass = true;  // counts as elapsed 0 (the one time base)
+    float interval = 0.f;
+    std::string key;                     // keyed timers
+    double elapsed = 0.0;
+    float delay = 0.f;                   // while above 0, the first firing waits for it
+    unsigned int firesLeft = 0;          // after the next one; kRepeatForever: no end
+    SEL_SCHEDULE selector = nullptr;     // null for keyed timers
+    Ref* ref = nullptr;                  // selector timers
 
     bool matches(SEL_SCHEDULE sel, const std::string* k) const {
         if (k) return selector == nullptr && key == *k;
@@ -199,26 +206,26 @@ Scheduler::TargetRecord& Scheduler::recordFor(const Target& target) {
     auto record = std::make_unique<TargetRecord>();
     TargetRecord* r = record.get();
     if (const Node* node = target.m_node) {
-        r->node = node;
         Node::ServiceHandle& handle = node->m_schedulerHandle;
         if (handle.owner == 0 || handle.owner == m_id || !isLive(handle.owner)) {
             handle.set(m_id, r);
+            r->target = node;
             r->inHandle = true;
         }
     }
     if (!r->inHandle) {
-        r->address = target.m_address;
+        r->target = target.m_address;
         ++m_addressLookups;
-        m_byAddress.emplace(r->address, r);
+        m_byAddress.emplace(r->target, r);
     }
     if (m_freeRecordSlots.empty()) {
-        r->slot = m_records.size();
+        r->slot = static_cast<std::uint32_t>(m_records.size());
         m_records.push_back(std::move(record));
         // Room for every slot to come free, so that a teardown never grows
         // (and frees) the list of free slots.
         m_freeRecordSlots.reserve(m_records.capacity());
     } else {
-        r->slot = m_freeRecordSlots.back();
+        r->slot = static_cast<std::uint32_t>(m_freeRecordSlots.back());
         m_freeRecordSlots.pop_back();
         m_records[r->slot] = std::move(record);
     }
@@ -228,10 +235,10 @@ Scheduler::TargetRecord& Scheduler::recordFor(const Target& target) {
 
 void Scheduler::eraseRecord(TargetRecord* record) {
     if (record->inHandle) {
-        record->node->m_schedulerHandle.set(m_id, nullptr);
+        static_cast<const Node*>(record->target)->m_schedulerHandle.set(m_id, nullptr);
     } else {
         ++m_addressLookups;
-        m_byAddress.erase(record->address);
+        m_byAddress.erase(record->target);
     }
     const std::size_t slot = record->slot;
     m_records[slot].reset();
@@ -267,7 +274,7 @@ ccSchedulerFunc Scheduler::retire(UpdateEntry* entry) {
         return doomed;
     }
     doomed.swap(entry->fn);
-    entry->bucket->take(entry);  // the entry goes here, its callback with the caller
+    bucketOf(entry).take(entry);  // the entry goes here, its callback with the caller
     return doomed;
 }
 
@@ -288,12 +295,17 @@ ccSchedulerFunc Scheduler::retire(Timer* timer) {
 
 // --- updates -------------------------------------------------------------
 
+Scheduler::UpdateBucket& Scheduler::bucketOf(const UpdateEntry* entry) {
+    // A handful of priorities at most: the map costs less than a pointer in
+    // every entry, which keeps an entry to the one line the pass reads.
+    return m_updates.find(entry->priority)->second;
+}
+
 void Scheduler::appendUpdate(std::unique_ptr<UpdateEntry> entry) {
     // Scheduling order is append order: an entry scheduled later never goes
     // before one of its priority scheduled earlier.
     UpdateBucket& bucket = m_updates[entry->priority];
     entry->pending = false;
-    entry->bucket = &bucket;
     bucket.push(std::move(entry));
 }
 
@@ -315,6 +327,8 @@ void Scheduler::scheduleUpdateFunction(Target target, ccSchedulerFunc fn, int pr
     }
     auto entry = std::make_unique<UpdateEntry>();
     entry->record = &record;
+    entry->target = record.target;
+    entry->nodeTarget = target.m_node != nullptr;
     entry->fn = std::move(fn);
     entry->priority = priority;
     entry->paused = record.paused;
@@ -363,8 +377,7 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, const Target& target, flo
     timer->record = &record;
     timer->interval = interval;
     timer->delay = delay;
-    timer->repeat = repeat;
-    timer->inDelay = delay > 0.f;
+    timer->firesLeft = repeat;
     timer->paused = record.paused;
     record.timers.push_back(timer.get());
     ++m_liveTimers;
@@ -510,6 +523,11 @@ std::size_t Scheduler::getNumberOfTimers() const { return m_liveTimers; }
 
 void Scheduler::prefetchTargetState(const Node* node, int level) const {
     const Node::ServiceHandle& handle = node->m_schedulerHandle;
+    static_assert(sizeof(TargetRecord) <= kCacheLine, "a record is one cache line");
+    static_assert(sizeof(ccSchedulerFunc) != 32 || sizeof(UpdateEntry) <= kCacheLine,
+                  "an update entry is one cache line");
+    static_assert(sizeof(ccSchedulerFunc) != 32 || sizeof(std::string) != 32 || sizeof(Timer) == 2 * kCacheLine,
+                  "a timer is two cache lines, what pausing and removal read in the first");
     const TargetRecord* record = static_cast<const TargetRecord*>(handle.get(m_id));
     if (!record) return;
     if (level == 0) {
@@ -517,32 +535,32 @@ void Scheduler::prefetchTargetState(const Node* node, int level) const {
         return;
     }
     prefetchObject(record->update, sizeof(UpdateEntry));
-    for (std::size_t i = 0; i < record->timers.size(); ++i) prefetchObject(record->timers[i], sizeof(Timer));
+    for (std::size_t i = 0; i < record->timers.size(); ++i) prefetchObject(record->timers[i], kCacheLine);
 }
 
 namespace {
 // A pass calls every update's target in turn, each entry and target lying
-// anywhere in memory: the entry kEntryAhead places on is asked for, then
-// the record and target of nearer ones, so each stage finds what the one
-// before fetched.
-constexpr std::size_t kEntryAhead = 12;
-constexpr std::size_t kRecordAhead = 8;
+// anywhere in memory: the entry kEntryAhead places on is asked for, then the
+// target of a nearer one, so each stage finds what the one before fetched.
+constexpr std::size_t kEntryAhead = 8;
 constexpr std::size_t kTargetAhead = 4;
-// What a target's update reads: a node and the few members a subclass adds.
-constexpr std::size_t kTargetBytes = sizeof(Node) + kCacheLine;
 }  // namespace
 
 void Scheduler::prefetchUpdates(const UpdateBucket& bucket, std::size_t i) {
     if (i + kEntryAhead < bucket.end()) prefetchObject(bucket.at(i + kEntryAhead), sizeof(UpdateEntry));
-    if (i + kRecordAhead < bucket.end()) {
-        const UpdateEntry* e = bucket.at(i + kRecordAhead);
-        if (e && !e->removed) prefetchObject(e->record, sizeof(TargetRecord));
-    }
     if (i + kTargetAhead < bucket.end()) {
         const UpdateEntry* e = bucket.at(i + kTargetAhead);
         if (e && !e->removed) {
-            const TargetRecord* r = e->record;
-            prefetchObject(r->node ? static_cast<const void*>(r->node) : r->address, kTargetBytes);
+            // A node's update is a virtual call (the class pointer, in the
+            // node's first line) that works on what the node's class adds
+            // (the first line past Node). Other targets: their first lines.
+            const char* target = static_cast<const char*>(e->target);
+            if (e->nodeTarget) {
+                prefetchObject(target, sizeof(void*));
+                prefetchObject(target + sizeof(Node), sizeof(void*));
+            } else {
+                prefetchObject(target, 2 * kCacheLine);
+            }
         }
     }
 }
@@ -571,17 +589,14 @@ void Scheduler::update(float dt) {
             t->firstPass = false;
         else
             t->elapsed += dt;
-        bool due;
-        if (t->inDelay)
-            due = t->elapsed + kTimeEpsilon >= t->delay;
-        else
-            due = t->elapsed + kTimeEpsilon >= t->interval;
+        const bool due = t->elapsed + kTimeEpsilon >= (t->delay > 0.f ? t->delay : t->interval);
         if (!due) continue;
         const float passed = static_cast<float>(t->elapsed);
         t->elapsed = 0.0;
-        t->inDelay = false;
-        ++t->timesFired;
-        if (t->repeat != kRepeatForever && t->timesFired > t->repeat) {
+        t->delay = 0.f;
+        const bool last = t->firesLeft == 0;
+        if (t->firesLeft != kRepeatForever && !last) --t->firesLeft;
+        if (last) {
             // Gone before its last call, so the callback can schedule the same
             // key or selector afresh.
             TargetRecord* record = t->record;
@@ -608,7 +623,7 @@ void Scheduler::update(float dt) {
     };
     for (UpdateEntry* e : m_updatesRetired) {
         collect(e);
-        e->bucket->take(e);
+        bucketOf(e).take(e);
     }
     m_updatesRetired.clear();
     for (Timer* t : m_timersRetired) {

@@ -189,13 +189,15 @@ private:
     public:
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
-        Timer* operator[](std::size_t i) const { return i < kInline ? m_inline[i] : m_more[i - kInline]; }
+        Timer* operator[](std::size_t i) const { return i < kInline ? m_inline[i] : (*m_more)[i - kInline]; }
         Timer* back() const { return (*this)[m_size - 1]; }
         void push_back(Timer* timer) {
-            if (m_size < kInline)
+            if (m_size < kInline) {
                 m_inline[m_size] = timer;
-            else
-                m_more.push_back(timer);
+            } else {
+                if (!m_more) m_more.reset(new PoolVector<Timer*>());
+                m_more->push_back(timer);
+            }
             ++m_size;
         }
         // The last one takes its place.
@@ -206,8 +208,8 @@ private:
                 if (i < kInline)
                     m_inline[i] = last;
                 else
-                    m_more[i - kInline] = last;
-                if (--m_size >= kInline) m_more.pop_back();
+                    (*m_more)[i - kInline] = last;
+                if (--m_size >= kInline) m_more->pop_back();
                 return;
             }
         }
@@ -215,20 +217,24 @@ private:
     private:
         static constexpr std::size_t kInline = 3;
         Timer* m_inline[kInline] = {};
-        PoolVector<Timer*> m_more;
-        std::size_t m_size = 0;
+        // The rest, for the rare target with more; kept apart so that the
+        // record stays one cache line.
+        std::unique_ptr<PoolVector<Timer*>> m_more;
+        std::uint32_t m_size = 0;
     };
     // Everything the scheduler holds for one target, so that every call
     // about a target costs one step to it and a walk over that target's own
-    // few entries, whatever the number of targets.
+    // few entries, whatever the number of targets. One cache line: pausing,
+    // resuming and unscheduling a node read it in every life-cycle pass.
     struct TargetRecord : PoolAllocated {
-        const Node* node = nullptr;      // node targets
-        const void* address = nullptr;  // the key in m_byAddress, unless inHandle
-        bool inHandle = false;          // reached through the node's handle
-        bool paused = false;
-        std::size_t slot = 0;           // in m_records
+        // The node when inHandle (reached through its handle), otherwise
+        // the key in m_byAddress.
+        const void* target = nullptr;
         UpdateEntry* update = nullptr;  // live, in a bucket or added during a pass
         TimerRefs timers;               // live
+        std::uint32_t slot = 0;         // in m_records
+        bool inHandle = false;
+        bool paused = false;
     };
     // Entries in scheduling order (new ones always come last), each knowing
     // its position, so a removal empties its slot in O(1). Holes at either
@@ -264,6 +270,7 @@ private:
     using UpdateBucket = SlotList<UpdateEntry>;  // one priority's updates
     static void prefetchUpdates(const UpdateBucket& bucket, std::size_t i);
 
+    UpdateBucket& bucketOf(const UpdateEntry* entry);
     TargetRecord* findRecord(const Target& target) const;
     TargetRecord& recordFor(const Target& target);
     void eraseRecord(TargetRecord* record);

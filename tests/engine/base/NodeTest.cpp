@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,53 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
     EXPECT_EQ(names(root), (std::vector<std::string>{"b", "e", "c", "f", "a", "d"}));
     root->getChildByName("d")->setLocalZOrder(-2);
     EXPECT_EQ(names(root), (std::vector<std::string>{"d", "b", "e", "c", "f", "a"}));
+}
+
+// The sort takes a child's position among equal z for its order of arrival
+// until a reorder breaks that; any mix of adds, removals, reorders and sorts
+// must still give (z, then arrival) order, checked against a plain model.
+TEST_F(NodeTest, ChildrenKeepZThenArrivalOrderThroughAnyMixOfChanges) {
+    struct Kept {
+        Node* node;
+        int z;
+        int arrival;
+    };
+    std::mt19937 random(12345);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Node* root = Node::create();
+    std::vector<Kept> model;
+    int arrivals = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const int op = pick(10);
+        if (op < 4 || model.empty()) {
+            Node* child = Node::create();
+            const int z = pick(5) - 2;
+            root->addChild(child, z);
+            model.push_back({child, z, ++arrivals});
+        } else if (op < 6) {
+            const auto at = static_cast<std::size_t>(pick(static_cast<int>(model.size())));
+            root->removeChild(model[at].node);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (op < 8) {
+            Kept& k = model[static_cast<std::size_t>(pick(static_cast<int>(model.size())))];
+            k.z = op == 6 ? k.z : pick(5) - 2;  // the same z sends it behind its equals
+            k.arrival = ++arrivals;
+            if (pick(2) == 0)
+                root->reorderChild(k.node, k.z);
+            else
+                k.node->setLocalZOrder(k.z);
+        } else if (op == 8 && pick(20) == 0) {
+            root->removeAllChildren();
+            model.clear();
+        }
+        if (pick(3) != 0) continue;  // several changes may come between two sorts
+        std::vector<Kept> expected = model;
+        std::sort(expected.begin(), expected.end(),
+                  [](const Kept& a, const Kept& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
+        std::vector<Node*> want;
+        for (const Kept& k : expected) want.push_back(k.node);
+        ASSERT_EQ(root->getChildren(), want) << "after step " << step;
+    }
 }
 
 TEST_F(NodeTest, LookupsByTagAndName) {
@@ -428,6 +476,14 @@ public:
                 span("contentSize", m_contentSize), span("scaleX", m_scaleX),
                 span("scaleY", m_scaleY),         span("rotation", m_rotation)};
     }
+    // What the life-cycle passes read, a prefix of the hot span.
+    std::vector<Span> lifeCycle() const {
+        return {span("localZOrder", m_localZOrder), span("parent", m_parent),
+                span("children", m_children), span("running", m_running),
+                span("paused", m_paused), span("childrenDirty", m_childrenDirty),
+                span("transitionFinished", m_transitionFinished), span("schedulerHandle", m_schedulerHandle),
+                span("actionHandle", m_actionHandle), span("listenerHandle", m_listenerHandle)};
+    }
     std::vector<Span> cold() const {
         return {span("name", m_name),   span("tag", m_tag),         span("userData", m_userData),
                 span("color", m_color), span("skewX", m_skewX),     span("orderOfArrival", m_orderOfArrival)};
@@ -446,6 +502,9 @@ TEST(NodeLayoutTest, WhatThePassesReadLiesWithinTheHotBytes) {
     EXPECT_EQ(hotEnd, Node::kHotBytes);
     for (const LayoutProbe::Span& s : probe.cold())
         EXPECT_GE(s.begin, Node::kHotBytes) << s.member << " lies at [" << s.begin << ", " << s.end << ")";
+    for (const LayoutProbe::Span& s : probe.lifeCycle())
+        EXPECT_LE(s.end, Node::kLifeCycleBytes) << s.member << " lies at [" << s.begin << ", " << s.end << ")";
+    EXPECT_LE(Node::kLifeCycleBytes, Node::kHotBytes);
     EXPECT_EQ(LayoutProbe::handleSize(), 12u);
 }
 
