@@ -13,6 +13,61 @@ namespace engine {
 
 namespace {
 
+// A short list of pointers that keeps up to N of them in itself and the rest
+// in one block from the small-object pool. Most targets run one or two
+// actions at a time, so their record holds its entries without a list of
+// its own, and a pass that pauses or stops a node reads one line less.
+template <typename T, std::size_t N>
+class InlineList {
+public:
+    InlineList() : m_data(m_inline) {}
+    ~InlineList() { freeBlock(); }
+    InlineList(const InlineList& other) : InlineList() {
+        for (T v : other) push_back(v);
+    }
+    InlineList& operator=(const InlineList&) = delete;
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    T* begin() { return m_data; }
+    T* end() { return m_data + m_size; }
+    const T* begin() const { return m_data; }
+    const T* end() const { return m_data + m_size; }
+    T operator[](std::size_t i) const { return m_data[i]; }
+    void push_back(T v) {
+        if (m_size == m_capacity) grow();
+        m_data[m_size++] = v;
+    }
+    // Removes v, keeping the order of the others.
+    void erase(T v) {
+        T* at = std::find(begin(), end(), v);
+        if (at == end()) return;
+        std::copy(at + 1, end(), at);
+        --m_size;
+    }
+    void clear() { m_size = 0; }
+
+private:
+    void grow() {
+        const std::size_t capacity = static_cast<std::size_t>(m_capacity) * 2;
+        T* block = static_cast<T*>(SmallObjectPool::allocateObject(capacity * sizeof(T)));
+        std::copy(begin(), end(), block);
+        freeBlock();
+        m_data = block;
+        m_capacity = static_cast<std::uint32_t>(capacity);
+    }
+    void freeBlock() {
+        if (m_data != m_inline) SmallObjectPool::deallocateObject(m_data, m_capacity * sizeof(T));
+        m_data = m_inline;
+        m_capacity = N;
+    }
+
+    T* m_data;
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = N;
+    T m_inline[N];
+};
+
 struct TargetRecord;
 
 struct Entry : PoolAllocated {
@@ -27,10 +82,14 @@ struct Entry : PoolAllocated {
 
 struct TargetRecord : PoolAllocated {
     Node* target = nullptr;
-    std::size_t index = 0;  // in Impl::targets
+    std::uint32_t index = 0;  // in Impl::targets
     bool paused = false;
-    PoolVector<Entry*> entries;  // alive entries, in add order
+    InlineList<Entry*, 2> entries;  // alive entries, in add order
 };
+
+// Actions taken out of the manager, to be stopped and released once its
+// bookkeeping is consistent again.
+using RemovedActions = InlineList<Action*, 4>;
 
 }  // namespace
 
@@ -62,7 +121,7 @@ struct ActionManager::Impl {
         auto rec = std::make_unique<TargetRecord>();
         rec->target = target;
         rec->paused = paused;
-        rec->index = targets.size();
+        rec->index = static_cast<std::uint32_t>(targets.size());
         ActionManager::setRecord(target, id, rec.get());
         targets.push_back(std::move(rec));
         return *targets.back();
@@ -72,7 +131,7 @@ struct ActionManager::Impl {
         const std::size_t at = rec->index;
         if (at + 1 != targets.size()) {
             targets[at] = std::move(targets.back());
-            targets[at]->index = at;
+            targets[at]->index = static_cast<std::uint32_t>(at);
         }
         targets.pop_back();
     }
@@ -94,10 +153,7 @@ struct ActionManager::Impl {
         ++deadCount;
         --liveCount;
         if (findEntry(e->action) == e) setEntry(e->action, nullptr);
-        if (TargetRecord* rec = e->record) {
-            auto& list = rec->entries;
-            list.erase(std::remove(list.begin(), list.end(), e), list.end());
-        }
+        if (TargetRecord* rec = e->record) rec->entries.erase(e);
         e->record = nullptr;
         Action* a = e->action;
         e->action = nullptr;
@@ -119,7 +175,7 @@ struct ActionManager::Impl {
 namespace {
 
 // Stops (when still attached) and releases actions taken out of the manager.
-void finishRemoved(std::vector<Action*>& removed, bool callStop) {
+void finishRemoved(RemovedActions& removed, bool callStop) {
     for (Action* a : removed) {
         if (callStop && a->getTarget()) a->stop();
         a->release();
@@ -189,7 +245,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<Action*> removed;
+    RemovedActions removed;
     for (auto& e : m_impl->order) {
         if (e->alive) removed.push_back(m_impl->detach(e.get()));
     }
@@ -205,14 +261,12 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
     TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
-    PoolVector<Entry*> entries = std::move(rec->entries);
-    m_impl->eraseRecord(rec);
-    std::vector<Action*> removed;
-    removed.reserve(entries.size());
-    for (Entry* e : entries) {
-        e->record = nullptr;
+    RemovedActions removed;
+    for (Entry* e : rec->entries) {
+        e->record = nullptr;  // the record goes as a whole
         removed.push_back(m_impl->detach(e));
     }
+    m_impl->eraseRecord(rec);
     m_impl->compactIfIdle(false);
     finishRemoved(removed, true);
 }
@@ -222,7 +276,8 @@ void ActionManager::removeAction(Action* action) {
     Entry* e = m_impl->findEntry(action);
     if (!e) return;
     const Node* target = e->target;
-    std::vector<Action*> removed{m_impl->detach(e)};
+    RemovedActions removed;
+    removed.push_back(m_impl->detach(e));
     m_impl->dropRecordIfUnused(target);
     m_impl->compactIfIdle(false);
     finishRemoved(removed, true);
@@ -244,8 +299,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (!target || tag == Action::INVALID_TAG) return;
     TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
-    std::vector<Action*> removed;
-    PoolVector<Entry*> entries = rec->entries;
+    RemovedActions removed;
+    const InlineList<Entry*, 2> entries = rec->entries;
     for (Entry* e : entries) {
         if (e->action->getTag() == tag) removed.push_back(m_impl->detach(e));
     }
@@ -351,19 +406,22 @@ std::size_t ActionManager::targetStepBytes(const Node* n) {
 void ActionManager::prefetchTargetState(const Node* target, int level) const {
     const TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
-    if (level == 0) {
-        prefetchObject(rec, sizeof(TargetRecord));
-        return;
-    }
-    if (level == 1) {
-        prefetchObject(rec->entries.data(), rec->entries.size() * sizeof(Entry*));
-        return;
-    }
-    for (const Entry* e : rec->entries) {
-        if (level == 2)
-            prefetchObject(e, sizeof(Entry));
-        else if (e->alive)
-            prefetchObject(e->action, 2 * kCacheLine);
+    switch (level) {
+        case 0: prefetchObject(rec, sizeof(TargetRecord)); return;
+        case 1:
+            for (const Entry* e : rec->entries) prefetchObject(e, sizeof(Entry));
+            return;
+        default:
+            // A running target's next step in a life-cycle pass is its
+            // pause, which reads the record and the entries only; a paused
+            // one's is its cleanup, which stops and releases the actions.
+            if (!rec->paused) return;
+            for (const Entry* e : rec->entries) {
+                if (!e->alive) continue;
+                if (level == 2) prefetchObject(e->action, detail::kStepBytes);
+                else e->action->prefetchParts(0);
+            }
+            return;
     }
 }
 

@@ -63,8 +63,9 @@ public:
     void update(float dt);
 
     // A hint for a life-cycle pass over many nodes: asks for what this
-    // manager keeps for target, `level` steps down (0: its record, 1: the
-    // record's list, 2: its entries, 3: their actions). A pass calls the
+    // manager keeps for target, `level` steps down (0: its record, 1: its
+    // entries, 2: their actions, 3: the actions' parts; the last two only
+    // for a paused target, whose next step is its cleanup). A pass calls the
     // deeper levels for nearer nodes, so each finds the one above fetched.
     // Changes nothing.
     void prefetchTargetState(const Node* target, int level) const;

@@ -426,6 +426,31 @@ TEST_F(ActionTest, RemovingEverythingInsideACallbackIsSafe) {
     EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
 }
 
+// A node keeps its first actions in its record and more in a list of their
+// own; stopping all of them from one of their own callbacks, in the middle
+// of the pass, stops each once and lets go of all, whichever way they lie.
+TEST_F(ActionTest, StoppingManyActionsOfANodeFromTheirOwnCallbackStopsEachOnce) {
+    for (int n : {1, 2, 5}) {
+        SCOPED_TRACE(n);
+        Node* node = addNode();
+        std::vector<Log> logs(static_cast<std::size_t>(n));
+        for (Log& log : logs) node->runAction(RecordingAction::create(1.f, &log));
+        node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([node] { node->stopAllActions(); }),
+                                         nullptr));
+        for (Log& log : logs) node->runAction(RecordingAction::create(1.f, &log));  // stepped after the call
+        stepFrames(3, 0.05f);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        for (const Log& log : logs) {
+            EXPECT_EQ(log.starts, 2);
+            EXPECT_EQ(log.stops, 2);
+            EXPECT_EQ(log.destroyed, 2);
+            EXPECT_EQ(log.updates.size(), 5u);  // three frames of the first, two of the second
+        }
+        stepFrames(1, 0.05f);
+        for (const Log& log : logs) EXPECT_EQ(log.updates.size(), 5u);
+    }
+}
+
 // A frame's pass fetches entries well ahead of the one it steps; a
 // callback that destroys nodes further on, and adds so many actions that
 // the manager's list grows, leaves nothing stale for it to read or step.

@@ -337,6 +337,9 @@ TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoo
     // Long enough that the sequence keeps its parts in the pool, not in itself.
     node->runAction(Sequence::create(MoveBy::create(1.f, Vec2(10, 0)), MoveBy::create(1.f, Vec2(-10, 0)),
                                      MoveBy::create(1.f, Vec2(0, 10)), MoveBy::create(1.f, Vec2(0, -10)), nullptr));
+    // And more actions than the node's record keeps in itself.
+    node->runAction(RotateBy::create(1.f, 90.f));
+    node->runAction(ScaleTo::create(1.f, 2.f));
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](Touch*, Event*) { return false; };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -346,7 +349,7 @@ TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoo
     stepFrames(1);
     const Pool::ThreadCounts after = Pool::threadCounts();
     if (Pool::kServesPooledTypes) {
-        // The entry, the target record and its list, the sequence's part
+        // The entries, the target record and its list, the sequence's part
         // block, the node's listener record and its list.
         EXPECT_GE(during.allocations - before.allocations, 6u);
         // Everything taken for the node, and for its removal, is given back.
