@@ -473,17 +473,18 @@ TEST_F(EventDispatcherTest, AClaimerRemovedBeforeTheEndIsNeitherCalledNorRead) {
     struct Case {
         const char* name;
         When when;
+        bool destroysNode;
         std::function<void(Node* node, EventListenerTouchOneByOne* l)> removal;
     };
     const std::vector<Case> cases = {
-        {"listener removed", When::Between,
+        {"listener removed", When::Between, false,
          [&](Node*, EventListenerTouchOneByOne* l) { dispatcher()->removeEventListener(l); }},
-        {"node destroyed", When::Between, [](Node* n, EventListenerTouchOneByOne*) { n->removeFromParent(); }},
-        {"listener removed mid-move", When::ByTheClaimerInFront,
+        {"node destroyed", When::Between, true, [](Node* n, EventListenerTouchOneByOne*) { n->removeFromParent(); }},
+        {"listener removed mid-move", When::ByTheClaimerInFront, false,
          [&](Node*, EventListenerTouchOneByOne* l) { dispatcher()->removeEventListener(l); }},
-        {"node destroyed mid-move", When::ByTheClaimerInFront,
+        {"node destroyed mid-move", When::ByTheClaimerInFront, true,
          [](Node* n, EventListenerTouchOneByOne*) { n->removeFromParent(); }},
-        {"removed and registered again", When::Between,
+        {"removed and registered again", When::Between, false,
          [&](Node* n, EventListenerTouchOneByOne* l) {
              l->retain();
              dispatcher()->removeEventListener(l);
@@ -517,7 +518,7 @@ TEST_F(EventDispatcherTest, AClaimerRemovedBeforeTheEndIsNeitherCalledNorRead) {
         touchUp(Vec2(2, 2));
         EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "front moved", "front ended"}));
         frontNode->removeFromParent();
-        if (backNode->getParent()) backNode->removeFromParent();
+        if (!c.destroysNode) backNode->removeFromParent();
     }
 }
 
