@@ -13,6 +13,8 @@
 namespace engine {
 
 struct EventListenerList {
+    explicit EventListenerList(EventDispatcher* dispatcher) : owner(dispatcher) {}
+    EventDispatcher* const owner;
     // Registered listeners of one ID in registration order, each retained,
     // each at its slot; a removed one leaves a hole (null) until the list is
     // compacted, so removal costs O(1).
@@ -83,21 +85,6 @@ void rankSceneVisitOrder(std::unordered_map<const Node*, std::size_t>& rank, std
     }
 }
 
-const EventListener::ListenerID& idForType(EventListener::Type type) {
-    static const EventListener::ListenerID mouse = "__mouse", focus = "__focus", controller = "__game_controller",
-                                           none;
-    switch (type) {
-        case EventListener::Type::TOUCH_ONE_BY_ONE: return EventListenerTouchOneByOne::LISTENER_ID;
-        case EventListener::Type::TOUCH_ALL_AT_ONCE: return EventListenerTouchAllAtOnce::LISTENER_ID;
-        case EventListener::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
-        case EventListener::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
-        case EventListener::Type::MOUSE: return mouse;
-        case EventListener::Type::FOCUS: return focus;
-        case EventListener::Type::GAME_CONTROLLER: return controller;
-        default: return none;
-    }
-}
-
 // Keeps the dispatch depth balanced even if a listener throws.
 struct DepthGuard {
     int& depth;
@@ -137,14 +124,14 @@ EventDispatcher::ListenerList* EventDispatcher::listFor(const EventListener::Lis
     if (it != m_lists.end()) return it->second.get();
     if (!create) return nullptr;
     auto& slot = m_lists[id];
-    slot = std::make_unique<ListenerList>();
+    slot = std::make_unique<ListenerList>(this);
     return slot.get();
 }
 
 EventDispatcher::ListenerList* EventDispatcher::listOfType(EventListener::Type type, bool create) {
     const auto at = static_cast<std::size_t>(type);
     if (at >= m_typeLists.size()) m_typeLists.resize(at + 1, nullptr);
-    if (!m_typeLists[at]) m_typeLists[at] = listFor(idForType(type), create);
+    if (!m_typeLists[at]) m_typeLists[at] = listFor(EventListener::idOfType(type), create);
     return m_typeLists[at];
 }
 
@@ -543,8 +530,21 @@ EventDispatcher::TouchClaims* EventDispatcher::claimsOf(const Touch* touch) {
     return nullptr;
 }
 
+bool EventDispatcher::hasClaimed(const EventListenerTouchOneByOne* listener, const Touch* touch) const {
+    if (listener->m_listenerDetails.claims == 0) return false;
+    for (const TouchClaims& c : m_touchClaims)
+        if (c.touch == touch) return std::find(c.claimers.begin(), c.claimers.end(), listener) != c.claimers.end();
+    return false;
+}
+
+// The claims are the dispatcher's: a listener in no list has none.
+bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
+    const EventListenerList* list = m_listenerDetails.list;
+    return list && list->owner->hasClaimed(this, touch);
+}
+
 void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch) {
-    listener->m_claimed.push_back(touch);
+    ++listener->m_listenerDetails.claims;
     TouchClaims* claims = claimsOf(touch);
     if (!claims) claims = claimsOf(nullptr);
     if (!claims) {
@@ -558,10 +558,7 @@ void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch) 
 void EventDispatcher::endClaims(const Touch* touch) {
     TouchClaims* claims = claimsOf(touch);
     if (!claims) return;
-    for (EventListenerTouchOneByOne* l : claims->claimers) {
-        auto& mine = l->m_claimed;
-        mine.erase(std::remove(mine.begin(), mine.end(), touch), mine.end());
-    }
+    for (EventListenerTouchOneByOne* l : claims->claimers) --l->m_listenerDetails.claims;
     claims->claimers.clear();
     claims->touch = nullptr;
 }
@@ -573,14 +570,13 @@ void EventDispatcher::endClaimsIfEnding(const EventTouch* event) {
 }
 
 void EventDispatcher::forgetClaims(EventListenerTouchOneByOne* listener) {
-    for (const Touch* touch : listener->m_claimed) {
-        TouchClaims* claims = claimsOf(touch);
-        if (!claims) continue;
-        auto& claimers = claims->claimers;
-        claimers.erase(std::remove(claimers.begin(), claimers.end(), listener), claimers.end());
-        if (claimers.empty()) claims->touch = nullptr;
+    if (listener->m_listenerDetails.claims == 0) return;
+    for (TouchClaims& c : m_touchClaims) {
+        if (!c.touch) continue;
+        c.claimers.erase(std::remove(c.claimers.begin(), c.claimers.end(), listener), c.claimers.end());
+        if (c.claimers.empty()) c.touch = nullptr;
     }
-    listener->m_claimed.clear();
+    listener->m_listenerDetails.claims = 0;
 }
 
 // --- touch dispatch ----------------------------------------------------------------------
@@ -650,7 +646,7 @@ bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& r
                 if (!isDeliverable(l) || !l->onTouchBegan) continue;
                 event->setCurrentTarget(l->m_node);
                 const bool claimed = l->onTouchBegan(touch, event);
-                if (claimed && l->m_registered && !l->hasClaimed(touch)) claim(l, touch);
+                if (claimed && l->m_registered && !hasClaimed(l, touch)) claim(l, touch);
                 if (claimed && l->m_swallow) {
                     swallow(touch);
                     break;

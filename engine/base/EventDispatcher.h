@@ -100,6 +100,7 @@ public:
 
 private:
     friend struct EventListenerList;
+    friend class EventListenerTouchOneByOne;
     using ListenerList = EventListenerList;
     // Listeners of one ID in delivery order, shared so that a dispatch keeps
     // its own while the cache is rebuilt under it.
@@ -147,6 +148,7 @@ private:
         std::vector<EventListenerTouchOneByOne*> claimers;
     };
     TouchClaims* claimsOf(const Touch* touch);
+    bool hasClaimed(const EventListenerTouchOneByOne* listener, const Touch* touch) const;
     void claim(EventListenerTouchOneByOne* listener, Touch* touch);
     void endClaims(const Touch* touch);
     void endClaimsIfEnding(const EventTouch* event);

@@ -1,12 +1,32 @@
 #include "engine/base/EventListener.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace engine {
 
 // The base holds only what a walk over every listener reads; the rest is
 // each type's own Details member.
 static_assert(sizeof(EventListener) <= 32, "a touch listener's first callback must share the first line");
+static_assert(sizeof(EventListenerTouchOneByOne) <= 3 * kCacheLine, "a touch listener fills three lines");
+
+const EventListener::ListenerID& EventListener::idOfType(Type type) {
+    static const ListenerID mouse = "__mouse", focus = "__focus", controller = "__game_controller", none;
+    switch (type) {
+        case Type::TOUCH_ONE_BY_ONE: return EventListenerTouchOneByOne::LISTENER_ID;
+        case Type::TOUCH_ALL_AT_ONCE: return EventListenerTouchAllAtOnce::LISTENER_ID;
+        case Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
+        case Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
+        case Type::MOUSE: return mouse;
+        case Type::FOCUS: return focus;
+        case Type::GAME_CONTROLLER: return controller;
+        default: return none;
+    }
+}
+
+const EventListener::ListenerID& EventListener::getListenerID() const {
+    if (getType() == Type::CUSTOM) return static_cast<const EventListenerCustom*>(this)->m_eventName;
+    return idOfType(getType());
+}
 
 namespace {
 template <typename T, typename... Args>
@@ -22,7 +42,7 @@ const EventListener::ListenerID EventListenerTouchOneByOne::LISTENER_ID = "__tou
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return makeListener<EventListenerTouchOneByOne>(); }
 
 bool EventListenerTouchOneByOne::init() {
-    EventListener::init(Type::TOUCH_ONE_BY_ONE, LISTENER_ID);
+    EventListener::init(Type::TOUCH_ONE_BY_ONE);
     return true;
 }
 
@@ -42,9 +62,6 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
     return l;
 }
 
-bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
-    return std::find(m_claimed.begin(), m_claimed.end(), touch) != m_claimed.end();
-}
 
 // --- all at once ------------------------------------------------------------------
 
@@ -53,7 +70,7 @@ const EventListener::ListenerID EventListenerTouchAllAtOnce::LISTENER_ID = "__to
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return makeListener<EventListenerTouchAllAtOnce>(); }
 
 bool EventListenerTouchAllAtOnce::init() {
-    EventListener::init(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID);
+    EventListener::init(Type::TOUCH_ALL_AT_ONCE);
     return true;
 }
 
@@ -78,7 +95,7 @@ const EventListener::ListenerID EventListenerKeyboard::LISTENER_ID = "__keyboard
 EventListenerKeyboard* EventListenerKeyboard::create() { return makeListener<EventListenerKeyboard>(); }
 
 bool EventListenerKeyboard::init() {
-    EventListener::init(Type::KEYBOARD, LISTENER_ID);
+    EventListener::init(Type::KEYBOARD);
     return true;
 }
 
@@ -111,7 +128,7 @@ EventListenerAcceleration* EventListenerAcceleration::create(const std::function
 
 bool EventListenerAcceleration::init(const std::function<void(Acceleration*, Event*)>& callback) {
     onAccelerationEvent = callback;
-    EventListener::init(Type::ACCELERATION, LISTENER_ID);
+    EventListener::init(Type::ACCELERATION);
     return true;
 }
 
@@ -134,7 +151,7 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
 bool EventListenerCustom::init(const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
     m_onCustomEvent = callback;
     m_eventName = eventName;
-    EventListener::init(Type::CUSTOM, m_eventName);
+    EventListener::init(Type::CUSTOM);
     return true;
 }
 

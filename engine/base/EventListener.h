@@ -46,8 +46,9 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    Type getType() const { return m_details->type; }
-    const ListenerID& getListenerID() const { return *m_details->id; }
+    Type getType() const { return static_cast<Type>(m_details->type); }
+    // A type's own ID, or a custom listener's event name.
+    const ListenerID& getListenerID() const;
     // The node of a scene-graph listener, else null.
     Node* getAssociatedNode() const { return m_node; }
     int getFixedPriority() const { return m_details->fixedPriority; }
@@ -64,15 +65,12 @@ protected:
         std::uint32_t slot = 0;             // its place in that list
         std::uint32_t rank = 0;             // its place in the latest delivery order built
         int fixedPriority = 0;
-        Type type = Type::UNKNOWN;
-        const ListenerID* id = nullptr;  // a type's own ID, or the listener's own copy of it
+        std::uint8_t type = 0;    // a Type
+        std::uint8_t claims = 0;  // live touches it claimed (one-by-one touch listeners)
     };
     explicit EventListener(Details& details) : m_details(&details) {}
-    // `id` must outlive the listener.
-    void init(Type type, const ListenerID& id) {
-        m_details->type = type;
-        m_details->id = &id;
-    }
+    void init(Type type) { m_details->type = static_cast<std::uint8_t>(type); }
+    static const ListenerID& idOfType(Type type);
     // Called for events of the listener's ID (touch listeners are called by
     // the dispatcher through their own members instead).
     virtual void onEvent(Event*) {}
@@ -89,7 +87,9 @@ private:
 
 // A touch's BEGAN walks every one-by-one listener of the scene, so the
 // object starts on a cache line of its own and the walk's reads (the flags,
-// the node, onTouchBegan) lie in its first kHotBytes.
+// the node, onTouchBegan) lie in its first kHotBytes. The whole object is
+// three lines, all of which its removal and destruction read; the claims
+// themselves are the dispatcher's.
 class alignas(kCacheLine) EventListenerTouchOneByOne : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__touch_one_by_one"
@@ -117,9 +117,8 @@ public:
 
 private:
     friend class EventDispatcher;
-    bool m_swallow = false;
-    std::vector<Touch*> m_claimed;  // the live touches it claimed
     Details m_listenerDetails;
+    bool m_swallow = false;
 };
 
 class EventListenerTouchAllAtOnce : public EventListener {
@@ -197,6 +196,7 @@ protected:
     void onEvent(Event* event) override;
 
 private:
+    friend class EventListener;  // its ID is the event name
     std::function<void(EventCustom*)> m_onCustomEvent;
     ListenerID m_eventName;
     Details m_listenerDetails;
