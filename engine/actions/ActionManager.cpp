@@ -93,9 +93,21 @@ using RemovedActions = InlineList<Action*, 4>;
 
 }  // namespace
 
+// An action being stepped. The manager's own reference keeps it alive
+// through its step, so the step writes nothing to the action's count: a
+// callback that removes it (which would release that reference) leaves the
+// release to the end of the step instead. Steps nest when a callback runs
+// a pass of its own.
+struct Stepping {
+    Action* action = nullptr;
+    Stepping* outer = nullptr;
+    bool released = false;  // the manager has let go; release when the step ends
+};
+
 struct ActionManager::Impl {
     // Every entry in add order; dead ones are dropped when no update runs.
     std::vector<std::unique_ptr<Entry>> order;
+    Stepping* stepping = nullptr;  // the innermost step under way
     std::size_t deadCount = 0;
     // Every target with actions or a pause state, in no particular order.
     std::vector<std::unique_ptr<TargetRecord>> targets;
@@ -160,6 +172,42 @@ struct ActionManager::Impl {
         return a;
     }
 
+    // Gives up the manager's reference to an action it no longer runs; while
+    // the action's step is under way, that step releases it when it ends.
+    void letGo(Action* a) {
+        for (Stepping* s = stepping; s; s = s->outer) {
+            if (s->action == a && !s->released) {
+                s->released = true;
+                return;
+            }
+        }
+        a->release();
+    }
+    // The end of a step: the release it was left, if any, goes to a step of
+    // the same action further out (the action is still in use there), or
+    // happens now.
+    void endStep(Stepping& s) {
+        stepping = s.outer;
+        if (!s.released) return;
+        for (Stepping* o = s.outer; o; o = o->outer) {
+            if (o->action == s.action && !o->released) {
+                o->released = true;
+                return;
+            }
+        }
+        s.action->release();
+    }
+
+    // Stops (when still attached) and lets go of actions taken out of the
+    // manager.
+    void finishRemoved(RemovedActions& removed) {
+        for (Action* a : removed) {
+            if (a->getTarget()) a->stop();
+            letGo(a);
+        }
+        removed.clear();
+    }
+
     void compactIfIdle(bool force) {
         if (updateDepth > 0 || deadCount == 0) return;
         // Only once the dead are half the list, so each removal costs O(1)
@@ -171,19 +219,6 @@ struct ActionManager::Impl {
         deadCount = 0;
     }
 };
-
-namespace {
-
-// Stops (when still attached) and releases actions taken out of the manager.
-void finishRemoved(RemovedActions& removed, bool callStop) {
-    for (Action* a : removed) {
-        if (callStop && a->getTarget()) a->stop();
-        a->release();
-    }
-    removed.clear();
-}
-
-}  // namespace
 
 void* ActionManager::recordOf(const Node* target, std::uint64_t manager) {
     return target->m_actionHandle.get(manager);
@@ -254,7 +289,7 @@ void ActionManager::removeAllActions() {
         if (!m_impl->targets[i]->paused) m_impl->eraseRecord(m_impl->targets[i].get());
     }
     m_impl->compactIfIdle(true);
-    finishRemoved(removed, true);
+    m_impl->finishRemoved(removed);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -268,7 +303,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     }
     m_impl->eraseRecord(rec);
     m_impl->compactIfIdle(false);
-    finishRemoved(removed, true);
+    m_impl->finishRemoved(removed);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -280,7 +315,7 @@ void ActionManager::removeAction(Action* action) {
     removed.push_back(m_impl->detach(e));
     m_impl->dropRecordIfUnused(target);
     m_impl->compactIfIdle(false);
-    finishRemoved(removed, true);
+    m_impl->finishRemoved(removed);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -306,7 +341,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     }
     m_impl->dropRecordIfUnused(target);
     m_impl->compactIfIdle(false);
-    finishRemoved(removed, true);
+    m_impl->finishRemoved(removed);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -437,21 +472,24 @@ void ActionManager::update(float dt) {
         if (!e->alive || e->paused) continue;
         Action* action = e->action;
         Node* target = e->target;
-        // Both stay alive through the step, whatever its callbacks do.
-        action->retain();
+        // Both stay alive through the step, whatever its callbacks do: the
+        // target by a reference of the step's, the action by the manager's.
         target->retain();
+        Stepping step;
+        step.action = action;
+        step.outer = impl.stepping;
+        impl.stepping = &step;
         action->step(dt);
         if (e->alive && action->isDone()) {
             action->stop();
             // stop() may have removed it already.
             if (e->alive) {
-                Action* a = impl.detach(e);
+                impl.letGo(impl.detach(e));
                 impl.dropRecordIfUnused(target);
-                a->release();
             }
         }
+        impl.endStep(step);
         target->release();
-        action->release();
     }
     --impl.updateDepth;
     impl.compactIfIdle(true);

@@ -1,7 +1,9 @@
 // Timing, ordering, pausing, tags and ownership of the action manager, run
 // through the director's frame loop.
 
+#include <functional>
 #include <ostream>
+#include <string>
 
 #include "tests/engine/actions/ActionTestSupport.h"
 
@@ -424,6 +426,82 @@ TEST_F(ActionTest, RemovingEverythingInsideACallbackIsSafe) {
     stepFrames(2);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
+}
+
+// A game's action that calls out in its update and uses its own members
+// afterwards, as one that records or animates after a callback would.
+class CallingAction : public ActionInterval {
+public:
+    static CallingAction* create(std::function<void(CallingAction*)> call, int* destroyed) {
+        return makeAction<CallingAction>([&](CallingAction* a) {
+            a->m_call = std::move(call);
+            a->m_destroyed = destroyed;
+            return a->initWithDuration(1.f);
+        });
+    }
+    ~CallingAction() override { ++*m_destroyed; }
+    CallingAction* clone() const override { return nullptr; }
+    CallingAction* reverse() const override { return nullptr; }
+    void update(float) override {
+        ++m_calls;
+        m_call(this);
+        m_afterCall = m_calls;  // still alive: written after the callback
+    }
+    int calls() const { return m_calls; }
+
+private:
+    std::function<void(CallingAction*)> m_call;
+    int* m_destroyed = nullptr;
+    int m_calls = 0;
+    int m_afterCall = 0;
+};
+
+// The manager keeps a stepped action alive by its own reference: an action
+// that its own callback removes, re-adds and removes again, or removes from
+// inside a pass run by that callback, lives to the end of its step and goes
+// exactly once, right after it.
+TEST_F(ActionTest, AnActionRemovedByItsOwnCallbackLivesToTheEndOfItsStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Node*, CallingAction*)> onSecondStep;
+    };
+    const Case cases[] = {
+        {"removed", [](Node* n, CallingAction* a) { n->stopAction(a); }},
+        {"stop all", [](Node* n, CallingAction*) { n->stopAllActions(); }},
+        {"re-added and removed again",
+         [](Node* n, CallingAction* a) {
+             n->stopAction(a);
+             n->runAction(a);
+             n->stopAction(a);
+         }},
+        {"removed in a nested pass",
+         [](Node* n, CallingAction*) {
+             // The nested pass steps the action again; that step removes it.
+             Director::getInstance()->getActionManager()->update(0.f);
+             EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = addNode();
+        int destroyed = 0;
+        const bool nested = std::string(c.name) == "removed in a nested pass";
+        node->runAction(CallingAction::create(
+            [&, node](CallingAction* a) {
+                // From the second frame on only the manager holds it.
+                if (a->calls() == 2) c.onSecondStep(node, a);
+                else if (nested && a->calls() == 3) node->stopAction(a);
+                EXPECT_EQ(destroyed, 0);
+            },
+            &destroyed));
+        stepFrames(1);
+        EXPECT_EQ(destroyed, 0);
+        stepFrames(1);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        stepFrames(1);
+        EXPECT_EQ(destroyed, 1);
+    }
 }
 
 // A node keeps its first actions in its record and more in a list of their
