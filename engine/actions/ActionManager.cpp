@@ -71,13 +71,24 @@ private:
 struct TargetRecord;
 
 struct Entry : PoolAllocated {
-    Action* action = nullptr;   // retained while alive
-    Node* target = nullptr;
-    TargetRecord* record = nullptr;  // valid while alive
-    bool alive = true;
-    // Mirrors the record's state, so that a frame's pass reads only the
-    // entry and its action.
-    bool paused = false;
+    // Two words, so that four entries share a line in a frame's pass.
+    Action* action = nullptr;  // retained; null once the entry is dead
+
+    bool alive() const { return action != nullptr; }
+    Node* target() const { return reinterpret_cast<Node*>(m_target & ~kPausedBit); }
+    // Mirrors the target record's state, so that a frame's pass reads only
+    // the entry and its action.
+    bool paused() const { return (m_target & kPausedBit) != 0; }
+    void setTarget(Node* target, bool paused) {
+        m_target = reinterpret_cast<std::uintptr_t>(target) | (paused ? kPausedBit : 0);
+    }
+    void setPaused(bool paused) { setTarget(target(), paused); }
+
+private:
+    // A node's address leaves its lowest bit free for the pause state.
+    static constexpr std::uintptr_t kPausedBit = 1;
+    static_assert(alignof(Node) > 1, "a node's address has a spare bit");
+    std::uintptr_t m_target = 0;
 };
 
 struct TargetRecord : PoolAllocated {
@@ -150,7 +161,7 @@ struct ActionManager::Impl {
 
     static void setPaused(TargetRecord& rec, bool paused) {
         rec.paused = paused;
-        for (Entry* e : rec.entries) e->paused = paused;
+        for (Entry* e : rec.entries) e->setPaused(paused);
     }
 
     void dropRecordIfUnused(const Node* target) {
@@ -161,12 +172,10 @@ struct ActionManager::Impl {
     // Marks the entry dead and unlinks it; the caller stops and releases the
     // action afterwards, once the bookkeeping is consistent again.
     Action* detach(Entry* e) {
-        e->alive = false;
         ++deadCount;
         --liveCount;
         if (findEntry(e->action) == e) setEntry(e->action, nullptr);
-        if (TargetRecord* rec = e->record) rec->entries.erase(e);
-        e->record = nullptr;
+        if (TargetRecord* rec = findRecord(e->target())) rec->entries.erase(e);
         Action* a = e->action;
         e->action = nullptr;
         return a;
@@ -214,7 +223,7 @@ struct ActionManager::Impl {
         // amortised however many actions run.
         if (!force && deadCount * 2 < order.size()) return;
         order.erase(std::remove_if(order.begin(), order.end(),
-                                   [](const std::unique_ptr<Entry>& e) { return !e->alive; }),
+                                   [](const std::unique_ptr<Entry>& e) { return !e->alive(); }),
                     order.end());
         deadCount = 0;
     }
@@ -245,8 +254,7 @@ ActionManager::~ActionManager() {
         m_impl->liveCount = 0;
         m_impl->deadCount = 0;
         for (auto& e : order) {
-            if (e->alive && e->action) {
-                e->alive = false;
+            if (e->alive()) {
                 Action* a = e->action;
                 e->action = nullptr;
                 a->release();
@@ -265,9 +273,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
     auto entry = std::make_unique<Entry>();
     entry->action = action;
-    entry->target = target;
-    entry->record = &rec;
-    entry->paused = rec.paused;
+    entry->setTarget(target, rec.paused);
     Entry* e = entry.get();
     m_impl->order.push_back(std::move(entry));
     rec.entries.push_back(e);
@@ -282,7 +288,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAllActions() {
     RemovedActions removed;
     for (auto& e : m_impl->order) {
-        if (e->alive) removed.push_back(m_impl->detach(e.get()));
+        if (e->alive()) removed.push_back(m_impl->detach(e.get()));
     }
     // Pause states stay: they describe the nodes, not their actions.
     for (std::size_t i = m_impl->targets.size(); i-- > 0;) {
@@ -296,11 +302,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
     TargetRecord* rec = m_impl->findRecord(target);
     if (!rec) return;
+    // The record goes as a whole: its list is emptied first, not entry by entry.
+    const InlineList<Entry*, 2> entries = rec->entries;
+    rec->entries.clear();
     RemovedActions removed;
-    for (Entry* e : rec->entries) {
-        e->record = nullptr;  // the record goes as a whole
-        removed.push_back(m_impl->detach(e));
-    }
+    for (Entry* e : entries) removed.push_back(m_impl->detach(e));
     m_impl->eraseRecord(rec);
     m_impl->compactIfIdle(false);
     m_impl->finishRemoved(removed);
@@ -310,7 +316,7 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* e = m_impl->findEntry(action);
     if (!e) return;
-    const Node* target = e->target;
+    const Node* target = e->target();
     RemovedActions removed;
     removed.push_back(m_impl->detach(e));
     m_impl->dropRecordIfUnused(target);
@@ -383,9 +389,9 @@ std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
     // In add order, so the result does not depend on hashing.
     for (auto& e : m_impl->order) {
-        if (!e->alive || e->record->paused) continue;
-        Impl::setPaused(*e->record, true);
-        paused.push_back(e->target);
+        if (!e->alive() || e->paused()) continue;
+        Impl::setPaused(*m_impl->findRecord(e->target()), true);
+        paused.push_back(e->target());
     }
     return paused;
 }
@@ -411,16 +417,16 @@ void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t
     if (i + kEntryAhead < count) prefetchObject(order[i + kEntryAhead].get(), sizeof(Entry));
     if (i + kActionAhead < count) {
         const Entry* e = order[i + kActionAhead].get();
-        if (e->alive) {
+        if (e->alive()) {
             prefetchObject(e->action, detail::kStepBytes);
-            prefetchObject(e->target, targetBytes);
+            prefetchObject(e->target(), targetBytes);
         }
     }
     for (int level = 0; level < kPartLevels; ++level) {
         const std::size_t at = i + static_cast<std::size_t>(kPartLevels - level) * kStageGap;
         if (at >= count) continue;
         const Entry* e = order[at].get();
-        if (e->alive) e->action->prefetchParts(level);
+        if (e->alive()) e->action->prefetchParts(level);
     }
 }
 }  // namespace
@@ -452,7 +458,7 @@ void ActionManager::prefetchTargetState(const Node* target, int level) const {
             // one's is its cleanup, which stops and releases the actions.
             if (!rec->paused) return;
             for (const Entry* e : rec->entries) {
-                if (!e->alive) continue;
+                if (!e->alive()) continue;
                 if (level == 2) prefetchObject(e->action, detail::kStepBytes);
                 else e->action->prefetchParts(0);
             }
@@ -465,13 +471,13 @@ void ActionManager::update(float dt) {
     ++impl.updateDepth;
     // Entries added during this pass lie past `count` and wait for the next.
     const std::size_t count = impl.order.size();
-    const std::size_t targetBytes = count > 0 ? targetStepBytes(impl.order[0]->target) : 0;
+    const std::size_t targetBytes = count > 0 ? targetStepBytes(impl.order[0]->target()) : 0;
     for (std::size_t i = 0; i < count; ++i) {
         prefetchAhead(impl.order, i, count, targetBytes);
         Entry* e = impl.order[i].get();
-        if (!e->alive || e->paused) continue;
+        if (!e->alive() || e->paused()) continue;
         Action* action = e->action;
-        Node* target = e->target;
+        Node* target = e->target();
         // Both stay alive through the step, whatever its callbacks do: the
         // target by a reference of the step's, the action by the manager's.
         target->retain();
@@ -480,10 +486,10 @@ void ActionManager::update(float dt) {
         step.outer = impl.stepping;
         impl.stepping = &step;
         action->step(dt);
-        if (e->alive && action->isDone()) {
+        if (e->alive() && action->isDone()) {
             action->stop();
             // stop() may have removed it already.
-            if (e->alive) {
+            if (e->alive()) {
                 impl.letGo(impl.detach(e));
                 impl.dropRecordIfUnused(target);
             }
