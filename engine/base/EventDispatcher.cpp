@@ -107,11 +107,19 @@ void EventDispatcher::prefetchTargetState(const Node* node, int level) const {
         prefetchObject(mine, sizeof(NodeListeners));
     else if (level == 1)
         prefetchObject(mine->listeners.data(), mine->listeners.size() * sizeof(EventListener*));
-    else
-        // Removal reads a listener's flags and its details, and its release
-        // destroys it: all of it, and scene-graph listeners are mostly touch
-        // listeners.
-        for (const EventListener* l : mine->listeners) prefetchObject(l, sizeof(EventListenerTouchOneByOne));
+    else {
+        // A running node is about to exit, which pauses its listeners: the
+        // line of each one's flag. One that has exited is about to be cleaned
+        // up, which removes its listeners and so destroys them: all of each
+        // (sized as a touch listener, what scene-graph listeners mostly are).
+        const bool exiting = node->isRunning();
+        for (const EventListener* l : mine->listeners) {
+            if (exiting)
+                prefetchObject(&l->m_paused, sizeof l->m_paused);
+            else
+                prefetchObject(l, sizeof(EventListenerTouchOneByOne));
+        }
+    }
 }
 
 EventDispatcher::~EventDispatcher() {

@@ -85,12 +85,14 @@ private:
     Details* m_details;
 };
 
-// A touch's BEGAN walks every one-by-one listener of the scene, so the
-// object starts on a cache line of its own and the walk's reads (the flags,
-// the node, onTouchBegan) lie in its first kHotBytes. The whole object is
-// three lines, all of which its removal and destruction read; the claims
-// themselves are the dispatcher's.
-class alignas(kCacheLine) EventListenerTouchOneByOne : public EventListener {
+// A touch's BEGAN walks every one-by-one listener of the scene: what the
+// walk reads (the flags, the node, onTouchBegan) lies in the object's first
+// kHotBytes, one or two lines wherever the heap put it. Aligning the object
+// to a line would make that one, but the heap's aligned blocks leave gaps
+// that every free then joins up again, which costs a teardown more than the
+// touch gains. The whole object is three lines' worth, all of which its
+// removal and destruction read; the claims themselves are the dispatcher's.
+class EventListenerTouchOneByOne : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__touch_one_by_one"
     static EventListenerTouchOneByOne* create();
