@@ -22,7 +22,14 @@ inline void prefetchObject(const void* p, std::size_t bytes = kCacheLine) {
     const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(p) + bytes - 1) & ~(std::uintptr_t{kCacheLine} - 1);
     std::size_t lines = static_cast<std::size_t>((last - first) / kCacheLine) + 1;
     if (lines > 8) lines = 8;
-    for (std::size_t i = 0; i < lines; ++i) __builtin_prefetch(reinterpret_cast<const char*>(first + i * kCacheLine), 1);
+    for (std::size_t i = 0; i < lines; ++i) {
+        __builtin_prefetch(reinterpret_cast<const char*>(first + i * kCacheLine), 1);
+        // GCC counts a prefetch as no effect at all: without a statement it
+        // must keep, it drops this loop, and every call of a hint made only
+        // of prefetches, from optimised builds. The empty statement emits
+        // nothing.
+        asm volatile("");
+    }
 }
 
 }  // namespace engine
