@@ -462,8 +462,6 @@ EventDispatcher::Ordered EventDispatcher::orderedListeners(ListenerList* list) {
     out->insert(out->end(), negative.begin(), negative.end());
     out->insert(out->end(), graph.begin(), graph.end());
     out->insert(out->end(), positive.begin(), positive.end());
-    // A touch's claimers are delivered by their place in this order.
-    for (std::size_t i = 0; i < out->size(); ++i) (*out)[i]->m_details->rank = static_cast<std::uint32_t>(i);
     list->ordered = std::move(out);
     list->cached = true;
     return list->ordered;
@@ -551,8 +549,9 @@ bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
     return list && list->owner->hasClaimed(this, touch);
 }
 
-void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch) {
+void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch, std::size_t at) {
     ++listener->m_listenerDetails.claims;
+    listener->m_listenerDetails.rank = static_cast<std::uint32_t>(at);
     TouchClaims* claims = claimsOf(touch);
     if (!claims) claims = claimsOf(nullptr);
     if (!claims) {
@@ -634,8 +633,6 @@ private:
     std::vector<Claimer> m_more;
     std::size_t m_size = 0;
 };
-
-constexpr std::size_t kNotInOrder = static_cast<std::size_t>(-1);
 }  // namespace
 
 bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& remaining, bool keepRemaining) {
@@ -654,7 +651,7 @@ bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& r
                 if (!isDeliverable(l) || !l->onTouchBegan) continue;
                 event->setCurrentTarget(l->m_node);
                 const bool claimed = l->onTouchBegan(touch, event);
-                if (claimed && l->m_registered && !hasClaimed(l, touch)) claim(l, touch);
+                if (claimed && l->m_registered && !hasClaimed(l, touch)) claim(l, touch, i);
                 if (claimed && l->m_swallow) {
                     swallow(touch);
                     break;
@@ -667,17 +664,20 @@ bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& r
 
         // The claimers, in the order of the moment. Each is registered (a
         // removed listener gives up its claims), so alive through this
-        // dispatch; its rank is its place in the order built last, which is
-        // this one unless a listener's callback rebuilt it under us.
+        // dispatch. Its rank is where it was when it claimed, or last found:
+        // unless the order changed since, its place now. Otherwise it is
+        // looked for among the order's pointers, which reads no listener.
         ClaimerOrder claimers;
         if (TouchClaims* claims = claimsOf(touch)) {
             for (EventListenerTouchOneByOne* l : claims->claimers) {
                 std::size_t at = l->m_details->rank;
                 if (at >= order.size() || order[at] != l) {
                     auto it = std::find(order.begin(), order.end(), l);
-                    at = it == order.end() ? kNotInOrder : static_cast<std::size_t>(it - order.begin());
+                    if (it == order.end()) continue;
+                    at = static_cast<std::size_t>(it - order.begin());
+                    l->m_details->rank = static_cast<std::uint32_t>(at);
                 }
-                if (at != kNotInOrder) claimers.add({at, l});
+                claimers.add({at, l});
             }
         }
         claimers.sort();

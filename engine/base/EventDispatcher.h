@@ -149,7 +149,8 @@ private:
     };
     TouchClaims* claimsOf(const Touch* touch);
     bool hasClaimed(const EventListenerTouchOneByOne* listener, const Touch* touch) const;
-    void claim(EventListenerTouchOneByOne* listener, Touch* touch);
+    // `at`: the claimer's place in the delivery order it claimed from.
+    void claim(EventListenerTouchOneByOne* listener, Touch* touch, std::size_t at);
     void endClaims(const Touch* touch);
     void endClaimsIfEnding(const EventTouch* event);
     void forgetClaims(EventListenerTouchOneByOne* listener);

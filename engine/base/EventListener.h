@@ -63,7 +63,7 @@ protected:
     struct Details {
         EventListenerList* list = nullptr;  // the list it is in, null while pending or gone
         std::uint32_t slot = 0;             // its place in that list
-        std::uint32_t rank = 0;             // its place in the latest delivery order built
+        std::uint32_t rank = 0;             // a touch claimer's place in the delivery order, as last seen
         int fixedPriority = 0;
         std::uint8_t type = 0;    // a Type
         std::uint8_t claims = 0;  // live touches it claimed (one-by-one touch listeners)
