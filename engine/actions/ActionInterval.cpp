@@ -916,23 +916,22 @@ void TargetedAction::update(float t) {
 
 namespace {
 // A composite's slots live in the composite unless the list is long; a long
-// list's block is one level further down.
+// list's block is asked for first and its parts one level later. False when
+// this level was the block's.
 template <typename Slots>
-const void* spilledBlock(const Slots& parts, std::size_t inlineCount) {
-    return parts.size() > inlineCount ? static_cast<const void*>(parts.begin()) : nullptr;
+bool pastSpilledBlock(const Slots& parts, std::size_t inlineCount, int& level) {
+    if (parts.size() <= inlineCount) return true;
+    if (level == 0) {
+        prefetchObject(parts.begin(), parts.size() * sizeof(*parts.begin()));
+        return false;
+    }
+    --level;
+    return true;
 }
 }  // namespace
 
 void Sequence::prefetchParts(int level) const {
-    if (m_parts.empty()) return;
-    // A long list's block first, then everything one level later.
-    if (const void* block = spilledBlock(m_parts, kInlineParts)) {
-        if (level == 0) {
-            prefetchObject(block, m_parts.size() * sizeof(Part));
-            return;
-        }
-        --level;
-    }
+    if (m_parts.empty() || !pastSpilledBlock(m_parts, kInlineParts, level)) return;
     // Only the part the next step runs: the first one not finished (all
     // finished: the next round starts with the first).
     std::size_t current = 0;
@@ -941,14 +940,7 @@ void Sequence::prefetchParts(int level) const {
     detail::prefetchInner(m_parts[current].action, level);
 }
 void Spawn::prefetchParts(int level) const {
-    if (m_parts.empty()) return;
-    if (const void* block = spilledBlock(m_parts, kInlineParts)) {
-        if (level == 0) {
-            prefetchObject(block, m_parts.size() * sizeof(Part));
-            return;
-        }
-        --level;
-    }
+    if (m_parts.empty() || !pastSpilledBlock(m_parts, kInlineParts, level)) return;
     // Every part a step updates: those still running (or rewindable).
     for (const Part& p : m_parts) {
         if (p.running || p.finished) detail::prefetchInner(p.action, level);
