@@ -581,8 +581,10 @@ void Node::visit() {
     sortChildrenIfNeeded();
     onBeforeVisitChildren();
     std::size_t i = 0;
+    const std::size_t n = m_children.size();
     // Children behind (negative z), this node's own content, then the rest.
     for (; i < m_children.size(); ++i) {
+        if (i + kChildAhead < n) prefetchObject(m_children[i + kChildAhead], Node::kVisitBytes);
         Node* child = m_children[i];
         if (child->m_localZOrder >= 0) break;
         child->retain();
@@ -591,6 +593,7 @@ void Node::visit() {
     }
     draw();
     for (; i < m_children.size(); ++i) {
+        if (i + kChildAhead < n) prefetchObject(m_children[i + kChildAhead], Node::kVisitBytes);
         Node* child = m_children[i];
         child->retain();
         child->visit();

@@ -306,6 +306,9 @@ public:
     // The part of kHotBytes that the life-cycle passes (enter, exit, cleanup,
     // destruction) read: the hierarchy, the flags and the services' handles.
     static constexpr std::size_t kLifeCycleBytes = 92;
+    // The part the visit reads of each child: the count, the order, the
+    // children and the flags.
+    static constexpr std::size_t kVisitBytes = 56;
 };
 
 }  // namespace engine

@@ -484,6 +484,12 @@ public:
                 span("transitionFinished", m_transitionFinished), span("schedulerHandle", m_schedulerHandle),
                 span("actionHandle", m_actionHandle), span("listenerHandle", m_listenerHandle)};
     }
+    // What the visit reads of each child (besides its count), a prefix of
+    // the life-cycle span.
+    std::vector<Span> visit() const {
+        return {span("localZOrder", m_localZOrder), span("children", m_children),
+                span("visible", m_visible), span("childrenDirty", m_childrenDirty)};
+    }
     std::vector<Span> cold() const {
         return {span("name", m_name),   span("tag", m_tag),         span("userData", m_userData),
                 span("color", m_color), span("skewX", m_skewX),     span("orderOfArrival", m_orderOfArrival)};
@@ -505,6 +511,9 @@ TEST(NodeLayoutTest, WhatThePassesReadLiesWithinTheHotBytes) {
     for (const LayoutProbe::Span& s : probe.lifeCycle())
         EXPECT_LE(s.end, Node::kLifeCycleBytes) << s.member << " lies at [" << s.begin << ", " << s.end << ")";
     EXPECT_LE(Node::kLifeCycleBytes, Node::kHotBytes);
+    for (const LayoutProbe::Span& s : probe.visit())
+        EXPECT_LE(s.end, Node::kVisitBytes) << s.member << " lies at [" << s.begin << ", " << s.end << ")";
+    EXPECT_LE(Node::kVisitBytes, Node::kLifeCycleBytes);
     EXPECT_EQ(LayoutProbe::handleSize(), 12u);
 }
 
