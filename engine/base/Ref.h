@@ -6,15 +6,19 @@
 // when the frame ends; containers (a parent node, an action manager) retain
 // what they hold.
 //
-// Engine objects come from the global heap, which lays the objects made for
-// one piece of a scene (its node, its actions, its listener) side by side
-// and, as whole scenes go and come, joins freed neighbours again, so a
-// rebuilt scene lies as compactly as the first. The services' own small
-// records come from the small-object pool (engine/base/SmallObjectPool.h).
+// Engine objects are made in the object heap (engine/base/ObjectHeap.h),
+// which lays the objects made for one piece of a scene (its node, its
+// actions, its listener) side by side and gives freed slots back in the
+// order they were freed, so a rebuilt scene lies as compactly as the first.
+// The services' own small records come from the small-object pool
+// (engine/base/SmallObjectPool.h).
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
+#include "engine/base/ObjectHeap.h"
 #include "engine/base/Singleton.h"
 
 namespace engine {
@@ -37,6 +41,24 @@ public:
     unsigned int getReferenceCount() const { return m_refCount; }
 
     virtual ~Ref();
+
+    // Every engine object is made in the object heap. `delete` reaches the
+    // object's own size through the virtual destructor, which picks its
+    // class there. A type aligned beyond ObjectHeap::kAlignment gets the
+    // global heap's aligned forms.
+    static void* operator new(std::size_t bytes) { return ObjectHeap::allocateObject(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { ObjectHeap::deallocateObject(p, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
+#if defined(__cpp_sized_deallocation)
+        ::operator delete(p, bytes, alignment);
+#else
+        (void)bytes;
+        ::operator delete(p, alignment);
+#endif
+    }
 
 protected:
     Ref();

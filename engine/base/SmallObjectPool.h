@@ -3,9 +3,9 @@
 // per node and per action (the action manager's entries, the dispatcher's
 // per-node lists, a sequence's parts), which the global heap would scatter
 // among everything else and, once freed, sweep again on a later large free.
-// Engine objects themselves (Ref) stay in the global heap: there a node and
-// the objects made with it lie together, and freed neighbours are joined
-// again, which a pool's reused slots would not keep.
+// Engine objects themselves (Ref) are made in the object heap
+// (engine/base/ObjectHeap.h), where a node and the objects made with it lie
+// together whatever their sizes, which a pool's classes would not keep.
 //
 // Requests are rounded up to a size class: 16-byte steps up to 512 bytes,
 // then 64-byte steps up to kLargestSize (1024 bytes); larger requests go to

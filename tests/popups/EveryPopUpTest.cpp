@@ -47,12 +47,17 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
             EXPECT_EQ(popup->getName(), c.className);
         }
         EXPECT_EQ(popups()->getPopUpType(), c.type);
+        // Held until the check below: once freed, its memory may well hold
+        // the pop-up opened after it, and the check would compare the new
+        // one with itself.
+        popup->retain();
         press(findByName(popup, c.button));
         EXPECT_EQ(popup->m_ResultName, c.result);
         EXPECT_TRUE(popups()->IsPopUpClosing());
         EXPECT_TRUE(owner->called(c.ownerCall));
         stepSeconds(0.55f);
         EXPECT_EQ(popups()->getPopUp() == popup, false);
+        popup->release();
         owner->removeFromParent();
     }
 }

@@ -334,7 +334,7 @@ TEST(SmallObjectPoolTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
 class ServiceRecordsInThePoolTest : public engine::test::EngineTest {};
 
 // What the services keep for a node comes from the pool and goes back to it
-// when the node goes; the node itself lies in the global heap.
+// when the node goes; the node itself lies in the object heap.
 TEST_F(ServiceRecordsInThePoolTest, ActionsAndListenersOfANodeTakeAndGiveBackPoolSlots) {
     Scene* scene = runScene();
     Node* node = Node::create();
