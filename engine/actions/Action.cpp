@@ -35,7 +35,7 @@ void Action::stop() { m_target = nullptr; }
 void Action::step(float) {}
 
 void Action::update(float) {}
-void Action::prefetchParts(int) const {}
+void Action::prefetchParts(int, PartsRead) const {}
 
 // --- ActionInterval ----------------------------------------------------------------
 
@@ -143,6 +143,6 @@ void Speed::step(float dt) {
     m_inner->step(static_cast<float>(scaled));
 }
 
-void Speed::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
+void Speed::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
 
 }  // namespace engine

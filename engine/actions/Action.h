@@ -59,12 +59,15 @@ public:
     virtual void step(float dt);
     // t in 0..1 for interval actions (easings may pass values outside).
     virtual void update(float t);
+    // What a hint below asks for: what the next step reads (a sequence's
+    // running part only), or what releasing the action reads (every part).
+    enum class PartsRead : bool { kStep, kEvery };
     // A hint for a pass over many actions: asks the memory system for what a
-    // step of this action reads `level` parts down (0: the objects of its own
-    // parts). The manager calls it some entries ahead of stepping, deeper
-    // levels nearer, so each level finds the one above it fetched. Changes
-    // nothing.
-    virtual void prefetchParts(int level) const;
+    // step (or the release) of this action reads `level` parts down (0: the
+    // objects of its own parts). The manager calls it some entries ahead of
+    // stepping, deeper levels nearer, so each level finds the one above it
+    // fetched. Changes nothing.
+    virtual void prefetchParts(int level, PartsRead reads) const;
 
     Node* getTarget() const { return m_target; }
     void setTarget(Node* target) { m_target = target; }
@@ -158,7 +161,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
-    void prefetchParts(int level) const override;
+    void prefetchParts(int level, PartsRead reads) const override;
 
     float getSpeed() const { return m_speed; }
     void setSpeed(float speed) { m_speed = speed; }
@@ -181,10 +184,10 @@ namespace detail {
 constexpr std::size_t kStepBytes = 112;
 // The hint of a composite with one inner action: its object at level 0,
 // the inner action's own parts further down.
-inline void prefetchInner(const Action* inner, int level) {
+inline void prefetchInner(const Action* inner, int level, Action::PartsRead reads) {
     if (!inner) return;
     if (level == 0) prefetchObject(inner, kStepBytes);
-    else inner->prefetchParts(level - 1);
+    else inner->prefetchParts(level - 1, reads);
 }
 }  // namespace detail
 

@@ -930,27 +930,31 @@ bool pastSpilledBlock(const Slots& parts, std::size_t inlineCount, int& level) {
 }
 }  // namespace
 
-void Sequence::prefetchParts(int level) const {
+void Sequence::prefetchParts(int level, PartsRead reads) const {
     if (m_parts.empty() || !pastSpilledBlock(m_parts, kInlineParts, level)) return;
+    if (reads == PartsRead::kEvery) {
+        for (const Part& p : m_parts) detail::prefetchInner(p.action, level, reads);
+        return;
+    }
     // Only the part the next step runs: the first one not finished (all
     // finished: the next round starts with the first).
     std::size_t current = 0;
     while (current < m_parts.size() && m_parts[current].state == PartState::Finished) ++current;
     if (current == m_parts.size()) current = 0;
-    detail::prefetchInner(m_parts[current].action, level);
+    detail::prefetchInner(m_parts[current].action, level, reads);
 }
-void Spawn::prefetchParts(int level) const {
+void Spawn::prefetchParts(int level, PartsRead reads) const {
     if (m_parts.empty() || !pastSpilledBlock(m_parts, kInlineParts, level)) return;
     // Every part a step updates: those still running (or rewindable).
     for (const Part& p : m_parts) {
-        if (p.running || p.finished) detail::prefetchInner(p.action, level);
+        if (reads == PartsRead::kEvery || p.running || p.finished) detail::prefetchInner(p.action, level, reads);
     }
 }
-void Repeat::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
-void RepeatForever::prefetchParts(int level) const { detail::prefetchInner(m_inner, level); }
-void TargetedAction::prefetchParts(int level) const {
+void Repeat::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
+void RepeatForever::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
+void TargetedAction::prefetchParts(int level, PartsRead reads) const {
     if (level == 0) prefetchObject(m_forcedTarget, 256);
-    detail::prefetchInner(m_inner, level);
+    detail::prefetchInner(m_inner, level, reads);
 }
 
 }  // namespace engine

@@ -450,7 +450,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level) const override;
+    void prefetchParts(int level, PartsRead reads) const override;
 
     enum class PartState : uint8_t { Idle, Running, Finished };
     struct Part {
@@ -492,7 +492,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level) const override;
+    void prefetchParts(int level, PartsRead reads) const override;
 
     struct Part {
         FiniteTimeAction* action;  // retained
@@ -522,7 +522,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level) const override;
+    void prefetchParts(int level, PartsRead reads) const override;
 
     FiniteTimeAction* getInnerAction() const { return m_inner; }
     unsigned int getTimes() const { return m_times; }
@@ -554,7 +554,7 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float) override {}
-    void prefetchParts(int level) const override;
+    void prefetchParts(int level, PartsRead reads) const override;
 
     ActionInterval* getInnerAction() const { return m_inner; }
 
@@ -574,7 +574,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level) const override;
+    void prefetchParts(int level, PartsRead reads) const override;
 
     Node* getForcedTarget() const { return m_forcedTarget; }
 

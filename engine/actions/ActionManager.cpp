@@ -426,7 +426,7 @@ void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& order, std::size_t
         const std::size_t at = i + static_cast<std::size_t>(kPartLevels - level) * kStageGap;
         if (at >= count) continue;
         const Entry* e = order[at].get();
-        if (e->alive()) e->action->prefetchParts(level);
+        if (e->alive()) e->action->prefetchParts(level, Action::PartsRead::kStep);
     }
 }
 }  // namespace
@@ -459,8 +459,9 @@ void ActionManager::prefetchTargetState(const Node* target, int level) const {
             if (!rec->paused) return;
             for (const Entry* e : rec->entries) {
                 if (!e->alive()) continue;
+                // Releasing an action releases every part, at every depth.
                 if (level == 2) prefetchObject(e->action, detail::kStepBytes);
-                else e->action->prefetchParts(0);
+                else e->action->prefetchParts(level - 3, Action::PartsRead::kEvery);
             }
             return;
     }

@@ -64,12 +64,12 @@ public:
 
     // A hint for a life-cycle pass over many nodes: asks for what this
     // manager keeps for target, `level` steps down (0: its record, 1: its
-    // entries, 2: their actions, 3: the actions' parts; the last two only
-    // for a paused target, whose next step is its cleanup). A pass calls the
-    // deeper levels for nearer nodes, so each finds the one above fetched.
-    // Changes nothing.
+    // entries, 2: their actions, 3: the actions' parts, 4: the parts' own
+    // parts; the last three only for a paused target, whose next step is its
+    // cleanup). A pass calls the deeper levels for nearer nodes, so each
+    // finds the one above fetched. Changes nothing.
     void prefetchTargetState(const Node* target, int level) const;
-    static constexpr int kTargetStateLevels = 4;
+    static constexpr int kTargetStateLevels = 5;
 
 private:
     struct Impl;

@@ -33,7 +33,7 @@ std::vector<Node*>& snapshotStack() {
 // children themselves, then what each service keeps for them.
 constexpr std::size_t kSnapshotAhead = 16;
 constexpr std::size_t kChildAhead = 8;
-constexpr std::size_t kStateAhead = 4;
+constexpr std::size_t kStateAhead = 5;
 
 class ChildSnapshot {
 public:
@@ -51,8 +51,13 @@ public:
     }
     ~ChildSnapshot() {
         // Read by index: a release may destroy a node whose destructor takes
-        // a snapshot of its own, above this one, and move the stack.
-        for (std::size_t i = m_begin; i < m_end; ++i) snapshotStack()[i]->release();
+        // a snapshot of its own, above this one, and move the stack. A wide
+        // node's pass has since read more than the cache holds, so its first
+        // children's counts are asked for again.
+        for (std::size_t i = m_begin; i < m_end; ++i) {
+            if (i + kSnapshotAhead < m_end) prefetchObject(snapshotStack()[i + kSnapshotAhead], sizeof(Ref));
+            snapshotStack()[i]->release();
+        }
         snapshotStack().resize(m_begin);
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
