@@ -16,6 +16,7 @@ constexpr std::size_t kGranule = ObjectHeap::kAlignment;
 constexpr std::size_t kGranules = ObjectHeap::kSegmentBytes / kGranule;
 constexpr std::size_t kWords = kGranules / 64;
 constexpr std::size_t kLargestGranules = ObjectHeap::kLargestSize / kGranule;
+constexpr std::size_t kLineGranules = ObjectHeap::kLineBytes / kGranule;
 
 static_assert((ObjectHeap::kSegmentBytes & (ObjectHeap::kSegmentBytes - 1)) == 0, "segments are found by masking");
 static_assert(kGranules % 64 == 0, "the map holds whole words");
@@ -55,6 +56,10 @@ std::size_t granuleOf(const Segment* s, const void* p) {
     return (reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(s)) / kGranule;
 }
 std::size_t granulesFor(std::size_t bytes) { return (bytes + (bytes == 0) + kGranule - 1) / kGranule; }
+// The granule an object of k granules may start on: any, or (large ones)
+// a line's first; segments start on a line.
+std::size_t startStep(std::size_t k) { return k * kGranule >= ObjectHeap::kLineStartBytes ? kLineGranules : 1; }
+std::size_t roundUp(std::size_t g, std::size_t step) { return (g + step - 1) / step * step; }
 
 std::uint64_t lowBits(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
@@ -79,17 +84,18 @@ void markRun(Segment* s, std::size_t g, std::size_t k, bool inUse) {
     }
 }
 
-// The first g >= from where k granules are free, or kGranules.
-std::size_t findRun(const Segment* s, std::size_t from, std::size_t k) {
+// The first g >= from, a multiple of `step`, where k granules are free, or
+// kGranules.
+std::size_t findRun(const Segment* s, std::size_t from, std::size_t k, std::size_t step) {
     std::size_t g = from;
     while (g + k <= kGranules) {
-        // To the next free granule.
+        // To the next free granule, then to where the object may start.
         const std::uint64_t freeFromG = ~s->used[g / 64] >> (g % 64);
         if (freeFromG == 0) {
             g = (g / 64 + 1) * 64;
             continue;
         }
-        g += static_cast<std::size_t>(__builtin_ctzll(freeFromG));
+        g = roundUp(g + static_cast<std::size_t>(__builtin_ctzll(freeFromG)), step);
         if (g + k > kGranules) break;
         if (runIsFree(s, g, k)) return g;
         // Past the next granule in use.
@@ -218,7 +224,7 @@ void* allocateFrom(ThreadHeap& h, std::size_t k, bool orphansLocked) {
         while (h.cursorSegment < segments.size()) {
             Segment* s = segments[h.cursorSegment];
             if (s->freeGranules >= k) {
-                const std::size_t g = findRun(s, h.cursorGranule, k);
+                const std::size_t g = findRun(s, h.cursorGranule, k, startStep(k));
                 if (g < kGranules) {
                     markRun(s, g, k, true);
                     s->freeGranules -= k;
@@ -321,7 +327,7 @@ void* ObjectHeap::allocate(std::size_t bytes) {
     // Most objects go right at the cursor: the next place in a segment
     // being filled, or in a stretch freed by a scene taken down.
     if (Segment* s = h.current) {
-        const std::size_t g = h.cursorGranule;
+        const std::size_t g = roundUp(h.cursorGranule, startStep(k));
         if (g + k <= kGranules && runIsFree(s, g, k)) {
             markRun(s, g, k, true);
             s->freeGranules -= k;

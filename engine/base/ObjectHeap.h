@@ -9,7 +9,10 @@
 //     into granules of kAlignment (16) bytes. A map at the head of each
 //     segment marks the granules in use. An object takes the granules its
 //     size needs, whatever that size (up to kLargestSize), so objects made
-//     one after another lie one after another, a piece's together.
+//     one after another lie one after another, a piece's together. An
+//     object of kLineStartBytes or more (a node, a listener) starts on a
+//     cache line: the passes over a scene read such objects from their
+//     start, so what they read there takes as few lines as it can.
 //   - Each thread's segments are kept in address order, with a cursor: the
 //     next object goes at the first place from the cursor on where it fits.
 //     A free clears the object's granules and, when it lies below the
@@ -49,6 +52,7 @@ class ObjectHeap {
 public:
     static constexpr std::size_t kAlignment = 16;
     static constexpr std::size_t kLineBytes = 64;
+    static constexpr std::size_t kLineStartBytes = 3 * kLineBytes;
     static constexpr std::size_t kLargestSize = 1024;
     static constexpr std::size_t kSegmentBytes = 64 * 1024;
     // Whether engine objects come from this heap in this build (not under

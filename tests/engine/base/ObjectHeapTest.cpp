@@ -87,6 +87,9 @@ TEST(ObjectHeapTest, EverySizeGetsWholeGranulesOrTheGlobalHeap) {
             void* p = Heap::allocate(c.bytes);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(address(p) % Heap::kAlignment, 0u);
+            if (c.inHeap && c.bytes >= Heap::kLineStartBytes) {
+                EXPECT_EQ(address(p) % Heap::kLineBytes, 0u);
+            }
             EXPECT_EQ(Heap::contains(p), c.inHeap);
             fill(p, c.bytes, 3);
             EXPECT_TRUE(intact(p, c.bytes, 3));
@@ -97,14 +100,28 @@ TEST(ObjectHeapTest, EverySizeGetsWholeGranulesOrTheGlobalHeap) {
 
 TEST(ObjectHeapTest, ObjectsMadeOneAfterAnotherLieOneAfterAnother) {
     onNewThread([] {
-        const std::vector<Made> made = makePieces(200);
+        // A move 24 bytes larger, so the pieces do not all happen to keep
+        // their nodes on a line.
+        std::vector<Made> made;
+        for (std::size_t i = 0; i < 200 * kPieceSizes; ++i) {
+            const std::size_t bytes = kPiece[i % kPieceSizes] + (i % kPieceSizes == 1 ? 24 : 0);
+            made.push_back(Made{Heap::allocate(bytes), bytes});
+        }
         std::size_t adjacent = 0;
         for (std::size_t i = 1; i < made.size(); ++i) {
-            if (address(made[i].p) == address(made[i - 1].p) + Heap::slotSize(made[i - 1].bytes)) ++adjacent;
+            const std::uintptr_t end = address(made[i - 1].p) + Heap::slotSize(made[i - 1].bytes);
+            // Right after the one before, or (a large one) on the next line.
+            const std::uintptr_t at = made[i].bytes >= Heap::kLineStartBytes
+                                          ? (end + Heap::kLineBytes - 1) / Heap::kLineBytes * Heap::kLineBytes
+                                          : end;
+            if (address(made[i].p) == at) ++adjacent;
+            if (made[i].bytes >= Heap::kLineStartBytes) {
+                EXPECT_EQ(address(made[i].p) % Heap::kLineBytes, 0u);
+            }
         }
         // Only where one segment ends and the next begins may an object lie
         // elsewhere.
-        const std::size_t bytes = 200 * (240 + 96 + 96 + 128 + 80);
+        const std::size_t bytes = 200 * (240 + 112 + 96 + 128 + 80 + 64);
         EXPECT_GE(adjacent + 1 + bytes / Heap::kSegmentBytes + 1, made.size());
         for (const Made& m : made) Heap::deallocate(m.p, m.bytes);
     });
@@ -264,6 +281,7 @@ TEST(ObjectHeapTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
         }
         exchange.clear();
     };
+    const std::size_t start = Heap::segmentCount();
     wave(1);
     const std::size_t afterFirst = Heap::segmentCount();
     // The second wave lives on the segments the first left behind, give or
@@ -271,7 +289,7 @@ TEST(ObjectHeapTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
     wave(100);
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[static_cast<std::size_t>(t)], 0) << "thread " << t;
     EXPECT_EQ(leftOver, 0);
-    EXPECT_LE(Heap::segmentCount() - afterFirst, static_cast<std::size_t>(2 * kThreads));
+    EXPECT_LE(Heap::segmentCount() - afterFirst, (afterFirst - start) / 4 + kThreads);
 }
 
 class SceneInTheObjectHeapTest : public engine::test::EngineTest {
