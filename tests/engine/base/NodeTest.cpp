@@ -411,6 +411,72 @@ TEST_F(NodeTest, ExitHookRemovingASiblingIsSafe) {
     stepFrames(1);
 }
 
+// A pass over a node's children goes through them as they were when it
+// began. A child a callback takes away meanwhile is not reached, and lives
+// until the pass ends (the pass still holds its place); one moved to another
+// parent lives on there.
+TEST_F(NodeTest, AChildRemovedMidPassIsSkippedAndLivesUntilThePassEnds) {
+    struct Probe : Node {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        Node* victim = nullptr;
+        Node* moving = nullptr;
+        Node* newParent = nullptr;
+        static Probe* make(std::vector<std::string>* log, const std::string& name) {
+            auto* p = new Probe();
+            p->log = log;
+            p->name = name;
+            p->autorelease();
+            return p;
+        }
+        void onExit() override {
+            Node::onExit();
+            log->push_back("exit " + name);
+            if (victim) victim->removeFromParent();
+            if (moving) {
+                moving->retain();
+                moving->removeFromParent();
+                newParent->addChild(moving);
+                moving->release();
+            }
+        }
+        void cleanup() override {
+            Node::cleanup();
+            log->push_back("cleanup " + name);
+        }
+        ~Probe() override { log->push_back("gone " + name); }
+    };
+    std::vector<std::string> log;
+    Scene* scene = runScene();
+    Node* elsewhere = Node::create();
+    scene->addChild(elsewhere);
+    Probe* parent = Probe::make(&log, "P");
+    scene->addChild(parent);
+    Probe* a = Probe::make(&log, "A");
+    Probe* b = Probe::make(&log, "B");
+    Probe* c = Probe::make(&log, "C");
+    Probe* d = Probe::make(&log, "D");
+    for (Probe* p : {a, b, c, d}) parent->addChild(p);
+    a->victim = b;
+    a->moving = c;
+    a->newParent = elsewhere;
+    stepFrames(1);  // only the parents hold them now
+
+    parent->removeFromParent();
+    const std::vector<std::string> expected = {
+        "exit A", "cleanup B", "cleanup C",  // A takes B away and moves C elsewhere
+        "exit D",                            // B and C are not reached
+        "gone B",                            // when the children's pass ends
+        "exit P", "cleanup A", "cleanup D", "cleanup P", "gone P", "gone A", "gone D",
+    };
+    EXPECT_EQ(log, expected);
+    ASSERT_EQ(c->getParent(), elsewhere);
+    EXPECT_TRUE(c->isRunning());
+    log.clear();
+    c->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit C", "cleanup C", "gone C"}));
+}
+
 TEST_F(NodeTest, VisitSkipsHiddenSubtreesAndDrawsInZOrder) {
     struct Drawn : Node {
         std::vector<std::string>* log = nullptr;
