@@ -542,8 +542,10 @@ namespace {
 // A pass calls every update's target in turn, each entry and target lying
 // anywhere in memory: the entry kEntryAhead places on is asked for, then the
 // target of a nearer one, so each stage finds what the one before fetched.
-constexpr std::size_t kEntryAhead = 8;
-constexpr std::size_t kTargetAhead = 4;
+// An update does little (a game piece advancing its clock), so the stages lie
+// far apart: a fetch from memory takes as long as a dozen updates.
+constexpr std::size_t kEntryAhead = 32;
+constexpr std::size_t kTargetAhead = 16;
 }  // namespace
 
 void Scheduler::prefetchUpdates(const UpdateBucket& bucket, std::size_t i) {
