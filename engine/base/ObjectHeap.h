@@ -66,16 +66,17 @@ public:
     // is ignored.
     static void deallocate(void* p, std::size_t bytes) noexcept;
 
-    // The bytes a request of `bytes` is given: its class's slot size, or
-    // `bytes` itself above kLargestSize.
+    // The bytes a request of `bytes` is given: whole granules, or `bytes`
+    // itself above kLargestSize.
     static std::size_t slotSize(std::size_t bytes);
 
     // Whether `p` lies in one of the heap's segments. Takes the depot's lock
     // and scans every segment: for tests and checks, not for a frame.
     static bool contains(const void* p);
 
-    // What the calling thread took from and gave back to the heap (slots
-    // only; requests above kLargestSize are not counted).
+    // What the calling thread took from and gave back to the heap (requests
+    // above kLargestSize are not counted, nor frees left for another
+    // thread's segment).
     struct ThreadCounts {
         std::uint64_t allocations = 0;
         std::uint64_t deallocations = 0;

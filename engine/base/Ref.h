@@ -8,8 +8,8 @@
 //
 // Engine objects are made in the object heap (engine/base/ObjectHeap.h),
 // which lays the objects made for one piece of a scene (its node, its
-// actions, its listener) side by side and gives freed slots back in the
-// order they were freed, so a rebuilt scene lies as compactly as the first.
+// actions, its listener) side by side and fills freed memory again lowest
+// address first, so a rebuilt scene lies where the one before it did.
 // The services' own small records come from the small-object pool
 // (engine/base/SmallObjectPool.h).
 
@@ -43,9 +43,9 @@ public:
     virtual ~Ref();
 
     // Every engine object is made in the object heap. `delete` reaches the
-    // object's own size through the virtual destructor, which picks its
-    // class there. A type aligned beyond ObjectHeap::kAlignment gets the
-    // global heap's aligned forms.
+    // object's own size through the virtual destructor, so the heap frees
+    // exactly what it gave. A type aligned beyond ObjectHeap::kAlignment gets
+    // the global heap's aligned forms.
     static void* operator new(std::size_t bytes) { return ObjectHeap::allocateObject(bytes); }
     static void operator delete(void* p, std::size_t bytes) noexcept { ObjectHeap::deallocateObject(p, bytes); }
     static void* operator new(std::size_t bytes, std::align_val_t alignment) {
