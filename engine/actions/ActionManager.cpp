@@ -7,6 +7,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Node.h"
+#include "engine/base/OwnedSlots.h"
 #include "engine/base/SmallObjectPool.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ private:
 
 struct TargetRecord : PoolAllocated {
     Node* target = nullptr;
-    std::uint32_t index = 0;  // in Impl::targets
+    std::uint32_t index = 0;  // its slot in Impl::targets
     bool paused = false;
     InlineList<Entry*, 2> entries;  // alive entries, in add order
 };
@@ -121,7 +122,7 @@ struct ActionManager::Impl {
     Stepping* stepping = nullptr;  // the innermost step under way
     std::size_t deadCount = 0;
     // Every target with actions or a pause state, in no particular order.
-    std::vector<std::unique_ptr<TargetRecord>> targets;
+    OwnedSlots<TargetRecord> targets;
     std::size_t liveCount = 0;
     int updateDepth = 0;
     std::uint64_t id = Node::newServiceId();
@@ -141,22 +142,16 @@ struct ActionManager::Impl {
     }
     TargetRecord& recordFor(Node* target, bool paused) {
         if (TargetRecord* rec = findRecord(target)) return *rec;
-        auto rec = std::make_unique<TargetRecord>();
-        rec->target = target;
-        rec->paused = paused;
-        rec->index = static_cast<std::uint32_t>(targets.size());
-        ActionManager::setRecord(target, id, rec.get());
-        targets.push_back(std::move(rec));
-        return *targets.back();
+        auto fresh = std::make_unique<TargetRecord>();
+        fresh->target = target;
+        fresh->paused = paused;
+        TargetRecord* rec = targets.add(std::move(fresh));
+        ActionManager::setRecord(target, id, rec);
+        return *rec;
     }
     void eraseRecord(TargetRecord* rec) {
         ActionManager::setRecord(rec->target, id, nullptr);
-        const std::size_t at = rec->index;
-        if (at + 1 != targets.size()) {
-            targets[at] = std::move(targets.back());
-            targets[at]->index = static_cast<std::uint32_t>(at);
-        }
-        targets.pop_back();
+        targets.remove(rec);
     }
 
     static void setPaused(TargetRecord& rec, bool paused) {
@@ -291,8 +286,9 @@ void ActionManager::removeAllActions() {
         if (e->alive()) removed.push_back(m_impl->detach(e.get()));
     }
     // Pause states stay: they describe the nodes, not their actions.
-    for (std::size_t i = m_impl->targets.size(); i-- > 0;) {
-        if (!m_impl->targets[i]->paused) m_impl->eraseRecord(m_impl->targets[i].get());
+    for (std::size_t i = m_impl->targets.slots(); i-- > 0;) {
+        TargetRecord* rec = m_impl->targets.at(i);
+        if (rec && !rec->paused) m_impl->eraseRecord(rec);
     }
     m_impl->compactIfIdle(true);
     m_impl->finishRemoved(removed);

@@ -204,10 +204,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (!mine) {
         auto fresh = std::make_unique<NodeListeners>();
         fresh->node = node;
-        fresh->index = m_nodeListeners.size();
-        mine = fresh.get();
+        mine = m_nodeListeners.add(std::move(fresh));
         node->m_listenerHandle.set(m_id, mine);
-        m_nodeListeners.push_back(std::move(fresh));
     }
     mine->listeners.push_back(listener);
 }
@@ -240,12 +238,7 @@ void EventDispatcher::markRemoved(EventListener* listener) {
             list.erase(std::remove(list.begin(), list.end(), listener), list.end());
             if (list.empty()) {
                 mine->node->m_listenerHandle.set(m_id, nullptr);
-                const std::size_t at = mine->index;
-                if (at + 1 != m_nodeListeners.size()) {
-                    m_nodeListeners[at] = std::move(m_nodeListeners.back());
-                    m_nodeListeners[at]->index = at;
-                }
-                m_nodeListeners.pop_back();
+                m_nodeListeners.remove(mine);
             }
         }
     }

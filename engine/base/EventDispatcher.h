@@ -43,6 +43,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/EventListener.h"
+#include "engine/base/OwnedSlots.h"
 #include "engine/base/SmallObjectPool.h"
 
 namespace engine {
@@ -167,11 +168,11 @@ private:
     // destroyed node asks.
     struct NodeListeners : PoolAllocated {
         const Node* node = nullptr;
-        std::size_t index = 0;  // in m_nodeListeners
+        std::size_t index = 0;  // its slot in m_nodeListeners
         PoolVector<EventListener*> listeners;
     };
     NodeListeners* listenersOf(const Node* node) const;
-    std::vector<std::unique_ptr<NodeListeners>> m_nodeListeners;  // in no particular order
+    OwnedSlots<NodeListeners> m_nodeListeners;  // in no particular order
     std::vector<TouchClaims> m_touchClaims;  // a few: one per finger down
     const std::uint64_t m_id;
     int m_dispatchDepth = 0;
