@@ -52,12 +52,7 @@ public:
         return ::operator new(bytes, alignment);
     }
     static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
-#if defined(__cpp_sized_deallocation)
-        ::operator delete(p, bytes, alignment);
-#else
-        (void)bytes;
-        ::operator delete(p, alignment);
-#endif
+        SmallObjectPool::globalDelete(p, bytes, alignment);
     }
 
 protected:

@@ -96,6 +96,14 @@ public:
         ::operator delete(p);
 #endif
     }
+    static void globalDelete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
+#if defined(__cpp_sized_deallocation)
+        ::operator delete(p, bytes, alignment);
+#else
+        (void)bytes;
+        ::operator delete(p, alignment);
+#endif
+    }
 
     // What PoolAllocated types and PoolAllocator buffers are made in and
     // ended from: the pool, or the global heap under AddressSanitizer.
@@ -130,12 +138,7 @@ struct PoolAllocated {
         return ::operator new(bytes, alignment);
     }
     static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
-#if defined(__cpp_sized_deallocation)
-        ::operator delete(p, bytes, alignment);
-#else
-        (void)bytes;
-        ::operator delete(p, alignment);
-#endif
+        SmallObjectPool::globalDelete(p, bytes, alignment);
     }
 };
 

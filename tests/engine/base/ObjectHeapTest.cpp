@@ -24,6 +24,7 @@
 #include "engine/base/ObjectHeap.h"
 #include "engine/base/Scene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MemoryPatterns.h"
 
 using namespace engine;
 
@@ -31,25 +32,10 @@ namespace {
 
 using Heap = ObjectHeap;
 
-std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-
-template <typename Body>
-void onNewThread(Body body) {
-    std::thread thread(body);
-    thread.join();
-}
-
-void fill(void* p, std::size_t bytes, std::uint32_t id) {
-    auto* b = static_cast<unsigned char*>(p);
-    for (std::size_t i = 0; i < bytes; ++i) b[i] = static_cast<unsigned char>(id * 131u + i * 7u + (id >> 8));
-}
-bool intact(const void* p, std::size_t bytes, std::uint32_t id) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < bytes; ++i) {
-        if (b[i] != static_cast<unsigned char>(id * 131u + i * 7u + (id >> 8))) return false;
-    }
-    return true;
-}
+using engine::test::address;
+using engine::test::fill;
+using engine::test::intact;
+using engine::test::onNewThread;
 
 // The sizes of one piece of a scene: a node, two moves, their sequence, the
 // repeat around it.

@@ -25,6 +25,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/SmallObjectPool.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MemoryPatterns.h"
 
 using namespace engine;
 
@@ -32,27 +33,10 @@ namespace {
 
 using Pool = SmallObjectPool;
 
-std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-
-// Runs `body` on a new thread and waits for it (and its thread-exit work).
-template <typename Body>
-void onNewThread(Body body) {
-    std::thread thread(body);
-    thread.join();
-}
-
-// Fills `bytes` bytes at p with a pattern of `id`, and checks it back.
-void fill(void* p, std::size_t bytes, std::uint32_t id) {
-    auto* b = static_cast<unsigned char*>(p);
-    for (std::size_t i = 0; i < bytes; ++i) b[i] = static_cast<unsigned char>(id * 131u + i * 7u + (id >> 8));
-}
-bool intact(const void* p, std::size_t bytes, std::uint32_t id) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < bytes; ++i) {
-        if (b[i] != static_cast<unsigned char>(id * 131u + i * 7u + (id >> 8))) return false;
-    }
-    return true;
-}
+using engine::test::address;
+using engine::test::fill;
+using engine::test::intact;
+using engine::test::onNewThread;
 
 TEST(SmallObjectPoolTest, SlotsOfOneClassFollowEachOtherAndTheLastFreedComesBackFirst) {
     constexpr std::size_t kBytes = 1000;  // the 1024-byte class
