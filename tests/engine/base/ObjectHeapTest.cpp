@@ -33,6 +33,8 @@ namespace {
 using Heap = ObjectHeap;
 
 using engine::test::address;
+using engine::test::exchangeBetweenThreads;
+using engine::test::ExchangeDamage;
 using engine::test::fill;
 using engine::test::intact;
 using engine::test::onNewThread;
@@ -209,72 +211,20 @@ TEST(ObjectHeapTest, FreesAndRequestsAfterAThreadsHeapIsGoneStillWork) {
 
 TEST(ObjectHeapTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
     constexpr int kThreads = 8;
-    constexpr int kObjectsEach = 3000;
-    struct Object {
-        void* p;
-        std::size_t bytes;
-        std::uint32_t id;
-    };
-    std::mutex exchangeMutex;
-    std::vector<Object> exchange;  // handed from one thread to another to free
-    std::vector<int> failures(kThreads, 0);
-    auto work = [&](int t, unsigned seed) {
-        std::mt19937 random(seed);
-        std::vector<Object> live;
-        auto release = [&](const Object& o) {
-            if (!intact(o.p, o.bytes, o.id)) ++failures[static_cast<std::size_t>(t)];
-            Heap::deallocate(o.p, o.bytes);
-        };
-        for (int i = 0; i < kObjectsEach; ++i) {
-            const std::size_t bytes = random() % 16 == 0 ? 1025 + random() % 200 : 1 + random() % Heap::kLargestSize;
-            const std::uint32_t id = static_cast<std::uint32_t>(t * kObjectsEach + i);
-            Object o{Heap::allocate(bytes), bytes, id};
-            fill(o.p, bytes, id);
-            live.push_back(o);
-            switch (random() % 4) {
-                case 0: {
-                    const std::size_t k = random() % live.size();
-                    release(live[k]);
-                    live[k] = live.back();
-                    live.pop_back();
-                    break;
-                }
-                case 1: {
-                    std::lock_guard<std::mutex> lock(exchangeMutex);
-                    exchange.push_back(live.back());
-                    live.pop_back();
-                    if (exchange.size() > 1) {
-                        const std::size_t k = random() % (exchange.size() - 1);
-                        release(exchange[k]);
-                        exchange[k] = exchange.back();
-                        exchange.pop_back();
-                    }
-                    break;
-                }
-                default: break;
-            }
-        }
-        for (const Object& o : live) release(o);
-    };
-    int leftOver = 0;
-    auto wave = [&](unsigned seed) {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < kThreads; ++t) threads.emplace_back(work, t, seed + static_cast<unsigned>(t));
-        for (std::thread& thread : threads) thread.join();
-        for (const Object& o : exchange) {
-            if (!intact(o.p, o.bytes, o.id)) ++leftOver;
-            Heap::deallocate(o.p, o.bytes);
-        }
-        exchange.clear();
-    };
+    auto allocate = [](std::size_t bytes) { return Heap::allocate(bytes); };
+    auto deallocate = [](void* p, std::size_t bytes) { Heap::deallocate(p, bytes); };
     const std::size_t start = Heap::segmentCount();
-    wave(1);
+    const ExchangeDamage first = exchangeBetweenThreads(kThreads, 3000, Heap::kLargestSize, 1, true, allocate, deallocate);
     const std::size_t afterFirst = Heap::segmentCount();
     // The second wave lives on the segments the first left behind, give or
     // take a few where its draw needs more at once.
-    wave(100);
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[static_cast<std::size_t>(t)], 0) << "thread " << t;
-    EXPECT_EQ(leftOver, 0);
+    const ExchangeDamage second =
+        exchangeBetweenThreads(kThreads, 3000, Heap::kLargestSize, 100, true, allocate, deallocate);
+    for (int t = 0; t < kThreads; ++t) {
+        const std::size_t k = static_cast<std::size_t>(t);
+        EXPECT_EQ(first.perThread[k] + second.perThread[k], 0) << "thread " << t;
+    }
+    EXPECT_EQ(first.handedOver + second.handedOver, 0);
     EXPECT_LE(Heap::segmentCount() - afterFirst, (afterFirst - start) / 4 + kThreads);
 }
 

@@ -34,6 +34,8 @@ namespace {
 using Pool = SmallObjectPool;
 
 using engine::test::address;
+using engine::test::exchangeBetweenThreads;
+using engine::test::ExchangeDamage;
 using engine::test::fill;
 using engine::test::intact;
 using engine::test::onNewThread;
@@ -236,82 +238,22 @@ TEST(SmallObjectPoolTest, FreesAfterAThreadsCacheIsGoneGoToTheDepot) {
 
 TEST(SmallObjectPoolTest, ManyThreadsAtOnceKeepEveryObjectsBytes) {
     constexpr int kThreads = 8;
-    constexpr int kObjectsEach = 3000;
-    struct Object {
-        void* p;
-        std::size_t bytes;
-        std::uint32_t id;
-    };
-    // Objects handed from one thread to be checked and freed by another.
-    std::mutex exchangeMutex;
-    std::vector<Object> exchange;
-    std::vector<int> failures(kThreads, 0);
-
-    auto work = [&](int t, unsigned seed) {
-        std::mt19937 random(seed);
-        std::vector<Object> live;
-        auto release = [&](const Object& o) {
-            if (!intact(o.p, o.bytes, o.id)) ++failures[static_cast<std::size_t>(t)];
-            Pool::deallocate(o.p, o.bytes);
-        };
-        for (int i = 0; i < kObjectsEach; ++i) {
-            // Mostly pooled sizes, a few above the largest class.
-            const std::size_t bytes = random() % 16 == 0 ? 1025 + random() % 200 : 1 + random() % Pool::kLargestSize;
-            const std::uint32_t id = static_cast<std::uint32_t>(t * kObjectsEach + i);
-            Object o{Pool::allocate(bytes), bytes, id};
-            fill(o.p, bytes, id);
-            live.push_back(o);
-            switch (random() % 4) {
-                case 0: {  // free one of ours
-                    const std::size_t k = random() % live.size();
-                    release(live[k]);
-                    live[k] = live.back();
-                    live.pop_back();
-                    break;
-                }
-                case 1: {  // hand one over, and free one handed to us
-                    std::lock_guard<std::mutex> lock(exchangeMutex);
-                    exchange.push_back(live.back());
-                    live.pop_back();
-                    if (exchange.size() > 1) {
-                        const std::size_t k = random() % (exchange.size() - 1);
-                        release(exchange[k]);
-                        exchange[k] = exchange.back();
-                        exchange.pop_back();
-                    }
-                    break;
-                }
-                default: break;
-            }
-        }
-        for (const Object& o : live) release(o);
-    };
-    int leftOver = 0;
-    auto wave = [&](unsigned seed, bool together) {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < kThreads; ++t) {
-            threads.emplace_back(work, t, seed + static_cast<unsigned>(t));
-            if (!together) threads.back().join();
-        }
-        for (std::thread& thread : threads)
-            if (thread.joinable()) thread.join();
-        for (const Object& o : exchange) {
-            if (!intact(o.p, o.bytes, o.id)) ++leftOver;
-            Pool::deallocate(o.p, o.bytes);
-        }
-        exchange.clear();
-    };
+    auto allocate = [](std::size_t bytes) { return Pool::allocate(bytes); };
+    auto deallocate = [](void* p, std::size_t bytes) { Pool::deallocate(p, bytes); };
     // The second wave's threads live on what the first wave's left behind
     // (give or take a chunk per thread where its draw needs more of a class).
     // They start from the first wave's seeds and run one at a time, so what
     // they need at once never exceeds what the first wave's threads held
     // together, however the machine happened to interleave those.
     const std::size_t start = Pool::chunkCount();
-    wave(1, true);
+    const ExchangeDamage first = exchangeBetweenThreads(kThreads, 3000, Pool::kLargestSize, 1, true, allocate, deallocate);
     const std::size_t afterFirst = Pool::chunkCount();
-    wave(1, false);
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[static_cast<std::size_t>(t)], 0) << "thread " << t;
-    EXPECT_EQ(leftOver, 0);
+    const ExchangeDamage second = exchangeBetweenThreads(kThreads, 3000, Pool::kLargestSize, 1, false, allocate, deallocate);
+    for (int t = 0; t < kThreads; ++t) {
+        const std::size_t k = static_cast<std::size_t>(t);
+        EXPECT_EQ(first.perThread[k] + second.perThread[k], 0) << "thread " << t;
+    }
+    EXPECT_EQ(first.handedOver + second.handedOver, 0);
     EXPECT_LE(Pool::chunkCount() - afterFirst, (afterFirst - start) / 4 + kThreads);
 }
 
