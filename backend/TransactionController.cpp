@@ -5,6 +5,7 @@
 
 #include "backend/ConfigurationController.h"
 #include "backend/SHA1.h"
+#include "engine/json/Json.h"
 #include "engine/network/HttpClient.h"
 
 using engine::HttpClient;
@@ -163,19 +164,17 @@ void TransactionController::onHttpRequestCompleted(HttpClient*, HttpResponse* re
         result->status = 1;
         result->errorText = body;
         rapidjson::Document doc;
-        doc.Parse(body.c_str(), body.size());
         int rc = 0;
-        if (!doc.HasParseError() && doc.IsObject()) {
+        if (engine::json::parse(doc, body) && doc.IsObject()) {
             auto m = doc.FindMember("returnCode");
             if (m != doc.MemberEnd() && readInt(m->value, rc)) result->status = rc;
         }
     } else if (code == 200) {
         payloadDocument.reset();
         responseDocument.reset(new rapidjson::Document());
-        responseDocument->Parse(body.c_str(), body.size());
         int rc = 0;
         bool haveCode = false;
-        if (!responseDocument->HasParseError() && responseDocument->IsObject()) {
+        if (engine::json::parse(*responseDocument, body) && responseDocument->IsObject()) {
             auto m = responseDocument->FindMember("returnCode");
             haveCode = m != responseDocument->MemberEnd() && readInt(m->value, rc);
         }

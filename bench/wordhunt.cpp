@@ -28,6 +28,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsManager.h"
@@ -115,7 +116,7 @@ void BM_Baseline_ReadAndParseFile(benchmark::State& state) {
     for (auto _ : state) {
         const std::string text = files->getStringFromFile(files->fullPathForFilename("LevelData/EnglishData1.json"));
         rapidjson::Document doc;
-        doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
+        engine::json::parseFirst(doc, text);
         members += doc.IsArray() ? doc.Size() : 0;
     }
     benchmark::DoNotOptimize(members);

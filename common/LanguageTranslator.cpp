@@ -1,6 +1,7 @@
 #include "common/LanguageTranslator.h"
 
 #include "common/Globals.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
@@ -13,8 +14,7 @@ bool parseFirstValue(const std::string& text, rapidjson::Document& out) {
     if (text.empty()) {
         return false;
     }
-    out.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
-    return !out.HasParseError();
+    return static_cast<bool>(engine::json::parseFirst(out, text));
 }
 
 std::string readAsset(const char* relativePath) {

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
@@ -242,8 +243,7 @@ std::string AvatarsLayer::getNameOfTheOpponent() {
     const std::string text = files->getStringFromFile(path);
     if (text.empty()) return std::string();
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsArray() || document.Empty()) return std::string();
+    if (!engine::json::parse(document, text) || !document.IsArray() || document.Empty()) return std::string();
     // The pick runs over the first 100 names; a shorter file is picked over
     // what it holds rather than past its end.
     const rapidjson::SizeType size = document.Size();

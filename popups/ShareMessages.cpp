@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
@@ -27,8 +28,7 @@ ShareMessages::Pick ShareMessages::pickNext() {
         files->getStringFromFile(files->fullPathForFilename("ShareMessagesData/ShareMessage.json"));
     rapidjson::Document document;
     // Text after the first complete value is ignored.
-    document.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
-    if (document.HasParseError()) return Pick::Unreadable;
+    if (!engine::json::parseFirst(document, text)) return Pick::Unreadable;
     if (!document.IsObject()) return Pick::NoMessage;
     const auto language = document.FindMember(me_Language.c_str());
     if (language == document.MemberEnd() || !language->value.IsArray() || language->value.Empty()) {

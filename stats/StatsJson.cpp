@@ -14,6 +14,7 @@
 #include <rapidjson/writer.h>
 
 #include "engine/base/Clock.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::FileUtils;
@@ -21,8 +22,7 @@ using engine::FileUtils;
 namespace StatsJson {
 
 bool parse(rapidjson::Document& doc, const std::string& text) {
-    doc.Parse<kParseFlags>(text.data(), text.size());
-    return !doc.HasParseError();
+    return static_cast<bool>(engine::json::parseFirst(doc, text));
 }
 
 const rapidjson::Value* member(const rapidjson::Value* v, const char* name) {

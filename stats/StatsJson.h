@@ -3,8 +3,8 @@
 //
 // Stored texts are read whole; a parse stops at the end of the first
 // complete JSON value (anything after it is ignored) and an empty or blank
-// text is a parse error. Parsing is iterative, so a deeply nested text from
-// a damaged file cannot exhaust the stack. Readers never assume a member's
+// text is a parse error. Parsing goes through engine/json, so a deeply
+// nested text from a damaged file is refused, never a stack overflow. Readers never assume a member's
 // type: a member of the wrong type reads as missing.
 
 #include <cstddef>
@@ -14,8 +14,6 @@
 #include <rapidjson/document.h>
 
 namespace StatsJson {
-
-constexpr unsigned kParseFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
 
 // Parses text into doc; true when it parsed.
 bool parse(rapidjson::Document& doc, const std::string& text);

@@ -10,6 +10,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
@@ -163,9 +164,10 @@ StatsManager::StatsManager() {
         }
     }
 
-    m_Document.Parse<StatsJson::kParseFlags>(text.data(), text.size());
-    m_iParseError = static_cast<int>(m_Document.GetParseError());
-    m_uParseOffset = m_Document.GetErrorOffset();
+    const engine::json::ParseResult parsed = engine::json::parseFirst(m_Document, text);
+    if (!parsed) m_Document.SetObject();
+    m_iParseError = static_cast<int>(parsed.code);
+    m_uParseOffset = parsed.offset;
 
     m_strStatsData = normalisedText(true);
     // Without a usable file or Java copy the store's own keys still hold the
@@ -219,10 +221,13 @@ void StatsManager::reloadData() {
     me_StringStatsJson.clear();
     me_StringWHJson.clear();
     rapidjson::Document incoming;
-    incoming.Parse<StatsJson::kParseFlags>(text.data(), text.size());
-    m_iParseError = static_cast<int>(incoming.GetParseError());
-    m_uParseOffset = incoming.GetErrorOffset();
-    if (incoming.HasParseError()) return;
+    const engine::json::ParseResult parsed = engine::json::parseFirst(incoming, text);
+    m_iParseError = static_cast<int>(parsed.code);
+    m_uParseOffset = parsed.offset;
+    if (!parsed) {
+        std::fprintf(stderr, "StatsManager: reload text refused (%s)\n", parsed.describe().c_str());
+        return;
+    }
     const Value* stats = StatsJson::member(&incoming, "Stats");
     if (stats != nullptr && stats->IsObject()) {
         // A text from outside that fails the type and range checks is

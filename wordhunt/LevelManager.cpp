@@ -10,6 +10,7 @@
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/SessionManager.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
@@ -70,8 +71,7 @@ std::string readAsset(const std::string& name) {
 // malformed text.
 bool parseFirstValue(const std::string& text, rapidjson::Document& doc) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
-    doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
-    return !doc.HasParseError();
+    return static_cast<bool>(engine::json::parseFirst(doc, text));
 }
 
 int fileNumberOf(int gameId) { return (gameId - 1) / 100 + 1; }

@@ -12,6 +12,7 @@
 
 #include "common/Globals.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsManager.h"
@@ -152,8 +153,7 @@ void MultiPlayer::ReadGameIds() {
     if (path.empty()) return;
     const std::string text = files->getStringFromFile(path);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) return;
+    if (!engine::json::parse(doc, text) || !doc.IsArray()) return;
     for (const auto& value : doc.GetArray()) {
         if (static_cast<int>(m_vGameIds.size()) >= language->ids) break;
         // A number that is not an int is not an id.

@@ -13,6 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
@@ -127,8 +128,7 @@ void PlayerOpponentManager::parseTheDataForGrid(int /*unused*/) {
     if (path.empty()) return;
     const std::string text = files->getStringFromFile(path);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError()) return;
+    if (!engine::json::parse(doc, text)) return;
     int low = 0;
     int high = 15;
     if (m_strDifficulty == "Diff1") {

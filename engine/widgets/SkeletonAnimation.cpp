@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/2d/Sprite.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ constexpr double kTimeTolerance = 1e-5;
 
 bool readAnimationTable(const std::string& text, std::map<std::string, float>& out) {
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) return false;
+    if (!json::parse(doc, text) || !doc.IsObject()) return false;
     auto it = doc.FindMember("animations");
     if (it == doc.MemberEnd() || !it->value.IsObject()) return false;
     for (auto m = it->value.MemberBegin(); m != it->value.MemberEnd(); ++m) {

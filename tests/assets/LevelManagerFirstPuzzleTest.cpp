@@ -9,6 +9,8 @@
 #include "tests/wordhunt/WordHuntTest.h"
 #include "tests/assets/PackagedAssets.h"
 
+#include "engine/json/Json.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -24,7 +26,7 @@ protected:
     // The language's ids in WH_GD.
     std::vector<int> storedIds() const {
         rapidjson::Document doc;
-        doc.Parse(FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD").c_str());
+        engine::json::parse(doc, FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD"));
         std::vector<int> out;
         if (!doc.IsObject() || !doc.HasMember("PlayedIds") || !doc["PlayedIds"].HasMember(me_Language.c_str())) {
             return out;

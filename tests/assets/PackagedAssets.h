@@ -6,6 +6,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 
 namespace wordhunt_test {
@@ -18,7 +19,7 @@ inline rapidjson::Document readPackaged(const std::string& name) {
     const std::string path = files->fullPathForFilename(name);
     if (path.empty()) return doc;
     const std::string text = files->getStringFromFile(path);
-    doc.Parse(text.c_str());
+    engine::json::parse(doc, text);
     return doc;
 }
 

@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,8 +26,8 @@ protected:
     rapidjson::Document parse(const std::string& path) {
         const std::string text = FileUtils::getInstance()->getStringFromFile(path);
         rapidjson::Document doc;
-        doc.Parse(text.c_str(), text.size());
-        EXPECT_FALSE(doc.HasParseError()) << path;
+        const engine::json::ParseResult parsed = engine::json::parse(doc, text);
+        EXPECT_TRUE(parsed) << path << ": " << parsed.describe();
         return doc;
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
@@ -61,7 +62,7 @@ protected:
         std::vector<std::string> out;
         rapidjson::Document d;
         const std::string text = FileUtils::getInstance()->getStringFromFile(file);
-        d.Parse(text.c_str());
+        engine::json::parse(d, text);
         if (!d.IsArray()) return out;
         for (const auto& e : d.GetArray()) out.push_back(e["NAME"].GetString());
         return out;

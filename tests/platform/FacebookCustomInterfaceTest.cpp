@@ -1,3 +1,4 @@
+#include "engine/json/Json.h"
 #include "platform/FacebookCustomInterface.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ TEST_F(FacebookFacadeTest, AlwaysSignedOutWithEmptyLists) {
     }
     EXPECT_EQ(f->shrinkList("[\"a\",\"b\"]"), "");
     rapidjson::Document doc;
-    doc.Parse("{\"data\":[{\"id\":\"1\"}]}");
+    ASSERT_TRUE(engine::json::parse(doc, "{\"data\":[{\"id\":\"1\"}]}"));
     EXPECT_EQ(f->jsonTOstring(doc), "");
     EXPECT_EQ(f->getPictureUrlOfRequestableFriend("1"), "");
     EXPECT_TRUE(f->getPermissionsList().empty());

@@ -13,6 +13,7 @@
 #include <rapidjson/document.h>
 
 #include "common/Globals.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/AchievementManager.h"
@@ -83,7 +84,7 @@ protected:
 
     static rapidjson::Document parse(const std::string& text) {
         rapidjson::Document doc;
-        doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());
+        engine::json::parse<rapidjson::kParseFullPrecisionFlag>(doc, text);
         return doc;
     }
 

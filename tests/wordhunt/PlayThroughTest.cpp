@@ -8,6 +8,7 @@
 
 #include "backend/StatsController.h"
 #include "engine/base/Clock.h"
+#include "engine/json/Json.h"
 #include "wordhunt/ZD_TutorialManager.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ protected:
     }
     std::vector<int> playedIds() const {
         rapidjson::Document doc;
-        doc.Parse(engine::FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD").c_str());
+        engine::json::parse(doc, engine::FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD"));
         std::vector<int> out;
         if (!doc.IsObject() || !doc.HasMember("PlayedIds")) return out;
         const auto& english = doc["PlayedIds"]["ENGLISH"];

@@ -4,6 +4,7 @@
 
 #include "tests/wordhunt/WordHuntTest.h"
 
+#include "engine/json/Json.h"
 #include "wordhunt/CreateJson.h"
 
 using namespace engine;
@@ -53,7 +54,7 @@ TEST_F(SavedBoardTest, TheWriterRecordsTilesWithTheirSlots) {
     ASSERT_TRUE(slot(0, 1)->isByHint());
     board()->getCreateJson()->WriteJsonFile();
     rapidjson::Document doc;
-    doc.Parse(readWritable("ACTIVE_GAME_ENGLISH.json").c_str());
+    engine::json::parse(doc, readWritable("ACTIVE_GAME_ENGLISH.json"));
     ASSERT_TRUE(doc.IsObject());
     EXPECT_EQ(doc["GameId"].GetInt(), gameId());
     EXPECT_EQ(doc["GridSize"].GetInt(), 3);

@@ -4,6 +4,7 @@
 
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "wordhunt/WordHuntCommon.h"
 
@@ -14,8 +15,7 @@ namespace {
 bool readArray(const std::string& name, rapidjson::Document& doc) {
     const std::string text = engine::FileUtils::getInstance()->getStringFromFile(name);
     if (text.empty()) return false;
-    doc.Parse(text.c_str(), text.size());
-    return !doc.HasParseError() && doc.IsArray();
+    return engine::json::parse(doc, text) && doc.IsArray();
 }
 
 int intMember(const rapidjson::Value& element, const char* name) {

@@ -7,6 +7,7 @@
 
 #include "backend/StatsController.h"
 #include "engine/base/Director.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "wordhunt/progression/ProgressionGameLayer.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -76,9 +77,10 @@ protected:
     }
     std::vector<int> playedHindiIds() const {
         rapidjson::Document doc;
-        doc.Parse(FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD").c_str());
+        const bool parsed = static_cast<bool>(
+            engine::json::parse(doc, FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD")));
         std::vector<int> out;
-        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("PlayedIds")) return out;
+        if (!parsed || !doc.IsObject() || !doc.HasMember("PlayedIds")) return out;
         const auto& hindi = doc["PlayedIds"]["HINDI"];
         if (!hindi.IsObject() || !hindi.HasMember("Ids") || !hindi["Ids"].IsArray()) return out;
         for (const auto& v : hindi["Ids"].GetArray()) out.push_back(v.GetInt());
