@@ -35,7 +35,6 @@ void Action::stop() { m_target = nullptr; }
 void Action::step(float) {}
 
 void Action::update(float) {}
-void Action::prefetchParts(int, PartsRead) const {}
 
 // --- ActionInterval ----------------------------------------------------------------
 
@@ -142,7 +141,5 @@ void Speed::step(float dt) {
     const double scaled = sanitizeDelta(dt) * (std::isfinite(m_speed) ? std::max(m_speed, 0.f) : 0.f);
     m_inner->step(static_cast<float>(scaled));
 }
-
-void Speed::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
 
 }  // namespace engine

@@ -31,9 +31,7 @@
 
 #include <cstdint>
 
-#include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
-#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -59,15 +57,6 @@ public:
     virtual void step(float dt);
     // t in 0..1 for interval actions (easings may pass values outside).
     virtual void update(float t);
-    // What a hint below asks for: what the next step reads (a sequence's
-    // running part only), or what releasing the action reads (every part).
-    enum class PartsRead : bool { kStep, kEvery };
-    // A hint for a pass over many actions: asks the memory system for what a
-    // step (or the release) of this action reads `level` parts down (0: the
-    // objects of its own parts). The manager calls it some entries ahead of
-    // stepping, deeper levels nearer, so each level finds the one above it
-    // fetched. Changes nothing.
-    virtual void prefetchParts(int level, PartsRead reads) const;
 
     Node* getTarget() const { return m_target; }
     void setTarget(Node* target) { m_target = target; }
@@ -78,12 +67,9 @@ public:
 
 protected:
     Action() = default;
-    // Members are laid out so that the ones a frame's step reads (the
-    // counted header, the target, then the timing of the subclasses) lie
-    // together at the front; the tag fills the room the count leaves.
-    int m_tag = INVALID_TAG;
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
+    int m_tag = INVALID_TAG;
 
 private:
     friend class ActionManager;
@@ -161,7 +147,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
-    void prefetchParts(int level, PartsRead reads) const override;
 
     float getSpeed() const { return m_speed; }
     void setSpeed(float speed) { m_speed = speed; }
@@ -174,22 +159,6 @@ protected:
     ActionInterval* m_inner = nullptr;
     float m_speed = 1.f;
 };
-
-namespace detail {
-// How much of an action object a pass asks for without knowing its type:
-// an interval's header and the 48 bytes behind it, which hold a plain
-// action's own values or a composite's first part slots. Objects lie one
-// after the other as they were made, so a few bytes more of a smaller
-// action mostly reach into what its step reads next anyway.
-constexpr std::size_t kStepBytes = 112;
-// The hint of a composite with one inner action: its object at level 0,
-// the inner action's own parts further down.
-inline void prefetchInner(const Action* inner, int level, Action::PartsRead reads) {
-    if (!inner) return;
-    if (level == 0) prefetchObject(inner, kStepBytes);
-    else inner->prefetchParts(level - 1, reads);
-}
-}  // namespace detail
 
 // createWith under the name the actions use.
 template <typename T, typename Init>

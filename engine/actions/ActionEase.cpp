@@ -108,6 +108,5 @@ ENGINE_DEFINE_EASE_ELASTIC(EaseElasticIn, EaseElasticOut, elasticEaseIn)
 ENGINE_DEFINE_EASE_ELASTIC(EaseElasticOut, EaseElasticIn, elasticEaseOut)
 ENGINE_DEFINE_EASE_ELASTIC(EaseElasticInOut, EaseElasticInOut, elasticEaseInOut)
 
-void ActionEase::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
 
 }  // namespace engine

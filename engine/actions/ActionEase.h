@@ -16,7 +16,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level, PartsRead reads) const override;
     ActionEase* clone() const override = 0;
     ActionEase* reverse() const override = 0;
 

@@ -49,14 +49,14 @@ std::vector<FiniteTimeAction*> retainParts(const std::vector<FiniteTimeAction*>&
     return parts;
 }
 
-template <typename Slots>
-void releaseParts(Slots& parts) {
-    for (auto& p : parts) p.action->release();
-    parts.reset(0);
+template <typename Part>
+void releaseParts(std::vector<Part>& parts) {
+    for (Part& p : parts) p.action->release();
+    parts.clear();
 }
 
-template <typename Slots>
-std::vector<FiniteTimeAction*> cloneParts(const Slots& parts) {
+template <typename Part>
+std::vector<FiniteTimeAction*> cloneParts(const std::vector<Part>& parts) {
     std::vector<FiniteTimeAction*> out;
     out.reserve(parts.size());
     for (const auto& p : parts) out.push_back(p.action->clone());
@@ -512,7 +512,7 @@ Sequence::~Sequence() { releaseParts(m_parts); }
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     releaseParts(m_parts);
     const std::vector<FiniteTimeAction*> parts = retainParts(actions);
-    m_parts.reset(parts.size());
+    m_parts.assign(parts.size(), {});
     double total = 0.0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Part& p = m_parts[i];
@@ -522,7 +522,6 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         p.zeroLength = isZeroLength(parts[i]);
         total += parts[i]->getDuration();
     }
-    m_parts.extra = parts.empty() ? 0.f : parts.back()->getDuration();
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
@@ -555,10 +554,9 @@ void Sequence::update(float t) {
     Node* const target = m_target;
     const std::size_t n = m_parts.size();
     if (!target || n == 0) return;
-    Part* const parts = m_parts.begin();
-    // Part boundaries as laid out in init: start_i, start_i + d_i. Everything
-    // a step decides on lies in the slots; only the part it runs is touched.
-    const double total = endOfLast();
+    Part* const parts = m_parts.data();
+    // Part boundaries as laid out in init: start_i, start_i + d_i.
+    const double total = static_cast<double>(parts[n - 1].start) + parts[n - 1].action->getDuration();
     auto startOf = [parts](std::size_t i) { return static_cast<double>(parts[i].start); };
     auto endOf = [parts, n, total](std::size_t i) {
         return i + 1 < n ? static_cast<double>(parts[i + 1].start) : total;
@@ -624,7 +622,7 @@ Spawn::~Spawn() { releaseParts(m_parts); }
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     releaseParts(m_parts);
     const std::vector<FiniteTimeAction*> parts = retainParts(actions);
-    m_parts.reset(parts.size());
+    m_parts.assign(parts.size(), {});
     float longest = 0.f;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         m_parts[i].action = parts[i];
@@ -674,7 +672,7 @@ void Spawn::update(float t) {
     if (!target) return;
     const double total = m_duration;
     const double local = static_cast<double>(t) * total;
-    Part* const parts = m_parts.begin();
+    Part* const parts = m_parts.data();
     for (std::size_t i = 0, n = m_parts.size(); i < n; ++i) {
         if (!parts[i].running && !parts[i].finished) continue;  // never started (stopped early)
         FiniteTimeAction* a = parts[i].action;
@@ -910,51 +908,6 @@ void TargetedAction::update(float t) {
     other->retain();
     m_inner->update(t);
     other->release();
-}
-
-// --- hints -------------------------------------------------------------------------
-
-namespace {
-// A composite's slots live in the composite unless the list is long; a long
-// list's block is asked for first and its parts one level later. False when
-// this level was the block's.
-template <typename Slots>
-bool pastSpilledBlock(const Slots& parts, std::size_t inlineCount, int& level) {
-    if (parts.size() <= inlineCount) return true;
-    if (level == 0) {
-        prefetchObject(parts.begin(), parts.size() * sizeof(*parts.begin()));
-        return false;
-    }
-    --level;
-    return true;
-}
-}  // namespace
-
-void Sequence::prefetchParts(int level, PartsRead reads) const {
-    if (m_parts.empty() || !pastSpilledBlock(m_parts, kInlineParts, level)) return;
-    if (reads == PartsRead::kEvery) {
-        for (const Part& p : m_parts) detail::prefetchInner(p.action, level, reads);
-        return;
-    }
-    // Only the part the next step runs: the first one not finished (all
-    // finished: the next round starts with the first).
-    std::size_t current = 0;
-    while (current < m_parts.size() && m_parts[current].state == PartState::Finished) ++current;
-    if (current == m_parts.size()) current = 0;
-    detail::prefetchInner(m_parts[current].action, level, reads);
-}
-void Spawn::prefetchParts(int level, PartsRead reads) const {
-    if (m_parts.empty() || !pastSpilledBlock(m_parts, kInlineParts, level)) return;
-    // Every part a step updates: those still running (or rewindable).
-    for (const Part& p : m_parts) {
-        if (reads == PartsRead::kEvery || p.running || p.finished) detail::prefetchInner(p.action, level, reads);
-    }
-}
-void Repeat::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
-void RepeatForever::prefetchParts(int level, PartsRead reads) const { detail::prefetchInner(m_inner, level, reads); }
-void TargetedAction::prefetchParts(int level, PartsRead reads) const {
-    if (level == 0) prefetchObject(m_forcedTarget, 256);
-    detail::prefetchInner(m_inner, level, reads);
 }
 
 }  // namespace engine

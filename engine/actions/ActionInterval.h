@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -342,54 +341,6 @@ std::vector<FiniteTimeAction*> actionList(FiniteTimeAction* first, More... more)
     return parts;
 }
 
-// A composite's parts, each with what the composite keeps about it while it
-// runs. Up to kInline of them lie in the composite itself, beside the timing
-// its step reads, so that stepping a short composite brings in no other
-// memory than the part it runs; a longer list takes one block from the
-// small-object pool. Slot is a plain struct whose member `action` is the part.
-// `extra` is a word of the owner's, kept in the room before the slots.
-template <typename Slot, std::size_t kInline, typename Extra = std::uint32_t>
-class PartSlots {
-    static_assert(std::is_trivially_copyable<Slot>::value && std::is_trivially_destructible<Slot>::value,
-                  "slots are plain data");
-
-public:
-    PartSlots() : m_heap(nullptr) {}
-    ~PartSlots() { reset(0); }
-    PartSlots(const PartSlots&) = delete;
-    PartSlots& operator=(const PartSlots&) = delete;
-
-    // n value-initialised slots in place of the current ones.
-    void reset(std::size_t n) {
-        if (m_size > kInline) SmallObjectPool::deallocateObject(m_heap, m_size * sizeof(Slot));
-        m_size = 0;
-        Slot* slots = m_inline;
-        if (n > kInline) {
-            m_heap = static_cast<Slot*>(SmallObjectPool::allocateObject(n * sizeof(Slot)));
-            slots = m_heap;
-        }
-        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(slots + i)) Slot{};
-        m_size = static_cast<std::uint32_t>(n);
-    }
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    Slot* begin() { return m_size > kInline ? m_heap : m_inline; }
-    Slot* end() { return begin() + m_size; }
-    const Slot* begin() const { return m_size > kInline ? m_heap : m_inline; }
-    const Slot* end() const { return begin() + m_size; }
-    Slot& operator[](std::size_t i) { return begin()[i]; }
-    const Slot& operator[](std::size_t i) const { return begin()[i]; }
-
-    Extra extra{};
-
-private:
-    std::uint32_t m_size = 0;
-    union {
-        Slot m_inline[kInline];
-        Slot* m_heap;
-    };
-};
-
 // The parts of a composite as a list of actions, in order.
 template <typename Slot>
 class PartList {
@@ -450,7 +401,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level, PartsRead reads) const override;
 
     enum class PartState : uint8_t { Idle, Running, Finished };
     struct Part {
@@ -459,18 +409,10 @@ public:
         PartState state;
         bool zeroLength;           // ends where it begins
     };
-    detail::PartList<Part> getActions() const { return {m_parts.begin(), m_parts.size()}; }
+    detail::PartList<Part> getActions() const { return {m_parts.data(), m_parts.size()}; }
 
 protected:
-    static constexpr std::size_t kInlineParts = 3;
-    // The slots' extra word is the last part's duration: where the last part
-    // ends is its start plus that, summed exactly, and a step then reads no
-    // part but the one it runs.
-    detail::PartSlots<Part, kInlineParts, float> m_parts;
-    double endOfLast() const {
-        const std::size_t n = m_parts.size();
-        return n == 0 ? 0.0 : static_cast<double>(m_parts[n - 1].start) + m_parts.extra;
-    }
+    std::vector<Part> m_parts;
 };
 
 // Runs its parts together. The duration is the longest part's; a shorter
@@ -492,18 +434,16 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level, PartsRead reads) const override;
 
     struct Part {
         FiniteTimeAction* action;  // retained
         bool running;              // started and not yet stopped
         bool finished;             // got update(1)
     };
-    detail::PartList<Part> getActions() const { return {m_parts.begin(), m_parts.size()}; }
+    detail::PartList<Part> getActions() const { return {m_parts.data(), m_parts.size()}; }
 
 protected:
-    static constexpr std::size_t kInlineParts = 3;
-    detail::PartSlots<Part, kInlineParts> m_parts;
+    std::vector<Part> m_parts;
 };
 
 // Runs an action `times` times in a row; the duration is times x the inner
@@ -522,7 +462,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level, PartsRead reads) const override;
 
     FiniteTimeAction* getInnerAction() const { return m_inner; }
     unsigned int getTimes() const { return m_times; }
@@ -554,7 +493,6 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float) override {}
-    void prefetchParts(int level, PartsRead reads) const override;
 
     ActionInterval* getInnerAction() const { return m_inner; }
 
@@ -574,7 +512,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetchParts(int level, PartsRead reads) const override;
 
     Node* getForcedTarget() const { return m_forcedTarget; }
 

@@ -62,22 +62,11 @@ public:
 
     void update(float dt);
 
-    // A hint for a life-cycle pass over many nodes: asks for what this
-    // manager keeps for target, `level` steps down (0: its record, 1: its
-    // entries, 2: their actions, 3: the actions' parts, 4: the parts' own
-    // parts; the last three only for a paused target, whose next step is its
-    // cleanup). A pass calls the deeper levels for nearer nodes, so each
-    // finds the one above fetched. Changes nothing.
-    void prefetchTargetState(const Node* target, int level) const;
-    static constexpr int kTargetStateLevels = 5;
-
 private:
     struct Impl;
     // The node's handle to its record here (see Node::ServiceHandle).
     static void* recordOf(const Node* target, std::uint64_t manager);
     static void setRecord(const Node* target, std::uint64_t manager, void* record);
-    // How many bytes from a node's start a step of its actions reads.
-    static std::size_t targetStepBytes(const Node* target);
     Impl* m_impl;
 };
 

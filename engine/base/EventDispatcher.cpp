@@ -6,7 +6,6 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Node.h"
-#include "engine/base/Prefetch.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Transition.h"
 
@@ -21,17 +20,17 @@ struct EventListenerList {
     std::vector<EventListener*> listeners;
     std::size_t holes = 0;
     bool lists(const EventListener* l) const {
-        const EventListener::Details& d = *l->m_details;
+        const EventListener::Details& d = l->m_details;
         return d.list == this && d.slot < listeners.size() && listeners[d.slot] == l;
     }
     void put(EventListener* l) {
-        l->m_details->list = this;
-        l->m_details->slot = static_cast<std::uint32_t>(listeners.size());
+        l->m_details.list = this;
+        l->m_details.slot = listeners.size();
         listeners.push_back(l);
     }
     void take(EventListener* l) {
-        listeners[l->m_details->slot] = nullptr;
-        l->m_details->list = nullptr;
+        listeners[l->m_details.slot] = nullptr;
+        l->m_details.list = nullptr;
         ++holes;
     }
     // Drops the holes once they are half the list.
@@ -40,7 +39,7 @@ struct EventListenerList {
         std::size_t n = 0;
         for (EventListener* l : listeners) {
             if (!l) continue;
-            l->m_details->slot = static_cast<std::uint32_t>(n);
+            l->m_details.slot = n;
             listeners[n++] = l;
         }
         listeners.resize(n);
@@ -100,28 +99,6 @@ EventDispatcher::NodeListeners* EventDispatcher::listenersOf(const Node* node) c
     return static_cast<NodeListeners*>(node->m_listenerHandle.get(m_id));
 }
 
-void EventDispatcher::prefetchTargetState(const Node* node, int level) const {
-    const NodeListeners* mine = listenersOf(node);
-    if (!mine) return;
-    if (level == 0)
-        prefetchObject(mine, sizeof(NodeListeners));
-    else if (level == 1)
-        prefetchObject(mine->listeners.data(), mine->listeners.size() * sizeof(EventListener*));
-    else {
-        // A running node is about to exit, which pauses its listeners: the
-        // line of each one's flag. One that has exited is about to be cleaned
-        // up, which removes its listeners and so destroys them: all of each
-        // (sized as a touch listener, what scene-graph listeners mostly are).
-        const bool exiting = node->isRunning();
-        for (const EventListener* l : mine->listeners) {
-            if (exiting)
-                prefetchObject(&l->m_paused, sizeof l->m_paused);
-            else
-                prefetchObject(l, sizeof(EventListenerTouchOneByOne));
-        }
-    }
-}
-
 EventDispatcher::~EventDispatcher() {
     m_dispatchDepth = 0;
     removeAllEventListeners();
@@ -144,7 +121,7 @@ EventDispatcher::ListenerList* EventDispatcher::listOfType(EventListener::Type t
 }
 
 EventDispatcher::ListenerList* EventDispatcher::listFor(const EventListener* listener, bool create) {
-    if (listener->m_details->list) return listener->m_details->list;
+    if (listener->m_details.list) return listener->m_details.list;
     if (listener->getType() == EventListener::Type::CUSTOM) return listFor(listener->getListenerID(), create);
     return listOfType(listener->getType(), create);
 }
@@ -164,7 +141,7 @@ EventDispatcher::GraphKey EventDispatcher::currentGraphKey() {
 void EventDispatcher::invalidateOrder(const EventListener* listener) {
     // A listener in no list yet is in no order either; its arrival will
     // invalidate.
-    if (ListenerList* list = listener->m_details->list) {
+    if (ListenerList* list = listener->m_details.list) {
         list->cached = false;
         list->ordered.reset();  // a dispatch under way keeps its own
     }
@@ -197,7 +174,7 @@ void EventDispatcher::forceAdd(EventListener* listener) {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->m_registered || !listener->checkAvailable()) return;
     listener->m_node = node;
-    listener->m_details->fixedPriority = 0;
+    listener->m_details.fixedPriority = 0;
     listener->m_paused = false;
     addListener(listener);
     NodeListeners* mine = listenersOf(node);
@@ -213,7 +190,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->m_registered || !listener->checkAvailable()) return;
     listener->m_node = nullptr;
-    listener->m_details->fixedPriority = fixedPriority;
+    listener->m_details.fixedPriority = fixedPriority;
     listener->m_paused = false;
     addListener(listener);
 }
@@ -255,7 +232,7 @@ void EventDispatcher::markRemoved(EventListener* listener) {
     if (pending != m_toAdd.end()) {
         m_toAdd.erase(pending);
         found = true;
-    } else if (ListenerList* list = listener->m_details->list) {
+    } else if (ListenerList* list = listener->m_details.list) {
         if (list->lists(listener)) {
             list->take(listener);
             list->compact();
@@ -280,9 +257,7 @@ void EventDispatcher::forNodeAndDescendants(Node* target, bool recursive, Fn fn)
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    // Every node's cleanup and destruction come here: the copy stays off the
-    // global heap.
-    PoolVector<EventListener*> doomed;
+    std::vector<EventListener*> doomed;
     forNodeAndDescendants(target, recursive, [&](Node* node) {
         if (const NodeListeners* mine = listenersOf(node))
             doomed.insert(doomed.end(), mine->listeners.begin(), mine->listeners.end());
@@ -343,7 +318,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->m_node) return;
-    listener->m_details->fixedPriority = fixedPriority;
+    listener->m_details.fixedPriority = fixedPriority;
     invalidateOrder(listener);
 }
 
@@ -353,7 +328,7 @@ void EventDispatcher::cleanup() {
     std::vector<EventListener*> removed;
     removed.swap(m_removedDuringDispatch);
     for (EventListener* l : removed) {
-        ListenerList* list = l->m_details->list;
+        ListenerList* list = l->m_details.list;
         if (!list || !list->lists(l)) continue;  // pending, or gone already
         invalidateOrder(l);
         list->take(l);
@@ -422,13 +397,13 @@ EventDispatcher::Ordered EventDispatcher::orderedListeners(ListenerList* list) {
         if (!l || !l->m_registered) continue;
         if (l->m_node)
             graph.push_back(l);
-        else if (l->m_details->fixedPriority < 0)
+        else if (l->m_details.fixedPriority < 0)
             negative.push_back(l);
         else
             positive.push_back(l);
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) {
-        return a->m_details->fixedPriority < b->m_details->fixedPriority;
+        return a->m_details.fixedPriority < b->m_details.fixedPriority;
     };
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
@@ -530,7 +505,7 @@ EventDispatcher::TouchClaims* EventDispatcher::claimsOf(const Touch* touch) {
 }
 
 bool EventDispatcher::hasClaimed(const EventListenerTouchOneByOne* listener, const Touch* touch) const {
-    if (listener->m_listenerDetails.claims == 0) return false;
+    if (listener->m_details.claims == 0) return false;
     for (const TouchClaims& c : m_touchClaims)
         if (c.touch == touch) return std::find(c.claimers.begin(), c.claimers.end(), listener) != c.claimers.end();
     return false;
@@ -538,13 +513,13 @@ bool EventDispatcher::hasClaimed(const EventListenerTouchOneByOne* listener, con
 
 // The claims are the dispatcher's: a listener in no list has none.
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
-    const EventListenerList* list = m_listenerDetails.list;
+    const EventListenerList* list = m_details.list;
     return list && list->owner->hasClaimed(this, touch);
 }
 
 void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch, std::size_t at) {
-    ++listener->m_listenerDetails.claims;
-    listener->m_listenerDetails.rank = static_cast<std::uint32_t>(at);
+    ++listener->m_details.claims;
+    listener->m_details.rank = at;
     TouchClaims* claims = claimsOf(touch);
     if (!claims) claims = claimsOf(nullptr);
     if (!claims) {
@@ -558,7 +533,7 @@ void EventDispatcher::claim(EventListenerTouchOneByOne* listener, Touch* touch, 
 void EventDispatcher::endClaims(const Touch* touch) {
     TouchClaims* claims = claimsOf(touch);
     if (!claims) return;
-    for (EventListenerTouchOneByOne* l : claims->claimers) --l->m_listenerDetails.claims;
+    for (EventListenerTouchOneByOne* l : claims->claimers) --l->m_details.claims;
     claims->claimers.clear();
     claims->touch = nullptr;
 }
@@ -570,34 +545,18 @@ void EventDispatcher::endClaimsIfEnding(const EventTouch* event) {
 }
 
 void EventDispatcher::forgetClaims(EventListenerTouchOneByOne* listener) {
-    if (listener->m_listenerDetails.claims == 0) return;
+    if (listener->m_details.claims == 0) return;
     for (TouchClaims& c : m_touchClaims) {
         if (!c.touch) continue;
         c.claimers.erase(std::remove(c.claimers.begin(), c.claimers.end(), listener), c.claimers.end());
         if (c.claimers.empty()) c.touch = nullptr;
     }
-    listener->m_listenerDetails.claims = 0;
+    listener->m_details.claims = 0;
 }
 
 // --- touch dispatch ----------------------------------------------------------------------
 
 namespace {
-// A touch's BEGAN passes every listener of the scene in delivery order, and
-// each listener's object and node lie anywhere in memory: asking for the
-// ones a few places ahead (the listener first, its node once the listener is
-// in) overlaps their fetches. Only the lines the walk reads are asked for: a
-// line fetched and not read costs as much as a miss. The listeners of a
-// delivery order stay alive through the dispatch; a node gone meanwhile is
-// only prefetched, never read.
-constexpr std::size_t kListenerAhead = 8;
-constexpr std::size_t kNodeAhead = 4;
-
-void prefetchTouchListeners(const std::vector<EventListener*>& order, std::size_t i) {
-    if (i + kListenerAhead < order.size())
-        prefetchObject(order[i + kListenerAhead], EventListenerTouchOneByOne::kHotBytes);
-    if (i + kNodeAhead < order.size()) prefetchObject(order[i + kNodeAhead]->getAssociatedNode(), Node::kHotBytes);
-}
-
 // A claimer with its place in the delivery order. A touch has few claimers:
 // they sort in a buffer on the stack unless there are many.
 struct Claimer {
@@ -639,7 +598,6 @@ bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& r
     for (Touch* touch : event->getTouches()) {
         if (code == EventTouch::EventCode::BEGAN) {
             for (std::size_t i = 0; i < order.size(); ++i) {
-                prefetchTouchListeners(order, i);
                 auto* l = static_cast<EventListenerTouchOneByOne*>(order[i]);
                 if (!isDeliverable(l) || !l->onTouchBegan) continue;
                 event->setCurrentTarget(l->m_node);
@@ -663,12 +621,12 @@ bool EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& r
         ClaimerOrder claimers;
         if (TouchClaims* claims = claimsOf(touch)) {
             for (EventListenerTouchOneByOne* l : claims->claimers) {
-                std::size_t at = l->m_details->rank;
+                std::size_t at = l->m_details.rank;
                 if (at >= order.size() || order[at] != l) {
                     auto it = std::find(order.begin(), order.end(), l);
                     if (it == order.end()) continue;
                     at = static_cast<std::size_t>(it - order.begin());
-                    l->m_details->rank = static_cast<std::uint32_t>(at);
+                    l->m_details.rank = at;
                 }
                 claimers.add({at, l});
             }

@@ -44,7 +44,6 @@
 #include "engine/base/Event.h"
 #include "engine/base/EventListener.h"
 #include "engine/base/OwnedSlots.h"
-#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -92,12 +91,6 @@ public:
     // Registered listeners (pending additions included) for diagnostics.
     std::size_t getListenerCount() const;
     std::size_t getListenerCount(const EventListener::ListenerID& listenerID) const;
-
-    // A hint for a life-cycle pass over many nodes: asks for the listeners
-    // of node, `level` steps down (0: its record, 1: the record's list, 2:
-    // the listeners). Changes nothing.
-    void prefetchTargetState(const Node* node, int level) const;
-    static constexpr int kTargetStateLevels = 3;
 
 private:
     friend struct EventListenerList;
@@ -166,10 +159,10 @@ private:
     // Registered scene-graph listeners per node (pending ones included),
     // reached from the node's handle: most nodes have none, and every
     // destroyed node asks.
-    struct NodeListeners : PoolAllocated {
+    struct NodeListeners {
         const Node* node = nullptr;
         std::size_t index = 0;  // its slot in m_nodeListeners
-        PoolVector<EventListener*> listeners;
+        std::vector<EventListener*> listeners;
     };
     NodeListeners* listenersOf(const Node* node) const;
     OwnedSlots<NodeListeners> m_nodeListeners;  // in no particular order

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-// The base holds only what a walk over every listener reads; the rest is
-// each type's own Details member.
-static_assert(sizeof(EventListener) <= 32, "a touch listener's first callback must share the first line");
-static_assert(sizeof(EventListenerTouchOneByOne) <= 3 * kCacheLine, "a touch listener is three lines' worth");
-
 const EventListener::ListenerID& EventListener::idOfType(Type type) {
     static const ListenerID mouse = "__mouse", focus = "__focus", controller = "__game_controller", none;
     switch (type) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -46,30 +45,28 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    Type getType() const { return static_cast<Type>(m_details->type); }
+    Type getType() const { return m_details.type; }
     // A type's own ID, or a custom listener's event name.
     const ListenerID& getListenerID() const;
     // The node of a scene-graph listener, else null.
     Node* getAssociatedNode() const { return m_node; }
-    int getFixedPriority() const { return m_details->fixedPriority; }
+    int getFixedPriority() const { return m_details.fixedPriority; }
     bool isRegistered() const { return m_registered; }
     bool isPaused() const { return m_paused; }
 
 protected:
-    // What only registration, removal and ordering read. Each listener type
-    // keeps it as its own member, after its callbacks, so that the object's
-    // first bytes hold only what a walk over every listener of the scene
-    // reads (the flags, the node, then the type's first callback).
+    // What the dispatcher keeps on each listener.
     struct Details {
         EventListenerList* list = nullptr;  // the list it is in, null while pending or gone
-        std::uint32_t slot = 0;             // its place in that list
-        std::uint32_t rank = 0;             // a touch claimer's place in the delivery order, as last seen
+        std::size_t slot = 0;               // its place in that list
+        std::size_t rank = 0;               // a touch claimer's place in the delivery order, as last seen
         int fixedPriority = 0;
-        std::uint8_t type = 0;    // a Type
-        std::uint8_t claims = 0;  // live touches it claimed (one-by-one touch listeners)
+        Type type = Type::UNKNOWN;
+        std::size_t claims = 0;  // live touches it claimed (one-by-one touch listeners)
     };
-    explicit EventListener(Details& details) : m_details(&details) {}
-    void init(Type type) { m_details->type = static_cast<std::uint8_t>(type); }
+    EventListener() = default;
+    void init(Type type) { m_details.type = type; }
+    Details m_details;
     static const ListenerID& idOfType(Type type);
     // Called for events of the listener's ID (touch listeners are called by
     // the dispatcher through their own members instead).
@@ -82,21 +79,12 @@ private:
     bool m_enabled = true;
     bool m_paused = false;
     Node* m_node = nullptr;
-    Details* m_details;
 };
 
-// A touch's BEGAN walks every one-by-one listener of the scene: what the
-// walk reads (the flags, the node, onTouchBegan) lies in the object's first
-// kHotBytes, one or two lines wherever the heap put it. Aligning the object
-// to a line would make that one, but the heap's aligned blocks leave gaps
-// that every free then joins up again, which costs a teardown more than the
-// touch gains. The whole object is three lines' worth, all of which its
-// removal and destruction read; the claims themselves are the dispatcher's.
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__touch_one_by_one"
     static EventListenerTouchOneByOne* create();
-    EventListenerTouchOneByOne() : EventListener(m_listenerDetails) {}
 
     // Returning true claims the touch: its moves, end or cancel then come to
     // this listener. A swallowing listener that claims a touch keeps it from
@@ -105,8 +93,6 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
-
-    static constexpr std::size_t kHotBytes = kCacheLine;
 
     void setSwallowTouches(bool swallow) { m_swallow = swallow; }
     bool isSwallowTouches() const { return m_swallow; }
@@ -119,7 +105,6 @@ public:
 
 private:
     friend class EventDispatcher;
-    Details m_listenerDetails;
     bool m_swallow = false;
 };
 
@@ -127,7 +112,6 @@ class EventListenerTouchAllAtOnce : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__touch_all_at_once"
     static EventListenerTouchAllAtOnce* create();
-    EventListenerTouchAllAtOnce() : EventListener(m_listenerDetails) {}
 
     // Called with the touches of the event that no swallowing one-by-one
     // listener kept.
@@ -140,15 +124,12 @@ public:
     EventListenerTouchAllAtOnce* clone() override;
     bool init();
 
-private:
-    Details m_listenerDetails;
 };
 
 class EventListenerKeyboard : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__keyboard"
     static EventListenerKeyboard* create();
-    EventListenerKeyboard() : EventListener(m_listenerDetails) {}
 
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
@@ -160,15 +141,12 @@ public:
 protected:
     void onEvent(Event* event) override;
 
-private:
-    Details m_listenerDetails;
 };
 
 class EventListenerAcceleration : public EventListener {
 public:
     static const ListenerID LISTENER_ID;  // "__acceleration"
     static EventListenerAcceleration* create(const std::function<void(Acceleration*, Event*)>& callback);
-    EventListenerAcceleration() : EventListener(m_listenerDetails) {}
 
     std::function<void(Acceleration*, Event*)> onAccelerationEvent;
 
@@ -179,8 +157,6 @@ public:
 protected:
     void onEvent(Event* event) override;
 
-private:
-    Details m_listenerDetails;
 };
 
 class EventListenerCustom : public EventListener {
@@ -188,7 +164,6 @@ public:
     // The listener ID is the event name.
     static EventListenerCustom* create(const std::string& eventName,
                                        const std::function<void(EventCustom*)>& callback);
-    EventListenerCustom() : EventListener(m_listenerDetails) {}
 
     bool checkAvailable() override;
     EventListenerCustom* clone() override;
@@ -201,7 +176,6 @@ private:
     friend class EventListener;  // its ID is the event name
     std::function<void(EventCustom*)> m_onCustomEvent;
     ListenerID m_eventName;
-    Details m_listenerDetails;
 };
 
 }  // namespace engine

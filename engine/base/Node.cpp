@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Prefetch.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Scheduler.h"
 
@@ -29,35 +27,18 @@ std::vector<Node*>& snapshotStack() {
     return stack;
 }
 
-// How far ahead a pass over a node's children asks for the next ones: the
-// children themselves, then what each service keeps for them.
-constexpr std::size_t kSnapshotAhead = 16;
-constexpr std::size_t kChildAhead = 8;
-constexpr std::size_t kStateAhead = 5;
-
 class ChildSnapshot {
 public:
     explicit ChildSnapshot(const std::vector<Node*>& children)
         : m_begin(snapshotStack().size()), m_end(m_begin + children.size()) {
         std::vector<Node*>& stack = snapshotStack();
         stack.insert(stack.end(), children.begin(), children.end());
-        // The first touch of each child in this pass: its life-cycle lines
-        // come in here, so the pass that follows finds them in the cache.
-        const std::size_t n = children.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + kSnapshotAhead < n) prefetchObject(children[i + kSnapshotAhead], Node::kLifeCycleBytes);
-            children[i]->retain();
-        }
+        for (Node* n : children) n->retain();
     }
     ~ChildSnapshot() {
         // Read by index: a release may destroy a node whose destructor takes
-        // a snapshot of its own, above this one, and move the stack. A wide
-        // node's pass has since read more than the cache holds, so its first
-        // children's counts are asked for again.
-        for (std::size_t i = m_begin; i < m_end; ++i) {
-            if (i + kSnapshotAhead < m_end) prefetchObject(snapshotStack()[i + kSnapshotAhead], sizeof(Ref));
-            snapshotStack()[i]->release();
-        }
+        // a snapshot of its own, above this one, and move the stack.
+        for (std::size_t i = m_begin; i < m_end; ++i) snapshotStack()[i]->release();
         snapshotStack().resize(m_begin);
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
@@ -70,80 +51,17 @@ private:
     std::size_t m_begin;
     std::size_t m_end;
 };
-
-// What a life-cycle pass reads beyond each child's life-cycle lines, so that
-// it asks for nothing else: a prefetched line nobody reads costs the same
-// memory traffic as a miss.
-enum class PassReads {
-    kNothingMore,    // the transition's start: the child's own hooks only
-    kServiceState,   // exit and cleanup: each service's record and entries
-    kServiceRecord,  // destruction: what is left of the records, the name
-};
-
-// A pass over a wide node (a board of pieces) reaches each child and the
-// records the services keep for it, all in different places in memory:
-// asking for them a few children ahead overlaps their fetches. The child
-// kChildAhead places on is asked for, then what each service keeps for the
-// one kStateAhead on (its record), then what that leads to, a level a place
-// nearer each time.
-template <typename Children>
-void prefetchChildren(const Children& children, std::size_t i, PassReads reads) {
-    const std::size_t n = children.size();
-    if (i + kChildAhead < n) {
-        const Node* ahead = children[i + kChildAhead];
-        prefetchObject(ahead, Node::kLifeCycleBytes);
-        if (reads == PassReads::kServiceRecord) prefetchObject(&ahead->getName(), sizeof(void*));
-    }
-    if (reads == PassReads::kNothingMore) return;
-    Director* director = Director::getInstance();
-    const ActionManager* actions = director->getActionManager();
-    const EventDispatcher* listeners = director->getEventDispatcher();
-    const Scheduler* scheduler = director->getScheduler();
-    const int levels = reads == PassReads::kServiceRecord ? 1 : static_cast<int>(kStateAhead);
-    for (int level = 0; level < levels; ++level) {
-        const std::size_t at = i + kStateAhead - static_cast<std::size_t>(level);
-        if (at >= n) continue;
-        const Node* child = children[at];
-        if (actions && level < ActionManager::kTargetStateLevels) actions->prefetchTargetState(child, level);
-        if (listeners && level < EventDispatcher::kTargetStateLevels) listeners->prefetchTargetState(child, level);
-        if (scheduler && level < Scheduler::kTargetStateLevels) scheduler->prefetchTargetState(child, level);
-    }
-}
-
-// The children's sort works on their keys copied into a flat array (one read
-// of each child, then no node is touched until the order is known), in a
-// buffer kept for the next sort.
-struct ChildKey {
-    std::int64_t z;
-    std::uint64_t then;  // among equal z: the position, or the order of arrival
-    Node* node;
-};
-
-std::vector<ChildKey>& sortKeys() {
-    thread_local std::vector<ChildKey> keys;
-    return keys;
-}
 }  // namespace
 
 Node::Node() = default;
 
 std::uint64_t Node::newServiceId() {
-    // The handles keep 32 bits of an id. A service takes a fresh one when it
-    // is made or empties itself wholesale, a few times per scene at most:
-    // running out would take billions of those, and reusing an id could let
-    // a stale handle through, so that ends the program instead.
-    static std::uint32_t last = 0;
-    if (last == UINT32_MAX) {
-        std::fprintf(stderr, "engine: out of service ids\n");
-        std::abort();
-    }
+    static std::uint64_t last = 0;
     return ++last;
 }
 
 Node::~Node() {
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
-        prefetchChildren(m_children, i, PassReads::kServiceRecord);
-        Node* child = m_children[i];
+    for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
     }
@@ -241,24 +159,11 @@ const std::vector<Node*>& Node::getChildren() const {
 
 void Node::sortChildrenIfNeeded() const {
     if (!m_childrenDirty) return;
-    // Children keep their order of arrival among equal z (a new child comes
-    // last, a removal keeps the rest in order, a sort keeps it), so the
-    // position stands for it and the sort reads only each child's z. A
-    // reorder gives a child a new arrival where it stands: then the arrival
-    // itself is read.
-    std::vector<ChildKey>& keys = sortKeys();
-    const std::size_t n = m_children.size();
-    keys.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kSnapshotAhead < n) prefetchObject(m_children[i + kSnapshotAhead], Node::kLifeCycleBytes);
-        Node* child = m_children[i];
-        keys[i] = ChildKey{child->m_localZOrder, m_arrivalOrderBroken ? child->m_orderOfArrival : i, child};
-    }
-    std::sort(keys.begin(), keys.end(),
-              [](const ChildKey& a, const ChildKey& b) { return a.z != b.z ? a.z < b.z : a.then < b.then; });
-    for (std::size_t i = 0; i < n; ++i) m_children[i] = keys[i].node;
+    std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+        if (a->m_localZOrder != b->m_localZOrder) return a->m_localZOrder < b->m_localZOrder;
+        return a->m_orderOfArrival < b->m_orderOfArrival;
+    });
     m_childrenDirty = false;
-    m_arrivalOrderBroken = false;
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -327,7 +232,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = ++g_orderOfArrival;
     m_childrenDirty = true;
-    m_arrivalOrderBroken = true;
     ++g_graphChanges;
 }
 
@@ -550,7 +454,6 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExitTransitionDidStart() {
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        prefetchChildren(snapshot, i, PassReads::kNothingMore);
         Node* child = snapshot[i];
         if (child->m_parent == this) child->onExitTransitionDidStart();
     }
@@ -562,7 +465,6 @@ void Node::onExit() {
     m_running = false;
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        prefetchChildren(snapshot, i, PassReads::kServiceState);
         Node* child = snapshot[i];
         if (child->m_parent == this && child->m_running) child->onExit();
     }
@@ -574,7 +476,6 @@ void Node::cleanup() {
     if (EventDispatcher* d = getEventDispatcher()) d->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(getChildren());
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        prefetchChildren(snapshot, i, PassReads::kServiceState);
         Node* child = snapshot[i];
         if (child->m_parent == this) child->cleanup();
     }
@@ -586,10 +487,8 @@ void Node::visit() {
     sortChildrenIfNeeded();
     onBeforeVisitChildren();
     std::size_t i = 0;
-    const std::size_t n = m_children.size();
     // Children behind (negative z), this node's own content, then the rest.
     for (; i < m_children.size(); ++i) {
-        if (i + kChildAhead < n) prefetchObject(m_children[i + kChildAhead], Node::kVisitBytes);
         Node* child = m_children[i];
         if (child->m_localZOrder >= 0) break;
         child->retain();
@@ -598,7 +497,6 @@ void Node::visit() {
     }
     draw();
     for (; i < m_children.size(); ++i) {
-        if (i + kChildAhead < n) prefetchObject(m_children[i + kChildAhead], Node::kVisitBytes);
         Node* child = m_children[i];
         child->retain();
         child->visit();

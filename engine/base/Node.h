@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -226,24 +225,15 @@ protected:
     // calls reach that state without a lookup in a table the size of the
     // scene. Only the service whose id is `owner` sets and clears it; a
     // handle left by a service that has gone reads as empty to its
-    // successor. Twelve bytes, not sixteen: the ids fit in 32 bits (see
-    // newServiceId) and the state is kept as bytes, so the three handles
-    // share the node's hot lines with the transform.
+    // successor.
     struct ServiceHandle {
-        std::uint32_t owner = 0;
-        void* get(std::uint64_t service) const { return owner == service ? state() : nullptr; }
+        std::uint64_t owner = 0;
+        void* state = nullptr;
+        void* get(std::uint64_t service) const { return owner == service ? state : nullptr; }
         void set(std::uint64_t service, void* s) {
-            owner = static_cast<std::uint32_t>(service);
-            std::memcpy(m_state, &s, sizeof s);
+            owner = service;
+            state = s;
         }
-        void* state() const {
-            void* s;
-            std::memcpy(&s, m_state, sizeof s);
-            return s;
-        }
-
-    private:
-        unsigned char m_state[sizeof(void*)] = {};
     };
     Node();
     void sortChildrenIfNeeded() const;
@@ -251,64 +241,43 @@ protected:
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty();
 
-    // The layout is part of the cost of a big scene: once the scene outgrows
-    // the caches, each pass over its nodes pays for every line of a node it
-    // reads. What the frame's visit, a touch's hit test, the actions'
-    // setters and the life-cycle passes read therefore comes first, within
-    // kHotBytes of the object's start; what only a lookup, the children's
-    // sort or the drawing reads comes after it.
-    int m_localZOrder = 0;  // first: it fills the four bytes behind the Ref's count
     Node* m_parent = nullptr;
     mutable std::vector<Node*> m_children;
-
-    bool m_running = false;
-    bool m_paused = false;
-    bool m_visible = true;
-    mutable bool m_transformDirty = true;
     mutable bool m_childrenDirty = false;
-    bool m_transitionFinished = false;
-    bool m_ignoreAnchor = false;
-    bool m_cascadeOpacity = false;
+    std::uint64_t m_orderOfArrival = 0;
 
-    mutable ServiceHandle m_schedulerHandle;
-    mutable ServiceHandle m_actionHandle;
-    mutable ServiceHandle m_listenerHandle;
+    int m_tag = INVALID_TAG;
+    std::string m_name;
+    int m_localZOrder = 0;
+    void* m_userData = nullptr;
 
-    float m_rotation = 0.f;
     Vec2 m_position;
+    Vec2 m_anchorPoint;
+    bool m_ignoreAnchor = false;
+    Size m_contentSize;
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
-    mutable AffineTransform m_transform;
-    Size m_contentSize;
-
-    // --- cold: read off the frame's and the passes' way ---
-    Vec2 m_anchorPoint;
+    float m_rotation = 0.f;
     float m_skewX = 0.f;
     float m_skewY = 0.f;
+
+    bool m_visible = true;
     uint8_t m_opacity = 255;
     uint8_t m_displayedOpacity = 255;
     Color3B m_color = Color3B::WHITE;
     Color3B m_displayedColor = Color3B::WHITE;
+    bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
-    int m_tag = INVALID_TAG;
-    std::uint64_t m_orderOfArrival = 0;  // only the children's sort reads it
-    // A child was given a new arrival where it stands, so its position among
-    // equal z no longer tells its arrival (see sortChildrenIfNeeded).
-    mutable bool m_arrivalOrderBroken = false;
-    std::string m_name;
-    void* m_userData = nullptr;
 
-public:
-    // How many bytes from the start of a node hold what the frequent passes
-    // read (the members above the cold ones): a pass that prefetches a node
-    // asks for prefetchObject(node, Node::kHotBytes), not the whole object.
-    static constexpr std::size_t kHotBytes = 144;
-    // The part of kHotBytes that the life-cycle passes (enter, exit, cleanup,
-    // destruction) read: the hierarchy, the flags and the services' handles.
-    static constexpr std::size_t kLifeCycleBytes = 92;
-    // The part the visit reads of each child: the count, the order, the
-    // children and the flags.
-    static constexpr std::size_t kVisitBytes = 56;
+    bool m_running = false;
+    bool m_paused = false;
+    bool m_transitionFinished = false;
+    mutable bool m_transformDirty = true;
+    mutable AffineTransform m_transform;
+
+    mutable ServiceHandle m_schedulerHandle;
+    mutable ServiceHandle m_actionHandle;
+    mutable ServiceHandle m_listenerHandle;
 };
 
 }  // namespace engine

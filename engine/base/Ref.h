@@ -5,20 +5,11 @@
 // `autorelease()` hands that reference to the current pool, which releases it
 // when the frame ends; containers (a parent node, an action manager) retain
 // what they hold.
-//
-// Engine objects are made in the object heap (engine/base/ObjectHeap.h),
-// which lays the objects made for one piece of a scene (its node, its
-// actions, its listener) side by side and fills freed memory again lowest
-// address first, so a rebuilt scene lies where the one before it did.
-// The services' own small records come from the small-object pool
-// (engine/base/SmallObjectPool.h).
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <vector>
 
-#include "engine/base/ObjectHeap.h"
 #include "engine/base/Singleton.h"
 
 namespace engine {
@@ -41,19 +32,6 @@ public:
     unsigned int getReferenceCount() const { return m_refCount; }
 
     virtual ~Ref();
-
-    // Every engine object is made in the object heap. `delete` reaches the
-    // object's own size through the virtual destructor, so the heap frees
-    // exactly what it gave. A type aligned beyond ObjectHeap::kAlignment gets
-    // the global heap's aligned forms.
-    static void* operator new(std::size_t bytes) { return ObjectHeap::allocateObject(bytes); }
-    static void operator delete(void* p, std::size_t bytes) noexcept { ObjectHeap::deallocateObject(p, bytes); }
-    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
-        return ::operator new(bytes, alignment);
-    }
-    static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
-        SmallObjectPool::globalDelete(p, bytes, alignment);
-    }
 
 protected:
     Ref();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/base/EngineThread.h"
-#include "engine/base/Prefetch.h"
 
 namespace engine {
 
@@ -34,41 +33,31 @@ void forgetId(std::uint64_t id) {
 }
 }  // namespace
 
-// One cache line, which is what the pass reads of an entry: the target is
-// kept here (not only in the record) so the pass asks for the target without
-// reading the record.
-struct Scheduler::UpdateEntry : PoolAllocated {
-    TargetRecord* record = nullptr;  // valid while not removed
-    const void* target = nullptr;    // what the callback works on, for the pass's prefetch
-    std::size_t pos = 0;             // in its priority's bucket
+struct Scheduler::UpdateEntry {
     ccSchedulerFunc fn;
+    TargetRecord* record = nullptr;  // valid while not removed
+    std::size_t pos = 0;             // in its priority's bucket
     int priority = 0;
     bool paused = false;   // mirrors the target's state
     bool pending = false;  // added during a pass, not in a bucket yet
     bool removed = false;
-    bool nodeTarget = false;
 };
 
-// Pausing and removal read the first cache line only: the flags, the
-// callback (swapped out on removal) and the key's pointer (all its
-// destructor reads). The rest is what a firing reads. With the common
-// standard library a timer is 128 bytes, so the pool hands it out on a line
-// boundary.
-struct Scheduler::Timer : PoolAllocated {
-    ccSchedulerFunc fn;                  // keyed timers
-    TargetRecord* record = nullptr;      // valid while not removed
-    std::size_t pos = 0;                 // in m_timers
+struct Scheduler::Timer {
+    SEL_SCHEDULE selector = nullptr;  // null for keyed timers
+    Ref* ref = nullptr;               // selector timers
+    std::string key;                  // keyed timers
+    ccSchedulerFunc fn;               // keyed timers
+    TargetRecord* record = nullptr;   // valid while not removed
+    std::size_t pos = 0;              // in m_timers
+    float interval = 0.f;
+    float delay = 0.f;                // while above 0, the first firing waits for it
+    double elapsed = 0.0;
+    unsigned int firesLeft = 0;       // after the next one; kRepeatForever: no end
     bool paused = false;    // mirrors the target's state
     bool pending = false;   // added during a pass, not in m_timers yet
     bool removed = false;
     bool firstPass = true;  // counts as elapsed 0 (the one time base)
-    float interval = 0.f;
-    std::string key;                     // keyed timers
-    double elapsed = 0.0;
-    float delay = 0.f;                   // while above 0, the first firing waits for it
-    unsigned int firesLeft = 0;          // after the next one; kRepeatForever: no end
-    SEL_SCHEDULE selector = nullptr;     // null for keyed timers
-    Ref* ref = nullptr;                  // selector timers
 
     bool matches(SEL_SCHEDULE sel, const std::string* k) const {
         if (k) return selector == nullptr && key == *k;
@@ -190,7 +179,7 @@ void Scheduler::renewId() {
 Scheduler::TargetRecord* Scheduler::findRecord(const Target& target) const {
     if (const Node* node = target.m_node) {
         const Node::ServiceHandle& handle = node->m_schedulerHandle;
-        if (handle.owner == m_id) return static_cast<TargetRecord*>(handle.state());
+        if (handle.owner == m_id) return static_cast<TargetRecord*>(handle.state);
         // Another scheduler's handle: this one keeps the node by address,
         // if at all.
         if (handle.owner == 0 || m_byAddress.empty()) return nullptr;
@@ -219,13 +208,13 @@ Scheduler::TargetRecord& Scheduler::recordFor(const Target& target) {
         m_byAddress.emplace(r->target, r);
     }
     if (m_freeRecordSlots.empty()) {
-        r->slot = static_cast<std::uint32_t>(m_records.size());
+        r->slot = m_records.size();
         m_records.push_back(std::move(record));
         // Room for every slot to come free, so that a teardown never grows
         // (and frees) the list of free slots.
         m_freeRecordSlots.reserve(m_records.capacity());
     } else {
-        r->slot = static_cast<std::uint32_t>(m_freeRecordSlots.back());
+        r->slot = m_freeRecordSlots.back();
         m_freeRecordSlots.pop_back();
         m_records[r->slot] = std::move(record);
     }
@@ -260,7 +249,7 @@ void Scheduler::setPaused(TargetRecord& record, bool paused) {
     if (record.paused == paused) return;
     record.paused = paused;
     if (record.update) record.update->paused = paused;
-    for (std::size_t i = 0; i < record.timers.size(); ++i) record.timers[i]->paused = paused;
+    for (Timer* t : record.timers) t->paused = paused;
 }
 
 ccSchedulerFunc Scheduler::retire(UpdateEntry* entry) {
@@ -283,7 +272,11 @@ ccSchedulerFunc Scheduler::retire(Timer* timer) {
     if (timer->removed) return doomed;
     timer->removed = true;
     --m_liveTimers;
-    timer->record->timers.remove(timer);
+    // The last timer takes its place: the order of a target's timers does
+    // not matter.
+    std::vector<Timer*>& timers = timer->record->timers;
+    *std::find(timers.begin(), timers.end(), timer) = timers.back();
+    timers.pop_back();
     if (m_updating) {
         if (!timer->pending) m_timersRetired.push_back(timer);
         return doomed;
@@ -296,8 +289,7 @@ ccSchedulerFunc Scheduler::retire(Timer* timer) {
 // --- updates -------------------------------------------------------------
 
 Scheduler::UpdateBucket& Scheduler::bucketOf(const UpdateEntry* entry) {
-    // A handful of priorities at most: the map costs less than a pointer in
-    // every entry, which keeps an entry to the one line the pass reads.
+    // A handful of priorities at most.
     return m_updates.find(entry->priority)->second;
 }
 
@@ -327,8 +319,6 @@ void Scheduler::scheduleUpdateFunction(Target target, ccSchedulerFunc fn, int pr
     }
     auto entry = std::make_unique<UpdateEntry>();
     entry->record = &record;
-    entry->target = record.target;
-    entry->nodeTarget = target.m_node != nullptr;
     entry->fn = std::move(fn);
     entry->priority = priority;
     entry->paused = record.paused;
@@ -358,8 +348,8 @@ bool Scheduler::isUpdateScheduled(Target target) const {
 
 Scheduler::Timer* Scheduler::findTimer(const TargetRecord* record, SEL_SCHEDULE selector, const std::string* key) {
     if (!record) return nullptr;
-    for (std::size_t i = 0; i < record->timers.size(); ++i)
-        if (record->timers[i]->matches(selector, key)) return record->timers[i];
+    for (Timer* t : record->timers)
+        if (t->matches(selector, key)) return t;
     return nullptr;
 }
 
@@ -441,20 +431,10 @@ void Scheduler::unscheduleAllForTarget(Target target) { unscheduleAllForTarget(t
 void Scheduler::unscheduleAllForTarget(const Target& target, bool forget) {
     TargetRecord* r = findRecord(target);
     if (!r) return;
-    // Most targets have an update and a timer or two: their callbacks wait
-    // here, without an allocation, until the scheduler is sound again.
-    constexpr std::size_t kInline = 4;
-    ccSchedulerFunc inlineDoomed[kInline];
-    std::vector<ccSchedulerFunc> moreDoomed;
-    std::size_t n = 0;
-    auto keep = [&](ccSchedulerFunc fn) {
-        if (n < kInline)
-            inlineDoomed[n++] = std::move(fn);
-        else
-            moreDoomed.push_back(std::move(fn));
-    };
-    if (r->update) keep(retire(r->update));
-    while (!r->timers.empty()) keep(retire(r->timers.back()));
+    // The callbacks wait here until the scheduler is sound again.
+    std::vector<ccSchedulerFunc> doomed;
+    if (r->update) doomed.push_back(retire(r->update));
+    while (!r->timers.empty()) doomed.push_back(retire(r->timers.back()));
     if (forget)
         eraseRecord(r);
     else
@@ -521,52 +501,6 @@ std::size_t Scheduler::getNumberOfTimers() const { return m_liveTimers; }
 
 // --- the pass ----------------------------------------------------------------
 
-void Scheduler::prefetchTargetState(const Node* node, int level) const {
-    const Node::ServiceHandle& handle = node->m_schedulerHandle;
-    static_assert(sizeof(TargetRecord) <= kCacheLine, "a record is one cache line");
-    static_assert(sizeof(ccSchedulerFunc) != 32 || sizeof(UpdateEntry) <= kCacheLine,
-                  "an update entry is one cache line");
-    static_assert(sizeof(ccSchedulerFunc) != 32 || sizeof(std::string) != 32 || sizeof(Timer) == 2 * kCacheLine,
-                  "a timer is two cache lines, what pausing and removal read in the first");
-    const TargetRecord* record = static_cast<const TargetRecord*>(handle.get(m_id));
-    if (!record) return;
-    if (level == 0) {
-        prefetchObject(record, sizeof(TargetRecord));
-        return;
-    }
-    prefetchObject(record->update, sizeof(UpdateEntry));
-    for (std::size_t i = 0; i < record->timers.size(); ++i) prefetchObject(record->timers[i], kCacheLine);
-}
-
-namespace {
-// A pass calls every update's target in turn, each entry and target lying
-// anywhere in memory: the entry kEntryAhead places on is asked for, then the
-// target of a nearer one, so each stage finds what the one before fetched.
-// An update does little (a game piece advancing its clock), so the stages lie
-// far apart: a fetch from memory takes as long as a dozen updates.
-constexpr std::size_t kEntryAhead = 32;
-constexpr std::size_t kTargetAhead = 16;
-}  // namespace
-
-void Scheduler::prefetchUpdates(const UpdateBucket& bucket, std::size_t i) {
-    if (i + kEntryAhead < bucket.end()) prefetchObject(bucket.at(i + kEntryAhead), sizeof(UpdateEntry));
-    if (i + kTargetAhead < bucket.end()) {
-        const UpdateEntry* e = bucket.at(i + kTargetAhead);
-        if (e && !e->removed) {
-            // A node's update is a virtual call (the class pointer, in the
-            // node's first line) that works on what the node's class adds
-            // (the first line past Node). Other targets: their first lines.
-            const char* target = static_cast<const char*>(e->target);
-            if (e->nodeTarget) {
-                prefetchObject(target, sizeof(void*));
-                prefetchObject(target + sizeof(Node), sizeof(void*));
-            } else {
-                prefetchObject(target, 2 * kCacheLine);
-            }
-        }
-    }
-}
-
 void Scheduler::update(float dt) {
     if (m_updating) return;  // no nested passes
     dt *= m_timeScale;
@@ -577,7 +511,6 @@ void Scheduler::update(float dt) {
     for (auto& kv : m_updates) {
         UpdateBucket& bucket = kv.second;
         for (std::size_t i = bucket.first(); i < bucket.end(); ++i) {
-            prefetchUpdates(bucket, i);
             UpdateEntry* e = bucket.at(i);
             if (!e || e->removed || e->paused) continue;
             e->fn(dt);

@@ -80,7 +80,6 @@
 
 #include "engine/base/Node.h"
 #include "engine/base/Ref.h"
-#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -173,66 +172,19 @@ public:
     // handles, so a node's life cycle never adds to it.
     std::size_t getAddressLookupCount() const { return m_addressLookups; }
 
-    // A hint for a life-cycle pass over many nodes: asks for what this
-    // scheduler keeps for node, `level` steps down (0: its record, 1: its
-    // update entry and timers). Changes nothing.
-    void prefetchTargetState(const Node* node, int level) const;
-    static constexpr int kTargetStateLevels = 2;
-
 private:
     struct UpdateEntry;
     struct Timer;
-    // A target's live timers, in no particular order. Most targets have one
-    // or two: those live in the record itself, with no buffer of their own
-    // to reach, allocate or free.
-    class TimerRefs {
-    public:
-        std::size_t size() const { return m_size; }
-        bool empty() const { return m_size == 0; }
-        Timer* operator[](std::size_t i) const { return i < kInline ? m_inline[i] : (*m_more)[i - kInline]; }
-        Timer* back() const { return (*this)[m_size - 1]; }
-        void push_back(Timer* timer) {
-            if (m_size < kInline) {
-                m_inline[m_size] = timer;
-            } else {
-                if (!m_more) m_more.reset(new PoolVector<Timer*>());
-                m_more->push_back(timer);
-            }
-            ++m_size;
-        }
-        // The last one takes its place.
-        void remove(Timer* timer) {
-            for (std::size_t i = 0; i < m_size; ++i) {
-                if ((*this)[i] != timer) continue;
-                Timer* last = back();
-                if (i < kInline)
-                    m_inline[i] = last;
-                else
-                    (*m_more)[i - kInline] = last;
-                if (--m_size >= kInline) m_more->pop_back();
-                return;
-            }
-        }
-
-    private:
-        static constexpr std::size_t kInline = 3;
-        Timer* m_inline[kInline] = {};
-        // The rest, for the rare target with more; kept apart so that the
-        // record stays one cache line.
-        std::unique_ptr<PoolVector<Timer*>> m_more;
-        std::uint32_t m_size = 0;
-    };
     // Everything the scheduler holds for one target, so that every call
     // about a target costs one step to it and a walk over that target's own
-    // few entries, whatever the number of targets. One cache line: pausing,
-    // resuming and unscheduling a node read it in every life-cycle pass.
-    struct TargetRecord : PoolAllocated {
+    // few entries, whatever the number of targets.
+    struct TargetRecord {
         // The node when inHandle (reached through its handle), otherwise
         // the key in m_byAddress.
         const void* target = nullptr;
         UpdateEntry* update = nullptr;  // live, in a bucket or added during a pass
-        TimerRefs timers;               // live
-        std::uint32_t slot = 0;         // in m_records
+        std::vector<Timer*> timers;     // live, in no particular order
+        std::size_t slot = 0;           // in m_records
         bool inHandle = false;
         bool paused = false;
     };
@@ -268,7 +220,6 @@ private:
         std::size_t m_oversizedPasses = 0;
     };
     using UpdateBucket = SlotList<UpdateEntry>;  // one priority's updates
-    static void prefetchUpdates(const UpdateBucket& bucket, std::size_t i);
 
     UpdateBucket& bucketOf(const UpdateEntry* entry);
     TargetRecord* findRecord(const Target& target) const;

@@ -10,7 +10,6 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Layer.h"
-#include "engine/base/Prefetch.h"
 #include "engine/base/Scene.h"
 #include "tests/support/EngineTest.h"
 
@@ -555,16 +554,6 @@ TEST_F(EventDispatcherTest, ATouchDeliveredFromAClaimersCallbackKeepsTheOuterCla
     view->handleTouchesInDesign(Code::MOVED, {{0, Vec2(3, 3)}, {1, Vec2(4, 4)}});
     EXPECT_EQ(log, (std::vector<std::string>{"a moved 0", "b began 2", "a began 2", "b moved 1"}));
     view->cancelAllTouches();
-}
-
-// A touch's BEGAN reads, of every one-by-one listener, only its first
-// kHotBytes: onTouchBegan lies there, behind the flags and the node.
-TEST_F(EventDispatcherTest, ATouchWalkReadsOnlyEachListenersFirstBytes) {
-    static_assert(EventListenerTouchOneByOne::kHotBytes <= kCacheLine, "one line's worth");
-    auto* l = EventListenerTouchOneByOne::create();
-    const auto start = reinterpret_cast<std::uintptr_t>(l);
-    const auto began = reinterpret_cast<std::uintptr_t>(&l->onTouchBegan);
-    EXPECT_LE(began - start + sizeof(l->onTouchBegan), EventListenerTouchOneByOne::kHotBytes);
 }
 
 }  // namespace
