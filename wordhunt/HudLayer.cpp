@@ -782,7 +782,10 @@ void HudLayer::OnAnswerCompleted() {
     store()->flush();
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
 
-    m_iCoinsEarned += me_iWordHuntQValue;
+    // The progression board pays no coins, so it counts none toward the
+    // coin achievements either.
+    const int coinsPaid = m_bEmbedded ? 0 : me_iWordHuntQValue;
+    m_iCoinsEarned += coinsPaid;
     m_iXpEarned += 1;
     me_iPuzzleCount += 1;
     me_iPlayedTime += m_iSecondsOnPuzzle;
@@ -804,14 +807,16 @@ void HudLayer::OnAnswerCompleted() {
 
     const std::string mode = getTheGameMode();
     postEvent("WordHunt_" + me_Language + "Completed", "GameMode", mode, "WordNo", std::to_string(gameId), "", "",
-              "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "ZandriEarned", me_iWordHuntQValue, "", 0, "",
+              "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "ZandriEarned", coinsPaid, "", 0, "",
               0, m_iHintsUsed);
     postEvent("WordHuntQuest", "Language", me_Language, "WordNo", std::to_string(m_iPlayedPuzzleNumber), "Skipped",
-              "false", "Hint", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "Zandris", me_iWordHuntQValue, "", 0, "",
+              "false", "Hint", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "Zandris", coinsPaid, "", 0, "",
               0, m_iHintsUsed);
     me_strLoaction = "WordHuntQuest";
-    postEvent("ZandriEarned", "Type", "GamePlay", "Source", me_strLoaction, "", "", "Zandri", me_iWordHuntQValue, "", 0,
-              "", 0, "", 0, "", 0, me_iWordHuntQValue);
+    if (coinsPaid > 0) {
+        postEvent("ZandriEarned", "Type", "GamePlay", "Source", me_strLoaction, "", "", "Zandri", coinsPaid, "", 0,
+                  "", 0, "", 0, "", 0, coinsPaid);
+    }
 
     if (m_iPlayedPuzzleNumber == 0) {
         const XpRow* row = xpRow();

@@ -285,9 +285,11 @@ void LevelManager::LoadLevel() {
         default:
             return;
     }
-    const int variant = ExperimentController::sharedController()->getVariantForExperiment("zandri_difficulty_curve_wh");
-    const bool listVariant = variant >= 2 && variant <= 4;
-    if (!listVariant && m_bIsProgression) {
+    // A progression board plays its level's own question whatever the
+    // difficulty experiment: the quest lists of the experiment would hand
+    // it another puzzle, so a question of the level never appeared and the
+    // one left unsolved was not the one shown on coming back.
+    if (m_bIsProgression) {
         m_iGameId = ProgressionManager::getInstance()->getCurrentGameId();
         loadQuestionFromJson();
     } else {

@@ -606,8 +606,10 @@ void MenuLayer::OnPlayButtonPressed() {
     if (m_pPlayButton != nullptr) m_pPlayButton->setEnabled(false);
     if (Scene* scene = progressionFactory()()) {
         Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene));
-    } else if (m_pPlayButton != nullptr) {
-        m_pPlayButton->setEnabled(true);
+    } else {
+        // No progression to play in this language (its files are missing
+        // or unusable): the plain quest instead.
+        replaceWith(new GameScene(), true);
     }
 }
 

@@ -49,6 +49,8 @@ bool ProgressionGameScene::init() {
     setName("ProgressionGameScene");
     ProgressionManager* progression = ProgressionManager::getInstance();
     progression->initialise();
+    // Nothing to play in this language: the caller opens the plain quest.
+    if (!progression->hasUsableData()) return false;
     if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
 
     progressionGameLayer = ProgressionGameLayer::create([this]() { onLevelComplete(); },

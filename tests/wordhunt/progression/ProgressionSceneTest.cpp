@@ -6,12 +6,15 @@
 #include "tests/wordhunt/ModesTest.h"
 
 #include "backend/StatsController.h"
+#include "stats/AchievementManager.h"
+#include "stats/AchievementObserver.h"
 #include "engine/base/Director.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "wordhunt/progression/ProgressionGameLayer.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
 #include "wordhunt/progression/ProgressionManager.h"
+#include "tests/wordhunt/progression/PackagedFiles.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -23,6 +26,7 @@ class ProgressionSceneTest : public ModesTest {
 protected:
     void SetUp() override {
         ModesTest::SetUp();
+        packaged = std::make_unique<PackagedFiles>();
         me_Language = "HINDI";
         store()->setStringForKey("Language", "HINDI");
         // The progression's own ids, not the quest lists of the difficulty
@@ -35,10 +39,10 @@ protected:
         writePuzzleFile(1, puzzles, "Hindi");
         // Two regions of one level each; level 1 holds three questions,
         // level 2 two.
-        writeAsset("LevelData/Progression/Regions.json",
+        packaged->write("LevelData/Progression/Regions.json",
                    "[{\"Region_id\":1,\"name_en\":\"Forest\",\"Number_of_levels\":1},"
                    "{\"Region_id\":2,\"name_en\":\"River\",\"Number_of_levels\":1}]");
-        writeAsset("LevelData/Progression/Levels_HINDI.json",
+        packaged->write("LevelData/Progression/Levels_HINDI.json",
                    "[{\"Level_id\":1,\"Level_name\":\"1\",\"Questions\":[3,4,5]},"
                    "{\"Level_id\":2,\"Level_name\":\"2\",\"Questions\":[6,7]}]");
     }
@@ -98,7 +102,12 @@ protected:
         }
         return n;
     }
+    void TearDown() override {
+        packaged.reset();
+        ModesTest::TearDown();
+    }
     std::string m_counters;
+    std::unique_ptr<PackagedFiles> packaged;
 };
 
 TEST_F(ProgressionSceneTest, PlayInHindiPlaysTheLevelAndTheBackKeyReturnsHomeWithThePlayKept) {
@@ -216,7 +225,7 @@ TEST_F(ProgressionSceneTest, ThePositionIsPerLanguageAndBangladeshKeepsThePlainQ
 
     me_Language = "TAMIL";
     writePuzzleFile(1, {Puzzle{2, {"T,E,A"}, "Q", "Short clue"}}, "Tamil");
-    writeAsset("LevelData/Progression/Levels_TAMIL.json", "[{\"Level_id\":1,\"Questions\":[2,1]}]");
+    packaged->write("LevelData/Progression/Levels_TAMIL.json", "[{\"Level_id\":1,\"Questions\":[2,1]}]");
     playFromHome();
     EXPECT_EQ(boardGameId(), 2);
     backKey();
@@ -230,6 +239,45 @@ TEST_F(ProgressionSceneTest, ThePositionIsPerLanguageAndBangladeshKeepsThePlainQ
     stepSeconds(0.6f);
     EXPECT_EQ(progression(), nullptr);
     EXPECT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr);
+}
+
+// Every difficulty group plays the level's own questions, and the question
+// left unsolved is the one on the board when the player comes back.
+TEST_F(ProgressionSceneTest, TheLevelsOwnQuestionsArePlayedInEveryDifficultyGroup) {
+    for (int variant : {0, 2, 3, 4}) {
+        ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", variant);
+        writeAsset("LevelData/DifficultyExperiment/var_" + std::to_string(variant) + "/hindiquestv.json", "[1,2,7]");
+        store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 1);
+        store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", 0);
+        playFromHome();
+        ASSERT_EQ(boardGameId(), 3) << variant;
+        solveAndWait();
+        EXPECT_EQ(boardGameId(), 4) << variant;
+        backKey();
+        stepSeconds(0.6f);
+        ASSERT_NE(home(), nullptr);
+        tapNode(home()->getPlayButton());
+        stepSeconds(0.6f);
+        EXPECT_EQ(boardGameId(), 4) << variant;
+        backKey();
+        stepSeconds(0.6f);
+    }
+}
+
+// The progression board pays no coins, so nothing counts toward the coin
+// achievements or reports coins earned.
+TEST_F(ProgressionSceneTest, SolvedQuestionsCountNoCoinsTowardTheCoinAchievements) {
+    me_iWordHuntQValue = 2000;
+    const int coins = wallet()->getCoinCount();
+    playFromHome();
+    solveAndWait();
+    EXPECT_EQ(wallet()->getCoinCount(), coins);
+    for (AchievementObserver* a : AchievementManager::getInstance()->GetAchievements()) {
+        if (a->getAchievementName() == "ZANDRI_DIGGER") {
+            EXPECT_FALSE(a->IsCompleted());
+        }
+    }
+    EXPECT_EQ(bridge->countFir("ZandriEarned"), 0);
 }
 
 }  // namespace
