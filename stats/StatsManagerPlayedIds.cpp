@@ -98,15 +98,18 @@ bool lacksALanguage(const Value* stored) {
 
 // A new "PlayedIds" object made from the stored one, language by language in
 // index order, after `edit(name, entry)` has changed each entry. A language
-// the stored object lacks (or holds as anything but an object) is rebuilt
-// from its level counter, so that it is recorded again from then on.
+// the stored object lacks (or holds as anything but an object) is taken from
+// `fallback` when that holds it, else rebuilt from its level counter, so
+// that it is recorded again from then on.
 template <typename Edit>
-Value editedPlayedIds(StatsManager& stats, const Value* stored, rapidjson::MemoryPoolAllocator<>& a, Edit edit) {
+Value editedPlayedIds(StatsManager& stats, const Value* stored, rapidjson::MemoryPoolAllocator<>& a, Edit edit,
+                      const Value* fallback = nullptr) {
     Value played(rapidjson::kObjectType);
     for (int i = 0; i < StatsLanguages::kCount; ++i) {
         const StatsLanguage& language = *StatsLanguages::byIndex(i);
         const std::string name = language.name;
         const Value* storedEntry = StatsJson::object(stored, name.c_str());
+        if (storedEntry == nullptr) storedEntry = StatsJson::object(fallback, name.c_str());
         PlayedEntry entry = storedEntry != nullptr ? readEntry(storedEntry, language) : counterEntry(stats, name);
         edit(name, entry);
         played.AddMember(Value(name.c_str(), a), entryValue(entry.ids, entry.count, entry.multiCount, a), a);
@@ -163,9 +166,15 @@ void StatsManager::rebuildPlayedIdsFrom(const std::string& text) {
     if (!StatsJson::parse(source, text)) return;
     const Value* stored = playedIdsOf(source);
     if (stored == nullptr) return;
+    // The Java side's copy may lack languages (an empty object when it
+    // holds none): those keep the entries of the local file, so a reload
+    // never takes a language back to its first puzzle.
+    rapidjson::Document local;
+    const Value* localPlayed = nullptr;
+    if (StatsJson::parse(local, StatsJson::readWritable(kPlayedFile))) localPlayed = playedIdsOf(local);
     rapidjson::Document doc;
     auto& a = doc.GetAllocator();
-    Value played = editedPlayedIds(*this, stored, a, [](const std::string&, PlayedEntry&) {});
+    Value played = editedPlayedIds(*this, stored, a, [](const std::string&, PlayedEntry&) {}, localPlayed);
     writePlayedIds(played, a);
 }
 

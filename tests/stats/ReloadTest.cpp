@@ -3,6 +3,7 @@
 // records a screen holds survive it.
 
 #include <string>
+#include <vector>
 
 #include "backend/PlayerController.h"
 #include "engine/base/Clock.h"
@@ -108,6 +109,42 @@ TEST_F(ReloadTest, EachJavaCopyIsAppliedOnce) {
     EXPECT_FALSE(s->m_bIsDataReloaded);
     EXPECT_EQ(store()->getIntegerForKey("XPCount"), 75);
     EXPECT_EQ(store()->getIntegerForKey("MiniRollCount"), 0);
+}
+
+// A played-ids copy from the Java side that lacks a language (an empty
+// object when it holds none) used to restart that language at its first
+// puzzle: the language keeps what the local file holds, and a language the
+// copy has is taken from the copy.
+TEST_F(ReloadTest, PlayedIdsCopyWithoutALanguageKeepsItsLocalEntry) {
+    struct Case {
+        const char* stats;
+        const char* played;
+        std::vector<int> tamilIds;
+        int tamilIndex;
+    };
+    const Case cases[] = {
+        {"{\"Stats\":{}}", "{\"PlayedIds\":{}}", {4}, 1},
+        {"{\"Stats\":{\"XPCount\":70}}", "{\"PlayedIds\":{}}", {4}, 1},
+        {"{\"Stats\":{}}", "{\"PlayedIds\":{\"TAMIL\":{\"Ids\":[4,6],\"PuzzleCount\":2,\"PuzzleCountMulti\":0}}}",
+         {4, 6}, 2},
+    };
+    for (const Case& c : cases) {
+        writeFile("WH_GD",
+                  "{\"PlayedIds\":{\"HINDI\":{\"Ids\":[2,5,8],\"PuzzleCount\":3,\"PuzzleCountMulti\":1},"
+                  "\"TAMIL\":{\"Ids\":[4],\"PuzzleCount\":1,\"PuzzleCountMulti\":0}}}");
+        s->updateQuestionNumbersInArrays();
+        ASSERT_EQ(me_iHindiPuzzCount, 3);
+        me_StringWHJson = c.played;
+        reloadWith(c.stats);
+        EXPECT_EQ(s->getPlayedIds("HINDI"), std::vector<int>({2, 5, 8})) << c.played;
+        EXPECT_EQ(me_iHindiPuzzCount, 3) << c.played;
+        EXPECT_EQ(me_iHindiMulPuzzCount, 1) << c.played;
+        EXPECT_EQ(s->getPlayedIds("TAMIL"), c.tamilIds) << c.played;
+        EXPECT_EQ(me_iTamilPuzzCount, c.tamilIndex) << c.played;
+        auto doc = parse(readFile("WH_GD"));
+        EXPECT_EQ(doc["PlayedIds"]["HINDI"]["PuzzleCount"].GetInt(), 3) << c.played;
+        EXPECT_EQ(doc["PlayedIds"]["HINDI"]["Ids"].Size(), 3u) << c.played;
+    }
 }
 
 // The records are updated in place: a record taken before a reload is the
