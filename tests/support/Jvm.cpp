@@ -209,13 +209,27 @@ jobject newActivity(JNIEnv* env, jobject loader) {
     return ok ? obj : nullptr;
 }
 
+// The JVM outlives the test that started it, and a later test in the same
+// program reaches it through JniHelper whether or not its fixture asks for
+// one (DeviceInfoInterface, for instance, reads the stand-ins directly).
+// Every test starts on a clean rig, so no answer scripted by an earlier
+// test (a force update left due) decides a later one.
+class ResetRigPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (rig().started) Jvm::resetForTest();
+    }
+};
+
 }  // namespace
 
 bool Jvm::start() {
     RigState& s = rig();
     std::call_once(s.once, [&s] {
         s.started = createVm();
-        if (s.started) useSide(Side::Full);
+        if (s.started) {
+            useSide(Side::Full);
+            ::testing::UnitTest::GetInstance()->listeners().Append(new ResetRigPerTest);
+        }
     });
     return s.started;
 }

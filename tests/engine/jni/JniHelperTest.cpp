@@ -317,4 +317,32 @@ TEST_F(JniHelperTest, ActivityIsAGlobalReference) {
     EXPECT_NE(JniHelper::getActivity(), nullptr);
 }
 
+// ---- the rig between tests -------------------------------------------------
+
+// The JVM lives as long as the program, and a test whose fixture does not ask
+// for it still reaches it through JniHelper. What one test scripted used to
+// answer in the next one run in the same program (a force update left due
+// failed a first-run test in most shuffled orders). The two tests below run
+// in this order in one program; the second finds a clean rig.
+TEST_F(JniHelperTest, RigBetweenTests_1_ScriptsAnswersAndCalls) {
+    Jvm::answer("getForceUpdateVersion", "99");
+    Jvm::fail("getBuildVersion");
+    std::string out;
+    EXPECT_TRUE(JniHelper::callStaticStringMethod(out, kUtils, "getForceUpdateVersion", "()Ljava/lang/String;"));
+    EXPECT_EQ(out, "99");
+}
+
+class PlainFixtureAfterAJvmTest : public ::testing::Test {};
+
+TEST_F(PlainFixtureAfterAJvmTest, RigBetweenTests_2_FindsNothingScripted) {
+    if (!Jvm::start()) GTEST_SKIP() << "no JVM: " << Jvm::startError();
+    EXPECT_TRUE(Jvm::calls().empty());
+    std::string version = "stale";
+    EXPECT_TRUE(JniHelper::callStaticStringMethod(version, kUtils, "getForceUpdateVersion", "()Ljava/lang/String;"));
+    EXPECT_EQ(version, "");
+    std::string build = "stale";
+    EXPECT_TRUE(JniHelper::callStaticStringMethod(build, kUtils, "getBuildVersion", "()Ljava/lang/String;"));
+    EXPECT_FALSE(Jvm::env()->ExceptionCheck());
+}
+
 }  // namespace
