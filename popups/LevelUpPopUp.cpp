@@ -46,6 +46,10 @@ int storedLevel(const char* prefix) {
     return 1;
 }
 
+// Levels count from 1: a game or language without a stored level (0) would
+// otherwise show -1 and then 0.
+int shownLevel(int level) { return std::max(1, level); }
+
 }  // namespace
 
 LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPopUp(closeCallback, "LevelUpPopUp") {
@@ -99,7 +103,7 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pStar->setScale(0.f);
     addChild(m_pStar, 1);
 
-    m_pLevelLabel = ttfLabel(std::to_string(getThelevelCountDiffGame() - 1), 175.f);
+    m_pLevelLabel = ttfLabel(std::to_string(shownLevel(getThelevelCountDiffGame() - 1)), 175.f);
     m_pLevelLabel->setName("LevelLabel");
     m_pLevelLabel->setPosition(Vec2(384.f, 642.f - m_pLevelLabel->getContentSize().height / 2.f));
     m_pLevelLabel->setColor(kBrown);
@@ -186,7 +190,7 @@ void LevelUpPopUp::LoadLevelUpElement() {
 
 void LevelUpPopUp::UpdateLevelCount() {
     doParticleEffect();
-    m_pLevelLabel->setString(std::to_string(getThelevelCountDiffGame()));
+    m_pLevelLabel->setString(std::to_string(shownLevel(getThelevelCountDiffGame())));
     const float y = me_fScaleY;
     m_pLevelLabel->runAction(Sequence::create(EaseElasticOut::create(ScaleTo::create(1.f, 1.f, y), 0.3f),
                                               CallFunc::create([this]() {

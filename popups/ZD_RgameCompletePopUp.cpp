@@ -43,6 +43,34 @@ void setInts(std::initializer_list<const char*> keys, int v) {
     for (const char* k : keys) store()->setIntegerForKey(k, v);
 }
 
+// The Challenge leaderboards, one per game and language. The numbers are
+// the Java side's board ids and must never repeat: a pair that is not listed
+// (a language without a board of that game, or a game without boards) has
+// no board, and its score is not submitted.
+struct Leaderboard {
+    int game;  // me_iGame
+    const char* language;
+    int board;
+};
+const Leaderboard kLeaderboards[] = {
+    {0, "ENGLISH", 1},   {0, "HINDI", 2},     {0, "MARATHI", 3},   {0, "KANNADA", 4},   {0, "TAMIL", 5},
+    {0, "TELUGU", 6},    {0, "MALAYALAM", 7}, {0, "BANGLA", 8},    {0, "GUJARATI", 9},  {0, "ODIA", 10},
+    {1, "ENGLISH", 11},  {1, "HINDI", 12},    {1, "MARATHI", 13},  {1, "KANNADA", 14},  {1, "TAMIL", 15},
+    {1, "TELUGU", 16},   {1, "MALAYALAM", 17}, {1, "BANGLA", 18},  {1, "GUJARATI", 19}, {1, "ODIA", 20},
+    {2, "ENGLISH", 21},  {2, "HINDI", 22},    {2, "MARATHI", 23},  {2, "KANNADA", 24},  {2, "TAMIL", 25},
+    {2, "TELUGU", 26},   {2, "MALAYALAM", 27}, {2, "BANGLA", 28},  {2, "GUJARATI", 29}, {2, "ODIA", 30},
+    {4, "ENGLISH", 31},  {4, "HINDI", 32},    {4, "MARATHI", 33},  {4, "KANNADA", 34},  {4, "TAMIL", 35},
+    {4, "TELUGU", 36},   {4, "MALAYALAM", 37}, {4, "BANGLA", 38},  {4, "GUJARATI", 39}, {4, "ODIA", 40},
+};
+
+// The board of a game's Challenge in a language, or -1 when it has none.
+int leaderboardOf(int game, const std::string& language) {
+    for (const Leaderboard& row : kLeaderboards) {
+        if (row.game == game && language == row.language) return row.board;
+    }
+    return -1;
+}
+
 }  // namespace
 
 ZD_RgameCompletePopUp::ZD_RgameCompletePopUp(const std::function<void()>& closeCallback)
@@ -78,36 +106,32 @@ int ZD_RgameCompletePopUp::getSelectedLanguageTag() {
 }
 
 void ZD_RgameCompletePopUp::updateStatsForEchGame() {
-    const int tag = getSelectedLanguageTag();
-    int board = -1;
+    bool timed = true;
     switch (me_iGame) {
         case 0: {
             m_iScore = session()->getCollectedItemCount(CollectedItemType_Score);
             m_iCoinsEarned = session()->getCollectedItemCount(CollectedItemType_Coins);
-            board = tag;
             break;
         }
         case 1:
             m_iScore = storedInt("WS_SCORE");
             m_iBestScore = raisedBest("WS_BEST_SCORE", m_iScore);
-            board = tag + 10;
             break;
         case 2:
             m_iScore = storedInt("QUILO_SCORE");
             m_iBestScore = storedInt("QUILO_BEST_SCORE");
             m_iCoinsEarned = storedInt("QUILO_COINS");
-            board = tag + 20;
             break;
         case 4:
             m_iScore = storedInt("QZ_CURRENT_SCORE");
             m_iBestScore = raisedBest("QZ_BEST_SCORE", m_iScore);
-            board = tag + 30;
             break;
-        case 8: m_iScore = session()->getCollectedItemCount(CollectedItemType_Score); break;
-        default: break;
+        case 8: m_iScore = session()->getCollectedItemCount(CollectedItemType_Score); timed = false; break;
+        default: timed = false; break;
     }
-    if (board < 0) return;
-    bridge()->SubmitScore(board, m_iScore);
+    if (!timed) return;
+    const int board = leaderboardOf(me_iGame, me_Language);
+    if (board >= 0) bridge()->SubmitScore(board, m_iScore);
     schedule([this](float dt) { OnUpdateFrame(dt); }, "OnUpdateFrame");
     if (me_iGame != 0) return;
 

@@ -2,7 +2,12 @@
 // Challenge HUD's popup manager and answered through it.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "common/LanguageNames.h"
 #include "common/SessionManager.h"
+#include "popups/LevelUpPopUp.h"
 #include "popups/ZD_RgameCompletePopUp.h"
 #include "tests/popups/FlowPopUpTest.h"
 
@@ -140,6 +145,39 @@ TEST_F(ChallengePopUpsTest, UsedRevivesStayOff) {
     EXPECT_FALSE(revive->getCoinButton()->isEnabled());
 }
 
+// A level-up in a language without a stored level used to show -1, then 0.
+TEST_F(ChallengePopUpsTest, TheLevelUpShowsAtLeastLevelOne) {
+    struct Case {
+        int game;
+        const char* language;
+        const char* key;
+        int stored;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{0, "HINDI", "LEVEL_HINDI_PLAYER", 0, "1", "1"},
+                          {1, "TAMIL", "WS_TAMIL_PLAYER", 1, "1", "1"},
+                          {4, "ODIA", "QZ_ODIA_PLAYER", 6, "5", "6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        me_iGame = c.game;
+        me_Language = c.language;
+        if (c.stored == 0) {
+            store()->deleteValueForKey(c.key);
+        } else {
+            store()->setIntegerForKey(c.key, c.stored);
+        }
+        auto* levelUp = open<LevelUpPopUp>(8);
+        ASSERT_NE(levelUp, nullptr);
+        EXPECT_EQ(textOf(levelUp->getLevelLabel()), c.before);
+        stepSeconds(2.7f);
+        EXPECT_EQ(textOf(levelUp->getLevelLabel()), c.after);
+        stepSeconds(0.5f);
+        press(levelUp->getNextButton());
+        stepSeconds(3.f);
+    }
+}
+
 // ---- the game-over card -----------------------------------------------------------------
 
 class GameOverTest : public ChallengePopUpsTest {};
@@ -169,10 +207,10 @@ TEST_F(GameOverTest, WordSearchAndQuizRaiseTheirBestScoresQuiloKeepsItsOwn) {
         int shownBest;
         int board;
     };
-    me_Language = "BANGLADESH";  // no leaderboard tag of its own: 0
-    const Case cases[] = {{1, "WS_SCORE", "WS_BEST_SCORE", 50, 80, 10},
-                          {4, "QZ_CURRENT_SCORE", "QZ_BEST_SCORE", 50, 80, 30},
-                          {2, "QUILO_SCORE", "QUILO_BEST_SCORE", 50, 50, 20}};
+    me_Language = "HINDI";
+    const Case cases[] = {{1, "WS_SCORE", "WS_BEST_SCORE", 50, 80, 12},
+                          {4, "QZ_CURRENT_SCORE", "QZ_BEST_SCORE", 50, 80, 32},
+                          {2, "QUILO_SCORE", "QUILO_BEST_SCORE", 50, 50, 22}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         me_iGame = c.game;
@@ -186,6 +224,40 @@ TEST_F(GameOverTest, WordSearchAndQuizRaiseTheirBestScoresQuiloKeepsItsOwn) {
         EXPECT_EQ(card->m_ResultName, "Home");
         stepSeconds(1.2f);
     }
+}
+
+// Every (game, language) pair with a board submits to a board of its own;
+// a language without a board of that game (BANGLADESH, PUNJABI) used to
+// submit to board 0, 10, 20 or 30, which belong to other pairs, and now
+// submits nothing while the card still settles the run.
+TEST_F(GameOverTest, EachGameAndLanguageHasItsOwnBoardOrNone) {
+    std::map<int, std::string> owners;
+    for (int game : {0, 1, 2, 4}) {
+        for (const std::string& language : allLanguageNames()) {
+            const std::string pair = std::to_string(game) + " " + language;
+            SCOPED_TRACE(pair);
+            me_iGame = game;
+            me_Language = language;
+            bridge->clearCalls();
+            auto* card = open<ZD_RgameCompletePopUp>(16);
+            ASSERT_NE(card, nullptr);
+            const bool hasBoard = language != "BANGLADESH" && language != "PUNJABI";
+            ASSERT_EQ(bridge->count("SubmitScore"), hasBoard ? 1 : 0);
+            if (game == 0) {
+                EXPECT_EQ(bridge->count("SaveDataToCloud"), 1);
+            }
+            if (hasBoard) {
+                const int board = std::stoi(bridge->argsOf("SubmitScore").back()[0]);
+                EXPECT_TRUE(owners.emplace(board, pair).second) << "board " << board << " is also " << owners[board];
+            }
+            press(named("HomeButton"));
+            stepSeconds(1.2f);
+        }
+    }
+    me_iGame = 8;  // word connect has no boards
+    bridge->clearCalls();
+    open<ZD_RgameCompletePopUp>(16);
+    EXPECT_EQ(bridge->count("SubmitScore"), 0);
 }
 
 TEST_F(GameOverTest, PlayAgainCostsTheSamePriceInThePopUpAndTheManager) {
