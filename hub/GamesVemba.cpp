@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -89,6 +90,19 @@ double decimalOrZero(const std::string& text) {
     const double v = std::strtod(text.c_str(), &end);
     if (errno != 0 || end == text.c_str()) return 0.0;
     return v;
+}
+
+// A decimal number of the whole text (surrounding spaces aside); false for
+// an empty text or one that is not a number.
+bool readDecimal(const std::string& text, double& out) {
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str()) return false;
+    while (*end == ' ') ++end;
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 // "lat_long" into two numbers; false without a "_".
@@ -752,8 +766,10 @@ bool GamesVembaLayer::needToShowResearch() {
     double minLat = 0, minLong = 0, maxLat = 0, maxLong = 0;
     if (!splitLocation(device->getResearchPopupLocationMin(), minLat, minLong)) return false;
     if (!splitLocation(device->getResearchPopupLocationMax(), maxLat, maxLong)) return false;
-    const double latitude = decimalOrZero(device->getLatitude());
-    const double longitude = decimalOrZero(device->getLongitude());
+    // No position (the Java side has none yet, or answers something that is
+    // not a number) is no position in the box, not the point (0, 0).
+    double latitude = 0, longitude = 0;
+    if (!readDecimal(device->getLatitude(), latitude) || !readDecimal(device->getLongitude(), longitude)) return false;
     return minLat <= latitude && latitude <= maxLat && minLong <= longitude && longitude <= maxLong;
 }
 

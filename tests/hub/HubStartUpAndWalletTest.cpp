@@ -131,6 +131,37 @@ TEST_F(HubStartUpTest, ResearchInvitationAfterQuiloInsideTheBox) {
     }
 }
 
+// A box around (0, 0): a device without a position (nothing, or no number
+// from the Java side) used to count as standing at (0, 0), inside it.
+TEST_F(HubStartUpTest, ResearchInvitationNeedsAPosition) {
+    HubProbePopUp::registerTypes({62});
+    UserConfiguration::getInstance()->setLocationPermissionGranted(true);
+    me_Language = "HINDI";
+    store()->setStringForKey("Language", "HINDI");
+    PlayerController::sharedController()->attemptCount = 2;
+    Jvm::answer("getResearchPopupLocationMin", "-10_-10");
+    Jvm::answer("getResearchPopupLocationMax", "10_10");
+    struct Case {
+        const char* latitude;
+        const char* longitude;
+        bool opens;
+    };
+    const Case cases[] = {{"0", "0", true},         {"-9.5", "3.25", true}, {"", "", false},
+                          {Jvm::kNull.c_str(), Jvm::kNull.c_str(), false}, {"", "0", false},
+                          {"0", "", false},          {"unknown", "0", false}, {"nan", "0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "'" << c.latitude << "' '" << c.longitude << "'");
+        forgetRemoteValues();
+        Jvm::answer("getResearchPopupPlacement", "0010000100000000-2");
+        Jvm::answer("getLatitude", c.latitude);
+        Jvm::answer("getLongitude", c.longitude);
+        HubProbePopUp::opened().clear();
+        me_iGame = 2;
+        showHub(false);
+        EXPECT_EQ(!HubProbePopUp::opened().empty(), c.opens);
+    }
+}
+
 TEST_F(HubStartUpTest, FirstRunHoldsTheHubThroughConsentAndLanguage) {
     HubProbePopUp::registerTypes({19, 7});
     me_bIsNewUser = true;
