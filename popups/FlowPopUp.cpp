@@ -1,5 +1,6 @@
 #include "popups/FlowPopUp.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/Globals.h"
@@ -19,9 +20,16 @@ FlowPopUp::FlowPopUp(const std::function<void()>& closeCallback, const char* bre
     : EconomyPopUp(closeCallback, breadcrumbName) {}
 
 std::string FlowPopUp::getStringForValue(float seconds) {
-    const int s = static_cast<int>(seconds);
+    // A negative or unreadable time is none; a day of play is more than any
+    // card needs to show, so the count stops there.
+    const float bounded = seconds > 0.f ? std::min(seconds, 24.f * 3600.f) : 0.f;
+    const int s = static_cast<int>(bounded);
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", s / 60 - (s / 3600) * 60, s % 60);
+    if (s >= 3600) {
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+    }
     return text;
 }
 

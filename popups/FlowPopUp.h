@@ -32,7 +32,7 @@ struct StarBurst {
 
 class FlowPopUp : public EconomyPopUp {
 public:
-    // "MM:SS" of a number of seconds; whole hours are dropped.
+    // "MM:SS" of a number of seconds, "H:MM:SS" from one hour up.
     static std::string getStringForValue(float seconds);
     // A star burst of "StarParticle.png" at `position` in `parent`.
     static engine::ParticleSystem* starBurst(engine::Node* parent, const engine::Vec2& position,

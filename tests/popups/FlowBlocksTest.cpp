@@ -2,6 +2,8 @@
 // popups share.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/CMenuItemImage.h"
 #include "popups/BetNewPopUp.h"
 #include "popups/Toasts.h"
@@ -18,8 +20,12 @@ namespace {
 
 class FlowBlocksTest : public FlowPopUpTest {};
 
-TEST_F(FlowBlocksTest, TheTimeTextDropsWholeHours) {
-    const std::pair<float, const char*> cases[] = {{59.9f, "00:59"}, {3725.f, "02:05"}, {0.f, "00:00"}, {600.f, "10:00"}};
+// Whole hours used to be dropped: an hour and two minutes read "02:05".
+TEST_F(FlowBlocksTest, TheTimeTextShowsHoursFromOneHourUp) {
+    const std::pair<float, const char*> cases[] = {
+        {59.9f, "00:59"},    {0.f, "00:00"},          {600.f, "10:00"},        {3599.9f, "59:59"},
+        {3600.f, "1:00:00"}, {3725.f, "1:02:05"},     {40000.f, "11:06:40"},   {-5.f, "00:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "00:00"}, {1e30f, "24:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(FlowPopUp::getStringForValue(c.first), c.second) << c.first;
 }
 
@@ -43,7 +49,7 @@ TEST_F(FlowBlocksTest, TheLevelCompleteCardShowsTheLevelAndClearsItOnEitherButto
         store()->setFloatForKey("WS_TOTAL_COIN_EARNED", 12.9f);
         auto* card = open<ZD_GameCompletePopUp>(9);
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(text("TimeText"), "02:05");
+        EXPECT_EQ(text("TimeText"), "1:02:05");
         EXPECT_EQ(text("CoinsText"), "12");
         press(named(button));
         press(named(std::string(button) == "HomeButton" ? "ContinueButton" : "HomeButton"));
