@@ -297,20 +297,22 @@ void MGameCompletePopUp::removeSprite(Node* coin) {
 }
 
 void MGameCompletePopUp::enableButtons() {
-    retain();
+    // The buttons come on with the last coin. The capture of the finished
+    // card (kept for sharing) may never report back on a phone, so nothing
+    // waits for it.
+    if (!hasAnswered()) {
+        m_pMenu->setEnabled(true);
+        me_bIsPopUpCanRemove = true;
+    }
+    std::weak_ptr<char> card = m_pLifetime;
     Device::captureScreen(
-        [this](bool ok, const std::string& path) {
-            afterCaptureScreenShot(ok, path);
-            release();
+        [this, card](bool ok, const std::string& path) {
+            if (!card.expired()) afterCaptureScreenShot(ok, path);
         },
         "screenshot.png");
 }
 
-void MGameCompletePopUp::afterCaptureScreenShot(bool /*succeeded*/, const std::string& /*path*/) {
-    if (hasAnswered()) return;
-    m_pMenu->setEnabled(true);
-    me_bIsPopUpCanRemove = true;
-}
+void MGameCompletePopUp::afterCaptureScreenShot(bool /*succeeded*/, const std::string& /*path*/) {}
 
 void MGameCompletePopUp::doParticleEffect(const Vec2& point, int count) {
     starBurst(this, point, StarBurst::big().withCount(count), 0);

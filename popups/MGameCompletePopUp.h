@@ -5,6 +5,7 @@
 // stake charged for this match, once, when the card is built.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "popups/FlowPopUp.h"
@@ -74,4 +75,7 @@ private:
     engine::Sprite* m_pSunRays = nullptr;
     engine::Menu* m_pMenu = nullptr;
     float m_fStripScale = 8.59f;
+    // Held only by the card: a capture that reports after the card is gone
+    // finds it expired.
+    std::shared_ptr<char> m_pLifetime = std::make_shared<char>(0);
 };

@@ -26,6 +26,7 @@ struct DeviceState {
     bool accelerometerEnabled = false;
     float accelerometerInterval = 1.0f / 60.0f;
     Device::FrameReader frameReader;  // engine thread only
+    bool captureStalled = false;      // engine thread only
 };
 
 DeviceState& state() {
@@ -47,9 +48,12 @@ void Device::reset() {
     s.accelerometerEnabled = false;
     s.accelerometerInterval = 1.0f / 60.0f;
     s.frameReader = nullptr;
+    s.captureStalled = false;
 }
 
 void Device::setFrameReader(FrameReader reader) { state().frameReader = std::move(reader); }
+
+void Device::setCaptureStalled(bool stalled) { state().captureStalled = stalled; }
 
 void Device::vibrate(float seconds) {
     DeviceState& s = state();

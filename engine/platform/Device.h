@@ -45,6 +45,9 @@ public:
     // size; false when it cannot. A renderer installs it; null removes it.
     using FrameReader = std::function<bool(int& width, int& height, std::vector<unsigned char>& rgba)>;
     static void setFrameReader(FrameReader reader);
+    // A phone's capture may never report back (the GL context lost
+    // mid-capture): while stalled, a capture is dropped without its call.
+    static void setCaptureStalled(bool stalled);
 
     // Restores every default (registered as a service reset).
     static void reset();

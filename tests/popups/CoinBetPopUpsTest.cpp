@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/PlayerMatchLayer.h"
+#include "engine/platform/Device.h"
 #include "popups/BetSelectionPopup.h"
 #include "popups/MGameCompletePopUp.h"
 #include "tests/popups/FlowPopUpTest.h"
@@ -269,6 +270,33 @@ TEST_F(MatchResultTest, TheButtonsAnswerOnceAndSetTheReplayFlag) {
         EXPECT_EQ(store()->getIntegerForKey("MultiplayerXpCount", -1), 0);
         EXPECT_FALSE(me_bIsPopUpCanRemove);
         drop();
+    }
+}
+
+// The buttons used to come on only when the screen capture taken after the
+// coin flight reported back; a capture that never does left the card, and
+// the player, without a way on. They come on with the last coin.
+TEST_F(MatchResultTest, TheButtonsComeOnWithTheLastCoinWhetherOrNotTheCaptureReports) {
+    for (bool stalled : {true, false}) {
+        SCOPED_TRACE(stalled);
+        Device::setCaptureStalled(stalled);
+        me_iMatchStake = 50;
+        auto* card = show<MGameCompletePopUp>(true, 2, 1);
+        Node* home = findByName(card, "HomeButton");
+        auto stepWhileCoins = [&](bool flying) {
+            for (int i = 0; i < 600 && (findByName(card, "FlyingCoin") != nullptr) == flying; ++i) stepFrames(1);
+        };
+        stepWhileCoins(false);
+        ASSERT_NE(findByName(card, "FlyingCoin"), nullptr);
+        EXPECT_FALSE(card->getMenu()->isEnabled());
+        stepWhileCoins(true);
+        EXPECT_TRUE(card->getMenu()->isEnabled());
+        EXPECT_TRUE(me_bIsPopUpCanRemove);
+        pressIn(home);
+        EXPECT_EQ(answers, std::vector<std::string>{"Home"});
+        answers.clear();
+        drop();
+        stepFrames(2);  // a capture that does report finds the card gone
     }
 }
 
