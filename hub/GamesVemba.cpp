@@ -508,7 +508,6 @@ std::vector<GamePlayButton*> GamesVembaLayer::getTiles() const {
 
 void GamesVembaLayer::goToGameByGameTag(GamePlayType tag) {
     if (!m_bIsGameLaunchEnabled) return;
-    PlayerController::sharedController()->sessionGamesPlayed += 1;
     clickSound();
     setTouchOnStatus(false);
     launchGame(tag);
@@ -573,6 +572,9 @@ void GamesVembaLayer::launchGame(const GameInfo& game) {
         std::fprintf(stderr, "hub: no home screen installed for game %d\n", game.game);
         return;
     }
+    // Only a game that opens counts as played: not a store link, a popup of
+    // a tile or a game that is not offered.
+    wallet->sessionGamesPlayed += 1;
     replaceWith(home);
 }
 

@@ -258,6 +258,7 @@ TEST_F(HubLaunchTest, RemovedLudoShowsTheToastAndCountsOncePerHub) {
     hub = showHub();
     tapTile(hub, 5);
     EXPECT_EQ(records("lobby", "ludo"), 2);
+    EXPECT_EQ(PlayerController::sharedController()->sessionGamesPlayed, 0);
 }
 
 TEST_F(HubLaunchTest, PromotionTileOpensOnlyAStoreLink) {
@@ -287,6 +288,8 @@ TEST_F(HubLaunchTest, PromotionTileOpensOnlyAStoreLink) {
     ASSERT_EQ(Application::getInstance()->getOpenedURLs().size(), opened + 1);
     EXPECT_EQ(Application::getInstance()->getOpenedURLs().back(), "market://details?id=com.orvane.dabrin");
     EXPECT_NE(counters().find("show_dabrin_world"), std::string::npos);
+    // A store link is no game played.
+    EXPECT_EQ(PlayerController::sharedController()->sessionGamesPlayed, 0);
 }
 
 TEST_F(HubLaunchTest, NewGameAndCategoryTilesOpenTheirPopups) {
@@ -304,6 +307,8 @@ TEST_F(HubLaunchTest, NewGameAndCategoryTilesOpenTheirPopups) {
     tapTile(hub, 23);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1], std::make_pair(20, 23));
+    // Tiles that open a popup are no game played.
+    EXPECT_EQ(PlayerController::sharedController()->sessionGamesPlayed, 0);
 }
 
 }  // namespace
