@@ -29,7 +29,12 @@ void ExperimentController::addExperiment(const std::string& name, int variant) {
 
 // --- hint-claim experiment ---------------------------------------------------------------------
 
-void HintExperimentController::initialise(HintExperiment) { me_eBonusHints = 1; }
+void HintExperimentController::initialise(HintExperiment v) {
+    me_eBonusHints = 1;
+    // The variant decides the hint-claim notification and the hub's claim
+    // popup at start-up; without it both stayed off in every variant.
+    variant = v;
+}
 
 double HintExperimentController::getDifferenceBetweenCurrenAndStarttime() {
     const std::time_t now = engine::Clock::now();

@@ -46,7 +46,7 @@ class HintExperimentController
 public:
     static HintExperimentController* sharedController() { return getInstance(); }
 
-    // Sets me_eBonusHints to 1; the variant is not stored.
+    // Sets me_eBonusHints to 1 and keeps the variant.
     void initialise(HintExperiment variant);
     int getHintExperimentVariant() const { return variant; }
     double getDifferenceBetweenCurrenAndStarttime();

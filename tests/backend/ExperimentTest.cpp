@@ -174,14 +174,29 @@ TEST_F(ExperimentTest, ClaimTimer) {
     EXPECT_DOUBLE_EQ(hint->getDifferenceBetweenCurrenAndStarttime(), 0.0);
 }
 
-TEST_F(ExperimentTest, HintNotificationIsNeverRequiredWithVariantZero) {
+// The variant given at launch used to be dropped, so no variant ever asked
+// for the hint notification (or the hub's claim popup): 2 and 3 do.
+class HintExperimentJvmTest : public BackendJvmTest {
+protected:
+    using Jvm = engine::test::Jvm;
+};
+
+TEST_F(HintExperimentJvmTest, HintNotificationFollowsTheVariantGivenAtLaunch) {
     HintExperimentController* hint = HintExperimentController::sharedController();
     EXPECT_EQ(hint->getHintExperimentVariant(), 0);
-    hint->initialise(3);
-    EXPECT_EQ(hint->getHintExperimentVariant(), 0);
     EXPECT_FALSE(hint->isLocalNotificationRequaired());
-    hint->registerLocalNotification();
-    EXPECT_EQ(stats()->queuedRecordCount(), 0u);
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        hint->initialise(c.first);
+        EXPECT_EQ(hint->getHintExperimentVariant(), c.first);
+        EXPECT_EQ(hint->isLocalNotificationRequaired(), c.second);
+        const std::size_t queued = stats()->queuedRecordCount();
+        const int asked = Jvm::callCount("registerHintNotification");
+        hint->registerLocalNotification();
+        EXPECT_EQ(stats()->queuedRecordCount() - queued, c.second ? 1u : 0u);
+        EXPECT_EQ(Jvm::callCount("registerHintNotification") - asked, c.second ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // wallet cards, the watch-video button and its gift box, and the share
 // strip: as the player and the stores see them.
 #include "engine/2d/Label.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/widgets/SkeletonAnimation.h"
 #include "tests/hub/HubTest.h"
@@ -159,6 +160,33 @@ TEST_F(HubStartUpTest, ResearchInvitationNeedsAPosition) {
         me_iGame = 2;
         showHub(false);
         EXPECT_EQ(!HubProbePopUp::opened().empty(), c.opens);
+    }
+}
+
+// The claim popup at start-up: a launch from the splash once the claim time
+// has passed, in a variant with the hint notification. The variant given at
+// launch used to be dropped, so the popup never opened.
+TEST_F(HubStartUpTest, HintClaimPopupOpensAtLaunchInItsVariants) {
+    HubProbePopUp::registerTypes({46});
+    me_efClaimTimeDelay = 60.f;
+    struct Case {
+        int variant;
+        bool launch;
+        int secondsAgo;
+        bool opens;
+    };
+    const Case cases[] = {{2, true, 90, true},  {3, true, 90, true},   {1, true, 90, false},
+                          {0, true, 90, false}, {2, false, 90, false}, {2, true, 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.variant << " " << c.launch << " " << c.secondsAgo);
+        HintExperimentController::sharedController()->initialise(c.variant);
+        store()->setStringForKey("CLAIM_START_TIME", engine::Clock::ctimeText(engine::Clock::now() - c.secondsAgo));
+        HubProbePopUp::opened().clear();
+        showHub(c.launch);
+        ASSERT_EQ(HubProbePopUp::opened().size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(HubProbePopUp::opened()[0].first, 46);
+        }
     }
 }
 
