@@ -1,34 +1,68 @@
 """The ENGLISH puzzle pool, drawn from the WordNet database.
 
 A puzzle is one WordNet lemma of one to three words of 3 to 10 letters; its
-clue is the definition of the lemma's most frequent sense. Lemmas are ranked
-by how often their senses were tagged in WordNet's sense-tagged corpus, so
-the pool holds the words a player meets most. Everything is sorted, so the
-same database gives the same pool on every machine.
+clue is the definition of the lemma's first sense, the one WordNet lists
+first because it was tagged most often; a lemma whose first sense cannot
+serve as a clue (a name, an abstract noun, a usage note, a definition that
+names the answer) is not used. Lemmas are ranked by how often that sense was
+tagged in WordNet's sense-tagged corpus (cntlist), so the pool holds the
+words a player meets most, and the levels start with the commonest concrete
+things. Everything is sorted, so the same database gives the same pool on
+every machine.
 """
 
 import os
 import re
 
+import contentcheck
+
 POOL_SIZE = 799           # the quest pool of ENGLISH
 MAX_CLUE = 90             # characters a clue may take on the board
+LEVEL_TIER = 100          # puzzles of one ease tier of the quest order
 
 _POS = ("noun", "verb", "adj")
 _WORD = re.compile(r"^[a-z]{3,10}$")
 # A lemma with any sense marked so is left out whole.
-_UNFIT = re.compile(r"offensive|obscene|vulgar|slur|disparag|derogat|slang|"
+_UNFIT = re.compile(r"offensive|obscene|vulgar|slur|disparag|derogat|slang|contempt|insult|"
                     r"informal term|euphemism|profan|sexual|genital|penis|vagina|"
                     r"urinat|defecat|excrement|copulat|intercourse|masturbat|"
                     r"prostitut|racial|drug|narcotic|kill|murder|suicide|erotic|undress")
 
 
-# A sense whose definition (or a lemma whose words) touches these is passed
-# over: the game is played by families, and faith is nobody's puzzle.
-_AVOID = re.compile(r"weapon|\bguns?\b|bullet|\bbombs?\b|ammunition|artillery|cannon|missile|"
+# A first sense whose definition touches these is passed over: the game is
+# played by families, and faith is nobody's puzzle. Answers themselves go
+# through the avoid-list (avoid/ENGLISH.txt) shared with the checker.
+_AVOID = re.compile(r"weapon|firearm|\bguns?\b|pistol|rifle|bullet|\bbombs?\b|explosi|detonat|"
+                    r"ammunition|artillery|cannon|missile|grenade|\bmines?\b|"
+                    r"military|\barmy\b|\barmies\b|\bnavy\b|naval|troops?\b|soldier|combat|"
+                    r"\bwar\b|warfare|battle|enemy|police|\bofficer|"
                     r"alcohol|liquor|whisk|\bbeer|\bwine|tobacco|cigar|gambl|"
                     r"relig|deity|\bgods?\b|church|clergy|christ|worship|pray|devil|\bhell\b|"
-                    r"satan|demon|sacred|holy|slave|death|\bdead\b|\bdie\b|corpse|blood|"
-                    r"\bsex|prison|criminal|\bwar\b|military|soldier")
+                    r"satan|demon|sacred|holy|slave|death|\bdead\b|\bdie\b|\bdying\b|corpse|"
+                    r"funeral|burial|\bbur(y|ied)\b|grave|coffin|cemetery|mourn|"
+                    r"blood|\bsex|prison|criminal|\bcrime")
+
+# Asides that are usage labels, not part of what a word means.
+_LABEL = re.compile(r"^(usually|often|sometimes|used|informal|formal|colloquial|archaic|obsolete|"
+                    r"british|brit|chiefly|us\b|plural|singular|followed|of a|of an|of persons|"
+                    r"as in|e\.g\.|i\.e\.|especially|literary|dated|old use|rare|figurative)", re.I)
+
+# Definitions from games and customs a player in India or Bangladesh does not
+# know, and fields whose words are not everyday ones.
+_FOREIGN_DOMAIN = re.compile(r"\((baseball|american football|football|ice hockey|golf|anatomy|physics|"
+                             r"chemistry|biology|botany|zoology|law|medicine|pathology|mathematics|"
+                             r"computer science|grammar|linguistics|music|nautical)\)|baseball|"
+                             r"electrode|conduction|membrane|\bserous\b|enzyme|\batoms?\b|molecul|"
+                             r"hypothetical|alveol|"
+                             r"\bjewish\b|\bjews?\b|rabbi|\bbible|islam|hindu|buddh", re.I)
+
+# Lemmas WordNet writes as one word that English writes otherwise, and terms
+# of anatomy that no list of everyday English words holds.
+_NOT_WORDS = {"epiphysis", "alveolus", "etcetera"}
+
+# Definitions that tell how a word is used instead of what it means.
+_USAGE_NOTE = re.compile(r"^(used|a word|an expression|a term|term|expression|"
+                         r"\(?used)\b|\bused (to|as|in|for|with|of)\b|\bof or relating to\b", re.I)
 
 
 class WordNetMissing(Exception):
@@ -53,53 +87,68 @@ def _read_index(path):
 
 
 def _synset(data, offset):
-    """(lexicographer file, words as written, gloss) of the synset at a byte offset."""
+    """(lexicographer file, synset type, [(word as written, lex id)], gloss)
+    of the synset at a byte offset."""
     start = int(offset)
     end = data.index(b"\n", start)
     line = data[start:end].decode("latin-1")
     head, _, gloss = line.partition(" | ")
     fields = head.split()
     w_cnt = int(fields[3], 16)
-    words = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]) for i in range(w_cnt)]
-    return int(fields[1]), words, gloss.strip()
+    words = [(re.sub(r"\(.*\)$", "", fields[4 + 2 * i]), int(fields[5 + 2 * i], 16)) for i in range(w_cnt)]
+    return int(fields[1]), fields[2], words, gloss.strip()
+
+
+def _aside(match):
+    text = match.group(1).strip()
+    return "" if _LABEL.match(text) else " (%s)" % text
 
 
 def _definition(gloss):
-    """The first definition of a gloss, without its examples and asides."""
+    """The first definition of a gloss, without its examples and usage
+    labels; asides the definition needs stay ("head of government (in
+    several countries)")."""
     text = gloss.split(";")[0].strip()
     text = re.sub(r'\s*"[^"]*"\s*', " ", text)
-    text = re.sub(r"\s*\([^)]*\)", "", text)         # asides and usage labels
-    return re.sub(r"\s+", " ", text).strip().rstrip(":,").strip()
-
-
-def _stems(word):
-    n = len(word)
-    return {word[:max(3, n - 2)]} if n >= 5 else {word}
-
-
-def _mentions(definition, parts):
-    """True when the definition names one of the answer's words or a form of it."""
-    tokens = re.findall(r"[a-z]+", definition.lower())
-    for part in parts:
-        for stem in _stems(part):
-            if any(t.startswith(stem) or part.startswith(t) and len(t) >= max(3, len(part) - 1)
-                   for t in tokens):
-                return True
-    return False
+    text = re.sub(r"\s*\(([^()]*)\)", _aside, text)
+    text = re.sub(r"\s+", " ", text).strip().rstrip(":,").strip()
+    return re.sub(r"\s+([,.;:)])", r"\1", text)
 
 
 # Lexicographer files of the nouns a player can picture: animals, artifacts,
-# the body, food, places, natural objects, people, plants, substances, time.
-_CONCRETE_NOUNS = {3, 5, 6, 8, 13, 15, 17, 18, 19, 20, 27, 28}
+# the body, food, places, natural objects, people, natural phenomena, plants,
+# substances, time.
+_CONCRETE_NOUNS = {5, 6, 8, 13, 15, 17, 18, 19, 20, 27, 28}
 
-# How the pool is shared out: everyday things, actions, qualities, and
-# two- and three-word names of things (ice cream, post office).
-_QUOTAS = (("noun", 0.60), ("verb", 0.20), ("adj", 0.14), ("compound", 0.06))
+# How the pool is shared out: two- and three-word names of things (ice
+# cream, post office) as far as WordNet has common ones, actions, qualities,
+# and everyday things filling the rest.
+_QUOTAS = (("compound", 0.03), ("verb", 0.19), ("adj", 0.15), ("noun", None))
+
+# Lexicographer files a two- or three-word answer's first sense must come
+# from: animals, artifacts, the body, food, places, objects, plants,
+# substances (a person or a time so named is mostly a figure of speech).
+_CONCRETE_COMPOUNDS = {5, 6, 8, 13, 15, 17, 20, 27}
+
+# How much a tagged use of each kind counts towards the ease of a puzzle:
+# a thing a player can picture comes before a quality, an action after
+# both (a verb's first sense is the hardest to guess from a definition).
+_CONCRETENESS = {"noun": 1.0, "compound": 0.8, "adj": 0.35, "verb": 0.4}
+
+# Least tagged uses of the first sense of a word that can be a puzzle.
+_LEAST_TAGS = {"noun": 3, "verb": 3, "adj": 3, "compound": 2}
+
+# Tagged uses, over all their senses, that every word of a two- or
+# three-word answer needs: compounds are seldom tagged themselves, so they
+# are taken only when made of common words (ice cream, not black body).
+_COMMON_PART = 40
+
+_SS_TYPE = {"n": "1", "v": "2", "a": "3", "s": "5"}
 
 
-def _tag_counts(wordnet_dir):
-    """(lemma, part of speech) -> times its senses were tagged in the corpus."""
-    pos_of = {"1": "noun", "2": "verb", "3": "adj", "5": "adj"}
+def _sense_counts(wordnet_dir):
+    """(lemma, synset type digit, lexicographer file, lex id) -> times that
+    sense was tagged in the corpus."""
     counts = {}
     path = os.path.join(wordnet_dir, "cntlist.rev")
     if os.path.exists(path):
@@ -107,20 +156,24 @@ def _tag_counts(wordnet_dir):
             for line in f:
                 key, _, count = line.split()
                 lemma, _, rest = key.partition("%")
-                pos = pos_of.get(rest[:1])
-                if pos:
-                    counts[(lemma, pos)] = counts.get((lemma, pos), 0) + int(count)
+                fields = rest.split(":")
+                if len(fields) >= 3:
+                    counts[(lemma, fields[0], int(fields[1]), int(fields[2]))] = int(count)
     return counts
 
 
 def load_pool(wordnet_dir):
-    """The ENGLISH puzzles: list of (answer words, clue, commonness)."""
+    """The ENGLISH puzzles: list of (answer words, clue, commonness, ease
+    tier), the tier leading the quest order."""
     paths = [os.path.join(wordnet_dir, "index." + p) for p in _POS]
     if not all(os.path.exists(p) for p in paths):
         raise WordNetMissing(wordnet_dir)
-    tagged = _tag_counts(wordnet_dir)
+    counts = _sense_counts(wordnet_dir)
+    word_uses = {}
+    for (lemma, _, _, _), n in counts.items():
+        word_uses[lemma] = word_uses.get(lemma, 0) + n
+    avoid = contentcheck.avoid_list("ENGLISH")
     candidates = {kind: [] for kind, _ in _QUOTAS}
-    used_synsets = set()
     for pos in _POS:
         with open(os.path.join(wordnet_dir, "data." + pos), "rb") as f:
             data = f.read()
@@ -131,44 +184,57 @@ def load_pool(wordnet_dir):
                 continue
             if len(parts) > 1 and pos != "noun":
                 continue
-            # Commonness: corpus tags of the lemma's senses, plus its number of
-            # senses, since everyday words carry many.
-            score = tagged.get((lemma, pos), 0) + len(offsets)
+            kind = "compound" if len(parts) > 1 else pos
             synsets = [_synset(data, off) for off in offsets]
-            if any(_UNFIT.search(gloss.lower()) for _, _, gloss in synsets) \
-                    or _AVOID.search(" ".join(parts)):
+            if any(_UNFIT.search(gloss.lower()) for _, _, _, gloss in synsets) \
+                    or contentcheck.avoided([p.upper() for p in parts], "ENGLISH", entries=avoid):
                 continue
-            # The most frequent sense gives the clue; the second may stand in
-            # when the first names the answer or is too long.
-            if pos == "noun" and synsets[0][0] not in _CONCRETE_NOUNS:
+            # Only the first sense may give the clue.
+            lexfile, ss_type, words, gloss = synsets[0]
+            lex_ids = [lex_id for word, lex_id in words if word == lemma]
+            if not lex_ids:                  # written with capitals: a name
                 continue
-            if len(parts) > 1 and tagged.get((lemma, pos), 0) < 2:
+            if pos == "noun" and lexfile not in _CONCRETE_NOUNS:
                 continue
-            for off, (lexfile, words, gloss) in list(zip(offsets, synsets))[:2]:
-                if lemma not in words:       # written with capitals: a name
-                    continue
-                if pos == "noun" and lexfile not in _CONCRETE_NOUNS:
-                    continue
-                definition = _definition(gloss)
-                if not 12 <= len(definition) <= MAX_CLUE or _mentions(definition, parts) \
-                        or _AVOID.search(definition.lower()):
-                    continue
-                kind = "compound" if len(parts) > 1 else pos
-                candidates[kind].append((score, lemma, off, definition))
-                break
+            if kind == "compound" and lexfile not in _CONCRETE_COMPOUNDS:
+                continue
+            tags = counts.get((lemma, _SS_TYPE[ss_type], lexfile, lex_ids[0]), 0)
+            if tags < _LEAST_TAGS[kind]:
+                continue
+            if kind == "compound" and min(word_uses.get(p, 0) for p in parts) < _COMMON_PART:
+                continue
+            definition = _definition(gloss)
+            if not re.search(r"[aeiouy]", lemma) or lemma in _NOT_WORDS:   # an abbreviation (rpm)
+                continue
+            if not 12 <= len(definition) <= MAX_CLUE or _USAGE_NOTE.search(definition) \
+                    or _FOREIGN_DOMAIN.search(definition) \
+                    or _AVOID.search(definition.lower()) \
+                    or contentcheck.giveaway(definition, [p.upper() for p in parts], "ENGLISH"):
+                continue
+            candidates[kind].append((tags, lemma, definition, len(offsets)))
     pool = []
+    clues = set()
     for kind, share in _QUOTAS:
-        want = POOL_SIZE - len(pool) if kind == _QUOTAS[-1][0] else round(POOL_SIZE * share)
+        want = POOL_SIZE - len(pool) if share is None else round(POOL_SIZE * share)
         taken = 0
-        for score, lemma, off, definition in sorted(candidates[kind], key=lambda c: (-c[0], c[1])):
+        for tags, lemma, definition, senses in sorted(candidates[kind], key=lambda c: (-c[0], c[1])):
             if taken == want:
                 break
-            if (kind, off) in used_synsets:
-                continue
-            used_synsets.add((kind, off))
             clue = definition[0].upper() + definition[1:]
-            pool.append(([p.upper() for p in lemma.split("_")], clue, score))
+            if contentcheck.normal_clue(clue) in clues:
+                continue
+            clues.add(contentcheck.normal_clue(clue))
+            # Ease grows with the square root of the uses, so a word met
+            # very often does not outrank every concrete thing; a verb of
+            # many senses is a vague one (say, see, get): its first sense is
+            # a poor guide to it, so it comes later still.
+            ease = tags ** 0.5 * _CONCRETENESS[kind]
+            if kind in ("verb", "adj"):
+                ease /= 1 + senses / 5.0
+            pool.append(([p.upper() for p in lemma.split("_")], clue, tags, ease))
             taken += 1
-        if taken < want:
+        if taken < want and (share is None or kind != "compound"):
             raise ValueError("WordNet gave only %d ENGLISH %s puzzles" % (taken, kind))
-    return pool
+    ranked = sorted(range(len(pool)), key=lambda i: (-pool[i][3], i))
+    tier = {i: rank // LEVEL_TIER for rank, i in enumerate(ranked)}
+    return [(words, clue, tags, tier[i]) for i, (words, clue, tags, _) in enumerate(pool)]

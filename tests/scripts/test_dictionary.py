@@ -1,24 +1,15 @@
 """Tests of the checker's dictionary look-ups, where Debian's dictionaries are
 installed (scripts/setup installs them; elsewhere the tests are skipped)."""
 
-import importlib.machinery
-import importlib.util
 import os
 import shutil
+import sys
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
-
-def load_checker():
-    loader = importlib.machinery.SourceFileLoader("check_puzzles", os.path.join(ROOT, "scripts", "check-puzzles"))
-    spec = importlib.util.spec_from_loader("check_puzzles", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
-    return module
-
-
-check = load_checker()
+import contentcheck as check  # noqa: E402
 
 
 def installed(program, path):

@@ -150,7 +150,7 @@ class PuzzleFilesTest(unittest.TestCase):
             ("no answer", record(lambda r: r.update(AnswerWords=[])), "at least one string"),
             ("clue gives the answer",
              record(lambda r: r.update(Clue="यह " + r["AnswerWords"][0].replace(",", ""))),
-             "clue contains the answer"),
+             "clue gives away"),
             ("quest list starting with the id played at install",
              id_list("hindiquestv.json", [1] + list(range(2, 151)) * 6), "the first id is 1"),
             ("quest id past the records", id_list("DifficultyExperiment/var_2/hindiquestv.json",

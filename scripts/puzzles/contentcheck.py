@@ -1,0 +1,296 @@
+"""Checks of the words and clues of any game's content, shared by the
+word-hunt checker and the content scripts of the other word games.
+
+- Every answer word is looked up in Debian's dictionary of its language
+  (hunspell-hi and aspell-hi for HINDI, aspell for the others; BANGLADESH
+  uses Bengali's, ENGLISH aspell-en). A word none of them knows must be on
+  the language's reviewed list, known-words/<LANGUAGE>.txt: a word someone
+  read and accepted as a speaker would. A word on neither is reported, so a
+  misspelling cannot pass unseen.
+- A clue must not hold its answer or a part of it: any word of the answer,
+  or a leading or trailing run of two or more letter units of a word (the
+  "भाजी" of पावभाजी, the "রস" of রসগোল্লা).
+- No clue may stand twice in a language.
+- No answer may be on the language's avoid-list, avoid/<LANGUAGE>.txt.
+
+A content script gathers its (answer words, clue, where) items and calls
+check_items(), which returns the faults as text.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+import letters
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+KNOWN_DIR = os.path.join(HERE, "known-words")
+AVOID_DIR = os.path.join(HERE, "avoid")
+
+# Dictionaries of each language: (program, dictionary name); a word counts as
+# known when one of them knows it. Hindi has two: hunspell-hi's list is small
+# and lacks most fruit, kin and dish names that aspell-hi holds.
+DICTIONARY = {
+    "BANGLA": [("aspell", "bn")], "BANGLADESH": [("aspell", "bn")], "ENGLISH": [("aspell", "en")],
+    "GUJARATI": [("aspell", "gu")], "HINDI": [("hunspell", "hi_IN"), ("aspell", "hi")],
+    "KANNADA": [("aspell", "kn")], "MALAYALAM": [("aspell", "ml")], "MARATHI": [("aspell", "mr")],
+    "ODIA": [("aspell", "or")], "TAMIL": [("aspell", "ta")], "TELUGU": [("aspell", "te")],
+}
+
+# Languages whose reviewed list is shared: BANGLADESH writes Bengali.
+_LIST_OF = {"BANGLADESH": "BANGLA"}
+
+
+def _read_list(directory, language):
+    """The entries of a one-word-a-line list; '#' starts a comment."""
+    path = os.path.join(directory, "%s.txt" % _LIST_OF.get(language, language))
+    entries = []
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                entry = line.split("#", 1)[0].strip()
+                if entry:
+                    entries.append(entry.upper() if language == "ENGLISH" else entry)
+    except FileNotFoundError:
+        pass
+    return entries
+
+
+def known_words(language, directory=KNOWN_DIR):
+    """The language's reviewed words that its dictionaries lack."""
+    return set(_read_list(directory, language))
+
+
+def avoid_list(language, directory=AVOID_DIR):
+    """The language's avoided words; an entry ending in '*' stands for every
+    word it begins."""
+    return _read_list(directory, language)
+
+
+def avoided(words, language, directory=AVOID_DIR, entries=None):
+    """The first avoid-list entry that one of the answer words (or the whole
+    answer, written without spaces) matches, or None."""
+    entries = avoid_list(language, directory) if entries is None else entries
+    if language == "ENGLISH":
+        words = [w.upper() for w in words]
+    candidates = list(words) + ["".join(words)] + [" ".join(words)]
+    for entry in entries:
+        for w in candidates:
+            if entry.endswith("*"):
+                if w.startswith(entry[:-1]):
+                    return entry
+            elif w == entry:
+                return entry
+    return None
+
+
+# -- dictionary look-ups --------------------------------------------------
+
+def dictionary_misses(language, words):
+    """Words of the list that none of the language's dictionaries knows, or
+    None when none of them is installed."""
+    misses = None
+    for program, name in DICTIONARY[language]:
+        missed = lookup(program, name, language, words)
+        if missed is not None:
+            misses = missed if misses is None else misses & missed
+    return misses
+
+
+def dictionary_names(language):
+    return "+".join(name for _, name in DICTIONARY[language])
+
+
+def lookup(program, name, language, words):
+    """Words one dictionary does not know, or None when it is not installed."""
+    if not shutil.which(program):
+        return None
+    if program == "aspell":
+        if not os.path.exists("/usr/lib/aspell/%s.multi" % name):
+            return None
+        return _pipe([program, "-a", "--lang=" + name, "--encoding=utf-8"], language, words)
+    # hi_IN declares no word characters, so hunspell would cut every word at
+    # its vowel signs; look words up in a copy that counts the whole block.
+    source = "/usr/share/hunspell"
+    if not os.path.exists(os.path.join(source, name + ".dic")):
+        return None
+    with tempfile.TemporaryDirectory() as tmp:
+        shutil.copy(os.path.join(source, name + ".dic"), tmp)
+        block = letters.SCRIPT_OF[language]
+        with open(os.path.join(source, name + ".aff"), encoding="utf-8") as src, \
+                open(os.path.join(tmp, name + ".aff"), "w", encoding="utf-8") as dst:
+            dst.write(src.read())
+            dst.write("\nWORDCHARS %s\n" % "".join(chr(c) for c in range(block, block + 0x80)))
+        return _pipe([program, "-a", "-d", os.path.join(tmp, name), "-i", "utf-8"], language, words)
+
+
+def _pipe(cmd, language, words):
+    """Words an ispell-style pipe reports as misspelt, or None if it fails."""
+    # aspell-en also knows abbreviations in capitals; look words up as written
+    # in running text.
+    text = "".join("^%s\n" % (w.lower() if language == "ENGLISH" else w) for w in words)
+    try:
+        out = subprocess.run(cmd, input=text.encode("utf-8"), stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, check=True).stdout.decode("utf-8")
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    lines = out.split("\n")[1:]          # the first line is the banner
+    misses = set()
+    i = 0
+    for word in words:
+        bad = False
+        while i < len(lines) and lines[i] != "":
+            if lines[i][:1] in "&#?":
+                bad = True
+            i += 1
+        i += 1
+        if bad:
+            misses.add(word)
+    return misses
+
+
+# -- giveaways ------------------------------------------------------------
+
+_LATIN_TOKEN = re.compile(r"[a-z]+")
+
+
+# Little words that end or begin many a longer one (UNDERSTAND, CARPET).
+_SMALL_WORDS = {"and", "the", "for", "are", "any", "all", "can", "not", "one", "our", "out", "her",
+                "his", "its", "who", "has", "had", "was", "but", "off", "own", "per", "ion", "ing",
+                "ant", "ate", "ten", "tin", "car", "pet", "age", "ear", "end", "use", "men"}
+
+
+def _english_giveaway(clue, word):
+    tokens = _LATIN_TOKEN.findall(clue.lower())
+    w = word.lower()
+    n = len(w)
+    # The word itself, a form of it (APPLES, BAKING for BAKE), or a word
+    # that begins it once its ending is gone (CARRY -> carrie-s).
+    stem = w[:max(3, n - 2)] if n >= 5 else None
+    for t in tokens:
+        if t == w or (n >= 4 and t.startswith(w)) or (stem and t.startswith(stem)) \
+                or (n >= 4 and len(t) >= max(3, n - 1) and w.startswith(t)):
+            return w
+    # A closed compound given by one of its halves (BLACKBOARD: "board").
+    for i in range(3, n - 2):
+        for piece in (w[:i], w[i:]):
+            if piece in _SMALL_WORDS:
+                continue
+            if any(t == piece or (len(piece) >= 4 and t.startswith(piece) and len(t) <= len(piece) + 2)
+                   for t in tokens):
+                return piece
+    return None
+
+
+def _clue_tokens(clue, language):
+    """The clue's words as lists of letter units."""
+    return [letters.units_of_word(t, language) for t in re.split(r"[^\w\u0900-\u0DFF\u200c\u200d]+", clue) if t]
+
+
+def syllables(units):
+    """Letter units with each dead consonant (a Tamil pulli letter, a
+    Bengali khanda ta, a final virama) joined to the unit before it: the
+    syllables a speaker hears, so that "ரம்" of கடிகாரம் counts as one."""
+    out = []
+    for u in units:
+        last = u[-1]
+        dead = letters.classify(last) == letters.VIRAMA or ord(last) in (0x09CE,) \
+            or (last == letters.ZWJ and len(u) > 1 and letters.classify(u[-2]) == letters.VIRAMA)
+        if dead and out and len(u) <= 3:
+            out[-1] += u
+        else:
+            out.append(u)
+    return out
+
+
+def _bound(ch):
+    """True when ch binds to the letter before it into another letter: a
+    virama or a nukta."""
+    block = letters.script_block(ch)
+    return letters.classify(ch) == letters.VIRAMA or (block is not None and ord(ch) - block == 0x3C)
+
+
+def _contains(units, run):
+    k = len(run)
+    return any(units[i:i + k] == run for i in range(len(units) - k + 1))
+
+
+def giveaway(clue, answers, language):
+    """The part of an answer (a word, or a run of a word's letter units) that
+    the clue holds, or None. ENGLISH compares words and their forms, the
+    Indic scripts whole letter units, so that a vowel sign is never taken
+    for the end of a match."""
+    for answer in answers:
+        word = answer.replace(",", "")
+        if not word:
+            continue
+        if language == "ENGLISH":
+            found = _english_giveaway(clue, word)
+            if found:
+                return found
+            continue
+        units = letters.units_of_word(word, language)
+        tokens = _clue_tokens(clue, language)
+        if any(_contains(t, units) for t in tokens):
+            return word
+        units = syllables(units)
+        for k in range(2, len(units)):
+            lead = "".join(units[:k])
+            tail = units[-k:]
+            for t in tokens:
+                text = "".join(t)
+                # A leading run may go on with an ending (রস, রসে), but not
+                # into a conjunct or a nukta letter.
+                if text.startswith(lead) and (len(text) == len(lead) or not _bound(text[len(lead)])):
+                    return lead
+                if _contains(syllables(t), tail):
+                    return "".join(tail)
+    return None
+
+
+def normal_clue(clue):
+    """A clue as compared for repeats: case, spacing and end marks aside."""
+    return re.sub(r"\s+", " ", clue.strip().lower()).rstrip(".!?। ")
+
+
+# -- one language's items -------------------------------------------------
+
+def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid_dir=AVOID_DIR):
+    """Faults of a language's content. items: (answer words, clue, where)
+    with the answer words as written (letter units may be joined with
+    commas). Returns (faults, lookup), lookup being None when no dictionary
+    was consulted, else (dictionary words looked up, words the dictionary
+    lacks)."""
+    faults = []
+    entries = avoid_list(language, avoid_dir)
+    first_of = {}
+    words_of = {}
+    for answers, clue, where in items:
+        words = [a.replace(",", "") for a in answers]
+        for w in words:
+            words_of.setdefault(w, where)
+        part = giveaway(clue, answers, language)
+        if part:
+            faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))
+        entry = avoided(words, language, entries=entries)
+        if entry:
+            faults.append("%s: the answer %s is on the avoid-list (%s)" % (where, " ".join(words), entry))
+        key = normal_clue(clue)
+        if key in first_of:
+            faults.append("%s: the same clue as %s: %r" % (where, first_of[key], clue))
+        else:
+            first_of[key] = where
+    if not use_dictionary:
+        return faults, None
+    words = sorted(words_of)
+    misses = dictionary_misses(language, words)
+    if misses is None:
+        return faults, None
+    known = known_words(language, known_dir)
+    for w in sorted(misses, key=lambda w: (str(words_of[w]), w)):
+        if w not in known:
+            faults.append("%s: %s is in no dictionary of %s and not on known-words/%s.txt"
+                          % (words_of[w], w, dictionary_names(language), _LIST_OF.get(language, language)))
+    return faults, (len(words), sorted(misses))

@@ -1,0 +1,151 @@
+"""Tests of the content checks shared by the word games' content scripts:
+giveaways, repeated clues, the avoid-list and the reviewed word lists, and
+check-puzzles failing on each of them in a copy of a packaged table."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
+
+import contentcheck  # noqa: E402
+
+MAKE = os.path.join(ROOT, "scripts", "make-puzzles")
+CHECK = os.path.join(ROOT, "scripts", "check-puzzles")
+
+
+def run(cmd):
+    return subprocess.run([sys.executable] + cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          universal_newlines=True)
+
+
+class GiveawayTest(unittest.TestCase):
+    # (language, clue, answer words, the part the clue gives away or None)
+    CASES = [
+        # A trailing run of a compound, whole in the clue.
+        ("MARATHI", "मुंबईची मसालेदार भाजी, लोणी लावलेल्या बनसोबत", ["पावभाजी"], "भाजी"),
+        # A leading run going on with a case ending (রস, রসে).
+        ("BANGLA", "চিনির রসে ডোবানো গোল সাদা মিষ্টি", ["রসগোল্লা"], "রস"),
+        ("TELUGU", "అమ్మ గారి అమ్మ", ["అమ్మమ్మ"], "అమ్మ"),
+        # Tamil's pulli letters belong to the syllable before them.
+        ("TAMIL", "நீளமான மஞ்சள் பழம், குரங்குக்குப் பிடிக்கும்", ["வாழைப்பழம்"], "பழம்"),
+        ("TAMIL", "நேரம் காட்டும் கருவி", ["கடிகாரம்"], None),
+        # Any word of a multi-word answer.
+        ("HINDI", "ट्रेन का स्टेशन", ["रेलवे", "स्टेशन"], "स्टेशन"),
+        ("HINDI", "सबसे बड़ा ज़मीनी जानवर", ["हाथी"], None),
+        # A run that ends inside a conjunct of the clue's word is another letter.
+        ("HINDI", "संत्रा नहीं, यह मीठा फल है", ["संतरा"], None),
+        # Letter units given with commas, as the puzzle files store them.
+        ("HINDI", "गुलाब जैसा रंग", ["गु,ला,बी"], "गुला"),
+        # ENGLISH: the word, a form of it, a half of a closed compound.
+        ("ENGLISH", "A round red fruit; apples grow on trees", ["APPLE"], "apple"),
+        ("ENGLISH", "A board to write on with chalk", ["BLACKBOARD"], "board"),
+        ("ENGLISH", "A frozen sweet made of cream", ["ICE", "CREAM"], "cream"),
+        ("ENGLISH", "Know and comprehend the nature or meaning of", ["UNDERSTAND"], None),
+        ("ENGLISH", "A dwelling that serves as living quarters", ["HOUSE"], None),
+    ]
+
+    def test_giveaways(self):
+        for language, clue, answers, part in self.CASES:
+            with self.subTest(language=language, answers=answers):
+                self.assertEqual(contentcheck.giveaway(clue, answers, language), part)
+
+    def test_avoid_list_entries_and_stems(self):
+        entries = ["PISTOL*", "OLD MAID", "COP"]
+        self.assertEqual(contentcheck.avoided(["PISTOLS"], "ENGLISH", entries=entries), "PISTOL*")
+        self.assertEqual(contentcheck.avoided(["OLD", "MAID"], "ENGLISH", entries=entries), "OLD MAID")
+        self.assertEqual(contentcheck.avoided(["cop"], "ENGLISH", entries=entries), "COP")
+        self.assertIsNone(contentcheck.avoided(["COPPER"], "ENGLISH", entries=entries))
+        self.assertIsNone(contentcheck.avoided(["MAID"], "ENGLISH", entries=entries))
+
+    def test_the_packaged_avoid_list_holds_what_passed_before(self):
+        for answer in (["PISTOL"], ["BOOBY", "TRAP"], ["SODIUM", "NITRATE"], ["COP"], ["OLD", "MAID"],
+                       ["FUNERAL", "PARLOR"], ["OFFICER"]):
+            self.assertIsNotNone(contentcheck.avoided(answer, "ENGLISH"), answer)
+
+    def test_items_faults_without_dictionary(self):
+        items = [(["आम"], "फलों का राजा", 1), (["केला"], "फलों का राजा", 2), (["गुलाबी"], "गुलाब का रंग", 3)]
+        faults, looked_up = contentcheck.check_items("HINDI", items, use_dictionary=False)
+        self.assertIsNone(looked_up)
+        self.assertEqual(len(faults), 2, faults)
+        self.assertIn("2: the same clue as 1", faults[0])
+        self.assertIn("3: the clue gives away 'गुला'", faults[1])
+
+
+def dictionaries_installed():
+    return shutil.which("hunspell") is not None and os.path.exists("/usr/share/hunspell/hi_IN.dic") \
+        and shutil.which("aspell") is not None and os.path.exists("/usr/lib/aspell/hi.multi")
+
+
+class PlantedFaultsTest(unittest.TestCase):
+    """A copy of the packaged HINDI table passes; each planted fault fails."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        with open(os.path.join(ROOT, "scripts", "puzzles", "hindi.txt"), encoding="utf-8") as f:
+            self.table = f.read()
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def check(self, table, *flags):
+        tables = os.path.join(self.dir, "tables")
+        assets = os.path.join(self.dir, "assets")
+        shutil.rmtree(tables, ignore_errors=True)
+        shutil.rmtree(assets, ignore_errors=True)
+        os.makedirs(tables)
+        os.makedirs(assets)
+        shutil.copy(os.path.join(ROOT, "assets", "LevelData.xml"), assets)
+        with open(os.path.join(tables, "hindi.txt"), "w", encoding="utf-8") as f:
+            f.write(table)
+        made = run([MAKE, "--tables", tables, "--assets", assets, "--quiet", "HINDI"])
+        self.assertEqual(made.returncode, 0, made.stderr)
+        return run([CHECK, "--assets", assets] + list(flags) + ["HINDI"])
+
+    def planted(self, old, new):
+        self.assertEqual(self.table.count(old), 1, old)
+        return self.table.replace(old, new)
+
+    def test_copy_passes_and_each_planted_fault_fails(self):
+        cases = [
+            # (what, the table with the fault, what the checker says, needs the dictionary)
+            ("misspelling", self.planted("| केला\n", "| कैला\n"),
+             "कैला is in no dictionary", True),
+            ("partial giveaway", self.planted("लाल और सफ़ेद मिलाने से बनने वाला हल्का रंग | गुलाबी",
+                                              "गुलाब के फूल जैसा हल्का रंग | गुलाबी"),
+             "gives away 'गुला' of the answer गुलाबी", False),
+            ("repeated clue", self.planted("लाल दानों से भरा फल | अनार", "लंबा पीला फल, बंदर को बहुत पसंद | अनार"),
+             "the same clue as puzzle", False),
+        ]
+        have_dictionaries = dictionaries_installed()
+        clean = self.check(self.table, "--require-dictionaries" if have_dictionaries else "--no-dictionary")
+        self.assertEqual(clean.returncode, 0, clean.stdout + clean.stderr)
+        for what, table, message, needs_dictionary in cases:
+            with self.subTest(what):
+                if needs_dictionary and not have_dictionaries:
+                    self.skipTest("Hindi dictionaries not installed")
+                result = self.check(table, *([] if needs_dictionary else ["--no-dictionary"]))
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(message, result.stderr)
+
+    def test_a_reviewed_word_passes_and_an_avoided_answer_fails(self):
+        # इडली is in neither Hindi dictionary but on the reviewed list.
+        self.assertIn("इडली", contentcheck.known_words("HINDI"))
+        known = os.path.join(self.dir, "known")
+        avoid = os.path.join(self.dir, "avoid")
+        os.makedirs(known)
+        os.makedirs(avoid)
+        with open(os.path.join(avoid, "HINDI.txt"), "w", encoding="utf-8") as f:
+            f.write("# test\nबंदूक*\n")
+        items = [(["बंदूकें"], "गोली चलाने वाली", 1)]
+        faults, _ = contentcheck.check_items("HINDI", items, use_dictionary=False, known_dir=known, avoid_dir=avoid)
+        self.assertEqual(len(faults), 1)
+        self.assertIn("avoid-list (बंदूक*)", faults[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
