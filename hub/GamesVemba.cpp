@@ -830,14 +830,15 @@ void GamesVembaLayer::clickSound() const {
     if (me_bSound) AudioEngine::getInstance()->playEffect(kClick);
 }
 
-void GamesVembaLayer::openPopUp(int type, int value) {
-    m_popUpManager->LoadPopUp(type, value);
+void GamesVembaLayer::openPopUp(int type, int value) { m_popUpManager->LoadPopUp(type, value); }
+
+void GamesVembaLayer::onPopUpNotOpened(int type) {
     // A first-run step whose popup this build does not have lets the hub go
     // rather than hold it for ever; the flow starts again with the next hub.
-    if (m_bIsHeldByFirstLanguage && m_popUpManager->getPopUp() == nullptr) {
-        m_bIsHeldByFirstLanguage = false;
-        setEnableUIButtons(true);
-    }
+    m_bIsHeldByFirstLanguage = false;
+    if (type == 4) m_bIsTouchOn = true;
+    setBackEnabled(false);
+    setEnableUIButtons(true);
 }
 
 void GamesVembaLayer::setEnableUIButtons(bool on) {

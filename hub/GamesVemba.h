@@ -82,6 +82,7 @@ public:
 
     // --- buttons, popups by name, menu data -----------------------------------------
     void setEnableUIButtons(bool on) override;
+    void onPopUpNotOpened(int type) override;
     bool CheckForEnableButtons() const { return m_bIsUIEnabled; }
     bool IsTouchOn() override { return m_bIsTouchOn; }
     void setTouchOnStatus(bool on) override { m_bIsTouchOn = on; }
@@ -161,6 +162,7 @@ public:
     engine::ui::Scale9Sprite* getProgressFill() const { return m_sprProgressFill; }
     CMenuItemImage* getWhatsAppShareItem() const { return m_whatsAppShareItem; }
     CMenuItemImage* getLanguageButton() const { return m_languageButton; }
+    CMenuItemImage* getMenuButton() const { return m_menuButton; }
     CMenuItemImage* getInboxButton() const { return m_inboxButton; }
 
     // Accepts a profile name and gives it as shown: at most 10 bytes, cut at

@@ -105,9 +105,9 @@ Sprite* PopUpManager::getBackgroundSpriteForPicker() const {
 void PopUpManager::LoadPopUp(int type, int value) {
     if (m_bPopUpLock) {
         if (type == 48 && m_pDailyQuizHud != nullptr) m_pDailyQuizHud->onNoFromExitPopUp();
-        if (m_bClosing && PopUpRegistry::getInstance()->find(type) != nullptr) {
+        if (m_bClosing) {
             // A follow-up asked for while this popup leaves (a name handed to
-            // the owner, a chained popup) opens right after the unload.
+            // the owner, a chained popup) is taken up right after the unload.
             m_bHasPending = true;
             m_iPendingType = type;
             m_iPendingValue = value;
@@ -115,7 +115,10 @@ void PopUpManager::LoadPopUp(int type, int value) {
         return;
     }
     const PopUpRegistry::Entry* entry = PopUpRegistry::getInstance()->find(type);
-    if (entry == nullptr) return;
+    if (entry == nullptr) {
+        reportNotOpened(type);
+        return;
+    }
     const PopUpRegistry::Entry chosen = *entry;
     const int previousType = m_iPopUpType;
     m_bPopUpLock = true;
@@ -134,6 +137,7 @@ void PopUpManager::LoadPopUp(int type, int value) {
         RemoveAlphaBg();
         m_bPopUpLock = false;
         m_iPopUpType = previousType;
+        reportNotOpened(type);
         return;
     }
     m_pPopUp = popup;
@@ -321,6 +325,22 @@ void PopUpManager::UnLoadPopUp() {
     }
     m_bPopUpAnimationCompleted = true;
     openPending();
+}
+
+PopUpOwner* PopUpManager::owner() const {
+    if (m_pMenu != nullptr) return m_pMenu;
+    if (m_pQuestHud != nullptr) return m_pQuestHud;
+    if (m_pChallengeHud != nullptr) return m_pChallengeHud;
+    if (m_pHub != nullptr) return m_pHub;
+    if (m_pMultiplayerHud != nullptr) return m_pMultiplayerHud;
+    if (m_pDailyQuizHud != nullptr) return m_pDailyQuizHud;
+    return m_pTopBar;
+}
+
+void PopUpManager::reportNotOpened(int type) {
+    // The screen turned its buttons off for this popup and waits for its
+    // close; with no popup it hears at once, or it would wait for ever.
+    if (PopUpOwner* screen = owner()) screen->onPopUpNotOpened(type);
 }
 
 void PopUpManager::openPending() {

@@ -38,9 +38,11 @@ public:
 
     // --- opening and closing ------------------------------------------------
     // Opens the popup of `type` unless one is up; `value` is the int
-    // argument some popups take. A type the table does not know changes
-    // nothing. A request that arrives while a popup slides out opens once
-    // it has been unloaded.
+    // argument some popups take. A type the table does not know, or whose
+    // factory builds nothing, opens nothing and is answered at once by the
+    // owner's onPopUpNotOpened. A request that arrives while a popup slides
+    // out is taken up (opened or answered) once that popup has been
+    // unloaded.
     void LoadPopUp(int type, int value);
     void UnLoadPopUp();
     void PopUpTransitionAnimation(int transition);
@@ -101,6 +103,8 @@ private:
     void closeByResult(const std::string& result);
     void runAfter(float delay, const std::function<void()>& step);
     void openPending();
+    void reportNotOpened(int type);
+    PopUpOwner* owner() const;
     void socialClose();
     void clickSound() const;
     bool settledNoRollRemovable() const;

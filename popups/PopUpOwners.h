@@ -3,8 +3,9 @@
 // core screens implements the interface of its kind and hands itself to its
 // manager; the manager calls only the interface of the kind it was built
 // for. The screens live in higher layers (word hunt, hub, games), so the
-// manager never sees their classes: the default bodies do nothing, and a
-// screen overrides what it has.
+// manager never sees their classes: the default bodies do nothing (but for
+// onPopUpNotOpened, which gives the buttons back), and a screen overrides
+// what it has.
 
 #include <functional>
 #include <string>
@@ -39,6 +40,12 @@ public:
     // Opens, after the delay, the popup the screen's own name table maps
     // the name to (PopUpNames.h).
     virtual void LoadOtherPopUpWithDelay(float /*delay*/, const std::string& /*name*/) {}
+    // The popup the screen asked for cannot open (this build has no popup
+    // of that type, or it could not be built). The manager says so at once,
+    // in place of the close that will never come, and the screen goes on as
+    // after that close: at the least it takes its buttons back, so that no
+    // request leaves it without taps.
+    virtual void onPopUpNotOpened(int /*type*/) { setEnableUIButtons(true); }
 };
 
 class MenuPopUpOwner : public PopUpOwner {

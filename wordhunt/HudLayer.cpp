@@ -631,6 +631,20 @@ void HudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
     openPopUp(type);
 }
 
+void HudLayer::onPopUpNotOpened(int type) {
+    // As after the popup's close: past a level-up the next puzzle comes,
+    // otherwise the puzzle goes on where it was.
+    UpdateGameData();
+    setEnableUIButtons(true);
+    if (type == 8) {
+        GameManager::getInstance()->SetGameState(eGameState_RoundOver);
+        runAction(Sequence::create(DelayTime::create(1.2f), CallFunc::create([this]() { LoadNextPuzzle(); })));
+        return;
+    }
+    GameManager* game = GameManager::getInstance();
+    if (game->getGameState() != eGameState_RoundOver) game->SetGameState(eGameState_Playing);
+}
+
 void HudLayer::UpdateGameData() {
     m_bStartPopupShown = false;
     const int type = m_pPopUpManager->getPopUpType();

@@ -70,6 +70,7 @@ public:
     void LoadOtherPopUp(engine::Ref* sender, const std::string& name);
     void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
     void UpdateGameData() override;
+    void onPopUpNotOpened(int type) override;
     void CheckForFreeCoinAnimation();
     void UpdateTicketVisibility(engine::Sprite*, engine::Label*, bool) {}
     void UpdateTicketCount(engine::Label*, int) {}

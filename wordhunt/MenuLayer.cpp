@@ -485,6 +485,15 @@ void MenuLayer::setEnableUIButtons(bool enabled) {
     }
 }
 
+void MenuLayer::onPopUpNotOpened(int type) {
+    // As after the popup's close: the screen and its banner come back. A
+    // rate popup that never came up swallows no Multiplayer press.
+    if (type == 47) m_bIsRatePopUp = false;
+    if (type == 4) m_bIsTouchOn = true;
+    setEnableUIButtons(true);
+    setEnableNativeAds(true);
+}
+
 void MenuLayer::setEnableNativeAds(bool show) {
     if (show) {
         AdsPrioritywrapper::getInstance()->ShowBanner();

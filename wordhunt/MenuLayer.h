@@ -53,6 +53,7 @@ public:
 
     // --- the popup manager's owner calls ----------------------------------------
     void setEnableUIButtons(bool enabled) override;
+    void onPopUpNotOpened(int type) override;
     void setEnableNativeAds(bool show) override;
     void UpdateMenuData() override;
     void setTouchOnStatus(bool on) override { m_bIsTouchOn = on; }

@@ -665,6 +665,11 @@ void MultiplayerHud::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) 
     runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this]() { backtoMenu(); }), nullptr));
 }
 
+void MultiplayerHud::onPopUpNotOpened(int /*type*/) {
+    // As after the popup's close; an ended match keeps its result screen.
+    if (game()->getGameState() != eGameState_RoundOver) onNoFromExitPopUp();
+}
+
 void MultiplayerHud::onNoFromExitPopUp() {
     m_pBackButton->setEnabled(true);
     game()->SetGameState(eGameState_Playing);

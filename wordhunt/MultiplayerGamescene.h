@@ -57,6 +57,7 @@ public:
 
     // --- what the board and the opponent call ---------------------------------------
     void setEnableUIButtons(bool on) override;
+    void onPopUpNotOpened(int type) override;
     void setClearButtonEnable(bool on);
     void setClearButtonsPosition(const engine::Vec2& point);
     void setClearStatus(bool cleared) { m_bClearUsed = cleared; }

@@ -771,11 +771,6 @@ void RushHudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
         postEventForCompletion();
         game()->SetGameState(eGameState_RoundOver);
         openPopUp(8);
-        // Without a level-up popup the run still ends in its result.
-        if (m_pPopUpManager->getPopUpType() != 8) {
-            enableBack(true);
-            openPopUp(16);
-        }
         return;
     }
     if (name == "RGameComplete") {
@@ -790,6 +785,26 @@ void RushHudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
     setEnableUIButtons(false);
     game()->SetGameState(name == "OverNotenoughZandri" ? eGameState_RoundOver : eGameState_Paused);
     openPopUp(type);
+}
+
+void RushHudLayer::onPopUpNotOpened(int type) {
+    // As after the popup's close: without a level-up the run still ends in
+    // its result, without a revive offer the run is over, and an ended run
+    // with no result to show goes home; anything else resumes the run.
+    switch (type) {
+        case 8:
+            enableBack(true);
+            openPopUp(16);
+            return;
+        case 15: OnGameOver(); return;
+        case 6: onNoFromExitPopUp(); return;
+        default: break;
+    }
+    if (game()->getGameState() == eGameState_RoundOver) {
+        OnBackButtonPressed();
+        return;
+    }
+    OpenShutterAndStartGame();
 }
 
 void RushHudLayer::OnReviveOption() {

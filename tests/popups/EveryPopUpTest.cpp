@@ -72,6 +72,41 @@ TEST_F(EveryPopUpTest, TypesOfOtherPiecesOpenNothingUntilRegistered) {
     }
 }
 
+TEST_F(EveryPopUpTest, AnOwnerOfEveryKindHearsAtOnceOfAPopUpThatCannotOpen) {
+    // A factory that builds nothing, as a popup whose pictures are missing.
+    PopUpRegistry::getInstance()->add(40, PopUpPlacement::Standard, [](const PopUpRequest&) -> PopUp* { return nullptr; });
+    const eScreenType kinds[] = {eScreenType_Menu,           eScreenType_QuestHud,     eScreenType_ChallengeHud,
+                                 eScreenType_Hub,            eScreenType_MultiplayerHud, eScreenType_DailyQuizHud,
+                                 eScreenType_TopBar};
+    for (eScreenType kind : kinds) {
+        SCOPED_TRACE(kind);
+        makeOwner(kind);
+        for (int type = 1; type <= 66; ++type) {
+            if (type != 40 && PopUpRegistry::getInstance()->find(type) != nullptr) continue;
+            SCOPED_TRACE(type);
+            owner->log.clear();
+            popups()->LoadPopUp(type, 0);
+            EXPECT_EQ(popups()->getPopUp(), nullptr);
+            EXPECT_EQ(popups()->getPopUpType(), 0);
+            EXPECT_EQ(owner->countOf("setEnableUIButtons(true)"), 1);
+        }
+        owner->removeFromParent();
+    }
+}
+
+TEST_F(EveryPopUpTest, AFollowUpThatCannotOpenIsAnsweredOnceThePopUpHasLeft) {
+    makeOwner(eScreenType_ChallengeHud);
+    registerProbes({40});
+    open(40);
+    finish("Close");
+    // Asked for while the popup slides out.
+    popups()->LoadPopUp(41, 0);
+    EXPECT_FALSE(owner->called("setEnableUIButtons(true)"));
+    stepSeconds(0.6f);
+    EXPECT_EQ(popups()->getPopUp(), nullptr);
+    EXPECT_EQ(owner->countOf("setEnableUIButtons(true)"), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 // position on, level by level, and the back key or the back button returns
 // to the home screen with everything played kept.
 
+#include "tests/support/NoDeadEnds.h"
 #include "tests/wordhunt/ModesTest.h"
 
 #include "backend/StatsController.h"
@@ -212,6 +213,32 @@ TEST_F(ProgressionSceneTest, FinishedLevelsMoveTheStoredPositionOnAndTheLastOneL
     backKey();
     stepSeconds(0.6f);
     EXPECT_NE(home(), nullptr);
+}
+
+// The game screen is never left without taps by a popup its HUD asks for,
+// with the library's own popup table.
+TEST_F(ProgressionSceneTest, TheGameScreenTakesTapsAfterEveryPopUpType) {
+    PopUpRegistry::destroyInstance();
+    DeadEndProbe probe;
+    probe.build = [this]() -> PopUpManager* {
+        setHints(5);
+        ProgressionGameScene* scene = ProgressionGameScene::create();
+        if (scene == nullptr) return nullptr;
+        runScene(scene);
+        stepSeconds(0.5f);
+        return progressionHud() != nullptr ? progressionHud()->getPopUpManager() : nullptr;
+    };
+    probe.buttonsOff = [this]() {
+        progressionHud()->setEnableUIButtons(false);
+        GameManager::getInstance()->SetGameState(eGameState_Paused);
+    };
+    probe.stepSeconds = [this](float s) { stepSeconds(s); };
+    probe.tapAnswered = [this]() {
+        tapNode(progressionHud()->getHintButton());
+        stepSeconds(0.3f);
+        return wallet()->getHintCount() == 4;
+    };
+    expectEveryPopUpTypeLeavesTaps(probe);
 }
 
 // Each language keeps its own position; BANGLADESH plays the plain quest.
