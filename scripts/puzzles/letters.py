@@ -9,7 +9,9 @@ with it: its vowel signs, a nukta, anusvara, visarga or candrabindu, and the
 consonants it joins through a virama into a conjunct. Tamil writes a
 consonant with pulli as a letter of its own, so there the virama ends the
 unit; Malayalam's virama followed by a zero-width joiner is an old spelling
-of a chillu, which also ends the unit.
+of a chillu, which also ends the unit. In Malayalam, Kannada and Telugu a
+dead consonant (a chillu, a consonant with a virama before no consonant)
+joins the unit before it, the syllable it closes.
 """
 
 import unicodedata
@@ -135,7 +137,35 @@ def aksharas(text):
         prev2, prev = prev, cls
     if cur:
         units.append(cur)
-    return units
+    return _join_dead_consonants(units)
+
+
+# Scripts whose dead consonant (a chillu, or a consonant with a virama that
+# no consonant follows) is drawn and said as the end of the syllable before
+# it, so it shares that syllable's tile: Malayalam അവൻ is അ, വൻ and Kannada
+# ಬಸ್ is one tile. Tamil writes such a consonant as a letter of its own.
+_CODA_SCRIPTS = {0x0C00, 0x0C80, 0x0D00}
+
+
+def _is_coda(unit):
+    block = script_block(unit[0])
+    if block not in _CODA_SCRIPTS:
+        return False
+    if ord(unit[0]) in _STANDALONE:
+        return len(unit) == 1
+    body = unit.rstrip(ZWJ + ZWNJ)
+    return len(body) == 2 and classify(body[0]) == CONSONANT and classify(body[1]) == VIRAMA
+
+
+def _join_dead_consonants(units):
+    out = []
+    for unit in units:
+        if out and _is_coda(unit) and script_block(out[-1][0]) == script_block(unit[0]) \
+                and classify(out[-1][-1]) not in (NONJOINER,):
+            out[-1] += unit
+        else:
+            out.append(unit)
+    return out
 
 
 def _last_consonant(unit):

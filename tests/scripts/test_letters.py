@@ -43,11 +43,20 @@ class AksharaTest(unittest.TestCase):
         ("తెలుగు", ["తె", "లు", "గు"]),
         ("ಕನ್ನಡ", ["ಕ", "ನ್ನ", "ಡ"]),
         ("ಸ್ತ್ರೀ", ["ಸ್ತ್ರೀ"]),
-        # Malayalam: atomic chillu, virama at the end, old chillu with a joiner.
-        ("അവൻ", ["അ", "വ", "ൻ"]),
+        # A dead consonant shares the tile of the syllable it closes.
+        ("ಬಸ್", ["ಬಸ್"]),
+        ("ಐಸ್ಕ್ರೀಮ್", ["ಐ", "ಸ್ಕ್ರೀಮ್"]),
+        ("ಸಾಂಬಾರ್", ["ಸಾಂ", "ಬಾರ್"]),
+        ("బస్", ["బస్"]),
+        ("అన్‌లాక్", ["అన్‌", "లాక్"]),
+        # Malayalam: atomic chillu and old chillu with a joiner join their
+        # syllable, a virama at the end too; a chillu that starts a text stays.
+        ("അവൻ", ["അ", "വൻ"]),
+        ("മയിൽ", ["മ", "യിൽ"]),
+        ("ൻ", ["ൻ"]),
         ("മലയാളം", ["മ", "ല", "യാ", "ളം"]),
         ("പൂച്ച", ["പൂ", "ച്ച"]),
-        ("അവന്\u200d", ["അ", "വ", "ന്\u200d"]),
+        ("അവന്\u200d", ["അ", "വന്\u200d"]),
         ("ന്\u200dറ", ["ന്\u200d", "റ"]),
         # Gurmukhi tippi stays on its letter.
         ("ਪੰਜਾਬ", ["ਪੰ", "ਜਾ", "ਬ"]),
