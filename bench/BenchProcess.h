@@ -1,7 +1,9 @@
 #pragma once
 // A new process on the engine for the launch benchmarks: fresh services,
 // the given writable directory, the repository's assets, a phone-sized frame
-// and the bridge's default answers.
+// and the bridge's default answers; and the launch to the hub's first frame.
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -11,7 +13,9 @@
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
+#include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
+#include "tests/support/EngineTest.h"
 
 inline void newProcess(const std::string& writable) {
     using namespace engine;
@@ -22,4 +26,31 @@ inline void newProcess(const std::string& writable) {
     GLView* view = GLView::createWithRect("Bench", Rect(0.f, 0.f, 1080.f, 1920.f));
     Director::getInstance()->setOpenGLView(view);
     InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
+}
+
+// A benchmark's writable directory, left by a last new process (the store
+// closed) and removed when it goes.
+struct ScratchDir {
+    const std::string path = engine::test::makeTempDir("zuze-bench-");
+    ScratchDir() = default;
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir() {
+        newProcess(path);
+        engine::test::removeTree(path);
+    }
+};
+
+// Launch, the splash's frame, then frames until the hub has run its first.
+inline void launchToHubFrame() {
+    using namespace engine;
+    GameApplication* app = createGameApplication();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+    Director* director = Director::getInstance();
+    for (int i = 0; i < 3 && dynamic_cast<GamesVemba*>(director->getRunningScene()) == nullptr; ++i) {
+        director->mainLoop(1.f / 60.f);
+    }
+    director->mainLoop(1.f / 60.f);
+    benchmark::DoNotOptimize(director->getRunningScene());
 }

@@ -14,6 +14,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scene.h"
 
 class FlatTransforms {
 public:
@@ -82,3 +83,19 @@ struct FrameShape {
         state.counters["moving"] = static_cast<double>(moving);
     }
 };
+
+// The least a frame over shape's nodes must do, timed: the engine's frame on
+// an empty scene (replacing the running one) and one pass over as many plain
+// transforms as shape's frame visits nodes, as many of them moving as it
+// runs actions.
+inline void emptyFramesAndFlatTransforms(benchmark::State& state, const FrameShape& shape) {
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    FlatTransforms flat(shape.nodes, shape.moving);
+    for (auto _ : state) {
+        director->mainLoop(1.f / 60.f);
+        flat.pass(1.f / 60.f);
+        benchmark::ClobberMemory();
+    }
+    shape.report(state);
+}

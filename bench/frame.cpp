@@ -1,7 +1,8 @@
-// How the engine's costs grow with the size of the scene, at 500, 2,000,
-// 8,000 and 32,000 nodes. Each figure sits beside a baseline row of the
-// least the machine must do for the same work, and reports its cost per node
-// ("per_node"); a sound engine keeps that cost flat as the scene grows.
+// How the engine's costs grow with the size of the scene, at 500 and 2,000
+// nodes, the sizes real screens reach. Each figure sits beside a baseline
+// row of the least the machine must do for the same work, and reports its
+// cost per node ("per_node"); a sound engine keeps that cost flat as the
+// scene grows.
 //
 //   - a frame: every node has a per-frame update and a running action, and
 //     the whole tree is visited;
@@ -39,9 +40,9 @@ const Vec2 kTouchPoint(700.f, 1000.f);
 
 // Each size is warmed up first, so that the first size of a program is not
 // read with cold caches and a heap still growing: the growth from 500 to
-// 32,000 compares like with like.
+// 2,000 compares like with like.
 void sizes(benchmark::internal::Benchmark* b) {
-    for (int n : {500, 2000, 8000, 32000}) b->Arg(n);
+    for (int n : {500, 2000}) b->Arg(n);
     b->Unit(benchmark::kMicrosecond);
     b->MinWarmUpTime(0.05);
 }

@@ -27,26 +27,12 @@
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-
-// Launch, the splash's frame, then frames until the hub has run its first.
-void launchToHubFrame() {
-    GameApplication* app = createGameApplication();
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
-    Director* director = Director::getInstance();
-    for (int i = 0; i < 3 && dynamic_cast<GamesVemba*>(director->getRunningScene()) == nullptr; ++i) {
-        director->mainLoop(1.f / 60.f);
-    }
-    director->mainLoop(1.f / 60.f);
-    benchmark::DoNotOptimize(director->getRunningScene());
-}
 
 void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
@@ -137,13 +123,11 @@ FrameShape settledHub() {
 }
 
 void BM_HubFrame(benchmark::State& state) {
-    const std::string dir = test::makeTempDir("zuze-bench-");
-    newProcess(dir);
+    ScratchDir dir;
+    newProcess(dir.path);
     const FrameShape shape = settledHub();
     Director* director = Director::getInstance();
     for (auto _ : state) director->mainLoop(1.f / 60.f);
-    newProcess(dir);
-    test::removeTree(dir);
     shape.report(state);
     state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }
@@ -153,21 +137,11 @@ BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 // transforms as the hub's frame visits nodes, as many of them moving as
 // the hub runs actions.
 void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
-    const std::string dir = test::makeTempDir("zuze-bench-");
-    newProcess(dir);
+    ScratchDir dir;
+    newProcess(dir.path);
     const FrameShape shape = settledHub();
-    newProcess(dir);
-    Director* director = Director::getInstance();
-    director->runWithScene(Scene::create());
-    FlatTransforms flat(shape.nodes, shape.moving);
-    for (auto _ : state) {
-        director->mainLoop(1.f / 60.f);
-        flat.pass(1.f / 60.f);
-        benchmark::ClobberMemory();
-    }
-    newProcess(dir);
-    test::removeTree(dir);
-    shape.report(state);
+    newProcess(dir.path);
+    emptyFramesAndFlatTransforms(state, shape);
 }
 BENCHMARK(BM_Baseline_EmptyFrameAndFlatTransforms)->Unit(benchmark::kMicrosecond);
 

@@ -174,15 +174,7 @@ void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
         shape = startAnswerAnimationAndCount();
     }
     QuestEngine engineState;
-    Director* director = Director::getInstance();
-    director->runWithScene(Scene::create());
-    FlatTransforms flat(shape.nodes, shape.moving);
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        flat.pass(kFrame);
-        benchmark::ClobberMemory();
-    }
-    shape.report(state);
+    emptyFramesAndFlatTransforms(state, shape);
 }
 
 }  // namespace
