@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/2d/Image.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -72,13 +73,43 @@ TEST_F(PlaceholderScriptTest, WritesMissingPicturesOfTheListedSizesAndKeepsGoodO
     EXPECT_EQ(h, 500);
 }
 
+TEST_F(PlaceholderScriptTest, LeavesTheArtSetsPicturesAloneAndListsTheStandInsItDraws) {
+    if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    const std::string assets = writablePath() + "assets/";
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(assets + "art"));
+    std::ofstream(assets + "art/art.tsv") << "# picture, source\n"
+                                             "Drawn.png\tshape.svg\tfill=#ffffff\n"
+                                             "Ghost.png\tmissing.svg\n";
+    std::ofstream(assets + "art/shape.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
+    // What the art set rendered: another size than the table's, so only a
+    // picture left alone keeps it.
+    ASSERT_TRUE(writeSolidPng(assets + "Drawn.png", 3, 3, 0, 0, 0));
+    const std::string table = writeTable(
+        "Drawn.png\t20\t20\n"
+        "Ghost.png\t20\t20\n"
+        "ui/Other.png\t10\t10\n"
+        "test/fixture.png\t10\t10\n");
+    ASSERT_EQ(run(table), 0);
+
+    int w = 0, h = 0;
+    ASSERT_TRUE(Image::readImageSizeFromFile(assets + "Drawn.png", w, h));
+    EXPECT_EQ(w, 3) << "the art set's picture is left to scripts/make-art";
+    for (const char* standIn : {"Ghost.png", "ui/Other.png", "test/fixture.png"}) {
+        ASSERT_TRUE(Image::readImageSizeFromFile(assets + standIn, w, h)) << standIn;
+        EXPECT_EQ(w, std::string(standIn) == "ui/Other.png" || std::string(standIn) == "test/fixture.png" ? 10 : 20);
+    }
+    // A row whose source is missing has no art yet: it is a stand-in, and
+    // listed; the engine's own fixtures are not screen pictures.
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(assets + ".placeholders"), "Ghost.png\nui/Other.png\n");
+}
+
 }  // namespace
 }  // namespace engine
 
 namespace engine {
 namespace {
 
-TEST_F(PlaceholderScriptTest, PicturesShowTheirShapeBorderAndNameAndAreTheSameOnEveryRun) {
+TEST_F(PlaceholderScriptTest, PicturesShowTheirShapeAndBorderButNoNameAndAreTheSameOnEveryRun) {
     if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
     const std::string table = writeTable(
         "ui/Panel.png\t120\t40\t3070c0ff\n"
@@ -96,12 +127,10 @@ TEST_F(PlaceholderScriptTest, PicturesShowTheirShapeBorderAndNameAndAreTheSameOn
 
     Image panel;
     ASSERT_TRUE(load(assets + "ui/Panel.png", panel));
-    EXPECT_EQ(pixel(panel, 3, 20), Color4B(0x30, 0x70, 0xc0, 0xff)) << "the fill";
     EXPECT_EQ(pixel(panel, 0, 20), Color4B(0x30 * 3 / 5, 0x70 * 3 / 5, 0xc0 * 3 / 5, 0xff)) << "the border";
-    int ink = 0;
-    for (int x = 0; x < 120; ++x)
-        if (pixel(panel, x, 20).r > 0x30 + 40) ++ink;
-    EXPECT_GT(ink, 10) << "the name written across the middle, lighter than the dark colour";
+    for (int y = 2; y < 38; ++y)
+        for (int x = 2; x < 118; ++x)
+            ASSERT_EQ(pixel(panel, x, y), Color4B(0x30, 0x70, 0xc0, 0xff)) << "a quiet fill, no name, at " << x << "," << y;
 
     Image coin;
     ASSERT_TRUE(load(assets + "Coin_dot.png", coin));
