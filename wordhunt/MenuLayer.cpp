@@ -661,15 +661,16 @@ void MenuLayer::OnChallengeButtonPressed() {
 
 void MenuLayer::OnMultiPlayerButtonPressed() {
     clickSound();
+    // Every press uses up the replay request, a swallowed one too: else the
+    // stake popup would open by itself at the next visit.
+    store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
     if (m_bIsRatePopUp) {
-        store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
         m_bIsRatePopUp = false;
         return;
     }
     // A second press (the automatic replay after a tap, say) while a stake
     // or any popup is up would stack a second betting layer; it is ignored.
     if (m_pBettingLayer != nullptr || (m_pPopUpManager != nullptr && m_pPopUpManager->getPopUpType() != 0)) return;
-    store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
     me_bMultiPlayerComplete = false;
     if (!bridge()->isNetworkAvailable()) {
         toast("CheckingInternet");

@@ -182,8 +182,10 @@ void MultiPlayer::IncreaseDiffCount() {
         if (m_aSectionPos[k] >= m_aSectionSize[k]) {
             store()->setBoolForKey(repeatKey(k + 1).c_str(), true);
             m_aSectionPos[k] = 0;
-            store()->setIntegerForKey(positionKey(k + 1).c_str(), 0);
         }
+        // The next plan goes on where this one stopped: a used-up section
+        // would otherwise hand out its first puzzles in every match.
+        store()->setIntegerForKey(positionKey(k + 1).c_str(), m_aSectionPos[k]);
     }
 }
 

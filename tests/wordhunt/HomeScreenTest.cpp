@@ -242,6 +242,25 @@ TEST_F(HomeScreenTest, AReplayPressesMultiplayerByItselfUnlessTheReviewPopupCame
     EXPECT_FALSE(store()->getBoolForKey("ISREPLAYMULTIPLAYER"));
 }
 
+TEST_F(HomeScreenTest, AReplayPressSwallowedByAPopUpAtEntryIsUsedUpAllTheSame) {
+    bridge->setOnline(true);
+    store()->setBoolForKey("ISREPLAYMULTIPLAYER", true);
+    // An achievement to share comes up before the automatic press.
+    me_bShareAchievement = true;
+    openHome();
+    stepSeconds(1.f);
+    EXPECT_EQ(opened(1), 1);
+    EXPECT_EQ(betting(), nullptr);
+    EXPECT_FALSE(store()->getBoolForKey("ISREPLAYMULTIPLAYER"));
+    me_bShareAchievement = false;
+    closePopUp();
+
+    // The next visit opens no stake popup by itself.
+    openHome();
+    stepSeconds(1.5f);
+    EXPECT_EQ(betting(), nullptr);
+}
+
 TEST_F(HomeScreenTest, OneWatchedVideoPaysItsHintsOnceAndOnlyToTheScreenThatAsked) {
     ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 3);
     me_eRewardVideoHints = 3;

@@ -83,6 +83,25 @@ TEST_F(MatchPlanTest, MetIdsArePassedOverUntilTheSectionIsUsedUp) {
     EXPECT_EQ(plan()->getQuestionIndex(), 3);
 }
 
+TEST_F(MatchPlanTest, AUsedUpSectionGoesOnFromPlanToPlan) {
+    writeMatchContent();
+    writePlanFile("<Levelnfo Level=\"1\" Wins=\"0\" Section1=\"2\"/><Levelnfo Level=\"2\" Wins=\"0\" Section1=\"2\"/>"
+                  "<Levelnfo Level=\"3\" Wins=\"0\" Section1=\"2\"/>");
+    writeMultList({11, 12, 13, 14, 15});
+    for (int id : {11, 12, 13, 14, 15}) StatsManager::getInstance()->upDateGameIds(id);
+    const std::vector<std::vector<int>> plans = {{11, 12}, {13, 14}, {15, 11}, {12, 13}};
+    for (const auto& expected : plans) {
+        store()->setIntegerForKey("LASTANSWEREDQUE", 0);
+        plan()->readData();
+        EXPECT_EQ(plan()->getPlan(), expected);
+    }
+    // The position survives a new launch.
+    MultiPlayer::destroyInstance();
+    store()->setIntegerForKey("LASTANSWEREDQUE", 0);
+    plan()->readData();
+    EXPECT_EQ(plan()->getPlan(), (std::vector<int>{14, 15}));
+}
+
 TEST_F(MatchPlanTest, BangladeshSectionsStayInsideItsOwnList) {
     me_Language = "BANGLADESH";
     std::vector<int> ids;
