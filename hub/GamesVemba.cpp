@@ -991,7 +991,7 @@ std::string GamesVembaLayer::getLanguageName() {
     static const std::pair<const char*, const char*> kWords[] = {
         {"ENGLISH", "Language"}, {"HINDI", "भाषा"},     {"MARATHI", "भाषा"},   {"KANNADA", "ಭಾಷೆ"},
         {"TAMIL", "மொழி"},      {"TELUGU", "భాష"},     {"MALAYALAM", "ഭാഷ"}, {"BANGLA", "ভাষা"},
-        {"BANGLADESH", "ভাষা"},  {"GUJARATI", "ભાષા"}, {"ODIA", "ଭାଷା"}};
+        {"BANGLADESH", "ভাষা"},  {"GUJARATI", "ભાષા"}, {"ODIA", "ଭାଷା"},    {"PUNJABI", "ਭਾਸ਼ਾ"}};
     for (const auto& w : kWords) {
         if (me_Language == w.first) return w.second;
     }

@@ -38,6 +38,7 @@
 #include "wordhunt/ModeCommon.h"
 #include "wordhunt/ModeHud.h"
 #include "wordhunt/MultiPlayerBettingLayer.h"
+#include "wordhunt/LevelManager.h"
 #include "wordhunt/MultiplayerGamescene.h"
 #include "wordhunt/RushGameScene.h"
 #include "wordhunt/WordHuntCommon.h"
@@ -394,6 +395,20 @@ void MenuLayer::addGameButtons() {
     menu->setName("GameButtonsMenu");
     menu->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons) - 20.f));
     addChild(menu, 1);
+
+    // A language without word-hunt puzzles (PUNJABI, which only the Java
+    // side can choose) has no quest, Challenge or match to play: its modes
+    // are not offered, and a note says why instead of an empty board.
+    if (LevelManager::levelCounterOf(me_Language) == nullptr) {
+        for (MenuItem* mode : {static_cast<MenuItem*>(m_pPlayButton), static_cast<MenuItem*>(m_pChallengeButton),
+                               static_cast<MenuItem*>(m_pMultiplayerButton)}) {
+            mode->setVisible(false);
+        }
+        Label* note = systemLabel(tr("WordHuntNotInLanguage"), 40, Size(600.f, 300.f));
+        note->setName("NoPuzzlesNote");
+        note->setPosition(Vec2(384.f, 561.5f + static_cast<float>(me_iDistButtons) - 20.f));
+        addChild(note, 1);
+    }
 }
 
 void MenuLayer::addLevelBadge() {

@@ -44,9 +44,10 @@ TEST_F(HubStartUpTest, PlatformLanguageIsTakenOnlyWhenItIsOneOfTheTwelve) {
     hub = showHub();
     EXPECT_EQ(store()->getStringForKey("Language"), "HINDI");
     EXPECT_EQ(hub->getLanguageLabel()->getString(), "भाषा");
+    // Only the Java side can choose PUNJABI: the button still names itself.
     bridge->texts["getSelectedLanguage"] = "PUNJABI";
     hub = showHub();
-    EXPECT_EQ(hub->getLanguageLabel()->getString(), "");
+    EXPECT_EQ(hub->getLanguageLabel()->getString(), "ਭਾਸ਼ਾ");
     EXPECT_EQ(hub->getLanguageLevelCount(), 1);
 }
 

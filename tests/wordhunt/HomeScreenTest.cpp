@@ -345,5 +345,41 @@ TEST_F(HomeScreenTest, PlayInBangladeshOpensThePlainQuestAndHidesTheBanner) {
     EXPECT_FALSE(m_bShowHintsPopUp);
 }
 
+// PUNJABI, which only the Java side can choose, has no word-hunt puzzles:
+// Play, Challenge and Multiplayer used to open an empty quest, an empty
+// Challenge and a match whose clock stopped at 00:20. They are not offered,
+// a note says why, and taps where they stand open nothing and take no coins.
+TEST_F(HomeScreenTest, ALanguageWithoutPuzzlesOffersNoModes) {
+    writeStandardContent();
+    bridge->setOnline(true);
+    for (const char* language : {"PUNJABI", "HINDI"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        store()->setStringForKey("Language", language);
+        const bool offered = std::string(language) != "PUNJABI";
+        MenuLayer* menu = openHome();
+        Node* note = findByName(menu, "NoPuzzlesNote");
+        EXPECT_EQ(note != nullptr, !offered);
+        if (note != nullptr) {
+            EXPECT_EQ(textOf(note), LanguageTranslator::getInstance()->getTranslatorStringWithTag("WordHuntNotInLanguage"));
+        }
+        for (Node* mode : {static_cast<Node*>(menu->getPlayButton()), static_cast<Node*>(menu->getChallengeButton()),
+                           static_cast<Node*>(menu->getMultiplayerButton())}) {
+            ASSERT_NE(mode, nullptr);
+            EXPECT_EQ(mode->isVisible(), offered);
+        }
+        if (offered) continue;
+        const int coins = wallet()->getCoinCount();
+        for (Node* mode : {static_cast<Node*>(menu->getPlayButton()), static_cast<Node*>(menu->getChallengeButton()),
+                           static_cast<Node*>(menu->getMultiplayerButton())}) {
+            tap(worldCenter(mode));
+            stepSeconds(0.5f);
+            EXPECT_EQ(home(), menu);
+            EXPECT_EQ(menu->getBettingLayer(), nullptr);
+        }
+        EXPECT_EQ(wallet()->getCoinCount(), coins);
+    }
+}
+
 }  // namespace
 }  // namespace wordhunt_test
