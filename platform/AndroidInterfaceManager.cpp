@@ -182,6 +182,10 @@ void AndroidInterfaceManager::onVideoAdsSuccess() {
 }
 
 void AndroidInterfaceManager::OnVideoAdsFailed() {
+    // No video to show (none ready, or it broke off): the player is told,
+    // whichever screen asked.
+    const std::string notice = platformHooks().translate("VideoNotAvailable");
+    if (!notice.empty()) ShowToastMessage(notice);
     if (me_bIsVideoAds) {
         platformHooks().resumeRound();
         me_bVideoAdsFailed = true;

@@ -2,6 +2,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListenerCustom.h"
@@ -14,6 +15,7 @@ using namespace engine;
 
 engine::EventDispatcher* PurchaseCredit::s_dispatcher = nullptr;
 engine::EventListenerCustom* PurchaseCredit::s_listener = nullptr;
+engine::EventListenerCustom* PurchaseCredit::s_failureListener = nullptr;
 
 ENGINE_REGISTER_SERVICE_RESET(PurchaseCredit, 40, &PurchaseCredit::reset);
 
@@ -47,11 +49,18 @@ void PurchaseCredit::install() {
     });
     // Ahead of every popup's own listener, which shows the new balance.
     dispatcher->addEventListenerWithFixedPriority(s_listener, -100);
+    // The player hears of a failed (or cancelled) payment whatever is on
+    // screen; the store popups only let the next tap buy again.
+    s_failureListener = EventListenerCustom::create("PurchaseFailed", [](EventCustom*) {
+        bridge()->ShowToastMessage(LanguageTranslator::getInstance()->getTranslatorStringWithTag("PurchaseFailed"));
+    });
+    dispatcher->addEventListenerWithFixedPriority(s_failureListener, -100);
 }
 
 void PurchaseCredit::reset() {
     s_dispatcher = nullptr;
     s_listener = nullptr;
+    s_failureListener = nullptr;
 }
 
 const EconomyProduct* PurchaseCredit::findProduct(const std::string& productId) {
@@ -101,4 +110,5 @@ void PurchaseCredit::credit(const std::string& productId) {
     }
     // Paid goods must survive the process being killed right after.
     UserDefault::getInstance()->flushNow();
+    b->ShowToastMessage(LanguageTranslator::getInstance()->getTranslatorStringWithTag("PurchaseSuccessful"));
 }

@@ -4,7 +4,8 @@
 // the process hears "PurchaseSucceed" before any popup does, reads the
 // product id the bridge stored and grants that product's goods, whether a
 // popup is up or not; the popups only show what was granted. A product id
-// that is none of these grants and reports nothing.
+// that is none of these grants and reports nothing. The player is told of a
+// credited purchase, and of a failed one, by a toast in their language.
 
 #include <string>
 
@@ -40,4 +41,5 @@ public:
 private:
     static engine::EventDispatcher* s_dispatcher;
     static engine::EventListenerCustom* s_listener;
+    static engine::EventListenerCustom* s_failureListener;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/ExperimentController.h"
+#include "common/LanguageTranslator.h"
 #include "popups/BuyCoinsPopUp.h"
 #include "tests/popups/PopUpTest.h"
 
@@ -87,6 +88,34 @@ TEST_F(BuyCoinsPopUpTest, PackIsBoughtOnceAndCreditedByItsProductId) {
     bridge->purchaseFailed("PurchaseFailed");
     press(named("PackButton2"));
     EXPECT_EQ(bridge->count("OnInAppCoins"), 2);
+}
+
+// A purchase that succeeds or fails used to pass without a word: each is
+// told by a toast in the player's language; an unknown product is none.
+TEST_F(BuyCoinsPopUpTest, APurchaseSucceedingOrFailingIsToldInThePlayersLanguage) {
+    LanguageTranslator* translator = LanguageTranslator::getInstance();
+    for (const char* language : {"HINDI", "TAMIL"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        translator->LoadTranslationFile();
+        const std::string success = translator->getTranslatorStringWithTag("PurchaseSuccessful");
+        const std::string failure = translator->getTranslatorStringWithTag("PurchaseFailed");
+        ASSERT_FALSE(success.empty());
+        ASSERT_FALSE(failure.empty());
+        ASSERT_NE(success, translator->getTranslatorStringWithTagAndLanguage("PurchaseSuccessful", "ENGLISH"));
+        openStore(0);
+        bridge->clearCalls();
+        press(named("PackButton0"));
+        bridge->purchaseSucceeded("com.zandripackage.5000zandris");
+        bridge->purchaseSucceeded("com.example.unknown");
+        press(named("PackButton1"));
+        bridge->purchaseFailed("PurchaseFailed");
+        std::vector<std::string> toasts;
+        for (const auto& args : bridge->argsOf("ShowToastMessage")) toasts.push_back(args.at(0));
+        EXPECT_EQ(toasts, std::vector<std::string>({success, failure}));
+        press(named("CloseButton"));
+        stepSeconds(0.6f);
+    }
 }
 
 TEST_F(BuyCoinsPopUpTest, PurchasesArriveWhateverIsOnScreen) {

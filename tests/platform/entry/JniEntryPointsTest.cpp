@@ -258,6 +258,31 @@ TEST_F(JniEntryPointsTest, VideoResultsFollowTheRequester) {
     EXPECT_EQ(events, Args({"VideoAdsSucceed", "VideoAdsFailed"}));
 }
 
+// A video the Java side could not show used to fail in silence: the player
+// is told in their language, whether a screen polls for the result or
+// listens for it; a video that played is no news.
+TEST_F(JniEntryPointsTest, AFailedVideoIsToldInThePlayersLanguage) {
+    auto* files = engine::FileUtils::getInstance();
+    files->createDirectory(writablePath() + "LanguageData");
+    ASSERT_TRUE(files->writeStringToFile(
+        R"({"VideoNotAvailable": {"ENGLISH": "No video available", "HINDI": "अभी कोई वीडियो उपलब्ध नहीं है"}})",
+        writablePath() + "LanguageData/LanguageData.json"));
+    files->addSearchPath(writablePath(), true);
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+    me_Language = "HINDI";
+    for (bool polled : {true, false}) {
+        SCOPED_TRACE(polled);
+        me_bIsVideoAds = polled;
+        Jvm::clearCalls();
+        call("onVideoAdsSuccess");
+        EXPECT_TRUE(Jvm::calls("showToastMessage").empty());
+        call("onVideoAdsFailed");
+        const auto toasts = Jvm::calls("showToastMessage");
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].args, Args({"अभी कोई वीडियो उपलब्ध नहीं है"}));
+    }
+}
+
 // ---- answers to Java ----------------------------------------------------------------
 
 TEST_F(JniEntryPointsTest, TextAnswersComeFromTheGlobals) {
