@@ -40,11 +40,13 @@ std::string LanguageTranslator::lookup(const std::string& tag, const std::string
     const auto entry = m_document.FindMember(
         rapidjson::Value(tag.c_str(), static_cast<rapidjson::SizeType>(tag.size())));
     if (entry == m_document.MemberEnd() || !entry->value.IsObject()) {
+        m_missedTags.push_back(tag);
         return std::string();
     }
     const auto text = entry->value.FindMember(
         rapidjson::Value(language.c_str(), static_cast<rapidjson::SizeType>(language.size())));
     if (text == entry->value.MemberEnd() || !text->value.IsString()) {
+        m_missedTags.push_back(tag);
         return std::string();
     }
     return std::string(text->value.GetString(), text->value.GetStringLength());
@@ -60,6 +62,12 @@ std::string LanguageTranslator::getTranslatorStringWithTag(const std::string& ta
 std::string LanguageTranslator::getTranslatorStringWithTagAndLanguage(const std::string& tag,
                                                                       const std::string& language) {
     return lookup(tag, language);
+}
+
+std::vector<std::string> LanguageTranslator::takeMissedTags() {
+    std::vector<std::string> missed;
+    missed.swap(m_missedTags);
+    return missed;
 }
 
 std::string LanguageTranslator::getShareDisplaymessageStr(const std::string& /*unused*/) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -31,10 +32,16 @@ public:
     // the current language; stores "SHARE_INDEX" = 0. The argument is unused.
     std::string getShareDisplaymessageStr(const std::string& unused);
 
+    // The tags looked up since the last call that have no text in the
+    // language asked for (a screen shows nothing in their place), for the
+    // tools that check the screens; empties the list.
+    std::vector<std::string> takeMissedTags();
+
 private:
     friend Singleton;
     LanguageTranslator();
     std::string lookup(const std::string& tag, const std::string& language) const;
 
     rapidjson::Document m_document;
+    mutable std::vector<std::string> m_missedTags;
 };

@@ -122,6 +122,19 @@ std::string hostUsage() {
            "                            the coin store its three packs)\n"
            "  daily challenge rewards   \"6_3\"; referral rewards 1000 coins, 25 hints\n"
            "\n"
+           "The screen atlas:\n"
+           "  --atlas DIR               draw every screen the host can open (the hub, each\n"
+           "                            --scene, each game's home screen, each popup on the\n"
+           "                            screen it usually opens on) in each language into\n"
+           "                            DIR, one PNG each, check their texts and nodes, write\n"
+           "                            the gallery DIR/index.html and exit: 0 when no\n"
+           "                            problem is left, 1 when one is (frame 540x960 unless\n"
+           "                            --frame is given; a fresh writable directory unless\n"
+           "                            --writable is given)\n"
+           "  --languages L,...         only these languages (default: all twelve)\n"
+           "  --only REGEX              only the screens whose names match\n"
+           "  --allow FILE              the allow-list of problems that are right as they are\n"
+           "\n"
            "Output:\n"
            "  --tree                    print the running scene's node tree at the end\n"
            "  --bridge-log              print every bridge call as it is made\n"
@@ -278,6 +291,30 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.language)) {
                 return false;
             }
+        } else if (arg == "--atlas") {
+            if (!value(options.atlasDir)) {
+                return false;
+            }
+        } else if (arg == "--languages") {
+            if (!value(v)) {
+                return false;
+            }
+            std::size_t start = 0;
+            while (start <= v.size()) {
+                const auto comma = v.find(',', start);
+                const std::string name = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                if (!name.empty()) options.atlasLanguages.push_back(name);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else if (arg == "--only") {
+            if (!value(options.atlasOnly)) {
+                return false;
+            }
+        } else if (arg == "--allow") {
+            if (!value(options.atlasAllow)) {
+                return false;
+            }
         } else {
             error = "unknown option " + arg + " (see --help)";
             return false;
@@ -285,6 +322,17 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
     }
     if (!sawAny) {
         options.printTree = true;
+    }
+    if (!options.atlasDir.empty()) {
+        if (std::find(args.begin(), args.end(), "--frame") == args.end()) {
+            options.frameWidth = 540.f;
+            options.frameHeight = 960.f;
+        }
+        if (options.writableDir.empty()) options.fresh = true;
+        options.display = HostOptions::Display::HEADLESS;
+    } else if (!options.atlasLanguages.empty() || !options.atlasOnly.empty() || !options.atlasAllow.empty()) {
+        error = "--languages, --only and --allow go with --atlas";
+        return false;
     }
     if (options.fresh && !options.writableDir.empty()) {
         error = "--fresh makes its own writable directory; leave out --writable";

@@ -47,6 +47,12 @@ struct HostOptions {
     Purchases purchases = Purchases::OK;
     std::string scene;         // a screen to open once the hub is up ("" = none; "list" names them)
     std::string language;      // the language of that scene ("" = the stored one)
+    // The screen atlas: every screen in every language drawn into this
+    // directory with its gallery ("" = a normal run).
+    std::string atlasDir;
+    std::vector<std::string> atlasLanguages;  // empty = all twelve
+    std::string atlasOnly;                    // a regular expression of screen names
+    std::string atlasAllow;                   // the allow-list file
     bool help = false;
 };
 

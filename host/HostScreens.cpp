@@ -58,10 +58,10 @@ engine::Scene* multiplayer(const std::string& language) {
 
 const std::vector<HostScreen>& hostScreens() {
     static const std::vector<HostScreen> screens = {
-        {"quest", "the word-hunt quest screen (board, clue, hints, skips)", &quest},
-        {"home", "the word-hunt home screen (Play, Challenge, Multiplayer)", &home},
-        {"challenge", "a word-hunt Challenge run (20-second words, revives)", &challenge},
-        {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer},
+        {"quest", "the word-hunt quest screen (board, clue, hints, skips)", &quest, eScreenType_QuestHud},
+        {"home", "the word-hunt home screen (Play, Challenge, Multiplayer)", &home, eScreenType_Menu},
+        {"challenge", "a word-hunt Challenge run (20-second words, revives)", &challenge, eScreenType_ChallengeHud},
+        {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},
     };
     return screens;
 }

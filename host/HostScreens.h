@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "popups/PopUpOwners.h"
+
 namespace engine {
 class Scene;
 }
@@ -14,6 +16,9 @@ struct HostScreen {
     const char* what;
     // A new autoreleased scene in the language ("" = the stored one).
     engine::Scene* (*make)(const std::string& language);
+    // The kind of popup owner the screen is: the popups that usually open
+    // on that kind are shown on it.
+    eScreenType owner = eScreenType_None;
 };
 
 const std::vector<HostScreen>& hostScreens();

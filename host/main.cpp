@@ -35,6 +35,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
+#include "host/Atlas.h"
 #include "host/FrameClock.h"
 #include "host/HostBillingBridge.h"
 #include "host/HostJvm.h"
@@ -228,6 +229,21 @@ int main(int argc, char** argv) {
     }
     for (const auto& variant : options.variants) {
         ExperimentController::sharedController()->addExperiment(variant.first, variant.second);
+    }
+    if (!options.atlasDir.empty()) {
+        AtlasRequest atlas;
+        atlas.outDir = options.atlasDir;
+        atlas.languages = options.atlasLanguages;
+        atlas.only = options.atlasOnly;
+        atlas.allowFile = options.atlasAllow;
+        // Set-up lists the pictures still drawn as placeholders; before it
+        // does, every picture of the placeholder table counts as one.
+        const std::string listed = assets + "/.placeholders";
+        atlas.placeholdersFile = files->isFileExist(listed) ? listed : assets + "/placeholders.tsv";
+        const int result = runAtlas(atlas, renderer, *view);
+        useRendererForScreenCapture(nullptr);
+        hostjvm::shutDown();
+        return result;
     }
 
     bool inBackground = false;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 #include "popups/PopUpOwners.h"
@@ -37,13 +38,18 @@ public:
     struct Entry {
         PopUpPlacement placement = PopUpPlacement::Standard;
         Factory factory;
+        // The kind of screen the popup usually opens on (where the host's
+        // gallery of screens shows it).
+        eScreenType usualOwner = eScreenType_Hub;
     };
 
     // Adds or replaces the entry of a type.
-    void add(int type, PopUpPlacement placement, Factory factory);
+    void add(int type, PopUpPlacement placement, Factory factory, eScreenType usualOwner = eScreenType_Hub);
     void remove(int type);
     // The entry of a type, or null.
     const Entry* find(int type) const;
+    // The types that have an entry, in increasing order.
+    std::vector<int> types() const;
 
 private:
     friend Singleton;

@@ -1,5 +1,6 @@
 // The popups of this library by type number. One line per popup: the type,
-// how the manager places it and the popup's factory.
+// how the manager places it, the popup's factory and, when it is not the
+// hub, the kind of screen it usually opens on.
 #include "popups/BuyCoinsPopUp.h"
 #include "popups/ConsentPopup.h"
 #include "popups/CoinOfferPopUp.h"
@@ -36,27 +37,27 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(2, PopUpPlacement::Standard, popUpFactory<BuyCoinsPopUp>());
     r.add(4, PopUpPlacement::Standard, popUpFactory<DailyBonusPopUp>());
     r.add(5, PopUpPlacement::Standard, popUpFactory<ZD_FreeCoinsPopUp>());
-    r.add(6, PopUpPlacement::Unscaled, popUpFactory<ExitPopUp>());
+    r.add(6, PopUpPlacement::Unscaled, popUpFactory<ExitPopUp>(), eScreenType_ChallengeHud);
     r.add(7, PopUpPlacement::Standard, popUpFactory<LanguagePopUp>());
-    r.add(8, PopUpPlacement::LevelUp, popUpFactory<LevelUpPopUp>());
-    r.add(9, PopUpPlacement::Standard, popUpFactory<ZD_GameCompletePopUp>());
+    r.add(8, PopUpPlacement::LevelUp, popUpFactory<LevelUpPopUp>(), eScreenType_QuestHud);
+    r.add(9, PopUpPlacement::Standard, popUpFactory<ZD_GameCompletePopUp>(), eScreenType_QuestHud);
     r.add(12, PopUpPlacement::Standard, popUpFactory<MiniRollPopUp>());
-    r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>());
-    r.add(15, PopUpPlacement::Standard, popUpFactory<RevivePopUp>());
-    r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>());
+    r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>(), eScreenType_QuestHud);
+    r.add(15, PopUpPlacement::Standard, popUpFactory<RevivePopUp>(), eScreenType_ChallengeHud);
+    r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>(), eScreenType_ChallengeHud);
     r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());
-    r.add(23, PopUpPlacement::Standard, skipPopUp);
+    r.add(23, PopUpPlacement::Standard, skipPopUp, eScreenType_QuestHud);
     r.add(29, PopUpPlacement::Standard, popUpFactory<ZD_InstructionsPopUp>());
     r.add(30, PopUpPlacement::Standard, popUpFactory<ZD_TutorialGamesPopUp>());
     r.add(31, PopUpPlacement::Standard, popUpFactory<ZD_OldUser_Tutor_1>());
     r.add(32, PopUpPlacement::Standard, popUpFactory<ZD_NewUser_Tutor_1>());
-    r.add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>());
+    r.add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>(), eScreenType_QuestHud);
     r.add(46, PopUpPlacement::Standard, popUpFactory<FreeHintsClaimPopup>());
-    r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>());
-    r.add(50, PopUpPlacement::Unscaled, popUpFactory<ZD_AskHintsPopUp>());
-    r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>());
+    r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>(), eScreenType_QuestHud);
+    r.add(50, PopUpPlacement::Unscaled, popUpFactory<ZD_AskHintsPopUp>(), eScreenType_QuestHud);
+    r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
     r.add(66, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
         return new UiBgPopup(q.closeCallback, q.manager->getBackgroundSpriteForPicker());
-    });
+    }, eScreenType_Menu);
 }

@@ -343,7 +343,7 @@ bool Image::saveToFile(const std::string& path) const {
 namespace {
 
 // Writes the picture into an open stream; false on any libpng error.
-bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba) {
+bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba, bool quick) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -354,6 +354,10 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba)
     volatile bool ok = false;
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, out);
+        if (quick) {
+            png_set_compression_level(png, 1);
+            png_set_filter(png, 0, PNG_FILTER_SUB);
+        }
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                      PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
@@ -371,7 +375,7 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba)
 
 }  // namespace
 
-bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
+bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba, PngWrite how) {
     if (path.empty() || rgba == nullptr || !isAcceptableSize(width, height)) return false;
     std::string tmpl = path + ".tmpXXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
@@ -384,9 +388,9 @@ bool Image::writePng(const std::string& path, int width, int height, const unsig
         ::unlink(name.data());
         return false;
     }
-    bool ok = writePngStream(out, width, height, rgba);
+    bool ok = writePngStream(out, width, height, rgba, how == PngWrite::QUICK);
     ok = (std::fflush(out) == 0) && ok;
-    ok = (::fsync(::fileno(out)) == 0) && ok;
+    if (how == PngWrite::DURABLE) ok = (::fsync(::fileno(out)) == 0) && ok;
     ok = (std::fclose(out) == 0) && ok;
     if (ok) {
         // mkstemp makes the file private; pictures are ordinary files.

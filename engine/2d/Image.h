@@ -76,8 +76,12 @@ public:
     // Writes an 8-bit RGBA PNG (rgba holds width * height * 4 bytes, rows top
     // to bottom) through libpng. The file is replaced atomically: written to
     // a temporary file next to it, then renamed. False on bad arguments or a
-    // failed write (the old file, if any, is kept).
-    static bool writePng(const std::string& path, int width, int height, const unsigned char* rgba);
+    // failed write (the old file, if any, is kept). A quick write
+    // compresses less and leaves the file to the system's own flush: for
+    // pictures made in bulk that a crash may lose.
+    enum class PngWrite { DURABLE, QUICK };
+    static bool writePng(const std::string& path, int width, int height, const unsigned char* rgba,
+                         PngWrite how = PngWrite::DURABLE);
 
 private:
     bool decodePng(const unsigned char* data, std::size_t len, bool keepPixels);

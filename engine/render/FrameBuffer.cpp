@@ -79,9 +79,9 @@ std::vector<unsigned char> FrameBuffer::toRGBA() const {
     return out;
 }
 
-bool FrameBuffer::writePng(const std::string& path) const {
+bool FrameBuffer::writePng(const std::string& path, Image::PngWrite how) const {
     const std::vector<unsigned char> rgba = toRGBA();
-    return Image::writePng(path, m_width, m_height, rgba.data());
+    return Image::writePng(path, m_width, m_height, rgba.data(), how);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Image.h"
 #include "engine/base/Types.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -36,7 +37,7 @@ public:
     // The whole frame as straight RGBA bytes, rows top to bottom.
     std::vector<unsigned char> toRGBA() const;
     // Writes the frame as an RGBA PNG (replaced atomically).
-    bool writePng(const std::string& path) const;
+    bool writePng(const std::string& path, Image::PngWrite how = Image::PngWrite::DURABLE) const;
 
 private:
     int m_width = 0;

@@ -615,24 +615,10 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
     if (lines.empty()) return;
     const float opacity = drawnAlpha(label);
     if (opacity <= 0.f) return;
-    TextShaper& shaper = TextShaper::getInstance();
-    TextStyle style;
-    style.font.fontName = label->getFontName();
-    style.font.fontSize = label->getRenderingFontSize();
-    style.font.ttf = !label->getFontFilePath().empty();
-    style.font.bold = label->isBold();
-    style.font.italics = label->isItalics();
-    style.underline = label->isUnderline();
-    style.strikethrough = label->isStrikethrough();
-    const float boxHeight = label->getLineHeight();
-    const float ascent = shaper.ascent(style.font);
-    const float fontHeight = shaper.lineHeight(style.font);
+    const TextStyle style = labelTextStyle(*label);
     const Color4B textColor = label->getTextColor();
     const Color3B fill = multiply(Color3B(textColor.r, textColor.g, textColor.b), label->getDisplayedColor());
     const float fillAlpha = unit(textColor.a) * opacity;
-    const float align = label->getHorizontalAlignment() == TextHAlignment::CENTER  ? 0.5f
-                        : label->getHorizontalAlignment() == TextHAlignment::RIGHT ? 1.f
-                                                                                    : 0.f;
     cairo_save(m_cr);
     const Size content = label->getContentSize();
     if (label->getOverflow() == Label::Overflow::CLAMP && content.width > 0.f && content.height > 0.f) {
@@ -642,16 +628,10 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
     }
     for (const Label::Line& line : lines) {
         if (line.text.empty()) continue;
-        PangoLayout* layout = shaper.layoutLine(line.text, style);
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
-        const float width = static_cast<float>(logical.width) / PANGO_SCALE;
-        // The line's box is what the label laid out; the shaped text keeps
-        // the alignment inside it and sits on a baseline centred in height.
-        const float x = line.origin.x + (line.width - width) * align;
-        const float top = line.origin.y + boxHeight;
-        const float baselineFromTop = (boxHeight - fontHeight) * 0.5f + ascent;
-        const float y = top - baselineFromTop + TextShaper::layoutBaseline(layout);
+        const PlacedLine placed = placeLabelLine(*label, line, style);
+        PangoLayout* layout = placed.layout;
+        const float x = placed.x;
+        const float y = placed.top;
         // Layout space: y down from the layout's top-left corner.
         const AffineTransform lineToNode = makeTransform(1.f, 0.f, 0.f, -1.f, x, y);
         auto place = [&](float dx, float dy) {

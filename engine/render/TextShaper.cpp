@@ -200,6 +200,42 @@ int TextShaper::glyphCount(const std::string& utf8Line, const FontDescription& f
     return glyphs;
 }
 
+int TextShaper::unknownGlyphCount(const std::string& utf8Line, const TextStyle& style) {
+    if (utf8Line.empty()) return 0;
+    return pango_layout_get_unknown_glyphs_count(layoutLine(utf8Line, style));
+}
+
+TextStyle labelTextStyle(const Label& label) {
+    TextStyle style;
+    style.font.fontName = label.getFontName();
+    style.font.fontSize = label.getRenderingFontSize();
+    style.font.ttf = !label.getFontFilePath().empty();
+    style.font.bold = label.isBold();
+    style.font.italics = label.isItalics();
+    style.underline = label.isUnderline();
+    style.strikethrough = label.isStrikethrough();
+    return style;
+}
+
+PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const TextStyle& style) {
+    TextShaper& shaper = TextShaper::getInstance();
+    PlacedLine placed;
+    placed.layout = shaper.layoutLine(line.text, style);
+    PangoRectangle logical;
+    pango_layout_get_extents(placed.layout, nullptr, &logical);
+    placed.width = static_cast<float>(logical.width) / PANGO_SCALE;
+    const float align = label.getHorizontalAlignment() == TextHAlignment::CENTER  ? 0.5f
+                        : label.getHorizontalAlignment() == TextHAlignment::RIGHT ? 1.f
+                                                                                   : 0.f;
+    // The line's box is what the label laid out; the shaped text keeps the
+    // alignment inside it and sits on a baseline centred in height.
+    const float boxHeight = label.getLineHeight();
+    const float baselineFromTop = (boxHeight - shaper.lineHeight(style.font)) * 0.5f + shaper.ascent(style.font);
+    placed.x = line.origin.x + (line.width - placed.width) * align;
+    placed.top = line.origin.y + boxHeight - baselineFromTop + TextShaper::layoutBaseline(placed.layout);
+    return placed;
+}
+
 float ShapedTextMeasurer::lineWidth(const std::string& utf8Line, const FontDescription& font) const {
     return TextShaper::getInstance().lineWidth(utf8Line, font);
 }

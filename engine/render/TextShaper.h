@@ -56,6 +56,9 @@ public:
     // Number of glyphs the line shapes to (a conjunct is fewer glyphs than
     // code points).
     int glyphCount(const std::string& utf8Line, const FontDescription& font);
+    // Characters of the line that no installed font has a glyph for (drawn
+    // as a box or a hex code in their place).
+    int unknownGlyphCount(const std::string& utf8Line, const TextStyle& style);
 
     // Drops every cached layout and metric.
     void clear();
@@ -76,6 +79,21 @@ private:
     std::unordered_map<std::string, PangoLayout*> m_layouts;
     std::unordered_map<std::string, Metrics> m_metrics;
 };
+
+// The style a label's lines are drawn in, at its rendering size.
+TextStyle labelTextStyle(const Label& label);
+
+// Where a label draws one of its lines: the shaped layout (owned by the
+// shaper, as layoutLine's) with its top-left corner at (x, top) in the
+// label's space, y up, so layout point (lx, ly) lands at (x + lx, top - ly);
+// width is the layout's logical width.
+struct PlacedLine {
+    PangoLayout* layout = nullptr;
+    float x = 0.f;
+    float top = 0.f;
+    float width = 0.f;
+};
+PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const TextStyle& style);
 
 // The measurer labels use on the desktop host: the shaper's widths and line
 // heights, so a label's content size is the size of the text drawn.

@@ -84,22 +84,9 @@ TEST(HostOptionsTest, WatchesVariantsAndPurchaseAnswersAreTakenAsGivenAndBadOnes
 
 #ifdef ZUZE_HOST_BINARY
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = engine::test::CommandOutcome;
 
-Outcome run(const std::string& command) {
-    Outcome r;
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Outcome run(const std::string& command) { return engine::test::runCommand(command); }
 
 bool commandExists(const std::string& name) { return run("command -v " + name).status == 0; }
 

@@ -1,6 +1,9 @@
 #include "tests/support/EngineTest.h"
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +18,18 @@
 
 namespace engine {
 namespace test {
+
+CommandOutcome runCommand(const std::string& command) {
+    CommandOutcome r;
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
 
 std::string makeTempDir(const std::string& prefix) {
     std::string templ = "/tmp/" + prefix + "XXXXXX";

@@ -90,5 +90,13 @@ std::string makeTempDir(const std::string& prefix = "zuze-test-");
 // Removes a directory tree (only below /tmp).
 void removeTree(const std::string& path);
 
+// What a shell command printed (standard output and error together) and its
+// exit status (-1 when it did not exit).
+struct CommandOutcome {
+    int status = -1;
+    std::string output;
+};
+CommandOutcome runCommand(const std::string& command);
+
 }  // namespace test
 }  // namespace engine

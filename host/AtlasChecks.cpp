@@ -1,0 +1,434 @@
+#include "host/AtlasChecks.h"
+
+#include <cxxabi.h>
+#include <fnmatch.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+#include <rapidjson/document.h>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/base/Layer.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextShaper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/widgets/ClippingNode.h"
+
+using namespace engine;
+
+namespace {
+
+// Half-pixel rounding of the drawing is no fault.
+constexpr float kSlack = 1.f;
+// Labels that touch by less than this (pixels, both ways) do not overlap.
+constexpr float kOverlap = 2.f;
+
+std::string className(const Node* node) {
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && plain ? plain.get() : mangled;
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// The nearest named ancestor (or the root) and the classes below it.
+std::string nodeName(const Node* node) {
+    std::vector<std::string> parts;
+    for (const Node* n = node; n != nullptr; n = n->getParent()) {
+        if (!n->getName().empty()) {
+            parts.push_back(n->getName());
+            break;
+        }
+        parts.push_back(className(n));
+        if (parts.size() >= 4) break;
+    }
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
+    return out;
+}
+
+// The axis-aligned box on the frame of a node-space rectangle.
+Rect frameRect(const AffineTransform& toFrame, const Rect& r) {
+    const Vec2 corners[4] = {toFrame.apply(Vec2(r.getMinX(), r.getMinY())), toFrame.apply(Vec2(r.getMaxX(), r.getMinY())),
+                             toFrame.apply(Vec2(r.getMinX(), r.getMaxY())), toFrame.apply(Vec2(r.getMaxX(), r.getMaxY()))};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX());
+    const float y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y1 = std::min(a.getMaxY(), b.getMaxY());
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+std::string size(float w, float h) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0fx%.0f", static_cast<double>(w), static_cast<double>(h));
+    return buf;
+}
+
+std::string px(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+    return buf;
+}
+
+std::string oneLine(const std::string& s) {
+    std::string out = s;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
+// A label's text as drawn: the shaped lines' logical widths (what a box must
+// hold across) and their ink (what the reader sees), in node space.
+struct ShapedText {
+    float widest = 0.f;
+    Rect logical;
+    Rect ink;
+    int unknownGlyphs = 0;
+    bool any = false;
+};
+
+ShapedText shape(Label* label) {
+    ShapedText out;
+    TextShaper& shaper = TextShaper::getInstance();
+    const TextStyle style = labelTextStyle(*label);
+    for (const Label::Line& line : label->getLines()) {
+        if (line.text.empty()) continue;
+        // Placed as the renderer places it.
+        const PlacedLine placed = placeLabelLine(*label, line, style);
+        PangoRectangle ink;
+        pango_layout_get_extents(placed.layout, &ink, nullptr);
+        const Rect logicalBox(placed.x, line.origin.y, placed.width, label->getLineHeight());
+        const float ih = static_cast<float>(ink.height) / PANGO_SCALE;
+        const Rect inkBox(placed.x + static_cast<float>(ink.x) / PANGO_SCALE,
+                          placed.top - static_cast<float>(ink.y) / PANGO_SCALE - ih,
+                          static_cast<float>(ink.width) / PANGO_SCALE, ih);
+        out.logical = out.any ? out.logical.unionWithRect(logicalBox) : logicalBox;
+        out.ink = out.any ? out.ink.unionWithRect(inkBox) : inkBox;
+        out.widest = std::max(out.widest, placed.width);
+        out.unknownGlyphs += shaper.unknownGlyphCount(line.text, style);
+        out.any = true;
+    }
+    return out;
+}
+
+// The nodes a label may sit on and must stay inside: buttons, panels and
+// pictures.
+bool isBox(const Node* node) {
+    return dynamic_cast<const ui::Button*>(node) != nullptr || dynamic_cast<const ui::Scale9Sprite*>(node) != nullptr ||
+           dynamic_cast<const Sprite*>(node) != nullptr ||
+           (dynamic_cast<const MenuItem*>(node) != nullptr && dynamic_cast<const MenuItemLabel*>(node) == nullptr) ||
+           dynamic_cast<const LayerColor*>(node) != nullptr || dynamic_cast<const ui::ImageView*>(node) != nullptr;
+}
+
+std::string picturePath(const Texture2D* texture) {
+    if (texture == nullptr || texture->getPath().empty()) return "";
+    std::string path = texture->getPath();
+    std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
+    if (!root.empty() && root.back() != '/') root += '/';
+    if (!root.empty() && path.compare(0, root.size(), root) == 0) path = path.substr(root.size());
+    return path;
+}
+
+// Whether a transform turns what it draws (more than a hair).
+bool turned(const AffineTransform& t) {
+    return std::fabs(t.b) > 1e-3f * std::fabs(t.a) || std::fabs(t.c) > 1e-3f * std::fabs(t.d);
+}
+
+struct Walker {
+    AtlasFindings& out;
+    const AtlasTexts& texts;
+    const std::string& language;
+    Rect frame;
+
+    struct Drawn {
+        Label* label;
+        Rect visible;  // ink on the frame, inside any clip
+        Rect ink;      // ink in the label's own space
+        AffineTransform toFrame;
+    };
+    std::vector<Drawn> labels;
+
+    void problem(const char* check, const Node* node, const std::string& text, const std::string& detail) {
+        out.problems.push_back({check, "", language, nodeName(node), oneLine(text), detail});
+    }
+
+    // Whether the node crosses an edge of the frame it does not span.
+    void offFrame(const Node* node, const Rect& r, const std::string& text) {
+        if (r.size.width <= 0.f || r.size.height <= 0.f || !r.intersectsRect(frame)) return;
+        auto crosses = [](float lo, float hi, float max) {
+            const bool out = lo < -kSlack || hi > max + kSlack;
+            const bool spans = lo <= kSlack && hi >= max - kSlack;
+            return out && !spans;
+        };
+        if (crosses(r.getMinX(), r.getMaxX(), frame.size.width) ||
+            crosses(r.getMinY(), r.getMaxY(), frame.size.height)) {
+            problem("off-frame", node, text,
+                    "drawn from (" + px(r.getMinX()) + ", " + px(r.getMinY()) + ") to (" + px(r.getMaxX()) + ", " +
+                        px(r.getMaxY()) + ")" +
+                        " on a frame of " + size(frame.size.width, frame.size.height));
+        }
+    }
+
+    void checkText(Label* label, const std::string& s) {
+        std::string trimmed = s;
+        while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
+        while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.erase(0, 1);
+        if (trimmed.empty()) return;
+        if (texts.isTag(trimmed)) {
+            // A tag that is also its own English text ("Ludo") is a word.
+            const std::string* own = texts.text(trimmed, language);
+            const std::string* english = texts.text(trimmed, "ENGLISH");
+            if ((own == nullptr || *own != trimmed) && (english == nullptr || *english != trimmed)) {
+                problem("raw-tag", label, s, "the translation tag is shown, not its text");
+                return;
+            }
+        }
+        // A text of another language where this one has its own: English
+        // left in place, or a text kept from the language shown before.
+        for (const auto& use : texts.usesOf(trimmed)) {
+            if (use.second == language) return;
+        }
+        for (const auto& use : texts.usesOf(trimmed)) {
+            const std::string* own = texts.text(use.first, language);
+            if (own != nullptr && !own->empty() && *own != trimmed) {
+                problem(use.second == "ENGLISH" ? "english" : "other-language", label, s,
+                        use.second + " text where " + language + " has \"" + oneLine(*own) + "\" (" + use.first + ")");
+                return;
+            }
+        }
+    }
+
+    void visitLabel(Label* label, const AffineTransform& toFrame, const AffineTransform& parentToFrame,
+                    const Rect* clip) {
+        const ShapedText text = shape(label);
+        if (!text.any) return;
+        // A text outside the frame or its clip (waiting to slide in) is not seen.
+        const Rect drawnAt = frameRect(toFrame, text.ink);
+        const Rect visible = intersection(clip != nullptr ? intersection(drawnAt, *clip) : drawnAt, frame);
+        if (visible.size.width <= 0.f) return;
+        const std::string& s = label->getString();
+        if (text.unknownGlyphs > 0) {
+            problem("glyph", label, s,
+                    std::to_string(text.unknownGlyphs) + " character(s) no installed font can draw");
+        }
+        checkText(label, s);
+        const Size dims = label->getDimensions();
+        if (dims.width > 0.f && text.widest > dims.width + kSlack) {
+            problem("overflow", label, s, "text " + px(text.widest) + " wide in a box " + size(dims.width, dims.height));
+        }
+        if (dims.height > 0.f && text.ink.size.height > dims.height + kSlack) {
+            problem("overflow", label, s,
+                    "text " + size(text.ink.size.width, text.ink.size.height) + " taller than its box " +
+                        size(dims.width, dims.height));
+        }
+        Node* parent = label->getParent();
+        if (parent != nullptr && isBox(parent) && !turned(label->getNodeToParentAffineTransform()) &&
+            parent->getContentSize().width > 0.f && parent->getContentSize().height > 0.f) {
+            // A label whose anchor lies on its parent's box sits on it and
+            // must stay inside it (a label's own box may be larger than the
+            // button it is on); one placed beside it is a caption. A text
+            // turned on a badge leaves its corners by design.
+            const Rect box = frameRect(parentToFrame, Rect(Vec2::ZERO, parent->getContentSize()));
+            const Vec2 anchor = toFrame.apply(label->getAnchorPointInPoints());
+            if (box.containsPoint(anchor)) {
+                const Rect logical = frameRect(toFrame, text.logical);
+                const Rect ink = frameRect(toFrame, text.ink);
+                const bool across =
+                    logical.getMinX() < box.getMinX() - kSlack || logical.getMaxX() > box.getMaxX() + kSlack;
+                const bool down = ink.getMinY() < box.getMinY() - kSlack || ink.getMaxY() > box.getMaxY() + kSlack;
+                if (across || down) {
+                    problem("overflow", label, s,
+                            "text " + size(logical.size.width, ink.size.height) + " runs past the " +
+                                className(parent) + " it sits on (" + size(box.size.width, box.size.height) +
+                                " on the frame)");
+                }
+            }
+        }
+        if (clip == nullptr) offFrame(label, drawnAt, s);
+        labels.push_back({label, visible, text.ink, toFrame});
+    }
+
+    void visit(Node* node, const AffineTransform& parentToFrame, const Rect* clip) {
+        if (!node->isVisible()) return;
+        const AffineTransform toFrame = node->getNodeToParentAffineTransform().concat(parentToFrame);
+        const float det = toFrame.a * toFrame.d - toFrame.b * toFrame.c;
+        if (!(std::fabs(det) > 1e-12f)) return;
+        const bool drawn = node->getDisplayedOpacity() > 0;
+        const Rect own = frameRect(toFrame, Rect(Vec2::ZERO, node->getContentSize()));
+        if (drawn) {
+            if (auto* label = dynamic_cast<Label*>(node)) {
+                visitLabel(label, toFrame, parentToFrame, clip);
+            } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+                const std::string path = picturePath(sprite->getTexture());
+                if (!path.empty()) out.pictures.insert(path);
+            } else if (auto* nine = dynamic_cast<ui::Scale9Sprite*>(node)) {
+                const std::string path = picturePath(nine->getTexture());
+                if (!path.empty()) out.pictures.insert(path);
+            }
+            // What a player reads is checked as a label; of the rest, what
+            // a player touches must be whole. Pictures may bleed off the edge.
+            if (clip == nullptr && (dynamic_cast<ui::Button*>(node) != nullptr || dynamic_cast<MenuItem*>(node) != nullptr))
+                offFrame(node, own, "");
+        }
+        Rect inner;
+        const Rect* childClip = clip;
+        auto* layout = dynamic_cast<ui::Layout*>(node);
+        if (layout != nullptr && layout->isClippingEnabled()) {
+            inner = clip != nullptr ? intersection(*clip, own) : own;
+            childClip = &inner;
+        } else if (dynamic_cast<ClippingNode*>(node) != nullptr) {
+            // The stencil's shape is the clip; what it cuts is meant to be.
+            inner = clip != nullptr ? *clip : frame;
+            childClip = &inner;
+        }
+        for (Node* child : node->getChildren()) visit(child, toFrame, childClip);
+    }
+
+    void overlaps() {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const Drawn& a = labels[i];
+                const Drawn& b = labels[j];
+                Rect both = intersection(a.visible, b.visible);
+                if (both.size.width <= kOverlap || both.size.height <= kOverlap) continue;
+                if (turned(a.toFrame) || turned(b.toFrame)) {
+                    // Turned texts are compared in the first one's space,
+                    // where both are upright when they turn alike.
+                    const AffineTransform bToA = b.toFrame.concat(a.toFrame.invert());
+                    both = intersection(a.ink, frameRect(bToA, b.ink));
+                    if (both.size.width <= kOverlap || both.size.height <= kOverlap) continue;
+                }
+                AtlasProblem p{"overlap",
+                               "",
+                               language,
+                               nodeName(a.label) + " & " + nodeName(b.label),
+                               oneLine(a.label->getString()) + " & " + oneLine(b.label->getString()),
+                               "the texts cover each other over " + size(both.size.width, both.size.height)};
+                out.problems.push_back(std::move(p));
+            }
+        }
+    }
+};
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool globMatch(const std::string& pattern, const std::string& s) {
+    return fnmatch(pattern.c_str(), s.c_str(), 0) == 0;
+}
+
+}  // namespace
+
+bool AtlasTexts::load(const std::string& json) {
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
+    if (doc.HasParseError() || !doc.IsObject()) return false;
+    m_byTag.clear();
+    m_uses.clear();
+    for (const auto& entry : doc.GetObject()) {
+        if (!entry.value.IsObject()) continue;
+        auto& languages = m_byTag[entry.name.GetString()];
+        for (const auto& text : entry.value.GetObject()) {
+            if (text.value.IsString()) languages[text.name.GetString()] = text.value.GetString();
+        }
+        for (const auto& text : languages)
+            if (!text.second.empty()) m_uses.emplace(text.second, std::make_pair(entry.name.GetString(), text.first));
+    }
+    return true;
+}
+
+const std::string* AtlasTexts::text(const std::string& tag, const std::string& language) const {
+    const auto entry = m_byTag.find(tag);
+    if (entry == m_byTag.end()) return nullptr;
+    const auto text = entry->second.find(language);
+    return text == entry->second.end() ? nullptr : &text->second;
+}
+
+std::vector<std::pair<std::string, std::string>> AtlasTexts::usesOf(const std::string& s) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto range = m_uses.equal_range(s);
+    for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+    return out;
+}
+
+AtlasFindings checkScreen(Node* root, const AffineTransform& designToFrame, float frameWidth, float frameHeight,
+                          const AtlasTexts& texts, const std::string& language) {
+    AtlasFindings findings;
+    if (root == nullptr) return findings;
+    Walker walker{findings, texts, language, Rect(0.f, 0.f, frameWidth, frameHeight), {}};
+    const Node* parent = root->getParent();
+    walker.visit(root, parent != nullptr ? parent->getNodeToWorldAffineTransform().concat(designToFrame) : designToFrame,
+                 nullptr);
+    walker.overlaps();
+    return findings;
+}
+
+std::string atlasClassName(const Node* node) { return className(node); }
+
+bool AtlasAllowance::matches(const AtlasProblem& p) const {
+    return globMatch(check, p.check) && globMatch(screen, p.screen) && globMatch(language, p.language) &&
+           globMatch(node, p.node) && globMatch(text, p.text);
+}
+
+bool parseAtlasAllowList(const std::string& text, std::vector<AtlasAllowance>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        while (fields.size() < 5) {
+            const auto bar = t.find('|', start);
+            if (bar == std::string::npos) break;
+            fields.push_back(trim(t.substr(start, bar - start)));
+            start = bar + 1;
+        }
+        fields.push_back(trim(t.substr(start)));
+        if (fields.size() != 6) {
+            error = "line " + std::to_string(number) + ": needs check | screen | language | node | text | reason";
+            return false;
+        }
+        if (fields[5].empty()) {
+            error = "line " + std::to_string(number) + ": an allowance needs its reason";
+            return false;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (fields[i].empty()) {
+                error = "line " + std::to_string(number) + ": an empty field (use * for any)";
+                return false;
+            }
+        }
+        out.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], number});
+    }
+    return true;
+}

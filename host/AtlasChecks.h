@@ -1,0 +1,69 @@
+#pragma once
+// What the screen atlas checks on a drawn screen: texts that do not fit the
+// box they are given, characters no installed font can draw, texts shown as
+// their translation tag or in English where the language has its own, nodes
+// cut by the frame's edge and labels that overlap. Every measure comes from
+// the shaper the renderer draws with, at the size drawn.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+}
+
+struct AtlasProblem {
+    std::string check;   // overflow, glyph, raw-tag, english, other-language, off-frame, overlap, no-popup
+    std::string screen;
+    std::string language;
+    std::string node;    // where the node sits: nearest named ancestor / class
+    std::string text;
+    std::string detail;
+};
+
+// The translation table as the checks read it.
+class AtlasTexts {
+public:
+    // Reads the table's JSON ({ tag: { LANGUAGE: text } }); false when it
+    // does not parse.
+    bool load(const std::string& json);
+    // The text of a tag in a language; null when it has none.
+    const std::string* text(const std::string& tag, const std::string& language) const;
+    bool isTag(const std::string& s) const { return m_byTag.count(s) != 0; }
+    // Where s is a text of the table: tag and language, each.
+    std::vector<std::pair<std::string, std::string>> usesOf(const std::string& s) const;
+
+private:
+    std::map<std::string, std::map<std::string, std::string>> m_byTag;
+    std::multimap<std::string, std::pair<std::string, std::string>> m_uses;
+};
+
+struct AtlasFindings {
+    std::vector<AtlasProblem> problems;
+    // Asset paths of the pictures the screen's sprites draw.
+    std::set<std::string> pictures;
+};
+
+// Checks the subtree under root as it is drawn through designToFrame into a
+// frame of that size (pixels, y down). Problems carry no screen name yet.
+AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& designToFrame, float frameWidth,
+                          float frameHeight, const AtlasTexts& texts, const std::string& language);
+
+// The node's class without its namespace ("Label").
+std::string atlasClassName(const engine::Node* node);
+
+// One line of the allow-list: "check | screen | language | node | text | reason",
+// each of the first five a shell pattern (* and ?); the reason is required.
+struct AtlasAllowance {
+    std::string check, screen, language, node, text, reason;
+    int line = 0;
+    bool matches(const AtlasProblem& p) const;
+};
+
+// Reads the allow-list; false with a message for a line without six fields
+// or without a reason. '#' starts a comment line; blank lines are skipped.
+bool parseAtlasAllowList(const std::string& text, std::vector<AtlasAllowance>& out, std::string& error);

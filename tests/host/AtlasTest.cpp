@@ -1,0 +1,139 @@
+// The screen atlas: the allow-list's lines, and the host's atlas run as
+// scripts/atlas runs it, failing on a text planted too long for its button
+// and on a translation planted missing, and passing once both are allowed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/2d/Image.h"
+#include "host/AtlasChecks.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+TEST(AtlasAllowListTest, EachLineNeedsSixFieldsAndAReasonAndMatchesByPattern) {
+    std::vector<AtlasAllowance> list;
+    std::string error;
+    ASSERT_TRUE(parseAtlasAllowList("# a comment\n\n"
+                                    "english | hub | * | EnglishTitle | * | the English name under the local one\n"
+                                    "overlap|quest|TAMIL|A & B|x & y|two texts kept apart by the tutorial\n",
+                                    list, error))
+        << error;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].line, 3);
+    EXPECT_EQ(list[1].node, "A & B");
+
+    struct Case {
+        const char* name;
+        AtlasProblem problem;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"every field matches", {"english", "hub", "HINDI", "EnglishTitle", "Word Hunt", ""}, true},
+        {"another check", {"overflow", "hub", "HINDI", "EnglishTitle", "Word Hunt", ""}, false},
+        {"another screen", {"english", "popup-02", "HINDI", "EnglishTitle", "Word Hunt", ""}, false},
+        {"another node", {"english", "hub", "HINDI", "LocalTitle", "Word Hunt", ""}, false},
+        {"the language is pinned", {"overlap", "quest", "HINDI", "A & B", "x & y", ""}, false},
+        {"pinned language", {"overlap", "quest", "TAMIL", "A & B", "x & y", ""}, true},
+    };
+    for (const Case& c : cases) {
+        bool allowed = false;
+        for (const AtlasAllowance& a : list) allowed = allowed || a.matches(c.problem);
+        EXPECT_EQ(allowed, c.allowed) << c.name;
+    }
+
+    for (const char* bad : {"english | hub | * | EnglishTitle | * |\n", "english | hub | * | EnglishTitle\n",
+                            "english |  | * | EnglishTitle | * | a reason\n"}) {
+        std::vector<AtlasAllowance> none;
+        std::string why;
+        EXPECT_FALSE(parseAtlasAllowList(bad, none, why)) << bad;
+        EXPECT_NE(why.find("line 1"), std::string::npos) << why;
+    }
+}
+
+#ifdef ZUZE_HOST_BINARY
+
+using Outcome = engine::test::CommandOutcome;
+
+Outcome run(const std::string& command) { return engine::test::runCommand(command); }
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class AtlasRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = engine::test::makeTempDir("zuze-atlas-test-"); }
+    void TearDown() override { engine::test::removeTree(dir); }
+
+    // The translation table with "Claim" made far too long for the daily
+    // bonus's button and "DailyBonus", the popup's title, taken out; put in
+    // the writable directory, where it takes the packaged one's place.
+    void plantTranslations(const std::string& writable) {
+        rapidjson::Document table;
+        const std::string packaged = readAll(std::string(ZUZE_ASSETS_DIR) + "/LanguageData/LanguageData.json");
+        table.Parse(packaged.c_str());
+        ASSERT_TRUE(table.IsObject());
+        ASSERT_TRUE(table.HasMember("Claim") && table.HasMember("DailyBonus"));
+        table["Claim"]["ENGLISH"].SetString("Claim every coin of today's bonus", table.GetAllocator());
+        table.RemoveMember("DailyBonus");
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        table.Accept(writer);
+        ASSERT_EQ(mkdir(writable.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir((writable + "LanguageData").c_str(), 0755), 0);
+        std::ofstream(writable + "LanguageData/LanguageData.json") << text.GetString();
+    }
+
+    Outcome atlas(const std::string& writable, const std::string& allow) {
+        return run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + ZUZE_HOST_BINARY + " --quiet --atlas " + dir +
+                   "out --writable " + writable + " --languages ENGLISH --only '^popup-04$' --allow " + allow);
+    }
+
+    std::string dir;
+};
+
+TEST_F(AtlasRunTest, APlantedOverflowAndAPlantedMissingTranslationFailUntilAllowed) {
+    const std::string writable = dir + "writable/";
+    plantTranslations(writable);
+    std::ofstream(dir + "none.txt") << "# nothing is allowed\n";
+
+    const Outcome planted = atlas(writable, dir + "none.txt");
+    EXPECT_EQ(planted.status, 1) << planted.output;
+    EXPECT_NE(planted.output.find("popup-04 ENGLISH: overflow: ClaimButton/Label \"Claim every coin of today's bonus\""),
+              std::string::npos)
+        << planted.output;
+    EXPECT_NE(planted.output.find("popup-04 ENGLISH: raw-tag: - \"DailyBonus\""), std::string::npos)
+        << planted.output;
+    const std::string gallery = readAll(dir + "out/index.html");
+    EXPECT_NE(gallery.find("popup-04-ENGLISH.png"), std::string::npos);
+    EXPECT_NE(gallery.find("Claim every coin of today&#39;s bonus"), std::string::npos);
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageFile(dir + "out/popup-04-ENGLISH.png", false));
+    EXPECT_EQ(picture.getWidth(), 540);
+    EXPECT_EQ(picture.getHeight(), 960);
+
+    std::ofstream(dir + "allow.txt")
+        << "overflow | popup-04 | ENGLISH | ClaimButton/Label | Claim every* | planted by the test\n"
+           "raw-tag | popup-04 | * | - | DailyBonus | planted by the test\n";
+    const Outcome allowed = atlas(writable, dir + "allow.txt");
+    EXPECT_EQ(allowed.status, 0) << allowed.output;
+    EXPECT_NE(allowed.output.find("0 problem(s) not allowed"), std::string::npos) << allowed.output;
+}
+
+#endif
+
+}  // namespace
