@@ -21,15 +21,14 @@ bool Layout::init() {
 
 std::string Layout::getDescription() const { return "Layout"; }
 
-void Layout::setBackGroundColor(const Color3B& color) {
-    m_backGroundColor = color;
-    if (m_colorType == BackGroundColorType::NONE) m_colorType = BackGroundColorType::SOLID;
-}
+// A colour does not switch a background on: only the type does, so a
+// layout told NONE stays clear whatever colour it is given after (the hub's
+// game list is).
+void Layout::setBackGroundColor(const Color3B& color) { m_backGroundColor = color; }
 
 void Layout::setBackGroundColor(const Color3B& startColor, const Color3B& endColor) {
     m_backGroundColor = startColor;
     m_backGroundEndColor = endColor;
-    if (m_colorType == BackGroundColorType::NONE) m_colorType = BackGroundColorType::GRADIENT;
 }
 
 Rect Layout::getClippingRect() const {

@@ -63,7 +63,10 @@ def read_art_table(path, errors):
             stripped = line.strip()
             if not stripped or stripped.startswith("#"):
                 continue
-            fields = stripped.split()
+            # Tabs part the columns (a picture's name may hold a space);
+            # the parameters are parted by spaces too.
+            columns = [c.strip() for c in line.rstrip("\r\n").split("\t") if c.strip()]
+            fields = columns[:2] + " ".join(columns[2:]).split()
             where = "%s:%d" % (path, number)
             if len(fields) < 2:
                 errors.append("%s: expected picture, source[, name=value ...]" % where)

@@ -6,6 +6,7 @@
 
 #include "tests/wordhunt/WordHuntTest.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -33,12 +34,13 @@ std::set<std::string> tableColumn(const std::string& path, std::map<std::string,
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
+        // Tab-separated: a picture's name may hold a space.
         std::istringstream fields(line);
-        std::string name;
-        int w = 0, h = 0;
-        if (!(fields >> name)) continue;
+        std::string name, w, h;
+        if (!std::getline(fields, name, '\t') || name.empty()) continue;
         out.insert(name);
-        if (sizes != nullptr && (fields >> w >> h)) sizes->emplace(name, std::make_pair(w, h));
+        if (sizes != nullptr && std::getline(fields, w, '\t') && std::getline(fields, h, '\t'))
+            sizes->emplace(name, std::make_pair(std::atoi(w.c_str()), std::atoi(h.c_str())));
     }
     return out;
 }

@@ -65,6 +65,18 @@ protected:
     std::vector<Event> events;
 };
 
+TEST_F(ScrollViewTest, AColourAloneDoesNotGiveTheViewABackground) {
+    using Type = ui::Layout::BackGroundColorType;
+    CountingScrollView* v = makeView(runScene());
+    v->setBackGroundColorType(Type::NONE);
+    v->setBackGroundColor(Color3B::GRAY);
+    EXPECT_EQ(v->getBackGroundColorType(), Type::NONE);
+    v->setBackGroundColor(Color3B::RED, Color3B::BLUE);
+    EXPECT_EQ(v->getBackGroundColorType(), Type::NONE);
+    v->setBackGroundColorType(Type::SOLID);
+    EXPECT_EQ(v->getBackGroundColor(), Color3B::RED);
+}
+
 TEST_F(ScrollViewTest, InnerContainerStartsAtTheTopAndHoldsTheChildren) {
     Scene* scene = runScene();
     // The hub's grid: a view 768 x 544 over four rows of 181.33.
