@@ -5,23 +5,33 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/Globals.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/Event.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
 #include "engine/base/Transition.h"
+#include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "wordhunt/MenuLayer.h"
 #include "wordhunt/ModeCommon.h"
 #include "wordhunt/WordHuntCommon.h"
+#include "wordhunt/progression/InterimLayer.h"
 #include "wordhunt/progression/ProgressionGameLayer.h"
 #include "wordhunt/progression/ProgressionManager.h"
+#include "wordhunt/progression/ProgressionMapLayer.h"
 
 using namespace engine;
 
 namespace {
+
 constexpr float kSlideSeconds = 0.3f;
-}
+
+ProgressionManager* progression() { return ProgressionManager::getInstance(); }
+PlayerController* counters() { return PlayerController::sharedController(); }
+
+}  // namespace
 
 ProgressionGameScene* ProgressionGameScene::create() {
     auto* scene = new ProgressionGameScene();
@@ -47,20 +57,29 @@ ProgressionGameScene::~ProgressionGameScene() {
 bool ProgressionGameScene::init() {
     if (!Scene::init()) return false;
     setName("ProgressionGameScene");
-    ProgressionManager* progression = ProgressionManager::getInstance();
-    progression->initialise();
+    ProgressionManager* p = progression();
+    p->initialise();
     // Nothing to play in this language: the caller opens the plain quest.
-    if (!progression->hasUsableData()) return false;
+    if (!p->hasUsableData()) return false;
     if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
 
+    mapLayer = ProgressionMapLayer::create([this](int level) { onLevelTapped(level); },
+                                           [this]() { mapLayerBackButtonPressed(); });
+    interimLayer = InterimLayer::create([this]() { onNext(); }, [this]() { interimLayerBackButtonPressed(); });
     progressionGameLayer = ProgressionGameLayer::create([this]() { onLevelComplete(); },
                                                         [this]() { gameLayerBackButtonPressed(); });
-    if (progressionGameLayer == nullptr) return false;
-    addChild(progressionGameLayer);
-    // A completed game, or a language without levels, has no question to
-    // play: no board is built and the back key leaves.
-    if (!UserConfiguration::getInstance()->isPlayerCompletedGame() && progression->getCurrentGameId() != 0) {
+    if (mapLayer == nullptr || interimLayer == nullptr || progressionGameLayer == nullptr) return false;
+    for (Node* layer : {static_cast<Node*>(mapLayer), static_cast<Node*>(interimLayer),
+                        static_cast<Node*>(progressionGameLayer)}) {
+        layer->setVisible(false);
+        addChild(layer);
+    }
+    if (UserConfiguration::getInstance()->isPlayerCompletedGame()) {
+        currentScreen = kMapScreen;
+        mapLayer->setVisible(true);
+    } else {
         progressionGameLayer->resetLayer(false);
+        progressionGameLayer->setVisible(true);
     }
 
     auto* keys = EventListenerKeyboard::create();
@@ -74,36 +93,139 @@ void ProgressionGameScene::onExitTransitionDidStart() {
     getEventDispatcher()->removeEventListenersForTarget(this, true);
 }
 
-void ProgressionGameScene::onKeyReleased(int keyCode) {
-    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || !isNavigationEnabled) return;
-    if (currentScreen == 1) progressionGameLayer->backKeyPressed();
+// ---- slides --------------------------------------------------------------------------
+
+void ProgressionGameScene::setAllButtons(bool enabled) {
+    mapLayer->setEnableUIButtons(enabled);
+    progressionGameLayer->setEnableUIButtons(enabled);
+    interimLayer->setEnableUIButtons(enabled);
 }
 
-void ProgressionGameScene::gameLayerBackButtonPressed() {
-    if (!isNavigationEnabled) return;
-    isNavigationEnabled = false;
-    wordhunt::bridge()->HideBanner();
-    goBackToHomeMenu();
+void ProgressionGameScene::moveLayer(Node* layer, LayerPosition from, LayerPosition to) {
+    const float width = layer->getContentSize().width;
+    const auto xOf = [width](LayerPosition p) { return p == LayerPosition_Right ? width : p == LayerPosition_Left ? -width : 0.f; };
+    layer->setVisible(true);
+    setAllButtons(false);
+    layer->stopAllActions();
+    layer->setPositionX(xOf(from));
+    auto* move = MoveTo::create(kSlideSeconds, Vec2(xOf(to), 0.f));
+    if (to == LayerPosition_OnScreen) {
+        layer->runAction(move);
+        return;
+    }
+    layer->runAction(Sequence::create(move, CallFunc::create([this, layer]() {
+                                          layer->setVisible(false);
+                                          m_bNavigationEnabled = true;
+                                          setAllButtons(true);
+                                      })));
+}
+
+// ---- where each move leads ------------------------------------------------------------
+
+void ProgressionGameScene::onLevelTapped(int level) {
+    if (!m_bNavigationEnabled) return;
+    m_bNavigationEnabled = false;
+    currentScreen = kGameScreen;
+    if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
+    progression()->reInitialise(level);
+    progressionGameLayer->resetLayer(false);
+    moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
+    moveLayer(mapLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
 
 void ProgressionGameScene::onLevelComplete() {
-    // With no screen between levels yet, the next level starts at once; past
-    // the last level the player goes home.
-    if (ProgressionManager::getInstance()->isAllLevelsCompleted) {
-        if (!isNavigationEnabled) return;
-        isNavigationEnabled = false;
-        goBackToHomeMenu();
+    // The game screen may have been left while the level's last question
+    // was being shown as done: nothing then slides over the screen shown.
+    if (currentScreen != kGameScreen) return;
+    const int levels = static_cast<int>(progression()->levels.size());
+    const ProgressionLevelInfo* current = progression()->currentLevel;
+    const bool gameRewarded = UserConfiguration::getInstance()->getRewardGrantedLevelId() > levels &&
+                              current != nullptr && current->Level_id >= levels;
+    if (gameRewarded) {
+        currentScreen = kMapScreen;
+        mapLayer->setCurrentProgress();
+        moveLayer(mapLayer, LayerPosition_Left, LayerPosition_OnScreen);
+        moveLayer(progressionGameLayer, LayerPosition_OnScreen, LayerPosition_Right);
         return;
     }
-    progressionGameLayer->resetLayer(true);
+    if (me_bAds && DidShowAd()) wordhunt::bridge()->ShowInterstitial(1, "progression_level_complete");
+    currentScreen = kInterimScreen;
+    interimLayer->setCurrentInfo();
+    progressionGameLayer->stopAllActions();
+    moveLayer(interimLayer, LayerPosition_Right, LayerPosition_OnScreen);
+    moveLayer(progressionGameLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
 
-void ProgressionGameScene::goBackToHomeMenu() {
-    PlayerController::sharedController()->sendGameEndCounter(true);
-    // No next board is built while the home screen slides in. The screen
-    // itself stays until the scene goes: the call may come from its HUD.
-    progressionGameLayer->stopAllActions();
+void ProgressionGameScene::onNext() {
+    if (!m_bNavigationEnabled) return;
+    m_bNavigationEnabled = false;
+    counters()->sendProgressionButtonCounter("interim_next");
+    currentScreen = kGameScreen;
+    progressionGameLayer->resetLayer(true);
+    moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
+    moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left);
+}
+
+void ProgressionGameScene::showMapFrom(Node* outgoing, LayerPosition to) {
+    currentScreen = kMapScreen;
+    mapLayer->setCurrentProgress();
+    moveLayer(mapLayer, LayerPosition_Left, LayerPosition_OnScreen);
+    moveLayer(outgoing, LayerPosition_OnScreen, to);
+}
+
+void ProgressionGameScene::interimLayerBackButtonPressed() {
+    if (!m_bNavigationEnabled) return;
+    m_bNavigationEnabled = false;
+    wordhunt::bridge()->HideBanner();
+    counters()->sendProgressionButtonCounter("interim_to_map");
+    showMapFrom(interimLayer, LayerPosition_Right);
+}
+
+void ProgressionGameScene::gameLayerBackButtonPressed() {
+    if (!m_bNavigationEnabled) return;
+    m_bNavigationEnabled = false;
+    wordhunt::bridge()->HideBanner();
+    if (me_bAds && DidShowAd()) wordhunt::bridge()->ShowInterstitial(1, "progression_game_back");
+    counters()->sendProgressionButtonCounter("game_to_map");
+    // Nothing the game screen had pending may fire while the map is up.
+    progressionGameLayer->cancelPending();
+    showMapFrom(progressionGameLayer, LayerPosition_Right);
+}
+
+void ProgressionGameScene::mapLayerBackButtonPressed() {
+    if (!m_bNavigationEnabled) return;
+    m_bNavigationEnabled = false;
+    counters()->sendGameEndCounter(true);
+    counters()->sendProgressionButtonCounter("map_to_home");
+    progressionGameLayer->cancelPending();
+    // The screens stay until the scene goes: the call may come from one of
+    // them. They are hidden so nothing of theirs shows while home slides in.
+    progressionGameLayer->setVisible(false);
+    interimLayer->setVisible(false);
     auto* menu = new MenuScene();
     menu->autorelease();
     Director::getInstance()->replaceScene(TransitionSlideInL::create(kSlideSeconds, menu));
+}
+
+void ProgressionGameScene::onKeyReleased(int keyCode) {
+    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || !m_bNavigationEnabled) return;
+    switch (currentScreen) {
+        case kGameScreen: progressionGameLayer->backKeyPressed(); break;
+        case kMapScreen: mapLayer->backKeyPressed(); break;
+        case kInterimScreen: interimLayer->backKeyPressed(); break;
+        default: break;
+    }
+}
+
+// ---- interstitial spacing ---------------------------------------------------------------
+
+bool ProgressionGameScene::DidShowAd() {
+    if (!wordhunt::interstitialDue()) return false;
+    resetAdTime();
+    return true;
+}
+
+void ProgressionGameScene::resetAdTime() {
+    wordhunt::resetInterstitialClock();
+    UserDefault::getInstance()->flushNow();
 }

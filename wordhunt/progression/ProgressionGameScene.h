@@ -1,43 +1,70 @@
 #pragma once
 // The progression mode's scene, which the word-hunt home screen's Play
-// opens in every language but BANGLADESH. It loads the levels and the
-// saved position, shows the game screen, routes the back key to it, and
-// returns to the home screen when the player leaves.
-//
-// The map of levels and the screen between levels are not here yet: back
-// on the game screen returns to the home screen, and a finished level goes
-// straight on to the next one.
+// opens in every language but BANGLADESH. It owns the game screen, the map
+// and the screen between levels for its whole life and slides one of them
+// in at a time (0.3 s; taps and back presses during a slide are ignored),
+// decides where a finished level leads, places the mode's banner and
+// interstitials, routes the back key to the screen shown, and returns to
+// the home screen when the player leaves the map.
 
 #include <functional>
 
 #include "engine/base/Scene.h"
 
+class InterimLayer;
 class ProgressionGameLayer;
+class ProgressionMapLayer;
+
+// The slot of a sliding screen.
+enum LayerPosition : int {
+    LayerPosition_OnScreen = 0,
+    LayerPosition_Right = 1,
+    LayerPosition_Left = 2,
+};
 
 class ProgressionGameScene : public engine::Scene {
 public:
-    // The scene, autoreleased; null when it cannot be built.
+    // The screens, in `currentScreen`.
+    static constexpr int kGameScreen = 1;
+    static constexpr int kMapScreen = 2;
+    static constexpr int kInterimScreen = 3;
+
+    // The scene, autoreleased; null when it cannot be built (also when the
+    // language has no progression to play).
     static ProgressionGameScene* create();
     ~ProgressionGameScene() override;
     bool init() override;
     void onExitTransitionDidStart() override;
 
+    void moveLayer(engine::Node* layer, LayerPosition from, LayerPosition to);
+    void mapLayerBackButtonPressed();
+    void interimLayerBackButtonPressed();
     void gameLayerBackButtonPressed();
 
+    // Spaces interstitials by the shared rule (which survives midnight):
+    // true when one may show now, and then the spacing restarts.
+    static bool DidShowAd();
+    static void resetAdTime();
+
     ProgressionGameLayer* getGameLayer() const { return progressionGameLayer; }
+    ProgressionMapLayer* getMapLayer() const { return mapLayer; }
+    InterimLayer* getInterimLayer() const { return interimLayer; }
     int getCurrentScreen() const { return currentScreen; }
+    bool isNavigationEnabled() const { return m_bNavigationEnabled; }
     std::string getDescription() const override { return "ProgressionGameScene"; }
 
 private:
     ProgressionGameScene();
+    void onLevelTapped(int level);
+    void onNext();
     void onLevelComplete();
     void onKeyReleased(int keyCode);
-    void goBackToHomeMenu();
+    void setAllButtons(bool enabled);
+    void showMapFrom(engine::Node* outgoing, LayerPosition to);
 
+    InterimLayer* interimLayer = nullptr;
     ProgressionGameLayer* progressionGameLayer = nullptr;
-    // 1 game screen (the only one built so far).
-    int currentScreen = 1;
-    // Cleared once the player starts to leave, so a second press does
-    // nothing while the home screen slides in.
-    bool isNavigationEnabled = true;
+    ProgressionMapLayer* mapLayer = nullptr;
+    int currentScreen = kGameScreen;
+    bool m_bNavigationEnabled = true;
 };

@@ -1,21 +1,17 @@
 // The progression mode as a player reaches it from the word-hunt home
-// screen: Play opens the level's board, solved questions move the stored
-// position on, level by level, and the back key or the back button returns
-// to the home screen with everything played kept.
+// screen: Play opens the level's board at the saved position, solved
+// questions move the stored position on, a finished level goes through the
+// screen between levels, back leads to the map and from the map home, and
+// a level tapped on the map is played.
 
 #include "tests/support/NoDeadEnds.h"
-#include "tests/wordhunt/ModesTest.h"
+#include "tests/wordhunt/progression/ProgressionTest.h"
 
-#include "backend/StatsController.h"
+#include "engine/base/Clock.h"
+#include "popups/PopUpManager.h"
+#include "engine/platform/FileUtils.h"
 #include "stats/AchievementManager.h"
 #include "stats/AchievementObserver.h"
-#include "engine/base/Director.h"
-#include "engine/json/Json.h"
-#include "engine/platform/FileUtils.h"
-#include "wordhunt/progression/ProgressionGameLayer.h"
-#include "wordhunt/progression/ProgressionGameScene.h"
-#include "wordhunt/progression/ProgressionManager.h"
-#include "tests/wordhunt/progression/PackagedFiles.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -23,69 +19,29 @@ using namespace engine::test;
 namespace wordhunt_test {
 namespace {
 
-class ProgressionSceneTest : public ModesTest {
+class ProgressionSceneTest : public ProgressionTest {
 protected:
     void SetUp() override {
-        ModesTest::SetUp();
-        packaged = std::make_unique<PackagedFiles>();
-        me_Language = "HINDI";
-        store()->setStringForKey("Language", "HINDI");
+        ProgressionTest::SetUp();
         // The progression's own ids, not the quest lists of the difficulty
         // experiment.
         ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 1);
-        // Seven puzzles (ids 1 to 7) on letters of their own.
-        const char* words[] = {"O,W,L", "B,E,E", "C,A,T", "D,O,G", "S,U,N", "F,O,X", "P,I,G"};
-        std::vector<Puzzle> puzzles;
-        for (const char* w : words) puzzles.push_back(Puzzle{2, {w}, "Q", "Short clue"});
-        writePuzzleFile(1, puzzles, "Hindi");
+        writePuzzles();
         // Two regions of one level each; level 1 holds three questions,
         // level 2 two.
         packaged->write("LevelData/Progression/Regions.json",
-                   "[{\"Region_id\":1,\"name_en\":\"Forest\",\"Number_of_levels\":1},"
-                   "{\"Region_id\":2,\"name_en\":\"River\",\"Number_of_levels\":1}]");
+                        "[{\"Region_id\":1,\"name_en\":\"Forest\",\"Number_of_levels\":1},"
+                        "{\"Region_id\":2,\"name_en\":\"River\",\"Number_of_levels\":1}]");
         packaged->write("LevelData/Progression/Levels_HINDI.json",
-                   "[{\"Level_id\":1,\"Level_name\":\"1\",\"Questions\":[3,4,5]},"
-                   "{\"Level_id\":2,\"Level_name\":\"2\",\"Questions\":[6,7]}]");
+                        "[{\"Level_id\":1,\"Level_name\":\"1\",\"Questions\":[3,4,5]},"
+                        "{\"Level_id\":2,\"Level_name\":\"2\",\"Questions\":[6,7]}]");
     }
 
-    ProgressionGameScene* progression() const { return dynamic_cast<ProgressionGameScene*>(runningScene()); }
-    GameLayer* progressionBoard() const {
-        ProgressionGameScene* scene = progression();
-        return scene != nullptr ? scene->getGameLayer()->getGameLayer() : nullptr;
-    }
-    HudLayer* progressionHud() const {
-        ProgressionGameScene* scene = progression();
-        return scene != nullptr ? scene->getGameLayer()->getHudLayer() : nullptr;
-    }
-    int boardGameId() const {
-        GameLayer* board = progressionBoard();
-        return board != nullptr ? board->getLevelManager()->m_iGameId : -1;
-    }
-    // From the home screen through Play to the board ready for touches.
-    void playFromHome() {
-        MenuLayer* menu = openHome();
-        ASSERT_NE(menu, nullptr);
-        tapNode(menu->getPlayButton());
-        // The button stays off while the home screen slides away.
-        EXPECT_FALSE(menu->getPlayButton()->isEnabled());
-        stepSeconds(0.6f);
-        ASSERT_NE(progression(), nullptr);
-    }
-    // Solves the board on screen and waits for the next question's board.
-    void solveAndWait() {
-        solveBoard(progressionBoard());
-        stepSeconds(3.5f);
-    }
-    // A stored position value of HINDI; `unset` when nothing is stored.
-    int stored(const char* stem, int unset = -1) {
-        return store()->getIntegerForKey((std::string(stem) + "HINDI").c_str(), unset);
-    }
     std::vector<int> playedHindiIds() const {
         rapidjson::Document doc;
-        const bool parsed = static_cast<bool>(
-            engine::json::parse(doc, FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD")));
+        doc.Parse(FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD").c_str());
         std::vector<int> out;
-        if (!parsed || !doc.IsObject() || !doc.HasMember("PlayedIds")) return out;
+        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("PlayedIds")) return out;
         const auto& hindi = doc["PlayedIds"]["HINDI"];
         if (!hindi.IsObject() || !hindi.HasMember("Ids") || !hindi["Ids"].IsArray()) return out;
         for (const auto& v : hindi["Ids"].GetArray()) out.push_back(v.GetInt());
@@ -94,39 +50,30 @@ protected:
     static bool contains(const std::vector<int>& ids, int id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
-    int gameEnds() {
-        m_counters += StatsController::sharedController()->serializeCounterQueue();
-        int n = 0;
-        for (std::size_t at = m_counters.find("game_end"); at != std::string::npos;
-             at = m_counters.find("game_end", at + 1)) {
-            ++n;
-        }
-        return n;
+    // Back from the game screen: the map slides in.
+    void backToMap() {
+        backKey();
+        stepSeconds(0.6f);
+        ASSERT_EQ(screen(), ProgressionGameScene::kMapScreen);
     }
-    void TearDown() override {
-        packaged.reset();
-        ModesTest::TearDown();
-    }
-    std::string m_counters;
-    std::unique_ptr<PackagedFiles> packaged;
 };
 
-TEST_F(ProgressionSceneTest, PlayInHindiPlaysTheLevelAndTheBackKeyReturnsHomeWithThePlayKept) {
+TEST_F(ProgressionSceneTest, PlayInHindiPlaysTheLevelAndBackLeadsThroughTheMapHomeWithThePlayKept) {
     setHints(3);
     setCoins(40);
     playFromHome();
-    ASSERT_NE(progressionBoard(), nullptr);
-    EXPECT_TRUE(progressionBoard()->isEmbedded());
-    EXPECT_TRUE(progressionHud()->isEmbedded());
+    ASSERT_NE(board(), nullptr);
+    EXPECT_TRUE(board()->isEmbedded());
+    EXPECT_TRUE(hud()->isEmbedded());
     EXPECT_EQ(boardGameId(), 3);
 
     // The first question with a hint, the rest by taps.
-    tapNode(progressionHud()->getHintButton());
+    tapNode(hud()->getHintButton());
     stepSeconds(0.5f);
     EXPECT_EQ(wallet()->getHintCount(), 2);
-    for (AnswerWord* word : progressionBoard()->getAnswerGrid()->getAnswerWordArray()) {
+    for (AnswerWord* word : board()->getAnswerGrid()->getAnswerWordArray()) {
         for (AnswerLetterTile* slot : word->getAnswerLetterTileArray()) {
-            if (!slot->HasContain()) tapBoardLetter(progressionBoard(), slot->getAnswerLetter());
+            if (!slot->HasContain()) tapBoardLetter(board(), slot->getAnswerLetter());
         }
     }
     stepSeconds(3.5f);
@@ -136,14 +83,18 @@ TEST_F(ProgressionSceneTest, PlayInHindiPlaysTheLevelAndTheBackKeyReturnsHomeWit
     EXPECT_TRUE(contains(playedHindiIds(), 3));
 
     // The second question only begun.
-    tapBoardLetter(progressionBoard(), "D");
-    const int endsBefore = gameEnds();
-    backKey();
-    stepSeconds(0.6f);
+    tapBoardLetter(board(), "D");
+    const int endsBefore = countOf("game_end");
+    backToMap();
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_EQ(countOf("game_to_map"), 1);
+    mapBackToHome();
     MenuLayer* menu = home();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->getPlayButton()->isEnabled());
-    EXPECT_EQ(gameEnds(), endsBefore + 1);
+    EXPECT_EQ(countOf("game_end"), endsBefore + 1);
+    EXPECT_EQ(countOf("map_to_home"), 1);
     // The embedded board pays no coins; the hint is spent; the position
     // and the played puzzle stay.
     EXPECT_EQ(wallet()->getCoinCount(), 40);
@@ -155,64 +106,228 @@ TEST_F(ProgressionSceneTest, PlayInHindiPlaysTheLevelAndTheBackKeyReturnsHomeWit
     // Play again continues at the saved question.
     tapNode(menu->getPlayButton());
     stepSeconds(0.6f);
-    ASSERT_NE(progression(), nullptr);
+    ASSERT_NE(scene(), nullptr);
     EXPECT_EQ(boardGameId(), 4);
 }
 
-TEST_F(ProgressionSceneTest, TheTopBarBackButtonReturnsHomeAndASecondPressDoesNothing) {
+TEST_F(ProgressionSceneTest, BackDuringASlideDoesNothingAndTheMapsBackGoesHomeOnce) {
     playFromHome();
-    ASSERT_NE(progressionHud(), nullptr);
-    MenuItem* back = progressionHud()->getBackButton();
-    const int endsBefore = gameEnds();
+    ASSERT_NE(hud(), nullptr);
+    MenuItem* back = hud()->getBackButton();
     tapNode(back);
-    // A second press and a back key while the home screen slides in.
+    // A second press and a back key while the map slides in.
     tapNode(back);
     backKey();
     stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(countOf("game_to_map"), 1);
+    const int endsBefore = countOf("game_end");
+    MenuItem* mapBack = mapScreen()->getBackButton();
+    tapNode(mapBack);
+    backKey();
+    tapNode(mapBack);
+    stepSeconds(0.6f);
     ASSERT_NE(home(), nullptr);
-    EXPECT_EQ(gameEnds(), endsBefore + 1);
+    EXPECT_EQ(countOf("game_end"), endsBefore + 1);
     EXPECT_TRUE(home()->getPlayButton()->isEnabled());
 }
 
-TEST_F(ProgressionSceneTest, FinishedLevelsMoveTheStoredPositionOnAndTheLastOneLeadsHome) {
+TEST_F(ProgressionSceneTest, FinishedLevelsGoThroughTheScreenBetweenLevelsToTheEndOfTheGame) {
     playFromHome();
     for (int id : {3, 4, 5}) {
         ASSERT_EQ(boardGameId(), id);
         solveAndWait();
     }
-    // Level 2 lies in region 2; its first question is on the board.
-    EXPECT_EQ(boardGameId(), 6);
+    // Level 1 closed region 1: the region's completion, then the new
+    // region by itself.
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_TRUE(interim()->isVisible());
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
     EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 2);
     EXPECT_EQ(stored("PROGRESSION_REGION_"), 2);
     EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 0);
     for (int id : {3, 4, 5}) EXPECT_TRUE(contains(playedHindiIds(), id)) << id;
+    stepSeconds(6.f);
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::NewRegionUnlocked);
+    tapNode(interim()->getNextButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(countOf("interim_next"), 1);
+    EXPECT_EQ(boardGameId(), 6);
 
     solveAndWait();
     EXPECT_EQ(boardGameId(), 7);
-    solveBoard(progressionBoard());
-    stepSeconds(4.f);
-    // Past the last level: the game is complete and the player is home.
-    ASSERT_NE(home(), nullptr);
+    solveAndWait(4.f);
+    // Past the last level: the game is complete.
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::GameComplete);
     EXPECT_TRUE(store()->getBoolForKey("PROGRESSION_GAME_COMPLETE_HINDI"));
     EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 3);
+    EXPECT_EQ(stored("REWARD_GRANDED_LEVEL_"), 3);
 
-    // Five solved puzzles completed an achievement: the home screen offers
-    // to share it first.
+    // Back leads to the map with every level done, then home, where five
+    // solved puzzles' achievement is offered first.
+    backKey();
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    mapBackToHome();
+    ASSERT_NE(home(), nullptr);
     stepSeconds(1.5f);
     EXPECT_EQ(opened(1), 1);
-    // What the share popup clears when it closes; the stand-in does not.
     me_bShareAchievement = false;
     closePopUp();
     ASSERT_TRUE(home()->getPlayButton()->isEnabled());
 
-    // A completed game has no question: no board, and the back key leaves.
+    // A completed game opens on the map, with no board.
     tapNode(home()->getPlayButton());
     stepSeconds(0.6f);
-    ASSERT_NE(progression(), nullptr) << runningScene()->getDescription();
-    EXPECT_EQ(progressionBoard(), nullptr);
-    backKey();
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_TRUE(mapScreen()->isVisible());
+
+    // Replaying the last level after the game was rewarded slides straight
+    // back to the map.
+    MapUnitNode* last = mapScreen()->getLevelNode(2);
+    ASSERT_NE(last, nullptr);
+    tapNode(last->getHeaderButton());
     stepSeconds(0.6f);
-    EXPECT_NE(home(), nullptr);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(boardGameId(), 6);
+    solveAndWait();
+    solveAndWait(4.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+}
+
+TEST_F(ProgressionSceneTest, TheOkayOfTheCompletedGameGoesToTheHub) {
+    store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 2);
+    store()->setIntegerForKey("PROGRESSION_REGION_HINDI", 2);
+    store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", 1);
+    playFromHome();
+    ASSERT_EQ(boardGameId(), 7);
+    solveAndWait(4.f);
+    ASSERT_EQ(interim()->getContent(), InterimLayer::Content::GameComplete);
+    // The hub installs how it is built; a stand-in here.
+    PopUpManager::setHubSceneFactory([]() -> Scene* {
+        Scene* hub = Scene::create();
+        hub->setName("HubStandIn");
+        return hub;
+    });
+    tapNode(interim()->getOkayButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(scene(), nullptr);
+    EXPECT_EQ(runningScene()->getName(), "HubStandIn");
+    EXPECT_EQ(countOf("game_complete_okay"), 1);
+}
+
+TEST_F(ProgressionSceneTest, ALevelTappedOnTheMapIsPlayedAnEarlierOneFromItsStart) {
+    writeProgression({3, 3});
+    setPosition(3, 2);
+    me_bAds = true;
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    playFromHome();
+    EXPECT_EQ(boardGameId(), 9);
+    backToMap();
+    EXPECT_GE(bridge->count("HideBanner"), 1);
+    const int banners = bridge->count("ShowBanner");
+    // An earlier level from its first question; nothing stored. The
+    // finger pulls the map up to level 1.
+    drag(Vec2(384.f, 200.f), Vec2(384.f, 800.f), 8);
+    stepSeconds(2.f);
+    MapUnitNode* one = mapScreen()->getLevelNode(1);
+    ASSERT_NE(one, nullptr);
+    tapNode(one->getHeaderButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(boardGameId(), 1);
+    EXPECT_GT(bridge->count("ShowBanner"), banners);
+    solveAndWait();
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 2);
+    backToMap();
+    // The map shows the saved position again; the saved level continues
+    // at its saved question.
+    EXPECT_EQ(mapScreen()->getCurrentLevelIndex(), 2);
+    MapUnitNode* three = mapScreen()->getLevelNode(3);
+    ASSERT_NE(three, nullptr);
+    tapNode(three->getHeaderButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(boardGameId(), 9);
+    // A locked level is not played.
+    backToMap();
+    MapUnitNode* four = mapScreen()->getLevelNode(4);
+    ASSERT_NE(four, nullptr);
+    tapNode(four->getHeaderButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+}
+
+// A finished level always reaches the screen between levels, and nothing
+// of the game screen fires once the map is up.
+TEST_F(ProgressionSceneTest, ALevelCompletionNeverShowsOverTheMap) {
+    writeProgression({2, 2}, 2);
+    setPosition(1);
+    playFromHome();
+    ASSERT_EQ(boardGameId(), 1);
+    solveAndWait();
+    ASSERT_EQ(boardGameId(), 2);
+    solveBoard(board());
+    // The back key while the last solve is shown as done does not leave:
+    // the completion goes on to the screen between levels.
+    stepSeconds(1.f);
+    backKey();
+    stepSeconds(3.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 2);
+    // Back to the map: the game screen's pending steps are gone with it.
+    backKey();
+    stepSeconds(5.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_FALSE(interim()->isVisible());
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_EQ(mapScreen()->getCurrentLevelIndex(), 1);
+
+    // Leaving right after a solve that is not the level's last: the board
+    // of the next question is built, and back on the map nothing of the
+    // game screen changes the position any more.
+    MapUnitNode* two = mapScreen()->getLevelNode(2);
+    ASSERT_NE(two, nullptr);
+    tapNode(two->getHeaderButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(boardGameId(), 3);
+    solveAndWait(3.05f);
+    ASSERT_EQ(boardGameId(), 4);
+    backKey();
+    stepSeconds(5.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 1);
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 2);
+}
+
+TEST_F(ProgressionSceneTest, AnInterstitialFollowsAFinishedLevelOnlyWhenTheSpacingAllows) {
+    writeProgression({4}, 1);
+    setPosition(1);
+    me_bAds = true;
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    me_iAdsDisplayCount = 60;
+    store()->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay() - 600);
+    playFromHome();
+    solveAndWait();
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    const auto shown = bridge->named("ShowInterstitial");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].values, (std::vector<std::string>{"1", "progression_level_complete"}));
+    tapNode(interim()->getNextButton());
+    stepSeconds(0.6f);
+    solveAndWait();
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 1);
+    // Across midnight the spacing still counts from the last one.
+    Clock::setNow(Clock::now() + 86400 - Clock::secondsOfDay() + 10);
+    store()->setIntegerForKey("LAUNCHADSTARTTIME", 86400 - 20);
+    tapNode(interim()->getNextButton());
+    stepSeconds(0.6f);
+    solveAndWait();
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 1);
 }
 
 // The game screen is never left without taps by a popup its HUD asks for,
@@ -226,46 +341,50 @@ TEST_F(ProgressionSceneTest, TheGameScreenTakesTapsAfterEveryPopUpType) {
         if (scene == nullptr) return nullptr;
         runScene(scene);
         stepSeconds(0.5f);
-        return progressionHud() != nullptr ? progressionHud()->getPopUpManager() : nullptr;
+        return hud() != nullptr ? hud()->getPopUpManager() : nullptr;
     };
     probe.buttonsOff = [this]() {
-        progressionHud()->setEnableUIButtons(false);
+        hud()->setEnableUIButtons(false);
         GameManager::getInstance()->SetGameState(eGameState_Paused);
     };
     probe.stepSeconds = [this](float s) { stepSeconds(s); };
     probe.tapAnswered = [this]() {
-        tapNode(progressionHud()->getHintButton());
+        tapNode(hud()->getHintButton());
         stepSeconds(0.3f);
         return wallet()->getHintCount() == 4;
     };
     expectEveryPopUpTypeLeavesTaps(probe);
 }
 
-// Each language keeps its own position; BANGLADESH plays the plain quest.
-TEST_F(ProgressionSceneTest, ThePositionIsPerLanguageAndBangladeshKeepsThePlainQuest) {
+// Each language keeps its own position; BANGLADESH, and a language whose
+// progression cannot be read, play the plain quest.
+TEST_F(ProgressionSceneTest, ThePositionIsPerLanguageAndWithoutProgressionThePlainQuestIsPlayed) {
     store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 1);
     store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", 2);
     playFromHome();
     EXPECT_EQ(boardGameId(), 5);
-    backKey();
-    stepSeconds(0.6f);
+    backToMap();
+    mapBackToHome();
 
     me_Language = "TAMIL";
     writePuzzleFile(1, {Puzzle{2, {"T,E,A"}, "Q", "Short clue"}}, "Tamil");
     packaged->write("LevelData/Progression/Levels_TAMIL.json", "[{\"Level_id\":1,\"Questions\":[2,1]}]");
     playFromHome();
     EXPECT_EQ(boardGameId(), 2);
-    backKey();
-    stepSeconds(0.6f);
+    backToMap();
+    mapBackToHome();
     EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 2);
 
-    me_Language = "BANGLADESH";
-    writePuzzleFile(1, {Puzzle{2, {"R,A,T"}, "Q", "Short clue"}}, "Bangladesh");
-    MenuLayer* menu = openHome();
-    tapNode(menu->getPlayButton());
-    stepSeconds(0.6f);
-    EXPECT_EQ(progression(), nullptr);
-    EXPECT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr);
+    for (const char* language : {"BANGLADESH", "TELUGU"}) {
+        me_Language = language;
+        writePuzzleFile(1, {Puzzle{2, {"R,A,T"}, "Q", "Short clue"}}, language == std::string("TELUGU") ? "Telugu" : "Bangladesh");
+        packaged->write("LevelData/Progression/Levels_TELUGU.json", "[7,");
+        MenuLayer* menu = openHome();
+        tapNode(menu->getPlayButton());
+        stepSeconds(0.6f);
+        EXPECT_EQ(scene(), nullptr) << language;
+        EXPECT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr) << language;
+    }
 }
 
 // Every difficulty group plays the level's own questions, and the question
@@ -280,14 +399,14 @@ TEST_F(ProgressionSceneTest, TheLevelsOwnQuestionsArePlayedInEveryDifficultyGrou
         ASSERT_EQ(boardGameId(), 3) << variant;
         solveAndWait();
         EXPECT_EQ(boardGameId(), 4) << variant;
-        backKey();
-        stepSeconds(0.6f);
+        backToMap();
+        mapBackToHome();
         ASSERT_NE(home(), nullptr);
         tapNode(home()->getPlayButton());
         stepSeconds(0.6f);
         EXPECT_EQ(boardGameId(), 4) << variant;
-        backKey();
-        stepSeconds(0.6f);
+        backToMap();
+        mapBackToHome();
     }
 }
 

@@ -10,7 +10,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "tests/wordhunt/ModesTest.h"
 #include "tests/wordhunt/progression/PackagedFiles.h"
+#include "wordhunt/GameLayer.h"
+#include "wordhunt/HudLayer.h"
+#include "wordhunt/progression/InterimLayer.h"
+#include "wordhunt/progression/ProgressionGameLayer.h"
+#include "wordhunt/progression/ProgressionGameScene.h"
 #include "wordhunt/progression/ProgressionManager.h"
+#include "wordhunt/progression/ProgressionMapLayer.h"
 
 namespace wordhunt_test {
 
@@ -51,6 +57,13 @@ protected:
         }
         packaged->write("LevelData/Progression/Levels_HINDI.json", text + "]");
     }
+    // Puzzles 1 to 100 of HINDI, each a three-letter word.
+    void writePuzzles() {
+        const char* words[] = {"O,W,L", "B,E,E", "C,A,T", "D,O,G", "S,U,N", "F,O,X", "P,I,G"};
+        std::vector<Puzzle> puzzles;
+        for (int i = 0; i < 100; ++i) puzzles.push_back(Puzzle{2, {words[i % 7]}, "Q", "Short clue"});
+        writePuzzleFile(1, puzzles, "Hindi");
+    }
     void setPosition(int level, int question = 0) {
         store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", level);
         store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", question);
@@ -72,6 +85,36 @@ protected:
     }
     int stored(const char* stem, int unset = -1) {
         return store()->getIntegerForKey((std::string(stem) + "HINDI").c_str(), unset);
+    }
+
+    // --- the scene as the player meets it -------------------------------------
+    ProgressionGameScene* scene() const { return dynamic_cast<ProgressionGameScene*>(runningScene()); }
+    ProgressionGameLayer* gameScreen() const { return scene() != nullptr ? scene()->getGameLayer() : nullptr; }
+    ProgressionMapLayer* mapScreen() const { return scene() != nullptr ? scene()->getMapLayer() : nullptr; }
+    InterimLayer* interim() const { return scene() != nullptr ? scene()->getInterimLayer() : nullptr; }
+    GameLayer* board() const { return gameScreen() != nullptr ? gameScreen()->getGameLayer() : nullptr; }
+    HudLayer* hud() const { return gameScreen() != nullptr ? gameScreen()->getHudLayer() : nullptr; }
+    int boardGameId() const { return board() != nullptr ? board()->getLevelManager()->m_iGameId : -1; }
+    int screen() const { return scene() != nullptr ? scene()->getCurrentScreen() : 0; }
+    // From the home screen through Play to the board ready for touches.
+    void playFromHome() {
+        MenuLayer* menu = openHome();
+        ASSERT_NE(menu, nullptr);
+        tapNode(menu->getPlayButton());
+        stepSeconds(0.6f);
+        ASSERT_NE(scene(), nullptr);
+    }
+    // Solves the board on screen and waits for what follows (the next
+    // board, or the screen between levels sliding in).
+    void solveAndWait(float seconds = 3.5f) {
+        solveBoard(board());
+        stepSeconds(seconds);
+    }
+    // The map's back button, then the home screen slides in.
+    void mapBackToHome() {
+        ASSERT_NE(mapScreen(), nullptr);
+        tapNode(mapScreen()->getBackButton());
+        stepSeconds(0.6f);
     }
 
     std::unique_ptr<PackagedFiles> packaged;
