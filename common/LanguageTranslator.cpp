@@ -1,7 +1,7 @@
 #include "common/LanguageTranslator.h"
 
 #include "common/Globals.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
@@ -9,16 +9,16 @@ using namespace engine;
 
 namespace {
 
-// Parses the first complete JSON value of text; text after it is ignored.
-bool parseFirstValue(const std::string& text, rapidjson::Document& out) {
-    if (text.empty()) {
-        return false;
+// A translation table is an object of tags, at least one holding a text.
+bool holdsTexts(const rapidjson::Document& doc) {
+    if (!doc.IsObject()) return false;
+    for (const auto& tag : doc.GetObject()) {
+        if (!tag.value.IsObject()) continue;
+        for (const auto& text : tag.value.GetObject()) {
+            if (text.value.IsString()) return true;
+        }
     }
-    return static_cast<bool>(engine::json::parseFirst(out, text));
-}
-
-std::string readAsset(const char* relativePath) {
-    return FileUtils::getInstance()->getStringFromFile(relativePath);
+    return false;
 }
 
 
@@ -28,7 +28,7 @@ LanguageTranslator::LanguageTranslator() = default;
 
 void LanguageTranslator::LoadTranslationFile() {
     rapidjson::Document parsed;
-    if (parseFirstValue(readAsset("LanguageData/LanguageData.json"), parsed)) {
+    if (json::readAsset(parsed, "LanguageData/LanguageData.json", "LanguageTranslator", holdsTexts)) {
         m_document.Swap(parsed);
     }
 }
@@ -72,8 +72,8 @@ std::vector<std::string> LanguageTranslator::takeMissedTags() {
 
 std::string LanguageTranslator::getShareDisplaymessageStr(const std::string& /*unused*/) {
     rapidjson::Document doc;
-    if (!parseFirstValue(readAsset("ShareMessagesData/share_messages.json"), doc) ||
-        !doc.IsObject()) {
+    if (!json::readAsset(doc, "ShareMessagesData/share_messages.json", "LanguageTranslator",
+                         [](const rapidjson::Document& d) { return d.IsObject() && d.HasMember("DISPLAY_MSG"); })) {
         return std::string();
     }
     const auto display = doc.FindMember("DISPLAY_MSG");

@@ -17,8 +17,10 @@
 class LanguageTranslator : public engine::Singleton<LanguageTranslator, engine::resetOrder::kGame> {
 public:
 
-    // Reads and parses the translation file. A missing, empty or malformed
-    // file keeps the table as it was.
+    // Reads and parses the translation file. A copy that does not parse,
+    // nests too deep or holds no text (an object of tags, at least one an
+    // object with a text) gives way to the next copy, the packaged file;
+    // with no usable copy the table stays as it was.
     void LoadTranslationFile();
 
     // Text of tag in me_Language ("" when missing). An empty me_Language is

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
@@ -237,22 +237,31 @@ std::string AvatarsLayer::nameFileFor(const std::string& language) {
 }
 
 std::string AvatarsLayer::getNameOfTheOpponent() {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(nameFileFor(me_Language));
-    if (path.empty()) return std::string();
-    const std::string text = files->getStringFromFile(path);
-    if (text.empty()) return std::string();
+    const auto nameOf = [](const rapidjson::Value& entry) -> const rapidjson::Value* {
+        if (!entry.IsObject()) return nullptr;
+        const auto name = entry.FindMember("NAME");
+        return name != entry.MemberEnd() && name->value.IsString() && name->value.GetStringLength() > 0 ? &name->value
+                                                                                                       : nullptr;
+    };
     rapidjson::Document document;
-    if (!engine::json::parse(document, text) || !document.IsArray() || document.Empty()) return std::string();
+    const bool found = engine::json::readAsset(document, nameFileFor(me_Language), "AvatarsLayer",
+                                               [&nameOf](const rapidjson::Document& d) {
+                                                   if (!d.IsArray()) return false;
+                                                   for (const auto& entry : d.GetArray()) {
+                                                       if (nameOf(entry) != nullptr) return true;
+                                                   }
+                                                   return false;
+                                               });
+    if (!found) return std::string();
     // The pick runs over the first 100 names; a shorter file is picked over
-    // what it holds rather than past its end.
+    // what it holds rather than past its end. An entry without a name gives
+    // way to the next one that has one.
     const rapidjson::SizeType size = document.Size();
     const std::uint32_t range = size < 100 ? size : 100u;
-    const rapidjson::Value& entry = document[static_cast<rapidjson::SizeType>(nextRandom() % range)];
-    if (!entry.IsObject()) return std::string();
-    const auto name = entry.FindMember("NAME");
-    if (name == entry.MemberEnd() || !name->value.IsString()) return std::string();
-    return std::string(name->value.GetString(), name->value.GetStringLength());
+    rapidjson::SizeType at = static_cast<rapidjson::SizeType>(nextRandom() % range);
+    while (nameOf(document[at]) == nullptr) at = (at + 1) % size;
+    const rapidjson::Value& name = *nameOf(document[at]);
+    return std::string(name.GetString(), name.GetStringLength());
 }
 
 std::string AvatarsLayer::getDescription() const { return "AvatarsLayer"; }

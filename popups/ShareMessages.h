@@ -6,16 +6,20 @@
 
 namespace ShareMessages {
 
+// A copy in the writable directory without a usable message (one with a
+// "ShareMsg" text) for the language gives way to the packaged file;
+// messages without a text are passed over.
 enum class Pick {
-    Unreadable,  // missing file or not JSON: nothing is shown
-    NoMessage,   // no message for the language: the last one stays
+    Unreadable,  // no copy parses: nothing is shown
+    NoMessage,   // no usable message for the language: the last one stays
     Picked,      // the next message is in the share globals
 };
 
 // Puts the next message of me_Language into me_str_Share_Msg,
 // me_str_Share_Disp and me_str_Deep_Link and moves the stored index on
 // (back to 0 after the last one). An index outside the messages starts
-// again at the first; a field that is missing or not text is empty.
+// again at the first; a "DisplayMsg" or "Deeplink" that is missing or not
+// text is empty.
 Pick pickNext();
 
 }  // namespace ShareMessages

@@ -11,6 +11,7 @@
 #include "common/LanguageNames.h"
 #include "common/SessionManager.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
@@ -59,19 +60,15 @@ const WordHuntLanguage* currentLanguage() {
     return nullptr;
 }
 
-std::string readAsset(const std::string& name) {
-    if (name.empty()) return std::string();
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(name);
-    if (path.empty()) return std::string();
-    return files->getStringFromFile(path);
-}
+constexpr const char* kReader = "LevelManager";
 
-// Parses the first complete JSON value of text; false for empty, blank or
-// malformed text.
-bool parseFirstValue(const std::string& text, rapidjson::Document& doc) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
-    return static_cast<bool>(engine::json::parseFirst(doc, text));
+// An id list is an array holding at least one id (an int of 1 or more).
+bool holdsIds(const rapidjson::Document& doc) {
+    if (!doc.IsArray()) return false;
+    for (const auto& entry : doc.GetArray()) {
+        if (entry.IsInt() && entry.GetInt() >= 1) return true;
+    }
+    return false;
 }
 
 int fileNumberOf(int gameId) { return (gameId - 1) / 100 + 1; }
@@ -86,7 +83,9 @@ std::string repeatKey() { return "REPEATQ&CH_" + me_Language; }
 
 enum class ReadResult { Ok, FileUnreadable, RecordRejected };
 
-ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out);
+// withTiles false reads and checks the grid, the words and the clue only
+// (no tiles are drawn, so no random number is used).
+ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out, bool withTiles = true);
 
 }  // namespace
 
@@ -145,11 +144,12 @@ void LevelManager::ReadGameIds() {
     m_vGameIds.clear();
     const std::string name = getQuestListName();
     rapidjson::Document doc;
-    if (!parseFirstValue(readAsset(name), doc) || !doc.IsArray()) return;
+    if (name.empty() || !json::readAsset(doc, name, kReader, holdsIds)) return;
     const int pool = StatsManager::getInstance()->getMaximumPuzzleCountNewProgress();
     for (const auto& entry : doc.GetArray()) {
         if (static_cast<int>(m_vGameIds.size()) >= pool) break;
-        if (!entry.IsInt()) continue;
+        // Game ids start at 1: anything else has no record to show.
+        if (!entry.IsInt() || entry.GetInt() < 1) continue;
         m_vGameIds.push_back(entry.GetInt());
     }
 }
@@ -172,27 +172,24 @@ std::vector<std::string> LevelManager::split(const std::string& text, char delim
 
 namespace {
 
-ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out) {
-    rapidjson::Document doc;
-    if (!parseFirstValue(readAsset(LevelManager::getPuzzleFileName(fileNumber)), doc)) {
-        return ReadResult::FileUnreadable;
-    }
-    if (!doc.IsArray() || position < 0 || position >= static_cast<int>(doc.Size())) return ReadResult::RecordRejected;
+// Checks record `position` of a parsed puzzle file into out.
+bool checkRecord(const rapidjson::Document& doc, int position, PuzzleRecord& out, bool withTiles) {
+    if (!doc.IsArray() || position < 0 || position >= static_cast<int>(doc.Size())) return false;
     const auto& record = doc[static_cast<rapidjson::SizeType>(position)];
-    if (!record.IsObject()) return ReadResult::RecordRejected;
+    if (!record.IsObject()) return false;
 
     PuzzleRecord rec;
     if (record.HasMember("GridSize")) {
-        if (!record["GridSize"].IsInt()) return ReadResult::RecordRejected;
+        if (!record["GridSize"].IsInt()) return false;
         rec.gridSize = record["GridSize"].GetInt();
     }
-    if (rec.gridSize < 2 || rec.gridSize > 5) return ReadResult::RecordRejected;
+    if (rec.gridSize < 2 || rec.gridSize > 5) return false;
     const std::size_t cells = static_cast<std::size_t>(rec.gridSize * rec.gridSize);
 
     std::vector<std::string> answerUnits;
     if (record.HasMember("AnswerWords") && record["AnswerWords"].IsArray()) {
         for (const auto& word : record["AnswerWords"].GetArray()) {
-            if (!word.IsString()) return ReadResult::RecordRejected;
+            if (!word.IsString()) return false;
             const std::string text(word.GetString(), word.GetStringLength());
             std::vector<std::string> units = LevelManager::split(text, ',');
             // A word with an empty unit (",," or a trailing comma) has a
@@ -200,14 +197,22 @@ ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out) {
             const std::size_t commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
             if (units.empty() || units.size() != commas + 1 ||
                 std::any_of(units.begin(), units.end(), [](const std::string& u) { return u.empty(); })) {
-                return ReadResult::RecordRejected;
+                return false;
             }
             rec.answerWords.push_back(text);
             answerUnits.insert(answerUnits.end(), units.begin(), units.end());
         }
     }
-    if (rec.answerWords.empty() || answerUnits.size() > cells) return ReadResult::RecordRejected;
+    if (rec.answerWords.empty() || answerUnits.size() > cells) return false;
     rec.answerUnits = static_cast<int>(answerUnits.size());
+    if (record.HasMember("Clue") && record["Clue"].IsString()) {
+        rec.hasClue = true;
+        rec.clue.assign(record["Clue"].GetString(), record["Clue"].GetStringLength());
+    }
+    if (!withTiles) {
+        out = std::move(rec);
+        return true;
+    }
     rec.tiles = answerUnits;
 
     const std::size_t need = cells - answerUnits.size();
@@ -226,12 +231,25 @@ ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out) {
     const std::vector<std::string> own = ClueGrid::randomShuffle(answerUnits);
     for (std::size_t k = 0; rec.tiles.size() < cells; ++k) rec.tiles.push_back(own[k % own.size()]);
 
-    if (record.HasMember("Clue") && record["Clue"].IsString()) {
-        rec.hasClue = true;
-        rec.clue.assign(record["Clue"].GetString(), record["Clue"].GetStringLength());
-    }
     out = std::move(rec);
-    return ReadResult::Ok;
+    return true;
+}
+
+ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out, bool withTiles) {
+    const std::string name = LevelManager::getPuzzleFileName(fileNumber);
+    if (name.empty()) return ReadResult::FileUnreadable;
+    // A copy whose record fails the check gives way to the next copy (the
+    // packaged one): a damaged update of one file costs no puzzle.
+    bool parsed = false;
+    rapidjson::Document doc;
+    const bool found = json::readAsset(doc, name, kReader, [&](const rapidjson::Document& d) {
+        parsed = true;
+        return checkRecord(d, position, out, withTiles);
+    });
+    if (found) return ReadResult::Ok;
+    if (!parsed) return ReadResult::FileUnreadable;
+    json::logRefused(kReader, "no usable record " + std::to_string(position) + " in " + name);
+    return ReadResult::RecordRejected;
 }
 
 }  // namespace
@@ -395,24 +413,34 @@ void LevelManager::parseJsonForRush() {
 
 void LevelManager::playMultiplayer() {
     m_iAITime = MultiPlayer::returnAITime();
-    const int planId = MultiPlayer::getInstance()->getNextQuestion();
-    if (planId < 0) {
-        if (MultiplayerHud* hud = m_pGameLayer->getMultiplayerHud()) hud->TimeOutCondition();
-        return;
+    MultiPlayer* plan = MultiPlayer::getInstance();
+    // A plan id whose record cannot be shown is passed over for the next
+    // one: the match, paid for already, always gets a board while the plan
+    // lasts.
+    for (;;) {
+        const int planId = plan->getNextQuestion();
+        if (planId < 0) {
+            if (MultiplayerHud* hud = m_pGameLayer->getMultiplayerHud()) hud->TimeOutCondition();
+            return;
+        }
+        if (parseJsonMultiPlayer(planId)) return;
+        json::logRefused(kReader, "match puzzle " + std::to_string(planId) + " passed over: no usable record");
     }
-    parseJsonMultiPlayer(planId);
 }
 
-void LevelManager::parseJsonMultiPlayer(int planId) {
-    m_iFileNumber = fileNumberOf(planId);
+bool LevelManager::parseJsonMultiPlayer(int planId) {
+    const int fileNumber = fileNumberOf(planId);
+    const int position = std::max(0, (planId - 2) % 100);
+    PuzzleRecord record;
+    if (readRecord(fileNumber, position, record) != ReadResult::Ok) return false;
+    m_iFileNumber = fileNumber;
+    m_iPuzzleIndex = position;
     PlayerController::sharedController()->sendGameStartCounter(
         eGame_WordHunt, eGameType_Multiplayer, std::to_string(planId - 1), 0,
         UserDefault::getInstance()->getIntegerForKey("BetEntryFee"));
-    m_iPuzzleIndex = std::max(0, (planId - 2) % 100);
-    PuzzleRecord record;
-    if (readRecord(m_iFileNumber, m_iPuzzleIndex, record) != ReadResult::Ok) return;
     buildBoard(record);
     m_iTotalLetters += record.answerUnits;
+    return true;
 }
 
 // --- the saved quest board ------------------------------------------------------
@@ -439,15 +467,28 @@ bool LevelManager::LoadActiveGame() {
     if (name.empty()) return discard();
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->getWritablePath() + name;
-    rapidjson::Document doc;
-    if (!files->isFileExist(path) || !parseFirstValue(files->getStringFromFile(path), doc) || !doc.IsObject()) {
+    if (!files->isFileExist(path)) return discard();
+    const auto refuse = [&](const std::string& why) {
+        json::logRefused(kReader, "saved board " + name + " refused (" + why + ")");
         return discard();
-    }
+    };
+    rapidjson::Document doc;
+    const json::ParseResult parsed = json::parseFirst(doc, files->getStringFromFile(path));
+    if (!parsed) return refuse(parsed.describe());
+    if (!doc.IsObject()) return refuse("not an object");
 
-    int gameId = m_iGameId;
-    if (doc.HasMember("GameId")) {
-        if (!doc["GameId"].IsInt()) return discard();
-        gameId = doc["GameId"].GetInt();
+    // The board belongs to the quest puzzle handed out last, and to no
+    // other: its id and its words must be that puzzle's.
+    const int handedOut = store->getIntegerForKey("GAMEIDWH", 0);
+    if (!doc.HasMember("GameId") || !doc["GameId"].IsInt()) return refuse("no game id");
+    const int gameId = doc["GameId"].GetInt();
+    if (gameId < 1 || gameId != handedOut) return refuse("game " + std::to_string(gameId) + " is not the puzzle in play");
+    PuzzleRecord puzzle;
+    if (readRecord(fileNumberOf(gameId), positionOf(gameId), puzzle, false) != ReadResult::Ok) {
+        return refuse("game " + std::to_string(gameId) + " has no usable record");
+    }
+    if (doc.HasMember("Language") && !(doc["Language"].IsString() && me_Language == doc["Language"].GetString())) {
+        return refuse("another language");
     }
     int gridSize = 2;
     if (doc.HasMember("GridSize")) {
@@ -475,6 +516,7 @@ bool LevelManager::LoadActiveGame() {
         units += parts.size();
     }
     if (words.empty() || units > cells) return discard();
+    if (gridSize != puzzle.gridSize || words != puzzle.answerWords) return refuse("words of another puzzle");
 
     if (!doc.HasMember("ClueGridData") || !doc["ClueGridData"].IsArray() || doc["ClueGridData"].Size() < cells) {
         return discard();

@@ -43,7 +43,9 @@ public:
     void loadQuestionFromJson();
     void parseJsonForRush();
     void playMultiplayer();
-    void parseJsonMultiPlayer(int planId);
+    // Builds the match board of a plan id; false (nothing built, nothing
+    // counted) when its record cannot be shown.
+    bool parseJsonMultiPlayer(int planId);
 
     // Id lists, files and filler letters.
     void ReadGameIds();
@@ -73,7 +75,9 @@ public:
     // The saved quest board of the language.
     bool IsActiveGameAvailable() const;
     // Restores it; false (and nothing built) when the file is missing or
-    // damaged, in which case the stored flag is cleared.
+    // damaged, or is not a board of the quest puzzle handed out last
+    // ("GAMEIDWH": its id, grid size and words), in which case the stored
+    // flag is cleared.
     bool LoadActiveGame();
     // "ACTIVE_GAME_HINDI.json" for the current language; "" when
     // me_Language is not one of the known names.

@@ -27,8 +27,10 @@ public:
     void endElement(void* ctx, const char* name) override;
     void textHandler(void* ctx, const char* s, int len) override;
 
-    // The row read for the level (false when none matched).
+    // The row read for the level (false when none matched). Rows of a
+    // level below 1 or asking for no puzzle are not rows.
     bool hasRow() const { return m_bHasRow; }
+    const int* row() const { return m_aRow; }
     // The highest row below the level, for a level without its own row.
     bool hasLowerRow() const { return m_iLowerLevel > 0; }
     const int* lowerRow() const { return m_aLowerRow; }
@@ -39,6 +41,8 @@ private:
     int m_iLevel;
     bool m_bHasRow = false;
     int m_iLowerLevel = 0;
+    int m_iRows = 0;
+    int m_aRow[6] = {0, 0, 0, 0, 0, 0};
     int m_aLowerRow[6] = {0, 0, 0, 0, 0, 0};
 };
 
@@ -47,8 +51,6 @@ class MultiPlayer : public OpponentSchedule,
                     public engine::Singleton<MultiPlayer, engine::resetOrder::kGame> {
 public:
     static constexpr int kMatchLength = 7;
-    // A plan row may ask for at most this many ids in all.
-    static constexpr int kMaxPlanIds = 50;
 
     // --- the match plan --------------------------------------------------------------
     void readData();

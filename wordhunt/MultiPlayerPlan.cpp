@@ -12,7 +12,7 @@
 
 #include "common/Globals.h"
 #include "engine/base/Random.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsManager.h"
@@ -84,9 +84,19 @@ Parsing::Parsing(const std::string& /*fileName*/, MultiPlayer* owner, int level)
 }
 
 bool Parsing::parseXmlFile(const std::string& fileName) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
-    if (path.empty()) return false;
-    return parseXMLFileName(path);
+    // A copy that is not well-formed XML or holds no usable row gives way
+    // to the next one (the packaged file): rows are only taken from a copy
+    // read whole.
+    for (const std::string& path : FileUtils::getInstance()->allPathsForFilename(fileName)) {
+        m_bHasRow = false;
+        m_iLowerLevel = 0;
+        m_iRows = 0;
+        if (parseXMLFileName(path) && m_iRows > 0) return true;
+        json::logRefused("MultiPlayer", "refused " + path + " (not well-formed or no usable row)");
+    }
+    m_bHasRow = false;
+    m_iLowerLevel = 0;
+    return false;
 }
 
 bool Parsing::parseXMLFileName(const std::string& fullPath) {
@@ -105,11 +115,18 @@ void Parsing::startElement(void* /*ctx*/, const char* name, const char** atts) {
     const int level = decimal(valueForKey("Level", &attributes));
     int row[6];
     row[0] = decimal(valueForKey("Wins", &attributes));
-    for (int k = 1; k <= 5; ++k) row[k] = decimal(valueForKey("Section" + std::to_string(k), &attributes));
+    long long asked = 0;
+    for (int k = 1; k <= 5; ++k) {
+        row[k] = decimal(valueForKey("Section" + std::to_string(k), &attributes));
+        if (row[k] > 0) asked += row[k];
+    }
+    // A row that asks for no puzzle would give a match without a board.
+    if (level <= 0 || asked == 0) return;
+    ++m_iRows;
     if (level == m_iLevel) {
         m_bHasRow = true;
-        m_pOwner->LoadData(row[0], row[1], row[2], row[3], row[4], row[5]);
-    } else if (level > 0 && level < m_iLevel && level > m_iLowerLevel) {
+        std::copy(row, row + 6, m_aRow);
+    } else if (level < m_iLevel && level > m_iLowerLevel) {
         m_iLowerLevel = level;
         std::copy(row, row + 6, m_aLowerRow);
     }
@@ -148,12 +165,15 @@ void MultiPlayer::ReadGameIds() {
     m_vGameIds.clear();
     const PlanLanguage* language = planLanguage();
     if (language == nullptr) return;
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(language->file);
-    if (path.empty()) return;
-    const std::string text = files->getStringFromFile(path);
     rapidjson::Document doc;
-    if (!engine::json::parse(doc, text) || !doc.IsArray()) return;
+    const auto holdsIds = [](const rapidjson::Document& d) {
+        if (!d.IsArray()) return false;
+        for (const auto& value : d.GetArray()) {
+            if (value.IsInt() && value.GetInt() >= 1) return true;
+        }
+        return false;
+    };
+    if (!json::readAsset(doc, language->file, "MultiPlayer", holdsIds)) return;
     for (const auto& value : doc.GetArray()) {
         if (static_cast<int>(m_vGameIds.size()) >= language->ids) break;
         // A number that is not an int is not an id.
@@ -244,8 +264,10 @@ void MultiPlayer::assignSectionAccordingToDifficulty() {
 void MultiPlayer::LoadData(int /*wins*/, int s1, int s2, int s3, int s4, int s5) {
     const int counts[5] = {s1, s2, s3, s4, s5};
     int total = 0;
+    // A match plays kMatchLength puzzles: a row asking for more would mark
+    // ids as played that no match ever shows.
     for (int k = 0; k < 5; ++k) {
-        const int count = std::max(0, std::min(counts[k], kMaxPlanIds - total));
+        const int count = std::max(0, std::min(counts[k], kMatchLength - total));
         m_aSectionCount[k] = count;
         total += count;
     }
@@ -269,10 +291,11 @@ void MultiPlayer::readData() {
     }
     ReadGameIds();
     m_pParsing = new Parsing("LevelData.xml", this, m_iLevel);
-    if (m_pParsing->hasRow()) return;
     // A level without its own row takes the nearest row below it, else a
     // plan of seven: a match always gets a fresh plan.
-    const int* row = m_pParsing->hasLowerRow() ? m_pParsing->lowerRow() + 1 : kDefaultRow;
+    const int* row = m_pParsing->hasRow()        ? m_pParsing->row() + 1
+                     : m_pParsing->hasLowerRow() ? m_pParsing->lowerRow() + 1
+                                                 : kDefaultRow;
     LoadData(0, row[0], row[1], row[2], row[3], row[4]);
 }
 

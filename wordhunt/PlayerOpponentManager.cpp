@@ -1,5 +1,6 @@
 #include "wordhunt/PlayerOpponentManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -13,7 +14,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
@@ -42,6 +43,46 @@ bool parseNumber(const std::string& text, long long& out) {
     if (errno != 0 || end == text.c_str() || *end != '\0') return false;
     out = value;
     return true;
+}
+
+struct Click {
+    std::string action;
+    long long tile = 0;
+    long long time = 0;
+};
+
+// "<action>,<tile>,<milliseconds>" with a tile within reason and a time of
+// 0 or more; false for anything else.
+bool readClick(const rapidjson::Value& value, Click& out) {
+    if (!value.IsString()) return false;
+    const std::vector<std::string> pieces =
+        PlayerOpponentManager::split(std::string(value.GetString(), value.GetStringLength()), ',');
+    if (pieces.size() < 3 || !parseNumber(pieces[1], out.tile) || !parseNumber(pieces[2], out.time) || out.time < 0 ||
+        out.tile < -1000000 || out.tile > 1000000) {
+        return false;
+    }
+    out.action = pieces[0];
+    return true;
+}
+
+// A recorded play is an object whose "Clicks" array holds a usable click.
+bool isUsablePlay(const rapidjson::Value& record) {
+    if (!record.IsObject()) return false;
+    const auto clicks = record.FindMember("Clicks");
+    if (clicks == record.MemberEnd() || !clicks->value.IsArray()) return false;
+    Click click;
+    for (const auto& value : clicks->value.GetArray()) {
+        if (readClick(value, click)) return true;
+    }
+    return false;
+}
+
+bool holdsUsablePlay(const rapidjson::Document& doc) {
+    if (!doc.IsArray()) return false;
+    for (const auto& record : doc.GetArray()) {
+        if (isUsablePlay(record)) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -123,12 +164,9 @@ std::vector<std::string> PlayerOpponentManager::split(const std::string& text, c
 }
 
 void PlayerOpponentManager::parseTheDataForGrid(int /*unused*/) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename("LevelData/GridData" + std::to_string(answerUnits()) + ".json");
-    if (path.empty()) return;
-    const std::string text = files->getStringFromFile(path);
+    const std::string name = "LevelData/GridData" + std::to_string(answerUnits()) + ".json";
     rapidjson::Document doc;
-    if (!engine::json::parse(doc, text)) return;
+    const bool found = json::readAsset(doc, name, "PlayerOpponentManager", holdsUsablePlay);
     int low = 0;
     int high = 15;
     if (m_strDifficulty == "Diff1") {
@@ -141,23 +179,34 @@ void PlayerOpponentManager::parseTheDataForGrid(int /*unused*/) {
         high = 14;
     }
     m_iRecordIndex = Random::randomInt(low, high);
-    // A file that is too short, or records of the wrong shape, give no
-    // clicks rather than a read past what is there.
-    if (!doc.IsArray() || m_iRecordIndex >= static_cast<int>(doc.Size())) return;
-    const rapidjson::Value& record = doc[static_cast<rapidjson::SizeType>(m_iRecordIndex)];
-    if (!record.IsObject() || !record.HasMember("Clicks") || !record["Clicks"].IsArray()) return;
-    for (const auto& click : record["Clicks"].GetArray()) {
-        if (!click.IsString()) continue;
-        const std::vector<std::string> pieces = split(click.GetString(), ',');
-        long long tile = 0;
-        long long time = 0;
-        if (pieces.size() < 3 || !parseNumber(pieces[1], tile) || !parseNumber(pieces[2], time) || time < 0 ||
-            tile < -1000000 || tile > 1000000) {
-            continue;
+    if (!found) {
+        // No copy of the file holds a play: the opponent still plays, one
+        // answer tile after another, as a steady player would.
+        json::logRefused("PlayerOpponentManager", "no recorded play in " + name + ": the opponent plays a plain one");
+        for (int tile = 0; tile < answerUnits(); ++tile) {
+            m_vClickActions.push_back("Add");
+            m_vClickFrames.push_back(static_cast<std::int64_t>((kPlainPlayStartMs + tile * kPlainPlayStepMs) / 17));
+            m_vClickTiles.push_back(tile);
         }
-        m_vClickActions.push_back(pieces[0]);
-        m_vClickFrames.push_back(static_cast<std::int64_t>(time / 17));
-        m_vClickTiles.push_back(static_cast<int>(tile));
+        return;
+    }
+    // The drawn record, or where it is missing or unusable the next usable
+    // one (the file holds at least one).
+    const int size = static_cast<int>(doc.Size());
+    int index = std::min(std::max(m_iRecordIndex, 0), size - 1);
+    while (!isUsablePlay(doc[static_cast<rapidjson::SizeType>(index)])) index = (index + 1) % size;
+    if (index != m_iRecordIndex) {
+        json::logRefused("PlayerOpponentManager",
+                         "record " + std::to_string(m_iRecordIndex) + " of " + name + " passed over for " +
+                             std::to_string(index));
+    }
+    m_iRecordIndex = index;
+    Click click;
+    for (const auto& value : doc[static_cast<rapidjson::SizeType>(index)]["Clicks"].GetArray()) {
+        if (!readClick(value, click)) continue;
+        m_vClickActions.push_back(click.action);
+        m_vClickFrames.push_back(static_cast<std::int64_t>(click.time / 17));
+        m_vClickTiles.push_back(static_cast<int>(click.tile));
     }
 }
 

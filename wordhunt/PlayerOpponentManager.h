@@ -25,6 +25,11 @@ class MultiplayerHud;
 
 class PlayerOpponentManager : public engine::Ref {
 public:
+    // Without any recorded play for the puzzle's size, the opponent adds
+    // the answer tiles in order, the first at this time, one a step apart.
+    static constexpr int kPlainPlayStartMs = 6000;
+    static constexpr int kPlainPlayStepMs = 1200;
+
     PlayerOpponentManager(MultiplayerHud* hud, GameLayer* board);
     ~PlayerOpponentManager() override;
 

@@ -205,9 +205,14 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     rebuildSearchPathsLocked();
 }
 
-std::string FileUtils::findInSearchPaths(const std::string& name, bool (*exists)(const std::string&)) const {
-    if (name.empty()) return std::string();
-    if (isAbsolutePath(name)) return exists(name) ? name : std::string();
+std::vector<std::string> FileUtils::findAllInSearchPaths(const std::string& name, bool (*exists)(const std::string&),
+                                                        bool firstOnly) const {
+    std::vector<std::string> found;
+    if (name.empty()) return found;
+    if (isAbsolutePath(name)) {
+        if (exists(name)) found.push_back(name);
+        return found;
+    }
     std::vector<std::string> dirs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -216,13 +221,24 @@ std::string FileUtils::findInSearchPaths(const std::string& name, bool (*exists)
     }
     for (const auto& dir : dirs) {
         std::string candidate = dir + name;
-        if (exists(candidate)) return candidate;
+        if (!exists(candidate) || std::find(found.begin(), found.end(), candidate) != found.end()) continue;
+        found.push_back(candidate);
+        if (firstOnly) break;
     }
-    return std::string();
+    return found;
+}
+
+std::string FileUtils::findInSearchPaths(const std::string& name, bool (*exists)(const std::string&)) const {
+    std::vector<std::string> found = findAllInSearchPaths(name, exists, true);
+    return found.empty() ? std::string() : found.front();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return findInSearchPaths(filename, isRegularFile);
+}
+
+std::vector<std::string> FileUtils::allPathsForFilename(const std::string& filename) const {
+    return findAllInSearchPaths(filename, isRegularFile, false);
 }
 
 std::string FileUtils::fullPathForDirectory(const std::string& dirPath) const {

@@ -43,6 +43,11 @@ public:
     // search path holding the file, then the resource root; "" when the file
     // is nowhere.
     std::string fullPathForFilename(const std::string& filename) const;
+    // Every copy of a relative file name, in the order fullPathForFilename
+    // looks (the search paths, then the resource root); an absolute path
+    // that exists alone. For readers that fall back to the packaged copy
+    // when the one found first cannot be used.
+    std::vector<std::string> allPathsForFilename(const std::string& filename) const;
 
     // --- queries ------------------------------------------------------
     // Both resolve through the search paths for relative names.
@@ -96,6 +101,9 @@ private:
     // The first of the name itself (when absolute) or the name in each search
     // path and then the resource root for which `exists` holds, or "".
     std::string findInSearchPaths(const std::string& name, bool (*exists)(const std::string&)) const;
+    // Every such path (each once), or only the first.
+    std::vector<std::string> findAllInSearchPaths(const std::string& name, bool (*exists)(const std::string&),
+                                                  bool firstOnly) const;
 
     // Setup normally happens once on the engine thread, but workers (HTTP,
     // capture) read paths, so the state is guarded.

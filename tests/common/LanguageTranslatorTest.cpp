@@ -89,14 +89,35 @@ TEST_F(LanguageTranslatorTest, WritableCopyShadowsThePackagedFile) {
     EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hi there");
 }
 
+// A writable copy that cannot be used gives way to the packaged table
+// instead of blanking every caption, from the very first load.
+TEST_F(LanguageTranslatorTest, AnUnusableWritableCopyGivesWayToThePackagedFile) {
+    writeAsset("LanguageData/LanguageData.json", kTable);
+    const std::pair<const char*, std::string> copies[] = {
+        {"deep-nested", "{\"Hello\":" + std::string(200000, '[')},
+        {"truncated", R"({"Hello": {"ENGLISH": "Hi th)"},
+        {"wrong-typed root", R"(["Hello", "Hi there"])"},
+        {"wrong-typed tags", R"({"Hello": "Hi there", "Two": [1], "Lines": {"ENGLISH": 5}})"},
+        {"empty", ""},
+    };
+    for (const auto& copy : copies) {
+        LanguageTranslator::destroyInstance();
+        writeWritable("LanguageData/LanguageData.json", copy.second);
+        tr()->LoadTranslationFile();
+        EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hello") << copy.first;
+        EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "HINDI"), "नमस्ते") << copy.first;
+    }
+}
+
 TEST_F(LanguageTranslatorTest, BadReloadKeepsTheGoodTable) {
     writeAsset("LanguageData/LanguageData.json", kTable);
     tr()->LoadTranslationFile();
-    for (const char* bad : {"", "{\"Hello\": {", "not json", "\xff\xfe"}) {
+    for (const std::string& bad : {std::string(), std::string("{\"Hello\": {"), std::string("not json"),
+                                  std::string("\xff\xfe"), std::string(100000, '{')}) {
         writeAsset("LanguageData/LanguageData.json", bad);
         tr()->LoadTranslationFile();
         EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hello")
-            << "after loading '" << bad << "'";
+            << "after loading '" << bad.substr(0, 20) << "'";
     }
     // A missing file too.
     FileUtils::getInstance()->removeFile(m_assets + "LanguageData/LanguageData.json");

@@ -217,28 +217,39 @@ TEST_F(PlayerMatchTest, StoredOpponent) {
     }
 }
 
-TEST_F(PlayerMatchTest, BadNameFilesGiveAnEmptyName) {
+TEST_F(PlayerMatchTest, BadNameFilesGiveWayToThePackagedNames) {
     opponentAvailable();
     build();
     me_Language = "ENGLISH";
     FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> packaged =
+        namesIn(files->getDefaultResourceRootPath() + "LanguageData/EnglishName.json");
+    ASSERT_FALSE(packaged.empty());
     files->createDirectory(pictures + "LanguageData");
     const std::string file = pictures + "LanguageData/EnglishName.json";
     struct Case {
-        const char* text;
-        const char* name;  // nullptr: any of the file's
+        std::string text;
+        const char* name;  // nullptr: one of the packaged names
     };
-    const Case cases[] = {{"", ""},
-                          {"{not json", ""},
-                          {"{\"NAME\": \"x\"}", ""},
-                          {"[]", ""},
-                          {"[1, 2, 3]", ""},
-                          {"[{\"NAME\": 7}]", ""},
-                          {"[{\"NameID\": 1}]", ""},
-                          {"[{\"NAME\": \"Asha\", \"NameID\": 1}]", "Asha"}};  // fewer than 100: still a name
+    const Case cases[] = {{"", nullptr},
+                          {"{not json", nullptr},
+                          {std::string(100000, '['), nullptr},
+                          {"[{\"NAME\": \"Asha\"}, {\"NAME\": \"Ra", nullptr},
+                          {"{\"NAME\": \"x\"}", nullptr},
+                          {"[]", nullptr},
+                          {"[1, 2, 3]", nullptr},
+                          {"[{\"NAME\": 7}]", nullptr},
+                          {"[{\"NameID\": 1}]", nullptr},
+                          {"[{\"NAME\": \"Asha\", \"NameID\": 1}]", "Asha"},  // fewer than 100: still a name
+                          {"[7, {\"NAME\": \"\"}, {\"NAME\": \"Asha\"}, null]", "Asha"}};  // the one usable entry
     for (const Case& c : cases) {
         ASSERT_TRUE(files->writeStringToFile(c.text, file));
-        EXPECT_EQ(avatars()->getNameOfTheOpponent(), c.name) << c.text;
+        const std::string name = avatars()->getNameOfTheOpponent();
+        if (c.name != nullptr) {
+            EXPECT_EQ(name, c.name) << c.text.substr(0, 40);
+        } else {
+            EXPECT_TRUE(contains(packaged, name)) << c.text.substr(0, 40) << " gave " << name;
+        }
     }
     files->removeFile(file);
     avatars()->setAvatarNumberAndName(0);

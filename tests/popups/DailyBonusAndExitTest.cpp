@@ -145,8 +145,31 @@ TEST_F(DailyBonusAndExitTest, ExitShareBlockShowsMessagesInTurn) {
     EXPECT_EQ(store()->getIntegerForKey("TAMIL_SHARE_MESSAGE_COUNT"), 1);
 }
 
-TEST_F(DailyBonusAndExitTest, UnreadableShareFileShowsNoMessage) {
+// A damaged copy in the writable directory gives way to the packaged
+// messages; with no usable copy at all there is no message, and sharing
+// still works.
+TEST_F(DailyBonusAndExitTest, AnUnusableShareFileGivesWayToThePackagedOne) {
+    me_Language = "ENGLISH";
+    const std::string packaged = "Enjoying Zuze? Share it with your friends!";
+    const std::pair<const char*, std::string> copies[] = {
+        {"empty", ""},
+        {"deep-nested", "{\"ENGLISH\":" + std::string(100000, '[')},
+        {"truncated", R"({"ENGLISH":[{"ShareMsg":"half)"},
+        {"wrong-typed messages", R"({"ENGLISH":[{"ShareMsg":5},["x"],null]})"},
+        {"wrong-typed language", R"({"ENGLISH":"Share me"})"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.first);
+        writeShareFile(copy.second);
+        store()->setIntegerForKey("ENGLISH_SHARE_MESSAGE_COUNT", 0);
+        makeOwner(eScreenType_Hub);
+        open<ExitSharePopUp>(60);
+        EXPECT_EQ(textOf(named("ShareMessage")), packaged);
+        press(named("CloseButton"));
+        stepSeconds(0.6f);
+    }
     writeShareFile("");
+    FileUtils::getInstance()->setDefaultResourceRootPath(writablePath() + "no-assets");
     makeOwner(eScreenType_Hub);
     open<ExitSharePopUp>(60);
     EXPECT_EQ(named("ShareMessage"), nullptr);

@@ -209,23 +209,23 @@ TEST_F(AchievementTest, LoaderSkipsElementsWithoutTheirTexts) {
 // achievements load, so the player's file is never overwritten by an empty
 // list; an empty stored list holds nothing and reads the packaged file too.
 TEST_F(AchievementTest, UnusableStoredFileFallsBackToThePackagedFile) {
-    const char* texts[] = {"{\"Achievements\":[{\"AchievementId\":", "{\"Achievements\":{}}",
-                           "{\"Achievements\":[]}", "null"};
-    for (const char* text : texts) {
+    const std::string texts[] = {"{\"Achievements\":[{\"AchievementId\":", "{\"Achievements\":{}}",
+                                 "{\"Achievements\":[]}", "null", "{\"Achievements\":" + std::string(200000, '[')};
+    for (const std::string& text : texts) {
         AchievementManager::reset();
         for (const auto& n : filesStartingWith("AchievementData.json"))
             engine::FileUtils::getInstance()->removeFile(path(n));
         AchievementManager* m = startWith(text);
-        EXPECT_EQ(m->GetAchievements().size(), 24u) << text;
+        EXPECT_EQ(m->GetAchievements().size(), 24u) << text.substr(0, 40);
         const auto aside = filesStartingWith("AchievementData.json.corrupt-");
-        if (std::string(text) == "{\"Achievements\":[]}") {
+        if (text == "{\"Achievements\":[]}") {
             EXPECT_TRUE(aside.empty());
         } else {
-            ASSERT_EQ(aside.size(), 1u) << text;
+            ASSERT_EQ(aside.size(), 1u) << text.substr(0, 40);
             EXPECT_EQ(readFile(aside[0]), text);
         }
         m->SaveAchievements();
-        EXPECT_EQ(parse(readFile("AchievementData.json"))["Achievements"].Size(), 24u) << text;
+        EXPECT_EQ(parse(readFile("AchievementData.json"))["Achievements"].Size(), 24u) << text.substr(0, 40);
     }
 }
 

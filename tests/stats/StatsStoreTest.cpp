@@ -246,23 +246,24 @@ TEST_F(StatsStoreTest, HandOffReadsTheFiles) {
 // for a missing file, so the next save cannot write {"Stats":null} over the
 // player's progress.
 TEST_F(StatsStoreTest, UnusableStoredFileIsKeptAside) {
-    const char* texts[] = {"{\"Stats\":{\"StarsCount\":4", "", "   ", "{\"Stats\":null}", "[1,2]", "\xff\xfe"};
-    for (const char* text : texts) {
+    const std::string deep = "{\"Stats\":{\"LanguageStats\":" + std::string(200000, '[');
+    const std::string texts[] = {"{\"Stats\":{\"StarsCount\":4", "", "   ", "{\"Stats\":null}", "[1,2]", "\xff\xfe", deep};
+    for (const std::string& text : texts) {
         StatsManager::reset();
         for (const auto& n : filesStartingWith("StatsData.json")) engine::FileUtils::getInstance()->removeFile(path(n));
         writeFile("StatsData.json", text);
         StatsManager* s = stats();
-        ASSERT_NE(s->getStatsObserver(), nullptr) << text;
+        ASSERT_NE(s->getStatsObserver(), nullptr) << text.substr(0, 40);
         const auto aside = filesStartingWith("StatsData.json.corrupt-");
-        if (std::string(text).empty()) {
+        if (text.empty()) {
             EXPECT_TRUE(aside.empty()) << "an empty file counts as missing";
         } else {
-            ASSERT_EQ(aside.size(), 1u) << text;
+            ASSERT_EQ(aside.size(), 1u) << text.substr(0, 40);
             EXPECT_EQ(readFile(aside[0]), text);
         }
         s->SaveStats();
         auto doc = parse(readFile("StatsData.json"));
-        EXPECT_TRUE(doc["Stats"].IsObject()) << text;
+        EXPECT_TRUE(doc["Stats"].IsObject()) << text.substr(0, 40);
     }
 }
 

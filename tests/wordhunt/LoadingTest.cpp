@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/2d/Label.h"
+#include "engine/json/Json.h"
 #include "wordhunt/progression/ProgressionManager.h"
 
 using namespace engine;
@@ -70,6 +71,7 @@ TEST_F(LoadingTest, WithRepeatsAllowedThePlayedIdAtTheIndexLoadsAndIsNotRecorded
 }
 
 TEST_F(LoadingTest, BadRecordsArePassedOverBeforeAnythingRecordsThem) {
+    withoutPackagedContent();
     // Positions 2 to 7 (ids 3 to 8) are broken in different ways; id 9 is
     // good.
     std::string text = "[";
@@ -96,7 +98,45 @@ TEST_F(LoadingTest, BadRecordsArePassedOverBeforeAnythingRecordsThem) {
     EXPECT_EQ(bridge->countEvents("LevelsPlayed"), 1);
 }
 
+// A damaged copy of the puzzle file or of the quest list in the writable
+// directory gives way to the packaged one: the quest shows the packaged
+// record of the id it hands out.
+TEST_F(LoadingTest, ADamagedWritableCopyGivesWayToThePackagedContent) {
+    rapidjson::Document packagedList;
+    const std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
+    ASSERT_TRUE(engine::json::parse(packagedList, FileUtils::getInstance()->getStringFromFile(
+                                                      root + "LevelData/DifficultyExperiment/var_3/englishquestv.json")));
+    rapidjson::Document packagedPuzzles;
+    ASSERT_TRUE(engine::json::parse(packagedPuzzles,
+                                    FileUtils::getInstance()->getStringFromFile(root + "LevelData/EnglishData1.json")));
+    const std::pair<const char*, std::string> copies[] = {
+        {"deep-nested", std::string(200000, '[')},
+        {"truncated", R"([{"GridSize":2,"AnswerWords":["O,W)"},
+        {"wrong-typed", R"({"GridSize":2,"AnswerWords":"O,W,L"})"},
+        {"wrong-typed records", R"([1,"x",null,{"GridSize":"2"},[],{"AnswerWords":[3]}])"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.first);
+        writeQuestList({3});
+        writeAsset("LevelData/EnglishData1.json", copy.second);
+        openQuest();
+        ASSERT_EQ(gameId(), 3);
+        EXPECT_EQ(answerWords().front(), packagedPuzzles[2]["AnswerWords"][0].GetString());
+        EXPECT_TRUE(wasPlayed(3));
+        // The list itself damaged: the packaged list hands out the id.
+        writeAsset("LevelData/DifficultyExperiment/var_3/englishquestv.json", copy.second);
+        store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);
+        openQuest();
+        bool inList = false;
+        for (const auto& id : packagedList.GetArray()) inList = inList || id.GetInt() == gameId();
+        EXPECT_TRUE(inList) << gameId();
+        EXPECT_FALSE(board()->getClueGrid()->getClueLetterTileArray().empty());
+        store()->setBoolForKey("REPEATQ&CH_ENGLISH", false);
+    }
+}
+
 TEST_F(LoadingTest, AnUnreadableFileRecordsNothing) {
+    withoutPackagedContent();
     writeAsset("LevelData/EnglishData1.json", "  \n ");
     writeQuestList({3});
     store()->setIntegerForKey("GAMEIDWH", 42);

@@ -152,9 +152,10 @@ protected:
         smallMatch();
     }
     // The opponent's plays of the three-letter puzzles: quick ones that
-    // fill the answer in half a second, or none at all.
+    // fill the answer in half a second, or ones whose first click comes
+    // long after the puzzle's time.
     void opponentAnswersQuickly() { writeOpponentPlays(3, {"Add,0,170", "Add,1,340", "Add,2,510"}); }
-    void opponentNeverAnswers() { writeOpponentPlays(3, {}); }
+    void opponentNeverAnswers() { writeOpponentPlays(3, {"Add,0,3600000"}); }
     void tapFirstLetters(int n) {
         std::vector<std::string> units;
         for (const std::string& w : matchBoard()->getAnswerGrid()->getWordArray()) LevelManager::split(w, ',', units);

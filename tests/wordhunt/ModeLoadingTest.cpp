@@ -90,6 +90,7 @@ TEST_F(ModeLoadingTest, AChallengeWithoutASavedBoardKeepsTheFlag) {
 }
 
 TEST_F(ModeLoadingTest, AnUnreadableChallengeFileLeavesTheCounter) {
+    withoutPackagedContent();
     writeAsset("LevelData/EnglishData1.json", "[{");
     writeQuestList({3});
     const int counter = me_iLevelEnglish;

@@ -38,6 +38,13 @@ protected:
                 entry("D", true, 1, 0),   entry("O", false, 0, -1), entry("G", false, 0, -1),
                 entry("X", false, 0, -1), entry("Y", false, 0, -1), entry("Z", false, 0, -1)};
     }
+    // Leaves a saved board as a quest left it: the file, its flag, and the
+    // id of the puzzle handed out (42 unless said).
+    void leaveBoard(const std::string& text, int handedOut = 42) {
+        writeAsset("ACTIVE_GAME_ENGLISH.json", text);
+        store()->setBoolForKey("ACTIVE_GAME_ENGLISH", true);
+        store()->setIntegerForKey("GAMEIDWH", handedOut);
+    }
     AnswerLetterTile* slot(int word, int index) const {
         return board()->getAnswerGrid()->getAnswerWordArray()[static_cast<std::size_t>(word)]
             ->getAnswerLetterTileArray()[static_cast<std::size_t>(index)];
@@ -82,8 +89,7 @@ TEST_F(SavedBoardTest, TheWriterRecordsTilesWithTheirSlots) {
 }
 
 TEST_F(SavedBoardTest, ARestoredBoardComesBackAsSaved) {
-    writeAsset("ACTIVE_GAME_ENGLISH.json", savedBoard(goodEntries()) + "  trailing text");
-    store()->setBoolForKey("ACTIVE_GAME_ENGLISH", true);
+    leaveBoard(savedBoard(goodEntries()) + "  trailing text");
     openQuest();
     EXPECT_EQ(gameId(), 42);
     EXPECT_EQ(answerWords(), (std::vector<std::string>{"C,A,T", "D,O,G"}));
@@ -108,8 +114,7 @@ TEST_F(SavedBoardTest, ARestoredBoardComesBackAsSaved) {
 TEST_F(SavedBoardTest, AMissingSlotIndexLeavesTheTileInTheGrid) {
     auto entries = goodEntries();
     entries[1] = R"({"Letter":"A","IsHint":false,"WordIndex":0})";
-    writeAsset("ACTIVE_GAME_ENGLISH.json", savedBoard(entries));
-    store()->setBoolForKey("ACTIVE_GAME_ENGLISH", true);
+    leaveBoard(savedBoard(entries));
     openQuest();
     EXPECT_EQ(gameId(), 42);
     EXPECT_FALSE(board()->getClueGrid()->getClueLetterTileArray()[1]->GetSelected());
@@ -127,10 +132,20 @@ TEST_F(SavedBoardTest, ADamagedFileIsDiscardedForAFreshPuzzle) {
     twice[0] = entry("C", false, 0, 1);
     auto negative = goodEntries();
     negative[1] = entry("A", false, -1, 0);
+    std::string otherWords = savedBoard(goodEntries());
+    otherWords.replace(otherWords.find("D,O,G"), 5, "D,I,G");
+    std::string typedId = savedBoard(goodEntries());
+    typedId.replace(typedId.find("\"GameId\":42"), 11, "\"GameId\":\"42\"");
+    std::string otherLanguage = savedBoard(goodEntries());
+    otherLanguage.replace(otherLanguage.find("ENGLISH"), 7, "HINDI");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"not JSON", "{\"GameId\":42,"},
         {"empty", ""},
+        {"deep-nested", "{\"GameId\":42,\"AnswerWords\":" + std::string(100000, '[')},
         {"an array", "[1,2,3]"},
+        {"game id of the wrong type", typedId},
+        {"another puzzle's words", otherWords},
+        {"another language's board", otherLanguage},
         {"fewer entries than cells", savedBoard(shortList)},
         {"word index past the rows", savedBoard(badWord)},
         {"slot index past the word", savedBoard(badSlot)},
@@ -141,13 +156,26 @@ TEST_F(SavedBoardTest, ADamagedFileIsDiscardedForAFreshPuzzle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        writeAsset("ACTIVE_GAME_ENGLISH.json", c.second);
-        store()->setBoolForKey("ACTIVE_GAME_ENGLISH", true);
+        leaveBoard(c.second);
         openQuest();
         EXPECT_FALSE(store()->getBoolForKey("ACTIVE_GAME_ENGLISH"));
         EXPECT_NE(gameId(), 42);
         EXPECT_EQ(answerWords(), (std::vector<std::string>{"C,A,T", "D,O,G"}));
         EXPECT_EQ(board()->getClueGrid()->getClueLetterTileArray().size(), 9u);
+        store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);
+    }
+}
+
+// A board is restored only for the puzzle it was saved for: the one the
+// quest handed out last.
+TEST_F(SavedBoardTest, ABoardOfAnotherPuzzleIsDiscarded) {
+    for (int handedOut : {0, 41, 43}) {
+        SCOPED_TRACE(handedOut);
+        leaveBoard(savedBoard(goodEntries()), handedOut);
+        openQuest();
+        EXPECT_FALSE(store()->getBoolForKey("ACTIVE_GAME_ENGLISH"));
+        EXPECT_NE(gameId(), 42);
+        EXPECT_NE(board()->getClueGrid()->getHintText(), "Saved clue");
         store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);
     }
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,20 @@ protected:
     void setHints(int hints) { wallet()->addHints(hints - wallet()->getHintCount(), HINT_REWARD_UNKNOWN, ""); }
 
     // --- fixture files ---------------------------------------------------------
+    // Leaves the fixture files of the writable directory as the only copy
+    // of the word-hunt content: a damaged fixture then has no packaged copy
+    // to fall back to. Pictures and fonts still come from the packaged assets.
+    void withoutPackagedContent() {
+        const std::string root = writablePath() + "assets-without-content/";
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        const std::string packaged = files->getDefaultResourceRootPath();
+        files->createDirectory(root);
+        for (const std::string& name : files->listFiles(packaged)) {
+            if (name == "LevelData" || name == "LevelData.xml") continue;
+            std::filesystem::create_symlink(packaged + name, root + name);
+        }
+        files->setDefaultResourceRootPath(root);
+    }
     void writeAsset(const std::string& name, const std::string& text) {
         const std::string path = writablePath() + name;
         const std::string dir = path.substr(0, path.rfind('/'));

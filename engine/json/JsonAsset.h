@@ -1,0 +1,35 @@
+#pragma once
+// Reading a game file that may be damaged: a copy in the writable
+// directory comes before the packaged one in the search paths, so a bad
+// copy there (a full disk, a kill while an update wrote it, a hostile
+// file) must not take the game down or blank it. The reader says what a
+// usable document is; a copy that does not parse, nests too deep or fails
+// that check is logged and passed over for the next copy, down to the
+// packaged one.
+//
+//   rapidjson::Document doc;
+//   if (!engine::json::readAsset(doc, "LanguageData/LanguageData.json", "LanguageTranslator",
+//                                [](const rapidjson::Document& d) { return d.IsObject(); })) { ... }
+
+#include <functional>
+#include <string>
+
+#include <rapidjson/document.h>
+
+namespace engine {
+namespace json {
+
+using Usable = std::function<bool(const rapidjson::Document&)>;
+
+// Fills doc from the first copy of name (through the search paths, then
+// the resource root) whose first JSON value parses and passes `usable`
+// (any parsed value when empty). Each copy refused is logged as
+// "<reader>: refused <path> (<why>)". False, with doc null, when no copy
+// is usable; a missing file is not logged.
+bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable = {});
+
+// Logs "<reader>: <what>" for a record or value a reader passes over.
+void logRefused(const char* reader, const std::string& what);
+
+}  // namespace json
+}  // namespace engine
