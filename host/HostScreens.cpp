@@ -6,6 +6,7 @@
 #include "engine/storage/UserDefault.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
+#include "wordhunt/progression/ProgressionGameScene.h"
 
 namespace {
 
@@ -54,6 +55,23 @@ engine::Scene* multiplayer(const std::string& language) {
     return scene;
 }
 
+// The progression scene as the home screen's Play opens it; a language
+// without a progression (BANGLADESH, PUNJABI) plays the plain quest, as
+// Play does.
+engine::Scene* progression(const std::string& language) {
+    useLanguage(language);
+    me_iGame = 0;
+    if (engine::Scene* scene = ProgressionGameScene::create()) return scene;
+    return GameScene::createForLanguage(me_Language);
+}
+
+engine::Scene* map(const std::string& language) {
+    useLanguage(language);
+    me_iGame = 0;
+    if (engine::Scene* scene = ProgressionGameScene::createOnMap()) return scene;
+    return GameScene::createForLanguage(me_Language);
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -62,6 +80,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"home", "the word-hunt home screen (Play, Challenge, Multiplayer)", &home, eScreenType_Menu},
         {"challenge", "a word-hunt Challenge run (20-second words, revives)", &challenge, eScreenType_ChallengeHud},
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},
+        {"progression", "the progression game screen at the saved level and question", &progression, eScreenType_QuestHud},
+        {"map", "the progression map of levels and regions", &map, eScreenType_TopBar},
     };
     return screens;
 }

@@ -43,6 +43,17 @@ ProgressionGameScene* ProgressionGameScene::create() {
     return scene;
 }
 
+ProgressionGameScene* ProgressionGameScene::createOnMap() {
+    ProgressionGameScene* scene = create();
+    if (scene == nullptr || scene->currentScreen == kMapScreen) return scene;
+    scene->progressionGameLayer->cancelPending();
+    scene->progressionGameLayer->setVisible(false);
+    scene->currentScreen = kMapScreen;
+    scene->mapLayer->setCurrentProgress();
+    scene->mapLayer->setVisible(true);
+    return scene;
+}
+
 ProgressionGameScene::ProgressionGameScene() { wordhunt::breadcrumb("ProgressionGameScene", "Constructor"); }
 
 ProgressionGameScene::~ProgressionGameScene() {

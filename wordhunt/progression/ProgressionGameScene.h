@@ -32,6 +32,8 @@ public:
     // The scene, autoreleased; null when it cannot be built (also when the
     // language has no progression to play).
     static ProgressionGameScene* create();
+    // The same scene with the map shown first.
+    static ProgressionGameScene* createOnMap();
     ~ProgressionGameScene() override;
     bool init() override;
     void onExitTransitionDidStart() override;

@@ -75,7 +75,9 @@ bool MapUnitNode::initWithName(const std::string& levelName, bool dashed) {
     setPathCurve();
     setDashedLine(dashed);
     setHeaderNode(m_eStatus);
-    m_pNameLabel = oswald(levelName, 50.f, Color4B::WHITE);
+    // A name that is only the level's number would repeat the button's.
+    m_pNameLabel = oswald(levelName == std::to_string(m_iLevelNumber) ? std::string() : levelName, 50.f,
+                          Color4B::WHITE);
     m_pNameLabel->setName("LevelName");
     m_pNameLabel->setAnchorPoint(m_bLeftSide ? Vec2(0.f, 0.5f) : Vec2(1.f, 0.5f));
     m_pNameLabel->setPosition(Vec2(m_bLeftSide ? -200.f : 200.f, m_pHeaderButton->getPositionY()));
