@@ -12,6 +12,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
@@ -250,6 +251,7 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
     m_languageLabel->setTextColor(Color4B::BLACK);
     m_languageLabel->setPosition(Vec2(0.4f * langSize.width, 0.5f * langSize.height));
     m_languageButton->addCustomChild(m_languageLabel, 1);
+    fitLabelToParent(m_languageLabel);
 
     if (!TimerClass::getInstance()->IsAdsEnabled()) {
         m_sprAdFreeBalloon = Sprite::create("Adsfreebaloon.png");

@@ -3,6 +3,7 @@
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
@@ -85,6 +86,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
         label->setName("FreeZandriLabel");
         label->setPosition(p);
         free->addCustomChild(label, 2);
+        fitLabelToParent(label);
         if (Sprite* icon = Sprite::create("FreeCoinsIcon.png")) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 23.f, 17.f));
@@ -118,6 +120,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
         Label* label = systemLabel(tr("WatchVideo"), 25.f, Size(150.f, 150.f));
         label->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
         m_pVideoButton->addCustomChild(label, 2);
+        fitLabelToParent(label);
         if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 20.f, 17.f));

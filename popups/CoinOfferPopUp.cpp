@@ -3,6 +3,7 @@
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
@@ -94,6 +95,7 @@ CoinOfferPopUp::CoinOfferPopUp(const std::function<void()>& closeCallback, Kind 
         Label* later = systemLabel(tr("Later"), 40.f, Size(180.f, 150.f));
         later->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
         m_pLaterButton->addCustomChild(later, 2);
+        fitLabelToParent(later);
     }
     if (free) {
         m_pMenu = Menu::create(m_pLikeButton, m_pRollButton, m_pLaterButton, m_pVideoButton, nullptr);
@@ -140,6 +142,7 @@ void CoinOfferPopUp::buildVideoRow(float y) {
     Label* label = systemLabel(tr("WatchVideo"), 25.f, Size(150.f, 150.f));
     label->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
     m_pVideoButton->addCustomChild(label, 2);
+    fitLabelToParent(label);
     if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 17.f));
@@ -159,6 +162,7 @@ void CoinOfferPopUp::buildRollRow(float y) {
     m_pRollLabel->setName("RollLabel");
     m_pRollLabel->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
     m_pRollButton->addCustomChild(m_pRollLabel, 1);
+    fitLabelToParent(m_pRollLabel);
     if (Sprite* icon = Sprite::create("WatchIcon.png")) {
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 18.f));
@@ -189,6 +193,7 @@ void CoinOfferPopUp::buildLikeRow(float y) {
     m_pLikeLabel = systemLabel("", 30.f, Size(150.f, 150.f));
     m_pLikeLabel->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f + 5.f));
     m_pLikeButton->addCustomChild(m_pLikeLabel, 2);
+    fitLabelToParent(m_pLikeLabel);
     addHundred(y);
 }
 
@@ -199,6 +204,7 @@ void CoinOfferPopUp::buildInviteRow(float y) {
                                Size(s.width - 10.f, 150.f));
     refer->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
     m_pInviteButton->addCustomChild(refer, 2);
+    fitLabelToParent(refer);
     const std::string text = "+" + std::to_string(me_iReferalCoins) + " " + tr("FreeZandri");
     if (m_eKind == Kind::FreeCoins) {
         // Built like the other rows but never shown.

@@ -2,6 +2,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -141,6 +142,7 @@ void DailyBonusPopUp::addClaimButton(const Vec2& p) {
     Label* label = systemLabel(tr("Claim"), 40.f, Size(180.f, 150.f));
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
+    fitLabelToParent(label);
     doScaleAnimation(button, 0.8f);
     m_pClaimMenu = Menu::create(button, nullptr);
     m_pClaimMenu->setPosition(Vec2::ZERO);

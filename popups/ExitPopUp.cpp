@@ -1,6 +1,7 @@
 #include "popups/ExitPopUp.h"
 
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -53,6 +54,7 @@ ExitPopUp::ExitPopUp(const std::function<void()>& closeCallback) : EconomyPopUp(
     title->setScaleY(me_fScaleY);
     addChild(title, 1);
     Label* question = systemLabel(tr("ExitNotification"), 35.f, Size(520.f, 150.f));
+    question->setOverflow(Label::Overflow::SHRINK);
     question->setColor(Color3B::WHITE);
     question->setPosition(at(384.f, 518.f - d));
     question->setScaleY(me_fScaleY);
@@ -78,6 +80,7 @@ CMenuItemImage* ExitPopUp::textButton(const std::string& text, const Size& box, 
     label->setColor(Color3B::WHITE);
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
+    fitLabelToParent(label);
     return button;
 }
 

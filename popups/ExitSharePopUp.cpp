@@ -2,6 +2,7 @@
 
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -36,6 +37,7 @@ ExitSharePopUp::ExitSharePopUp(const std::function<void()>& closeCallback) : Eco
         label->setColor(Color3B::WHITE);
         label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
         button->addCustomChild(label, 2);
+        fitLabelToParent(label);
     };
     CMenuItemImage* share = getButtonMadeSmall([this](Ref*) { OnShareButtonPressed(); });
     share->setName("ShareButton");

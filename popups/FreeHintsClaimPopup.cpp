@@ -3,6 +3,7 @@
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -58,6 +59,7 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
     m_pCaption = systemLabel(tr("ClaimHints"), 35.f, Size(150.f, 150.f));
     m_pCaption->setPosition(Vec2(cs.width / 2.f, cs.height / 2.f));
     m_pClaimButton->addCustomChild(m_pCaption, 2);
+    fitLabelToParent(m_pCaption);
     Menu* menu = Menu::create(m_pClaimButton, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu, 2);
@@ -80,6 +82,7 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
         m_pCaption = systemLabel(tr("WatchVideoClaimHint"), 25.f, Size(150.f, 150.f));
         m_pCaption->setPosition(Vec2(vs.width / 2.f + 10.f, vs.height / 2.f));
         video->addCustomChild(m_pCaption, 2);
+        fitLabelToParent(m_pCaption);
         listen("VideoAdsSucceed", [this]() { OnVideoAdsSucceed(); });
         listen("VideoAdsFailed", [this]() { OnVideoAdsFailed(); });
     }

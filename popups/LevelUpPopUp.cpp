@@ -5,6 +5,7 @@
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -97,6 +98,7 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     const Size rs = m_pRibbon->getContentSize();
     title->setPosition(Vec2(rs.width / 2.f, rs.height - 54.f));
     m_pRibbon->addChild(title, 1);
+    fitLabelToParent(title);
 
     m_pStar = spriteOf("star.png");
     m_pStar->setPosition(Vec2(384.f, 714.f - m_pStar->getContentSize().height / 2.f));
@@ -134,6 +136,7 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     Label* next = systemLabel(tr("Next"), 60.f, Size(0.f, 150.f));
     next->setPosition(Vec2(179.f, bs.height / 2.f + 5.f));
     m_pNextButton->addCustomChild(next, 1);
+    fitLabelToParent(next);
     Sprite* icon = spriteOf("PlayIcon.png");
     const Size is = icon->getContentSize();
     icon->setPosition(Vec2(bs.width - 30.f - is.width / 2.f, is.height / 2.f + 16.f));

@@ -6,6 +6,7 @@
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/ScaleXY.h"
 #include "engine/2d/Label.h"
@@ -228,6 +229,7 @@ CMenuItemImage* MiniRollPopUp::bigButton(const std::string& text, float fontSize
     label->setColor(Color3B::WHITE);
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 3.f));
     button->addCustomChild(label, 2);
+    fitLabelToParent(label);
     return button;
 }
 

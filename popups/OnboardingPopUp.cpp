@@ -2,6 +2,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -41,6 +42,8 @@ void OnboardingPopUp::addTexts(const std::vector<OnboardingText>& texts) {
     for (const OnboardingText& t : texts) {
         Label* l = addText(t.literal ? t.text : tr(t.text), t.size, t.box, t.x, t.y);
         l->setName(t.literal ? "Literal" : t.text);
+        // A word longer than its box is drawn smaller, not past the box.
+        l->setOverflow(Label::Overflow::SHRINK);
         l->setColor(t.colour);
     }
 }
@@ -66,6 +69,7 @@ void OnboardingPopUp::addButton(const std::string& captionTag, float size, const
     caption->setColor(Color3B::WHITE);
     caption->setPosition(Vec2(s.width / 2.f + captionOffset.x, s.height / 2.f + captionOffset.y));
     m_pButton->addCustomChild(caption, 2);
+    fitLabelToParent(caption);
     Menu* menu = Menu::create(m_pButton, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu, 4);

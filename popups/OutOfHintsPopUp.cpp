@@ -1,7 +1,10 @@
 #include "popups/OutOfHintsPopUp.h"
 
+#include <algorithm>
+
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -88,13 +91,20 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     unit->setPosition(at(384.f, 640.f));
     stretched(unit);
     addChild(unit, 2);
-    Label* offerText = systemLabel(tr(look.offerTag), look.offerSize, Size(look.offerWidth, 150.f));
+    // The offer and the conditions under it are rows a fixed distance apart:
+    // a text too long for its row is drawn smaller, never over the next one.
+    const float firstConditionY = offer == Offer::Invite ? 495.f : 465.f;
+    const float rowHeight = 60.f / me_fScaleY;
+    const float offerHeight = std::min(150.f, (2.f * (look.offerY - firstConditionY) - 60.f) / me_fScaleY);
+    Label* offerText = systemLabel(tr(look.offerTag), look.offerSize, Size(look.offerWidth, offerHeight));
+    offerText->setOverflow(Label::Overflow::SHRINK);
     offerText->setColor(Color3B::BLACK);
     offerText->setPosition(at(384.f, look.offerY));
     stretched(offerText);
     addChild(offerText, 1);
     auto condition = [&](const char* tag, float width, const Color3B& colour, float y, float size) {
-        Label* l = systemLabel(tr(tag), size, Size(width, 150.f));
+        Label* l = systemLabel(tr(tag), size, Size(width, rowHeight));
+        l->setOverflow(Label::Overflow::SHRINK);
         l->setName(tag);
         l->setColor(colour);
         l->setPosition(at(384.f, y));
@@ -127,6 +137,7 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     Label* buttonLabel = systemLabel(tr(look.buttonTag), 40.f, Size(0.f, 150.f));
     buttonLabel->setPosition(Vec2(bs.width / 2.f, bs.height / 2.f));
     button->addCustomChild(buttonLabel, 2);
+    fitLabelToParent(buttonLabel);
     Label* linkLabel = systemLabel(tr("BuyHints"), 40.f, Size(0.f, 48.f));
     if (video) {
         if (Sprite* underline = Sprite::create("particle.png")) {

@@ -1,5 +1,7 @@
 #include "popups/RevivePopUp.h"
 
+#include <algorithm>
+
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
@@ -67,7 +69,7 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
         m_pRing->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, m_pRing->getPercentage(), 100.f)));
     }
     addStrip(Vec2(384.f, 454.f), 8.59f, 2.75f);
-    addText(tr("ReviveOption"), 40.f, Size(520.f, 150.f), 384.f, 492.f);
+    Label* option = addText(tr("ReviveOption"), 40.f, Size(520.f, 150.f), 384.f, 492.f);
     Label* plus = systemLabel("+20 ", 60.f);
     Label* second = systemLabel(tr("Second"), 50.f, Size(0.f, 150.f));
     plus->setColor(Color3B(0, 255, 0));
@@ -79,6 +81,13 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
     second->setPosition(at(left + w1 + w2 / 2.f, 422.f));
     addChild(plus, 1);
     addChild(second, 1);
+    // The question keeps clear of the time it offers: a long one is drawn
+    // smaller inside its box rather than over "+20".
+    const float clear = option->getPositionY() - (plus->getPositionY() + plus->getContentSize().height / 2.f);
+    if (clear > 0.f) {
+        option->setDimensions(520.f, std::min(150.f, 2.f * clear));
+        option->setOverflow(Label::Overflow::SHRINK);
+    }
 
     m_pCoinButton = getButtonMade([this](Ref* s) { OnButtonPressed(s); });
     m_pCoinButton->setName("CoinButton");

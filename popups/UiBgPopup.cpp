@@ -4,6 +4,7 @@
 #include "backend/StatsController.h"
 #include "backend/UserConfiguration.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -96,6 +97,7 @@ void UiBgPopup::addActivateButton(const Vec2& p, int id) {
     label->setTag(1);
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
     button->addCustomChild(label, 1);
+    fitLabelToParent(label);
     m_pMenu->addChild(button);
     m_vButtons.push_back(button);
 }

@@ -3,6 +3,7 @@
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -70,6 +71,7 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
     m_pClaimLabel->setName("ClaimLabel");
     m_pClaimLabel->setPosition(Vec2(cs.width / 2.f, cs.height / 2.f));
     m_pClaimButton->addCustomChild(m_pClaimLabel, 2);
+    fitLabelToParent(m_pClaimLabel);
     m_pTimerLabel = ttfLabel("", 30.f);
     m_pTimerLabel->setName("ClaimTimer");
     m_pTimerLabel->enableShadow(Color4B(0, 0, 0, 171), Size(2.f, -2.f), 0);
@@ -88,6 +90,7 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
         Label* caption = systemLabel(tr("WatchVideo"), malayalam ? 23.f : 25.f, Size(150.f, 150.f));
         caption->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
         m_pWatchVideoButton->addCustomChild(caption, 2);
+        fitLabelToParent(caption);
         if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 20.f, 17.f));
@@ -108,6 +111,7 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
         Label* caption = systemLabel(tr("Invite"), size, Size(170.f, 150.f));
         caption->setPosition(Vec2(s.width / 2.f + 20.f, s.height / 2.f));
         m_pInviteButton->addCustomChild(caption, 2);
+        fitLabelToParent(caption);
         if (Sprite* icon = Sprite::create("Freefb.png")) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setScale(0.5f);

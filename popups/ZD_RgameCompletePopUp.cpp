@@ -2,6 +2,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
@@ -211,6 +212,7 @@ void ZD_RgameCompletePopUp::buildCard() {
     Label* home = systemLabel(tr("Home"), 35.f, Size(150.f, 150.f));
     home->setPosition(Vec2(s.width / 2.f + 30.f, s.height / 2.f + 5.f));
     m_pHomeButton->addCustomChild(home, 2);
+    fitLabelToParent(home);
     if (Sprite* icon = Sprite::create("HomeIcon_Big.png")) {
         icon->setPosition(Vec2(s.width / 2.f - 70.f, s.height / 2.f));
         m_pHomeButton->addCustomChild(icon, 1);
@@ -227,6 +229,7 @@ void ZD_RgameCompletePopUp::buildCard() {
     Label* again = systemLabel(tr("PlayAgain"), 35.f, Size(170.f, 150.f));
     again->setPosition(Vec2(s.width / 2.f + 30.f, s.height / 2.f + 5.f));
     m_pReplayButton->addCustomChild(again, 2);
+    fitLabelToParent(again);
     m_pMenu = Menu::create(m_pHomeButton, m_pReplayButton, nullptr);
     m_pMenu->setPosition(Vec2(0.f, -70.f));
     addChild(m_pMenu, 4);
@@ -319,6 +322,7 @@ void ZD_RgameCompletePopUp::OnNoThanksPressed() {
     Label* caption = systemLabel("HOME", 35.f, Size(150.f, 150.f));
     caption->setPosition(Vec2(home->getContentSize().width / 2.f, home->getContentSize().height / 2.f));
     home->addCustomChild(caption, 2);
+    fitLabelToParent(caption);
     m_pMenu->addChild(home);
 }
 

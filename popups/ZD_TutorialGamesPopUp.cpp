@@ -1,5 +1,6 @@
 #include "popups/ZD_TutorialGamesPopUp.h"
 
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -38,10 +39,12 @@ ZD_TutorialGamesPopUp::ZD_TutorialGamesPopUp(const std::function<void()>& closeC
         name->setTag(1);
         name->setPosition(Vec2(ts.width / 2.f, ts.height * 0.23f));
         tile->addChild(name, 1);
+        fitLabelToParent(name, 0.f, true);
         Label* translated = systemLabel(m_strGameName, 27.f, Size(0.f, 350.f));
         translated->setTag(2);
         translated->setPosition(Vec2(ts.width / 2.f, ts.height * 0.1f));
         tile->addChild(translated, 1);
+        fitLabelToParent(translated, 0.f, true);
         if (english) {
             name->setVisible(false);
             translated->setPosition(Vec2(ts.width / 2.f, ts.height * 0.18f));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/PlayerController.h"
+#include "common/FitText.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -81,6 +82,9 @@ ClueLetterTile::ClueLetterTile(GameLayer* board, const Vec2& position, const CPo
     m_pLabel->setPosition(Vec2(content.width / 2.f, content.height / 2.f));
     m_pLabel->retain();
     m_pSprite->addChild(m_pLabel, 1);
+    // A long syllable of some scripts is wider than the tile even at the
+    // smaller size: it shrinks to fit rather than break across lines.
+    fitLabelToParent(m_pLabel, 0.f, true);
 }
 
 ClueLetterTile::~ClueLetterTile() {

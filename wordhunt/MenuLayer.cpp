@@ -9,6 +9,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
@@ -209,6 +210,7 @@ void MenuLayer::addCustomBackground() {
     Label* text = systemLabel(tr("Change_Background"), 32, Size(0.f, 150.f));
     text->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f + 5.f));
     m_pBackgroundButton->addCustomChild(text, 2);
+    fitLabelToParent(text);
     for (Node* image : {m_pBackgroundButton->getNormalImage(), m_pBackgroundButton->getSelectedImage()}) {
         if (image == nullptr) continue;
         if (Node* filler = image->getChildByTag(kFillerTag)) filler->setColor(Color3B(0, 0, 255));
@@ -356,6 +358,7 @@ void MenuLayer::addGameButtons() {
         Label* text = systemLabel(tr(row.tag), 48, Size(0.f, 150.f));
         text->setPosition(Vec2(size.width * 0.5f + row.textDx, size.height * 0.5f + 5.f));
         button->addCustomChild(text, 2);
+        fitLabelToParent(text);
         *row.button = button;
         *row.label = text;
     }

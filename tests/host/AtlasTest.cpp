@@ -79,16 +79,17 @@ protected:
     void SetUp() override { dir = engine::test::makeTempDir("zuze-atlas-test-"); }
     void TearDown() override { engine::test::removeTree(dir); }
 
-    // The translation table with "Claim" made far too long for the daily
-    // bonus's button and "DailyBonus", the popup's title, taken out; put in
-    // the writable directory, where it takes the packaged one's place.
+    // The translation table with "ComeTomorrow", the daily bonus's note under
+    // each day to come, given a word far too long for its box, and
+    // "DailyBonus", the popup's title, taken out; put in the writable
+    // directory, where it takes the packaged one's place.
     void plantTranslations(const std::string& writable) {
         rapidjson::Document table;
         const std::string packaged = readAll(std::string(ZUZE_ASSETS_DIR) + "/LanguageData/LanguageData.json");
         table.Parse(packaged.c_str());
         ASSERT_TRUE(table.IsObject());
-        ASSERT_TRUE(table.HasMember("Claim") && table.HasMember("DailyBonus"));
-        table["Claim"]["ENGLISH"].SetString("Claim every coin of today's bonus", table.GetAllocator());
+        ASSERT_TRUE(table.HasMember("ComeTomorrow") && table.HasMember("DailyBonus"));
+        table["ComeTomorrow"]["ENGLISH"].SetString("Come back tomorrow's-tomorrow's-tomorrow", table.GetAllocator());
         table.RemoveMember("DailyBonus");
         rapidjson::StringBuffer text;
         rapidjson::Writer<rapidjson::StringBuffer> writer(text);
@@ -113,21 +114,22 @@ TEST_F(AtlasRunTest, APlantedOverflowAndAPlantedMissingTranslationFailUntilAllow
 
     const Outcome planted = atlas(writable, dir + "none.txt");
     EXPECT_EQ(planted.status, 1) << planted.output;
-    EXPECT_NE(planted.output.find("popup-04 ENGLISH: overflow: ClaimButton/Label \"Claim every coin of today's bonus\""),
+    EXPECT_NE(planted.output.find("popup-04 ENGLISH: overflow: ComeTomorrow \"Come back tomorrow's-tomorrow's-tomorrow\" - text"),
               std::string::npos)
         << planted.output;
     EXPECT_NE(planted.output.find("popup-04 ENGLISH: raw-tag: - \"DailyBonus\""), std::string::npos)
         << planted.output;
     const std::string gallery = readAll(dir + "out/index.html");
     EXPECT_NE(gallery.find("popup-04-ENGLISH.png"), std::string::npos);
-    EXPECT_NE(gallery.find("Claim every coin of today&#39;s bonus"), std::string::npos);
+    EXPECT_NE(gallery.find("Come back tomorrow&#39;s-tomorrow&#39;s-tomorrow"), std::string::npos);
     engine::Image picture;
     ASSERT_TRUE(picture.initWithImageFile(dir + "out/popup-04-ENGLISH.png", false));
     EXPECT_EQ(picture.getWidth(), 540);
     EXPECT_EQ(picture.getHeight(), 960);
 
     std::ofstream(dir + "allow.txt")
-        << "overflow | popup-04 | ENGLISH | ClaimButton/Label | Claim every* | planted by the test\n"
+        << "overflow | popup-04 | ENGLISH | ComeTomorrow | Come back* | planted by the test\n"
+           "overlap | popup-04 | ENGLISH | * & ComeTomorrow | * & Come back* | the planted text runs over its neighbour\n"
            "raw-tag | popup-04 | * | - | DailyBonus | planted by the test\n";
     const Outcome allowed = atlas(writable, dir + "allow.txt");
     EXPECT_EQ(allowed.status, 0) << allowed.output;
