@@ -21,9 +21,11 @@ namespace engine {
 namespace {
 
 // The scripts of the twelve languages, after the family a name maps to.
+// Odia comes from Lohit: Debian's Noto Sans Oriya draws a vowel sign below
+// a conjunct (the u of ଷ୍ଟୁ) after the next letter, under that letter.
 constexpr const char* kScriptFamilies =
     "Noto Sans Devanagari, Noto Sans Bengali, Noto Sans Gujarati, Noto Sans Gurmukhi, "
-    "Noto Sans Kannada, Noto Sans Malayalam, Noto Sans Oriya, Noto Sans Tamil, Noto Sans Telugu, "
+    "Noto Sans Kannada, Noto Sans Malayalam, Lohit Odia, Noto Sans Tamil, Noto Sans Telugu, "
     "Noto Sans Symbols, Noto Sans Symbols2, sans-serif";
 
 struct FontMapping {

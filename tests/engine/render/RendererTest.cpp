@@ -523,6 +523,57 @@ TEST_F(TextRenderTest, DevanagariConjunctShapesToFewerGlyphsAndFitsItsMeasuredWi
     EXPECT_LE(box.getMaxX(), 160.f + size.width / 2.f + 3.f);
 }
 
+// Odia: the vowel sign u belongs under the conjunct it follows. Debian's
+// Noto Sans Oriya draws it after the next letter, under that letter: the
+// conjunct of ssa and tta with u, then ka, read as if the u were ka's.
+TEST_F(TextRenderTest, OdiaVowelSignUnderAConjunctStaysUnderIt) {
+    const std::string conjunct = "\u0B37\u0B4D\u0B1F";  // ଷ୍ଟ
+    const std::string sign = "\u0B41";                    // ୁ
+    const std::string next = "\u0B15";                    // କ
+    const float left = 20.f;
+    // The ink of a word drawn from `left`, one flag a pixel.
+    auto inkOf = [&](const std::string& word) {
+        Scene* scene = runScene(Scene::create());
+        Label* label = Label::createWithTTF(word, "Fonts/Oswald.ttf", 60.f);
+        label->setAnchorPoint(Vec2(0.f, 0.5f));
+        label->setPosition(left, 60.f);
+        scene->addChild(label);
+        draw();
+        std::vector<bool> ink(static_cast<std::size_t>(frame.width()) * frame.height());
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) ink[static_cast<std::size_t>(y) * frame.width() + x] = frame.pixel(x, y).r > 60;
+        return ink;
+    };
+    FontDescription font;
+    font.fontName = "Fonts/Oswald.ttf";
+    font.fontSize = 60.f;
+    TextShaper& shaper = TextShaper::getInstance();
+    const float conjunctEnd = left + shaper.lineWidth(conjunct, font);
+    const float nextMiddle = conjunctEnd + shaper.lineWidth(next, font) / 2.f;
+    const std::vector<bool> with = inkOf(conjunct + sign + next);
+    const std::vector<bool> without = inkOf(conjunct + next);
+    // Where the sign adds ink: its hook may reach a little past the
+    // conjunct's advance, never under the middle of the next letter.
+    int signPixels = 0, rightmost = -1;
+    double sumX = 0.0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * frame.width() + x;
+            if (with[i] && !without[i]) {
+                ++signPixels;
+                sumX += x;
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    ASSERT_GT(signPixels, 20) << "the sign drew nothing";
+    const double centre = sumX / signPixels;
+    EXPECT_LT(centre, conjunctEnd) << "the sign is centred at x " << centre << ", past the conjunct's end at "
+                                   << conjunctEnd;
+    EXPECT_LT(static_cast<float>(rightmost), nextMiddle)
+        << "the sign reaches x " << rightmost << ", under the next letter (its middle at " << nextMiddle << ")";
+}
+
 TEST_F(TextRenderTest, CentredLabelOfTheDeterministicMeasurerStillDrawsCentred) {
     Label::setTextMeasurer(nullptr);
     Scene* scene = runScene();
