@@ -27,6 +27,21 @@ bool ExperimentController::isInExperimentVariant(const std::string& name, int va
 
 void ExperimentController::addExperiment(const std::string& name, int variant) { experiments[name] = variant; }
 
+bool ExperimentController::isKnownExperiment(const std::string& name) {
+    static const char* const kNames[] = {
+        "zandri_banner_refresh_rate",  "zandri_daily_quiz_removal",        "zandri_difficulty_curve_wh",
+        "zandri_greedy_game",          "zandri_hints_grant",               "zandri_interstitial_refresh_rate",
+        "zandri_lobby_share_reward",   "zandri_new_content",               "zandri_online_DAU_popup",
+        "zandri_random_dice",          "zandri_regulate_economy",          "zandri_remove_ludo",
+        "zandri_reward_video_coin",    "zandri_reward_video_hint",         "zandri_reward_video_progress_bar",
+        "zandri_wh_background",        "zandri_word_connect",
+    };
+    for (const char* known : kNames) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 // --- hint-claim experiment ---------------------------------------------------------------------
 
 void HintExperimentController::initialise(HintExperiment v) {

@@ -26,6 +26,8 @@ public:
     bool isInExperiment(const std::string& name) const;
     bool isInExperimentVariant(const std::string& name, int variant) const;
     void addExperiment(const std::string& name, int variant);
+    // Whether the library reads an experiment of that name.
+    static bool isKnownExperiment(const std::string& name);
     bool isInitialized() const { return initialized; }
     void initialize() { initialized = true; }
     void storeLocalExperiments() {}

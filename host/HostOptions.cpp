@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "backend/ExperimentController.h"
+#include "common/LanguageNames.h"
 #include "engine/2d/Image.h"
 
 namespace {
@@ -90,8 +92,10 @@ std::string hostUsage() {
            "  --scene SCREEN            open that screen once the hub is up, for a screen the\n"
            "                            hub cannot reach yet (quest: the word-hunt quest);\n"
            "                            --scene list names them\n"
-           "  --language NAME           the language of that screen (ENGLISH, HINDI, ...)\n"
+           "  --language NAME           the player's language, for the hub and any --scene\n"
+           "                            (one of the twelve: ENGLISH, HINDI, ...)\n"
            "  --popup TYPE              open popup TYPE (1 to 66) on the hub once it is up\n"
+           "                            (not with --scene)\n"
            "  --where NAME              print where the node of that name (or the button\n"
            "                            with that caption) is on the frame once it shows and\n"
            "                            stops moving, and again once it is gone; repeatable\n"
@@ -213,7 +217,12 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
                 error = "--variant takes EXPERIMENT=N with N from 0 to 99, e.g. zandri_reward_video_coin=0";
                 return false;
             }
-            options.variants.emplace_back(v.substr(0, eq), static_cast<int>(variant));
+            const std::string experiment = v.substr(0, eq);
+            if (!ExperimentController::isKnownExperiment(experiment)) {
+                options.warnings.push_back("--variant " + v + ": no experiment called " + experiment +
+                                           " in this build; it is set, and nothing reads it");
+            }
+            options.variants.emplace_back(experiment, static_cast<int>(variant));
         } else if (arg == "--purchases") {
             if (!value(v) || (v != "ok" && v != "fail" && v != "cancel")) {
                 error = "--purchases takes ok, fail or cancel";
@@ -291,6 +300,12 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.language)) {
                 return false;
             }
+            if (!isKnownLanguageName(options.language)) {
+                std::string names;
+                for (const std::string& name : allLanguageNames()) names += (names.empty() ? "" : ", ") + name;
+                error = "--language takes one of the twelve languages: " + names;
+                return false;
+            }
         } else if (arg == "--atlas") {
             if (!value(options.atlasDir)) {
                 return false;
@@ -322,6 +337,10 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
     }
     if (!sawAny) {
         options.printTree = true;
+    }
+    if (!options.scene.empty() && options.popup > 0) {
+        error = "--popup opens a popup on the hub, --scene another screen: give one of them";
+        return false;
     }
     if (!options.atlasDir.empty()) {
         if (std::find(args.begin(), args.end(), "--frame") == args.end()) {

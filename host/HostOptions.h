@@ -46,7 +46,8 @@ struct HostOptions {
     enum class Purchases { OK, FAIL, CANCEL };
     Purchases purchases = Purchases::OK;
     std::string scene;         // a screen to open once the hub is up ("" = none; "list" names them)
-    std::string language;      // the language of that scene ("" = the stored one)
+    // The player's language, for the hub and any scene ("" = the stored one).
+    std::string language;
     // The screen atlas: every screen in every language drawn into this
     // directory with its gallery ("" = a normal run).
     std::string atlasDir;
@@ -54,6 +55,9 @@ struct HostOptions {
     std::string atlasOnly;                    // a regular expression of screen names
     std::string atlasAllow;                   // the allow-list file
     bool help = false;
+    // What the options leave in doubt without being wrong (an experiment
+    // this build does not know), said before the run.
+    std::vector<std::string> warnings;
 };
 
 // Parses argv; on a bad option returns false with a message in error.

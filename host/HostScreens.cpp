@@ -8,18 +8,18 @@
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
 
-namespace {
-
-void useLanguage(const std::string& language) {
+void useHostLanguage(const std::string& language) {
     if (!isKnownLanguageName(language)) return;
     me_Language = language;
     engine::UserDefault::getInstance()->setStringForKey("Language", language);
 }
 
+namespace {
+
 engine::Scene* quest(const std::string& language) { return GameScene::createForLanguage(language); }
 
 engine::Scene* home(const std::string& language) {
-    useLanguage(language);
+    useHostLanguage(language);
     me_iGame = 0;
     auto* scene = new MenuScene();
     scene->autorelease();
@@ -28,7 +28,7 @@ engine::Scene* home(const std::string& language) {
 
 // A Challenge run as the home screen starts one, without its entry fee.
 engine::Scene* challenge(const std::string& language) {
-    useLanguage(language);
+    useHostLanguage(language);
     me_iGame = 0;
     me_bIsShutter = false;
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
@@ -40,7 +40,7 @@ engine::Scene* challenge(const std::string& language) {
 
 // A match as the home screen opens one after the stake of 50 coins.
 engine::Scene* multiplayer(const std::string& language) {
-    useLanguage(language);
+    useHostLanguage(language);
     me_iGame = 0;
     me_bIsShutter = false;
     me_bMultiPlayerComplete = false;

@@ -22,5 +22,8 @@ struct HostScreen {
 };
 
 const std::vector<HostScreen>& hostScreens();
+// Makes `language` the player's language (store and global), as the
+// language popup does; a name that is not one of the twelve is ignored.
+void useHostLanguage(const std::string& language);
 // The screen of that name, or null.
 const HostScreen* findHostScreen(const std::string& name);

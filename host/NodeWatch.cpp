@@ -81,6 +81,7 @@ std::string NodeWatch::update(Node* root, const GLView& view, int steps) {
     }
     if (++m_iSteady < kSteadySteps) return "";
     m_bSaid = true;
+    m_bSeen = true;
     char text[64];
     std::snprintf(text, sizeof text, " at frame (%.0f, %.0f)", at.x, at.y);
     return m_name + text;

@@ -21,6 +21,8 @@ public:
     explicit NodeWatch(std::string name) : m_name(std::move(name)) {}
 
     const std::string& name() const { return m_name; }
+    // Whether the node was ever said where it rests.
+    bool wasSeen() const { return m_bSeen; }
 
     // After a frame that ran `steps` steps: "NAME at frame (X, Y)" the first
     // time the node has kept its place long enough while it takes taps (a
@@ -41,6 +43,7 @@ public:
 private:
     std::string m_name;
     bool m_bSaid = false;
+    bool m_bSeen = false;
     engine::Vec2 m_last{-1.f, -1.f};
     int m_iSteady = 0;
 };

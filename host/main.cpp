@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -82,6 +83,24 @@ bool isDirectory(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool isFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// A path of the command line, from the current directory when relative.
+std::string absolutePath(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char* cwd = getcwd(nullptr, 0);
+    if (cwd == nullptr) return path;
+    std::string out = std::string(cwd) + "/" + path;
+    std::free(cwd);
+    return out;
+}
+
+// A file every packaged asset directory holds.
+constexpr const char* kAssetsMark = "LanguageData/LanguageData.json";
+
 bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -113,6 +132,7 @@ int main(int argc, char** argv) {
         std::fputs(hostUsage().c_str(), stdout);
         return 0;
     }
+    for (const std::string& warning : options.warnings) std::fprintf(stderr, "zuze_host: warning: %s\n", warning.c_str());
 
     const HostScreen* openScreen = nullptr;
     if (!options.scene.empty()) {
@@ -126,7 +146,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::string assets = options.assetsDir.empty() ? std::string(ZUZE_ASSETS_DIR) : options.assetsDir;
+    // Paths on the command line are taken from the current directory.
+    const std::string assets =
+        options.assetsDir.empty() ? std::string(ZUZE_ASSETS_DIR) : absolutePath(options.assetsDir);
+    if (isFile(assets)) {
+        std::fprintf(stderr, "zuze_host: --assets %s is a file; give the directory of the packaged assets\n",
+                     assets.c_str());
+        return 2;
+    }
     if (!isDirectory(assets)) {
         std::fprintf(stderr, "zuze_host: the assets directory %s does not exist (give --assets DIR)\n",
                      assets.c_str());
@@ -138,6 +165,21 @@ int main(int argc, char** argv) {
                      "assets; scripts/setup writes the placeholder pictures)\n",
                      assets.c_str());
         return 2;
+    }
+    if (!isFile(assets + "/" + kAssetsMark)) {
+        std::fprintf(stderr,
+                     "zuze_host: %s holds no packaged assets (no %s there); give --assets the repository's "
+                     "assets/ directory or a copy of it\n",
+                     assets.c_str(), kAssetsMark);
+        return 2;
+    }
+    if (!options.writableDir.empty()) {
+        options.writableDir = absolutePath(options.writableDir);
+        if (isFile(options.writableDir)) {
+            std::fprintf(stderr, "zuze_host: --writable %s is a file; give a directory\n", options.writableDir.c_str());
+            return 2;
+        }
+        if (options.writableDir.back() != '/') options.writableDir += '/';
     }
 
     const bool windowed = options.display == HostOptions::Display::WINDOW ||
@@ -245,6 +287,8 @@ int main(int argc, char** argv) {
         hostjvm::shutDown();
         return result;
     }
+    // The player's language for the hub as well as for a scene.
+    if (!options.language.empty()) useHostLanguage(options.language);
 
     bool inBackground = false;
     bool backgroundDone = false;
@@ -257,6 +301,7 @@ int main(int argc, char** argv) {
     std::uint64_t frames = 0;
     std::vector<bool> shotTaken(options.screenshots.size(), false);
     int shotsWritten = 0;
+    int shotsFailed = 0;
     std::string lastScene;
     std::vector<NodeWatch> watches(options.where.begin(), options.where.end());
     int hubTakesTaps = -1;  // -1 before the hub shows
@@ -414,6 +459,7 @@ int main(int argc, char** argv) {
                 ++shotsWritten;
                 if (!options.quiet) std::printf("[host] %.2f s: wrote the frame to %s\n", t, file.c_str());
             } else {
+                ++shotsFailed;
                 std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
             }
         }
@@ -462,6 +508,17 @@ int main(int argc, char** argv) {
                     PlayerController::sharedController()->getHintCount());
         std::printf("bridge calls      %zu\n", bridge->calls().size());
     }
+    // A node a script waits on that never showed is most likely a misspelt
+    // name: said, rather than left to a script waiting forever.
+    for (const NodeWatch& watch : watches) {
+        if (!watch.wasSeen()) {
+            std::fprintf(stderr,
+                         "zuze_host: warning: --where %s: no node of that name, nor a button with that caption, "
+                         "showed during the run\n",
+                         watch.name().c_str());
+        }
+    }
     std::fflush(stdout);
-    return 0;
+    // A picture asked for and not written is a failed run.
+    return shotsFailed > 0 ? 1 : 0;
 }

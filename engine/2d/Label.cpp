@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/2d/FontFamilies.h"
 #include "engine/base/NodeTree.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
@@ -221,7 +222,9 @@ bool Label::setTTFConfig(const TTFConfig& config) {
         // Shown with the system font of that name, as a system label would.
         m_labelType = LabelType::STRING_TEXTURE;
         m_systemFontName = config.fontFilePath;
-        if (reportedFonts().insert(config.fontFilePath).second) {
+        // A font the screens name stands for an installed family: drawn as
+        // meant, nothing to report.
+        if (installedFamilyFor(config.fontFilePath) == nullptr && reportedFonts().insert(config.fontFilePath).second) {
             std::fprintf(stderr, "engine: font \"%s\" not found, using the system font\n",
                          config.fontFilePath.c_str());
         }

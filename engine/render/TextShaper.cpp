@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "engine/2d/FontFamilies.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -27,23 +29,6 @@ constexpr const char* kScriptFamilies =
     "Noto Sans Devanagari, Noto Sans Bengali, Noto Sans Gujarati, Noto Sans Gurmukhi, "
     "Noto Sans Kannada, Noto Sans Malayalam, Lohit Odia, Noto Sans Tamil, Noto Sans Telugu, "
     "Noto Sans Symbols, Noto Sans Symbols2, sans-serif";
-
-struct FontMapping {
-    const char* name;    // a packaged font file or a system font name, lower case
-    const char* family;  // the installed family drawn in its place
-};
-
-// Packaged fonts the screens name, and the system names they use, each
-// with the nearest installed family.
-constexpr FontMapping kFontTable[] = {
-    {"fonts/oswald.ttf", "Noto Sans Display"},
-    {"fonts/oswald-bold.ttf", "Noto Sans Display"},
-    {"oswald", "Noto Sans Display"},
-    {"arial", "Noto Sans"},
-    {"helvetica", "Noto Sans"},
-    {"marker felt", "Noto Sans"},
-    {"", "Noto Sans"},
-};
 
 constexpr std::size_t kMaxCachedLayouts = 4096;
 
@@ -77,19 +62,8 @@ std::string fontKey(const FontDescription& font) {
 }  // namespace
 
 std::string fontFamilyFor(const std::string& fontName) {
-    std::string name = lower(fontName);
-    const char* family = nullptr;
-    for (const FontMapping& m : kFontTable) {
-        if (name == m.name) {
-            family = m.family;
-            break;
-        }
-    }
-    if (!family) {
-        // Another packaged file ("Fonts/X.ttf") or system name: the default.
-        family = kFontTable[sizeof kFontTable / sizeof kFontTable[0] - 1].family;
-    }
-    return std::string(family) + ", " + kScriptFamilies;
+    // Another packaged file ("Fonts/X.ttf") or system name gets the default.
+    return std::string(installedFamilyOrDefault(fontName)) + ", " + kScriptFamilies;
 }
 
 TextShaper& TextShaper::getInstance() {

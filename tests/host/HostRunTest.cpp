@@ -82,6 +82,49 @@ TEST(HostOptionsTest, WatchesVariantsAndPurchaseAnswersAreTakenAsGivenAndBadOnes
     }
 }
 
+// Options that used to be taken in silence: a language that is not one of
+// the twelve and a popup beside a scene are errors; an experiment this
+// build does not read is a warning, and the variant is still set.
+TEST(HostOptionsTest, UnknownLanguagesAndAPopupBesideASceneAreRefusedAndUnknownExperimentsWarned) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        const char* said;  // in the error, or in the one warning; "" for a clean parse
+    };
+    const Case cases[] = {
+        {{"--language", "HINDI"}, true, ""},
+        {{"--language", "PUNJABI", "--scene", "home"}, true, ""},
+        {{"--language", "KLINGON"}, false, "one of the twelve"},
+        {{"--language", "hindi"}, false, "one of the twelve"},
+        {{"--language", ""}, false, "one of the twelve"},
+        {{"--scene", "home", "--popup", "3"}, false, "--popup"},
+        {{"--popup", "3"}, true, ""},
+        {{"--variant", "zandri_reward_video_coin=2"}, true, ""},
+        {{"--variant", "zandri_reward_vidoe_coin=2"}, true, "no experiment called zandri_reward_vidoe_coin"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        HostOptions o;
+        std::string error;
+        ASSERT_EQ(parseHostOptions(c.args, o, error), c.accepted) << error;
+        const std::string said = c.accepted ? (o.warnings.empty() ? "" : o.warnings.at(0)) : error;
+        if (*c.said == '\0') {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+        if (c.accepted) {
+            EXPECT_LE(o.warnings.size(), 1u);
+        }
+    }
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions({"--variant", "zandri_nothing=4"}, o, error));
+    EXPECT_EQ(o.variants, (std::vector<std::pair<std::string, int>>{{"zandri_nothing", 4}}));
+}
+
 #ifdef ZUZE_HOST_BINARY
 
 using Outcome = engine::test::CommandOutcome;
@@ -122,6 +165,60 @@ TEST_F(HostProgramTest, HelpSaysWhatTheBridgeAnswersAndBadAssetsAreClearErrors) 
     Outcome empty = run(host() + " --assets " + dir + "empty --headless 1");
     EXPECT_EQ(empty.status, 2);
     EXPECT_NE(empty.output.find("is empty"), std::string::npos) << empty.output;
+}
+
+// A file given as a directory, a directory without the assets and a
+// relative --assets path: each said plainly, the relative path taken from
+// the current directory.
+TEST_F(HostProgramTest, FilesForDirectoriesAndFoldersWithoutTheAssetsAreSaidAndRelativeAssetsWork) {
+    const std::string file = dir + "a-file";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::string options;
+        int status;
+        const char* said;
+    };
+    mkdir((dir + "other").c_str(), 0755);
+    std::ofstream(dir + "other/readme.txt") << "not the assets";
+    const Case cases[] = {
+        {"--assets " + file, 2, "is a file"},
+        {"--writable " + file, 2, "is a file"},
+        {"--assets " + dir + "other", 2, "holds no packaged assets"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        Outcome r = run(host() + " " + c.options + " --headless 1 --quiet");
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    }
+    // The repository's assets by a path relative to its root.
+    Outcome relative = run("cd " + std::string(ZUZE_TEST_SOURCE_DIR) + " && " + host() +
+                           " --assets assets --fresh --headless 1 --frame 270x480");
+    EXPECT_EQ(relative.status, 0) << relative.output;
+    EXPECT_NE(relative.output.find("assets            " + std::string(ZUZE_TEST_SOURCE_DIR) + "/assets"),
+              std::string::npos)
+        << relative.output;
+}
+
+// A picture that cannot be written fails the run; a --where name that never
+// shows is warned of at the end; --language gives the hub its language
+// without a scene.
+TEST_F(HostProgramTest, UnwritablePicturesFailTheRunUnseenNodesAreWarnedAndTheHubSpeaksTheLanguage) {
+    Outcome shot = run(host() + " --fresh --frame 270x480 --headless 1 --quiet --screenshot 0.5=" + dir +
+                       "no-such-dir/hub.png");
+    EXPECT_EQ(shot.status, 1) << shot.output;
+    EXPECT_NE(shot.output.find("could not write"), std::string::npos) << shot.output;
+
+    Outcome where = run(host() + " --fresh --frame 270x480 --headless 2 --quiet --where NoSuchButtonAnywhere");
+    EXPECT_EQ(where.status, 0) << where.output;
+    EXPECT_NE(where.output.find("--where NoSuchButtonAnywhere: no node"), std::string::npos) << where.output;
+
+    Outcome hindi = run(host() + " --fresh --frame 270x480 --headless 4 --quiet --tree --language HINDI");
+    EXPECT_EQ(hindi.status, 0) << hindi.output;
+    const std::size_t label = hindi.output.find("name=\"LanguageLabel\"");
+    ASSERT_NE(label, std::string::npos) << hindi.output;
+    const std::string line = hindi.output.substr(label, hindi.output.find('\n', label) - label);
+    EXPECT_NE(line.find("text=\"भाषा\""), std::string::npos) << line;
 }
 
 TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAndTheTimeAway) {

@@ -155,6 +155,32 @@ TEST_F(LabelTest, MissingTtfFallsBackToASystemFontAndIsRecorded) {
     EXPECT_EQ(real->getFontFilePath(), writablePath() + "real.ttf");
 }
 
+// The font file the screens name stands for an installed family: it used
+// to be reported missing on every run. Only a name nothing stands for is.
+TEST_F(LabelTest, TheScreensFontIsNoMissingFontButAnUnknownOneIsReportedOnce) {
+    struct Case {
+        const char* font;
+        bool reported;
+    };
+    const Case cases[] = {{"Fonts/Oswald.ttf", false}, {"fonts/OSWALD.ttf", false}, {"Fonts/Oswald-Bold.ttf", false},
+                          {"Fonts/NoSuchFont.ttf", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        ::testing::internal::CaptureStderr();
+        Label* label = Label::createWithTTF("Zandri", c.font, 20);
+        Label::createWithTTF("Zandri", c.font, 30);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isFontFallback());
+        if (c.reported) {
+            EXPECT_NE(said.find(c.font), std::string::npos) << said;
+            EXPECT_EQ(said.find(c.font), said.rfind(c.font)) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+}
+
 TEST_F(LabelTest, EffectsAreRecordedAndDoNotChangeTheSize) {
     Label* label = Label::createWithSystemFont("Tap", "Arial", 40);
     const Size size = label->getContentSize();

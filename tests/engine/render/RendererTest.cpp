@@ -1,6 +1,7 @@
 // The desktop renderer, checked on small frames by what a person would see:
 // where colours land, what a clip hides, how much of a timer shows.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <cmath>
 #include <fstream>
@@ -572,6 +573,30 @@ TEST_F(TextRenderTest, OdiaVowelSignUnderAConjunctStaysUnderIt) {
                                    << conjunctEnd;
     EXPECT_LT(static_cast<float>(rightmost), nextMiddle)
         << "the sign reaches x " << rightmost << ", under the next letter (its middle at " << nextMiddle << ")";
+}
+
+// The names the screens use come out in the family they stand for, and that
+// family is installed: fontconfig does not swap in another one.
+TEST_F(TextRenderTest, TheScreensFontNamesLoadTheirInstalledFamilies) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fonts/Oswald.ttf", "Noto Sans Display"}, {"Arial", "Noto Sans"}, {"Fonts/Other.ttf", "Noto Sans"}};
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(fontFamilyFor(c.first).rfind(std::string(c.second) + ",", 0), 0u) << fontFamilyFor(c.first);
+        PangoFontDescription* wanted = pango_font_description_new();
+        pango_font_description_set_family(wanted, fontFamilyFor(c.first).c_str());
+        pango_font_description_set_absolute_size(wanted, 20 * PANGO_SCALE);
+        PangoFont* font = pango_font_map_load_font(map, context, wanted);
+        ASSERT_NE(font, nullptr);
+        PangoFontDescription* got = pango_font_describe(font);
+        EXPECT_STREQ(pango_font_description_get_family(got), c.second);
+        pango_font_description_free(got);
+        g_object_unref(font);
+        pango_font_description_free(wanted);
+    }
+    g_object_unref(context);
 }
 
 TEST_F(TextRenderTest, CentredLabelOfTheDeterministicMeasurerStillDrawsCentred) {
