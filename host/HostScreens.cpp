@@ -59,14 +59,14 @@ engine::Scene* multiplayer(const std::string& language) {
 // without a progression (BANGLADESH, PUNJABI) plays the plain quest, as
 // Play does.
 engine::Scene* progression(const std::string& language) {
-    useLanguage(language);
+    useHostLanguage(language);
     me_iGame = 0;
     if (engine::Scene* scene = ProgressionGameScene::create()) return scene;
     return GameScene::createForLanguage(me_Language);
 }
 
 engine::Scene* map(const std::string& language) {
-    useLanguage(language);
+    useHostLanguage(language);
     me_iGame = 0;
     if (engine::Scene* scene = ProgressionGameScene::createOnMap()) return scene;
     return GameScene::createForLanguage(me_Language);
