@@ -12,13 +12,16 @@ import unittest
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SETUP = os.path.join(ROOT, "scripts", "setup")
 
-# dpkg-query: every package is installed but those named in $MISSING.
+# dpkg-query -W -f='${Package} ${Status}\n' PACKAGE...: every package is
+# installed but those named in $MISSING, which it knows nothing of.
 DPKG_QUERY = """#!/bin/sh
-for p in "$@"; do last="$p"; done
-case " $MISSING " in
-  *" $last "*) exit 1 ;;
-esac
-printf 'install ok installed'
+for p in "$@"; do
+  case "$p" in -*) continue ;; esac
+  case " $MISSING " in
+    *" $p "*) echo "dpkg-query: no packages found matching $p" >&2 ;;
+    *) echo "$p install ok installed" ;;
+  esac
+done
 """
 
 # apt-get: one line of arguments a call.
