@@ -11,19 +11,12 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "host/AtlasAllowList.h"
 
 namespace engine {
 class Node;
 }
 
-struct AtlasProblem {
-    std::string check;   // overflow, glyph, raw-tag, english, other-language, off-frame, overlap, no-popup
-    std::string screen;
-    std::string language;
-    std::string node;    // where the node sits: nearest named ancestor / class
-    std::string text;
-    std::string detail;
-};
 
 // The translation table as the checks read it.
 class AtlasTexts {
@@ -55,15 +48,3 @@ AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& des
 
 // The node's class without its namespace ("Label").
 std::string atlasClassName(const engine::Node* node);
-
-// One line of the allow-list: "check | screen | language | node | text | reason",
-// each of the first five a shell pattern (* and ?); the reason is required.
-struct AtlasAllowance {
-    std::string check, screen, language, node, text, reason;
-    int line = 0;
-    bool matches(const AtlasProblem& p) const;
-};
-
-// Reads the allow-list; false with a message for a line without six fields
-// or without a reason. '#' starts a comment line; blank lines are skipped.
-bool parseAtlasAllowList(const std::string& text, std::vector<AtlasAllowance>& out, std::string& error);

@@ -16,7 +16,7 @@
 #include <rapidjson/writer.h>
 
 #include "engine/2d/Image.h"
-#include "host/AtlasChecks.h"
+#include "host/AtlasAllowList.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
