@@ -12,6 +12,8 @@ word-hunt checker and the content scripts of the other word games.
   "भाजी" of पावभाजी, the "রস" of রসগোল্লা).
 - No clue may stand twice in a language.
 - No answer may be on the language's avoid-list, avoid/<LANGUAGE>.txt.
+- Answers and clues are in Unicode's composed form (NFC), so that a nukta
+  letter is written one way everywhere and matches its dictionary entry.
 
 A content script gathers its (answer words, clue, where) items and calls
 check_items(), which returns the faults as text.
@@ -22,6 +24,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import unicodedata
 
 import letters
 
@@ -271,6 +274,9 @@ def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid
         words = [a.replace(",", "") for a in answers]
         for w in words:
             words_of.setdefault(w, where)
+        for text in [clue] + list(answers):
+            if unicodedata.normalize("NFC", text) != text:
+                faults.append("%s: %r is not in composed form (NFC)" % (where, text))
         part = giveaway(clue, answers, language)
         if part:
             faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))

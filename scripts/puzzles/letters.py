@@ -9,9 +9,9 @@ with it: its vowel signs, a nukta, anusvara, visarga or candrabindu, and the
 consonants it joins through a virama into a conjunct. Tamil writes a
 consonant with pulli as a letter of its own, so there the virama ends the
 unit; Malayalam's virama followed by a zero-width joiner is an old spelling
-of a chillu, which also ends the unit. In Malayalam, Kannada and Telugu a
-dead consonant (a chillu, a consonant with a virama before no consonant)
-joins the unit before it, the syllable it closes.
+of a chillu, which also ends the unit. A dead consonant (a Malayalam
+chillu; in Kannada and Telugu a consonant with a virama before no
+consonant) joins the unit before it, the syllable it closes.
 """
 
 import unicodedata
@@ -140,10 +140,11 @@ def aksharas(text):
     return _join_dead_consonants(units)
 
 
-# Scripts whose dead consonant (a chillu, or a consonant with a virama that
-# no consonant follows) is drawn and said as the end of the syllable before
-# it, so it shares that syllable's tile: Malayalam അവൻ is അ, വൻ and Kannada
-# ಬಸ್ is one tile. Tamil writes such a consonant as a letter of its own.
+# Scripts whose dead consonant (a Malayalam chillu; in Kannada and Telugu a
+# consonant with a virama that no consonant follows) is drawn and said as
+# the end of the syllable before it, so it shares that syllable's tile:
+# Malayalam അവൻ is അ, വൻ and Kannada ಬಸ್ is one tile. Tamil writes such a
+# consonant as a letter of its own.
 _CODA_SCRIPTS = {0x0C00, 0x0C80, 0x0D00}
 
 
@@ -153,6 +154,11 @@ def _is_coda(unit):
         return False
     if ord(unit[0]) in _STANDALONE:
         return len(unit) == 1
+    if block == _MALAYALAM:
+        # A Malayalam virama at the end of a word is a half-u, a syllable
+        # of its own; only the old chillu, with a joiner, closes a syllable.
+        return len(unit) == 3 and classify(unit[0]) == CONSONANT and classify(unit[1]) == VIRAMA \
+            and unit[2] == ZWJ
     body = unit.rstrip(ZWJ + ZWNJ)
     return len(body) == 2 and classify(body[0]) == CONSONANT and classify(body[1]) == VIRAMA
 

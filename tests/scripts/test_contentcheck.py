@@ -68,12 +68,17 @@ class GiveawayTest(unittest.TestCase):
             self.assertIsNotNone(contentcheck.avoided(answer, "ENGLISH"), answer)
 
     def test_items_faults_without_dictionary(self):
-        items = [(["आम"], "फलों का राजा", 1), (["केला"], "फलों का राजा", 2), (["गुलाबी"], "गुलाब का रंग", 3)]
+        # A nukta letter written as one code point (U+095B) is not the
+        # composed form that every other text and the dictionaries use.
+        items = [(["आम"], "फलों का राजा", 1), (["केला"], "फलों का राजा", 2), (["गुलाबी"], "गुलाब का रंग", 3),
+                 (["\u095bमीन"], "खेत की मिट्टी", 4)]
         faults, looked_up = contentcheck.check_items("HINDI", items, use_dictionary=False)
         self.assertIsNone(looked_up)
-        self.assertEqual(len(faults), 2, faults)
+        self.assertEqual(len(faults), 3, faults)
         self.assertIn("2: the same clue as 1", faults[0])
         self.assertIn("3: the clue gives away 'गुला'", faults[1])
+        self.assertIn("4: ", faults[2])
+        self.assertIn("not in composed form", faults[2])
 
 
 def dictionaries_installed():

@@ -50,10 +50,11 @@ class AksharaTest(unittest.TestCase):
         ("బస్", ["బస్"]),
         ("అన్‌లాక్", ["అన్‌", "లాక్"]),
         # Malayalam: atomic chillu and old chillu with a joiner join their
-        # syllable, a virama at the end too; a chillu that starts a text stays.
+        # syllable; a chillu that starts a text stays.
         ("അവൻ", ["അ", "വൻ"]),
         ("മയിൽ", ["മ", "യിൽ"]),
         ("ൻ", ["ൻ"]),
+        ("ആട്", ["ആ", "ട്"]),                   # a final virama is a half-u
         ("മലയാളം", ["മ", "ല", "യാ", "ളം"]),
         ("പൂച്ച", ["പൂ", "ച്ച"]),
         ("അവന്\u200d", ["അ", "വന്\u200d"]),
