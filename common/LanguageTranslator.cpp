@@ -26,6 +26,12 @@ bool holdsTexts(const rapidjson::Document& doc) {
 
 LanguageTranslator::LanguageTranslator() = default;
 
+std::string LanguageTranslator::withNumber(const std::string& text, int number) {
+    const std::size_t at = text.find("%d");
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + std::to_string(number) + text.substr(at + 2);
+}
+
 void LanguageTranslator::LoadTranslationFile() {
     rapidjson::Document parsed;
     if (json::readAsset(parsed, "LanguageData/LanguageData.json", "LanguageTranslator", holdsTexts)) {

@@ -39,6 +39,12 @@ public:
     // tools that check the screens; empties the list.
     std::vector<std::string> takeMissedTags();
 
+    // The translation of tag with its first "%d" replaced by the number, as
+    // text: a translated text is never a format, and each language puts the
+    // number where its own word order has it ("%d seconds left", "আর %d
+    // সেকেন্ড বাকি"). A text without "%d" comes back as it is.
+    static std::string withNumber(const std::string& text, int number);
+
 private:
     friend Singleton;
     LanguageTranslator();

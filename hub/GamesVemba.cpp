@@ -1265,7 +1265,7 @@ void GamesVembaLayer::playGiftBoxAnimation() {
     m_rewardLabel->setPosition(m_giftBoxAnimation != nullptr ? m_giftBoxAnimation->getPosition()
                                                              : Vec2(384.f, getRespectiveHeight(200.f)));
     m_rewardLabel->setScaleY(sy);
-    m_rewardLabel->setString(tr("You_have_got") + " " + std::to_string(amount));
+    m_rewardLabel->setString(LanguageTranslator::withNumber(tr("You_have_got"), amount));
     m_rewardLabel->setVisible(true);
     m_rewardLabel->setScale(0.f);
     m_sprRewardIcon->setPosition(Vec2(0.5f * m_rewardLabel->getContentSize().width, -45.f));

@@ -96,7 +96,7 @@ void DailyBonusPopUp::UpdateDailyBonusCycle() {
 
 void DailyBonusPopUp::addAlphaBgWithDayTag(const Vec2& p, int day) {
     addStrip(p, 8.59f, 1.8125f);
-    Label* label = systemLabel(tr("Day") + " " + std::to_string(day), me_Language == "MALAYALAM" ? 30.f : 40.f,
+    Label* label = systemLabel(PopUpText::withNumber(tr("Day"), day), me_Language == "MALAYALAM" ? 30.f : 40.f,
                                Size(0.f, 150.f));
     label->setName("DayLabel");
     label->setPosition(at(p.x - 171.f, p.y));

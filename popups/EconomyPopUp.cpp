@@ -337,9 +337,7 @@ bool EconomyPopUp::takeVideoResult() {
 // ---- texts and times -------------------------------------------------------------------
 
 std::string PopUpText::withNumber(const std::string& text, int number) {
-    const std::size_t at = text.find("%d");
-    if (at == std::string::npos) return text;
-    return text.substr(0, at) + std::to_string(number) + text.substr(at + 2);
+    return LanguageTranslator::withNumber(text, number);
 }
 
 std::string PopUpText::clock(long long seconds) {

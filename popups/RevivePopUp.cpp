@@ -7,6 +7,7 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -25,6 +26,7 @@ UserDefault* store() { return UserDefault::getInstance(); }
 
 const Color3B kUsed(166, 98, 24);
 constexpr int kRevivePrice = 25;
+constexpr int kReviveSeconds = 20;   // what a revive adds to the clock
 
 void postFir(const std::string& event, const std::string& k1, const std::string& v1, const std::string& k4,
              int v4, const std::string& k5, int v5, int value, bool has) {
@@ -70,20 +72,15 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
     }
     addStrip(Vec2(384.f, 454.f), 8.59f, 2.75f);
     Label* option = addText(tr("ReviveOption"), 40.f, Size(520.f, 150.f), 384.f, 492.f);
-    Label* plus = systemLabel("+20 ", 60.f);
-    Label* second = systemLabel(tr("Second"), 50.f, Size(0.f, 150.f));
-    plus->setColor(Color3B(0, 255, 0));
-    second->setColor(Color3B(0, 255, 0));
-    const float w1 = plus->getContentSize().width;
-    const float w2 = second->getContentSize().width;
-    const float left = (768.f - (w1 + w2)) / 2.f;
-    plus->setPosition(at(left + w1 / 2.f, 422.f));
-    second->setPosition(at(left + w1 + w2 / 2.f, 422.f));
-    addChild(plus, 1);
-    addChild(second, 1);
+    // "+20 seconds" in the language's own order, one text.
+    Label* extra = systemLabel(LanguageTranslator::withNumber(tr("Second"), kReviveSeconds), 55.f, Size(0.f, 150.f));
+    extra->setName("ReviveSeconds");
+    extra->setColor(Color3B(0, 255, 0));
+    extra->setPosition(at(384.f, 422.f));
+    addChild(extra, 1);
     // The question keeps clear of the time it offers: a long one is drawn
     // smaller inside its box rather than over "+20".
-    const float clear = option->getPositionY() - (plus->getPositionY() + plus->getContentSize().height / 2.f);
+    const float clear = option->getPositionY() - (extra->getPositionY() + extra->getContentSize().height / 2.f);
     if (clear > 0.f) {
         option->setDimensions(520.f, std::min(150.f, 2.f * clear));
         option->setOverflow(Label::Overflow::SHRINK);

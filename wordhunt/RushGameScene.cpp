@@ -8,6 +8,7 @@
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
@@ -463,7 +464,7 @@ void RushHudLayer::setTimer() {
     if (m_fTimeLeft == 10.f && m_sprTimerFill->getActionByTag(kTag) == nullptr) {
         m_lblTimer->setColor(Color3B::WHITE);
         PlayTickSound(ClockSoundType_Fast);
-        bridge()->ShowToastMessage("10 " + tr("SecondLeft"));
+        bridge()->ShowToastMessage(LanguageTranslator::withNumber(tr("SecondLeft"), 10));
         doAlertAnimation(m_sprTimerFill, 0.125f, Color3B(255, 0, 0), Color3B::WHITE);
         doAlertAnimation(m_sprTimerBg, 0.25f, Color3B(255, 0, 0), Color3B(255, 127, 0));
     }

@@ -355,13 +355,13 @@ void ZD_TutorialManager::adding_three_zandri_tutorial() {
 void ZD_TutorialManager::gained_zandri_tutorial(const std::function<void()>& callback) {
     createCardWithDim();
     m_Callback = callback;
-    Label* earned = Label::createWithSystemFont(tr("YouEarned") + " 3", "Fonts/Oswald.ttf", 40.f);
+    // One text in the language's own order ("আপনি 3 জান্দ্রি পেয়েছেন"): the
+    // number and the coin's name cannot stand as separate labels after it.
+    Label* earned = Label::createWithSystemFont(LanguageTranslator::withNumber(tr("YouEarnedZandri"), 3),
+                                                "Fonts/Oswald.ttf", 40.f);
+    earned->setTextColor(Color4B(248, 146, 13, 255));
     earned->setPosition(Vec2(384.f, 600.f));
     m_pCard->addChild(earned, 4);
-    Label* currency = Label::createWithSystemFont(tr("Zandri"), "Fonts/Oswald.ttf", 40.f);
-    currency->setTextColor(Color4B(248, 146, 13, 255));
-    currency->setPosition(Vec2(me_Language == "TAMIL" ? 560.f : 520.f, 600.f));
-    m_pCard->addChild(currency, 4);
     Sprite* line = picture("particle.png");
     line->setScaleX(8.f);
     line->setScaleY(0.03f);
@@ -389,7 +389,7 @@ void ZD_TutorialManager::okayButton(int tag) {
 
 void ZD_TutorialManager::getting_started_zandri_tutorial(const std::function<void()>& callback) {
     gained_zandri_tutorial(callback);
-    m_pCardLabel->setString(tr("NewUserTut3") + " +50");
+    m_pCardLabel->setString(LanguageTranslator::withNumber(tr("NewUserTut3"), 50));
     okayButton(3);
 }
 

@@ -60,6 +60,69 @@ TEST_F(PackagedTextsTest, EveryTagInEveryLanguage) {
               std::string::npos);
 }
 
+// How many times text holds part.
+int count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+TEST_F(PackagedTextsTest, TranslationsFollowOneConventionPerLanguage) {
+    LanguageTranslator* tr = LanguageTranslator::getInstance();
+    tr->LoadTranslationFile();
+    rapidjson::Document table = parse("LanguageData/LanguageData.json");
+    ASSERT_TRUE(table.IsObject());
+    // Texts the code fills with a number: each language has one "%d" where
+    // its word order puts it.
+    const char* const kTemplates[] = {"SecondLeft", "Second", "Day", "You_have_got", "YouEarnedZandri",
+                                      "NewUserTut3", "GotHints", "Watch_X_Video_To_Unlock_Background",
+                                      "Watch_X_More_Video_To_Unlock_Background",
+                                      "Watch_X_More_Videos_To_Unlock_Background"};
+    for (const auto& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        const auto text = [&](const char* tag) { return tr->getTranslatorStringWithTagAndLanguage(tag, language); };
+        for (const char* tag : {"NewUserTut1", "NewUserTut2", "NewUserTut3", "NewUserTut4", "Zandri"}) {
+            EXPECT_FALSE(text(tag).empty()) << tag;
+        }
+        for (const char* tag : kTemplates) EXPECT_EQ(count(text(tag), "%d"), 1) << tag << ": " << text(tag);
+        // Two games, two names.
+        EXPECT_NE(text("WordHunt"), text("WordSearch"));
+        EXPECT_NE(text("BetNotify"), text("WSBetNotify"));
+        // The coin has one name: every text that names it in English names it
+        // as the "Zandri" tag does in the language.
+        const std::string coin = text("Zandri");
+        for (auto it = table.MemberBegin(); it != table.MemberEnd(); ++it) {
+            const rapidjson::Value& texts = it->value;
+            if (!texts.IsObject() || !texts.HasMember("ENGLISH") || !texts.HasMember(language.c_str())) continue;
+            const std::string english = texts["ENGLISH"].GetString();
+            const std::string own = texts[language.c_str()].GetString();
+            if (english.find("Zandri") != std::string::npos) {
+                EXPECT_NE(own.find(coin), std::string::npos) << it->name.GetString() << ": " << own;
+            }
+            EXPECT_EQ(english.find("Zandris"), std::string::npos) << it->name.GetString();
+            // Numbers are written in the digits the game fills in (0-9):
+            // no Indic digits (U+0966.. in each script's block, E0 A5 A6..AF
+            // for Devanagari, E0 A7 A6..AF for Bengali, and so on).
+            for (std::size_t i = 0; i + 2 < own.size(); ++i) {
+                const unsigned char a = own[i], b = own[i + 1], c = own[i + 2];
+                const bool indicDigit = a == 0xE0 && b >= 0xA5 && b <= 0xB5 && (b % 2 == 1) && c >= 0xA6 && c <= 0xAF;
+                EXPECT_FALSE(indicDigit) << it->name.GetString() << ": " << own;
+            }
+        }
+    }
+    // The Kannada brand is not the word for gambling (ಜೂಜು) next to the bets.
+    EXPECT_EQ(tr->getTranslatorStringWithTagAndLanguage("ZuzeGame", "KANNADA").find("ಜೂಜ"), std::string::npos);
+}
+
+TEST_F(PackagedTextsTest, NumbersFillTheTemplateWhereTheLanguagePutsThem) {
+    EXPECT_EQ(LanguageTranslator::withNumber("%d seconds left", 10), "10 seconds left");
+    EXPECT_EQ(LanguageTranslator::withNumber("আর %d সেকেন্ড বাকি", 10), "আর 10 সেকেন্ড বাকি");
+    EXPECT_EQ(LanguageTranslator::withNumber("Day %d", 3), "Day 3");
+    EXPECT_EQ(LanguageTranslator::withNumber("no number", 3), "no number");
+    EXPECT_EQ(LanguageTranslator::withNumber("%d or %d", 7), "7 or %d");   // only the first is filled
+    EXPECT_EQ(LanguageTranslator::withNumber("", 1), "");
+}
+
 TEST_F(PackagedTextsTest, NameFilesHoldAtLeastAHundredNames) {
     const char* const kFiles[] = {"BanglaName.json",  "EnglishName.json", "GujarathiName.json",
                                   "HindhiName.json",  "KannadaName.json", "MalyalamName.json",

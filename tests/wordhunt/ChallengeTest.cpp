@@ -69,7 +69,7 @@ TEST_F(ChallengeTest, FromTheHomeScreenARunWithOneReviveEndsInItsResult) {
     for (int i = 0; i < 12 * 60 && textOf(rush()->getTimerLabel()) != "00:10"; ++i) stepFrames(1);
     EXPECT_EQ(textOf(rush()->getTimerLabel()), "00:10");
     EXPECT_EQ(rush()->getTimerLabel()->getColor(), Color3B::WHITE);
-    EXPECT_EQ(toasts("SecondLeft"), 1);
+    EXPECT_EQ(toasts("SecondLeft", 10), 1);
     stepSeconds(12.f);
     EXPECT_TRUE(store()->getBoolForKey("WH_ISREVIVE"));
     ASSERT_NE(popupNamed("RevivePopUp"), nullptr);

@@ -166,8 +166,10 @@ protected:
         for (const auto& r : RecordedPopUp::opened()) n += r.first == type ? 1 : 0;
         return n;
     }
-    int toasts(const std::string& tag) const {
-        const std::string text = LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+    // Toasts showing the tag's text; a template's text with its number filled in.
+    int toasts(const std::string& tag, int number = 0) const {
+        const std::string text =
+            LanguageTranslator::withNumber(LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag), number);
         int n = 0;
         for (const std::string& t : bridge->toasts()) n += t.find(text) != std::string::npos ? 1 : 0;
         return n;
