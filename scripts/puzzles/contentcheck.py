@@ -208,6 +208,16 @@ def syllables(units):
     return out
 
 
+def _single(run):
+    """A trailing run with the doubled consonant that joins it to the word
+    before undone: Malayalam വാഴപ്പഴം ends in "പ്പഴം", which a clue writes
+    "പഴം"."""
+    first = run[0]
+    if len(first) > 2 and letters.classify(first[1]) == letters.VIRAMA and first[0] == first[2]:
+        return [first[2:]] + run[1:]
+    return run
+
+
 def _bound(ch):
     """True when ch binds to the letter before it into another letter: a
     virama or a nukta."""
@@ -248,7 +258,7 @@ def giveaway(clue, answers, language):
                 # into a conjunct or a nukta letter.
                 if text.startswith(lead) and (len(text) == len(lead) or not _bound(text[len(lead)])):
                     return lead
-                if _contains(syllables(t), tail):
+                if _contains(syllables(t), tail) or _contains(syllables(t), _single(tail)):
                     return "".join(tail)
     return None
 

@@ -192,7 +192,7 @@ TEST_F(FirstRunTest, FreshInstallThroughConsentAndLanguageToWordHuntAndBack) {
     EXPECT_EQ(bridge->count("showStoragePermissionDailog"), 1);
     // The hub speaks the chosen language.
     EXPECT_EQ(lobby->getLanguageLabel()->getString(), "भाषा");
-    EXPECT_EQ(tile(GamePlayType_WordHunt)->getLocalTitleLabel()->getString(), "शब्द खोज");
+    EXPECT_EQ(tile(GamePlayType_WordHunt)->getLocalTitleLabel()->getString(), "शब्द शिकार");
     EXPECT_EQ(tile(GamePlayType_WordHunt)->getEnglishTitleLabel()->getString(), "Word Hunt");
     EXPECT_EQ(lobby->getWatchVideoLabel()->getString(), "वीडियो देखें");
 

@@ -34,6 +34,8 @@ class GiveawayTest(unittest.TestCase):
         # Tamil's pulli letters belong to the syllable before them.
         ("TAMIL", "நீளமான மஞ்சள் பழம், குரங்குக்குப் பிடிக்கும்", ["வாழைப்பழம்"], "பழம்"),
         ("TAMIL", "நேரம் காட்டும் கருவி", ["கடிகாரம்"], None),
+        # A consonant doubled where the compound joins is still the same part.
+        ("MALAYALAM", "നീളമുള്ള മഞ്ഞ പഴം", ["വാഴപ്പഴം"], "പ്പഴം"),
         # Any word of a multi-word answer.
         ("HINDI", "ट्रेन का स्टेशन", ["रेलवे", "स्टेशन"], "स्टेशन"),
         ("HINDI", "सबसे बड़ा ज़मीनी जानवर", ["हाथी"], None),
