@@ -44,6 +44,7 @@ _AVOID = re.compile(r"weapon|firearm|\bguns?\b|pistol|rifle|bullet|\bbombs?\b|ex
 
 # Asides that are usage labels, not part of what a word means.
 _LABEL = re.compile(r"^(usually|often|sometimes|used|informal|formal|colloquial|archaic|obsolete|"
+                    r"superlative|comparative|past|plural of|"
                     r"british|brit|chiefly|us\b|plural|singular|followed|of a|of an|of persons|"
                     r"as in|e\.g\.|i\.e\.|especially|literary|dated|old use|rare|figurative)", re.I)
 
@@ -214,6 +215,7 @@ def load_pool(wordnet_dir):
             candidates[kind].append((tags, lemma, definition, len(offsets)))
     pool = []
     clues = set()
+    answers = set()          # a lemma that is a noun and a verb is one puzzle
     for kind, share in _QUOTAS:
         want = POOL_SIZE - len(pool) if share is None else round(POOL_SIZE * share)
         taken = 0
@@ -221,9 +223,10 @@ def load_pool(wordnet_dir):
             if taken == want:
                 break
             clue = definition[0].upper() + definition[1:]
-            if contentcheck.normal_clue(clue) in clues:
+            if contentcheck.normal_clue(clue) in clues or lemma in answers:
                 continue
             clues.add(contentcheck.normal_clue(clue))
+            answers.add(lemma)
             # Ease grows with the square root of the uses, so a word met
             # very often does not outrank every concrete thing; a verb of
             # many senses is a vague one (say, see, get): its first sense is
