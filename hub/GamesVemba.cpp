@@ -17,6 +17,7 @@
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
+#include "common/RewardedVideo.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -343,6 +344,7 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
 }
 
 GamesVembaLayer::~GamesVembaLayer() {
+    RewardedVideo::forget(this);
     // The hub's wallet listeners are bound to this layer and go with its
     // cleanup; other screens' listeners of the same events stay.
     removeAllChildrenWithCleanup(true);
@@ -1089,9 +1091,8 @@ void GamesVembaLayer::OnWatchVideoButtonPressed() {
     bridge()->PostFirBaseAnalyticsEvents("GetFreeZandri", "Actions", "WatchVideo", "Source", me_strLoaction, "", "",
                                          "", 0, "", 0, "", 0, "", 0, "", 0, 0, false);
     PlayerController::sharedController()->sendRewardVideoStats("", "", "hint");
-    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
-    m_bIsRewardVideoPending = true;
-    // One pair for the layer: the pending flag gives one result one grant.
+    RewardedVideo::request(this, 5);
+    // One pair for the layer: only the result of its own request pays.
     if (!m_bVideoListenersRegistered) {
         m_bVideoListenersRegistered = true;
         auto* ok = EventListenerCustom::create("VideoAdsSucceed", [this](EventCustom*) { OnVideoAdsSucceed(); });
@@ -1102,8 +1103,7 @@ void GamesVembaLayer::OnWatchVideoButtonPressed() {
 }
 
 void GamesVembaLayer::OnVideoAdsSucceed() {
-    if (m_bIsRewardVideoPending) {
-        m_bIsRewardVideoPending = false;
+    if (RewardedVideo::takeResult(this)) {
         bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
         bridge()->PostFirBaseAnalyticsEvents("EarnedHintsVideos", "Source", me_strLoaction, "", "", "Hints",
                                              std::to_string(me_eVideoHints), "", 0, "", 0, "", 0, "", 0, "", 0,
@@ -1114,6 +1114,10 @@ void GamesVembaLayer::OnVideoAdsSucceed() {
         getEventDispatcher()->dispatchCustomEvent("UpdateHints");
         if (m_hintCountLabel != nullptr) m_hintCountLabel->setString(std::to_string(wallet->getHintCount()));
     }
+    showWatchedVideo();
+}
+
+void GamesVembaLayer::showWatchedVideo() {
     if (variant("zandri_reward_video_progress_bar") > 1 && m_sprProgressFill != nullptr) {
         if (UserConfiguration::getInstance()->getRewardVideoWatchCountProgress() == 1) {
             m_sprProgressFill->setPreferredSize(Size(0.f, 30.f));
@@ -1122,20 +1126,17 @@ void GamesVembaLayer::OnVideoAdsSucceed() {
     }
 }
 
+bool GamesVembaLayer::isRewardVideoPending() const { return RewardedVideo::isPending(this); }
+
 void GamesVembaLayer::OnVideoAdsFailed() {
-    if (!m_bIsRewardVideoPending) return;
-    m_bIsRewardVideoPending = false;
+    if (!RewardedVideo::takeResult(this)) return;
     bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
     PlayerController::sharedController()->sendRewardVideoStats("Failed", "", "hint");
 }
 
 void GamesVembaLayer::onVideoAdsSuccedFor(int) {
-    // The popup paid its own video: only the watch-count bar moves here, so
-    // an unanswered request of the hub is never paid by another video.
-    const bool pending = m_bIsRewardVideoPending;
-    m_bIsRewardVideoPending = false;
-    OnVideoAdsSucceed();
-    m_bIsRewardVideoPending = pending;
+    // The popup paid its own video: only the watch-count bar moves here.
+    showWatchedVideo();
 }
 
 void GamesVembaLayer::createRewardVideoProgressBar(CMenuItemImage* button) {

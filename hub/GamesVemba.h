@@ -111,6 +111,8 @@ public:
     CMenuItemImage* getButtonForRewardVideo(const std::function<void()>& onClick);
     void OnWatchVideoButtonPressed();
     void OnVideoAdsSucceed();
+    // The watch-count bar after any video watched.
+    void showWatchedVideo();
     void OnVideoAdsFailed();
     void onVideoAdsSuccedFor(int popUpType) override;
     void createRewardVideoProgressBar(CMenuItemImage* button);
@@ -147,7 +149,7 @@ public:
     bool isHeldByFirstLanguage() const { return m_bIsHeldByFirstLanguage; }
     bool isBackBlocked() const { return m_bIsBackBlocked; }
     bool isGameLaunchEnabled() const { return m_bIsGameLaunchEnabled; }
-    bool isRewardVideoPending() const { return m_bIsRewardVideoPending; }
+    bool isRewardVideoPending() const;
     const std::string& getFullProfileName() const { return m_strFullProfileName; }
     const std::string& getLastSharePackage() const { return m_strLastSharePackage; }
     int getRewardVideoTarget() const { return m_iRewardVideoTarget; }
@@ -225,7 +227,6 @@ private:
     engine::Label* m_hintCountLabel = nullptr;
     engine::Label* m_coinCountLabel = nullptr;
     engine::Label* m_watchVideoLabel = nullptr;
-    bool m_bIsRewardVideoPending = false;
     bool m_bLudoCounterPending = true;
     std::string m_strLastSharePackage;
     bool m_bIsHeldByFirstLanguage = false;

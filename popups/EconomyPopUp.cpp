@@ -6,6 +6,7 @@
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
+#include "common/RewardedVideo.h"
 #include "common/ScaleXY.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
@@ -81,6 +82,7 @@ EconomyPopUp::EconomyPopUp(const std::function<void()>& closeCallback, const cha
 }
 
 EconomyPopUp::~EconomyPopUp() {
+    RewardedVideo::forget(this);
     if (m_szBreadcrumb != nullptr) breadcrumb(m_szBreadcrumb, "Destructor");
 }
 
@@ -324,15 +326,15 @@ void EconomyPopUp::breadcrumb(const char* className, const char* method) const {
 
 void EconomyPopUp::requestVideo() {
     me_bIsVideoAds = false;
-    m_bVideoRequested = true;
-    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+    RewardedVideo::request(this, 5);
 }
 
 bool EconomyPopUp::takeVideoResult() {
-    if (!m_bVideoRequested || m_bIsButtonPressed) return false;
-    m_bVideoRequested = false;
-    return true;
+    if (m_bIsButtonPressed || !RewardedVideo::isPending(this)) return false;
+    return RewardedVideo::takeResult(this);
 }
+
+bool EconomyPopUp::isVideoRequested() const { return RewardedVideo::isPending(this); }
 
 // ---- texts and times -------------------------------------------------------------------
 

@@ -113,10 +113,10 @@ public:
 
     // The rewarded video: asks for one on behalf of this popup ...
     void requestVideo();
-    // ... and takes its result once: true only for the first result of a
-    // request this popup made while it is still open.
+    // ... and takes its result once: true only for the result of the video
+    // this popup asked for, while it is still open (RewardedVideo.h).
     bool takeVideoResult();
-    bool isVideoRequested() const { return m_bVideoRequested; }
+    bool isVideoRequested() const;
     // Set once a rewarded video paid out in this popup; the hub's manager
     // reads it when the popup closes.
     bool isVideoRewardGranted() const { return m_bExtraFlag; }
@@ -135,9 +135,6 @@ protected:
     void answerPress(engine::Ref* sender, std::initializer_list<std::pair<int, const char*>> results);
 
     const char* m_szBreadcrumb;
-
-private:
-    bool m_bVideoRequested = false;
 };
 
 // --- texts and times ------------------------------------------------------------

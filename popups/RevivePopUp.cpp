@@ -4,7 +4,7 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
-#include "common/AdsPrioritywrapper.h"
+#include "common/RewardedVideo.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
@@ -170,29 +170,29 @@ void RevivePopUp::OnWatchVideoButtonPressed() {
     const bool coinUsed = store()->getBoolForKey("COIN_BUTTON_REVIVE", false);
     if (!online && !coinUsed) m_pCoinButton->setEnabled(true);
     m_bOfferStarted = true;
+    // The Challenge may poll the result flags (me_bIsVideoAds), so the
+    // request leaves that choice alone.
     if (!bridge()->isVideoAdsAvailable() || !online) {
-        AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+        RewardedVideo::request(this, 5);
         return;
     }
     me_strLoaction = "Revive";
     postFir("GetFreeZandri", "Actions", "WatchVideo", "", 0, "", 0, 0, false);
     m_bVideoPending = true;
-    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+    RewardedVideo::request(this, 5);
 }
 
 void RevivePopUp::OnVideoAdsSucceed() {
-    if (hasAnswered()) return;
+    // Only the video this popup asked for revives. The revive moves no
+    // coins, so no coin record goes out.
+    if (hasAnswered() || !takeVideoResult()) return;
     store()->setIntegerForKey("COMMONREVIVE", 1);
-    postFir("GetFreeZandriEarned", "Actions", "WatchVideo", "Zandries", 100, "", 0, 100, true);
-    postFir("ZandriEarned", "Type", "GamePlay", "Zandri", 100, "", 0, 100, true);
-    postFir("ZandriSpent", "", "", "", 0, "Zandri", 100, 100, true);
-    dispatch("UpdateCoins");
     me_bIsPopUpCanRemove = true;
     answer("Video");
 }
 
 void RevivePopUp::OnVideoAdsFailed() {
-    if (hasAnswered()) return;
+    if (hasAnswered() || !takeVideoResult()) return;
     if (!store()->getBoolForKey("COIN_BUTTON_REVIVE", false)) m_pCoinButton->setEnabled(true);
     m_bVideoPending = false;
     me_bIsPopUpCanRemove = true;

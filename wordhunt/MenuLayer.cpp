@@ -11,6 +11,7 @@
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/Globals.h"
+#include "common/RewardedVideo.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -155,6 +156,7 @@ MenuLayer::MenuLayer() {
 }
 
 MenuLayer::~MenuLayer() {
+    RewardedVideo::forget(this);
     breadcrumb("WH_MenuLayer", "Destructor");
     // Only this screen's own listeners go; other screens' stay.
     m_Listeners.clear();
@@ -780,7 +782,6 @@ void MenuLayer::listenForVideoResults() {
 }
 
 void MenuLayer::OnWatchVideoButtonPressed() {
-    m_bIsVideoRequested = true;
     me_bIsVideoAds = false;
     me_bIsPopUpCanRemove = true;
     clickSound();
@@ -793,13 +794,12 @@ void MenuLayer::OnWatchVideoButtonPressed() {
     event.v[1] = me_strLoaction;
     post(event);
     PlayerController::sharedController()->sendRewardVideoStats("", "", "hint");
-    AdsPrioritywrapper::getInstance()->ShowVideoAds(1);
+    RewardedVideo::request(this, 1);
     listenForVideoResults();
 }
 
 void MenuLayer::OnVideoAdsSucceed() {
-    if (!m_bIsVideoRequested) return;
-    m_bIsVideoRequested = false;
+    if (!RewardedVideo::takeResult(this)) return;
     bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
     FirEvent event;
     event.name = "EarnedHintsVideos";
@@ -816,8 +816,7 @@ void MenuLayer::OnVideoAdsSucceed() {
 }
 
 void MenuLayer::OnVideoAdsFailed() {
-    if (!m_bIsVideoRequested) return;
-    m_bIsVideoRequested = false;
+    if (!RewardedVideo::takeResult(this)) return;
     bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
     PlayerController::sharedController()->sendRewardVideoStats("Failed", "", "hint");
 }

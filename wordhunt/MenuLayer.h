@@ -134,7 +134,6 @@ private:
     void listenForVideoResults();
 
     MultiPlayerBettingLayer* m_pBettingLayer = nullptr;  // one reference of our own
-    bool m_bIsVideoRequested = false;
     PopUpManager* m_pPopUpManager = nullptr;
     engine::Sprite* m_pCustomBackground = nullptr;
     engine::Sprite* m_pTopBar = nullptr;

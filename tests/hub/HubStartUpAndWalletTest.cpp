@@ -308,6 +308,26 @@ TEST_F(HubWalletTest, HubVideoPaysOnceAndOnlyWhenTheHubAskedForIt) {
     EXPECT_EQ(wallet->getHintCount(), start + 3);
 }
 
+TEST_F(HubWalletTest, APopUpsVideoIsPaidByThePopUpAloneAfterAnUnansweredHubRequest) {
+    setVariant("zandri_reward_video_coin", 2);
+    me_eRewardVideoCoins = 100;
+    GamesVembaLayer* hub = showHub();
+    PlayerController* wallet = PlayerController::sharedController();
+    const int hints = wallet->getHintCount();
+    // The hub's own request never gets an answer.
+    tap(test::worldCenter(test::findByName(hub, "WatchVideoButton")));
+    tap(test::worldCenter(test::findByName(hub, "CoinPlus")));
+    stepSeconds(0.6f);
+    ASSERT_EQ(hub->getPopUpManager()->getPopUpType(), 2);
+    const int coins = wallet->getCoinCount();
+    tap(test::worldCenter(test::findByName(hub->getPopUpManager()->getPopUp(), "WatchVideoButton")));
+    dispatch("VideoAdsSucceed");
+    dispatch("VideoAdsSucceed");
+    EXPECT_EQ(wallet->getCoinCount(), coins + 100);
+    EXPECT_EQ(wallet->getHintCount(), hints);
+    EXPECT_FALSE(hub->isRewardVideoPending());
+}
+
 TEST_F(HubWalletTest, GiftBoxPrizeIsPaidAndStoredWhenTheCountReachesTheTarget) {
     setVariant("zandri_reward_video_progress_bar", 2);
     UserConfiguration::getInstance()->setRewardVideoWatchCountProgress(3);

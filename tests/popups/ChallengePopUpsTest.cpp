@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/LanguageNames.h"
+#include "common/RewardedVideo.h"
 #include "common/SessionManager.h"
 #include "popups/LevelUpPopUp.h"
 #include "popups/ZD_RgameCompletePopUp.h"
@@ -111,10 +112,37 @@ TEST_F(ChallengePopUpsTest, AVideoPausesTheCountAndAnswersOnceByEitherChannel) {
     stepFrames(1);
     dispatchCustom("VideoAdsSucceed");
     EXPECT_EQ(revive->m_ResultName, "Video");
-    EXPECT_EQ(firCount("GetFreeZandriEarned"), 1);
+    // No coins moved: no coin records.
+    for (const char* record : {"GetFreeZandriEarned", "ZandriEarned", "ZandriSpent"}) {
+        EXPECT_EQ(firCount(record), 0) << record;
+    }
     stepSeconds(1.2f);
     EXPECT_EQ(owner->countOf("LoadOtherPopUpWithDelay(Video)"), 1);
     EXPECT_EQ(wallet()->getCoinCount(), 100);
+}
+
+TEST_F(ChallengePopUpsTest, OnlyAVideoThisPopUpAskedForRevives) {
+    variant(0);
+    bridge->setNetwork(true);
+    bridge->numbers["isVideoAdsAvailable"] = 1;
+    auto* revive = open<RevivePopUp>(15);
+    // A video that another screen asked for ends, by either channel.
+    dispatchCustom("VideoAdsSucceed");
+    me_bIsVideoAds = true;
+    me_bVideoAdsSucceed = true;
+    stepFrames(1);
+    EXPECT_FALSE(revive->hasAnswered());
+    // A request of another screen made after this popup's own takes over:
+    // its end does not revive either.
+    press(revive->getVideoButton());
+    int otherScreen = 0;
+    RewardedVideo::request(&otherScreen, 5);
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_FALSE(revive->hasAnswered());
+    // Its own request, answered, revives once.
+    press(revive->getVideoButton());
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(revive->m_ResultName, "Video");
 }
 
 TEST_F(ChallengePopUpsTest, ThePartnerCouponCountsOnlyForAnOfferThisPopUpStarted) {

@@ -3,6 +3,7 @@
 // fees and guards, the Multiplayer betting layer with its stake, search and
 // back key, and the rewards and offers.
 
+#include "popups/BuyCoinsPopUp.h"
 #include "tests/wordhunt/ModesTest.h"
 
 #include "backend/UserConfiguration.h"
@@ -282,6 +283,27 @@ TEST_F(HomeScreenTest, OneWatchedVideoPaysItsHintsOnceAndOnlyToTheScreenThatAske
     dispatchCustom("VideoAdsFailed");
     dispatchCustom("VideoAdsSucceed");
     EXPECT_EQ(wallet()->getHintCount(), 5);
+}
+
+TEST_F(HomeScreenTest, APopUpsVideoIsPaidByThePopUpAloneAfterAnUnansweredHomeRequest) {
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 3);
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", 2);
+    PopUpRegistry::getInstance()->add(2, PopUpPlacement::Standard, popUpFactory<BuyCoinsPopUp>());
+    me_eRewardVideoHints = 3;
+    me_eRewardVideoCoins = 100;
+    setHints(2);
+    setCoins(40);
+    MenuLayer* menu = openHome();
+    // The home screen's own request never gets an answer.
+    tapNode(findByName(menu, "RewardVideoButton"));
+    tapNode(menu->getBuyCoinsButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(menu->getPopUpManager()->getPopUpType(), 2);
+    tapNode(findByName(menu->getPopUpManager()->getPopUp(), "WatchVideoButton"));
+    dispatchCustom("VideoAdsSucceed");
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getCoinCount(), 140);
+    EXPECT_EQ(wallet()->getHintCount(), 2);
 }
 
 TEST_F(HomeScreenTest, TheHintOfferRotatesOnceADayWhileHintsAreLow) {
