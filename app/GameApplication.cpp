@@ -30,6 +30,7 @@
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
 #include "platform/RemoteConfig.h"
+#include "popups/PurchaseCredit.h"
 #include "stats/AchievementManager.h"
 #include "wordhunt/MultiPlayer.h"
 
@@ -245,6 +246,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     // reads them.
     zandriInitializers();
     PlayerController::sharedController()->applicationDidFinishLaunching();
+
+    // A store may deliver a pending purchase as soon as the app runs, before
+    // any screen that sells something exists: it is credited all the same.
+    PurchaseCredit::install();
 
     // The splash is the first scene.
     auto* splash = new SplashScene();

@@ -276,6 +276,7 @@ void LevelUpPopUp::OnVideoAdsSucceed() {
     // Only a video this popup asked for pays.
     if (!takeVideoResult()) return;
     me_iRewardCoin += 20;
+    m_iVideoCoinsPaid += 20;
     PlayerController::sharedController()->addCoins(20, COIN_REWARD_REWARD_VIDEO, eGame_None);
     m_bCoinFlightPending = true;
 }

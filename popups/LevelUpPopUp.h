@@ -6,8 +6,10 @@
 // answers "Close". Placed at (0, 0) unscaled: its positions are design
 // points.
 
+#include <algorithm>
 #include <functional>
 
+#include "common/Globals.h"
 #include "popups/FlowPopUp.h"
 
 namespace engine {
@@ -54,8 +56,12 @@ public:
     engine::Label* getLevelLabel() const { return m_pLevelLabel; }
     CMenuItemImage* getNextButton() const { return m_pNextButton; }
     engine::Node* getBandContainer() const { return m_pBands; }
+    // The coins of me_iRewardCoin not paid yet: the level-up's own, not
+    // those of the videos, which pay as they end.
+    int getUnpaidRewardCoins() const { return std::max(0, me_iRewardCoin - m_iVideoCoinsPaid); }
 
 private:
+    int m_iVideoCoinsPaid = 0;
     void moveBand(engine::Node* band, int i, bool arriving);
 
     engine::Node* m_pBands = nullptr;

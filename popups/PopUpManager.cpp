@@ -21,6 +21,7 @@
 #include "platform/DeviceInfoInterface.h"
 #include "platform/FacebookCustomInterface.h"
 #include "platform/InterfaceManager.h"
+#include "popups/LevelUpPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/PurchaseCredit.h"
 #include "stats/AchievementManager.h"
@@ -240,6 +241,9 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
 void PopUpManager::UnLoadPopUp() {
     if (m_pPopUp == nullptr) return;
     PopUp* popup = m_pPopUp;
+    // What the player was shown and not yet paid (the level-up's coins).
+    int unpaidReward = me_iRewardCoin;
+    if (auto* levelUp = dynamic_cast<LevelUpPopUp*>(popup)) unpaidReward = levelUp->getUnpaidRewardCoins();
     m_pPopUp = nullptr;
     m_bPopUpLock = false;
     m_bClosing = false;
@@ -293,6 +297,12 @@ void PopUpManager::UnLoadPopUp() {
         m_iPopUpType = 0;
         me_bIsPopUpCanRemove = false;
         if (type == 8) {
+            // The run's result shows these coins as earned: they are paid,
+            // once (the videos' part is paid already).
+            if (unpaidReward > 0) {
+                PlayerController::sharedController()->addCoins(unpaidReward, COIN_REWARD_CHALLENGE_LEVEL_COMPLETE,
+                                                               eGame_WordHunt);
+            }
             SessionManager::getInstance()->UpdateCollectedItem(CollectedItemType_Coins, me_iRewardCoin);
             m_pChallengeHud->doCoinAddUpAnimation(Vec2(624.f, 1024.f - 56.f * me_fScaleY - 100.f), 0.5f,
                                                   me_iRewardCoin);

@@ -4,6 +4,7 @@
 // later.
 
 #include <functional>
+#include <string>
 
 #include "popups/OnboardingPopUp.h"
 
@@ -15,5 +16,7 @@ public:
     void OnClaimButtonPressed(engine::Ref* sender);
     // The amount for me_iLevelNumber.
     static int getCompnsationCoins();
+    // The table of compensations by level the popup shows.
+    static std::string compensationTable();
     void doCoinAddUpAnimation(const engine::Vec2& point, int amount);
 };

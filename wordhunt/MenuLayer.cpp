@@ -652,6 +652,8 @@ void MenuLayer::OnChallengeButtonPressed() {
         if (m_pPopUpManager != nullptr) m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
+    // A second tap within the frame must not take the fee again.
+    setEnableUIButtons(false);
     UserDefault* kv = store();
     kv->setBoolForKey("WH_ISREVIVE_SECOND", false);
     kv->flush();

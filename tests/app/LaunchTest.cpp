@@ -7,6 +7,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "engine/base/Random.h"
+#include "engine/base/EventDispatcher.h"
 #include "tests/app/AppTest.h"
 
 using namespace engine;
@@ -159,6 +160,20 @@ TEST_F(LaunchTest, BridgeCallsInLaunchOrder) {
     EXPECT_EQ(at, expected.size()) << "missing or out of order: " << expected[std::min(at, expected.size() - 1)];
     EXPECT_EQ(bridge->count("Initialize"), 1);
     EXPECT_EQ(bridge->count("HideBanner"), 1);
+}
+
+// A store re-delivers a pending purchase at launch, before the first frame
+// and before any screen that sells something exists.
+TEST_F(LaunchTest, APurchaseDeliveredBeforeTheFirstFrameIsCredited) {
+    launch();
+    PlayerController* wallet = PlayerController::sharedController();
+    const int coins = wallet->getCoinCount();
+    bridge->m_strProductId = "com.zandripackage.5000zandris";
+    director()->getEventDispatcher()->dispatchCustomEvent("PurchaseSucceed");
+    EXPECT_EQ(wallet->getCoinCount(), coins + 5000);
+    // Once: the hub's own screens add no second credit.
+    stepFrames(3);
+    EXPECT_EQ(wallet->getCoinCount(), coins + 5000);
 }
 
 TEST_F(LaunchTest, ValuesFromTheJavaSideAtLaunch) {

@@ -206,6 +206,21 @@ TEST_F(ChallengePopUpsTest, TheLevelUpShowsAtLeastLevelOne) {
     }
 }
 
+// The Challenge's level-up flies its coins into the run's earnings: they
+// are paid, once.
+TEST_F(ChallengePopUpsTest, TheLevelUpCoinsShownInTheChallengeArePaidOnce) {
+    setCoins(40);
+    auto* levelUp = open<LevelUpPopUp>(8);
+    ASSERT_NE(levelUp, nullptr);
+    stepSeconds(3.2f);
+    press(levelUp->getNextButton());
+    press(levelUp->getNextButton());
+    stepSeconds(4.f);
+    EXPECT_EQ(popups()->getPopUpType(), 16);
+    EXPECT_EQ(owner->countOf("doCoinAddUpAnimation(10)"), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), 50);
+}
+
 // ---- the game-over card -----------------------------------------------------------------
 
 class GameOverTest : public ChallengePopUpsTest {};

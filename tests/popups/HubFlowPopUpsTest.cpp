@@ -60,7 +60,7 @@ TEST_F(HubFlowPopUpsTest, TheChainFromWhatsNewPaysEachGrantOnceAndEndsAtTheTutor
         ASSERT_NE(news, nullptr);
         press(news->getButton());
         press(news->getButton());
-        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 100 : 3200);
+        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 100 : 5200);
         Node* flight = findByName(news, "CoinAddUpLabel");
         EXPECT_EQ(flight != nullptr, pass == 1);
         if (flight != nullptr) {
@@ -74,7 +74,7 @@ TEST_F(HubFlowPopUpsTest, TheChainFromWhatsNewPaysEachGrantOnceAndEndsAtTheTutor
         ASSERT_NE(games, nullptr);
         stepSeconds(0.3f);
         press(games->getButton());
-        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 200 : 3200);
+        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 200 : 5200);
         EXPECT_EQ(findByName(games, "CoinAddUpLabel"), nullptr);
         stepSeconds(1.2f);
         auto* compensation = shown<ZD_InstructionsPopUp>();
@@ -82,8 +82,8 @@ TEST_F(HubFlowPopUpsTest, TheChainFromWhatsNewPaysEachGrantOnceAndEndsAtTheTutor
         stepSeconds(0.3f);
         me_iLevelNumber = 50;
         press(compensation->getButton());
-        // Level 50 is "30 TO 50" on the table: 3000.
-        EXPECT_EQ(wallet()->getCoinCount(), pass == 1 ? 3200 : 3200);
+        // Level 50 and above: 5000.
+        EXPECT_EQ(wallet()->getCoinCount(), 5200);
         EXPECT_EQ(compensation->m_ResultName, "ZDInsPop");
         stepSeconds(2.f);
         EXPECT_EQ(owner->countOf("checkForTutorial"), 1);
@@ -92,11 +92,20 @@ TEST_F(HubFlowPopUpsTest, TheChainFromWhatsNewPaysEachGrantOnceAndEndsAtTheTutor
 }
 
 TEST_F(HubFlowPopUpsTest, TheCompensationFollowsTheTableOnThePopUp) {
-    const std::pair<int, int> cases[] = {{-3, 500}, {9, 500},   {10, 750},   {19, 750},   {20, 1000},
-                                         {29, 1000}, {30, 3000}, {50, 3000}, {51, 5000}};
+    const std::pair<int, int> cases[] = {{-3, 500},  {9, 500},   {10, 750},  {19, 750},  {20, 1000},
+                                         {29, 1000}, {30, 3000}, {49, 3000}, {50, 5000}, {51, 5000}};
     for (const auto& c : cases) {
         me_iLevelNumber = c.first;
         EXPECT_EQ(ZD_InstructionsPopUp::getCompnsationCoins(), c.second) << c.first;
+    }
+    // The table on the popup reads the same bands.
+    auto* compensation = open<ZD_InstructionsPopUp>(29);
+    ASSERT_NE(compensation, nullptr);
+    const std::string table = textOf(findByName(compensation, "Literal"));
+    for (const char* line : {"LEVEL < 10 -------- 500 ZANDRI", "LEVEL 10 TO 19 -------- 750 ZANDRI",
+                             "LEVEL 20 TO 29 -------- 1000 ZANDRI", "LEVEL 30 TO 49 -------- 3000 ZANDRI",
+                             "LEVEL 50 AND ABOVE -------- 5000 ZANDRI"}) {
+        EXPECT_NE(table.find(line), std::string::npos) << line;
     }
 }
 

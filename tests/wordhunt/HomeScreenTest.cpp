@@ -84,6 +84,18 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
     }
 }
 
+TEST_F(HomeScreenTest, TwoTapsOnChallengeWithinAFrameTakeTheFeeOnce) {
+    setCoins(100);
+    writeStandardContent();
+    MenuLayer* menu = openHome();
+    const Vec2 at = worldCenter(menu->getChallengeButton());
+    tap(at);
+    tap(at);
+    stepFrames(1);
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+    EXPECT_EQ(bridge->countFir("ZandriSpent"), 1);
+}
+
 TEST_F(HomeScreenTest, ChallengeCostsTwentyFiveCoinsOrOffersCoins) {
     setCoins(24);
     MenuLayer* menu = openHome();
