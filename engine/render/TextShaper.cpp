@@ -2,17 +2,19 @@
 
 #include <pango/pangocairo.h>
 
-#include "engine/2d/FontFamilies.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
+#include "engine/2d/FontFamilies.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps its configuration and font sets for the life of the
 // process, and the window's session bus connection lives as long; neither
-// is ours to free. Leak checks of programs that draw skip them.
-extern "C" const char* __lsan_default_suppressions() {
+// is ours to free. Leak checks of programs that draw skip them. Weak: a
+// test program that also starts a JVM (tests/support/Jvm.cpp) gives one
+// list of both.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n";
 }

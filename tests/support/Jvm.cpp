@@ -19,9 +19,12 @@
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:allow_user_segv_handler=1";
 }
+// The renderer's own list (fontconfig, the session bus) is weak; a program
+// that draws as well as starting a JVM gets both from here.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\n"
-           "leak:libnio.so\nleak:libnet.so\nleak:libverify.so\n";
+           "leak:libnio.so\nleak:libnet.so\nleak:libverify.so\n"
+           "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
 
