@@ -451,6 +451,72 @@ TEST_F(HostWindowTest, AFreshInstallGoesThroughConsentAndLanguageToTheHubAndTheW
     EXPECT_LT(differing(hub, back), 0.05);
 }
 
+// The progression mode as a returning player meets it, in HINDI and in
+// TAMIL: from the word-hunt home, Play opens the game screen at the saved
+// position; back leads to the map, which the finger scrolls up across
+// regions (the region bar follows and locate-me appears); locate-me brings
+// the player's level back, a tap on it plays it, and back leads through the
+// map to the home screen.
+TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiAndTamil) {
+    for (const char* language : {"HINDI", "TAMIL"}) {
+        const std::string writable = dir + language + "/";
+        mkdir(writable.c_str(), 0755);
+        // A first run chooses the language; the player has then seen the
+        // board's tutorial.
+        Run first = runInWindow("--writable " + writable + " --where OkButton --where Language_" + language,
+                                "waitfor 'OkButton at frame'; click OkButton\n"
+                                "waitfor 'Language_" + std::string(language) + " at frame'; click Language_" + language +
+                                    "\nwaitfor 'the hub takes taps'\n");
+        ASSERT_EQ(first.status, 0) << first.failure();
+        const std::string db = writable + "UserDefault.sqlite";
+        ASSERT_EQ(run("sqlite3 " + db + " \"update kv set value=0 where key in ('TUTORIAL_CLUE','TUTORIAL_ANSWER');"
+                      " insert or replace into kv values('TUTORIAL_COMPLTE',1,1),('ISFIRSTNEWTUT',1,1),"
+                      "('TRYURSELFTUT',1,1);\"")
+                      .status,
+                  0);
+        // The statistics file keeps the tutorial flags too.
+        ASSERT_EQ(run("sed -i 's/\"TutorialClue\":true/\"TutorialClue\":false/;"
+                      " s/\"TutorialAnswer\":true/\"TutorialAnswer\":false/' " + writable + "StatsData.json")
+                      .status,
+                  0);
+        // The pictures of this language's run, each named by its report.
+        run("rm -f " + dir + "[0-9][0-9]-*.png");
+        const std::string pictures = dir;
+        Run r = runInWindow(
+            "--writable " + writable + " --where 'Word Hunt' --where PlayButton --where ClueText --where Level_1"
+            " --where Level_9 --where LocateMe --where BackButton --step-pictures " + pictures,
+            "waitfor 'the hub takes taps'; waitfor 'Word Hunt at frame'; sleep 0.5; click 'Word Hunt'\n"
+            "waitfor 'PlayButton at frame'; sleep 0.5; click PlayButton\n"
+            "waitfor 'ClueText at frame'; waitfor 'BackButton at frame'; sleep 1; click BackButton\n"
+            "waitfor 'Level_1 at frame'; sleep 1\n"
+            "for i in 1 2 3 4 5 6; do xdotool mousemove --window \"$wid\" 135 120 mousedown 1"
+            " mousemove --window \"$wid\" 135 160 mousemove --window \"$wid\" 135 260 mousemove --window \"$wid\" 135 400"
+            " mouseup 1; sleep 0.7; done\n"
+            "waitfor 'Level_9 at frame'; waitfor 'LocateMe at frame'; sleep 1; click LocateMe\n"
+            "waitfor 'Level_1 at frame' 2; sleep 1; click Level_1\n"
+            "waitfor 'ClueText at frame' 2; sleep 1; xdotool mousemove --window \"$wid\" 135 470 click 1; sleep 0.5; key Escape\n"
+            "waitfor 'Level_1 at frame' 3; sleep 1; xdotool mousemove --window \"$wid\" 135 470 click 1; sleep 0.5; key Escape\n"
+            "waitfor 'PlayButton at frame' 2\n");
+        ASSERT_EQ(r.status, 0) << language << "\n" << r.failure();
+        std::string missing;
+        EXPECT_TRUE(inOrder(r.log,
+                            {"-> MenuScene", "PlayButton at frame", "-> ProgressionGameScene", "ClueText at frame",
+                             "ClueText gone", "Level_1 at frame", "Level_9 at frame", "LocateMe at frame",
+                             "Level_1 at frame", "ClueText at frame", "Level_1 at frame", "ProgressionGameScene ->",
+                             "-> MenuScene", "PlayButton at frame"},
+                            missing))
+            << language << ": " << missing << "\n" << r.log;
+        // Each screen looks like itself: the game screen, the map, the map
+        // scrolled into another region.
+        const std::vector<unsigned char> game = stepPicture("ClueText at frame");
+        const std::vector<unsigned char> map = stepPicture("Level_1 at frame");
+        const std::vector<unsigned char> scrolled = stepPicture("Level_9 at frame");
+        ASSERT_FALSE(game.empty() || map.empty() || scrolled.empty()) << r.log;
+        EXPECT_GT(differing(game, map), 0.2) << language;
+        EXPECT_GT(differing(map, scrolled), 0.1) << language;
+    }
+}
+
 #endif
 
 }  // namespace

@@ -113,7 +113,7 @@ void MapUnitNode::setHeaderNode(LevelStatus status) {
         m_pPulseHolder = Node::create();
         addChild(m_pPulseHolder, 1);
         m_pHeaderButton = MenuItemSprite::create(normal, pressed, [this](Ref*) { onHeaderPressed(); });
-        m_pHeaderButton->setName("LevelButton");
+        m_pHeaderButton->setName("Level_" + std::to_string(m_iLevelNumber));
         Menu* menu = Menu::create(m_pHeaderButton, nullptr);
         menu->setPosition(Vec2::ZERO);
         addChild(menu, 2);
