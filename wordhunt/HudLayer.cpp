@@ -186,6 +186,7 @@ HudLayer::HudLayer(bool embedded, std::function<void()> exitCallback, std::funct
 
 HudLayer::~HudLayer() {
     wordhunt::breadcrumb("WH_HudLayer", "Destructor");
+    *m_pAlive = false;
     // Only this screen's own wallet listeners go; another screen's stay.
     m_WalletListeners.clear();
     if (m_pTutorialManager != nullptr) m_pTutorialManager->release();
@@ -710,8 +711,13 @@ void HudLayer::OnGameExit() {
 }
 
 void HudLayer::CaptureScreenShot() {
-    Device::captureScreen([this](bool ok, const std::string& path) { afterCaptureScreenShot(ok, path); },
-                          "screenshot.png");
+    // The capture answers on a later frame, when this screen may be gone.
+    std::shared_ptr<bool> alive = m_pAlive;
+    Device::captureScreen(
+        [this, alive](bool ok, const std::string& path) {
+            if (*alive) afterCaptureScreenShot(ok, path);
+        },
+        "screenshot.png");
 }
 
 void HudLayer::afterCaptureScreenShot(bool /*succeeded*/, const std::string& /*path*/) {}

@@ -11,6 +11,7 @@
 // coins, no level-up, and its own exit and solved callbacks).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/Layer.h"
@@ -237,4 +238,6 @@ private:
     bool m_bStartPopupShown = false;
     bool m_bOverlayActive = false;
     int m_iSkipPrice = 100;
+    // False once the screen is destroyed, for answers that come later.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };
