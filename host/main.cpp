@@ -294,6 +294,7 @@ int main(int argc, char** argv) {
     bool backgroundDone = false;
     bool foregroundDone = false;
     bool closeRequested = false;
+    bool endedOnTime = false;
     double backgroundSince = 0.0;
     double backgroundTotal = 0.0;
     bool reachedHub = false;
@@ -350,6 +351,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (endAt >= 0.0 && t >= endAt) {
+            endedOnTime = true;
             break;
         }
         if (!backgroundDone && options.backgroundAt >= 0.0 && t >= options.backgroundAt) {
@@ -470,6 +472,24 @@ int main(int argc, char** argv) {
 
         const double wait = frameClock.untilNextStep(interval);
         std::this_thread::sleep_for(std::chrono::duration<double>(window ? std::min(wait, 0.01) : wait));
+    }
+    // A slow machine may reach the end of the run between two frames
+    // before a picture's time came round: the picture shows the last frame
+    // instead of being left out in silence.
+    bool drawnAtEnd = false;
+    for (std::size_t i = 0; i < options.screenshots.size() && endedOnTime; ++i) {
+        if (shotTaken[i]) continue;
+        shotTaken[i] = true;
+        if (!drawnAtEnd) renderer.renderRunningScene(frame);
+        drawnAtEnd = true;
+        const std::string& file = options.screenshots[i].second;
+        if (frame.writePng(file)) {
+            ++shotsWritten;
+            if (!options.quiet) std::printf("[host] end of the run: wrote the last frame to %s\n", file.c_str());
+        } else {
+            ++shotsFailed;
+            std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
+        }
     }
     const double endTime = std::chrono::duration<double>(Clock::now() - launchStart).count();
     if (inBackground) backgroundTotal += endTime - backgroundSince;
