@@ -330,6 +330,50 @@ TEST_F(ProgressionSceneTest, AnInterstitialFollowsAFinishedLevelOnlyWhenTheSpaci
     EXPECT_EQ(bridge->count("ShowInterstitial"), 1);
 }
 
+// After a solved puzzle in Play the on-screen Back leads to a home screen
+// that takes Play, Challenge and Back, with the library's own popups (the
+// puzzle may unlock an achievement, whose popup the home asks for at entry).
+TEST_F(ProgressionSceneTest, AfterASolvedPuzzleTheOnScreenBackLeadsToAHomeThatTakesTaps) {
+    PopUpRegistry::destroyInstance();
+    setCoins(100);
+    auto expectHomeTakesTaps = [this](const char* language) {
+        SCOPED_TRACE(language);
+        stepSeconds(2.f);
+        MenuLayer* menu = home();
+        ASSERT_NE(menu, nullptr);
+        // A popup of this build that came up takes the taps itself.
+        if (menu->getPopUpManager()->getPopUp() != nullptr) return;
+        for (MenuItem* button : {static_cast<MenuItem*>(menu->getPlayButton()),
+                                 static_cast<MenuItem*>(menu->getChallengeButton()), menu->getBackButton()}) {
+            EXPECT_TRUE(button->isEnabled()) << button->getName();
+        }
+    };
+    // The progression: back to the map, and the map's back home.
+    playFromHome();
+    solveBoard(board());
+    stepSeconds(3.5f);
+    ASSERT_EQ(boardGameId(), 4);
+    tapNode(hud()->getBackButton());
+    stepSeconds(0.6f);
+    mapBackToHome();
+    expectHomeTakesTaps("HINDI");
+
+    // The plain quest: back home at once.
+    me_Language = "BANGLADESH";
+    writePuzzleFile(1, {Puzzle{2, {"R,A,T"}, "Q", "Short clue"}, Puzzle{2, {"C,O,W"}, "Q", "Short clue"}},
+                    "Bangladesh");
+    tapNode(openHome()->getPlayButton());
+    stepSeconds(1.5f);
+    auto* quest = dynamic_cast<GameScene*>(runningScene());
+    ASSERT_NE(quest, nullptr);
+    solveBoard(quest->getGameLayer());
+    stepSeconds(4.f);
+    quest = dynamic_cast<GameScene*>(runningScene());
+    ASSERT_NE(quest, nullptr);
+    tapNode(quest->getHudLayer()->getBackButton());
+    expectHomeTakesTaps("BANGLADESH");
+}
+
 // The game screen is never left without taps by a popup its HUD asks for,
 // with the library's own popup table.
 TEST_F(ProgressionSceneTest, TheGameScreenTakesTapsAfterEveryPopUpType) {
