@@ -274,6 +274,8 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
             Shot shot{&screen, language, screen.name + "-" + language + ".png", {}, {}, {}};
             const std::string& base = screen.popup != 0 ? screen.owner : screen.name;
             if (screen.popup == 0 || built != base) {
+                // Each screen loads its pictures afresh; the last one's go.
+                renderer.clearCaches();
                 translator->takeMissedTags();
                 built.clear();
                 Scene* scene = screen.make(language);
@@ -370,8 +372,6 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 }
             }
             shots[index * languages.size() + l] = std::move(shot);
-            // Each screen loads its pictures afresh; the old ones go.
-            renderer.clearCaches();
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
