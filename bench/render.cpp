@@ -11,19 +11,25 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
@@ -113,6 +119,57 @@ BENCHMARK(BM_DrawHub)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMi
 
 void BM_DrawQuestScreen(benchmark::State& state) { drawScene(state, screens().quest); }
 BENCHMARK(BM_DrawQuestScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The quest screen running at the frame size of the arguments; false (the
+// row skipped) when it did not open.
+bool questFrameAt(benchmark::State& state) {
+    if (!screens().quest) {
+        state.SkipWithError("the screen did not open");
+        return false;
+    }
+    Director::getInstance()->getOpenGLView()->setFrameSize(static_cast<float>(state.range(0)),
+                                                           static_cast<float>(state.range(1)));
+    return true;
+}
+
+// The quest screen's capture at a puzzle's start, as the engine thread pays
+// for it: the frame read when the request is taken at the next frame, and
+// the hand-over of the pixels to the worker that encodes and writes the
+// PNG (the worker's time and the answer's frame are outside the figure).
+// Target: under 30 ms at 1080 x 1920.
+void BM_QuestCapture(benchmark::State& state) {
+    state.SetLabel("baseline=BM_Baseline_FrameRead");
+    if (!questFrameAt(state)) return;
+    Renderer renderer;
+    useRendererForScreenCapture(&renderer);
+    int answered = 0;
+    for (auto _ : state) {
+        Device::captureScreen([&answered](bool, const std::string&) { ++answered; }, "screenshot.png");
+        drainEngineThreadQueue();  // the frame read and the hand-over
+        state.PauseTiming();
+        const int before = answered;
+        while (answered == before) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            drainEngineThreadQueue();
+        }
+        state.ResumeTiming();
+    }
+    useRendererForScreenCapture(nullptr);
+}
+BENCHMARK(BM_QuestCapture)->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline: the plain read of the quest frame as RGBA.
+void BM_Baseline_FrameRead(benchmark::State& state) {
+    if (!questFrameAt(state)) return;
+    Renderer renderer;
+    for (auto _ : state) {
+        FrameBuffer frame(1, 1);
+        renderer.renderRunningScene(frame);
+        std::vector<unsigned char> rgba = frame.toRGBA();
+        benchmark::DoNotOptimize(rgba.data());
+    }
+}
+BENCHMARK(BM_Baseline_FrameRead)->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Baseline: the fill and one full-frame picture laid over it.
 void BM_Baseline_FillAndPicture(benchmark::State& state) {

@@ -87,7 +87,7 @@ public:
     void setAvatarNumberAndName(int index);
     // A random "NAME" of the current language's name file; "" when the file
     // is missing or holds no usable name.
-    std::string getNameOfTheOpponent();
+    static std::string getNameOfTheOpponent();
     // The frame step (the frame time is not used).
     void update(float dt) override;
 

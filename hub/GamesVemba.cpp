@@ -1441,7 +1441,9 @@ void GamesVembaLayer::addHintCountOnShareButton(CMenuItemImage* button, int amou
 }
 
 void GamesVembaLayer::CaptureScreen() {
-    Device::captureScreen([this](bool ok, const std::string& path) { afterCaptureScreenShot(ok, path); },
+    Device::captureScreen([this, alive = m_captureLifetime.watch()](bool ok, const std::string& path) {
+            if (!alive.expired()) afterCaptureScreenShot(ok, path);
+        },
                           "screenshot_lobby.png");
 }
 

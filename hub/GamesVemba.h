@@ -13,6 +13,7 @@
 
 #include "common/GameTable.h"
 #include "engine/base/Layer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
 #include "hub/GamePlayButton.h"
@@ -135,6 +136,8 @@ public:
     void onShareButtonPressed(const std::string& package);
     void CaptureScreen();
     void afterCaptureScreenShot(bool /*succeeded*/, const std::string& /*path*/) {}
+    // Answers of captures asked for by this object come to it only while it lives.
+    engine::Lifetime m_captureLifetime;
     int getShareValue() const { return 1; }
     void grantHintAsReward();
 

@@ -601,7 +601,9 @@ void MiniRollPopUp::OnPurchaseFailed() {
 }
 
 void MiniRollPopUp::CaptureScreenShot() {
-    Device::captureScreen([this](bool ok, const std::string& path) { afterCaptureScreenShot(ok, path); },
+    Device::captureScreen([this, alive = m_captureLifetime.watch()](bool ok, const std::string& path) {
+            if (!alive.expired()) afterCaptureScreenShot(ok, path);
+        },
                           "screenshot.png");
 }
 

@@ -9,6 +9,7 @@
 
 #include <ctime>
 
+#include "engine/base/Lifetime.h"
 #include "popups/EconomyPopUp.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     void OnShareButtonPressed();
     void CaptureScreenShot();
     void afterCaptureScreenShot(bool succeeded, const std::string& path);
+    // Answers of captures asked for by this object come to it only while it lives.
+    engine::Lifetime m_captureLifetime;
     void RemoveAlphaBg();
     void addPrizeItems(const engine::Vec2& position, int amount);
 

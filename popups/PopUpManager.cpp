@@ -261,7 +261,9 @@ void PopUpManager::UnLoadPopUp() {
             m_pMenu->setScreenShotRequirementStatus(false);
             MenuPopUpOwner* menu = m_pMenu;
             Device::captureScreen(
-                [menu](bool ok, const std::string& path) { menu->afterCaptureScreenShot(ok, path); },
+                [menu, alive = m_captureLifetime.watch()](bool ok, const std::string& path) {
+                    if (!alive.expired()) menu->afterCaptureScreenShot(ok, path);
+                },
                 "screenshot.png");
         }
         m_iPopUpType = 0;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
@@ -98,6 +99,8 @@ public:
     std::string getDescription() const override { return "PopUpManager"; }
 
 private:
+    // Answers of captures asked for by this object come to it only while it lives.
+    engine::Lifetime m_captureLifetime;
     void slideOut() { PopUpTransitionAnimation(PopUpTransition_Out); }
     void closeByOwner();
     void closeByResult(const std::string& result);

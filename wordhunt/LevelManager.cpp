@@ -62,15 +62,6 @@ const WordHuntLanguage* currentLanguage() {
 
 constexpr const char* kReader = "LevelManager";
 
-// An id list is an array holding at least one id (an int of 1 or more).
-bool holdsIds(const rapidjson::Document& doc) {
-    if (!doc.IsArray()) return false;
-    for (const auto& entry : doc.GetArray()) {
-        if (entry.IsInt() && entry.GetInt() >= 1) return true;
-    }
-    return false;
-}
-
 int fileNumberOf(int gameId) { return (gameId - 1) / 100 + 1; }
 int positionOf(int gameId) { return std::max(0, (gameId - 1) % 100); }
 
@@ -142,16 +133,8 @@ std::string LevelManager::getLevelText() {
 
 void LevelManager::ReadGameIds() {
     m_vGameIds.clear();
-    const std::string name = getQuestListName();
-    rapidjson::Document doc;
-    if (name.empty() || !json::readAsset(doc, name, kReader, holdsIds)) return;
-    const int pool = StatsManager::getInstance()->getMaximumPuzzleCountNewProgress();
-    for (const auto& entry : doc.GetArray()) {
-        if (static_cast<int>(m_vGameIds.size()) >= pool) break;
-        // Game ids start at 1: anything else has no record to show.
-        if (!entry.IsInt() || entry.GetInt() < 1) continue;
-        m_vGameIds.push_back(entry.GetInt());
-    }
+    m_vGameIds = wordhunt::readIdList(getQuestListName(),
+                                      StatsManager::getInstance()->getMaximumPuzzleCountNewProgress(), kReader);
 }
 
 int LevelManager::getGameID(int index) {
@@ -454,6 +437,105 @@ bool LevelManager::IsActiveGameAvailable() const {
     return UserDefault::getInstance()->getBoolForKey(("ACTIVE_GAME_" + me_Language).c_str(), false);
 }
 
+bool LevelManager::readSavedBoard(const std::string& text, int handedOut, SavedBoard& out, std::string& why) {
+    const auto refuse = [&why](const std::string& reason) {
+        why = reason;
+        return false;
+    };
+    rapidjson::Document doc;
+    const json::ParseResult parsed = json::parseFirst(doc, text);
+    if (!parsed) return refuse(parsed.describe());
+    if (!doc.IsObject()) return refuse("not an object");
+
+    // The board belongs to the quest puzzle handed out last, and to no
+    // other: its id and its words must be that puzzle's.
+    if (!doc.HasMember("GameId") || !doc["GameId"].IsInt()) return refuse("no game id");
+    const int gameId = doc["GameId"].GetInt();
+    if (gameId < 1 || gameId != handedOut) return refuse("game " + std::to_string(gameId) + " is not the puzzle in play");
+    PuzzleRecord puzzle;
+    if (readRecord(fileNumberOf(gameId), positionOf(gameId), puzzle, false) != ReadResult::Ok) {
+        return refuse("game " + std::to_string(gameId) + " has no usable record");
+    }
+    if (doc.HasMember("Language") && !(doc["Language"].IsString() && me_Language == doc["Language"].GetString())) {
+        return refuse("another language");
+    }
+    int gridSize = 2;
+    if (doc.HasMember("GridSize")) {
+        if (!doc["GridSize"].IsInt()) return refuse("grid size not a number");
+        gridSize = doc["GridSize"].GetInt();
+    }
+    if (gridSize < 2 || gridSize > 5) return refuse("grid size out of range");
+    const std::size_t cells = static_cast<std::size_t>(gridSize * gridSize);
+
+    std::vector<std::string> words;
+    std::vector<std::size_t> slotsPerWord;
+    std::size_t units = 0;
+    if (!doc.HasMember("AnswerWords") || !doc["AnswerWords"].IsArray()) return refuse("no answer words");
+    for (const auto& word : doc["AnswerWords"].GetArray()) {
+        if (!word.IsString()) return refuse("an answer word not a text");
+        const std::string wordText(word.GetString(), word.GetStringLength());
+        const std::vector<std::string> parts = split(wordText, ',');
+        const std::size_t commas = static_cast<std::size_t>(std::count(wordText.begin(), wordText.end(), ','));
+        if (parts.empty() || parts.size() != commas + 1 ||
+            std::any_of(parts.begin(), parts.end(), [](const std::string& u) { return u.empty(); })) {
+            return refuse("an answer word with an empty unit");
+        }
+        words.push_back(wordText);
+        slotsPerWord.push_back(parts.size());
+        units += parts.size();
+    }
+    if (words.empty() || units > cells) return refuse("answer units do not fit the grid");
+    if (gridSize != puzzle.gridSize || words != puzzle.answerWords) return refuse("words of another puzzle");
+
+    if (!doc.HasMember("ClueGridData") || !doc["ClueGridData"].IsArray() || doc["ClueGridData"].Size() < cells) {
+        return refuse("fewer tiles than cells");
+    }
+    std::vector<ClueGridData> records;
+    std::vector<std::vector<bool>> taken(words.size());
+    for (std::size_t w = 0; w < words.size(); ++w) taken[w].assign(slotsPerWord[w], false);
+    const auto& entries = doc["ClueGridData"];
+    for (rapidjson::SizeType k = 0; k < cells; ++k) {
+        const auto& entry = entries[k];
+        if (!entry.IsObject()) return refuse("a tile not an object");
+        ClueGridData record;
+        if (entry.HasMember("Letter")) {
+            if (!entry["Letter"].IsString()) return refuse("a tile letter not a text");
+            record.letter.assign(entry["Letter"].GetString(), entry["Letter"].GetStringLength());
+        }
+        record.isHint = entry.HasMember("IsHint") && entry["IsHint"].IsBool() && entry["IsHint"].GetBool();
+        if (entry.HasMember("WordIndex")) {
+            if (!entry["WordIndex"].IsInt()) return refuse("a word index not a number");
+            record.wordIndex = entry["WordIndex"].GetInt();
+        }
+        // A tile written without its slot stays in the grid.
+        record.answerTileIndex = -1;
+        if (entry.HasMember("AssignedAnswerTile")) {
+            if (!entry["AssignedAnswerTile"].IsInt()) return refuse("a slot index not a number");
+            record.answerTileIndex = entry["AssignedAnswerTile"].GetInt();
+        }
+        if (record.answerTileIndex != -1) {
+            if (record.wordIndex < 0 || record.wordIndex >= static_cast<int>(words.size()) ||
+                record.answerTileIndex < 0 ||
+                record.answerTileIndex >= static_cast<int>(slotsPerWord[static_cast<std::size_t>(record.wordIndex)])) {
+                return refuse("a tile in a slot the board does not have");
+            }
+            auto seat = taken[static_cast<std::size_t>(record.wordIndex)]
+                             [static_cast<std::size_t>(record.answerTileIndex)];
+            if (seat) return refuse("two tiles in one slot");
+            taken[static_cast<std::size_t>(record.wordIndex)][static_cast<std::size_t>(record.answerTileIndex)] = true;
+        }
+        records.push_back(record);
+    }
+
+    out.gameId = gameId;
+    out.gridSize = gridSize;
+    out.words = std::move(words);
+    out.tiles = std::move(records);
+    out.hasClue = doc.HasMember("Clue") && doc["Clue"].IsString();
+    out.clue = out.hasClue ? std::string(doc["Clue"].GetString(), doc["Clue"].GetStringLength()) : std::string();
+    return true;
+}
+
 bool LevelManager::LoadActiveGame() {
     const std::string name = getActiveGameFileName();
     UserDefault* store = UserDefault::getInstance();
@@ -468,101 +550,15 @@ bool LevelManager::LoadActiveGame() {
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->getWritablePath() + name;
     if (!files->isFileExist(path)) return discard();
-    const auto refuse = [&](const std::string& why) {
+    SavedBoard board;
+    std::string why;
+    if (!readSavedBoard(files->getStringFromFile(path), store->getIntegerForKey("GAMEIDWH", 0), board, why)) {
         json::logRefused(kReader, "saved board " + name + " refused (" + why + ")");
         return discard();
-    };
-    rapidjson::Document doc;
-    const json::ParseResult parsed = json::parseFirst(doc, files->getStringFromFile(path));
-    if (!parsed) return refuse(parsed.describe());
-    if (!doc.IsObject()) return refuse("not an object");
-
-    // The board belongs to the quest puzzle handed out last, and to no
-    // other: its id and its words must be that puzzle's.
-    const int handedOut = store->getIntegerForKey("GAMEIDWH", 0);
-    if (!doc.HasMember("GameId") || !doc["GameId"].IsInt()) return refuse("no game id");
-    const int gameId = doc["GameId"].GetInt();
-    if (gameId < 1 || gameId != handedOut) return refuse("game " + std::to_string(gameId) + " is not the puzzle in play");
-    PuzzleRecord puzzle;
-    if (readRecord(fileNumberOf(gameId), positionOf(gameId), puzzle, false) != ReadResult::Ok) {
-        return refuse("game " + std::to_string(gameId) + " has no usable record");
     }
-    if (doc.HasMember("Language") && !(doc["Language"].IsString() && me_Language == doc["Language"].GetString())) {
-        return refuse("another language");
-    }
-    int gridSize = 2;
-    if (doc.HasMember("GridSize")) {
-        if (!doc["GridSize"].IsInt()) return discard();
-        gridSize = doc["GridSize"].GetInt();
-    }
-    if (gridSize < 2 || gridSize > 5) return discard();
-    const std::size_t cells = static_cast<std::size_t>(gridSize * gridSize);
-
-    std::vector<std::string> words;
-    std::vector<std::size_t> slotsPerWord;
-    std::size_t units = 0;
-    if (!doc.HasMember("AnswerWords") || !doc["AnswerWords"].IsArray()) return discard();
-    for (const auto& word : doc["AnswerWords"].GetArray()) {
-        if (!word.IsString()) return discard();
-        const std::string text(word.GetString(), word.GetStringLength());
-        const std::vector<std::string> parts = split(text, ',');
-        const std::size_t commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-        if (parts.empty() || parts.size() != commas + 1 ||
-            std::any_of(parts.begin(), parts.end(), [](const std::string& u) { return u.empty(); })) {
-            return discard();
-        }
-        words.push_back(text);
-        slotsPerWord.push_back(parts.size());
-        units += parts.size();
-    }
-    if (words.empty() || units > cells) return discard();
-    if (gridSize != puzzle.gridSize || words != puzzle.answerWords) return refuse("words of another puzzle");
-
-    if (!doc.HasMember("ClueGridData") || !doc["ClueGridData"].IsArray() || doc["ClueGridData"].Size() < cells) {
-        return discard();
-    }
-    std::vector<ClueGridData> records;
-    std::vector<std::vector<bool>> taken(words.size());
-    for (std::size_t w = 0; w < words.size(); ++w) taken[w].assign(slotsPerWord[w], false);
-    const auto& entries = doc["ClueGridData"];
-    for (rapidjson::SizeType k = 0; k < cells; ++k) {
-        const auto& entry = entries[k];
-        if (!entry.IsObject()) return discard();
-        ClueGridData record;
-        if (entry.HasMember("Letter")) {
-            if (!entry["Letter"].IsString()) return discard();
-            record.letter.assign(entry["Letter"].GetString(), entry["Letter"].GetStringLength());
-        }
-        record.isHint = entry.HasMember("IsHint") && entry["IsHint"].IsBool() && entry["IsHint"].GetBool();
-        if (entry.HasMember("WordIndex")) {
-            if (!entry["WordIndex"].IsInt()) return discard();
-            record.wordIndex = entry["WordIndex"].GetInt();
-        }
-        // A tile written without its slot stays in the grid.
-        record.answerTileIndex = -1;
-        if (entry.HasMember("AssignedAnswerTile")) {
-            if (!entry["AssignedAnswerTile"].IsInt()) return discard();
-            record.answerTileIndex = entry["AssignedAnswerTile"].GetInt();
-        }
-        if (record.answerTileIndex != -1) {
-            if (record.wordIndex < 0 || record.wordIndex >= static_cast<int>(words.size()) ||
-                record.answerTileIndex < 0 ||
-                record.answerTileIndex >= static_cast<int>(slotsPerWord[static_cast<std::size_t>(record.wordIndex)])) {
-                return discard();
-            }
-            auto seat = taken[static_cast<std::size_t>(record.wordIndex)]
-                             [static_cast<std::size_t>(record.answerTileIndex)];
-            if (seat) return discard();
-            taken[static_cast<std::size_t>(record.wordIndex)][static_cast<std::size_t>(record.answerTileIndex)] = true;
-        }
-        records.push_back(record);
-    }
-
-    m_iGameId = gameId;
-    m_pAnswerGrid->createWord(words);
-    m_pClueGrid->createClueGridWithPreviousData(gridSize, records);
-    if (doc.HasMember("Clue") && doc["Clue"].IsString()) {
-        m_pClueGrid->setHintText(std::string(doc["Clue"].GetString(), doc["Clue"].GetStringLength()));
-    }
+    m_iGameId = board.gameId;
+    m_pAnswerGrid->createWord(board.words);
+    m_pClueGrid->createClueGridWithPreviousData(board.gridSize, board.tiles);
+    if (board.hasClue) m_pClueGrid->setHintText(board.clue);
     return true;
 }

@@ -16,10 +16,21 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "wordhunt/ClueGrid.h"
 
 class GameLayer;
 class ClueGrid;
 class AnswerGrid;
+
+// A saved quest board, read and checked against its puzzle.
+struct SavedBoard {
+    int gameId = 0;
+    int gridSize = 2;
+    std::vector<std::string> words;
+    std::vector<ClueGridData> tiles;  // one a cell, in grid order
+    bool hasClue = false;
+    std::string clue;
+};
 
 // One puzzle record, read and checked, ready to build.
 struct PuzzleRecord {
@@ -79,6 +90,9 @@ public:
     // ("GAMEIDWH": its id, grid size and words), in which case the stored
     // flag is cleared.
     bool LoadActiveGame();
+    // Reads and checks the text of a saved board for the puzzle handed
+    // out (see LoadActiveGame); false with the reason in why.
+    static bool readSavedBoard(const std::string& text, int handedOut, SavedBoard& out, std::string& why);
     // "ACTIVE_GAME_HINDI.json" for the current language; "" when
     // me_Language is not one of the known names.
     static std::string getActiveGameFileName();

@@ -542,7 +542,9 @@ void MenuLayer::UpdateMenuData() {
 void MenuLayer::afterCaptureScreenShot(bool /*succeeded*/, const std::string& /*path*/) {}
 
 void MenuLayer::CaptureScreen() {
-    Device::captureScreen([this](bool ok, const std::string& path) { afterCaptureScreenShot(ok, path); },
+    Device::captureScreen([this, alive = m_captureLifetime.watch()](bool ok, const std::string& path) {
+            if (!alive.expired()) afterCaptureScreenShot(ok, path);
+        },
                           "screenshot.png");
 }
 

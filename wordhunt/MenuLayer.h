@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
@@ -61,6 +62,8 @@ public:
     void setScreenShotRequirementStatus(bool required) override { m_bIsScreenShotRequired = required; }
     bool IsScreenShotRequired() override { return m_bIsScreenShotRequired; }
     void afterCaptureScreenShot(bool succeeded, const std::string& path) override;
+    // Answers of captures asked for by this object come to it only while it lives.
+    engine::Lifetime m_captureLifetime;
     void CreateUpdateCoinEvent() override;
     void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
     engine::Sprite* getBackgroundSprite() override { return m_pCustomBackground; }

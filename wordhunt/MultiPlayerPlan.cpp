@@ -17,6 +17,7 @@
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsManager.h"
 #include "wordhunt/MultiPlayer.h"
+#include "wordhunt/WordHuntCommon.h"
 
 using namespace engine;
 
@@ -165,20 +166,7 @@ void MultiPlayer::ReadGameIds() {
     m_vGameIds.clear();
     const PlanLanguage* language = planLanguage();
     if (language == nullptr) return;
-    rapidjson::Document doc;
-    const auto holdsIds = [](const rapidjson::Document& d) {
-        if (!d.IsArray()) return false;
-        for (const auto& value : d.GetArray()) {
-            if (value.IsInt() && value.GetInt() >= 1) return true;
-        }
-        return false;
-    };
-    if (!json::readAsset(doc, language->file, "MultiPlayer", holdsIds)) return;
-    for (const auto& value : doc.GetArray()) {
-        if (static_cast<int>(m_vGameIds.size()) >= language->ids) break;
-        // A number that is not an int is not an id.
-        if (value.IsInt()) m_vGameIds.push_back(value.GetInt());
-    }
+    m_vGameIds = wordhunt::readIdList(language->file, language->ids, "MultiPlayer");
 }
 
 int MultiPlayer::getGameID(int index) const {

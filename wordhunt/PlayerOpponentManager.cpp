@@ -163,10 +163,41 @@ std::vector<std::string> PlayerOpponentManager::split(const std::string& text, c
     return split(text, separator, out);
 }
 
-void PlayerOpponentManager::parseTheDataForGrid(int /*unused*/) {
-    const std::string name = "LevelData/GridData" + std::to_string(answerUnits()) + ".json";
+int PlayerOpponentManager::readRecordedPlay(int units, int index, RecordedPlay& out) {
+    out = RecordedPlay();
+    const std::string name = "LevelData/GridData" + std::to_string(units) + ".json";
     rapidjson::Document doc;
-    const bool found = json::readAsset(doc, name, "PlayerOpponentManager", holdsUsablePlay);
+    if (!json::readAsset(doc, name, "PlayerOpponentManager", holdsUsablePlay)) {
+        // No copy of the file holds a play: the opponent still plays, one
+        // answer tile after another, as a steady player would.
+        json::logRefused("PlayerOpponentManager", "no recorded play in " + name + ": the opponent plays a plain one");
+        for (int tile = 0; tile < units; ++tile) {
+            out.actions.push_back("Add");
+            out.frames.push_back(static_cast<std::int64_t>((kPlainPlayStartMs + tile * kPlainPlayStepMs) / 17));
+            out.tiles.push_back(tile);
+        }
+        return -1;
+    }
+    // The drawn record, or where it is missing or unusable the next usable
+    // one (the file holds at least one).
+    const int size = static_cast<int>(doc.Size());
+    int at = std::min(std::max(index, 0), size - 1);
+    while (!isUsablePlay(doc[static_cast<rapidjson::SizeType>(at)])) at = (at + 1) % size;
+    if (at != index) {
+        json::logRefused("PlayerOpponentManager",
+                         "record " + std::to_string(index) + " of " + name + " passed over for " + std::to_string(at));
+    }
+    Click click;
+    for (const auto& value : doc[static_cast<rapidjson::SizeType>(at)]["Clicks"].GetArray()) {
+        if (!readClick(value, click)) continue;
+        out.actions.push_back(click.action);
+        out.frames.push_back(static_cast<std::int64_t>(click.time / 17));
+        out.tiles.push_back(static_cast<int>(click.tile));
+    }
+    return at;
+}
+
+void PlayerOpponentManager::parseTheDataForGrid(int /*unused*/) {
     int low = 0;
     int high = 15;
     if (m_strDifficulty == "Diff1") {
@@ -179,35 +210,12 @@ void PlayerOpponentManager::parseTheDataForGrid(int /*unused*/) {
         high = 14;
     }
     m_iRecordIndex = Random::randomInt(low, high);
-    if (!found) {
-        // No copy of the file holds a play: the opponent still plays, one
-        // answer tile after another, as a steady player would.
-        json::logRefused("PlayerOpponentManager", "no recorded play in " + name + ": the opponent plays a plain one");
-        for (int tile = 0; tile < answerUnits(); ++tile) {
-            m_vClickActions.push_back("Add");
-            m_vClickFrames.push_back(static_cast<std::int64_t>((kPlainPlayStartMs + tile * kPlainPlayStepMs) / 17));
-            m_vClickTiles.push_back(tile);
-        }
-        return;
-    }
-    // The drawn record, or where it is missing or unusable the next usable
-    // one (the file holds at least one).
-    const int size = static_cast<int>(doc.Size());
-    int index = std::min(std::max(m_iRecordIndex, 0), size - 1);
-    while (!isUsablePlay(doc[static_cast<rapidjson::SizeType>(index)])) index = (index + 1) % size;
-    if (index != m_iRecordIndex) {
-        json::logRefused("PlayerOpponentManager",
-                         "record " + std::to_string(m_iRecordIndex) + " of " + name + " passed over for " +
-                             std::to_string(index));
-    }
-    m_iRecordIndex = index;
-    Click click;
-    for (const auto& value : doc[static_cast<rapidjson::SizeType>(index)]["Clicks"].GetArray()) {
-        if (!readClick(value, click)) continue;
-        m_vClickActions.push_back(click.action);
-        m_vClickFrames.push_back(static_cast<std::int64_t>(click.time / 17));
-        m_vClickTiles.push_back(static_cast<int>(click.tile));
-    }
+    RecordedPlay play;
+    const int used = readRecordedPlay(answerUnits(), m_iRecordIndex, play);
+    if (used >= 0) m_iRecordIndex = used;
+    m_vClickActions.insert(m_vClickActions.end(), play.actions.begin(), play.actions.end());
+    m_vClickFrames.insert(m_vClickFrames.end(), play.frames.begin(), play.frames.end());
+    m_vClickTiles.insert(m_vClickTiles.end(), play.tiles.begin(), play.tiles.end());
 }
 
 void PlayerOpponentManager::reOrderIndexArray() {

@@ -23,6 +23,14 @@
 class GameLayer;
 class MultiplayerHud;
 
+// The clicks of one recorded play, ready to replay: action, frame, answer
+// tile.
+struct RecordedPlay {
+    std::vector<std::string> actions;
+    std::vector<std::int64_t> frames;
+    std::vector<int> tiles;
+};
+
 class PlayerOpponentManager : public engine::Ref {
 public:
     // Without any recorded play for the puzzle's size, the opponent adds
@@ -41,6 +49,12 @@ public:
     void decideStartingTime();
     void DecideOpponentProgression();
     void parseTheDataForGrid(int unused);
+    // The play of record `index` of the recorded plays for `units` answer
+    // tiles ("LevelData/GridData<units>.json"), or of the next usable
+    // record; a damaged copy gives way to the packaged file, and with no
+    // usable play anywhere it is the plain play. Returns the record used,
+    // -1 for the plain play.
+    static int readRecordedPlay(int units, int index, RecordedPlay& out);
     void reOrderIndexArray();
     void checkForTheDataToEnter();
     void mapTheData(const std::string& action);

@@ -428,7 +428,9 @@ void RushHudLayer::doCountAddUpAnimation(const Vec2& p, float d, int n, bool xp)
 }
 
 void RushHudLayer::CaptureScreenShot() {
-    Device::captureScreen([this](bool ok, const std::string& path) { afterCaptureScreenShot(ok, path); },
+    Device::captureScreen([this, alive = m_captureLifetime.watch()](bool ok, const std::string& path) {
+            if (!alive.expired()) afterCaptureScreenShot(ok, path);
+        },
                           "screenshot.png");
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
@@ -85,6 +86,8 @@ public:
     void enableBack(bool enabled) override { m_bBackKeyEnabled = enabled; }
     void CaptureScreenShot();
     void afterCaptureScreenShot(bool succeeded, const std::string& path);
+    // Answers of captures asked for by this object come to it only while it lives.
+    engine::Lifetime m_captureLifetime;
 
     // --- the clock, scoring and game over -----------------------------------------------
     void setTimer();

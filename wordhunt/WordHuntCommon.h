@@ -17,6 +17,12 @@ void playSound(const std::string& file);
 // Cuts text at every delimiter: empty fields between two delimiters are
 // kept, a trailing delimiter adds none, an empty text gives none.
 std::vector<std::string>& splitInto(const std::string& text, char delimiter, std::vector<std::string>& out);
+
+// The ids of an id-list file ("LevelData/...quest....json", "...mult....json"):
+// the ints of 1 or more of the first copy holding one (a damaged copy in
+// the writable directory gives way to the packaged file), in order, at
+// most `limit`; empty when no copy holds an id. `reader` names the log.
+std::vector<int> readIdList(const std::string& name, int limit, const char* reader);
 // A uniform draw in [0, n) from the shared random engine (n > 0).
 unsigned int randomBelow(unsigned int n);
 

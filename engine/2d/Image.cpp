@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -377,10 +378,12 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba,
 
 bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba, PngWrite how) {
     if (path.empty() || rgba == nullptr || !isAcceptableSize(width, height)) return false;
-    std::string tmpl = path + ".tmpXXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
+    // Named as every atomic write's temporary, so that one a kill leaves
+    // behind is removed at the next start-up.
+    const std::string temp = FileUtils::temporaryPathFor(path);
+    std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    int fd = ::open(name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     FILE* out = ::fdopen(fd, "wb");
     if (out == nullptr) {
@@ -392,11 +395,7 @@ bool Image::writePng(const std::string& path, int width, int height, const unsig
     ok = (std::fflush(out) == 0) && ok;
     if (how == PngWrite::DURABLE) ok = (::fsync(::fileno(out)) == 0) && ok;
     ok = (std::fclose(out) == 0) && ok;
-    if (ok) {
-        // mkstemp makes the file private; pictures are ordinary files.
-        ::chmod(name.data(), 0644);
-        ok = std::rename(name.data(), path.c_str()) == 0;
-    }
+    if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
     if (!ok) ::unlink(name.data());
     return ok;
 }

@@ -1,7 +1,11 @@
 #include "engine/platform/Device.h"
 
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include "engine/2d/Image.h"
 #include "engine/base/Clock.h"
@@ -19,6 +23,13 @@ namespace {
 
 constexpr int kDefaultDPI = 160;
 
+// One capture of a file and every request it answers.
+struct CaptureJob {
+    std::string filename;
+    unsigned generation = 0;
+    std::vector<Device::CaptureCallback> callbacks;
+};
+
 struct DeviceState {
     std::mutex mutex;  // vibrate may be called from any thread
     std::vector<float> vibrations;
@@ -27,6 +38,34 @@ struct DeviceState {
     float accelerometerInterval = 1.0f / 60.0f;
     Device::FrameReader frameReader;  // engine thread only
     bool captureStalled = false;      // engine thread only
+
+    // The captures asked for and not answered yet, by file name, and the
+    // workers that encode and write them (engine thread only). A reset
+    // waits for the workers and moves to a new generation, so an answer
+    // still on its way to the engine thread is dropped.
+    std::map<std::string, std::shared_ptr<CaptureJob>> captures;
+    struct Encoder {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Encoder> encoders;
+    unsigned generation = 0;
+
+    void joinFinishedEncoders() {
+        for (auto it = encoders.begin(); it != encoders.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = encoders.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    void joinAllEncoders() {
+        for (Encoder& encoder : encoders) encoder.thread.join();
+        encoders.clear();
+    }
+    ~DeviceState() { joinAllEncoders(); }
 };
 
 DeviceState& state() {
@@ -35,6 +74,60 @@ DeviceState& state() {
 }
 
 void resetDevice() { Device::reset(); }
+
+// Answers every request of a capture, on the engine thread.
+void finishCapture(const std::shared_ptr<CaptureJob>& job, bool ok, const std::string& path) {
+    DeviceState& s = state();
+    if (job->generation != s.generation) return;  // asked for before a reset
+    const auto it = s.captures.find(job->filename);
+    if (it != s.captures.end() && it->second == job) s.captures.erase(it);
+    s.joinFinishedEncoders();
+    for (const Device::CaptureCallback& callback : job->callbacks) {
+        if (callback) callback(ok, ok ? path : std::string());
+    }
+}
+
+// On the engine thread, a frame after the request: reads the frame (the
+// only part that must hold the engine thread) and hands the encoding and
+// the write of the PNG to a worker, which reports back on the engine
+// thread.
+void readFrameAndEncode(const std::shared_ptr<CaptureJob>& job) {
+    DeviceState& s = state();
+    if (job->generation != s.generation) return;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view || !FileUtils::isSafePathComponent(job->filename)) {
+        finishCapture(job, false, std::string());
+        return;
+    }
+    const Size frame = view->getFrameSize();
+    int width = static_cast<int>(std::lround(frame.width));
+    int height = static_cast<int>(std::lround(frame.height));
+    const std::string full = FileUtils::getInstance()->getWritablePath() + job->filename;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    std::vector<unsigned char> rgba;
+    bool solid = true;
+    if (s.frameReader && s.frameReader(drawnWidth, drawnHeight, rgba) && drawnWidth > 0 && drawnHeight > 0 &&
+        rgba.size() == static_cast<std::size_t>(drawnWidth) * drawnHeight * 4) {
+        solid = false;
+        width = drawnWidth;
+        height = drawnHeight;
+    } else if (!Image::isAcceptableSize(width, height)) {
+        finishCapture(job, false, std::string());
+        return;
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    s.encoders.push_back(DeviceState::Encoder{
+        std::thread([job, done, full, width, height, solid, rgba = std::move(rgba)]() {
+            // Without a renderer there is no frame to read: the picture is
+            // a blank opaque frame of the right size.
+            const bool ok = solid ? writeSolidPng(full, width, height, 0, 0, 0, 255)
+                                  : Image::writePng(full, width, height, rgba.data());
+            runOnEngineThread([job, ok, full] { finishCapture(job, ok, full); });
+            done->store(true);
+        }),
+        done});
+}
 
 }  // namespace
 
@@ -49,11 +142,16 @@ void Device::reset() {
     s.accelerometerInterval = 1.0f / 60.0f;
     s.frameReader = nullptr;
     s.captureStalled = false;
+    s.joinAllEncoders();
+    s.captures.clear();
+    ++s.generation;
 }
 
 void Device::setFrameReader(FrameReader reader) { state().frameReader = std::move(reader); }
 
 void Device::setCaptureStalled(bool stalled) { state().captureStalled = stalled; }
+
+std::size_t Device::pendingCaptureCount() { return state().captures.size(); }
 
 void Device::vibrate(float seconds) {
     DeviceState& s = state();
@@ -128,35 +226,25 @@ bool Device::injectAcceleration(double x, double y, double z, double timestamp) 
 }
 
 void Device::captureScreen(CaptureCallback callback, const std::string& filename) {
+    DeviceState& s = state();
+    // A phone whose capture stalls never answers.
+    if (s.captureStalled) return;
+    // A capture asked for while one of the same file runs is answered with
+    // it: one read, one encoding, one write.
+    const auto running = s.captures.find(filename);
+    if (running != s.captures.end()) {
+        running->second->callbacks.push_back(std::move(callback));
+        return;
+    }
+    auto job = std::make_shared<CaptureJob>();
+    job->filename = filename;
+    job->generation = s.generation;
+    job->callbacks.push_back(std::move(callback));
+    s.captures[filename] = job;
     // The picture is taken after the current frame, as a real capture
     // reads the frame buffer once the frame is drawn; the answer always
     // comes on a later frame, never from inside this call.
-    runOnEngineThread([callback = std::move(callback), filename] {
-        bool ok = false;
-        std::string path;
-        GLView* view = Director::getInstance()->getOpenGLView();
-        if (view && FileUtils::isSafePathComponent(filename)) {
-            const Size frame = view->getFrameSize();
-            const int width = static_cast<int>(std::lround(frame.width));
-            const int height = static_cast<int>(std::lround(frame.height));
-            const std::string full = FileUtils::getInstance()->getWritablePath() + filename;
-            int drawnWidth = 0;
-            int drawnHeight = 0;
-            std::vector<unsigned char> rgba;
-            const FrameReader& reader = state().frameReader;
-            if (reader && reader(drawnWidth, drawnHeight, rgba) && drawnWidth > 0 && drawnHeight > 0 &&
-                rgba.size() == static_cast<std::size_t>(drawnWidth) * drawnHeight * 4) {
-                ok = Image::writePng(full, drawnWidth, drawnHeight, rgba.data());
-            } else if (width > 0 && height > 0 && width <= Image::MAX_DIMENSION &&
-                       height <= Image::MAX_DIMENSION) {
-                // Without a renderer there is no frame to read: the picture
-                // is a blank opaque frame of the right size.
-                ok = writeSolidPng(full, width, height, 0, 0, 0, 255);
-            }
-            if (ok) path = full;
-        }
-        if (callback) callback(ok, path);
-    });
+    runOnEngineThread([job] { readFrameAndEncode(job); });
 }
 
 }  // namespace engine

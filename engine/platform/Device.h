@@ -3,6 +3,7 @@
 // screen capture. Headless, vibration is only recorded and acceleration
 // readings come from injectAcceleration (tests, the desktop host).
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +40,11 @@ public:
     // directory and calls back with (true, full path) on a later frame, or
     // (false, "") there when the name is unsafe (separators, "..") or the
     // write failed. The picture is the frame the installed frame reader
-    // draws; without one (headless) it is a blank frame.
+    // draws; without one (headless) it is a blank frame. The frame is read
+    // on the engine thread at the start of the next frame; a worker encodes
+    // and writes the PNG (temporary file, then rename) and the answer comes
+    // back through runOnEngineThread. A capture of a file asked for while
+    // one of it runs is merged into it: both get its answer. Engine thread.
     static void captureScreen(CaptureCallback callback, const std::string& filename);
     // Draws the current frame as RGBA (rows top to bottom) and gives its
     // size; false when it cannot. A renderer installs it; null removes it.
@@ -48,6 +53,8 @@ public:
     // A phone's capture may never report back (the GL context lost
     // mid-capture): while stalled, a capture is dropped without its call.
     static void setCaptureStalled(bool stalled);
+    // Captures asked for and not answered yet (each file once).
+    static std::size_t pendingCaptureCount();
 
     // Restores every default (registered as a service reset).
     static void reset();

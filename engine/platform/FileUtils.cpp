@@ -293,6 +293,12 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
 
 // --- writing -----------------------------------------------------------------
 
+std::string FileUtils::temporaryPathFor(const std::string& fullPath) {
+    static std::atomic<unsigned> counter{0};
+    return fullPath + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" +
+           std::to_string(counter.fetch_add(1));
+}
+
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) {
     return writeDataToFile(text.data(), text.size(), fullPath);
 }
@@ -305,9 +311,7 @@ bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::s
     if (fullPath.empty() || fullPath.back() == '/' || (size > 0 && data == nullptr)) return false;
     if (isDirectory(fullPath)) return false;
 
-    static std::atomic<unsigned> counter{0};
-    std::string temp = fullPath + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    const std::string temp = temporaryPathFor(fullPath);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
 

@@ -66,6 +66,10 @@ public:
 
     // --- writing (full paths) -----------------------------------------
     bool writeStringToFile(const std::string& text, const std::string& fullPath);
+    // The name of a new temporary file beside fullPath for an atomic
+    // replace: "<fullPath>.tmp-<pid>-<n>". Start-up removes the ones a
+    // process that no longer runs left behind (a kill during a write).
+    static std::string temporaryPathFor(const std::string& fullPath);
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath);
     bool writeDataToFile(const void* data, std::size_t size, const std::string& fullPath);
     bool removeFile(const std::string& fullPath);

@@ -9,27 +9,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
-#include <vector>
-
-#include <time.h>
 
 #include "common/Globals.h"
-#include "engine/base/Clock.h"
-#include "engine/base/ServiceRegistry.h"
-#include "engine/platform/FileUtils.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/TestBridge.h"
 
 namespace {
-
-std::string g_dir;
 
 // The Java side as the store sees it: it answers fetchJsonData with the
 // texts of the input, and keeps what it is handed.
@@ -46,58 +36,19 @@ void installJavaSide(std::string stats, std::string played) {
     };
 }
 
-void clearDirectory() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(g_dir, ec)) {
-        std::filesystem::remove_all(entry.path(), ec);
-    }
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    // A memory file system where there is one: every save syncs its file,
-    // which on a disk would slow the runs down to a crawl.
-    std::string templ = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/zuze-fuzz-XXXXXX" : "/tmp/zuze-fuzz-XXXXXX";
-    if (mkdtemp(templ.data()) == nullptr) std::abort();
-    g_dir = templ + "/";
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(g_dir, ec);
-    });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> parts;
-    std::string current;
-    bool any = false;
-    for (std::size_t i = 0; i < size; ++i) {
-        any = true;
-        if (data[i] == 0 && parts.size() < 4) {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(static_cast<char>(data[i]));
-        }
-    }
-    if (any) parts.push_back(current);
-    const std::size_t given = parts.size();
-    parts.resize(5, std::string());
+    std::size_t given = 0;
+    const std::vector<std::string> parts = fuzz::parts(data, size, 5, &given);
 
-    engine::resetAllServices();
-    clearDirectory();
-    engine::Clock::setNow(1710496800);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setWritablePath(g_dir);
+    // The packaged statistics and achievements stay the resource root.
+    fuzz::startRun("HINDI", true);
     const char* names[3] = {"StatsData.json", "WH_GD", "AchievementData.json"};
     for (int i = 0; i < 3; ++i) {
-        if (static_cast<std::size_t>(i) < given) files->writeStringToFile(parts[i], g_dir + names[i]);
+        if (static_cast<std::size_t>(i) < given) fuzz::writeFile(names[i], parts[static_cast<std::size_t>(i)]);
     }
     installJavaSide(parts[3], parts[4]);
-    me_Language = "HINDI";
 
     // Start-up, in the splash screen's order.
     AchievementManager* achievements = AchievementManager::getInstance();
@@ -130,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AchievementManager::getInstance()->CheckAllAchievementsComplete();
     StatsManager::getInstance()->SaveStats();
 
-    engine::resetAllServices();
+    fuzz::endRun();
     return 0;
 }

@@ -402,6 +402,7 @@ TEST_F(HubWalletTest, ShareCapturesTheLobbyAndOnlyPaidSharesCount) {
             EXPECT_FALSE(badge->isVisible());
         }
         EXPECT_EQ(hub->getLastSharePackage(), "com.whatsapp");
+        ASSERT_TRUE(finishCaptures());
         EXPECT_TRUE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() +
                                                           "screenshot_lobby.png"));
     }

@@ -151,7 +151,7 @@ TEST_F(MiniRollPopUpTest, DoubledPrizeByVideo) {
     EXPECT_TRUE(doubleButton->isVisible());
     EXPECT_FALSE(named("FreeRollButton")->isVisible());
     // The capture brings up the share button.
-    stepFrames(2);
+    ASSERT_TRUE(finishCaptures());
     EXPECT_TRUE(named("ShareButton")->isVisible());
     press(named("ShareButton"));
     press(named("ShareButton"));

@@ -143,7 +143,9 @@ TEST_F(OutsideValuesTest, StaleTemporariesAreRemovedAtStartUp) {
     const std::string dead = std::to_string(child);
     const std::string alive = std::to_string(::getppid());
     const std::string self = std::to_string(::getpid());
-    const char* const stale[] = {"StatsData.json.tmp-", "WH_GD.tmp-", "AchievementData.json.tmp-"};
+    // A screen capture's PNG is written the same way.
+    const char* const stale[] = {"StatsData.json.tmp-", "WH_GD.tmp-", "AchievementData.json.tmp-",
+                                 "screenshot.png.tmp-", "screenshot_lobby.png.tmp-"};
     for (const char* name : stale) writeFile(name + dead + "-7", "half");
     writeFile("WH_GD.tmp-" + alive + "-1", "busy");
     writeFile("WH_GD.tmp-" + self + "-987654", "mine");

@@ -2,11 +2,13 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <time.h>
 
 #include "engine/base/Clock.h"
@@ -14,6 +16,7 @@
 #include "engine/base/NodeTree.h"
 #include "engine/base/Random.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -99,6 +102,15 @@ void EngineTest::stepSeconds(float seconds, float dt) {
     if (!(seconds > 0.f) || !(dt > 0.f)) return;
     const int frames = static_cast<int>(std::lround(seconds / dt));
     stepFrames(frames, dt);
+}
+
+bool EngineTest::finishCaptures() {
+    for (int i = 0; i < 5000; ++i) {
+        if (Device::pendingCaptureCount() == 0) return true;
+        director()->mainLoop(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Device::pendingCaptureCount() == 0;
 }
 
 void EngineTest::stepFramesWithClock(int n, float dt) {

@@ -57,6 +57,10 @@ protected:
     void stepSeconds(float seconds, float dt = kFrame);
     // Also moves the frozen clock by dt each frame.
     void stepFramesWithClock(int n, float dt = kFrame);
+    // Steps frames (a millisecond of real time apart, for the capture's
+    // worker) until every screen capture asked for has answered; false
+    // after five seconds.
+    bool finishCaptures();
 
     // Touch injection through the view, in design points.
     void touchDown(const Vec2& point, int id = 0);

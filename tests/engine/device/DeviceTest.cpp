@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -83,6 +87,7 @@ struct Capture {
     int calls = 0;
     bool ok = false;
     std::string path;
+    bool onEngineThread = false;
 };
 
 class CaptureTest : public test::EngineTest {
@@ -91,13 +96,24 @@ protected:
 
     void capture(const std::string& name, Capture& out) {
         Device::captureScreen(
-            [&out](bool ok, const std::string& path) {
+            [this, &out](bool ok, const std::string& path) {
                 ++out.calls;
                 out.ok = ok;
                 out.path = path;
+                out.onEngineThread = std::this_thread::get_id() == engineThread;
             },
             name);
     }
+    // Steps frames until the capture answers (its worker writes the file
+    // meanwhile); false after five seconds without an answer.
+    bool answered(const Capture& c) {
+        for (int i = 0; i < 5000 && c.calls == 0; ++i) {
+            stepFrames(1);
+            if (c.calls == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return c.calls > 0;
+    }
+    const std::thread::id engineThread = std::this_thread::get_id();
 };
 
 TEST_F(CaptureTest, WritesAPngOfTheFrameSizeAndAnswersOnALaterFrame) {
@@ -105,9 +121,10 @@ TEST_F(CaptureTest, WritesAPngOfTheFrameSizeAndAnswersOnALaterFrame) {
     Capture c;
     capture("screenshot.png", c);
     EXPECT_EQ(c.calls, 0);  // never from inside the call
-    stepFrames(1);
-    ASSERT_EQ(c.calls, 1);
+    ASSERT_TRUE(answered(c));
+    EXPECT_EQ(c.calls, 1);
     EXPECT_TRUE(c.ok);
+    EXPECT_TRUE(c.onEngineThread);
     EXPECT_EQ(c.path, writablePath() + "screenshot.png");
 
     auto data = FileUtils::getInstance()->getDataFromFile(c.path);
@@ -119,7 +136,7 @@ TEST_F(CaptureTest, WritesAPngOfTheFrameSizeAndAnswersOnALaterFrame) {
     // A second capture replaces the file.
     Capture again;
     capture("screenshot.png", again);
-    stepFrames(1);
+    ASSERT_TRUE(answered(again));
     EXPECT_TRUE(again.ok);
     EXPECT_EQ(again.calls, 1);
     stepFrames(3);
@@ -133,7 +150,7 @@ TEST_F(CaptureTest, UnsafeNamesAreRefusedOnALaterFrame) {
         Capture c;
         capture(name, c);
         EXPECT_EQ(c.calls, 0);
-        stepFrames(1);
+        ASSERT_TRUE(answered(c));
         EXPECT_EQ(c.calls, 1);
         EXPECT_FALSE(c.ok);
         EXPECT_EQ(c.path, "");
@@ -149,7 +166,7 @@ TEST_F(CaptureTest, FailedWriteIsReportedAndKeepsNothingHalfWritten) {
     ASSERT_TRUE(FileUtils::getInstance()->createDirectory(writablePath() + "shot.png"));
     Capture c;
     capture("shot.png", c);
-    stepFrames(1);
+    ASSERT_TRUE(answered(c));
     EXPECT_EQ(c.calls, 1);
     EXPECT_FALSE(c.ok);
     EXPECT_EQ(c.path, "");
@@ -164,9 +181,62 @@ TEST_F(CaptureTest, CaptureAskedDuringAFrameHandOffWaitsForTheNextFrame) {
     runOnEngineThread([&] { capture("later.png", c); });
     stepFrames(1);  // runs the hand-off, which asks for the capture
     EXPECT_EQ(c.calls, 0);
-    stepFrames(1);
+    ASSERT_TRUE(answered(c));
     EXPECT_EQ(c.calls, 1);
     EXPECT_TRUE(c.ok);
+}
+
+// The frame is read on the engine thread; the PNG is encoded and written
+// on a worker while the frames go on, and the answer comes back on the
+// engine thread. Captures of the file asked for meanwhile share the one
+// that runs.
+TEST_F(CaptureTest, TheEncodingRunsOffTheEngineThreadAndMergesRequests) {
+    runScene();
+    std::thread::id readOn;
+    Device::setFrameReader([&](int& w, int& h, std::vector<unsigned char>& rgba) {
+        readOn = std::this_thread::get_id();
+        w = 64;
+        h = 32;
+        rgba.assign(static_cast<std::size_t>(w * h * 4), 200);
+        return true;
+    });
+    Capture first;
+    Capture second;
+    Capture third;
+    capture("quest.png", first);
+    capture("quest.png", second);
+    stepFrames(1);  // the frame is read
+    EXPECT_EQ(readOn, engineThread);
+    capture("quest.png", third);  // while the worker encodes
+    ASSERT_TRUE(answered(first));
+    ASSERT_TRUE(answered(second));
+    ASSERT_TRUE(answered(third));
+    for (const Capture* c : {&first, &second, &third}) {
+        EXPECT_EQ(c->calls, 1);
+        EXPECT_TRUE(c->ok);
+        EXPECT_TRUE(c->onEngineThread);
+        EXPECT_EQ(c->path, writablePath() + "quest.png");
+    }
+    unsigned w = 0, h = 0;
+    ASSERT_TRUE(pngSize(FileUtils::getInstance()->getDataFromFile(first.path), w, h));
+    EXPECT_EQ(w, 64u);
+    EXPECT_EQ(h, 32u);
+    // Only the picture is left: its temporary file went with the rename.
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(writablePath()), (std::vector<std::string>{"quest.png"}));
+}
+
+// A reset while a capture runs waits for its worker and drops its answer.
+TEST_F(CaptureTest, AResetDuringACaptureDropsItsAnswer) {
+    runScene();
+    Capture c;
+    capture("late.png", c);
+    stepFrames(1);
+    Device::reset();
+    for (int i = 0; i < 20; ++i) {
+        stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(c.calls, 0);
 }
 
 }  // namespace

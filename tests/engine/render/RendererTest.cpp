@@ -452,7 +452,7 @@ TEST_F(RendererTest, ScreenCaptureWritesTheDrawnFrame) {
             path = file;
         },
         "capture.png");
-    stepFrames(2);
+    ASSERT_TRUE(finishCaptures());
     useRendererForScreenCapture(nullptr);
     ASSERT_TRUE(done);
     ASSERT_TRUE(ok);
