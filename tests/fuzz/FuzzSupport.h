@@ -10,8 +10,6 @@
 // promise of a reader (a record it accepted that it should not have) is
 // reported with fuzz::check, which stops the run as a crash would.
 
-// Stops the run when a reader's promise does not hold.
-void check(bool holds, const char* promise);
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +17,9 @@ void check(bool holds, const char* promise);
 #include <vector>
 
 namespace fuzz {
+
+// Stops the run when a reader's promise does not hold.
+void check(bool holds, const char* promise);
 
 // The writable directory of the runs (ends with '/').
 const std::string& directory();
