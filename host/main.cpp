@@ -308,6 +308,21 @@ int main(int argc, char** argv) {
     int hubTakesTaps = -1;  // -1 before the hub shows
     int stepPicturesWritten = 0;
 
+    // Writes picture i of the frame (drawn once per frame: `drawn`).
+    auto takeShot = [&](std::size_t i, bool& drawn, const char* when) {
+        shotTaken[i] = true;
+        if (!drawn) renderer.renderRunningScene(frame);
+        drawn = true;
+        const std::string& file = options.screenshots[i].second;
+        if (frame.writePng(file)) {
+            ++shotsWritten;
+            if (!options.quiet) std::printf("[host] %s: wrote the frame to %s\n", when, file.c_str());
+        } else {
+            ++shotsFailed;
+            std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
+        }
+    };
+
     auto toBackground = [&](double t, const char* why) {
         if (inBackground) return;
         inBackground = true;
@@ -453,17 +468,9 @@ int main(int argc, char** argv) {
         bool drawn = false;
         for (std::size_t i = 0; i < options.screenshots.size(); ++i) {
             if (shotTaken[i] || t < options.screenshots[i].first) continue;
-            shotTaken[i] = true;
-            if (!drawn) renderer.renderRunningScene(frame);
-            drawn = true;
-            const std::string& file = options.screenshots[i].second;
-            if (frame.writePng(file)) {
-                ++shotsWritten;
-                if (!options.quiet) std::printf("[host] %.2f s: wrote the frame to %s\n", t, file.c_str());
-            } else {
-                ++shotsFailed;
-                std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
-            }
+            char when[32];
+            std::snprintf(when, sizeof when, "%.2f s", t);
+            takeShot(i, drawn, when);
         }
         if (window && (steps > 0 || drawn)) {
             if (!drawn) renderer.renderRunningScene(frame);
@@ -478,18 +485,7 @@ int main(int argc, char** argv) {
     // instead of being left out in silence.
     bool drawnAtEnd = false;
     for (std::size_t i = 0; i < options.screenshots.size() && endedOnTime; ++i) {
-        if (shotTaken[i]) continue;
-        shotTaken[i] = true;
-        if (!drawnAtEnd) renderer.renderRunningScene(frame);
-        drawnAtEnd = true;
-        const std::string& file = options.screenshots[i].second;
-        if (frame.writePng(file)) {
-            ++shotsWritten;
-            if (!options.quiet) std::printf("[host] end of the run: wrote the last frame to %s\n", file.c_str());
-        } else {
-            ++shotsFailed;
-            std::fprintf(stderr, "zuze_host: could not write %s\n", file.c_str());
-        }
+        if (!shotTaken[i]) takeShot(i, drawnAtEnd, "end of the run");
     }
     const double endTime = std::chrono::duration<double>(Clock::now() - launchStart).count();
     if (inBackground) backgroundTotal += endTime - backgroundSince;
