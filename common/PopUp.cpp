@@ -11,11 +11,11 @@ using namespace engine;
 PopUp::PopUp() = default;
 
 PopUp::~PopUp() {
-    // Popups hold most of the pictures of a screen: every closing popup
-    // empties the cache, so the next sprite made from a file loads it anew.
-    TextureCache* cache = TextureCache::getInstance();
-    cache->removeAllTextures();
-    cache->removeUnusedTextures();
+    // Popups hold most of the pictures of a screen: a closing popup lets go
+    // of those nothing else shows; the screen behind keeps its own.
+    // The children go first so that their pictures count as unused.
+    removeAllChildrenWithCleanup(true);
+    if (TextureCache* cache = TextureCache::existingInstance()) cache->removeUnusedTextures();
 }
 
 void PopUp::onExitTransitionDidStart() {

@@ -16,7 +16,7 @@
 //
 // While a popup leaves the stage every event listener of it and of its
 // descendants is removed, so nothing of a closing popup fires. Destroying a
-// popup empties the texture cache.
+// popup drops the cached textures nothing shows any more.
 
 #include <functional>
 #include <string>

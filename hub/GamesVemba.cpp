@@ -12,6 +12,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "popups/EconomyPopUp.h"
 #include "common/FitText.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
@@ -976,13 +977,7 @@ void GamesVembaLayer::updateListViewData() {
     for (GamePlayButton* tile : getTiles()) tile->updateLocalName();
 }
 
-std::string GamesVembaLayer::shortProfileName(const std::string& name) {
-    if (name.size() <= 10) return name;
-    // Cut before a continuation byte would split a character.
-    std::size_t cut = 10;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut) + "..";
-}
+std::string GamesVembaLayer::shortProfileName(const std::string& name) { return PopUpText::shortName(name); }
 
 void GamesVembaLayer::setProfileName() {
     me_ProfileName = store()->getStringForKey("PlayerProfileName");

@@ -356,3 +356,19 @@ std::time_t StoredTime::read(const std::string& key, std::time_t fallback) {
     if (text.empty() || !Clock::parseCtime(text, t)) return fallback;
     return t;
 }
+
+std::string PopUpText::shortName(const std::string& name) {
+    if (name.size() <= 10) return name;
+    // Step back over continuation bytes so that no character is split.
+    std::size_t cut = 10;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut) + "..";
+}
+
+CMenuItemImage* EconomyPopUp::pictureItem(const std::string& picture, const Color3B& pressedTint,
+                                          const Vec2& pressOffset, const std::function<void(Ref*)>& callback) {
+    Sprite* normal = spriteOrEmpty(picture.c_str());
+    Sprite* pressed = spriteOrEmpty(picture.c_str());
+    pressed->setColor(pressedTint);
+    return CMenuItemImage::create(normal, pressed, callback, pressOffset);
+}

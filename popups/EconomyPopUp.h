@@ -98,6 +98,11 @@ public:
     // and the header "PopupbgTop.png" at `headerY`, both tinted with the
     // popup colours; the header takes the body's horizontal scale.
     void addBody(const engine::Vec2& scale, float headerY);
+    // An item of one picture whose pressed face is the same picture tinted
+    // `pressedTint` (the full-width rows of the settings pages).
+    static CMenuItemImage* pictureItem(const std::string& picture, const engine::Color3B& pressedTint,
+                                       const engine::Vec2& pressOffset,
+                                       const std::function<void(engine::Ref*)>& callback);
     // The corner close button (tag 1, half transparent), not yet in a menu.
     static engine::MenuItem* makeCloseButton(float x, float y, const std::function<void(engine::Ref*)>& callback);
     // The "double rewards" badge of a video button; returns its reward icon.
@@ -145,6 +150,9 @@ namespace PopUpText {
 std::string withNumber(const std::string& text, int number);
 // "HH:MM:SS" of a count of seconds (hours are not cut at 60; negative is 0).
 std::string clock(long long seconds);
+// A player's name as headers show it: more than 10 bytes are cut to at most
+// 10, never inside a character, followed by "..".
+std::string shortName(const std::string& name);
 
 }  // namespace PopUpText
 

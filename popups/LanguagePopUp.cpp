@@ -125,6 +125,9 @@ LanguagePopUp::LanguagePopUp(const std::function<void()>& closeCallback)
     UserDefault* store = UserDefault::getInstance();
     if (!store->getBoolForKey(kShownOnceKey)) {
         m_pCloseButton->setVisible(false);
+        // Without its close button the first showing is left by a choice
+        // alone: the back key must not end the first-run chain here.
+        me_bIsPopUpCanRemove = false;
         store->setBoolForKey(kShownOnceKey, true);
     } else {
         me_bIsPopUpCanRemove = true;
@@ -164,6 +167,7 @@ void LanguagePopUp::OnLanguageButtonPressed(Ref* sender) {
     clickSound();
     // One choice: nothing else of the popup is taken while it closes.
     m_pMenu->setEnabled(false);
+    me_bIsPopUpCanRemove = true;
     for (const LanguageButton& b : kButtons) {
         // A lookup by tag 1 finds the English button before the close button.
         if (auto* item = dynamic_cast<CMenuItemImage*>(m_pMenu->getChildByTag(b.tag))) setMarked(item, false);

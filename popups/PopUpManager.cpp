@@ -10,6 +10,7 @@
 #include "common/PopUp.h"
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
+#include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -208,6 +209,9 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
     if (m_bClosing) return;
     m_bClosing = true;
     popup->m_bIsButtonPressed = true;
+    // Buttons that do not close (switches, links, avatars) must not act on a
+    // popup that is on its way out either.
+    disableMenus(popup);
     if (Sprite* bg = m_pAlphaBg) {
         bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0),
                                        CallFunc::create([this, bg]() {
@@ -233,6 +237,13 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
         popup->runAction(Sequence::create(
             CallFunc::create([popup]() { popup->setNativeAdsVisible(false); }), motion(), unload,
             nullptr));
+    }
+}
+
+void PopUpManager::disableMenus(Node* node) {
+    for (Node* child : node->getChildren()) {
+        if (auto* menu = dynamic_cast<Menu*>(child)) menu->setEnabled(false);
+        disableMenus(child);
     }
 }
 

@@ -103,6 +103,7 @@ private:
     engine::Lifetime m_captureLifetime;
     void slideOut() { PopUpTransitionAnimation(PopUpTransition_Out); }
     void closeByOwner();
+    static void disableMenus(engine::Node* node);
     void closeByResult(const std::string& result);
     void runAfter(float delay, const std::function<void()>& step);
     void openPending();

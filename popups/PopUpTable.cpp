@@ -3,6 +3,7 @@
 // hub, the kind of screen it usually opens on.
 #include "popups/BuyCoinsPopUp.h"
 #include "popups/ConsentPopup.h"
+#include "popups/CreditsPopUp.h"
 #include "popups/CoinOfferPopUp.h"
 #include "popups/DailyBonusPopUp.h"
 #include "popups/ExitPopUp.h"
@@ -14,13 +15,17 @@
 #include "popups/OutOfHintsPopUp.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "popups/ProfilePopUp.h"
 #include "popups/RevivePopUp.h"
+#include "popups/SettingPopUp.h"
 #include "popups/UiBgPopup.h"
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "popups/ZD_GameCompletePopUp.h"
 #include "popups/ZD_InstructionsPopUp.h"
+#include "popups/ZD_MenuPopUp.h"
 #include "popups/ZD_NewUser_Tutor_1.h"
 #include "popups/ZD_OldUser_Tutor_1.h"
+#include "popups/ZD_ReviewPopUp.h"
 #include "popups/ZD_RgameCompletePopUp.h"
 #include "popups/ZD_SkipPopUp.h"
 #include "popups/ZD_TutorialGamesPopUp.h"
@@ -35,16 +40,20 @@ PopUp* skipPopUp(const PopUpRequest& r) {
 
 void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(2, PopUpPlacement::Standard, popUpFactory<BuyCoinsPopUp>());
+    r.add(3, PopUpPlacement::Standard, popUpFactory<CreditsPopUp>());
     r.add(4, PopUpPlacement::Standard, popUpFactory<DailyBonusPopUp>());
     r.add(5, PopUpPlacement::Standard, popUpFactory<ZD_FreeCoinsPopUp>());
     r.add(6, PopUpPlacement::Unscaled, popUpFactory<ExitPopUp>(), eScreenType_ChallengeHud);
     r.add(7, PopUpPlacement::Standard, popUpFactory<LanguagePopUp>());
     r.add(8, PopUpPlacement::LevelUp, popUpFactory<LevelUpPopUp>(), eScreenType_QuestHud);
     r.add(9, PopUpPlacement::Standard, popUpFactory<ZD_GameCompletePopUp>(), eScreenType_QuestHud);
+    r.add(11, PopUpPlacement::Standard, popUpFactory<ZD_MenuPopUp>());
     r.add(12, PopUpPlacement::Standard, popUpFactory<MiniRollPopUp>());
     r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>(), eScreenType_QuestHud);
+    r.add(14, PopUpPlacement::Standard, popUpFactory<ProfilePopUp>());
     r.add(15, PopUpPlacement::Standard, popUpFactory<RevivePopUp>(), eScreenType_ChallengeHud);
     r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>(), eScreenType_ChallengeHud);
+    r.add(18, PopUpPlacement::Standard, popUpFactory<SettingPopUp>());
     r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());
     r.add(23, PopUpPlacement::Standard, skipPopUp, eScreenType_QuestHud);
     r.add(29, PopUpPlacement::Standard, popUpFactory<ZD_InstructionsPopUp>());
@@ -53,6 +62,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(32, PopUpPlacement::Standard, popUpFactory<ZD_NewUser_Tutor_1>());
     r.add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>(), eScreenType_QuestHud);
     r.add(46, PopUpPlacement::Standard, popUpFactory<FreeHintsClaimPopup>());
+    r.add(47, PopUpPlacement::Standard, popUpFactory<ZD_ReviewPopUp>());
     r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>(), eScreenType_QuestHud);
     r.add(50, PopUpPlacement::Unscaled, popUpFactory<ZD_AskHintsPopUp>(), eScreenType_QuestHud);
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);

@@ -106,14 +106,23 @@ TEST_F(PopUpTest, NoListenerOfARemovedPopupRemains) {
     popup->release();
 }
 
-TEST_F(PopUpTest, DestroyingAPopupEmptiesTheTextureCache) {
+TEST_F(PopUpTest, DestroyingAPopupDropsOnlyTheTexturesNothingShows) {
+    // The screen behind shows the panel picture too.
+    Sprite* behind = Sprite::create("Popupbg.png");
+    ASSERT_NE(behind, nullptr);
+    runningScene()->addChild(behind);
     TestPopUp* popup = manager->open();
     stepFrames(1);
     TextureCache* cache = TextureCache::getInstance();
-    EXPECT_GT(cache->getTextureCount(), 0u);
+    Texture2D* shared = cache->getTextureForKey("Popupbg.png");
+    ASSERT_NE(shared, nullptr);
     tap(centreOf(popup->closeButton));
     stepFrames(2);  // the autorelease pool lets go of the last reference
-    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_EQ(manager->popup, nullptr);
+    // The screen's picture stays cached: a sprite made from it again gets
+    // the same texture instead of a fresh load.
+    EXPECT_EQ(cache->getTextureForKey("Popupbg.png"), shared);
+    EXPECT_EQ(behind->getTexture(), shared);
 }
 
 TEST_F(PopUpTest, ShowAndHideCounter) {
