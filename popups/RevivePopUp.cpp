@@ -80,7 +80,8 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
     addChild(extra, 1);
     // The question keeps clear of the time it offers: a long one is drawn
     // smaller inside its box rather than over "+20".
-    const float clear = option->getPositionY() - (extra->getPositionY() + extra->getContentSize().height / 2.f);
+    const float extraHeight = static_cast<float>(std::max(1, extra->getStringNumLines())) * extra->getLineHeight();
+    const float clear = option->getPositionY() - (extra->getPositionY() + extraHeight / 2.f);
     if (clear > 0.f) {
         option->setDimensions(520.f, std::min(150.f, 2.f * clear));
         option->setOverflow(Label::Overflow::SHRINK);

@@ -34,6 +34,8 @@ Label* overlayText(const std::string& text, float width) {
                                                TextHAlignment::CENTER, TextVAlignment::CENTER);
     label->setScaleY(me_fScaleY);
     label->setPosition(Vec2(384.f, -100.f));
+    // A prompt longer than its box is drawn smaller inside it.
+    label->setOverflow(Label::Overflow::SHRINK);
     return label;
 }
 
