@@ -1,6 +1,7 @@
 // The popups of this library by type number. One line per popup: the type,
 // how the manager places it, the popup's factory and, when it is not the
 // hub, the kind of screen it usually opens on.
+#include "popups/AchievementPopUp.h"
 #include "popups/BuyCoinsPopUp.h"
 #include "popups/ConsentPopup.h"
 #include "popups/CreditsPopUp.h"
@@ -27,6 +28,7 @@
 #include "popups/ZD_OldUser_Tutor_1.h"
 #include "popups/ZD_ReviewPopUp.h"
 #include "popups/ZD_RgameCompletePopUp.h"
+#include "popups/ZD_SharePopUp.h"
 #include "popups/ZD_SkipPopUp.h"
 #include "popups/ZD_TutorialGamesPopUp.h"
 
@@ -39,6 +41,7 @@ PopUp* skipPopUp(const PopUpRequest& r) {
 }  // namespace
 
 void registerLibraryPopUps(PopUpRegistry& r) {
+    r.add(1, PopUpPlacement::Standard, popUpFactory<AchievementPopUp>(), eScreenType_Menu);
     r.add(2, PopUpPlacement::Standard, popUpFactory<BuyCoinsPopUp>());
     r.add(3, PopUpPlacement::Standard, popUpFactory<CreditsPopUp>());
     r.add(4, PopUpPlacement::Standard, popUpFactory<DailyBonusPopUp>());
@@ -66,6 +69,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>(), eScreenType_QuestHud);
     r.add(50, PopUpPlacement::Unscaled, popUpFactory<ZD_AskHintsPopUp>(), eScreenType_QuestHud);
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);
+    r.add(59, PopUpPlacement::Standard, ZD_SharePopUp::forRequest, eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
     r.add(66, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
         return new UiBgPopup(q.closeCallback, q.manager->getBackgroundSpriteForPicker());

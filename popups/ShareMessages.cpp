@@ -41,7 +41,7 @@ ShareMessages::Pick ShareMessages::pickNext() {
     bool parsed = false;
     // A copy without a usable message for the language gives way to the
     // packaged one.
-    const bool found = json::readAsset(document, "ShareMessagesData/ShareMessage.json", "ShareMessages",
+    const bool found = json::readPackagedAsset(document, "ShareMessagesData/ShareMessage.json", "ShareMessages",
                                        [&parsed](const rapidjson::Document& d) {
                                            parsed = true;
                                            return messagesOf(d) != nullptr;
@@ -52,7 +52,9 @@ ShareMessages::Pick ShareMessages::pickNext() {
     UserDefault* store = UserDefault::getInstance();
     const std::string key = me_Language + "_SHARE_MESSAGE_COUNT";
     int n = store->getIntegerForKey(key.c_str(), 0);
-    if (n < 0 || n >= size) n = 0;
+    // An index left by a file with more messages wraps round.
+    if (n < 0) n = 0;
+    n %= size;
     // Messages without a text are passed over (there is at least one usable).
     while (!isUsable(messages[static_cast<rapidjson::SizeType>(n)])) n = (n + 1) % size;
     const rapidjson::Value& message = messages[static_cast<rapidjson::SizeType>(n)];

@@ -6,8 +6,9 @@
 
 namespace ShareMessages {
 
-// A copy in the writable directory without a usable message (one with a
-// "ShareMsg" text) for the language gives way to the packaged file;
+// Only the packaged copies are read (a file in the writable directory is
+// never shown or shared as the app's own); one without a usable message
+// (one with a "ShareMsg" text) for the language gives way to the next;
 // messages without a text are passed over.
 enum class Pick {
     Unreadable,  // no copy parses: nothing is shown
@@ -17,8 +18,8 @@ enum class Pick {
 
 // Puts the next message of me_Language into me_str_Share_Msg,
 // me_str_Share_Disp and me_str_Deep_Link and moves the stored index on
-// (back to 0 after the last one). An index outside the messages starts
-// again at the first; a "DisplayMsg" or "Deeplink" that is missing or not
+// (back to 0 after the last one). An index past the messages wraps round
+// (a negative one starts at the first); a "DisplayMsg" or "Deeplink" that is missing or not
 // text is empty.
 Pick pickNext();
 

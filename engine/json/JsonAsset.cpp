@@ -13,8 +13,19 @@ void logRefused(const char* reader, const std::string& what) {
 }
 
 bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable) {
+    return readAsset(doc, name, reader, usable, false);
+}
+
+bool readPackagedAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable) {
+    return readAsset(doc, name, reader, usable, true);
+}
+
+bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable,
+               bool packagedOnly) {
     FileUtils* files = FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
     for (const std::string& path : files->allPathsForFilename(name)) {
+        if (packagedOnly && !writable.empty() && path.compare(0, writable.size(), writable) == 0) continue;
         const ParseResult parsed = parseFirst(doc, files->getStringFromFile(path));
         if (!parsed) {
             logRefused(reader, "refused " + path + " (" + parsed.describe() + ")");

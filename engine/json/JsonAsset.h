@@ -27,6 +27,13 @@ using Usable = std::function<bool(const rapidjson::Document&)>;
 // "<reader>: refused <path> (<why>)". False, with doc null, when no copy
 // is usable; a missing file is not logged.
 bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable = {});
+// The same, passing over every copy under the writable directory: for texts
+// the app shows or hands on as its own, which nothing written at run time
+// may replace.
+bool readPackagedAsset(rapidjson::Document& doc, const std::string& name, const char* reader,
+                       const Usable& usable = {});
+bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable,
+               bool packagedOnly);
 
 // Logs "<reader>: <what>" for a record or value a reader passes over.
 void logRefused(const char* reader, const std::string& what);

@@ -30,13 +30,6 @@ protected:
         for (int d = 1; d <= 5; ++d) out.push_back(store()->getBoolForKey(("BONUS_DAY_" + std::to_string(d)).c_str()));
         return out;
     }
-    void writeShareFile(const std::string& text) {
-        const std::string dir = writablePath() + "ShareMessagesData";
-        FileUtils::getInstance()->createDirectory(dir);
-        std::ofstream(dir + "/ShareMessage.json") << text;
-        // As at launch: files in the writable directory shadow the packaged ones.
-        FileUtils::getInstance()->addSearchPath(writablePath(), true);
-    }
 };
 
 TEST_F(DailyBonusAndExitTest, ClaimGrantsTheDayAndAdvancesTheLadder) {
@@ -139,13 +132,14 @@ TEST_F(DailyBonusAndExitTest, ExitShareBlockShowsMessagesInTurn) {
     EXPECT_EQ(me_str_Share_Disp, "");
     press(named("CloseButton"));
     stepSeconds(0.6f);
+    // Past the end it wraps round: 7 of three messages is the second.
     store()->setIntegerForKey("TAMIL_SHARE_MESSAGE_COUNT", 7);
     open<ExitSharePopUp>(60);
-    EXPECT_EQ(textOf(named("ShareMessage")), "one");
-    EXPECT_EQ(store()->getIntegerForKey("TAMIL_SHARE_MESSAGE_COUNT"), 1);
+    EXPECT_EQ(textOf(named("ShareMessage")), "two");
+    EXPECT_EQ(store()->getIntegerForKey("TAMIL_SHARE_MESSAGE_COUNT"), 2);
 }
 
-// A damaged copy in the writable directory gives way to the packaged
+// A damaged copy ahead of the packaged one gives way to the packaged
 // messages; with no usable copy at all there is no message, and sharing
 // still works.
 TEST_F(DailyBonusAndExitTest, AnUnusableShareFileGivesWayToThePackagedOne) {

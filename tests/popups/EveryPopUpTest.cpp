@@ -35,6 +35,8 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
         {50, "", "CloseButton", "Close", "UpdateMenuData(true)"},
         {51, "ZD_WatchVideoPopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
         {60, "ExitSharePopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
+        {1, "AchievementPopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
+        {59, "ZD_SharePopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
         {66, "UiBgPopup", "CloseButton", "Close", "UpdateMenuData(true)"},
         {6, "ExitPopUp", "NoButton", "Close", "UpdateMenuData(true)"},
     };
@@ -64,7 +66,7 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
 
 TEST_F(EveryPopUpTest, TypesOfOtherPiecesOpenNothingUntilRegistered) {
     makeOwner(eScreenType_Hub);
-    for (int type : {1, 10, 25, 33, 34, 57, 64, 67, 0, -1}) {
+    for (int type : {10, 25, 33, 34, 57, 58, 64, 67, 0, -1}) {
         SCOPED_TRACE(type);
         popups()->LoadPopUp(type, 0);
         EXPECT_EQ(popups()->getPopUp(), nullptr);

@@ -25,6 +25,7 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/support/TestBridge.h"
 #include "platform/InterfaceManager.h"
@@ -235,6 +236,16 @@ protected:
                 return new ProbePopUp(r);
             });
         }
+    }
+    // A share-message file on a search path of its own ahead of the packaged
+    // one, outside the writable directory (whose copies are never read).
+    void writeShareFile(const std::string& text) {
+        std::string dir = writablePath();
+        dir.back() = '-';
+        dir += "share-assets/";
+        engine::FileUtils::getInstance()->createDirectory(dir + "ShareMessagesData");
+        engine::FileUtils::getInstance()->writeStringToFile(text, dir + "ShareMessagesData/ShareMessage.json");
+        engine::FileUtils::getInstance()->addSearchPath(dir, true);
     }
     PopUpManager* popups() const { return owner->manager; }
     template <typename T = PopUp>
