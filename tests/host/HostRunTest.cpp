@@ -248,11 +248,11 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
 }
 
 TEST_F(HostProgramTest, APopupTypeWithNoScreenLeavesTheStartUpPopupAndNoBareDim) {
-    // Type 1 has no screen in this build: the consent stays up with its own
+    // Type 57 has no screen in this build: the consent stays up with its own
     // dim, and no dim is left over the hub without a popup above it.
-    Outcome r = run(host() + " --fresh --frame 270x480 --headless 3 --popup 1 --tree 2>&1");
+    Outcome r = run(host() + " --fresh --frame 270x480 --headless 3 --popup 57 --tree 2>&1");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("popup 1 has no screen"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("popup 57 has no screen"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("name=\"ConsentPopup\""), std::string::npos) << r.output;
     Outcome known = run(host() + " --fresh --frame 270x480 --headless 3 --popup 5 --tree 2>&1");
     ASSERT_EQ(known.status, 0) << known.output;
