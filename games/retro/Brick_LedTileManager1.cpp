@@ -1,0 +1,169 @@
+#include "games/retro/Brick_LedTileManager1.h"
+
+#include <cmath>
+
+#include "backend/PlayerController.h"
+#include "common/Globals.h"
+#include "engine/2d/SpriteBatchNode.h"
+#include "engine/base/Node.h"
+#include "engine/storage/UserDefault.h"
+#include "games/retro/BrickG1_Owner.h"
+#include "games/retro/BrickG1_ShapeManager.h"
+#include "games/retro/Brick_LedTile.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace {
+UserDefault* store() { return UserDefault::getInstance(); }
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+}  // namespace
+
+Brick_LedTileManager1::Brick_LedTileManager1(BrickG1_Owner* owner) : m_pOwner(owner) {
+    m_iLevel = store()->getIntegerForKey("Level", 1);
+    m_iSpeed = store()->getIntegerForKey("Speed", 1);
+    m_iRowsForNextLevel = 15 * m_iLevel;
+    m_pBatch = SpriteBatchNode::create("Brick22.png");
+    owner->ownerNode()->addChild(m_pBatch, 1);
+    m_vLeds.reserve(kBrickColumns * kBrickRows);
+    for (int r = 0; r < kBrickRows; ++r)
+        for (int c = 0; c < kBrickColumns; ++c)
+            m_vLeds.push_back(std::make_unique<Brick_LedTile1>(m_pBatch, brickSquareCentre(c, r)));
+}
+
+Brick_LedTileManager1::~Brick_LedTileManager1() {
+    m_vLeds.clear();
+    if (m_pBatch) m_pBatch->removeFromParentAndCleanup(true);
+}
+
+int Brick_LedTileManager1::getTileLocation(const Vec2& square) const {
+    const int c = static_cast<int>(square.x);
+    const int r = static_cast<int>(square.y);
+    if (c < 0 || c >= kBrickColumns || r < 0 || r >= kBrickRows) return 0;
+    return m_aStates[r][c];
+}
+
+// The LEDs were made in square order, so the LED of (c, r) is number 10r + c.
+Brick_LedTile1* Brick_LedTileManager1::getTileAtIndex(const Vec2& square) const {
+    const int c = static_cast<int>(std::lround(square.x));
+    const int r = static_cast<int>(std::lround(square.y));
+    if (std::fabs(square.x - c) > 0.1f || std::fabs(square.y - r) > 0.1f) return nullptr;
+    if (c < 0 || c >= kBrickColumns || r < 0 || r >= kBrickRows) return nullptr;
+    return m_vLeds[r * kBrickColumns + c].get();
+}
+
+void Brick_LedTileManager1::setTileOn(bool lit, const Vec2& square) {
+    Brick_LedTile1* led = getTileAtIndex(square);
+    if (!led) return;
+    lit ? led->setSolidOpacity() : led->setFadeOpacity();
+    m_aStates[static_cast<int>(std::lround(square.y))][static_cast<int>(std::lround(square.x))] = lit ? 1 : 0;
+}
+
+void Brick_LedTileManager1::onUpdateFrame(float dt) {
+    auto setRow = [this](int r, bool lit) {
+        for (int c = 0; c < kBrickColumns; ++c) setTileOn(lit, Vec2(static_cast<float>(c), static_cast<float>(r)));
+    };
+    for (int c = 0; c < kBrickColumns; ++c) {
+        if (m_aStates[kBrickRows - 1][c] != 1) continue;
+        if (!m_bGameOver) {
+            m_pOwner->doSetStop(true);
+            for (int r = kBrickRows - 1; r >= 0; --r) setRow(r, false);
+            m_bGameOver = true;
+            Brick_playSound("GAME_OVER.mp3");
+        }
+        break;
+    }
+
+    if (!m_bGameOver) {
+        int cleared = 0;
+        int bonus = 0;
+        int i = 0;
+        while (i <= kBrickRows - 1) {
+            bool full = true;
+            for (int c = 0; c < kBrickColumns && full; ++c) full = m_aStates[i][c] == 1;
+            if (!full) {
+                ++i;
+                continue;
+            }
+            if (cleared == 0) {
+                Brick_playSound("REMOVE_LINE.mp3");
+                cleared = 1;
+            } else {
+                cleared += 1;
+                bonus = 10 * cleared;
+            }
+            doSetScoreAndLebel();
+            setRow(i, false);
+            for (int k = i; k <= kBrickRows - 2; ++k) {
+                for (int c = 0; c < kBrickColumns; ++c) {
+                    if (m_aStates[k + 1][c] != 1) continue;
+                    setTileOn(true, Vec2(static_cast<float>(c), static_cast<float>(k)));
+                    setTileOn(false, Vec2(static_cast<float>(c), static_cast<float>(k + 1)));
+                }
+            }
+        }
+        m_iScore += 10 * cleared + bonus;
+        if (Brick_DigitValues* d = m_pOwner->getScore()) d->setDigitValue(m_iScore);
+    } else if (!m_bEnded) {
+        m_fCurtainTimer += dt;
+        if (static_cast<double>(m_fCurtainTimer) > 0.05) {
+            m_fCurtainTimer = 0.f;
+            if (m_bCurtainFilling) {
+                setRow(m_iCurtainRow, true);
+                if (m_iCurtainRow == kBrickRows - 1)
+                    m_bCurtainFilling = false;
+                else
+                    ++m_iCurtainRow;
+            } else {
+                setRow(m_iCurtainRow, false);
+                if (m_iCurtainRow == 0)
+                    endGame();
+                else
+                    --m_iCurtainRow;
+            }
+        }
+    }
+
+    Brick_DigitValues* shown = m_pOwner->getScore();
+    const int value = shown ? shown->getScore() : m_iScore;
+    if (store()->getIntegerForKey("G1_HighScore", 0) < value) {
+        if (Brick_DigitValues* high = m_pOwner->getHighScore()) high->setDigitValue(value);
+        store()->setIntegerForKey("G1_HighScore", value);
+    }
+}
+
+void Brick_LedTileManager1::doSetScoreAndLebel() {
+    ++m_iRowsSinceLevelUp;
+    if (m_iLevel >= kLastLevel) {
+        m_iRowsSinceLevelUp = 0;
+        return;
+    }
+    if (m_iRowsSinceLevelUp != m_iRowsForNextLevel) return;
+    Brick_playSound("NEW_LEVEL.mp3");
+    ++m_iLevel;
+    ++m_iSpeed;
+    m_iRowsForNextLevel = 15 * m_iLevel;
+    m_iRowsSinceLevelUp = 0;
+    if (BrickG1_ShapeManager* pieces = m_pOwner->getG1_ShapeManager()) {
+        pieces->doSetLebelSpeed();
+        pieces->doSetLevel(m_iLevel);
+    }
+    if (Brick_DigitValues* d = m_pOwner->getLebel()) d->setDigitValue(m_iLevel);
+    if (Brick_DigitValues* d = m_pOwner->getSpeed()) d->setDigitValue(m_iSpeed);
+}
+
+void Brick_LedTileManager1::endGame() {
+    m_bEnded = true;
+    store()->setIntegerForKey("G1_GameNumber", 2);
+    bridge()->SubmitScore(1, store()->getIntegerForKey("G1_HighScore", 0));
+    PlayerController::sharedController()->sendGameEndCounter(false);
+    // The level reached is reported, not the level the game began at.
+    bridge()->PostFirBaseAnalyticsEvents(
+        "Bricks_Games", "", "", "", "", "Result", "GameOver", "StartLevelNo",
+        store()->getIntegerForKey("BRICK_STARTLEVELNO", 1), "EndLevelNo", m_iLevel, "TimeUsed",
+        static_cast<int>(store()->getFloatForKey("BrickTimeConsumed", 0.f)), "", 0, "", 0, 0, true);
+    me_bAds = store()->getBoolForKey("ADVERTISEMENTS", true);
+    if (me_bAds) bridge()->ShowInterstitial(1, "BRICK_GAMEOVER");
+    m_fCurtainTimer = 0.f;
+    m_pOwner->OnGameOver();
+}
