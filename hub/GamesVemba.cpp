@@ -739,7 +739,10 @@ bool GamesVembaLayer::needToShowForceUpdate() {
     // The variant mark, a separator, then the version: anything shorter
     // asks for nothing.
     if (required.size() < 3) return false;
-    long long client = leadingNumber(DeviceInfoInterface::getInstance()->getClientVersion(), 0);
+    // A client that cannot say its version is not asked to update.
+    const std::string version = DeviceInfoInterface::getInstance()->getClientVersion();
+    if (version.empty()) return false;
+    long long client = leadingNumber(version, 0);
     if (client < 0) client = 0;
     long long needed = leadingNumber(required, 2);
     if (needed < 0) needed = 0;

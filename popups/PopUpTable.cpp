@@ -3,16 +3,19 @@
 // hub, the kind of screen it usually opens on.
 #include "popups/AchievementPopUp.h"
 #include "popups/BuyCoinsPopUp.h"
+#include "popups/ComingSoon.h"
 #include "popups/ConsentPopup.h"
 #include "popups/CreditsPopUp.h"
 #include "popups/CoinOfferPopUp.h"
 #include "popups/DailyBonusPopUp.h"
 #include "popups/ExitPopUp.h"
 #include "popups/ExitSharePopUp.h"
+#include "popups/ForceUpdatePopup.h"
 #include "popups/FreeHintsClaimPopup.h"
 #include "popups/LanguagePopUp.h"
 #include "popups/LevelUpPopUp.h"
 #include "popups/MiniRollPopUp.h"
+#include "popups/NoInternetPopup.h"
 #include "popups/OutOfHintsPopUp.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
@@ -58,6 +61,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>(), eScreenType_ChallengeHud);
     r.add(18, PopUpPlacement::Standard, popUpFactory<SettingPopUp>());
     r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());
+    r.add(20, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* { return new ComingSoon(q.closeCallback, q.value); });
     r.add(23, PopUpPlacement::Standard, skipPopUp, eScreenType_QuestHud);
     r.add(29, PopUpPlacement::Standard, popUpFactory<ZD_InstructionsPopUp>());
     r.add(30, PopUpPlacement::Standard, popUpFactory<ZD_TutorialGamesPopUp>());
@@ -71,6 +75,11 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);
     r.add(59, PopUpPlacement::Standard, ZD_SharePopUp::forRequest, eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
+    r.add(63, PopUpPlacement::Standard, popUpFactory<ForceUpdatePopup>());
+    r.add(65, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
+        HubPopUpOwner* hub = q.manager != nullptr ? q.manager->getHub() : nullptr;
+        return new NoInternetPopup(q.closeCallback, hub != nullptr && hub->isOpenedFromSplash());
+    });
     r.add(66, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
         return new UiBgPopup(q.closeCallback, q.manager->getBackgroundSpriteForPicker());
     }, eScreenType_Menu);

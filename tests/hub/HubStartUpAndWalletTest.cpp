@@ -79,7 +79,8 @@ TEST_F(HubStartUpTest, ForceUpdateAnswersByTheVersionsAndIgnoresShortValues) {
     const Case cases[] = {{"1_42", "41", 0, true},   {"1_42", "42", 0, false}, {"1_42", "41", 3, false},
                           {"1_42", "41", 2, true},   {"4", "1", 0, false},     {"1_", "1", 0, false},
                           {"1_x", "0", 0, false},    {"1_99999999999999", "1", 0, false},
-                          {"0_42", "", 0, true}};
+                          // A client that cannot tell its version is not asked.
+                          {"0_42", "", 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.required << " " << c.client << " " << c.declined);
         forgetRemoteValues();
