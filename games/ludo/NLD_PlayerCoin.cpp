@@ -1,0 +1,254 @@
+#include "games/ludo/NLD_PlayerCoin.h"
+
+#include "engine/actions/Actions.h"
+#include "games/ludo/NLD_Sound.h"
+
+namespace ludo {
+
+using engine::Vec2;
+
+namespace {
+
+std::vector<Vec2>& pathTable() {
+    static std::vector<Vec2> table;
+    return table;
+}
+
+}  // namespace
+
+NLD_PlayerCoin* NLD_PlayerCoin::create(int playerIndex, BoardZone zone) {
+    auto* coin = new NLD_PlayerCoin();
+    coin->m_playerIndex = playerIndex;
+    coin->m_zone = zone;
+    if (coin->init()) {
+        coin->autorelease();
+        return coin;
+    }
+    delete coin;
+    return nullptr;
+}
+
+bool NLD_PlayerCoin::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    if (pathTable().empty()) {
+        setPathPositions();
+    }
+    return true;
+}
+
+void NLD_PlayerCoin::setPosition(const Vec2& position) {
+    m_yardSpot = position;
+    Node::setPosition(position);
+}
+
+void NLD_PlayerCoin::setPathPositions() {
+    auto& t = pathTable();
+    t.clear();
+    for (int i = 0; i <= 56; ++i) {
+        float x = 0, y = 0;
+        if (i <= 4) { x = -300 + 50.f * i; y = 50; }
+        else if (i <= 10) { x = -50; y = 100 + 50.f * (i - 5); }
+        else if (i == 11) { x = 0; y = 350; }
+        else if (i <= 17) { x = 50; y = 350 - 50.f * (i - 12); }
+        else if (i <= 23) { x = 100 + 50.f * (i - 18); y = 50; }
+        else if (i == 24) { x = 350; y = 0; }
+        else if (i <= 30) { x = 350 - 50.f * (i - 25); y = -50; }
+        else if (i <= 36) { x = 50; y = -100 - 50.f * (i - 31); }
+        else if (i == 37) { x = 0; y = -350; }
+        else if (i <= 43) { x = -50; y = -350 + 50.f * (i - 38); }
+        else if (i <= 49) { x = -100 - 50.f * (i - 44); y = -50; }
+        else if (i == 50) { x = -350; y = 0; }
+        else if (i <= 55) { x = -300 + 50.f * (i - 51); y = 0; }
+        else { x = -43; y = 0; }
+        t.emplace_back(x, y);
+    }
+}
+
+const std::vector<Vec2>& NLD_PlayerCoin::pathPositions() {
+    if (pathTable().empty()) {
+        setPathPositions();
+    }
+    return pathTable();
+}
+
+bool NLD_PlayerCoin::canMove(int n) const {
+    return (n > 5 || m_index != kYard) && m_index + n <= kFinish;
+}
+
+bool NLD_PlayerCoin::isInSafeZone() const {
+    if (m_index <= 0 || m_index > kLastTrackIndex) {
+        return true;
+    }
+    switch (m_index) {
+    case 8: case 13: case 21: case 26: case 34: case 39: case 47:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int NLD_PlayerCoin::getGlobalIndex(int n) const {
+    if (m_index == kYard) {
+        return -1;
+    }
+    const int a = m_index + n;
+    switch (m_zone) {
+    case RED: return a;
+    case GREEN: return a <= 37 ? a + 13 : a == 38 ? 60 : a - 39;
+    case YELLOW: return a <= 24 ? a + 26 : a == 25 ? 60 : a - 26;
+    case BLUE: return a <= 11 ? a + 39 : a == 12 ? 60 : a - 13;
+    }
+    return a;
+}
+
+int NLD_PlayerCoin::getIndexForGlobalIndex(int g) const {
+    switch (m_zone) {
+    case RED: return g;
+    case GREEN: return g == 60 ? 38 : g <= 11 ? g + 39 : g - 13;
+    case YELLOW: return g == 60 ? 25 : g <= 24 ? g + 26 : g - 26;
+    case BLUE: return g == 60 ? 12 : g <= 37 ? g + 13 : g - 39;
+    }
+    return g;
+}
+
+int NLD_PlayerCoin::getGlobalDistanceFromOther(int g) const {
+    if (m_index == kYard) {
+        return 100;
+    }
+    const int l = getIndexForGlobalIndex(g);
+    return l >= m_index ? l - m_index : 100;
+}
+
+bool NLD_PlayerCoin::isInHomeLane() const {
+    const int l = m_index;
+    return (l >= 0 && l <= 5) || (l >= 18 && l <= 30) || l >= 44;
+}
+
+bool NLD_PlayerCoin::sortByIndex(const NLD_PlayerCoin* a, const NLD_PlayerCoin* b) {
+    return a->m_index < b->m_index;
+}
+
+void NLD_PlayerCoin::moveForward(int n, std::function<void()> done) {
+    if (n < 1) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    stopAllActions();
+    ++m_index;
+    playEffect("Sound/cursor_move-2.mp3");
+    const Vec2 to = pathPositions()[static_cast<size_t>(m_index)];
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.05f), engine::MoveTo::create(0.15f, to),
+        engine::CallFunc::create([this, n, done]() { moveForward(n - 1, done); }), nullptr));
+}
+
+void NLD_PlayerCoin::moveBackward(int n, std::function<void()> done) {
+    stopAllActions();
+    if (n < 1) {
+        m_index = kYard;
+        runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.2f, m_yardSpot),
+            engine::CallFunc::create([done]() { if (done) done(); }), nullptr));
+        return;
+    }
+    --m_index;
+    const Vec2 to = pathPositions()[static_cast<size_t>(m_index)];
+    runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.02f, to),
+        engine::CallFunc::create([this, n, done]() { moveBackward(n - 1, done); }), nullptr));
+}
+
+void NLD_PlayerCoin::highLight(bool on) {
+    if (on == m_highlighted) {
+        return;
+    }
+    m_highlighted = on;
+    m_touchArmed = on;
+}
+
+void NLD_PlayerCoin::coinTouched() {
+    if (!m_touchEnabled || !m_touchArmed) {
+        return;
+    }
+    m_touchArmed = false;
+    if (m_onTouched) {
+        m_onTouched(this);
+    }
+}
+
+void NLD_PlayerCoin::setLabelCount(int k) {
+    if (k == m_shownCount) {
+        return;
+    }
+    m_shownCount = k;
+}
+
+Vec2 NLD_PlayerCoin::getDxDyTop() const {
+    const int l = m_index;
+    if (l <= 4) return Vec2(8, 0);
+    if (l <= 10) return Vec2(0, 8);
+    if (l <= 17) return Vec2(0, -8);
+    if (l <= 23) return Vec2(8, 0);
+    if (l <= 30) return Vec2(-8, 0);
+    if (l <= 36) return Vec2(0, -8);
+    if (l <= 43) return Vec2(0, 8);
+    return Vec2(-8, 0);
+}
+
+Vec2 NLD_PlayerCoin::getDxDyBottom() const {
+    const Vec2 t = getDxDyTop();
+    return Vec2(-t.x, -t.y);
+}
+
+Vec2 NLD_PlayerCoin::getDxDyLeft() const {
+    const int l = m_index;
+    if ((l >= 5 && l <= 17) || (l >= 31 && l <= 43)) return Vec2(-8, 0);
+    return Vec2(0, -8);
+}
+
+Vec2 NLD_PlayerCoin::getDxDyRight() const {
+    const Vec2 t = getDxDyLeft();
+    return Vec2(-t.x, -t.y);
+}
+
+Vec2 NLD_PlayerCoin::slotOffset(CoinPositionAtPlace slot) const {
+    const Vec2 top = getDxDyTop(), bottom = getDxDyBottom();
+    const Vec2 left = getDxDyLeft(), right = getDxDyRight();
+    switch (slot) {
+    case TOP_LEFT: return Vec2(top.x + left.x, top.y + left.y);
+    case TOP: return top;
+    case TOP_RIGHT: return Vec2(top.x + right.x, top.y + right.y);
+    case LEFT: return left;
+    case RIGHT: return right;
+    case BOTTOM_LEFT: return Vec2(bottom.x + left.x, bottom.y + left.y);
+    case BOTTOM_RIGHT: return Vec2(bottom.x + right.x, bottom.y + right.y);
+    case CENTER: break;
+    }
+    return Vec2(0, 0);
+}
+
+void NLD_PlayerCoin::setCoinPositionAtPlace(CoinPositionAtPlace slot) {
+    if (slot == m_slot) {
+        return;
+    }
+    Vec2 p = getPosition();
+    if (slot != CENTER && m_slot != CENTER) {
+        p = Vec2(p.x - m_slotOffset.x, p.y - m_slotOffset.y);
+    }
+    m_slot = slot;
+    if (slot == CENTER) {
+        setScale(1.f);
+        Node::setPosition(p.x - m_slotOffset.x, p.y - m_slotOffset.y);
+        m_slotOffset = Vec2(0, 0);
+        return;
+    }
+    setScale(0.75f);
+    m_slotOffset = slotOffset(slot);
+    Node::setPosition(p.x + m_slotOffset.x, p.y + m_slotOffset.y);
+}
+
+}  // namespace ludo

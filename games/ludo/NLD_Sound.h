@@ -1,0 +1,15 @@
+#pragma once
+// Ludo's effects play only while the sound switch is on.
+
+#include "common/Globals.h"
+#include "engine/audio/AudioEngine.h"
+
+namespace ludo {
+
+inline void playEffect(const char* file) {
+    if (me_bSound) {
+        engine::AudioEngine::getInstance()->playEffect(file);
+    }
+}
+
+}  // namespace ludo
