@@ -23,6 +23,7 @@
 #include "popups/RevivePopUp.h"
 #include "popups/SettingPopUp.h"
 #include "popups/UiBgPopup.h"
+#include "popups/WC_promo.h"
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "popups/ZD_GameCompletePopUp.h"
 #include "popups/ZD_InstructionsPopUp.h"
@@ -75,6 +76,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);
     r.add(59, PopUpPlacement::Standard, ZD_SharePopUp::forRequest, eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
+    r.add(61, PopUpPlacement::Standard, popUpFactory<WC_promo>());
     r.add(63, PopUpPlacement::Standard, popUpFactory<ForceUpdatePopup>());
     r.add(65, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
         HubPopUpOwner* hub = q.manager != nullptr ? q.manager->getHub() : nullptr;

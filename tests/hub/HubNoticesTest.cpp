@@ -7,6 +7,7 @@
 #include "popups/ComingSoon.h"
 #include "popups/ForceUpdatePopup.h"
 #include "popups/NoInternetPopup.h"
+#include "popups/WC_promo.h"
 #include "tests/hub/HubTest.h"
 #include "tests/support/NodeFinder.h"
 #include "tests/support/StoreFile.h"
@@ -162,6 +163,34 @@ TEST_F(HubNoticesTest, NoInternetClosesOnceWhenTheNetworkComesBackOrThePlayerGoe
         // The word is in the button stat and in the hide stat.
         EXPECT_EQ(records("online_dau_popup", c.hideWord), 2) << counters();
         EXPECT_TRUE(hub->isGameLaunchEnabled());
+    }
+}
+
+TEST_F(HubNoticesTest, WordConnectPromotionClosesOrPlaysOnce) {
+    for (bool play : {false, true}) {
+        SCOPED_TRACE(play);
+        m_counters.clear();
+        GamesVembaLayer* hub = showHub();
+        hub->LoadOtherPopUp(nullptr, "WC_Promo");
+        stepSeconds(0.7f);
+        WC_promo* promo = shown<WC_promo>(hub);
+        ASSERT_NE(promo, nullptr);
+        // The title fits the view, the fixed caption its button.
+        EXPECT_LE(test::findByName(promo, "Title")->getBoundingBox().size.width, 0.85f * 768.f + 0.5f);
+        const char* button = play ? "PlayButton" : "CloseButton";
+        tapNamed(promo, button);
+        tapNamed(promo, button);
+        EXPECT_EQ(promo->m_ResultName, play ? "PlayWc" : "Close");
+        EXPECT_EQ(records("wc_promo", play ? "Play" : "Close"), 1) << counters();
+        EXPECT_EQ(records("wc_promo", play ? "Close" : "Play"), 0) << counters();
+        stepSeconds(1.5f);
+        if (play) {
+            EXPECT_EQ(me_iGame, eGame_WordConnect);
+            EXPECT_NE(runningName(), "GamesVemba");
+        } else {
+            EXPECT_EQ(hub->getPopUpManager()->getPopUp(), nullptr);
+            EXPECT_TRUE(hub->isGameLaunchEnabled());
+        }
     }
 }
 
