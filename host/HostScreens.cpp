@@ -4,6 +4,7 @@
 #include "common/LanguageNames.h"
 #include "common/SessionManager.h"
 #include "engine/storage/UserDefault.h"
+#include "games/retro/BrickG1_Scene.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -72,6 +73,16 @@ engine::Scene* map(const std::string& language) {
     return GameScene::createForLanguage(me_Language);
 }
 
+// The brick console's game as its menu starts one, at level and speed 1.
+engine::Scene* brickGame(const std::string& language) {
+    useHostLanguage(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("Level", 1);
+    store->setIntegerForKey("Speed", 1);
+    store->setIntegerForKey("BRICK_STARTLEVELNO", 1);
+    return BrickG1_Scene::create();
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -82,6 +93,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},
         {"progression", "the progression game screen at the saved level and question", &progression, eScreenType_QuestHud},
         {"map", "the progression map of levels and regions", &map, eScreenType_TopBar},
+        {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
     };
     return screens;
 }

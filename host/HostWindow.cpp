@@ -1,5 +1,7 @@
 #include "host/HostWindow.h"
 
+#include "engine/base/EventKeyboard.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -110,6 +112,19 @@ void HostWindow::pollEvents(const Handlers& handlers) {
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE) && !e.key.repeat &&
                     handlers.back)
                     handlers.back(e.type == SDL_KEYDOWN);
+                else if (!e.key.repeat && handlers.key) {
+                    using K = engine::EventKeyboard::KeyCode;
+                    K code = K::KEY_NONE;
+                    switch (e.key.keysym.sym) {
+                        case SDLK_LEFT: code = K::KEY_LEFT_ARROW; break;
+                        case SDLK_RIGHT: code = K::KEY_RIGHT_ARROW; break;
+                        case SDLK_UP: code = K::KEY_UP_ARROW; break;
+                        case SDLK_DOWN: code = K::KEY_DOWN_ARROW; break;
+                        case SDLK_SPACE: code = K::KEY_SPACE; break;
+                        default: break;
+                    }
+                    if (code != K::KEY_NONE) handlers.key(static_cast<int>(code), e.type == SDL_KEYDOWN);
+                }
                 break;
             default:
                 break;

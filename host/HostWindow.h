@@ -17,6 +17,9 @@ public:
     struct Handlers {
         std::function<void(Touch, float frameX, float frameY)> touch;
         std::function<void(bool pressed)> back;
+        // The arrow keys and the space bar, as engine key codes: the retro
+        // consoles press their buttons with them.
+        std::function<void(int engineKey, bool pressed)> key;
         std::function<void()> close;
     };
 

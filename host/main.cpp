@@ -352,6 +352,11 @@ int main(int argc, char** argv) {
         EventKeyboard event(EventKeyboard::KeyCode::KEY_BACK, pressed);
         director->getEventDispatcher()->dispatchEvent(&event);
     };
+    handlers.key = [&](int key, bool pressed) {
+        if (inBackground) return;
+        EventKeyboard event(static_cast<EventKeyboard::KeyCode>(key), pressed);
+        director->getEventDispatcher()->dispatchEvent(&event);
+    };
     handlers.close = [&]() { closeRequested = true; };
 
     FrameClock frameClock;

@@ -1,0 +1,150 @@
+#pragma once
+// The falling-blocks game screen: the hand-held console with its LED board,
+// number displays and preview, the four arrows, Rotate, Pause/Resume, Stop
+// and Sound, and a top bar with the back button. On the desktop the arrow
+// keys hold the arrows and the space bar (or the up arrow) presses Rotate.
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Layer.h"
+#include "engine/base/Scene.h"
+#include "games/retro/BrickG1_Owner.h"
+
+namespace engine {
+class Label;
+class Menu;
+class Sprite;
+class SpriteBatchNode;
+class Touch;
+}  // namespace engine
+class CMenuItemImage;
+class Brick_DigitValues;
+class Brick_LedTileManager1;
+class BrickG1_ShapeManager;
+class Brick_customLeftButtonProtocol;
+class Brick_customRightButtonProtocol;
+class Brick_customDownButtonProtocol;
+class Brick_HudLayer;
+
+// The base of the console's menu layer and game layer.
+class Brick_GameLayer : public engine::Layer {
+public:
+    virtual void OnGameOver() {}
+};
+
+// One arrow of the console: a round hit area about its picture, one finger
+// (or key) at a time; a finger that slides off keeps it pressed.
+class Brick_DirectionButton {
+public:
+    enum class Kind { Left, Right, Down };
+    Brick_DirectionButton(Kind kind, BrickG1_ShapeManager* target, engine::Sprite* normal, engine::Sprite* pressed);
+
+    // Design-space point; true when the touch is now tracked.
+    bool OnTouchBegan(int id, const engine::Vec2& point);
+    void OnTouchEnded(int id);
+    void setTarget(BrickG1_ShapeManager* target) { m_pTarget = target; }
+    bool isPressed() const { return m_iTouch >= 0; }
+
+private:
+    void on();
+    void off();
+
+    Kind m_kind;
+    BrickG1_ShapeManager* m_pTarget;
+    engine::Sprite* m_pNormal;
+    engine::Sprite* m_pPressed;
+    int m_iTouch = -1;
+    float m_fRadius = 0.f;
+};
+
+class BrickG1_Layer : public Brick_GameLayer, public BrickG1_Owner {
+public:
+    static BrickG1_Layer* create();
+    ~BrickG1_Layer() override;
+
+    bool init() override;
+    void onUpdateFrame(float dt);
+    void OnEnterButtonPressed();
+    void OnPauseButtonPressed();
+    void OnResumeButtonPressed();
+    void OnStopButtonPressed();
+    void OnSoundButtonPressed();
+    void setenableUiButton(bool enable);
+    void setHudlayer(Brick_HudLayer* hud) { m_pHud = hud; }
+    void onExitTransitionDidStart() override;
+
+    // BrickG1_Owner
+    engine::Node* ownerNode() override { return this; }
+    Brick_LedTileManager1* getTileManager() override { return m_pBoard.get(); }
+    BrickG1_ShapeManager* getG1_ShapeManager() override { return m_pPieces.get(); }
+    Brick_DigitValues* getScore() override { return m_pScore.get(); }
+    Brick_DigitValues* getHighScore() override { return m_pHighScore.get(); }
+    Brick_DigitValues* getLebel() override { return m_pLevel.get(); }
+    Brick_DigitValues* getSpeed() override { return m_pSpeed.get(); }
+    void doSetStop(bool stop) override { m_bStopped = stop; }
+    bool doGetStop() const override { return m_bStopped; }
+    void OnGameOver() override;
+
+    bool isPausedByPlayer() const { return m_bPausedByPlayer; }
+    bool isRunning() const { return m_bRunning; }
+
+private:
+    void buildLayout();
+    void showSound(bool on);
+    void keyChanged(int key, bool down);
+
+    std::unique_ptr<Brick_DirectionButton> m_pLeft, m_pRight, m_pDown;
+    std::unique_ptr<Brick_LedTileManager1> m_pBoard;
+    std::unique_ptr<BrickG1_ShapeManager> m_pPieces;
+    std::unique_ptr<Brick_DigitValues> m_pScore, m_pLevel, m_pSpeed, m_pHighScore;
+    engine::SpriteBatchNode* m_pDigitBatch = nullptr;
+    CMenuItemImage* m_pRotate = nullptr;
+    CMenuItemImage* m_pPause = nullptr;
+    CMenuItemImage* m_pResume = nullptr;
+    CMenuItemImage* m_pStop = nullptr;
+    CMenuItemImage* m_pSound = nullptr;
+    engine::Label* m_pSoundLabel = nullptr;
+    engine::Menu* m_pMenu = nullptr;
+    engine::Sprite* m_pPausedSign = nullptr;
+    engine::Sprite* m_pSoundOn = nullptr;
+    engine::Sprite* m_pSoundOff = nullptr;
+    Brick_HudLayer* m_pHud = nullptr;
+    bool m_bStopped = false;
+    bool m_bRunning = true;
+    bool m_bPausedByPlayer = false;
+    bool m_bSoundOn = false;
+    bool m_bLeaving = false;
+    float m_fSecondsPlayed = 0.f;
+    float m_fCollected = 0.f;
+};
+
+class Brick_HudLayer : public engine::Layer {
+public:
+    static Brick_HudLayer* create();
+    bool init() override;
+    void SetGamelayer(BrickG1_Layer* game) { m_pGame = game; }
+    void gotoMainMenu();
+    void OnPlayOnFromExitPopUp();
+    void OnEndFromExitPopUp();
+    void onExitTransitionDidStart() override;
+
+private:
+    CMenuItemImage* m_pBack = nullptr;
+    engine::Menu* m_pMenu = nullptr;
+    BrickG1_Layer* m_pGame = nullptr;
+    bool m_bLeaving = false;
+};
+
+class BrickG1_Scene : public engine::Scene {
+public:
+    static BrickG1_Scene* create();
+    ~BrickG1_Scene() override;
+    bool init() override;
+    BrickG1_Layer* gameLayer() const { return m_pGame; }
+    Brick_HudLayer* hudLayer() const { return m_pHud; }
+
+private:
+    BrickG1_Layer* m_pGame = nullptr;
+    Brick_HudLayer* m_pHud = nullptr;
+};

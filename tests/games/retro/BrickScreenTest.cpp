@@ -1,0 +1,183 @@
+#include "common/Globals.h"
+#include "engine/2d/Sprite.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventKeyboard.h"
+#include "engine/storage/UserDefault.h"
+#include "games/retro/BrickG1_Scene.h"
+#include "games/retro/BrickG1_ShapeManager.h"
+#include "games/retro/Brick_LedTile.h"
+#include "games/retro/Brick_LedTileManager1.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TestBridge.h"
+
+using engine::EventKeyboard;
+using engine::Vec2;
+
+namespace {
+
+class BrickScreenTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        bridge = engine::test::TestBridge::install();
+        me_fScaleY = 1.f;
+        store()->setIntegerForKey("Level", 1);
+        store()->setIntegerForKey("Speed", 1);
+        store()->setIntegerForKey("BRICK_STARTLEVELNO", 1);
+        scene = BrickG1_Scene::create();
+        runScene(scene);
+        stepFrames(1);
+    }
+    engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    BrickG1_Layer& game() { return *scene->gameLayer(); }
+    BrickG1_ShapeManager& pieces() { return *game().getG1_ShapeManager(); }
+    int column() { return int(pieces().cellSquares()[0].x); }
+    int played(const std::string& file) const {
+        int n = 0;
+        for (const auto& e : engine::AudioEngine::getInstance()->getLog())
+            n += e.call == "playEffect" && e.file == file;
+        return n;
+    }
+    bool stillOnGame() { return director()->getRunningScene() == scene; }
+
+    static constexpr Vec2 kLeft{115, 310};
+    static constexpr Vec2 kRight{390, 310};
+    static constexpr Vec2 kDown{253, 204};
+    static constexpr Vec2 kPauseButton{138.5f, 552};
+    static constexpr Vec2 kSoundButton{364, 552};
+    static constexpr Vec2 kRotateButton{629.5f, 300};
+
+    engine::test::TestBridge* bridge = nullptr;
+    BrickG1_Scene* scene = nullptr;
+};
+
+TEST_F(BrickScreenTest, ArrowKeysAndSpaceMoveAndTurnThePiece) {
+    EXPECT_EQ(bridge->named("PostAnalyticsFirebaseScreen").at(0).values.at(0), "Brick_Gameplay");
+    const int start = column();
+    keyDown(EventKeyboard::KeyCode::KEY_LEFT_ARROW);
+    stepFrames(8);  // just over 0.1 s held
+    keyUp(EventKeyboard::KeyCode::KEY_LEFT_ARROW);
+    EXPECT_EQ(column(), start - 1);
+    keyDown(EventKeyboard::KeyCode::KEY_RIGHT_ARROW);
+    stepFrames(20);
+    keyUp(EventKeyboard::KeyCode::KEY_RIGHT_ARROW);
+    EXPECT_GT(column(), start - 1);
+
+    const int state = pieces().getTurnState();
+    const int family = pieces().getFamily();
+    keyPress(EventKeyboard::KeyCode::KEY_SPACE);
+    stepFrames(1);
+    if (family != 6 && family != 8) {
+        EXPECT_NE(pieces().getTurnState(), state);
+    }
+
+    keyDown(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+    EXPECT_FLOAT_EQ(pieces().getFallInterval(), 0.1f);
+    keyUp(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+    EXPECT_FLOAT_EQ(pieces().getFallInterval(), 1.5f);
+}
+
+TEST_F(BrickScreenTest, FingerOnAnArrowHoldsItUntilLiftedAndASecondFingerIsIgnored) {
+    const int start = column();
+    touchDown(kLeft, 1);
+    stepFrames(2);
+    touchMove(Vec2(700, 900), 1);  // slides off: still held
+    stepFrames(12);
+    EXPECT_LT(column(), start);
+    const int held = column();
+    touchDown(kLeft, 2);  // ignored while the first is tracked
+    touchUp(kLeft, 2);
+    stepFrames(8);
+    EXPECT_LT(column(), held);  // still repeating under the first finger
+    touchUp(Vec2(700, 900), 1);
+    const int released = column();
+    stepFrames(20);
+    EXPECT_EQ(column(), released);
+}
+
+TEST_F(BrickScreenTest, WhilePausedArrowsOnlyClickRotateIsOffDownAndSoundStillWork) {
+    tap(kPauseButton);
+    stepFrames(1);
+    EXPECT_TRUE(store()->getBoolForKey("BRICK_PAUSE"));
+    EXPECT_TRUE(game().isPausedByPlayer());
+    const auto squares = pieces().cellSquares();
+    engine::AudioEngine::getInstance()->clearLog();
+    touchDown(kLeft);
+    stepSeconds(2.f);
+    touchUp(kLeft);
+    EXPECT_EQ(pieces().cellSquares(), squares);  // neither moved nor fell
+    EXPECT_EQ(played("PHYSICAL_BUTTON_SOUND.mp3"), 1);
+    tap(kRotateButton);
+    keyPress(EventKeyboard::KeyCode::KEY_SPACE);
+    EXPECT_EQ(pieces().cellSquares(), squares);
+    touchDown(kDown);
+    EXPECT_FLOAT_EQ(pieces().getFallInterval(), 0.1f);
+    touchUp(kDown);
+    tap(kSoundButton);
+    EXPECT_FALSE(store()->getBoolForKey(kBrickSoundKey, true));
+
+    // Resume: the held time restarts and the piece falls again.
+    tap(kPauseButton);  // Resume sits where Pause was
+    stepFrames(1);
+    EXPECT_FALSE(store()->getBoolForKey("BRICK_PAUSE"));
+    EXPECT_FALSE(game().isPausedByPlayer());
+    stepSeconds(1.6f);
+    EXPECT_NE(pieces().cellSquares(), squares);
+}
+
+TEST_F(BrickScreenTest, SoundSwitchUsesTheConsoleKeyAndNeverTheAppWideSound) {
+    store()->setBoolForKey("Sound", true);
+    EXPECT_TRUE(store()->getBoolForKey(kBrickSoundKey, true));
+    tap(kSoundButton);
+    EXPECT_FALSE(store()->getBoolForKey(kBrickSoundKey, true));
+    EXPECT_TRUE(store()->getBoolForKey("Sound"));
+    engine::AudioEngine::getInstance()->clearLog();
+    touchDown(kLeft);
+    touchUp(kLeft);
+    EXPECT_EQ(played("PHYSICAL_BUTTON_SOUND.mp3"), 0);
+    tap(kSoundButton);
+    EXPECT_TRUE(store()->getBoolForKey(kBrickSoundKey, false));
+    EXPECT_TRUE(store()->getBoolForKey("Sound"));
+}
+
+TEST_F(BrickScreenTest, PlayingTimeCountsWholeUnpausedSeconds) {
+    stepSeconds(2.5f);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("BrickTimeConsumed", -1.f), 2.f);
+    tap(kPauseButton);
+    stepSeconds(3.f);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("BrickTimeConsumed", -1.f), 2.f);
+}
+
+TEST_F(BrickScreenTest, StackingToTheTopRunsTheCurtainAndReturnsToTheConsoleMenu) {
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    // Hold Down and let every piece drop in the middle until the stack tops out.
+    keyDown(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+    for (int i = 0; i < 60 * 120 && !game().doGetStop(); ++i) stepFrames(1);
+    ASSERT_TRUE(game().doGetStop());
+    keyUp(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+    stepFrames(1);
+    // After the top-out there is no piece and the arrows are ignored.
+    EXPECT_EQ(game().getG1_ShapeManager(), nullptr);
+    touchDown(kLeft);
+    touchUp(kLeft);
+    stepSeconds(1.5f);  // 40 curtain steps of just over 0.05 s each
+    EXPECT_TRUE(stillOnGame());
+    stepSeconds(1.f);
+    EXPECT_FALSE(stillOnGame());
+    EXPECT_EQ(director()->getRunningScene()->getDescription(), "Brick_MainMenuScene");
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 1);
+    const auto events = bridge->named("PostFirBaseAnalyticsEvents");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values[10], "1");  // the level reached
+}
+
+TEST_F(BrickScreenTest, BackKeyPausesAndLeavesForTheConsoleMenu) {
+    backKey();
+    EXPECT_TRUE(store()->getBoolForKey("BRICK_PAUSE"));
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 0);
+    stepSeconds(0.5f);
+    EXPECT_EQ(director()->getRunningScene()->getDescription(), "Brick_MainMenuScene");
+}
+
+}  // namespace
