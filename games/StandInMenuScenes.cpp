@@ -33,6 +33,8 @@ const bool s_installed = [] {
 
 void StandInMenuScene::setHubSceneFactory(std::function<Scene*()> factory) { hubFactory() = std::move(factory); }
 
+Scene* StandInMenuScene::newHubScene() { return hubFactory() ? hubFactory()() : nullptr; }
+
 StandInMenuScene::StandInMenuScene(const std::string& name) : m_strName(name) {
     init();
     setName(name);

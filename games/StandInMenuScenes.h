@@ -14,6 +14,9 @@ class StandInMenuScene : public engine::Scene {
 public:
     // Installed by the hub: builds a new hub scene for a return.
     static void setHubSceneFactory(std::function<engine::Scene*()> factory);
+    // A new hub scene for a game's way back, or null before the hub installs
+    // its factory.
+    static engine::Scene* newHubScene();
 
     std::string getDescription() const override { return m_strName; }
 
@@ -44,7 +47,6 @@ ZUZE_STAND_IN_SCENE(WC_MenuScene)
 ZUZE_STAND_IN_SCENE(Snake_MenuScene)
 ZUZE_STAND_IN_SCENE(NLD_MenuScene)
 ZUZE_STAND_IN_SCENE(MainMenuScene)
-ZUZE_STAND_IN_SCENE(Brick_MainMenuScene)
 ZUZE_STAND_IN_SCENE(InboxScene)
 
 #undef ZUZE_STAND_IN_SCENE

@@ -5,6 +5,7 @@
 #include "common/SessionManager.h"
 #include "engine/storage/UserDefault.h"
 #include "games/retro/BrickG1_Scene.h"
+#include "games/retro/Brick_MainMenuScene.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -83,6 +84,15 @@ engine::Scene* brickGame(const std::string& language) {
     return BrickG1_Scene::create();
 }
 
+// The brick console's menu as the hub's tile opens it.
+engine::Scene* brickMenu(const std::string& language) {
+    useHostLanguage(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("MenuLevelNumber", 1);
+    store->setIntegerForKey("MenuSpeedNumber", 1);
+    return Brick_MainMenuScene::create();
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -93,6 +103,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},
         {"progression", "the progression game screen at the saved level and question", &progression, eScreenType_QuestHud},
         {"map", "the progression map of levels and regions", &map, eScreenType_TopBar},
+        {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
     };
     return screens;

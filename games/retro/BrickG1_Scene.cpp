@@ -5,7 +5,6 @@
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
-#include "common/LanguageTranslator.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -20,7 +19,8 @@
 #include "engine/base/Touch.h"
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
-#include "games/StandInMenuScenes.h"
+#include "games/retro/Brick_ConsoleParts.h"
+#include "games/retro/Brick_MainMenuScene.h"
 #include "games/retro/BrickG1_ShapeManager.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_LedTileManager1.h"
@@ -33,31 +33,9 @@ namespace {
 UserDefault* store() { return UserDefault::getInstance(); }
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 
-const Color3B kSoundOnColour(225, 208, 20);
-const Color3B kSoundOffColour(165, 163, 32);
 constexpr int kKeyFinger = 1000;  // the touch id a desktop key presses with
 
-const bool s_installed = [] {
-    setHomeSceneFactory(eGame_RetroBricks, [] { return BrickG1_Scene::create(); });
-    return true;
-}();
-
 bool brickPaused() { return store()->getBoolForKey("BRICK_PAUSE", false); }
-
-Sprite* placed(Node* parent, const std::string& file, const Vec2& at, int z, float scaleY = 1.f) {
-    Sprite* s = Sprite::create(file);
-    s->setPosition(at);
-    s->setScaleY(scaleY);
-    parent->addChild(s, z);
-    return s;
-}
-
-CMenuItemImage* button(const std::string& name, const Vec2& at, const ccMenuCallback& callback) {
-    CMenuItemImage* item = CMenuItemImage::create(name + "_N.png", name + "_P.png", callback, Vec2(0, -5));
-    item->setName(name);
-    item->setPosition(at);
-    return item;
-}
 
 // Design-space point of a touch: the layer is scaled vertically about the
 // bottom edge.
@@ -179,19 +157,14 @@ bool BrickG1_Layer::init() {
 }
 
 void BrickG1_Layer::buildLayout() {
-    Sprite* tint = placed(this, "particle.png", Vec2(384, 1125), -2);
-    tint->setColor(Color3B(79, 90, 119));
-    tint->setScaleX(12.f);
-    tint->setScaleY(16.25f);
-    placed(this, "base.png", Vec2(384, 967), 1);
-    placed(this, "Screen2.png", Vec2(383, 968), 1);
-    m_pSoundOn = placed(this, "Sound12.png", Vec2(520, 805), 4, me_fScaleY);
-    m_pSoundOff = placed(this, "Sound22.png", Vec2(520, 805), 4, me_fScaleY);
-    m_pStop = button("BrickStop", Vec2(629.5f, 552), [this](Ref*) { OnStopButtonPressed(); });
-    m_pPause = button("BrickPause", Vec2(138.5f, 552), [this](Ref*) { OnPauseButtonPressed(); });
-    m_pResume = button("BrickResume", Vec2(138.5f, 552), [this](Ref*) { OnResumeButtonPressed(); });
+    Brick_buildConsoleBody(this, 1);
+    m_pSoundOn = Brick_placeSprite(this, "Sound12.png", Vec2(520, 805), 4, me_fScaleY);
+    m_pSoundOff = Brick_placeSprite(this, "Sound22.png", Vec2(520, 805), 4, me_fScaleY);
+    m_pStop = Brick_consoleButton("BrickStop", Vec2(629.5f, 552), [this](Ref*) { OnStopButtonPressed(); });
+    m_pPause = Brick_consoleButton("BrickPause", Vec2(138.5f, 552), [this](Ref*) { OnPauseButtonPressed(); });
+    m_pResume = Brick_consoleButton("BrickResume", Vec2(138.5f, 552), [this](Ref*) { OnResumeButtonPressed(); });
     m_pResume->setVisible(false);
-    m_pPausedSign = placed(this, "Paused2.png", Vec2(555, 735), 4, me_fScaleY);
+    m_pPausedSign = Brick_placeSprite(this, "Paused2.png", Vec2(555, 735), 4, me_fScaleY);
     m_pPausedSign->setVisible(false);
     m_bSoundOn = store()->getBoolForKey(kBrickSoundKey, true);
     const std::string soundImage = m_bSoundOn ? "Speaker.png" : "Mute.png";
@@ -203,7 +176,7 @@ void BrickG1_Layer::buildLayout() {
     m_pSoundLabel->enableBold();
     m_pSoundLabel->setPosition(Vec2(414, 552));
     addChild(m_pSoundLabel, 5);
-    m_pRotate = button("BrickRotate", Vec2(629.5f, 300), [this](Ref*) { OnEnterButtonPressed(); });
+    m_pRotate = Brick_consoleButton("BrickRotate", Vec2(629.5f, 300), [this](Ref*) { OnEnterButtonPressed(); });
     m_pMenu = Menu::create(m_pRotate, m_pPause, m_pStop, m_pSound, m_pResume);
     m_pMenu->setPosition(Vec2(0, 0));
     addChild(m_pMenu, 4);
@@ -223,8 +196,8 @@ void BrickG1_Layer::buildLayout() {
     m_pPieces = std::make_unique<BrickG1_ShapeManager>(this);
 
     auto arrow = [this](const std::string& name, const Vec2& at, bool hidePressed) {
-        Sprite* n = placed(this, name + "_N.png", at, 2);
-        Sprite* p = placed(this, name + "_P.png", at, 2);
+        Sprite* n = Brick_placeSprite(this, name + "_N.png", at, 2);
+        Sprite* p = Brick_placeSprite(this, name + "_P.png", at, 2);
         n->setName(name);
         n->setScale(0.8f);
         p->setScale(0.8f);
@@ -340,18 +313,7 @@ void BrickG1_Layer::OnSoundButtonPressed() {
     showSound(m_bSoundOn);
 }
 
-void BrickG1_Layer::showSound(bool on) {
-    m_pSoundOn->setVisible(on);
-    m_pSoundOff->setVisible(!on);
-    m_pSoundLabel->setString(
-        LanguageTranslator::getInstance()->getTranslatorStringWithTag(on ? "Brick_SoundOn" : "Brick_SoundOff"));
-    const std::string image = on ? "Speaker.png" : "Mute.png";
-    m_pSound->setNormalImage(Sprite::create(image));
-    m_pSound->setSelectedImage(Sprite::create(image));
-    const Color3B colour = on ? kSoundOnColour : kSoundOffColour;
-    m_pSound->setColor(colour);
-    m_pSoundLabel->setTextColor(Color4B(colour.r, colour.g, colour.b, 255));
-}
+void BrickG1_Layer::showSound(bool on) { Brick_showSound(on, m_pSoundOn, m_pSoundOff, m_pSound, m_pSoundLabel); }
 
 void BrickG1_Layer::setenableUiButton(bool enable) {
     for (CMenuItemImage* item : {m_pStop, m_pSound, m_pPause, m_pResume}) item->setEnabled(enable);
