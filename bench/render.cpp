@@ -133,10 +133,10 @@ bool questFrameAt(benchmark::State& state) {
 }
 
 // The quest screen's capture at a puzzle's start, as the engine thread pays
-// for it: the frame read when the request is taken at the next frame, and
-// the hand-over of the pixels to the worker that encodes and writes the
-// PNG (the worker's time and the answer's frame are outside the figure).
-// Target: under 30 ms at 1080 x 1920.
+// for it: the drawing of the frame when the request is taken at the next
+// frame and the hand-over to the worker, which converts the pixels to
+// RGBA, encodes and writes the PNG (the worker's time and the answer's
+// frame are outside the figure). Target: under 30 ms at 1080 x 1920.
 void BM_QuestCapture(benchmark::State& state) {
     state.SetLabel("baseline=BM_Baseline_FrameRead");
     if (!questFrameAt(state)) return;

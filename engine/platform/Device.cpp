@@ -103,26 +103,29 @@ void readFrameAndEncode(const std::shared_ptr<CaptureJob>& job) {
     int width = static_cast<int>(std::lround(frame.width));
     int height = static_cast<int>(std::lround(frame.height));
     const std::string full = FileUtils::getInstance()->getWritablePath() + job->filename;
-    int drawnWidth = 0;
-    int drawnHeight = 0;
-    std::vector<unsigned char> rgba;
+    Device::Frame drawn;
     bool solid = true;
-    if (s.frameReader && s.frameReader(drawnWidth, drawnHeight, rgba) && drawnWidth > 0 && drawnHeight > 0 &&
-        rgba.size() == static_cast<std::size_t>(drawnWidth) * drawnHeight * 4) {
+    if (s.frameReader && s.frameReader(drawn) && drawn.rgba && Image::isAcceptableSize(drawn.width, drawn.height)) {
         solid = false;
-        width = drawnWidth;
-        height = drawnHeight;
+        width = drawn.width;
+        height = drawn.height;
     } else if (!Image::isAcceptableSize(width, height)) {
         finishCapture(job, false, std::string());
         return;
     }
     auto done = std::make_shared<std::atomic<bool>>(false);
     s.encoders.push_back(DeviceState::Encoder{
-        std::thread([job, done, full, width, height, solid, rgba = std::move(rgba)]() {
+        std::thread([job, done, full, width, height, solid, toRGBA = std::move(drawn.rgba)]() {
             // Without a renderer there is no frame to read: the picture is
             // a blank opaque frame of the right size.
-            const bool ok = solid ? writeSolidPng(full, width, height, 0, 0, 0, 255)
-                                  : Image::writePng(full, width, height, rgba.data());
+            bool ok = false;
+            if (solid) {
+                ok = writeSolidPng(full, width, height, 0, 0, 0, 255);
+            } else {
+                const std::vector<unsigned char> rgba = toRGBA();
+                ok = rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 &&
+                     Image::writePng(full, width, height, rgba.data());
+            }
             runOnEngineThread([job, ok, full] { finishCapture(job, ok, full); });
             done->store(true);
         }),

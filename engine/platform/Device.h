@@ -46,9 +46,17 @@ public:
     // back through runOnEngineThread. A capture of a file asked for while
     // one of it runs is merged into it: both get its answer. Engine thread.
     static void captureScreen(CaptureCallback callback, const std::string& filename);
-    // Draws the current frame as RGBA (rows top to bottom) and gives its
-    // size; false when it cannot. A renderer installs it; null removes it.
-    using FrameReader = std::function<bool(int& width, int& height, std::vector<unsigned char>& rgba)>;
+    // A frame drawn on the engine thread: its size and the conversion of
+    // its pixels to RGBA rows (top to bottom), which the capture's worker
+    // runs, so the engine thread pays for the drawing only.
+    struct Frame {
+        int width = 0;
+        int height = 0;
+        std::function<std::vector<unsigned char>()> rgba;
+    };
+    // Draws the current frame; false when it cannot. A renderer installs
+    // it; null removes it.
+    using FrameReader = std::function<bool(Frame& frame)>;
     static void setFrameReader(FrameReader reader);
     // A phone's capture may never report back (the GL context lost
     // mid-capture): while stalled, a capture is dropped without its call.

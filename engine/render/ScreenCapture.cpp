@@ -1,5 +1,7 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <memory>
+
 #include "engine/platform/Device.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
@@ -11,12 +13,13 @@ void useRendererForScreenCapture(Renderer* renderer) {
         Device::setFrameReader(nullptr);
         return;
     }
-    Device::setFrameReader([renderer](int& width, int& height, std::vector<unsigned char>& rgba) {
-        FrameBuffer frame(1, 1);
-        if (!renderer->renderRunningScene(frame)) return false;
-        width = frame.width();
-        height = frame.height();
-        rgba = frame.toRGBA();
+    Device::setFrameReader([renderer](Device::Frame& out) {
+        auto frame = std::make_shared<FrameBuffer>(1, 1);
+        if (!renderer->renderRunningScene(*frame)) return false;
+        out.width = frame->width();
+        out.height = frame->height();
+        // The unpremultiplied copy is made by the capture's worker.
+        out.rgba = [frame] { return frame->toRGBA(); };
         return true;
     });
 }

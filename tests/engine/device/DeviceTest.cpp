@@ -193,11 +193,15 @@ TEST_F(CaptureTest, CaptureAskedDuringAFrameHandOffWaitsForTheNextFrame) {
 TEST_F(CaptureTest, TheEncodingRunsOffTheEngineThreadAndMergesRequests) {
     runScene();
     std::thread::id readOn;
-    Device::setFrameReader([&](int& w, int& h, std::vector<unsigned char>& rgba) {
+    std::thread::id convertedOn;
+    Device::setFrameReader([&](Device::Frame& frame) {
         readOn = std::this_thread::get_id();
-        w = 64;
-        h = 32;
-        rgba.assign(static_cast<std::size_t>(w * h * 4), 200);
+        frame.width = 64;
+        frame.height = 32;
+        frame.rgba = [&convertedOn] {
+            convertedOn = std::this_thread::get_id();
+            return std::vector<unsigned char>(64 * 32 * 4, 200);
+        };
         return true;
     });
     Capture first;
@@ -217,6 +221,8 @@ TEST_F(CaptureTest, TheEncodingRunsOffTheEngineThreadAndMergesRequests) {
         EXPECT_TRUE(c->onEngineThread);
         EXPECT_EQ(c->path, writablePath() + "quest.png");
     }
+    EXPECT_NE(convertedOn, engineThread);
+    EXPECT_NE(convertedOn, std::thread::id());
     unsigned w = 0, h = 0;
     ASSERT_TRUE(pngSize(FileUtils::getInstance()->getDataFromFile(first.path), w, h));
     EXPECT_EQ(w, 64u);
