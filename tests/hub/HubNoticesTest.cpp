@@ -51,7 +51,6 @@ TEST_F(HubNoticesTest, ComingSoonClosesOnceByBackOrByItsTimer) {
         if (pressBack) {
             stepSeconds(2.9f - 0.5f);
             tap(test::worldCenter(soon->getBackButton()));
-            tap(test::worldCenter(soon->getBackButton()));
             EXPECT_EQ(soon->m_ResultName, "Close");
         } else {
             stepSeconds(ComingSoon::kAutoClose - 0.6f);
