@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
@@ -270,9 +273,28 @@ TEST_F(StatsPipelineTest, SecondOpenCarriesTheUnacknowledgedFirst) {
 
 TEST_F(StatsPipelineTest, OpenCompletionLeavesABatchInFlight) {
     // The open request is answered first while the batch is still on its way;
-    // a second batch must not start before the first has its answer.
-    server.setHandler("/stats/s", [](const engine::test::HttpTestServer::Request& r) {
-        return Answer(200, "ok").after(milliseconds(r.body.rfind("o=", 0) == 0 ? 150 : 400));
+    // a second batch must not start before the first has its answer. The
+    // batch's answer is held until the test lets it go, so the order does not
+    // hang on how fast a loaded machine runs the two requests.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        void release() {
+            { std::lock_guard<std::mutex> lock(mutex); open = true; }
+            opened.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    // Let a held answer go however the test ends, or the server's stop would
+    // wait for it.
+    struct Releaser { std::shared_ptr<Gate> g; ~Releaser() { g->release(); } } releaser{gate};
+    server.setHandler("/stats/s", [gate](const engine::test::HttpTestServer::Request& r) {
+        if (r.body.rfind("o=", 0) != 0) {
+            std::unique_lock<std::mutex> lock(gate->mutex);
+            gate->opened.wait(lock, [&] { return gate->open; });
+        }
+        return Answer(200, "ok");
     });
     stats()->open("app_open", 0);
     stats()->count("a", 1, "", "", "", "", "", true);
@@ -281,7 +303,12 @@ TEST_F(StatsPipelineTest, OpenCompletionLeavesABatchInFlight) {
     EXPECT_TRUE(stats()->isRequestInFlight());
     stats()->count("b", 1, "", "", "", "", "", true);
     EXPECT_TRUE(stats()->isScheduled("dispatchStatsFromMemory"));
-    EXPECT_LE(server.requestCount(), 2u);
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.requestCount(), 2u);
+    stepFrames(3, 0.f);
+    EXPECT_TRUE(stats()->isRequestInFlight());
+    EXPECT_EQ(server.requestCount(), 2u);
+    gate->release();
     ASSERT_TRUE(settle());
     EXPECT_FALSE(stats()->isRequestInFlight());
     EXPECT_EQ(stats()->getPendingCounterStats(), "");
