@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,20 @@ std::string freshDirectory() {
     return std::string(buffer.data()) + "/";
 }
 
+// The directory a --fresh run made is the run's own: it goes at the run's
+// end, however main returns, so runs leave no trees behind in /tmp.
+struct FreshDirectoryRemover {
+    std::string path;
+    ~FreshDirectoryRemover() {
+        if (!path.empty()) FileUtils::getInstance()->removeDirectory(path);
+    }
+};
+
+// A headless run stopped by SIGTERM or SIGINT ends as a closed window does
+// (SDL turns them into a quit for a window), so it still tidies up.
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void onStopSignal(int) { g_stopSignal = 1; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,12 +213,14 @@ int main(int argc, char** argv) {
     }
 
     FileUtils* files = FileUtils::getInstance();
+    FreshDirectoryRemover freshRemover;
     if (options.fresh) {
         options.writableDir = freshDirectory();
         if (options.writableDir.empty()) {
             std::fprintf(stderr, "zuze_host: could not make a fresh writable directory\n");
             return 1;
         }
+        freshRemover.path = options.writableDir;
     }
     if (!options.writableDir.empty()) {
         files->setWritablePath(options.writableDir);
@@ -359,15 +376,21 @@ int main(int argc, char** argv) {
     };
     handlers.close = [&]() { closeRequested = true; };
 
+    if (!windowed) {
+        std::signal(SIGTERM, onStopSignal);
+        std::signal(SIGINT, onStopSignal);
+    }
+
     FrameClock frameClock;
     auto last = Clock::now();
     while (!director->isEnded()) {
         const auto now = Clock::now();
         const double t = std::chrono::duration<double>(now - launchStart).count();
         if (window) window->pollEvents(handlers);
+        if (g_stopSignal) closeRequested = true;
         if (closeRequested) {
             // As when a phone's app is swiped away: its background step runs.
-            toBackground(t, "window closed: to the background");
+            toBackground(t, window ? "window closed: to the background" : "stopped: to the background");
             break;
         }
         if (endAt >= 0.0 && t >= endAt) {

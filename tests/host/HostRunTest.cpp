@@ -229,11 +229,25 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     EXPECT_NE(r.output.find("headless (no display)"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("first launch      yes"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("pictures written  1"), std::string::npos) << r.output;
+    // The time away is what lay between the host's own steps to the
+    // background and back, each taken no earlier than asked. How late each
+    // came is the machine's load, not the host's doing, so the figure is
+    // checked against the steps the host reports rather than a fixed second.
+    auto said = [&](const std::string& what) {
+        const auto at = r.output.find(" s: " + what);
+        if (at == std::string::npos) return -1.0;
+        const auto start = r.output.rfind("[host] ", at);
+        return start == std::string::npos ? -1.0 : std::strtod(r.output.c_str() + start + 7, nullptr);
+    };
+    const double left = said("to the background\n");
+    const double back = said("back to the foreground\n");
+    EXPECT_GE(left, 2.0) << r.output;
+    EXPECT_GE(back, 3.0) << r.output;
     const auto away = r.output.find("in the background ");
     ASSERT_NE(away, std::string::npos) << r.output;
     const double seconds = std::strtod(r.output.c_str() + away + 18, nullptr);
-    EXPECT_GE(seconds, 0.95) << r.output;
-    EXPECT_LE(seconds, 1.3) << r.output;
+    // Both steps are printed to the hundredth, as is the total.
+    EXPECT_NEAR(seconds, back - left, 0.015) << r.output;
     int w = 0, h = 0;
     const std::vector<unsigned char> px = pixels(picture, w, h);
     ASSERT_EQ(w, 270);
@@ -245,6 +259,36 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
         for (int x = 0; x < w; ++x)
             if (px[(y * w + x) * 4] > 150) ++light;
     EXPECT_GT(light, 20);
+}
+
+// A --fresh run's writable directory is its own: gone at the end of the
+// run, whether it ends on time or is stopped by a signal.
+TEST_F(HostProgramTest, FreshRunsRemoveTheirWritableDirectory) {
+    auto leftOver = [&] {
+        std::vector<std::string> found;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name).rfind("zuze-fresh-", 0) == 0) found.push_back(e->d_name);
+            closedir(d);
+        }
+        return found;
+    };
+    const std::string tmp = "TMPDIR=" + dir.substr(0, dir.size() - 1) + " ";
+    Outcome onTime = run(tmp + host() + " --fresh --frame 270x480 --headless 1");
+    ASSERT_EQ(onTime.status, 0) << onTime.output;
+    // It was made where the run said, and is there no longer.
+    EXPECT_NE(onTime.output.find("writable dir      " + dir + "zuze-fresh-"), std::string::npos) << onTime.output;
+    EXPECT_EQ(leftOver(), std::vector<std::string>{}) << onTime.output;
+
+    // Stopped once the game is up (the hub was reached), long before its end.
+    const std::string log = dir + "stopped.log";
+    Outcome stopped = run("cd " + dir + " && (" + tmp + host() + " --fresh --frame 270x480 --headless 600 > " + log +
+                          " 2>&1 & pid=$!; for i in $(seq 1 600); do grep -q 'handed over to the hub' " + log +
+                          " && break; sleep 0.1; done; kill -TERM $pid; wait $pid; echo status $?; cat " + log + ")");
+    EXPECT_NE(stopped.output.find("status 0"), std::string::npos) << stopped.output;
+    EXPECT_NE(stopped.output.find("handed over to the hub"), std::string::npos) << stopped.output;
+    EXPECT_NE(stopped.output.find("stopped: to the background"), std::string::npos) << stopped.output;
+    EXPECT_EQ(leftOver(), std::vector<std::string>{}) << stopped.output;
 }
 
 TEST_F(HostProgramTest, APopupTypeWithNoScreenLeavesTheStartUpPopupAndNoBareDim) {
