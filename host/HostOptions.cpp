@@ -66,7 +66,7 @@ std::string hostUsage() {
            "\n"
            "Display and run:\n"
            "  --window                  open a window (an error without a display)\n"
-           "  --headless SECONDS        no window; run that long, then exit 0\n"
+           "  --headless SECONDS        no window; run that many seconds of frames, then exit 0\n"
            "  --seconds SECONDS         end the run (window or headless) after that long\n"
            "  --scale FACTOR            window size as a factor of the frame size\n"
            "                            (default: the frame fitted to the display)\n"

@@ -383,9 +383,14 @@ int main(int argc, char** argv) {
 
     FrameClock frameClock;
     auto last = Clock::now();
+    // Headless, the run's time is the frames it has stepped: a loaded machine
+    // makes the run take longer, but the trip to the background and back,
+    // the pictures and the end come at the same frames on every run. A
+    // window keeps to the wall clock, as a person watching it does.
+    double frameTime = 0.0;
     while (!director->isEnded()) {
         const auto now = Clock::now();
-        const double t = std::chrono::duration<double>(now - launchStart).count();
+        const double t = window ? std::chrono::duration<double>(now - launchStart).count() : frameTime;
         if (window) window->pollEvents(handlers);
         if (g_stopSignal) closeRequested = true;
         if (closeRequested) {
@@ -418,6 +423,7 @@ int main(int argc, char** argv) {
         const double wall = std::chrono::duration<double>(now - last).count();
         last = now;
         const int steps = frameClock.advance(wall, interval);
+        frameTime += steps * static_cast<double>(interval);
         if (director->isAnimating()) {
             for (int i = 0; i < steps && director->isAnimating() && !director->isEnded(); ++i) {
                 director->mainLoop(interval);
@@ -516,7 +522,7 @@ int main(int argc, char** argv) {
         if (!shotTaken[i]) takeShot(i, drawnAtEnd, "end of the run");
     }
     const double endTime = std::chrono::duration<double>(Clock::now() - launchStart).count();
-    if (inBackground) backgroundTotal += endTime - backgroundSince;
+    if (inBackground) backgroundTotal += (window ? endTime : frameTime) - backgroundSince;
     useRendererForScreenCapture(nullptr);
     hostjvm::shutDown();
 

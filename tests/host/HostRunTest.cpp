@@ -230,9 +230,9 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     EXPECT_NE(r.output.find("first launch      yes"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("pictures written  1"), std::string::npos) << r.output;
     // The time away is what lay between the host's own steps to the
-    // background and back, each taken no earlier than asked. How late each
-    // came is the machine's load, not the host's doing, so the figure is
-    // checked against the steps the host reports rather than a fixed second.
+    // background and back, each taken no earlier than asked. A headless run
+    // keeps time by its frames, so however loaded the machine, that is the
+    // second asked for, to within a frame.
     auto said = [&](const std::string& what) {
         const auto at = r.output.find(" s: " + what);
         if (at == std::string::npos) return -1.0;
@@ -248,6 +248,7 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
     const double seconds = std::strtod(r.output.c_str() + away + 18, nullptr);
     // Both steps are printed to the hundredth, as is the total.
     EXPECT_NEAR(seconds, back - left, 0.015) << r.output;
+    EXPECT_NEAR(seconds, 1.0, 0.02) << r.output;
     int w = 0, h = 0;
     const std::vector<unsigned char> px = pixels(picture, w, h);
     ASSERT_EQ(w, 270);
