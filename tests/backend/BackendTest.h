@@ -4,7 +4,10 @@
 // addresses set, the current language HINDI and the word-hunt game.
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,9 +51,35 @@ inline std::vector<std::vector<std::string>> queuedRecords(const std::string& pa
     return out;
 }
 
+// Answers a handler holds until the test lets them go: a test of what
+// happens while a request is on its way says when the answer comes, rather
+// than racing a delay on a loaded machine.
+class AnswerGate {
+public:
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+    // On a server thread, inside a handler.
+    void wait() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_opened.wait(lock, [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
 class BackendTest : public engine::test::EngineTest {
 protected:
     engine::test::HttpTestServer server;
+    // Let go at the latest in TearDown, or the server's stop would wait on it.
+    std::shared_ptr<AnswerGate> gate = std::make_shared<AnswerGate>();
 
     void SetUp() override {
         engine::test::EngineTest::SetUp();
@@ -73,6 +102,7 @@ protected:
     }
 
     void TearDown() override {
+        gate->release();
         engine::test::EngineTest::TearDown();
         server.stop();
         ConfigurationController::setStatsServerAddress("");

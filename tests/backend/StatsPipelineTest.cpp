@@ -1,8 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
@@ -167,19 +164,19 @@ TEST_F(StatsPipelineTest, OpenRecordIsPostedAtOnce) {
 // The open record and the error dump do not wait behind a batch whose
 // answer is slow: they go out on the immediate path.
 TEST_F(StatsPipelineTest, OpenRecordAndErrorDumpDoNotWaitBehindASlowBatch) {
-    server.setHandler("/stats/s", [](const engine::test::HttpTestServer::Request& r) {
-        Answer a(200, "ok");
-        if (r.body.rfind("p=", 0) == 0) a.after(milliseconds(1500));
-        return a;
+    // The batch has no answer until both have arrived.
+    server.setHandler("/stats/s", [g = gate](const engine::test::HttpTestServer::Request& r) {
+        if (r.body.rfind("p=", 0) == 0) g->wait();
+        return Answer(200, "ok");
     });
     stats()->count("a", 1, "", "", "", "", "", true);
     ASSERT_TRUE(server.waitForRequests(1));
-    const auto start = std::chrono::steady_clock::now();
     stats()->open("app_open", 0);
     writeFile("err_dump", "dump");
     stepFrames(1, 0.f);  // the first per-frame check posts the dump
-    ASSERT_TRUE(server.waitForRequests(3, milliseconds(1000)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1000));
+    ASSERT_TRUE(server.waitForRequests(3));
+    EXPECT_TRUE(stats()->isRequestInFlight());
+    gate->release();
     ASSERT_TRUE(settle());
     const auto bodies = statsBodies();
     ASSERT_EQ(bodies.size(), 3u);
@@ -276,24 +273,8 @@ TEST_F(StatsPipelineTest, OpenCompletionLeavesABatchInFlight) {
     // a second batch must not start before the first has its answer. The
     // batch's answer is held until the test lets it go, so the order does not
     // hang on how fast a loaded machine runs the two requests.
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-        void release() {
-            { std::lock_guard<std::mutex> lock(mutex); open = true; }
-            opened.notify_all();
-        }
-    };
-    auto gate = std::make_shared<Gate>();
-    // Let a held answer go however the test ends, or the server's stop would
-    // wait for it.
-    struct Releaser { std::shared_ptr<Gate> g; ~Releaser() { g->release(); } } releaser{gate};
-    server.setHandler("/stats/s", [gate](const engine::test::HttpTestServer::Request& r) {
-        if (r.body.rfind("o=", 0) != 0) {
-            std::unique_lock<std::mutex> lock(gate->mutex);
-            gate->opened.wait(lock, [&] { return gate->open; });
-        }
+    server.setHandler("/stats/s", [g = gate](const engine::test::HttpTestServer::Request& r) {
+        if (r.body.rfind("o=", 0) != 0) g->wait();
         return Answer(200, "ok");
     });
     stats()->open("app_open", 0);
