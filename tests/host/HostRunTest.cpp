@@ -498,10 +498,12 @@ TEST_F(HostWindowTest, AFreshInstallGoesThroughConsentAndLanguageToTheHubAndTheW
 
 // The progression mode as a returning player meets it, in HINDI and in
 // TAMIL: from the word-hunt home, Play opens the game screen at the saved
-// position; back leads to the map, which the finger scrolls up across
-// regions (the region bar follows and locate-me appears); locate-me brings
-// the player's level back, a tap on it plays it, and back leads through the
-// map to the home screen.
+// position; the level's three questions are solved with the hint button,
+// as a player short of answers does, and the screen between levels slides
+// in; back leads to the map, which the finger scrolls up across regions
+// (the region bar follows and locate-me appears); locate-me brings the
+// player's level back, a tap on the finished level plays it again, and back
+// leads through the map to the home screen.
 TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiAndTamil) {
     for (const char* language : {"HINDI", "TAMIL"}) {
         const std::string writable = dir + language + "/";
@@ -516,12 +518,13 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
         const std::string db = writable + "UserDefault.sqlite";
         ASSERT_EQ(run("sqlite3 " + db + " \"update kv set value=0 where key in ('TUTORIAL_CLUE','TUTORIAL_ANSWER');"
                       " insert or replace into kv values('TUTORIAL_COMPLTE',1,1),('ISFIRSTNEWTUT',1,1),"
-                      "('TRYURSELFTUT',1,1);\"")
+                      "('TRYURSELFTUT',1,1); update kv set value=30 where key='FreeHintCount';\"")
                       .status,
                   0);
         // The statistics file keeps the tutorial flags too.
         ASSERT_EQ(run("sed -i 's/\"TutorialClue\":true/\"TutorialClue\":false/;"
-                      " s/\"TutorialAnswer\":true/\"TutorialAnswer\":false/' " + writable + "StatsData.json")
+                      " s/\"TutorialAnswer\":true/\"TutorialAnswer\":false/; s/\"FreeHintCount\":[0-9]*/\"FreeHintCount\":30/' " +
+                      writable + "StatsData.json")
                       .status,
                   0);
         // The pictures of this language's run, each named by its report.
@@ -529,10 +532,18 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
         const std::string pictures = dir;
         Run r = runInWindow(
             "--writable " + writable + " --where 'Word Hunt' --where PlayButton --where ClueText --where Level_1"
-            " --where Level_9 --where LocateMe --where BackButton --step-pictures " + pictures,
+            " --where Level_9 --where LocateMe --where FreeHintButton --where InterimNextButton --bridge-log"
+            " --step-pictures " + pictures,
             "waitfor 'the hub takes taps'; waitfor 'Word Hunt at frame'; sleep 0.5; click 'Word Hunt'\n"
             "waitfor 'PlayButton at frame'; sleep 0.5; click PlayButton\n"
-            "waitfor 'ClueText at frame'; waitfor 'BackButton at frame'; sleep 1; click BackButton\n"
+            // The home screen has its own hint button: the second said is the
+            // game screen's, which stays where it is for every question.
+            "waitfor 'ClueText at frame'; waitfor 'FreeHintButton at frame' 2; sleep 1\n"
+            // A hint a tap, until the host has sent the level's three solves;
+            // a tap while the next question comes in does nothing.
+            "for i in $(seq 1 240); do [ \"$(grep -c '\"LevelsCompleted\"' \"$log\")\" -ge 3 ] && break;"
+            " click FreeHintButton; sleep 0.5; done\n"
+            "waitfor 'InterimNextButton at frame'; sleep 1; key Escape\n"
             "waitfor 'Level_1 at frame'; sleep 1\n"
             "for i in 1 2 3 4 5 6; do xdotool mousemove --window \"$wid\" 135 120 mousedown 1"
             " mousemove --window \"$wid\" 135 160 mousemove --window \"$wid\" 135 260 mousemove --window \"$wid\" 135 400"
@@ -546,18 +557,22 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
         std::string missing;
         EXPECT_TRUE(inOrder(r.log,
                             {"-> MenuScene", "PlayButton at frame", "-> ProgressionGameScene", "ClueText at frame",
-                             "ClueText gone", "Level_1 at frame", "Level_9 at frame", "LocateMe at frame",
+                             "\"LevelsCompleted\"", "\"LevelsCompleted\"", "\"LevelsCompleted\"",
+                             "InterimNextButton at frame", "Level_1 at frame", "Level_9 at frame", "LocateMe at frame",
                              "Level_1 at frame", "ClueText at frame", "Level_1 at frame", "ProgressionGameScene ->",
                              "-> MenuScene", "PlayButton at frame"},
                             missing))
             << language << ": " << missing << "\n" << r.log;
-        // Each screen looks like itself: the game screen, the map, the map
-        // scrolled into another region.
+        // Each screen looks like itself: the game screen, the screen between
+        // levels, the map, the map scrolled into another region.
         const std::vector<unsigned char> game = stepPicture("ClueText at frame");
+        const std::vector<unsigned char> between = stepPicture("InterimNextButton at frame");
         const std::vector<unsigned char> map = stepPicture("Level_1 at frame");
         const std::vector<unsigned char> scrolled = stepPicture("Level_9 at frame");
-        ASSERT_FALSE(game.empty() || map.empty() || scrolled.empty()) << r.log;
+        ASSERT_FALSE(game.empty() || between.empty() || map.empty() || scrolled.empty()) << r.log;
         EXPECT_GT(differing(game, map), 0.2) << language;
+        EXPECT_GT(differing(game, between), 0.2) << language;
+        EXPECT_GT(differing(between, map), 0.2) << language;
         EXPECT_GT(differing(map, scrolled), 0.1) << language;
     }
 }
