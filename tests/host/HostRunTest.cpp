@@ -532,7 +532,8 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
         const std::string pictures = dir;
         Run r = runInWindow(
             "--writable " + writable + " --where 'Word Hunt' --where PlayButton --where ClueText --where Level_1"
-            " --where Level_9 --where LocateMe --where FreeHintButton --where InterimNextButton --bridge-log"
+            " --where Level_9 --where LocateMe --where FreeHintButton --where InterimNextButton --where CloseButton"
+            " --bridge-log"
             " --step-pictures " + pictures,
             "waitfor 'the hub takes taps'; waitfor 'Word Hunt at frame'; sleep 0.5; click 'Word Hunt'\n"
             "waitfor 'PlayButton at frame'; sleep 0.5; click PlayButton\n"
@@ -552,6 +553,12 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
             "waitfor 'Level_1 at frame' 2; sleep 1; click Level_1\n"
             "waitfor 'ClueText at frame' 2; sleep 1; xdotool mousemove --window \"$wid\" 135 470 click 1; sleep 0.5; key Escape\n"
             "waitfor 'Level_1 at frame' 3; sleep 1; xdotool mousemove --window \"$wid\" 135 470 click 1; sleep 0.5; key Escape\n"
+            // The level's first solve unlocked an achievement: its popup may
+            // greet the player on the home screen, and its close button
+            // closes it.
+            "for i in $(seq 1 600); do [ \"$(grep -cF 'PlayButton at frame' \"$log\")\" -ge 2 ] && break;"
+            " [ \"$(grep -cF 'CloseButton at frame' \"$log\")\" -gt \"$(grep -cF 'CloseButton gone' \"$log\")\" ] &&"
+            " { sleep 0.5; click CloseButton; sleep 1; }; sleep 0.1; done\n"
             "waitfor 'PlayButton at frame' 2\n");
         ASSERT_EQ(r.status, 0) << language << "\n" << r.failure();
         std::string missing;
