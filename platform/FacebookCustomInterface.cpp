@@ -3,7 +3,7 @@
 // Signed out, with empty lists: every query answers false or empty, and no
 // callback is called.
 
-bool FacebookCustomInterface::_customisLoggedin() { return false; }
+bool FacebookCustomInterface::_customisLoggedin() { return m_service != nullptr && m_service->isLoggedIn(); }
 void FacebookCustomInterface::doLogin() {}
 void FacebookCustomInterface::setHintsmessages(const std::string&, const std::string&) {}
 void FacebookCustomInterface::getInvitableFriends(const Callback&, int, int) {}

@@ -7,6 +7,7 @@
 // go through the bridge instead.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,23 @@
 
 #include "engine/base/Singleton.h"
 
+// A social service behind the facade. This platform has none; tests install
+// a scripted one so that the signed-in paths run.
+class SocialService {
+public:
+    virtual ~SocialService() = default;
+    virtual bool isLoggedIn() = 0;
+};
+
 // Created on first use, never destroyed.
 class FacebookCustomInterface
     : public engine::Singleton<FacebookCustomInterface, engine::resetOrder::kGame> {
 public:
     using Callback = std::function<void()>;
 
-    bool _customisLoggedin();  // always false
+    bool _customisLoggedin();  // false without a service
+    // Puts a service behind the facade (none: the signed-out stub again).
+    void setService(std::unique_ptr<SocialService> service) { m_service = std::move(service); }
     void doLogin();
     void setHintsmessages(const std::string& a, const std::string& b);
     void getInvitableFriends(const Callback& callback, int a, int b);
@@ -74,4 +85,5 @@ private:
     FacebookCustomInterface() = default;
 
     rapidjson::Document m_responseDocument;  // kept for responses; unused
+    std::unique_ptr<SocialService> m_service;
 };

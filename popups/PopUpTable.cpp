@@ -27,6 +27,8 @@
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "popups/ZD_GameCompletePopUp.h"
 #include "popups/ZD_InstructionsPopUp.h"
+#include "popups/ZD_InviteNRIPopUp.h"
+#include "popups/ZD_InviteWinPopUp.h"
 #include "popups/ZD_MenuPopUp.h"
 #include "popups/ZD_NewUser_Tutor_1.h"
 #include "popups/ZD_OldUser_Tutor_1.h"
@@ -74,6 +76,8 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>(), eScreenType_QuestHud);
     r.add(50, PopUpPlacement::Unscaled, popUpFactory<ZD_AskHintsPopUp>(), eScreenType_QuestHud);
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);
+    r.add(52, PopUpPlacement::Standard, popUpFactory<ZD_InviteWinPopUp>());
+    r.add(53, PopUpPlacement::Standard, popUpFactory<ZD_InviteNRIPopUp>());
     r.add(59, PopUpPlacement::Standard, ZD_SharePopUp::forRequest, eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
     r.add(61, PopUpPlacement::Standard, popUpFactory<WC_promo>());

@@ -37,6 +37,8 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
         {60, "ExitSharePopUp", "CloseButton", "Close", "UpdateMenuData(true)"},
         {1, "AchievementPopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
         {59, "ZD_SharePopUp", "LaterButton", "Close", "UpdateMenuData(true)"},
+        {52, "ZD_InviteWinPopUp", "ContinueButton", "Close", "UpdateMenuData(true)"},
+        {53, "ZD_InviteNRIPopUp", "BuyHintsButton", "Get_Hints", "LoadOtherPopUpWithDelay(Get_Hints)"},
         {66, "UiBgPopup", "CloseButton", "Close", "UpdateMenuData(true)"},
         {6, "ExitPopUp", "NoButton", "Close", "UpdateMenuData(true)"},
     };

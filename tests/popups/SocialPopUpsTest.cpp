@@ -11,6 +11,7 @@
 #include "popups/ZD_SharePopUp.h"
 #include "stats/AchievementManager.h"
 #include "tests/popups/PopUpTest.h"
+#include "tests/support/ScriptedSocialService.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -190,6 +191,122 @@ TEST_F(SocialPopUpsTest, NoMessageForTheLanguageOpensNoSharePopUp) {
     me_Language = "ENGLISH";
     open(59, 3);
     EXPECT_FALSE(textOf(named("ShareMessage")).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class InviteOffersTest : public PopUpTest {
+protected:
+    Node* named(const std::string& name) { return findByName(popups()->getPopUp(), name); }
+    std::vector<std::string> offerEvents() const {
+        std::vector<std::string> out;
+        for (const auto& a : bridge->argsOf("PostFirBaseAnalyticsEvents")) out.push_back(a[0] + ":" + a[4]);
+        return out;
+    }
+};
+
+TEST_F(InviteOffersTest, TheInviteButtonFollowsTheConnectionAndTheSignIn) {
+    auto* service = engine::test::ScriptedSocialService::install();
+    struct Case {
+        int type;
+        bool online;
+        bool signedIn;
+        int dialogs, logins, toasts;
+        bool fromNri;
+    };
+    const Case cases[] = {
+        {53, false, true, 0, 0, 1, false}, {53, true, false, 0, 1, 0, false}, {53, true, true, 1, 0, 0, true},
+        {52, false, false, 0, 0, 1, false}, {52, true, false, 0, 1, 0, false}, {52, true, true, 1, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.online ? " online" : " offline") + (c.signedIn ? " in" : " out"));
+        bridge->clearCalls();
+        me_bFromNriPopUp = false;
+        bridge->setNetwork(c.online);
+        service->loggedIn = c.signedIn;
+        makeOwner(eScreenType_Hub);
+        open(c.type);
+        press(named("InviteButton"));
+        EXPECT_EQ(bridge->count("showFBInviteDialog"), c.dialogs);
+        EXPECT_EQ(bridge->count("ShowloginPopUp"), c.logins);
+        if (c.logins == 1) {
+            EXPECT_EQ(bridge->argsOf("ShowloginPopUp")[0], std::vector<std::string>{"1"});
+        }
+        EXPECT_EQ(bridge->count("ShowToastMessage"), c.toasts);
+        EXPECT_EQ(me_bFromNriPopUp, c.fromNri);
+        // The offer stays open for another try.
+        EXPECT_FALSE(popups()->IsPopUpClosing());
+        EXPECT_EQ(offerEvents().size(), c.type == 53 ? 1u : 0u);
+        press(named("CloseButton"));
+        stepSeconds(0.6f);
+        EXPECT_EQ(popups()->getPopUp(), nullptr);
+        owner->removeFromParent();
+    }
+}
+
+TEST_F(InviteOffersTest, TheOfferOfTheDayReportsEachActionAndClosesOnce) {
+    me_iNumberofHints = 5;
+    m_bShowHintsPopUp = true;
+    makeOwner(eScreenType_Hub);
+    auto* offer = open(53);
+    EXPECT_EQ(textOf(named("HintAmount")), "+ 10");
+    offer->retain();
+    press(named("InviteButton"));
+    press(named("InviteButton"));
+    press(named("BuyHintsButton"));
+    press(named("CloseButton"));
+    EXPECT_EQ(offer->m_ResultName, "Get_Hints");
+    EXPECT_EQ(offerEvents(), (std::vector<std::string>{"RunningLowOnHints:NRIFriendInvited",
+                                                        "RunningLowOnHints:NRIFriendInvited",
+                                                        "RunningLowOnHints:BuyMore"}));
+    offer->release();
+    stepSeconds(0.6f);
+    EXPECT_TRUE(owner->called("LoadOtherPopUpWithDelay(Get_Hints)"));
+
+    m_bShowHintsPopUp = false;
+    stepSeconds(1.f);
+    while (popups()->getPopUp() != nullptr) {
+        popups()->OnKeyButtonPressed();
+        stepSeconds(0.6f);
+    }
+    open(53);
+    press(named("CloseButton"));
+    EXPECT_EQ(offerEvents().back(), "OutOfHints:Closed");
+
+    // The other offer shows two hints whatever the setting.
+    stepSeconds(0.6f);
+    open(52);
+    EXPECT_EQ(textOf(named("HintAmount")).substr(0, 3), "+2\n");
+}
+
+TEST_F(InviteOffersTest, KannadaAndTeluguMoveTheOfferLines) {
+    struct Case {
+        const char* language;
+        float offerY, offerSize, rewardY, rewardSize, moreY;
+    };
+    const Case cases[] = {{"ENGLISH", 560.f, 40.f, 495.f, 35.f, 425.f},
+                          {"KANNADA", 570.f, 37.f, 490.f, 32.f, 410.f},
+                          {"TELUGU", 560.f, 40.f, 495.f, 35.f, 410.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        me_Language = c.language;
+        makeOwner(eScreenType_Hub);
+        open(53);
+        auto* offer = dynamic_cast<Label*>(named("OfferLine"));
+        auto* reward = dynamic_cast<Label*>(named("RewardLine"));
+        ASSERT_NE(offer, nullptr);
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(offer->getPosition(), EconomyPopUp::at(384.f, c.offerY));
+        EXPECT_FLOAT_EQ(offer->getSystemFontSize(), c.offerSize);
+        EXPECT_EQ(reward->getPosition(), EconomyPopUp::at(384.f, c.rewardY));
+        EXPECT_FLOAT_EQ(reward->getSystemFontSize(), c.rewardSize);
+        EXPECT_EQ(named("MoreLine")->getPosition(), EconomyPopUp::at(384.f, c.moreY));
+        press(named("CloseButton"));
+        stepSeconds(0.6f);
+        owner->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "popups/InviteOfferPopUp.h"
+
+#include "common/CMenuItemImage.h"
+#include "common/FitText.h"
+#include "common/Globals.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/widgets/DrawNode.h"
+#include "platform/FacebookCustomInterface.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace {
+
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+
+// The invite picture pair: a clear frame carrying the visible picture,
+// `drop` points lower when pressed.
+Sprite* inviteFace(float drop) {
+    Sprite* frame = Sprite::create("CH_Overbutton_2.png");
+    if (frame == nullptr) return Sprite::create();
+    frame->setOpacity(0);
+    if (Sprite* face = Sprite::create("CH_Overbutton_2.png")) {
+        const Size s = frame->getContentSize();
+        face->setPosition(Vec2(s.width / 2.f, s.height / 2.f - drop));
+        frame->addChild(face);
+    }
+    return frame;
+}
+
+}  // namespace
+
+const Color3B InviteOfferPopUp::kCoral(255, 112, 88);
+
+InviteOfferPopUp::InviteOfferPopUp(const std::function<void()>& closeCallback, const char* className)
+    : EconomyPopUp(closeCallback, className) {
+    setName(className);
+    me_bIsPopUpCanRemove = true;
+}
+
+CMenuItemImage* InviteOfferPopUp::makeInviteButton(float x, float y) {
+    CMenuItemImage* button =
+        CMenuItemImage::create(inviteFace(0.f), inviteFace(5.f), [this](Ref*) { InvitefrndsButtonPressed(); },
+                               Vec2(0.f, -5.f));
+    button->setName("InviteButton");
+    button->setPosition(at(x, y));
+    button->setScale(0.8f);
+    const Size s = button->getContentSize();
+    if (Sprite* mark = Sprite::create("fb.png")) {
+        mark->setAnchorPoint(Vec2(0.5f, 0.f));
+        mark->setPosition(Vec2(mark->getContentSize().width / 2.f + 28.f, 26.f));
+        button->addCustomChild(mark, 1);
+        Label* text = systemLabel(tr("Invitefriends"), 40.f);
+        // Centred in what the mark leaves free when the words are long.
+        const float left = 28.f + mark->getContentSize().width + 8.f;
+        const bool crowded = text->getContentSize().width / 2.f > s.width / 2.f - left;
+        text->setPosition(Vec2(crowded ? (left + s.width) / 2.f : s.width / 2.f, s.height / 2.f));
+        button->addCustomChild(text, 2);
+        fitLabelToParent(text, 6.f, true);
+    }
+    return button;
+}
+
+MenuItem* InviteOfferPopUp::makeTextButton(const std::string& tag, float x, float y, int buttonTag,
+                                           const Color3B& colour) {
+    // Unbounded: the tall scripts need more than the Latin line height.
+    Label* label = systemLabel(tr(tag), 40.f);
+    label->setColor(colour);
+    MenuItemLabel* item = MenuItemLabel::create(label, [this](Ref* s) { OnButtonPressed(s); });
+    item->setName(tag + "Button");
+    item->setPosition(at(x, y));
+    item->setTag(buttonTag);
+    return item;
+}
+
+Label* InviteOfferPopUp::addText(const std::string& text, float size, float width, float x, float y, int z,
+                                 bool bold, const Color3B& colour) {
+    // A wrapped line gets the height up to its neighbour and a smaller font
+    // when its words need more, so stacked lines never run into each other.
+    Label* label = systemLabel(text, size, Size(width, width > 0.f ? kLineHeight : 0.f));
+    if (bold) label->enableBold();
+    label->setColor(colour);
+    label->setPosition(at(x, y));
+    addChild(label, z);
+    if (width > 0.f) fitLabelToParent(label);
+    return label;
+}
+
+void InviteOfferPopUp::DrawCircle(int, const Vec2& centre, float radius, const Color4F& colour) {
+    DrawNode* disc = DrawNode::create();
+    disc->setName("HintDisc");
+    disc->drawDot(centre, radius, colour);
+    addChild(disc, 1);
+}
+
+void InviteOfferPopUp::InvitefrndsButtonPressed() {
+    clickSound();
+    beforeInvite();
+    if (bridge()->isNetworkAvailable()) {
+        if (FacebookCustomInterface::getInstance()->_customisLoggedin()) {
+            bridge()->showFBInviteDialog();
+            afterInviteDialog();
+        } else {
+            bridge()->ShowloginPopUp(1);
+        }
+    } else {
+        bridge()->ShowToastMessage(tr("CheckingInternet"));
+    }
+}
