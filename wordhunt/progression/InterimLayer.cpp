@@ -7,6 +7,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -173,6 +174,8 @@ void InterimLayer::addInterimLayerContent() {
     caption->setPosition(
         Vec2(m_pNextButton->getContentSize().width / 2.f, m_pNextButton->getContentSize().height / 2.f));
     m_pNextButton->addCustomChild(caption, 2);
+    // "Next level" outgrows the button in the longer scripts (TAMIL).
+    fitLabelToParent(caption, 6.f, true);
     Menu* menu = Menu::create(m_pNextButton, nullptr);
     menu->setPosition(Vec2::ZERO);
     m_pBackground->addChild(menu, 0);
