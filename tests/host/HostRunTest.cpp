@@ -546,7 +546,10 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
             " click FreeHintButton; sleep 0.5; done\n"
             "waitfor 'InterimNextButton at frame'; sleep 1; key Escape\n"
             "waitfor 'Level_1 at frame'; sleep 1\n"
-            "for i in 1 2 3 4 5 6; do xdotool mousemove --window \"$wid\" 135 120 mousedown 1"
+            // Drags until the ninth level is in view: how far one drag
+            // scrolls depends on how many frames a slow build draws during it.
+            "for i in $(seq 1 40); do grep -qF 'Level_9 at frame' \"$log\" && break;"
+            " xdotool mousemove --window \"$wid\" 135 120 mousedown 1"
             " mousemove --window \"$wid\" 135 160 mousemove --window \"$wid\" 135 260 mousemove --window \"$wid\" 135 400"
             " mouseup 1; sleep 0.7; done\n"
             "waitfor 'Level_9 at frame'; waitfor 'LocateMe at frame'; sleep 1; click LocateMe\n"
