@@ -329,7 +329,9 @@ protected:
         const std::string log = dir + "host.log";
         const std::string script =
             "log='" + log + "'\n"
-            "waitfor() { for i in $(seq 1 600); do"
+            // Three minutes a wait: a sanitizer build among a full parallel suite
+            // draws a window's frames many times slower than alone.
+            "waitfor() { for i in $(seq 1 1800); do"
             " [ \"$(grep -cF \"$1\" \"$log\")\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done;"
             " echo \"timed out waiting for: $1\"; kill -TERM $pid; wait $pid; exit 3; }\n"
             "click() { set -- $(grep -F \"$1 at frame\" \"$log\" | tail -1 |"
@@ -338,7 +340,7 @@ protected:
             "key() { xdotool key \"$1\"; }\n"
             // Software drawing: the same frame, without a GL driver in the test.
             "SDL_RENDER_DRIVER=software " + env + " " + std::string(ZUZE_HOST_BINARY) +
-            " --window --scale 1 --frame 270x480 --seconds 240 " + hostArgs + " > \"$log\" 2>&1 & pid=$!\n"
+            " --window --scale 1 --frame 270x480 --seconds 600 " + hostArgs + " > \"$log\" 2>&1 & pid=$!\n"
             "wid=$(timeout 120 xdotool search --sync --name zuze | head -1)\n"
             "[ -n \"$wid\" ] || { echo \"no window came up\"; kill -TERM $pid; wait $pid; exit 3; }\n" + steps +
             "\nkill -TERM $pid; wait $pid\n";
@@ -542,7 +544,7 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
             "waitfor 'ClueText at frame'; waitfor 'FreeHintButton at frame' 2; sleep 1\n"
             // A hint a tap, until the host has sent the level's three solves;
             // a tap while the next question comes in does nothing.
-            "for i in $(seq 1 240); do [ \"$(grep -c '\"LevelsCompleted\"' \"$log\")\" -ge 3 ] && break;"
+            "for i in $(seq 1 720); do [ \"$(grep -c '\"LevelsCompleted\"' \"$log\")\" -ge 3 ] && break;"
             " click FreeHintButton; sleep 0.5; done\n"
             "waitfor 'InterimNextButton at frame'; sleep 1; key Escape\n"
             "waitfor 'Level_1 at frame'; sleep 1\n"
