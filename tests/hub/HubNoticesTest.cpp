@@ -16,24 +16,7 @@ using namespace engine;
 
 namespace {
 
-class HubNoticesTest : public HubTest {
-protected:
-    template <typename T>
-    T* shown(GamesVembaLayer* hub) const {
-        return dynamic_cast<T*>(hub->getPopUpManager()->getPopUp());
-    }
-    void tapNamed(Node* root, const std::string& name) {
-        Node* node = test::findByName(root, name);
-        ASSERT_NE(node, nullptr) << name;
-        tap(test::worldCenter(node));
-        stepFrames(1);
-    }
-    std::vector<std::vector<std::string>> args(const std::string& name) const {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& c : bridge->named(name)) out.push_back(c.values);
-        return out;
-    }
-};
+class HubNoticesTest : public HubTest {};
 
 TEST_F(HubNoticesTest, ComingSoonClosesOnceByBackOrByItsTimer) {
     setVariant("zandri_new_content", 5);

@@ -30,22 +30,6 @@ protected:
         if (::testing::Test::IsSkipped()) return;
         store()->setBoolForKey(LanguagePopUp::kShownOnceKey, true);
     }
-    template <typename T>
-    T* shown(GamesVembaLayer* hub) const {
-        return dynamic_cast<T*>(hub->getPopUpManager()->getPopUp());
-    }
-    // Taps a node of the popup by name, then lets a frame run.
-    void tapNamed(Node* root, const std::string& name) {
-        Node* node = test::findByName(root, name);
-        ASSERT_NE(node, nullptr) << name;
-        tap(test::worldCenter(node));
-        stepFrames(1);
-    }
-    std::vector<std::vector<std::string>> args(const std::string& name) const {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& c : bridge->named(name)) out.push_back(c.values);
-        return out;
-    }
     int clicks() const {
         int n = 0;
         for (const auto& e : AudioEngine::getInstance()->getLog()) {

@@ -57,6 +57,24 @@ public:
 
 class HubTest : public engine::test::JvmTestOn<engine::test::EngineTest> {
 protected:
+    // The popup the hub shows now, if it is a T.
+    template <typename T>
+    T* shown(GamesVembaLayer* hub) const {
+        return dynamic_cast<T*>(hub->getPopUpManager()->getPopUp());
+    }
+    // Taps a node of a popup by name, then lets a frame run.
+    void tapNamed(engine::Node* root, const std::string& name) {
+        engine::Node* node = engine::test::findByName(root, name);
+        ASSERT_NE(node, nullptr) << name;
+        tap(engine::test::worldCenter(node));
+        stepFrames(1);
+    }
+    // The arguments of every bridge call of that name, in order.
+    std::vector<std::vector<std::string>> args(const std::string& name) const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& c : bridge->named(name)) out.push_back(c.values);
+        return out;
+    }
     using Jvm = engine::test::Jvm;
     void SetUp() override {
         JvmTestOn::SetUp();
