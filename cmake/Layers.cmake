@@ -2,7 +2,7 @@
 # layers below it, so the dependencies run one way:
 #
 #   engine -> base -> platform -> backend -> common -> stats -> popups
-#          -> wordhunt, games/<game> -> hub -> app
+#          -> games (the shared pieces) -> wordhunt, games/<game> -> hub -> app
 #
 # base is the part of common/ every layer reads (the program-wide globals,
 # the language names, the game table). Where a lower layer must reach a
@@ -54,11 +54,13 @@ zuze_layer(NAME zuze_stats SOURCES ${_srcs} BELOW zuze_common)
 set(_games "")
 zuze_folder_sources(_srcs popups)
 zuze_layer(NAME zuze_popups SOURCES ${_srcs} BELOW zuze_stats)
-zuze_folder_sources(_srcs wordhunt)
-zuze_layer(NAME zuze_wordhunt SOURCES ${_srcs} BELOW zuze_popups)
-# What games/ holds beside the game folders is shared by the games.
+# What games/ holds beside the game folders is shared by the games, word
+# hunt among them: the HUD pieces, the betting layer, the match-result
+# card and the taunt panel of the word games.
 file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*.cpp)
 zuze_layer(NAME zuze_games SOURCES ${_srcs} BELOW zuze_popups)
+zuze_folder_sources(_srcs wordhunt)
+zuze_layer(NAME zuze_wordhunt SOURCES ${_srcs} BELOW zuze_games)
 file(GLOB _game_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*)
 foreach(dir ${_game_dirs})
   if(IS_DIRECTORY ${dir})

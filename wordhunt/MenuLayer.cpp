@@ -39,7 +39,6 @@
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeCommon.h"
 #include "wordhunt/ModeHud.h"
-#include "wordhunt/MultiPlayerBettingLayer.h"
 #include "wordhunt/LevelManager.h"
 #include "wordhunt/MultiplayerGamescene.h"
 #include "wordhunt/RushGameScene.h"
@@ -738,6 +737,12 @@ void MenuLayer::loadMultiPlayerGame() {
     SessionManager::getInstance()->ResetSession();
     SessionManager::getInstance()->setPatternType(ePatternType_Rotating);
     replaceWith(new MultiplayerGamescene(), false);
+}
+
+void MenuLayer::onStakeAboveWallet(int fee) {
+    bridge()->PostAnalyticsEvents("Multiplayer", me_Language, "Not_Enough_Coins_Bet_" + std::to_string(fee), 0);
+    store()->flush();
+    CheckOptionForEarnCoins();
 }
 
 void MenuLayer::CheckOptionForEarnCoins() {

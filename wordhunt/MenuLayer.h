@@ -17,6 +17,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
+#include "games/MultiPlayerBettingLayer.h"
 #include "popups/PopUpOwners.h"
 #include "wordhunt/ModeCommon.h"
 
@@ -32,10 +33,9 @@ class Touch;
 }  // namespace engine
 
 class CMenuItemImage;
-class MultiPlayerBettingLayer;
 class PopUpManager;
 
-class MenuLayer : public engine::Layer, public MenuPopUpOwner {
+class MenuLayer : public engine::Layer, public MenuPopUpOwner, public MultiPlayerBettingOwner {
 public:
     MenuLayer();
     ~MenuLayer() override;
@@ -78,7 +78,8 @@ public:
     void OnChallengeButtonPressed();
     void OnMultiPlayerButtonPressed();
     // The betting layer has finished: true opens the match.
-    void removeMatchLayer(bool startMatch);
+    void removeMatchLayer(bool startMatch) override;
+    void onStakeAboveWallet(int fee) override;
     void loadMultiPlayerGame();
     // The chosen stake is more than the wallet holds.
     void CheckOptionForEarnCoins();

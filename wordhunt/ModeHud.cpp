@@ -1,69 +1,12 @@
 #include "wordhunt/ModeHud.h"
 
-#include <cstdio>
-
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
-#include "engine/2d/Label.h"
-#include "engine/2d/MenuItem.h"
-#include "engine/2d/Sprite.h"
-#include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/Event.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventListener.h"
-#include "engine/storage/UserDefault.h"
-#include "engine/widgets/ProgressTimer.h"
 #include "wordhunt/AnswerGrid.h"
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/ModeCommon.h"
 #include "wordhunt/WordHuntCommon.h"
 
-using namespace engine;
-
 namespace wordhunt {
-
-CMenuItemImage* filledButton(const std::string& base, const std::string& filler, const Color3B& colour,
-                             const Vec2& pressOffset, const std::function<void(Ref*)>& callback, int fillerTag) {
-    Sprite* normal = picture(base + "_N.png");
-    Sprite* pressed = picture(base + "_P.png");
-    for (Sprite* image : {normal, pressed}) {
-        Sprite* inlay = picture(filler);
-        const Size size = image->getContentSize();
-        inlay->setPosition(Vec2(0.5f * size.width, size.height * (image == normal ? 0.54f : 0.44f)));
-        if (fillerTag >= 0) inlay->setTag(fillerTag);
-        inlay->setColor(colour);
-        image->addChild(inlay);
-    }
-    return CMenuItemImage::create(normal, pressed, callback, pressOffset);
-}
-
-CMenuItemImage* squareButton(const std::function<void(Ref*)>& callback) {
-    return filledButton("SquareButton", "SquareFill.png", me_colorButton, Vec2(0.f, -10.f), callback);
-}
-
-CMenuItemImage* makeClearButton(const std::function<void(Ref*)>& callback) {
-    CMenuItemImage* button = squareButton(callback);
-    button->setName("ClearButton");
-    Sprite* icon = picture("ClearIcon.png");
-    icon->setAnchorPoint(Vec2(0.5f, 0.f));
-    icon->setPosition(Vec2(93.f - 0.5f * icon->getContentSize().width, 16.f));
-    button->addCustomChild(icon, 1);
-    button->setScaleX(0.633f);
-    button->setScaleY(0.633f * me_fScaleY);
-    showClearButton(button, false);
-    return button;
-}
-
-void showClearButton(CMenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
-
-void enableClearButton(CMenuItemImage* button, bool on) {
-    if (!on || button->isVisible()) button->setEnabled(on);
-}
 
 bool clearAnswer(CMenuItemImage* button, GameLayer* board) {
     playSound("Sound/sfx_button_click.mp3");
@@ -73,121 +16,8 @@ bool clearAnswer(CMenuItemImage* button, GameLayer* board) {
     return board->getAnswerGrid()->doClear();
 }
 
-std::string clockText(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d:%02d", (seconds / 60) % 60, seconds % 60);
-    return text;
-}
+int languageXp() { return games::languageXp(xpKey()); }
 
-Sprite* topStrip(bool shadowed) {
-    Sprite* strip = picture("particle.png");
-    strip->setName("TopStrip");
-    strip->setPosition(Vec2(384.f, respectiveHeight(968.f)));
-    strip->setColor(me_colorTopBar);
-    strip->setOpacity(100);
-    strip->setScaleX(12.f);
-    strip->setScaleY(2.25f * me_fScaleY);
-    if (shadowed) {
-        Sprite* shadow = picture("shadow.png");
-        shadow->setAnchorPoint(Vec2(0.5f, 0.f));
-        shadow->setPosition(Vec2(0.5f * strip->getContentSize().width, -strip->getContentSize().height));
-        strip->addChild(shadow, 1);
-    }
-    return strip;
-}
-
-MenuItem* backButton(float y, const std::function<void()>& pressed) {
-    MenuItem* button = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                              [pressed](Ref*) { pressed(); });
-    button->setName("BackButton");
-    button->setPosition(Vec2(0.5f * button->getContentSize().width + 20.f, respectiveHeight(y)));
-    button->setScaleY(me_fScaleY);
-    return button;
-}
-
-HudClock addClock(Node* hud, int seconds, float percent, int z, int textZ) {
-    const Vec2 at(384.f, respectiveHeight(968.f));
-    HudClock clock;
-    clock.back = picture("TimerBg.png");
-    clock.back->setName("TimerBg");
-    clock.back->setColor(Color3B(0, 255, 0));
-    clock.text = ttfLabel(clockText(seconds), 40);
-    clock.text->setName("TimerLabel");
-    clock.text->setColor(Color3B(3, 73, 7));
-    clock.fill = picture("TimerProgressFill.png");
-    clock.fill->setName("TimerFill");
-    clock.ring = ProgressTimer::create(picture("TimerProgressFill.png"));
-    clock.ring->setName("TimerRing");
-    clock.ring->setType(ProgressTimer::Type::RADIAL);
-    clock.ring->setColor(Color3B(166, 166, 166));
-    clock.ring->setPercentage(percent);
-    for (Node* node : {static_cast<Node*>(clock.back), static_cast<Node*>(clock.text), static_cast<Node*>(clock.fill),
-                       static_cast<Node*>(clock.ring)}) {
-        node->setPosition(at);
-        node->setScaleY(me_fScaleY);
-        hud->addChild(node, node == clock.text ? textZ : z);
-    }
-    return clock;
-}
-
-void listenToKeys(Node* owner, const std::function<void(int)>& pressed, const std::function<void(int)>& released) {
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [pressed](EventKeyboard::KeyCode code, Event*) { pressed(static_cast<int>(code)); };
-    keys->onKeyReleased = [released](EventKeyboard::KeyCode code, Event*) { released(static_cast<int>(code)); };
-    owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, owner);
-}
-
-void listenToWallet(KeptListeners& kept, Node* owner, const std::function<void()>& coins,
-                    const std::function<void()>& hints) {
-    kept.add(owner, EventListenerCustom::create("UpdateCoins", [coins](EventCustom*) { coins(); }));
-    kept.add(owner, EventListenerCustom::create("UpdateHints", [hints](EventCustom*) { hints(); }));
-}
-
-int languageXp() {
-    const std::string key = xpKey();
-    const int xp = key.empty() ? 0 : store()->getIntegerForKey(key.c_str());
-    store()->flush();
-    return xp;
-}
-
-void storeLanguageXp(int xp) {
-    const std::string key = xpKey();
-    if (!key.empty()) store()->setIntegerForKey(key.c_str(), xp);
-    store()->flush();
-}
-
-HintOffer hintOfferAt(int step) {
-    HintOffer offer;
-    if (step >= 0 && step <= 5) {
-        offer.type = step % 2 == 0 ? 45 : 51;
-        offer.next = (step + 1) % 6;
-    }
-    return offer;
-}
-
-Sprite* addDimBackground(Node* parent, const std::string& name, int z) {
-    Sprite* dim = picture("particle.png");
-    dim->setName(name);
-    dim->setOpacity(0);
-    dim->setScaleX(12.f);
-    dim->setScaleY(16.f);
-    dim->setColor(Color3B(47, 52, 56));
-    dim->setPosition(Vec2(384.f, 512.f));
-    parent->addChild(dim, z);
-    return dim;
-}
-
-Action* popUpSlide(bool in, const std::function<void()>& sound, const std::function<void()>& then) {
-    ActionInterval* move = MoveTo::create(0.5f, in ? Vec2(384.f, 512.f) : Vec2(-384.f, 512.f));
-    ActionInterval* eased = in ? static_cast<ActionInterval*>(EaseElasticOut::create(move, 0.85f))
-                               : static_cast<ActionInterval*>(EaseElasticIn::create(move, 0.85f));
-    FiniteTimeAction* slide = Spawn::create(eased, CallFunc::create(sound), nullptr);
-    if (!then) return slide;
-    return Sequence::create(slide, CallFunc::create(then), nullptr);
-}
-
-void fadeOutDim(Sprite* dim, const std::function<void()>& faded) {
-    dim->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0), CallFunc::create(faded), nullptr));
-}
+void storeLanguageXp(int xp) { games::storeLanguageXp(xpKey(), xp); }
 
 }  // namespace wordhunt

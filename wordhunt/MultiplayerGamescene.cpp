@@ -27,7 +27,6 @@
 #include "platform/InterfaceManager.h"
 #include "popups/MGameCompletePopUp.h"
 #include "popups/PopUpManager.h"
-#include "popups/Tonts.h"
 #include "stats/StatsManager.h"
 #include "wordhunt/AnswerGrid.h"
 #include "wordhunt/ClueGrid.h"
@@ -98,11 +97,7 @@ MultiplayerHud::MultiplayerHud() {
     addChild(m_pPopUpManager, 5);
     listenToKeys(
         this, [this](int code) { onKeyPressed(code, nullptr); }, [this](int code) { onKeyReleased(code, nullptr); });
-    m_pTonts = new Tonts([this]() { TontsCallBack(); });
-    m_pTonts->setPosition(Vec2(-100.f, respectiveHeight(140.f)));
-    m_pTonts->setScaleY(me_fScaleY);
-    addChild(m_pTonts, 2);
-    m_pTonts->disablePlayerTouches();
+    m_pTaunts.reset(new TauntPanel(this, respectiveHeight(140.f)));
     m_pShutter = new ShutterAnimation();
     m_pShutter->autorelease();
     addChild(m_pShutter, 1);
@@ -122,22 +117,13 @@ MultiplayerHud::MultiplayerHud() {
 
 MultiplayerHud::~MultiplayerHud() {
     breadcrumb("WH_MultiplayerHud", "Destructor");
-    if (m_pTonts != nullptr) {
-        m_pTonts->stopAllActions();
-        m_pTonts->removeFromParentAndCleanup(true);
-        m_pTonts->release();
-        m_pTonts = nullptr;
-    }
+    m_pTaunts.reset();
     if (m_pShutter != nullptr) {
         m_pShutter->stopAllActions();
         m_pShutter->removeFromParentAndCleanup(true);
         m_pShutter = nullptr;
     }
-    if (m_pResultPopUp != nullptr) {
-        m_pResultPopUp->removeFromParentAndCleanup(true);
-        m_pResultPopUp->release();
-        m_pResultPopUp = nullptr;
-    }
+    m_resultCard.remove();
     if (m_pOpponentManager != nullptr) m_pOpponentManager->release();
     m_pOpponentManager = nullptr;
     removeAllChildrenWithCleanup(true);
@@ -267,6 +253,7 @@ void MultiplayerHud::buildLayout() {
     m_pTauntButton->setScaleX(1.2f);
     m_pTauntButton->setScaleY(1.2f * me_fScaleY);
     m_pTauntButton->setVisible(false);
+    m_pTaunts->setButton(m_pTauntButton);
     Menu* menu = Menu::create(m_pClearButton, m_pBackButton, m_pTauntButton, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu, 1);
@@ -309,24 +296,12 @@ void MultiplayerHud::OnAnswerCompleted() {
 
 void MultiplayerHud::OnTouchBegan(const Vec2& /*point*/) {
     ++m_iTouches;
-    if (!m_bTauntPanelOpen) return;
-    m_bTauntPanelOpen = false;
-    m_pTonts->disablePlayerTouches();
+    m_pTaunts->touchBegan();
 }
 
-void MultiplayerHud::setTontButtonsEnable(bool on) {
-    m_pTauntButton->setEnabled(on);
-    m_pTonts->setdisableTontMesg();
-    m_pTonts->disablePlayerTouches();
-}
+void MultiplayerHud::setTontButtonsEnable(bool on) { m_pTaunts->setButtonEnabled(on); }
 
-void MultiplayerHud::addTonts() {
-    if (m_bTauntPanelOpen || !m_pTauntButton->isEnabled()) return;
-    m_bTauntPanelOpen = true;
-    m_pTonts->enablePlayerTouches();
-}
-
-void MultiplayerHud::TontsCallBack() { m_bTauntPanelOpen = false; }
+void MultiplayerHud::addTonts() { m_pTaunts->open(); }
 
 void MultiplayerHud::closeShutterForgameplay(const std::function<void()>& callback, int message) {
     setClearButtonEnable(false);
@@ -516,95 +491,33 @@ void MultiplayerHud::UpdateCoins() {
     m_lblPlayerScore->setString(std::to_string(store()->getIntegerForKey("PLAYERSCORE")));
 }
 
-void MultiplayerHud::AddAlphaBg() { m_sprDimBg = addDimBackground(this, "ResultDimBackground", 3); }
-
-void MultiplayerHud::RemoveAlphaBg() {
-    if (m_sprDimBg == nullptr) return;
-    m_sprDimBg->removeFromParentAndCleanup(true);
-    m_sprDimBg = nullptr;
-}
-
-void MultiplayerHud::PlayTransitionSound() { playSound("Sound/sfx_transition.mp3"); }
-
 void MultiplayerHud::AddGamecompletePopup() {
     // One result per match.
-    if (m_bResultShown) return;
-    m_bResultShown = true;
+    if (m_resultCard.wasShown()) return;
     me_bMultiPlayerComplete = true;
     postEventForCompletion();
     m_pBackButton->setEnabled(false);
-    m_fDimOpacity = 230.4f;
-    AddAlphaBg();
-    const int fee = store()->getIntegerForKey("BetEntryFee");
     if (m_bPlayerWon) {
         me_strLoaction = "WordHuntMultiplayer";
-        postZandriEarned("WordHuntMultiplayer", 2 * fee);
+        postZandriEarned("WordHuntMultiplayer", 2 * store()->getIntegerForKey("BetEntryFee"));
     }
-    m_pResultPopUp = new MGameCompletePopUp([this]() { popupcallBack(); }, m_bPlayerWon,
-                                            store()->getIntegerForKey("PlayerWins"),
-                                            store()->getIntegerForKey("OppoWins"));
-    m_pResultPopUp->setPosition(Vec2(-384.f, 512.f));
-    m_pResultPopUp->setScaleX(1.05f);
-    m_pResultPopUp->setScaleY(1.05f * me_fScaleY);
-    addChild(m_pResultPopUp, 4);
-    m_sprDimBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fDimOpacity)));
-    PopUpEnterAnimation();
+    m_resultCard.show(m_bPlayerWon, store()->getIntegerForKey("PlayerWins"), store()->getIntegerForKey("OppoWins"),
+                      [this]() { popupcallBack(); }, nullptr);
 }
 
 void MultiplayerHud::postEventForCompletion() {
-    const int fee = store()->getIntegerForKey("BetEntryFee");
-    FirEvent event;
-    event.name = "WordHunt_" + me_Language + "Multiplayer";
-    event.k[0] = "Result";
-    event.v[0] = m_bQuitByBack ? "Quit " : (m_bPlayerWon ? "Win" : "Loose");
-    event.k[1] = "EntryFee";
-    event.v[1] = std::to_string(fee);
-    event.nk[2] = "EanredZandri";
-    event.nv[2] = m_bPlayerWon ? 2 * fee : 0;
-    event.value = fee;
-    event.hasValue = true;
-    post(event);
+    postMatchCompletion("WordHunt_", m_bQuitByBack ? "Quit " : (m_bPlayerWon ? "Win" : "Loose"),
+                        store()->getIntegerForKey("BetEntryFee"), m_bPlayerWon);
 }
 
-void MultiplayerHud::PopUpEnterAnimation() {
-    me_bAds = TimerClass::getInstance()->IsAdsEnabled();
-    m_bPopUpEntered = false;
-    MGameCompletePopUp* popup = m_pResultPopUp;
-    const bool ads = me_bAds;
-    popup->runAction(popUpSlide(
-        true, [this]() { PlayTransitionSound(); },
-        [this, popup, ads]() {
-            setPopUpAnimationCompleted();
-            popup->setNativeAdsVisible(ads);
-        }));
-}
-
-void MultiplayerHud::popupcallBack() {
-    if (m_pResultPopUp != nullptr) PopUpExitAnimation();
-}
+void MultiplayerHud::popupcallBack() { PopUpExitAnimation(); }
 
 void MultiplayerHud::PopUpExitAnimation() {
-    if (m_bLeaving || m_pResultPopUp == nullptr) return;
-    m_bLeaving = true;
-    m_bPopUpEntered = false;
-    if (Sprite* bg = m_sprDimBg) {
-        fadeOutDim(bg, [this, bg]() {
-            if (m_sprDimBg == bg) RemoveAlphaBg();
-        });
-    }
-    m_pResultPopUp->m_bIsButtonPressed = true;
-    m_pResultPopUp->setNativeAdsVisible(false);
-    m_pResultPopUp->runAction(popUpSlide(false, [this]() { PlayTransitionSound(); }, [this]() { UnLoadPopUp(); }));
+    m_resultCard.hide([this]() { UnLoadPopUp(); });
 }
 
 void MultiplayerHud::UnLoadPopUp() {
-    if (m_pResultPopUp != nullptr) {
-        MGameCompletePopUp* popup = m_pResultPopUp;
-        m_pResultPopUp = nullptr;
-        popup->stopAllActions();
-        popup->removeFromParentAndCleanup(true);
-        popup->release();
-    }
+    m_resultCard.remove();
     if (m_pOpponentManager != nullptr) {
         m_pOpponentManager->reinitializeStats();
     } else {
@@ -634,7 +547,7 @@ void MultiplayerHud::onBackButtonPressed() {
             }
             return;
         case eGameState_RoundOver:
-            if (m_bPopUpEntered && me_bIsPopUpCanRemove) PopUpExitAnimation();
+            if (m_resultCard.hasEntered() && me_bIsPopUpCanRemove) PopUpExitAnimation();
             return;
         default: return;
     }

@@ -8,11 +8,14 @@
 // back presses within two clock seconds. What lasts from puzzle to puzzle
 // lives in the store (scores, puzzle wins) and in the match plan.
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
+#include "games/MatchResultCard.h"
+#include "games/TauntPanel.h"
 #include "popups/PopUpOwners.h"
 
 namespace engine {
@@ -67,7 +70,6 @@ public:
     void OnUpdateFrame(float dt);
     void setTontButtonsEnable(bool on);
     void addTonts();
-    void TontsCallBack();
     void closeShutterForgameplay(const std::function<void()>& callback, int message);
     void updateShutterMessage(int message);
     void openShutterForgameplay(const std::function<void()>& callback, int message);
@@ -85,14 +87,9 @@ public:
     void TimeOutCondition();
     void AddGamecompletePopup();
     void postEventForCompletion();
-    void PopUpEnterAnimation();
     void PopUpExitAnimation();
     void popupcallBack();
     void UnLoadPopUp();
-    void RemoveAlphaBg();
-    void AddAlphaBg();
-    void setPopUpAnimationCompleted() { m_bPopUpEntered = true; }
-    void PlayTransitionSound();
     void UpdateCoins();
     void onBackButtonPressed() override;
     void backToMainMenu() override;
@@ -116,7 +113,7 @@ public:
     PlayerOpponentManager* getOpponentManager() const { return m_pOpponentManager; }
     PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     ShutterAnimation* getShutter() const { return m_pShutter; }
-    MGameCompletePopUp* getResultPopUp() const { return m_pResultPopUp; }
+    MGameCompletePopUp* getResultPopUp() const { return m_resultCard.getPopUp(); }
     CMenuItemImage* getClearButton() const { return m_pClearButton; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
     engine::Label* getTimerLabel() const { return m_lblTimer; }
@@ -126,7 +123,7 @@ public:
     engine::Sprite* getStakeCoin() const { return m_sprStakeCoin; }
     engine::Sprite* getTimerFill() const { return m_sprTimerFill; }
     engine::ProgressTimer* getTimerRing() const { return m_pTimerProgress; }
-    Tonts* getTonts() const { return m_pTonts; }
+    Tonts* getTonts() const { return m_pTaunts->getTonts(); }
     int getAnsweredBy() const { return m_eAnsweredBy; }
     bool isPlayerWon() const { return m_bPlayerWon; }
     bool isQuitByBack() const { return m_bQuitByBack; }
@@ -163,21 +160,15 @@ private:
     PlayerOpponentManager* m_pOpponentManager = nullptr;
     int m_eAnsweredBy = eAnsweredBy_None;
     CMenuItemImage* m_pClearButton = nullptr;
-    MGameCompletePopUp* m_pResultPopUp = nullptr;
-    engine::Sprite* m_sprDimBg = nullptr;
-    float m_fDimOpacity = 230.4f;
-    Tonts* m_pTonts = nullptr;
     bool m_bBackWindowOpen = false;
     float m_fBackWindowAcc = 0.f;
     int m_iBackWindowTicks = 0;
-    bool m_bPopUpEntered = false;
-    bool m_bTauntPanelOpen = false;
     // One outcome per puzzle and one result per match: set by the first
     // report, every later one is dropped.
     bool m_bOutcomeLatched = false;
     bool m_bOutcomeClaimed = false;
-    bool m_bResultShown = false;
-    bool m_bLeaving = false;
+    MatchResultCard m_resultCard{this};
+    std::unique_ptr<TauntPanel> m_pTaunts;
     int m_iTouches = 0;
     float m_fFrameTime = 0.f;
 };

@@ -18,7 +18,7 @@
 #include "tests/wordhunt/WordHuntTest.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/MultiPlayer.h"
-#include "wordhunt/MultiPlayerBettingLayer.h"
+#include "games/MultiPlayerBettingLayer.h"
 #include "wordhunt/PlayerOpponentManager.h"
 
 namespace wordhunt_test {

@@ -1,4 +1,4 @@
-#include "wordhunt/MultiPlayerBettingLayer.h"
+#include "games/MultiPlayerBettingLayer.h"
 
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
@@ -9,13 +9,11 @@
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "popups/BetSelectionPopup.h"
-#include "wordhunt/MenuLayer.h"
-#include "wordhunt/ModeCommon.h"
-#include "wordhunt/ModeHud.h"
-#include "wordhunt/WordHuntCommon.h"
+#include "games/ModeCommon.h"
+#include "games/ModeHud.h"
 
 using namespace engine;
-using namespace wordhunt;
+using namespace games;
 
 namespace {
 void pauseTree(Node* node) {
@@ -24,13 +22,16 @@ void pauseTree(Node* node) {
 }
 }  // namespace
 
-MultiPlayerBettingLayer::MultiPlayerBettingLayer(MenuLayer* menu) : m_pMenuLayer(menu) {
+MultiPlayerBettingLayer::MultiPlayerBettingLayer(MultiPlayerBettingOwner* owner, const std::string& name)
+    : m_strName(name), m_pOwner(owner) {
+    breadcrumb(m_strName, "Constructor");
     init();
-    setName("MultiPlayerBettingLayer");
+    setName(m_strName);
     AddBetSelectionPopUp();
 }
 
 MultiPlayerBettingLayer::~MultiPlayerBettingLayer() {
+    breadcrumb(m_strName, "Destructor");
     if (m_sprDimBg != nullptr) m_sprDimBg->removeFromParentAndCleanup(true);
     m_sprDimBg = nullptr;
     if (m_pBetPopUp != nullptr) {
@@ -118,20 +119,17 @@ void MultiPlayerBettingLayer::UnLoadPopUp() {
         popup->removeFromParentAndCleanup(true);
         popup->release();
     }
-    MenuLayer* menu = m_pMenuLayer;
+    // The owner frees this layer in either call: nothing of it is read after.
+    MultiPlayerBettingOwner* owner = m_pOwner;
     if (m_bIsBetSelected) {
         const int fee = store()->getIntegerForKey("BetEntryFee");
         if (PlayerController::sharedController()->getCoinCount() < fee) {
-            bridge()->PostAnalyticsEvents("Multiplayer", me_Language, "Not_Enough_Coins_Bet_" + std::to_string(fee), 0);
-            store()->flush();
-            menu->CheckOptionForEarnCoins();
+            owner->onStakeAboveWallet(fee);
         } else {
             AddPlayerMatchingPopUp();
         }
-    } else if (m_bIsMatchFound) {
-        menu->removeMatchLayer(true);
     } else {
-        menu->removeMatchLayer(false);
+        owner->removeMatchLayer(m_bIsMatchFound);
     }
 }
 
@@ -146,6 +144,6 @@ void MultiPlayerBettingLayer::OnKeyButtonPressed() {
     m_pBetPopUp->stopAllActions();
     for (Node* child : m_pBetPopUp->getChildren()) pauseTree(child);
     m_pBetPopUp->m_bIsButtonPressed = true;
-    m_pMenuLayer->UpdateMenuData();
+    m_pOwner->UpdateMenuData();
     PopUpExitAnimation();
 }

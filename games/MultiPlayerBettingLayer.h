@@ -1,9 +1,10 @@
 #pragma once
-// The layer the word-hunt home screen lays over itself for a Multiplayer
+// The layer a word game's home screen lays over itself for a Multiplayer
 // match: the stake popup, then the opponent search, each sliding in from the
 // left over a dimmed background and out again to the left. While it is up
 // it takes the home screen's touches and back key; when it has finished it
-// hands back: start the match, the stake is above the wallet, or home.
+// hands back to its owner: start the match, the stake is above the wallet,
+// or home.
 
 #include <string>
 
@@ -15,11 +16,26 @@ class Sprite;
 }
 
 class BetSelectionPopup;
-class MenuLayer;
+
+// The home screen that lays the betting layer over itself.
+class MultiPlayerBettingOwner {
+public:
+    virtual ~MultiPlayerBettingOwner() = default;
+    // The layer has finished and is to be removed (and freed) by the owner:
+    // true opens the match, false returns to the home screen.
+    virtual void removeMatchLayer(bool startMatch) = 0;
+    // The chosen stake `fee` is above the wallet: the owner removes the
+    // layer and offers ways to earn coins.
+    virtual void onStakeAboveWallet(int fee) = 0;
+    // The back key left the stake: the home screen refreshes itself.
+    virtual void UpdateMenuData() = 0;
+};
 
 class MultiPlayerBettingLayer : public engine::Layer {
 public:
-    explicit MultiPlayerBettingLayer(MenuLayer* menu);
+    // `name` is the layer's node name and the class of its breadcrumbs.
+    explicit MultiPlayerBettingLayer(MultiPlayerBettingOwner* owner,
+                                     const std::string& name = "MultiPlayerBettingLayer");
     ~MultiPlayerBettingLayer() override;
 
     void AddBetSelectionPopUp();
@@ -32,20 +48,24 @@ public:
     void MatcLayerPopUpCallBack();
     void UnLoadPopUp();
     bool OnTouchBegan(const engine::Vec2& point);
+    void OnTouchMoved(const engine::Vec2& /*point*/) {}
+    void OnTouchEnded(const engine::Vec2& /*point*/) {}
+    void OnTouchCancelled(const engine::Vec2& /*point*/) {}
     void OnKeyButtonPressed();
     void PlayTransitionSound();
 
     BetSelectionPopup* getBetPopUp() const { return m_pBetPopUp; }
     bool isBetSelected() const { return m_bIsBetSelected; }
     bool isMatchFound() const { return m_bIsMatchFound; }
-    std::string getDescription() const override { return "MultiPlayerBettingLayer"; }
+    std::string getDescription() const override { return m_strName; }
 
 private:
     void showPopUp(int type);
 
+    std::string m_strName;
     BetSelectionPopup* m_pBetPopUp = nullptr;  // one reference of our own
     engine::Sprite* m_sprDimBg = nullptr;
-    MenuLayer* m_pMenuLayer;
+    MultiPlayerBettingOwner* m_pOwner;
     float m_fDimOpacity = 230.4f;
     bool m_bIsBetSelected = false;
     bool m_bIsMatchFound = false;

@@ -1,0 +1,104 @@
+#pragma once
+// What the Challenge and Multiplayer HUDs of every word game build and do
+// alike, kept in one version: the two-state buttons with their tinted
+// inlay, the Clear button a board moves beside the last filled answer tile,
+// the top strip, the back button and the clock in it, the keyboard
+// listener, the wallet listeners, the language XP, the hint-offer rotation,
+// and the dim background and slides of a popup a screen shows by itself.
+
+#include <functional>
+#include <string>
+
+#include "common/Globals.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Action;
+class Label;
+class MenuItem;
+class Node;
+class ProgressTimer;
+class Ref;
+class Sprite;
+}  // namespace engine
+
+class CMenuItemImage;
+
+namespace games {
+
+class KeptListeners;
+
+// A button of two images "<base>_N.png" and "<base>_P.png", each with the
+// inlay `filler` (tag `fillerTag`, tinted `colour`) at 54 % of its height
+// when up and 44 % when held, and the press offset that sinks custom
+// children with it.
+CMenuItemImage* filledButton(const std::string& base, const std::string& filler, const engine::Color3B& colour,
+                             const engine::Vec2& pressOffset, const std::function<void(engine::Ref*)>& callback,
+                             int fillerTag = -1);
+// The small square button of the HUDs, inlay in the button colour.
+CMenuItemImage* squareButton(const std::function<void(engine::Ref*)>& callback);
+
+// The Clear button: the square button with its icon, at 0.633 of its size,
+// hidden and off until the board shows it.
+CMenuItemImage* makeClearButton(const std::function<void(engine::Ref*)>& callback);
+// Visible and on, or hidden and off.
+void showClearButton(CMenuItemImage* button, bool on);
+// With the HUD's other buttons: off always, on again only while shown.
+void enableClearButton(CMenuItemImage* button, bool on);
+
+// "%02d:%02d" of whole minutes (mod 60) and seconds.
+std::string clockText(int seconds);
+// The top strip of a HUD at h(968), in the top-bar colour, with the shadow
+// under it when `shadowed`.
+engine::Sprite* topStrip(bool shadowed);
+// The back button ("back_normal.png" / "back_pressed.png") at the left of
+// the top strip, at height `y` of the design.
+engine::MenuItem* backButton(float y, const std::function<void()>& pressed);
+// The clock in the middle of the top strip, each part at h(968) with the
+// vertical scale, added to `hud` in drawing order: its green back, the text
+// of `seconds` (at `textZ`), its fill and the grey ring over it (at
+// `percent`), the others at `z`.
+struct HudClock {
+    engine::Sprite* back = nullptr;
+    engine::Label* text = nullptr;
+    engine::Sprite* fill = nullptr;
+    engine::ProgressTimer* ring = nullptr;
+};
+HudClock addClock(engine::Node* hud, int seconds, float percent, int z, int textZ);
+
+// The keyboard listener of a screen, on its own node, with the code of
+// each pressed and released key.
+void listenToKeys(engine::Node* owner, const std::function<void(int)>& pressed,
+                  const std::function<void(int)>& released);
+// "UpdateCoins" and "UpdateHints" listeners on the owner, kept by handle.
+void listenToWallet(KeptListeners& kept, engine::Node* owner, const std::function<void()>& coins,
+                    const std::function<void()>& hints);
+
+// The language XP under `key` (0 for an empty key), and its new value
+// stored (nothing for an empty key); both flush the store.
+int languageXp(const std::string& key);
+void storeLanguageXp(const std::string& key, int xp);
+// A game's keys of the current language from its row of the game table:
+// its XP counter (prefix + language + "_XP_COUNT") and its player level
+// (prefix + language + "_PLAYER"); "" for a game without a row.
+std::string languageXpKey(int game);
+std::string playerLevelKey(int game);
+
+// The hint offer a screen shows at step `step` of its rotation (the video
+// offer 51 on odd steps, the coin offer 45 otherwise), and the step after.
+struct HintOffer {
+    int type = 45;
+    int next = 0;
+};
+HintOffer hintOfferAt(int step);
+
+// The dim background under a popup a screen shows itself: transparent at
+// first, the whole screen, at z `z` of `parent`.
+engine::Sprite* addDimBackground(engine::Node* parent, const std::string& name, int z);
+// The popup slides to the middle of the screen (in) or off to its left
+// (out) in 0.5 s, elastic, with the transition sound; then `then`.
+engine::Action* popUpSlide(bool in, const std::function<void()>& sound, const std::function<void()>& then);
+// The dim background fades out after 0.3 s; then `faded`.
+void fadeOutDim(engine::Sprite* dim, const std::function<void()>& faded);
+
+}  // namespace games

@@ -1,0 +1,42 @@
+#pragma once
+// The player's taunts on a word game's match screen: the shared picker
+// (Tonts) held for the screen's whole life, opened by the screen's taunt
+// button, closed by a pick or by any touch on the board, and put away with
+// its bubbles whenever the button is switched off.
+
+#include <functional>
+
+namespace engine {
+class MenuItem;
+class Node;
+}  // namespace engine
+
+class Tonts;
+
+class TauntPanel {
+public:
+    // The picker goes on `screen` at (-100, y) with the vertical scale, z 2,
+    // hidden.
+    TauntPanel(engine::Node* screen, float y);
+    ~TauntPanel();
+    TauntPanel(const TauntPanel&) = delete;
+    TauntPanel& operator=(const TauntPanel&) = delete;
+
+    // The button whose press opens the picker.
+    void setButton(engine::MenuItem* button) { m_pButton = button; }
+    // The taunt button pressed: the picker opens, unless it is open or the
+    // button is off.
+    void open();
+    // A touch on the board: an open picker closes.
+    void touchBegan();
+    // The button on or off; the picker and both bubbles go away either way.
+    void setButtonEnabled(bool on);
+
+    Tonts* getTonts() const { return m_pTonts; }
+    bool isOpen() const { return m_bOpen; }
+
+private:
+    Tonts* m_pTonts = nullptr;  // one reference of our own
+    engine::MenuItem* m_pButton = nullptr;
+    bool m_bOpen = false;
+};
