@@ -1,10 +1,13 @@
 #include "host/HostScreens.h"
 
-#include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/SessionManager.h"
 #include "engine/storage/UserDefault.h"
+#include "common/GameTable.h"
+#include "common/LanguageTranslator.h"
+#include "games/ludo/NLD_GameScene.h"
+#include "games/ludo/NLD_MenuScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "wordhunt/GameLayer.h"
@@ -75,16 +78,6 @@ engine::Scene* map(const std::string& language) {
     return GameScene::createForLanguage(me_Language);
 }
 
-// The screen between levels as finishing the first level shows it.
-engine::Scene* betweenLevels(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
-    UserConfiguration* saved = UserConfiguration::getInstance();
-    if (saved->getCurrentLevelId() < 2) saved->setCurrentLevelId(2);
-    if (engine::Scene* scene = ProgressionGameScene::createBetweenLevels()) return scene;
-    return GameScene::createForLanguage(me_Language);
-}
-
 // The brick console's game as its menu starts one, at level and speed 1.
 engine::Scene* brickGame(const std::string& language) {
     useHostLanguage(language);
@@ -104,6 +97,59 @@ engine::Scene* brickMenu(const std::string& language) {
     return Brick_MainMenuScene::create();
 }
 
+// Ludo under its own colours, as the hub's tile opens it.
+void ludoHome(const std::string& language) {
+    useHostLanguage(language);
+    applyGameTheme(eGame_Ludo);
+    me_iGame = eGame_Ludo;
+}
+
+engine::Scene* ludoLobby(const std::string& language) {
+    ludoHome(language);
+    return ludo::NLD_MenuScene::create();
+}
+
+std::string translated(const char* tag) {
+    return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+}
+
+// A game against the computer as the lobby's first button starts it.
+engine::Scene* ludoComputer(const std::string& language) {
+    ludoHome(language);
+    const ludo::SeatList seats = {ludo::makeSeat(0, translated("You"), ludo::BLUE, ludo::HUMAN, ludo::AI_NONE),
+                                  ludo::makeSeat(1, translated("Computer"), ludo::GREEN, ludo::COMPUTER,
+                                                 ludo::AI_RANKED)};
+    return ludo::NLD_GameScene::create(ludo::kGameTypeComputer, seats);
+}
+
+// Four players on one device with the choose-players popup's names.
+engine::Scene* ludoLocal(const std::string& language) {
+    ludoHome(language);
+    const ludo::SeatList seats = {ludo::makeSeat(0, "PLAYER 1", ludo::BLUE, ludo::HUMAN, ludo::AI_NONE),
+                                  ludo::makeSeat(1, "PLAYER 2", ludo::RED, ludo::HUMAN, ludo::AI_NONE),
+                                  ludo::makeSeat(2, "PLAYER 3", ludo::GREEN, ludo::HUMAN, ludo::AI_NONE),
+                                  ludo::makeSeat(3, "PLAYER 4", ludo::YELLOW, ludo::HUMAN, ludo::AI_NONE)};
+    return ludo::NLD_GameScene::create(ludo::kGameTypeLocal, seats);
+}
+
+// A coin-bet match as the matching screen opens it, for a stake of 50.
+engine::Scene* ludoMatch(const std::string& language) {
+    ludoHome(language);
+    me_bMultiPlayerComplete = false;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("PLAYER_STATE", 2);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    store->setIntegerForKey("OpponentAvatarNumber", 3);
+    const std::string player = store->getStringForKey("PlayerProfileName", "");
+    const ludo::SeatList seats = {
+        ludo::makeSeat(0, player.empty() ? translated("You") : player, ludo::BLUE, ludo::HUMAN, ludo::AI_NONE),
+        ludo::makeSeat(1, store->getStringForKey("OpponentName", "Priya"), ludo::GREEN, ludo::COMPUTER,
+                       ludo::AI_RANKED)};
+    SessionManager::getInstance()->ResetSession();
+    return ludo::NLD_GameScene::create(ludo::kGameTypeMatch, seats);
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -114,10 +160,12 @@ const std::vector<HostScreen>& hostScreens() {
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},
         {"progression", "the progression game screen at the saved level and question", &progression, eScreenType_QuestHud},
         {"map", "the progression map of levels and regions", &map, eScreenType_TopBar},
-        {"between-levels", "the progression's screen between levels after the first level", &betweenLevels,
-         eScreenType_TopBar},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
+        {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},
+        {"ludo-computer", "a ludo game against the computer", &ludoComputer},
+        {"ludo-local", "a ludo game of four players on one device", &ludoLocal},
+        {"ludo-match", "a ludo coin-bet match for a stake of 50 coins", &ludoMatch},
     };
     return screens;
 }

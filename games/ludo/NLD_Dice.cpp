@@ -1,18 +1,32 @@
 #include "games/ludo/NLD_Dice.h"
 
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
-#include "games/ludo/NLD_Sound.h"
 #include "engine/base/Random.h"
+#include "engine/ui/ImageView.h"
+#include "games/ludo/NLD_Sound.h"
 
 namespace ludo {
 
 namespace {
 constexpr int kRollTag = 0x10D1;
 constexpr int kFallbackTag = 0x10D2;
+constexpr int kFaceScaleTag = 0x10D3;
+constexpr int kBlinkTag = 0x10D4;
+constexpr float kFaceScale = 0.59f;
+const engine::Vec2 kFaceAt(48.f, 1.f);
+
+std::string facePicture(int value) { return "Dice-Face" + std::to_string(value) + ".png"; }
 }  // namespace
 
-NLD_Dice* NLD_Dice::create() {
+NLD_Dice* NLD_Dice::create(const engine::Color3B& colour, const engine::Color3B& blinkColour,
+                           const std::string& name, bool crossesRight) {
     auto* dice = new NLD_Dice();
+    dice->m_colour = colour;
+    dice->m_blinkColour = blinkColour;
+    dice->m_name = name;
+    dice->m_crossesRight = crossesRight;
     if (dice->init()) {
         dice->autorelease();
         return dice;
@@ -21,22 +35,94 @@ NLD_Dice* NLD_Dice::create() {
     return nullptr;
 }
 
+NLD_Dice* NLD_Dice::create() {
+    return create(engine::Color3B(255, 255, 255), engine::Color3B(200, 200, 200), "", true);
+}
+
+bool NLD_Dice::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    setName("LudoDice");
+    m_holder = engine::Sprite::create("Dice-holder.png");
+    m_holder->setColor(m_colour);
+    addChild(m_holder, 0);
+    auto* plate = engine::Sprite::create("NameHold.png");
+    plate->setColor(m_colour);
+    plate->setPosition(engine::Vec2(0.f, -70.f));
+    addChild(plate, 0);
+    m_nameLabel = engine::Label::createWithSystemFont(m_name, "Fonts/Oswald.ttf", 20.f);
+    m_nameLabel->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    m_nameLabel->setPosition(engine::Vec2(0.f, -70.f));
+    addChild(m_nameLabel, 1);
+    // A fresh dice shows any face but holds the value 1 until it rolls.
+    m_face = engine::ui::ImageView::create(facePicture(engine::Random::randomInt(1, 6)));
+    m_face->setName("LudoDiceFace");
+    m_face->setPosition(kFaceAt);
+    m_face->setScale(0.f);
+    m_face->setTouchEnabled(true);
+    m_face->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) {
+            diceTouched();
+        }
+    });
+    addChild(m_face, 2);
+    for (int i = 1; i <= 7; ++i) {
+        auto* frame = engine::Sprite::create("Di_" + std::to_string(i) + ".png");
+        frame->setPosition(kFaceAt);
+        frame->setScale(0.9f);
+        frame->setVisible(false);
+        addChild(frame, 2);
+        m_frames.push_back(frame);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* cross = engine::Sprite::create("cross.png");
+        cross->setScale(0.7f);
+        cross->setPosition(engine::Vec2(m_crossesRight ? 140.f : -140.f, 20.f - 40.f * static_cast<float>(i)));
+        cross->setVisible(false);
+        addChild(cross, 3);
+        m_crossSprites.push_back(cross);
+    }
+    return true;
+}
+
+void NLD_Dice::setTouchEnable(bool on) {
+    m_touchEnabled = on;
+    m_face->setTouchEnabled(on);
+}
+
 void NLD_Dice::show(std::function<void()> done) {
     m_shown = true;
-    auto* seq = engine::Sequence::create(
-        engine::DelayTime::create(0.2f),
+    m_face->stopAllActionsByTag(kFaceScaleTag);
+    auto* grow = engine::Sequence::create(
+        engine::ScaleTo::create(0.2f, kFaceScale),
         engine::CallFunc::create([done]() { if (done) done(); }), nullptr);
-    runAction(seq);
+    grow->setTag(kFaceScaleTag);
+    m_face->runAction(grow);
 }
 
 void NLD_Dice::hide() {
     m_shown = false;
     m_touchArmed = false;
+    m_face->stopAllActionsByTag(kFaceScaleTag);
+    auto* shrink = engine::ScaleTo::create(0.2f, 0.f);
+    shrink->setTag(kFaceScaleTag);
+    m_face->runAction(shrink);
 }
 
 void NLD_Dice::highLight(bool on) {
     m_touchArmed = on;
     m_blinking = on;
+    m_holder->stopAllActionsByTag(kBlinkTag);
+    if (on) {
+        auto* blink = engine::RepeatForever::create(engine::Sequence::create(
+            engine::TintTo::create(0.2f, m_blinkColour.r, m_blinkColour.g, m_blinkColour.b),
+            engine::TintTo::create(0.2f, m_colour.r, m_colour.g, m_colour.b), nullptr));
+        blink->setTag(kBlinkTag);
+        m_holder->runAction(blink);
+    } else {
+        m_holder->setColor(m_colour);
+    }
 }
 
 void NLD_Dice::diceTouched() {
@@ -52,38 +138,61 @@ void NLD_Dice::diceTouched() {
 void NLD_Dice::showCross(int i) {
     if (i >= 0 && i < 3 && i >= m_crosses) {
         m_crosses = i + 1;
+        m_crossSprites[static_cast<size_t>(i)]->setVisible(true);
     }
 }
 
 void NLD_Dice::setDiceFaceNumber() {
     m_faceValue = engine::Random::randomInt(1, 6);
+    m_face->loadTexture(facePicture(m_faceValue));
+    m_face->setVisible(true);
+}
+
+// Frame 0 hides them all.
+void NLD_Dice::showFrame(int frame) {
+    for (int i = 0; i < 7; ++i) {
+        m_frames[static_cast<size_t>(i)]->setVisible(i + 1 == frame);
+    }
 }
 
 void NLD_Dice::roll(std::function<void()> done) {
     m_rollDone = std::move(done);
     playEffect("Sound/dice_up.mp3");
-    // Seven frames 0.03 s apart, the face drawn 0.03 s after the last, the
-    // value delivered half a second later.
+    // Frames 7 down to 1, 0.03 s each, the face drawn 0.03 s after the last,
+    // the value delivered half a second later.
     stopAllActionsByTag(kRollTag);
-    auto* anim = engine::Sequence::create(
-        engine::DelayTime::create(7 * 0.03f),
-        engine::CallFunc::create([this]() { setDiceFaceNumber(); }),
-        engine::DelayTime::create(0.5f),
-        engine::CallFunc::create([this]() { deliver(); }), nullptr);
+    std::vector<engine::FiniteTimeAction*> steps;
+    steps.push_back(engine::CallFunc::create([this]() {
+        m_face->setVisible(false);
+        showFrame(7);
+    }));
+    for (int f = 6; f >= 1; --f) {
+        steps.push_back(engine::DelayTime::create(0.03f));
+        steps.push_back(engine::CallFunc::create([this, f]() { showFrame(f); }));
+    }
+    steps.push_back(engine::DelayTime::create(0.03f));
+    steps.push_back(engine::CallFunc::create([this]() {
+        showFrame(0);
+        setDiceFaceNumber();
+    }));
+    steps.push_back(engine::DelayTime::create(0.5f));
+    steps.push_back(engine::CallFunc::create([this]() { deliver(); }));
+    auto* anim = engine::Sequence::create(steps);
     anim->setTag(kRollTag);
     runAction(anim);
     // Should the animation be stopped, the value still comes.
-    stopAllActionsByTag(kFallbackTag);
+    m_face->stopAllActionsByTag(kFallbackTag);
     auto* fallback = engine::Sequence::create(
         engine::DelayTime::create(1.5f),
         engine::CallFunc::create([this]() {
             if (m_rollDone) {
+                showFrame(0);
                 setDiceFaceNumber();
                 deliver();
             }
         }), nullptr);
     fallback->setTag(kFallbackTag);
-    runAction(fallback);
+    m_face->runAction(fallback);
 }
 
 void NLD_Dice::deliver() {
@@ -97,7 +206,9 @@ void NLD_Dice::deliver() {
 void NLD_Dice::cancelRoll() {
     m_rollDone = nullptr;
     stopAllActionsByTag(kRollTag);
-    stopAllActionsByTag(kFallbackTag);
+    m_face->stopAllActionsByTag(kFallbackTag);
+    showFrame(0);
+    m_face->setVisible(true);
 }
 
 }  // namespace ludo

@@ -4,19 +4,36 @@
 // roll still in flight so that it never reaches a seat whose turn ended.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Node.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Label;
+class Sprite;
+namespace ui {
+class ImageView;
+}
+}  // namespace engine
 
 namespace ludo {
 
 class NLD_Dice : public engine::Node {
 public:
+    // The holder in a seat's colour, its name plate, the face, the roll's
+    // frames and the three time-out crosses (right of the holder or left).
+    static NLD_Dice* create(const engine::Color3B& colour, const engine::Color3B& blinkColour,
+                            const std::string& name, bool crossesRight);
+    // A white holder without a name.
     static NLD_Dice* create();
+    bool init() override;
 
     void show(std::function<void()> done);
     void hide();
     void highLight(bool on);
-    void setTouchEnable(bool on) { m_touchEnabled = on; }
+    void setTouchEnable(bool on);
     // The touch-ended phase on the face.
     void diceTouched();
     void showCross(int i);
@@ -34,8 +51,14 @@ public:
     int crossesShown() const { return m_crosses; }
     void setTouchedCallback(std::function<void()> cb) { m_onTouched = std::move(cb); }
 
+    engine::ui::ImageView* getFace() const { return m_face; }
+    engine::Sprite* getHolder() const { return m_holder; }
+    engine::Label* getNameLabel() const { return m_nameLabel; }
+    engine::Sprite* getCross(int i) const { return m_crossSprites[static_cast<size_t>(i)]; }
+
 private:
     void deliver();
+    void showFrame(int frame);
 
     int m_faceValue = 1;
     bool m_shown = false;
@@ -45,6 +68,15 @@ private:
     int m_crosses = 0;
     std::function<void()> m_onTouched;
     std::function<void()> m_rollDone;
+    engine::Color3B m_colour = engine::Color3B(255, 255, 255);
+    engine::Color3B m_blinkColour = engine::Color3B(200, 200, 200);
+    std::string m_name;
+    bool m_crossesRight = true;
+    engine::Sprite* m_holder = nullptr;
+    engine::Label* m_nameLabel = nullptr;
+    engine::ui::ImageView* m_face = nullptr;
+    std::vector<engine::Sprite*> m_frames;
+    std::vector<engine::Sprite*> m_crossSprites;
 };
 
 }  // namespace ludo

@@ -1,6 +1,11 @@
 #include "games/ludo/NLD_PlayerCoin.h"
 
+#include <string>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/ui/ImageView.h"
 #include "games/ludo/NLD_Sound.h"
 
 namespace ludo {
@@ -14,7 +19,19 @@ std::vector<Vec2>& pathTable() {
     return table;
 }
 
+constexpr int kGlowSpinTag = 0x10C1;
+
 }  // namespace
+
+engine::Color3B coinColour(BoardZone zone) {
+    switch (zone) {
+    case RED: return engine::Color3B(255, 0, 0);
+    case GREEN: return engine::Color3B(41, 253, 47);
+    case YELLOW: return engine::Color3B(255, 255, 0);
+    case BLUE: return engine::Color3B(45, 254, 254);
+    }
+    return engine::Color3B(255, 255, 255);
+}
 
 NLD_PlayerCoin* NLD_PlayerCoin::create(int playerIndex, BoardZone zone) {
     auto* coin = new NLD_PlayerCoin();
@@ -35,7 +52,37 @@ bool NLD_PlayerCoin::init() {
     if (pathTable().empty()) {
         setPathPositions();
     }
+    setName("LudoCoin");
+    const engine::Color3B tint = coinColour(m_zone);
+    m_glow = engine::Sprite::create("TokenGlow.png");
+    m_glow->setColor(tint);
+    m_glow->setVisible(false);
+    addChild(m_glow, 0);
+    m_picture = engine::ui::ImageView::create("CoinsWhite.png");
+    m_picture->setName("LudoCoinPicture");
+    m_picture->setColor(tint);
+    m_picture->setTouchEnabled(true);
+    m_picture->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) {
+            coinTouched();
+        }
+    });
+    addChild(m_picture, 1);
+    m_countLabel = engine::Label::createWithSystemFont("2", "Fonts/Oswald.ttf", 30.f);
+    m_countLabel->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    m_countLabel->enableShadow(engine::Color4B::BLACK, engine::Size(2.f, 0.f), 0);
+    m_countLabel->setVisible(false);
+    // Upright on the seat's turned layer.
+    m_countLabel->setRotation(-90.f * static_cast<float>(m_zone));
+    addChild(m_countLabel, 2);
     return true;
+}
+
+void NLD_PlayerCoin::setTouchEnable(bool on) {
+    m_touchEnabled = on;
+    if (m_picture) {
+        m_picture->setTouchEnabled(on);
+    }
 }
 
 void NLD_PlayerCoin::setPosition(const Vec2& position) {
@@ -168,6 +215,17 @@ void NLD_PlayerCoin::highLight(bool on) {
     }
     m_highlighted = on;
     m_touchArmed = on;
+    if (!m_glow) {
+        return;
+    }
+    m_glow->setVisible(on);
+    if (on) {
+        auto* spin = engine::RepeatForever::create(engine::RotateBy::create(1.f, 360.f));
+        spin->setTag(kGlowSpinTag);
+        m_glow->runAction(spin);
+    } else {
+        m_glow->stopAllActions();
+    }
 }
 
 void NLD_PlayerCoin::coinTouched() {
@@ -185,6 +243,13 @@ void NLD_PlayerCoin::setLabelCount(int k) {
         return;
     }
     m_shownCount = k;
+    if (!m_countLabel) {
+        return;
+    }
+    m_countLabel->setVisible(k >= 2);
+    if (k >= 2) {
+        m_countLabel->setString(std::to_string(k));
+    }
 }
 
 Vec2 NLD_PlayerCoin::getDxDyTop() const {

@@ -8,9 +8,21 @@
 #include <vector>
 
 #include "engine/base/Node.h"
+#include "engine/base/Types.h"
 #include "games/ludo/NLD_Types.h"
 
+namespace engine {
+class Label;
+class Sprite;
+namespace ui {
+class ImageView;
+}
+}  // namespace engine
+
 namespace ludo {
+
+// The tint of a seat's coins and glow.
+engine::Color3B coinColour(BoardZone zone);
 
 class NLD_PlayerCoin : public engine::Node {
 public:
@@ -36,7 +48,7 @@ public:
     void moveForward(int n, std::function<void()> done);
     void moveBackward(int n, std::function<void()> done);
     void highLight(bool on);
-    void setTouchEnable(bool on) { m_touchEnabled = on; }
+    void setTouchEnable(bool on);
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setLabelCount(int k);
     void setCoinPositionAtPlace(CoinPositionAtPlace slot);
@@ -61,6 +73,10 @@ public:
     const engine::Vec2& getYardSpot() const { return m_yardSpot; }
     void setTouchedCallback(std::function<void(NLD_PlayerCoin*)> cb) { m_onTouched = std::move(cb); }
 
+    engine::ui::ImageView* getPicture() const { return m_picture; }
+    engine::Sprite* getGlow() const { return m_glow; }
+    engine::Label* getCountLabel() const { return m_countLabel; }
+
 private:
     engine::Vec2 slotOffset(CoinPositionAtPlace slot) const;
 
@@ -75,6 +91,9 @@ private:
     engine::Vec2 m_yardSpot;
     CoinPositionAtPlace m_slot = CENTER;
     engine::Vec2 m_slotOffset;
+    engine::ui::ImageView* m_picture = nullptr;
+    engine::Sprite* m_glow = nullptr;
+    engine::Label* m_countLabel = nullptr;
 };
 
 }  // namespace ludo

@@ -1,0 +1,135 @@
+#include "games/ludo/NLD_PlayPopup.h"
+
+#include "common/AdsPrioritywrapper.h"
+#include "common/CMenuItemImage.h"
+#include "common/Globals.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/ui/ImageView.h"
+#include "games/ludo/NLD_Sound.h"
+#include "platform/InterfaceManager.h"
+
+namespace ludo {
+
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+}  // namespace
+
+bool NLD_PlayPopup::initPopup() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const Size win = engine::Director::getInstance()->getWinSize();
+    m_dim = engine::ui::ImageView::create("particle.png");
+    m_dim->setName("LudoPopupDim");
+    m_dim->setOpacity(0);
+    m_dim->setColor(engine::Color3B(47, 52, 56));
+    const Size dimSize = m_dim->getContentSize();
+    if (dimSize.width > 0 && dimSize.height > 0) {
+        const float sy = me_fScaleY > 0 ? me_fScaleY : 1.f;
+        m_dim->setScaleX(win.width / dimSize.width);
+        m_dim->setScaleY(win.height / (dimSize.height * sy));
+    }
+    m_dim->setTouchEnabled(true);
+    addChild(m_dim);
+    m_content = engine::Node::create();
+    m_content->setPosition(Vec2(-win.width, 0.f));
+    addChild(m_content, 1);
+    setVisible(false);
+    return true;
+}
+
+void NLD_PlayPopup::slideIn(const std::function<void()>& then) {
+    m_dim->stopAllActions();
+    m_dim->runAction(engine::FadeTo::create(0.2f, 200));
+    m_content->stopAllActions();
+    m_content->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.16f, Vec2(50.f, 0.f)), engine::MoveTo::create(0.04f, Vec2(0.f, 0.f)),
+        engine::CallFunc::create([then]() { if (then) then(); }), nullptr));
+}
+
+void NLD_PlayPopup::slideOut(const std::function<void()>& done) {
+    const Size win = engine::Director::getInstance()->getWinSize();
+    m_dim->stopAllActions();
+    m_dim->runAction(engine::FadeTo::create(0.1f, 0));
+    m_content->stopAllActions();
+    m_content->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.1f, Vec2(win.width, 0.f)),
+        engine::CallFunc::create([done]() { if (done) done(); }), nullptr));
+}
+
+CMenuItemImage* NLD_PlayPopup::getButtonMadeSmall(const std::function<void(engine::Ref*)>& callback) {
+    auto face = [](const char* picture, float fillerY) {
+        auto* sprite = engine::Sprite::create(picture);
+        auto* filler = engine::Sprite::create("RedCollor.png");
+        filler->setColor(me_colorButton);
+        const Size s = sprite->getContentSize();
+        filler->setPosition(Vec2(s.width / 2.f, s.height * fillerY));
+        sprite->addChild(filler);
+        return sprite;
+    };
+    return CMenuItemImage::create(face("RedButton3_N.png", 0.54f), face("RedButton3_P.png", 0.44f), callback,
+                                  Vec2(0.f, -10.f));
+}
+
+engine::Label* NLD_PlayPopup::text(const std::string& s, float size, const Size& box) {
+    auto* label = engine::Label::createWithSystemFont(s, "Fonts/Oswald.ttf", size, box,
+                                                      engine::TextHAlignment::CENTER,
+                                                      engine::TextVAlignment::CENTER);
+    return label;
+}
+
+void NLD_PlayPopup::addButtonFace(CMenuItemImage* button, const std::string& icon, const std::string& caption) {
+    const Size s = button->getContentSize();
+    if (!icon.empty()) {
+        auto* picture = engine::Sprite::create(icon);
+        picture->setPosition(Vec2(s.width / 2.f - 70.f, s.height / 2.f));
+        button->addCustomChild(picture, 1);
+    }
+    auto* label = text(caption, 35.f, Size(150.f, 150.f));
+    label->setPosition(icon.empty() ? Vec2(s.width / 2.f, s.height / 2.f)
+                                    : Vec2(s.width / 2.f + 30.f, s.height / 2.f + 5.f));
+    button->addCustomChild(label, 2);
+}
+
+Size NLD_PlayPopup::getNativeAds(int width, int height) {
+    const float k = me_fWinSizeWidth / 768.f * 1.05f;
+    return Size(static_cast<float>(width) * k, static_cast<float>(height) * k);
+}
+
+float NLD_PlayPopup::getRespectiveHeightWithScaleFactor(float y, float s) { return 512.f - (512.f - y) * s; }
+
+Vec2 NLD_PlayPopup::getRespectivePosition(const Vec2& p, const Size& reference) {
+    const Size ref = getNativeAds(static_cast<int>(reference.width), static_cast<int>(reference.height));
+    const float refW = static_cast<float>(static_cast<int>(ref.width));
+    const float refH = static_cast<float>(static_cast<int>(ref.height));
+    const float x = p.x * me_fWinSizeWidth / 768.f - refW / 2.f;
+    const float y1 = getRespectiveHeightWithScaleFactor(p.y, 1.05f);
+    const float y2 = getRespectiveHeightWithScaleFactor(y1, me_fScaleY);
+    const float y = (1024.f - y2) * me_fWinSizeHeight / 1024.f - refH / 2.f;
+    return Vec2(x, y);
+}
+
+void NLD_PlayPopup::showNativeAd(const Vec2& point, const Size& frame, const Size& reference,
+                                 NatitiveAdPopupType type) {
+    bridge()->HideBanner();
+    const Vec2 corner = getRespectivePosition(point, reference);
+    const Size size = getNativeAds(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    bridge()->ShowNativeAds(3, static_cast<int>(size.width), static_cast<int>(size.height),
+                            static_cast<int>(corner.x), static_cast<int>(corner.y), m_content, type);
+}
+
+void NLD_PlayPopup::hideNativeAd() {
+    bridge()->HideNativeAds();
+    AdsPrioritywrapper::getInstance()->ShowBanner();
+}
+
+void NLD_PlayPopup::playTransition() { playEffect("Sound/sfx_transition.mp3"); }
+void NLD_PlayPopup::playClick() { playEffect("Sound/sfx_button_click.mp3"); }
+
+}  // namespace ludo

@@ -1,0 +1,291 @@
+// The ludo lobby as a player uses it: the three ways to play, the
+// choose-players popup, the popup host and the coin-bet match from the
+// stake to the prize.
+
+#include "common/GameManager.h"
+#include "engine/base/Random.h"
+#include "games/BoardGameNames.h"
+#include "engine/ui/EditBox.h"
+#include "games/ludo/ChoosePlayerPopUp.h"
+#include "games/ludo/NLD_PopupManager.h"
+#include "popups/BetSelectionPopup.h"
+#include "tests/games/ludo/LudoScreenFixture.h"
+
+namespace ludo {
+namespace test {
+namespace {
+
+using engine::test::findAllByName;
+using engine::test::findByName;
+
+class LobbyTest : public LudoScreenTest {
+protected:
+    NLD_MenuLayer* openLobby() {
+        runScene(NLD_MenuScene::create());
+        stepFrames(1);
+        return lobby()->getMenuLayer();
+    }
+    void pressNamed(const std::string& name) {
+        engine::Node* n = findByName(runningScene(), name);
+        ASSERT_NE(n, nullptr) << name;
+        press(n);
+    }
+    std::vector<std::string> seatNames(NLD_GameScene* scene) {
+        std::vector<std::string> out;
+        for (const auto& s : scene->getSeats()) out.push_back(s->name);
+        return out;
+    }
+    std::vector<int> seatZones(NLD_GameScene* scene) {
+        std::vector<int> out;
+        for (const auto& s : scene->getSeats()) out.push_back(s->zone);
+        return out;
+    }
+};
+
+TEST_F(LobbyTest, TheComputerButtonSeatsYouAndTheComputerWhateverNamesWereTypedBefore) {
+    store()->setIntegerForKey("PLAYER_STATE", 2);
+    me_PlayerBlue = "Typed";
+    openLobby();
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_EQ(me_strLoaction, "LudoHome");
+    pressNamed("LudoPlayComputer");
+    stepSeconds(0.5f);
+    NLD_GameScene* scene = game();
+    ASSERT_NE(scene, nullptr) << runningName();
+    EXPECT_EQ(scene->getGameType(), kGameTypeComputer);
+    EXPECT_EQ(seatNames(scene), (std::vector<std::string>{tr("You"), tr("Computer")}));
+    EXPECT_EQ(seatZones(scene), (std::vector<int>{BLUE, GREEN}));
+    EXPECT_EQ(scene->getSeats()[1]->playerType, COMPUTER);
+    EXPECT_EQ(scene->getSeats()[1]->aiType, AI_RANKED);
+    const auto modes = bridge->named("PostFirBaseAnalyticsEvents");
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.back().values.at(0), "Ludo_Mode");
+    EXPECT_EQ(modes.back().values.at(2), "VsComp");
+}
+
+TEST_F(LobbyTest, FourPlayersChosenAndOneNameTypedSitBlueRedGreenYellow) {
+    openLobby();
+    pressNamed("LudoPlayLocal");
+    stepSeconds(0.6f);
+    auto* popup = dynamic_cast<ChoosePlayerPopUp*>(lobby()->getMenuLayer()->getPopupManager()->getPopUp());
+    ASSERT_NE(popup, nullptr);
+    pressNamed("ChoosePlayerCount4P");
+    EXPECT_EQ(me_ePlayerNumberType, 4);
+    auto* blue = dynamic_cast<engine::ui::EditBox*>(findByName(popup, "ChoosePlayerName1"));
+    ASSERT_NE(blue, nullptr);
+    press(blue);
+    EXPECT_EQ(blue->typeText("Ravi Kumar Sharma"), 11);  // a twelfth character does not go in
+    blue->pressReturn();
+    pressNamed("ChoosePlayerPlay");
+    pressNamed("ChoosePlayerPlay");  // once only
+    stepSeconds(1.2f);
+    NLD_GameScene* scene = game();
+    ASSERT_NE(scene, nullptr) << runningName();
+    EXPECT_EQ(scene->getGameType(), kGameTypeLocal);
+    EXPECT_EQ(seatNames(scene), (std::vector<std::string>{"Ravi Kumar ", "PLAYER 2", "PLAYER 3", "PLAYER 4"}));
+    EXPECT_EQ(seatZones(scene), (std::vector<int>{BLUE, RED, GREEN, YELLOW}));
+    // The turn order is the seat order.
+    EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 0);
+}
+
+TEST_F(LobbyTest, ChangingThePlayerCountKeepsTypedNamesAndResetsGreen) {
+    openLobby();
+    pressNamed("LudoPlayLocal");
+    stepSeconds(0.6f);
+    auto* popup = dynamic_cast<ChoosePlayerPopUp*>(lobby()->getMenuLayer()->getPopupManager()->getPopUp());
+    ASSERT_NE(popup, nullptr);
+    pressNamed("ChoosePlayerCount3P");
+    auto* green = dynamic_cast<engine::ui::EditBox*>(findByName(popup, "ChoosePlayerName2"));
+    ASSERT_NE(green, nullptr);
+    green->openKeyboard();
+    green->typeText("Mina");
+    green->pressReturn();
+    auto* blue = dynamic_cast<engine::ui::EditBox*>(findByName(popup, "ChoosePlayerName1"));
+    blue->openKeyboard();
+    blue->typeText("Om");
+    blue->pressReturn();
+    EXPECT_EQ(me_PlayerGreen, "Mina");
+    pressNamed("ChoosePlayerCount2P");
+    EXPECT_EQ(me_PlayerGreen, "PLAYER 2");
+    EXPECT_EQ(me_PlayerBlue, "Om");
+    blue = dynamic_cast<engine::ui::EditBox*>(findByName(popup, "ChoosePlayerName1"));
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->getText(), "");
+    EXPECT_EQ(blue->getPlaceHolder(), "Om");
+    // Clearing a box keeps its last name, but green's goes back to the default.
+    blue->openKeyboard();
+    blue->typeText("X");
+    blue->deleteBackward();
+    EXPECT_EQ(me_PlayerBlue, "X");
+}
+
+TEST_F(LobbyTest, ClosingChoosePlayersGivesTheLobbyItsButtonsBack) {
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoPlayLocal");
+    EXPECT_EQ(GameManager::getInstance()->getGameState(), eGameState_Paused);
+    stepSeconds(0.6f);
+    pressNamed("CloseButton");
+    pressNamed("CloseButton");
+    stepSeconds(1.f);
+    NLD_PopupManager* host = menu->getPopupManager();
+    EXPECT_EQ(host->getPopUp(), nullptr);
+    EXPECT_EQ(host->getDimBackground(), nullptr);
+    EXPECT_EQ(host->getPopUpType(), 0);
+    EXPECT_EQ(me_strLoaction, "LudoHome");
+    EXPECT_EQ(GameManager::getInstance()->getGameState(), eGameState_Playing);
+    EXPECT_EQ(runningName(), "NLD_MenuScene");
+    // The buttons take taps again.
+    pressNamed("LudoPlayComputer");
+    stepSeconds(0.5f);
+    EXPECT_NE(game(), nullptr);
+}
+
+TEST_F(LobbyTest, TwoQuickTapsOnTheStoreOpenOneStore) {
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoPlus");
+    pressNamed("LudoPlus");
+    stepSeconds(0.6f);
+    EXPECT_EQ(menu->getPopupManager()->getPopUpType(), 2);
+    EXPECT_EQ(findAllByName(menu->getPopupManager(), menu->getPopupManager()->getPopUp()->getName()).size(), 1u);
+    // The back key closes it; a second one on the bare lobby goes to the hub.
+    backKey();
+    stepSeconds(1.f);
+    EXPECT_EQ(menu->getPopupManager()->getPopUp(), nullptr);
+}
+
+TEST_F(LobbyTest, TheMultiplayerButtonOfflineOnlyTellsThePlayer) {
+    bridge->numbers["isNetworkAvailable"] = 0;
+    openLobby();
+    pressNamed("LudoMultiplayer");
+    stepFrames(2);
+    EXPECT_EQ(lobby()->getMenuLayer()->getBettingLayer(), nullptr);
+    ASSERT_EQ(bridge->count("ShowToastMessage"), 1);
+    EXPECT_EQ(bridge->named("ShowToastMessage")[0].values.at(0), tr("CheckingInternet"));
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+}
+
+class MatchTest : public LobbyTest {
+protected:
+    void opponentAvailable(bool yes) {
+        store()->setIntegerForKey("OpponentNotAvailableCount", 0);
+        store()->setIntegerForKey("OpponentNotAvailable", yes ? 100 : 0);
+        store()->setIntegerForKey("OpponentNotAvailableCountCondition", yes ? 0 : -10);
+    }
+    engine::Node* stakeButton(int tag) {
+        for (engine::Node* n : findAllByName(runningScene(), "StakeButton")) {
+            if (n->getTag() == tag) return n;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
+    bridge->numbers["isNetworkAvailable"] = 1;
+    opponentAvailable(true);
+    setCoins(500);
+    store()->setStringForKey("PlayerProfileName", "Anjali Ramachandran Iyer");
+    engine::Random::seed(77);
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoMultiplayer");
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 2);
+    ASSERT_NE(menu->getBettingLayer(), nullptr);
+    stepSeconds(0.8f);
+    const BetStake& first = BetSelectionPopup::kStakes[0];
+    press(stakeButton(first.tag));
+    // The matching screen finds the opponent, takes the stake and opens
+    // the match.
+    for (int i = 0; i < 60 * 30 && !game(); ++i) stepFrames(1);
+    NLD_GameScene* scene = game();
+    ASSERT_NE(scene, nullptr) << runningName();
+    stepSeconds(0.5f);
+    EXPECT_EQ(scene->getGameType(), kGameTypeMatch);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 2);
+    EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee);
+    EXPECT_EQ(occurrences(economy(), "used_for_multiplayer_entry"), 1);
+    // Names are bounded for the seats; the opponent is the matched one.
+    EXPECT_EQ(scene->getSeats()[0]->name, "Anjali Ramac");
+    EXPECT_EQ(scene->getSeats()[1]->name, boundedPlayerName(store()->getStringForKey("OpponentName")));
+    ASSERT_TRUE(playToTheEnd(scene, 3600.f));
+    const int winner = scene->getCompletePopup()->getWinner();
+    stepSeconds(3.f);
+    const int prize = winner == 0 ? first.winAmount : 0;
+    EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
+    const std::string records = economy();
+    EXPECT_EQ(occurrences(records, "multiplayer_game_complete"), winner == 0 ? 1 : 0);
+    EXPECT_EQ(occurrences(records, "used_for_multiplayer_entry"), 0);
+    EXPECT_TRUE(me_bMultiPlayerComplete);
+    // The winner's field counted the prize in.
+    engine::Label* field = winner == 0 ? scene->getCompletePopup()->getPlayerAmount()
+                                       : scene->getCompletePopup()->getOpponentAmount();
+    EXPECT_EQ(field->getString(), std::to_string(first.winAmount));
+    press(scene->getCompletePopup()->getHomeButton());
+    press(scene->getCompletePopup()->getPlayAgainButton());
+    stepSeconds(1.f);
+    EXPECT_EQ(runningName(), "NLD_MenuScene");
+    EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
+}
+
+TEST_F(MatchTest, NoOpponentFoundReturnsToTheLobbyWithNothingSpent) {
+    bridge->numbers["isNetworkAvailable"] = 1;
+    opponentAvailable(false);
+    setCoins(500);
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoMultiplayer");
+    stepSeconds(0.8f);
+    press(stakeButton(BetSelectionPopup::kStakes[0].tag));
+    for (int i = 0; i < 60 * 30 && menu->getBettingLayer(); ++i) stepFrames(1);
+    EXPECT_EQ(menu->getBettingLayer(), nullptr);
+    EXPECT_EQ(runningName(), "NLD_MenuScene");
+    EXPECT_EQ(wallet()->getCoinCount(), 500);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    pressNamed("LudoPlayComputer");
+    stepSeconds(0.5f);
+    EXPECT_NE(game(), nullptr);
+}
+
+TEST_F(MatchTest, AStakeAboveTheCoinsOffersWaysToEarnThem) {
+    bridge->numbers["isNetworkAvailable"] = 1;
+    setCoins(BetSelectionPopup::kStakes[1].entryFee - 1);
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoMultiplayer");
+    stepSeconds(0.8f);
+    press(stakeButton(BetSelectionPopup::kStakes[1].tag));
+    stepSeconds(1.5f);
+    EXPECT_EQ(menu->getBettingLayer(), nullptr);
+    EXPECT_EQ(menu->getPopupManager()->getPopUpType(), 13);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), BetSelectionPopup::kStakes[1].entryFee - 1);
+    const auto toasts = bridge->named("ShowToastMessage");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().values.at(0), tr("NotEnoughZandri"));
+}
+
+TEST_F(MatchTest, AReplayWithExactlyTheStakeStartsTheMatchAndOneCoinLessGoesHome) {
+    for (int coins : {50, 49}) {
+        SCOPED_TRACE(coins);
+        store()->setIntegerForKey("BetEntryFee", 50);
+        store()->setIntegerForKey("WinAmount", 100);
+        NLD_GameScene* scene = startGame(kGameTypeMatch, {makeSeat(0, "A", BLUE, HUMAN, AI_NONE),
+                                                            makeSeat(1, "B", GREEN, COMPUTER, AI_RANKED)});
+        setCoins(coins);
+        // The opponent wins on the player's three time-outs.
+        for (int i = 0; i < 120 * 60 && !scene->getCompletePopup()->isShown(); ++i) stepFrames(1);
+        ASSERT_TRUE(scene->getCompletePopup()->isShown());
+        stepSeconds(1.f);
+        press(scene->getCompletePopup()->getPlayAgainButton());
+        stepSeconds(1.f);
+        if (coins == 50) {
+            ASSERT_NE(game(), nullptr);
+            EXPECT_NE(game(), scene);
+            EXPECT_EQ(game()->getSeats()[1]->name, "B");
+            EXPECT_EQ(wallet()->getCoinCount(), 0);
+        } else {
+            EXPECT_EQ(runningName(), "NLD_MenuScene");
+            EXPECT_EQ(wallet()->getCoinCount(), 49);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ludo

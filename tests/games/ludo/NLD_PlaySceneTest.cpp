@@ -1,0 +1,314 @@
+// Whole ludo games on the play screen, by taps and frames: the computer
+// seats on their own, a person against the computer, the exit popup, the
+// turn timer of a match and its forfeit.
+
+#include "engine/base/Random.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "games/ludo/NLD_Board.h"
+#include "tests/games/ludo/LudoScreenFixture.h"
+
+namespace ludo {
+namespace test {
+namespace {
+
+SeatList computers(int n) {
+    const BoardZone zones[4] = {BLUE, RED, GREEN, YELLOW};
+    SeatList seats;
+    for (int i = 0; i < n; ++i) seats.push_back(makeSeat(i, "CPU " + std::to_string(i + 1), zones[i], COMPUTER, AI_RANKED));
+    return seats;
+}
+
+SeatList personAndComputers(int computersCount) {
+    SeatList seats = computers(computersCount + 1);
+    SeatList out = {makeSeat(0, "Asha", BLUE, HUMAN, AI_NONE)};
+    for (int i = 1; i <= computersCount; ++i) out.push_back(seats[static_cast<size_t>(i)]);
+    return out;
+}
+
+class PlaySceneTest : public LudoScreenTest {
+protected:
+    // Every coin stands where its index says: on its path point (give or
+    // take its slot on a shared square) or on its yard spot.
+    void expectCoinsOnTheirSquares(NLD_GameScene* scene) {
+        for (NLD_Player* p : scene->getGameLayer()->getPlayers()) {
+            for (NLD_PlayerCoin* c : p->getCoins()) {
+                const engine::Vec2 at = c->getPosition();
+                const engine::Vec2 want = c->getIndex() == kYard
+                                              ? c->getYardSpot()
+                                              : NLD_PlayerCoin::pathPositions()[static_cast<size_t>(c->getIndex())];
+                EXPECT_LE(std::abs(at.x - want.x), 16.f) << "seat " << p->getPlayerIndex() << " index " << c->getIndex();
+                EXPECT_LE(std::abs(at.y - want.y), 16.f) << "seat " << p->getPlayerIndex() << " index " << c->getIndex();
+            }
+        }
+    }
+    struct Outcome {
+        int winner = -1;
+        std::vector<int> finished;
+    };
+    Outcome outcome(NLD_GameScene* scene) {
+        Outcome o;
+        o.winner = scene->getCompletePopup()->getWinner();
+        for (NLD_Player* p : scene->getGameLayer()->getPlayers()) o.finished.push_back(finished(p));
+        return o;
+    }
+};
+
+TEST_F(PlaySceneTest, FourComputerSeatsPlayToTheEndTheSameWayEachTime) {
+    std::vector<Outcome> runs;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        engine::Random::seed(2024);
+        NLD_GameScene* scene = startGame(kGameTypeComputer, computers(4));
+        ASSERT_TRUE(playToTheEnd(scene, 3600.f));
+        const Outcome o = outcome(scene);
+        ASSERT_GE(o.winner, 0);
+        ASSERT_LT(o.winner, 4);
+        EXPECT_EQ(o.finished[static_cast<size_t>(o.winner)], 4);
+        for (size_t i = 0; i < 4; ++i) {
+            if (static_cast<int>(i) != o.winner) {
+                EXPECT_LT(o.finished[i], 4);
+            }
+        }
+        expectCoinsOnTheirSquares(scene);
+        EXPECT_TRUE(scene->getCompletePopup()->isVisible());
+        EXPECT_FALSE(scene->isBackKeyEnabled());
+        // The game has stopped: nothing rolls or moves any more.
+        std::vector<int> before;
+        for (NLD_Player* p : scene->getGameLayer()->getPlayers())
+            for (NLD_PlayerCoin* c : p->getCoins()) before.push_back(c->getIndex());
+        stepSeconds(5.f);
+        std::vector<int> after;
+        for (NLD_Player* p : scene->getGameLayer()->getPlayers())
+            for (NLD_PlayerCoin* c : p->getCoins()) after.push_back(c->getIndex());
+        EXPECT_EQ(before, after);
+        backKey();
+        stepFrames(2);
+        EXPECT_FALSE(scene->getExitPopup()->isVisible());
+        runs.push_back(o);
+    }
+    EXPECT_EQ(runs[0].winner, runs[1].winner);
+    EXPECT_EQ(runs[0].finished, runs[1].finished);
+}
+
+TEST_F(PlaySceneTest, APersonBeatsOrLosesToThreeComputersByTaps) {
+    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(3));
+    NLD_Player* person = scene->getGameLayer()->getPlayers()[0];
+    EXPECT_TRUE(person->getDice()->isTouchArmed());
+    // The computers never take a touch: their dice and coins ignore taps.
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_FALSE(scene->getGameLayer()->getPlayers()[i]->getDice()->getFace()->isTouchEnabled());
+    }
+    ASSERT_TRUE(playToTheEnd(scene, 3600.f));
+    const Outcome o = outcome(scene);
+    EXPECT_EQ(o.finished[static_cast<size_t>(o.winner)], 4);
+    expectCoinsOnTheirSquares(scene);
+    // The game's start and its end went out once each.
+    const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+    EXPECT_EQ(occurrences(counters, "game_start"), 1) << counters;
+    EXPECT_EQ(occurrences(counters, "game_end"), 1) << counters;
+}
+
+TEST_F(PlaySceneTest, ATapOnAGlowingCoinMovesItAndATapOnAnyOtherDoesNothing) {
+    NLD_GameScene* scene = startGame(kGameTypeLocal, {makeSeat(0, "A", BLUE, HUMAN, AI_NONE),
+                                                        makeSeat(1, "B", GREEN, HUMAN, AI_NONE)});
+    NLD_Player* a = scene->getGameLayer()->getPlayers()[0];
+    // Two coins out, two in the yard: every roll offers a choice.
+    for (int i = 0; i < 2; ++i) {
+        NLD_PlayerCoin* c = a->getCoins()[static_cast<size_t>(i)];
+        c->setIndex(5 + 10 * i);
+        const auto& at = NLD_PlayerCoin::pathPositions()[static_cast<size_t>(5 + 10 * i)];
+        c->engine::Node::setPosition(at.x, at.y);
+    }
+    a->m_yardCount = 2;
+    stepSeconds(0.3f);  // the dice has grown
+    press(a->getDice()->getFace());
+    // A second tap during the roll is ignored.
+    press(a->getDice()->getFace());
+    stepSeconds(1.f);
+    const int n = a->getDiceValue();
+    ASSERT_EQ(a->getCoinsCanMove(n).size() >= 2, true);
+    NLD_PlayerCoin* yard = a->getCoins()[3];
+    if (n != 6) {
+        press(yard->getPicture());  // does not glow
+        stepSeconds(1.f);
+        EXPECT_EQ(yard->getIndex(), kYard);
+    }
+    NLD_PlayerCoin* second = a->getCoins()[1];
+    ASSERT_TRUE(second->isHighlighted());
+    press(second->getPicture());
+    stepSeconds(0.2f * static_cast<float>(n) + 0.3f);
+    EXPECT_EQ(second->getIndex(), 15 + n);
+    EXPECT_EQ(a->getCoins()[0]->getIndex(), 5);
+    for (NLD_PlayerCoin* c : a->getCoins()) EXPECT_FALSE(c->isHighlighted());
+}
+
+// Puts every coin of the seat on the track, so that any roll moves one.
+void allOnTrack(NLD_Player* p, int from) {
+    for (size_t i = 0; i < 4; ++i) {
+        NLD_PlayerCoin* c = p->getCoins()[i];
+        const int index = from + 3 * static_cast<int>(i);
+        c->setIndex(index);
+        const auto& at = NLD_PlayerCoin::pathPositions()[static_cast<size_t>(index)];
+        c->engine::Node::setPosition(at.x, at.y);
+    }
+    p->m_yardCount = 0;
+}
+
+TEST_F(PlaySceneTest, AMoveThatEndsWhileTheExitPopupIsOpenIsDecidedWhenPlayGoesOn) {
+    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
+    NLD_Player* person = scene->getGameLayer()->getPlayers()[0];
+    NLD_Player* computer = scene->getGameLayer()->getPlayers()[1];
+    allOnTrack(person, 1);
+    stepSeconds(0.3f);
+    press(person->getDice()->getFace());
+    stepSeconds(0.8f);
+    // The roll is known: a coin walks (forced or chosen).
+    handPlays(scene);
+    stepFrames(4);
+    ASSERT_NE(person->m_lastMovedCoin, nullptr);
+    const int rolled = person->getDiceValue();
+    backKey();
+    stepFrames(1);
+    EXPECT_TRUE(scene->getExitPopup()->isVisible());
+    EXPECT_FALSE(scene->isBackKeyEnabled());
+    // The walk ends behind the popup; no turn starts while it is open.
+    stepSeconds(4.f);
+    EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 0);
+    EXPECT_FALSE(computer->getDice()->isShown());
+    EXPECT_FALSE(person->getDice()->isTouchArmed());
+    // The board behind takes no tap.
+    press(person->getDice()->getFace());
+    EXPECT_FALSE(person->getDice()->isRolling());
+    // A second back key while it is open changes nothing.
+    backKey();
+    stepFrames(2);
+    press(scene->getExitPopup()->getNoButton());
+    stepSeconds(0.3f);
+    EXPECT_FALSE(scene->getExitPopup()->isVisible());
+    EXPECT_TRUE(scene->isBackKeyEnabled());
+    // The swallowed decision is taken: a six keeps the turn, anything else
+    // hands it to the computer.
+    if (rolled == 6) {
+        EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 0);
+        EXPECT_TRUE(person->getDice()->isTouchArmed());
+    } else {
+        EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 1);
+        EXPECT_TRUE(computer->getDice()->isShown());
+    }
+    // And the game goes on to its end.
+    EXPECT_TRUE(playToTheEnd(scene, 3600.f));
+}
+
+TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnce) {
+    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
+    NLD_ExitPopup* exit = scene->getExitPopup();
+    backKey();
+    stepFrames(1);
+    EXPECT_TRUE(scene->getGameManager()->m_stopped);
+    stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(exit->getContent()->getPositionX(), 0.f);
+    press(exit->getNoButton());
+    stepSeconds(0.3f);
+    EXPECT_FALSE(exit->isVisible());
+    EXPECT_FALSE(scene->getGameManager()->m_stopped);
+    EXPECT_FLOAT_EQ(exit->getContent()->getPositionX(), -768.f);
+    backKey();
+    stepFrames(3);
+    EXPECT_TRUE(exit->isVisible());
+    EXPECT_LT(exit->getContent()->getPositionX(), 0.f);
+    stepSeconds(0.5f);
+    StatsController::sharedController()->serializeCounterQueue();
+    press(exit->getYesButton());
+    press(exit->getNoButton());
+    stepSeconds(0.2f);
+    EXPECT_TRUE(exit->isAnswered());
+    EXPECT_EQ(occurrences(StatsController::sharedController()->serializeCounterQueue(), "game_end"), 1);
+    stepSeconds(0.5f);
+    EXPECT_EQ(runningName(), "NLD_MenuScene");
+}
+
+TEST_F(PlaySceneTest, ARollStillInFlightWhenTheTurnTimesOutNeverReachesTheSeat) {
+    store()->setIntegerForKey("BetEntryFee", 50);
+    store()->setIntegerForKey("WinAmount", 100);
+    NLD_GameScene* scene = startGame(kGameTypeMatch, personAndComputers(1));
+    NLD_Player* person = scene->getGameLayer()->getPlayers()[0];
+    allOnTrack(person, 1);
+    const std::vector<int> before = {1, 4, 7, 10};
+    // The bar runs out on frame 667; the roll takes some 43 frames.
+    stepFrames(650);
+    EXPECT_FALSE(scene->getGameLayer()->isTimerStopped());
+    press(person->getDice()->getFace());
+    EXPECT_TRUE(person->getDice()->isRolling());
+    stepFrames(20);
+    EXPECT_EQ(person->m_crossCount, 1);
+    EXPECT_EQ(person->getDice()->crossesShown(), 1);
+    EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 1);
+    stepSeconds(1.f);
+    std::vector<int> now;
+    for (NLD_PlayerCoin* c : person->getCoins()) {
+        EXPECT_FALSE(c->isHighlighted());
+        now.push_back(c->getIndex());
+    }
+    EXPECT_EQ(now, before);
+}
+
+TEST_F(PlaySceneTest, AMatchSeatThatLetsItsTimerRunOutThreeTimesLoses) {
+    store()->setIntegerForKey("BetEntryFee", 50);
+    store()->setIntegerForKey("WinAmount", 100);
+    setCoins(300);
+    NLD_GameScene* scene = startGame(kGameTypeMatch, personAndComputers(1));
+    NLD_Player* person = scene->getGameLayer()->getPlayers()[0];
+    for (int i = 0; i < 120 * 60 && !scene->getCompletePopup()->isShown(); ++i) stepFrames(1);
+    ASSERT_TRUE(scene->getCompletePopup()->isShown());
+    EXPECT_EQ(scene->getCompletePopup()->getWinner(), 1);
+    EXPECT_EQ(person->m_crossCount, 3);
+    EXPECT_EQ(wallet()->getCoinCount(), 300);
+    EXPECT_TRUE(me_bMultiPlayerComplete);
+    EXPECT_EQ(occurrences(economy(), "multiplayer_game_complete"), 0);
+}
+
+TEST_F(PlaySceneTest, TwoBackPressesWithinTwoSecondsForfeitAMatch) {
+    store()->setIntegerForKey("BetEntryFee", 50);
+    store()->setIntegerForKey("WinAmount", 100);
+    NLD_GameScene* scene = startGame(kGameTypeMatch, personAndComputers(1));
+    backKey();
+    stepFrames(1);
+    ASSERT_EQ(bridge->count("ShowToastMessage"), 1);
+    EXPECT_EQ(bridge->named("ShowToastMessage")[0].values.at(0), tr("PressToExit"));
+    EXPECT_FALSE(scene->getExitPopup()->isVisible());
+    stepSeconds(2.1f);
+    backKey();
+    stepFrames(1);
+    EXPECT_EQ(bridge->count("ShowToastMessage"), 2);
+    EXPECT_FALSE(scene->getCompletePopup()->isShown());
+    stepSeconds(1.f);
+    backKey();
+    stepFrames(1);
+    EXPECT_TRUE(scene->getCompletePopup()->isShown());
+    EXPECT_EQ(scene->getCompletePopup()->getWinner(), 1);
+    EXPECT_TRUE(scene->getGameManager()->isOver());
+    EXPECT_TRUE(me_bMultiPlayerComplete);
+    backKey();
+    stepFrames(1);
+    EXPECT_EQ(bridge->count("ShowToastMessage"), 2);
+}
+
+TEST_F(PlaySceneTest, TheTimerBarTakesTheColourOfTheSeatWhoseTurnStarts) {
+    store()->setIntegerForKey("WinAmount", 100);
+    NLD_GameScene* scene = startGame(kGameTypeMatch, {makeSeat(0, "A", RED, HUMAN, AI_NONE),
+                                                        makeSeat(1, "B", BLUE, COMPUTER, AI_RANKED)});
+    engine::ProgressTimer* bar = scene->getGameLayer()->getTimerBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getColor(), engine::Color3B(0, 255, 255));
+    // The first turn passes on its time-out; the next seat's bar is blue's.
+    stepFrames(670);
+    scene->getGameLayer()->resetTimerBar(RED);
+    EXPECT_EQ(bar->getColor(), engine::Color3B(255, 127, 0));
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 100.f);
+    scene->getGameLayer()->resetTimerBar(BLUE);
+    EXPECT_EQ(bar->getColor(), engine::Color3B(0, 255, 255));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ludo
