@@ -1,5 +1,6 @@
 #include "host/HostScreens.h"
 
+#include "backend/UserConfiguration.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/SessionManager.h"
@@ -75,6 +76,16 @@ engine::Scene* map(const std::string& language) {
     useHostLanguage(language);
     me_iGame = 0;
     if (engine::Scene* scene = ProgressionGameScene::createOnMap()) return scene;
+    return GameScene::createForLanguage(me_Language);
+}
+
+// The screen between levels as finishing the first level shows it.
+engine::Scene* betweenLevels(const std::string& language) {
+    useHostLanguage(language);
+    me_iGame = 0;
+    UserConfiguration* saved = UserConfiguration::getInstance();
+    if (saved->getCurrentLevelId() < 2) saved->setCurrentLevelId(2);
+    if (engine::Scene* scene = ProgressionGameScene::createBetweenLevels()) return scene;
     return GameScene::createForLanguage(me_Language);
 }
 
@@ -160,6 +171,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},
         {"progression", "the progression game screen at the saved level and question", &progression, eScreenType_QuestHud},
         {"map", "the progression map of levels and regions", &map, eScreenType_TopBar},
+        {"between-levels", "the progression's screen between levels after the first level", &betweenLevels,
+         eScreenType_TopBar},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},

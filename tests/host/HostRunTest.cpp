@@ -506,10 +506,10 @@ TEST_F(HostWindowTest, AFreshInstallGoesThroughConsentAndLanguageToTheHubAndTheW
 // (the region bar follows and locate-me appears); locate-me brings the
 // player's level back, a tap on the finished level plays it again, and back
 // leads through the map to the home screen.
-// Off until the map's drags are mended: since the achievement popup opens
-// after a level's first solve, some runs never see the ninth level come into
-// view after the between-levels screen (the drags do not reach the map).
-TEST_F(HostWindowTest, DISABLED_TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiAndTamil) {
+// A returning player's progression in a window: a level played by hints,
+// the screen between levels, the map dragged into view of the ninth level
+// and back by locate-me, a level replayed, and home again.
+TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiAndTamil) {
     for (const char* language : {"HINDI", "TAMIL"}) {
         const std::string writable = dir + language + "/";
         mkdir(writable.c_str(), 0755);
@@ -551,12 +551,16 @@ TEST_F(HostWindowTest, DISABLED_TheProgressionGoesFromTheHomeThroughTheMapAndBac
             " click FreeHintButton; sleep 0.5; done\n"
             "waitfor 'InterimNextButton at frame'; sleep 1; key Escape\n"
             "waitfor 'Level_1 at frame'; sleep 1\n"
-            // Drags until the ninth level is in view: how far one drag
-            // scrolls depends on how many frames a slow build draws during it.
+            // Drags until the ninth level is in view. Each drag moves the
+            // finger in steps and holds it still before lifting it, so the map
+            // follows the finger and does not coast: a quick flick on a slow
+            // build, whose few frames see the whole move at once, would fling
+            // the map past the ninth level to the end of the list.
             "for i in $(seq 1 40); do grep -qF 'Level_9 at frame' \"$log\" && break;"
             " xdotool mousemove --window \"$wid\" 135 120 mousedown 1"
-            " mousemove --window \"$wid\" 135 160 mousemove --window \"$wid\" 135 260 mousemove --window \"$wid\" 135 400"
-            " mouseup 1; sleep 0.7; done\n"
+            " mousemove --window \"$wid\" 135 160 sleep 0.1 mousemove --window \"$wid\" 135 220 sleep 0.1"
+            " mousemove --window \"$wid\" 135 280 sleep 0.1 mousemove --window \"$wid\" 135 320 sleep 1.5"
+            " mouseup 1; sleep 1; done\n"
             "waitfor 'Level_9 at frame'; waitfor 'LocateMe at frame'; sleep 1; click LocateMe\n"
             "waitfor 'Level_1 at frame' 2; sleep 1; click Level_1\n"
             "waitfor 'ClueText at frame' 2; sleep 1; xdotool mousemove --window \"$wid\" 135 470 click 1; sleep 0.5; key Escape\n"
@@ -573,9 +577,14 @@ TEST_F(HostWindowTest, DISABLED_TheProgressionGoesFromTheHomeThroughTheMapAndBac
         EXPECT_TRUE(inOrder(r.log,
                             {"-> MenuScene", "PlayButton at frame", "-> ProgressionGameScene", "ClueText at frame",
                              "\"LevelsCompleted\"", "\"LevelsCompleted\"", "\"LevelsCompleted\"",
-                             "InterimNextButton at frame", "Level_1 at frame", "Level_9 at frame", "LocateMe at frame",
+                             "InterimNextButton at frame", "Level_1 at frame", "Level_9 at frame",
                              "Level_1 at frame", "ClueText at frame", "Level_1 at frame", "ProgressionGameScene ->",
                              "-> MenuScene", "PlayButton at frame"},
+                            missing))
+            << language << ": " << missing << "\n" << r.log;
+        // Locate-me shows once the current level has scrolled out of view,
+        // which may be before or after the ninth level comes in.
+        EXPECT_TRUE(inOrder(r.log, {"InterimNextButton at frame", "Level_1 at frame", "LocateMe at frame", "ClueText at frame"},
                             missing))
             << language << ": " << missing << "\n" << r.log;
         // Each screen looks like itself: the game screen, the screen between

@@ -175,7 +175,7 @@ void InterimLayer::addInterimLayerContent() {
         Vec2(m_pNextButton->getContentSize().width / 2.f, m_pNextButton->getContentSize().height / 2.f));
     m_pNextButton->addCustomChild(caption, 2);
     // "Next level" outgrows the button in the longer scripts (TAMIL).
-    fitLabelToParent(caption, 6.f, true);
+    fitLabelToParent(caption, 18.f, true);
     Menu* menu = Menu::create(m_pNextButton, nullptr);
     menu->setPosition(Vec2::ZERO);
     m_pBackground->addChild(menu, 0);
@@ -305,6 +305,13 @@ void InterimLayer::fitAndPop(Label* label, float limit, float delay, float durat
     label->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(duration, fit)));
 }
 
+// The title sits on the background, which is scaled to cover the frame:
+// three quarters of the frame's width, in the background's own units.
+float InterimLayer::titleLimit() const {
+    const float scale = m_pBackground->getScaleX() > 0.f ? m_pBackground->getScaleX() : 1.f;
+    return 0.75f * getContentSize().width / scale;
+}
+
 void InterimLayer::setRegionPicture(int region) { setBackgroundTexture(m_pBackground, region); }
 
 void InterimLayer::showLevelComplete() {
@@ -331,9 +338,8 @@ void InterimLayer::showLevelComplete() {
     m_pGiftBox->setScale(0.2f);
     if (region != nullptr) setRegionPicture(region->Region_id);
 
-    const float bgWidth = m_pBackground->getContentSize().width;
     m_pTitle->setString(tr("Level_Completed"));
-    fitAndPop(m_pTitle, 0.75f * bgWidth, 0.3f, 0.25f);
+    fitAndPop(m_pTitle, titleLimit(), 0.3f, 0.25f);
     m_pNextLabel->setString(tr("Next_Level"));
     m_pName->setString(p->currentLevel != nullptr ? p->currentLevel->Level_name : std::string());
     fitAndPop(m_pName, 395.f, 0.f, 0.5f);
@@ -379,7 +385,7 @@ void InterimLayer::showRegionComplete() {
     const float bgHeight = m_pBackground->getContentSize().height;
     m_pTitle->setString(tr("Region_Completed"));
     const float titleWidth = m_pTitle->getContentSize().width;
-    const float fit = titleWidth > 0.75f * bgWidth ? 0.75f * bgWidth / titleWidth : 1.f;
+    const float fit = titleWidth > titleLimit() ? titleLimit() / titleWidth : 1.f;
     m_pTitle->setScale(0.f);
     m_pTitle->runAction(Sequence::create(DelayTime::create(0.5f), ScaleTo::create(0.5f, fit), CallFunc::create([this]() {
                                              ParticleSystemQuad* burst =
@@ -453,7 +459,7 @@ void InterimLayer::showNewRegionUnlocked() {
     fitAndPop(m_pName, 395.f, 0.f, 0.5f);
     m_pProgressText->setString(nameOf(region) + " 0 / " + std::to_string(n));
     m_pTitle->setString(tr("New_Region_Unlocked"));
-    fitAndPop(m_pTitle, 0.75f * m_pBackground->getContentSize().width, 0.3f, 0.25f);
+    fitAndPop(m_pTitle, titleLimit(), 0.3f, 0.25f);
     playEffect("Sound/Zandri_New_Region_Unlocked.mp3");
 }
 

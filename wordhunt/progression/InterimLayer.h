@@ -75,6 +75,7 @@ private:
     InterimLayer(std::function<void()> onNext, std::function<void()> onBack);
     bool init() override;
     void addInterimLayerContent();
+    float titleLimit() const;
     void addRegionCompleteContent();
     void addGameCompleteContent();
     // Flies `amount` up from the hint plus button; the count follows when

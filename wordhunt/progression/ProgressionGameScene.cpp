@@ -54,6 +54,19 @@ ProgressionGameScene* ProgressionGameScene::createOnMap() {
     return scene;
 }
 
+ProgressionGameScene* ProgressionGameScene::createBetweenLevels() {
+    ProgressionGameScene* scene = create();
+    if (scene == nullptr) return nullptr;
+    scene->progressionGameLayer->cancelPending();
+    scene->progressionGameLayer->setVisible(false);
+    scene->mapLayer->setVisible(false);
+    scene->currentScreen = kInterimScreen;
+    scene->interimLayer->setCurrentInfo();
+    scene->interimLayer->setPositionX(0.f);
+    scene->interimLayer->setVisible(true);
+    return scene;
+}
+
 ProgressionGameScene::ProgressionGameScene() { wordhunt::breadcrumb("ProgressionGameScene", "Constructor"); }
 
 ProgressionGameScene::~ProgressionGameScene() {

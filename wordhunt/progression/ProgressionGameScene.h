@@ -34,6 +34,10 @@ public:
     static ProgressionGameScene* create();
     // The same scene with the map shown first.
     static ProgressionGameScene* createOnMap();
+    // The same scene showing the screen between levels for the level before
+    // the saved one, as finishing that level shows it (its rewards granted
+    // once, as then): how the host and the atlas show that screen.
+    static ProgressionGameScene* createBetweenLevels();
     ~ProgressionGameScene() override;
     bool init() override;
     void onExitTransitionDidStart() override;
