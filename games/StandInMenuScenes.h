@@ -1,5 +1,5 @@
 #pragma once
-// The home scenes of the games that are not built yet, and the inbox. Each
+// The home scenes of the games that are not built yet. Each
 // shows its name on the game's background colour and goes back to the hub
 // on the back key, so that every tile of the hub leads somewhere and back.
 // They install themselves as the games' home screens; the hub installs how
@@ -46,6 +46,5 @@ ZUZE_STAND_IN_SCENE(QZ_MenuScene)
 ZUZE_STAND_IN_SCENE(WC_MenuScene)
 ZUZE_STAND_IN_SCENE(Snake_MenuScene)
 ZUZE_STAND_IN_SCENE(MainMenuScene)
-ZUZE_STAND_IN_SCENE(InboxScene)
 
 #undef ZUZE_STAND_IN_SCENE

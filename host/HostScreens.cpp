@@ -11,6 +11,7 @@
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
+#include "popups/social/InboxScene.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -159,6 +160,11 @@ engine::Scene* ludoMatch(const std::string& language) {
                        ludo::AI_RANKED)};
     SessionManager::getInstance()->ResetSession();
     return ludo::NLD_GameScene::create(ludo::kGameTypeMatch, seats);
+// The inbox as the hub's inbox button opens it (signed out: the platform's
+// social service reports no login).
+engine::Scene* inbox(const std::string& language) {
+    useHostLanguage(language);
+    return InboxScene::create();
 }
 
 }  // namespace
@@ -179,6 +185,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"ludo-computer", "a ludo game against the computer", &ludoComputer},
         {"ludo-local", "a ludo game of four players on one device", &ludoLocal},
         {"ludo-match", "a ludo coin-bet match for a stake of 50 coins", &ludoMatch},
+        {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
     };
     return screens;
 }

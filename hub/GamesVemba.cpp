@@ -50,6 +50,7 @@
 #include "popups/FreeHintsClaimPopup.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
+#include "popups/social/InboxScene.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
 #include "stats/StatsObserver.h"

@@ -1,12 +1,20 @@
 #pragma once
 // The facade of the social features (login, friend lists for invites and
 // hint requests, asking for and sending hints, pending requests, sharing).
-// No social service stands behind it: the login state is always false, every
-// list is empty, and no callback is ever called, so the social screens show
-// their signed-out and empty states. The invite dialog and the login prompt
-// go through the bridge instead.
+// This platform has no social service behind it: the login state is always
+// false, every list is empty, and no callback is ever called, so the social
+// screens show their signed-out and empty states. The invite dialog and the
+// login prompt go through the bridge instead.
+//
+// With a service put behind it (tests script one), the facade keeps the
+// lists and the pending requests the service answers and calls the screen's
+// callback on the engine thread. Every callback a screen hands over waits in
+// one table until its answer comes; setCallBackToNull empties the table, so
+// an answer for a screen that has closed calls nothing.
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +24,25 @@
 #include "engine/base/Singleton.h"
 
 // A social service behind the facade. This platform has none; tests install
-// a scripted one so that the signed-in paths run.
+// a scripted one so that the signed-in paths run. Answers may come later, on
+// the engine thread, or never.
 class SocialService {
 public:
+    enum class FriendList { Invitable, Requestable };
+    enum class Send { Invite, AskForHint, SendHint };
+    // ok and the answer's text (a friend list or the pending requests).
+    using TextAnswer = std::function<void(bool, const std::string&)>;
+    // ok and how many friends the send reached.
+    using SendAnswer = std::function<void(bool, int)>;
+
     virtual ~SocialService() = default;
     virtual bool isLoggedIn() = 0;
+    virtual void fetchFriends(FriendList, TextAnswer) {}
+    virtual void send(Send, const std::vector<std::string>& /*friendIds*/, const std::string& /*title*/,
+                      const std::string& /*message*/, SendAnswer) {}
+    virtual void fetchPendingRequests(TextAnswer) {}
+    virtual void deleteRequest(const std::string& /*requestId*/, std::function<void(bool)>) {}
+    virtual std::string pictureUrlOf(const std::string& /*friendId*/) { return std::string(); }
 };
 
 // Created on first use, never destroyed.
@@ -31,7 +53,9 @@ public:
 
     bool _customisLoggedin();  // false without a service
     // Puts a service behind the facade (none: the signed-out stub again).
-    void setService(std::unique_ptr<SocialService> service) { m_service = std::move(service); }
+    void setService(std::unique_ptr<SocialService> service);
+    // The service reports a completed sign-in (raises m_bLoginCompleted).
+    void onServiceSignedIn() { m_bLoginCompleted = true; }
     void doLogin();
     void setHintsmessages(const std::string& a, const std::string& b);
     void getInvitableFriends(const Callback& callback, int a, int b);
@@ -62,7 +86,7 @@ public:
     std::string jsonTOstring(const rapidjson::Document& document);        // ""
     void searchList(const Callback& callback, const std::string& a, const std::string& b);
     void getFullList();
-    std::string shrinkList(const std::string& list);  // ""
+    std::string shrinkList(const std::string& list);  // "" without a service
     void onSharedCancel();
     void onSharedFailed(const std::string& text);
     void onSharedSuccess(const std::string& text);
@@ -79,11 +103,38 @@ public:
     int m_iRequestableFriendsCount = 0;
     Callback m_callback;
     bool m_bRequestsFetched = false;
+    // Friends reached by the last accepted invite and by the last ask.
+    int m_iLastInviteCount = 0;
+    int m_iLastAskCount = 0;
+    // Raised when a sign-in completes; the inbox clears it.
+    bool m_bLoginCompleted = false;
+
+    // Callbacks still waiting for their answer (for tests).
+    std::size_t pendingCallbacks() const { return m_pending.size() + (m_callback ? 1 : 0); }
 
 private:
     friend Singleton;
     FacebookCustomInterface() = default;
 
+    struct Pending {
+        Callback done;
+        Callback failed;
+    };
+    // Keeps the callbacks and returns the key the answer will use.
+    int wait(const Callback& done, const Callback& failed);
+    // Takes the callbacks out; false when they were dropped meanwhile.
+    bool take(int key, Pending& out);
+    void answer(int key, bool ok);
+    void sendThrough(SocialService::Send kind, const Callback& done, const Callback& failed,
+                     const std::vector<std::string>& friendIds, const std::string& title,
+                     const std::string& message);
+
     rapidjson::Document m_responseDocument;  // kept for responses; unused
     std::unique_ptr<SocialService> m_service;
+    std::map<int, Pending> m_pending;
+    int m_iNextKey = 1;
+    // The whole lists as the service gave them; a search narrows the
+    // m_str... copies the screens read.
+    std::string m_strAllInvitable;
+    std::string m_strAllRequestable;
 };

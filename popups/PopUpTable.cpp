@@ -10,6 +10,8 @@
 #include "popups/DailyBonusPopUp.h"
 #include "popups/ExitPopUp.h"
 #include "popups/ExitSharePopUp.h"
+#include "popups/FB_InvitePopUp.h"
+#include "popups/FB_RequestPopUp.h"
 #include "popups/ForceUpdatePopup.h"
 #include "popups/FreeHintsClaimPopup.h"
 #include "popups/LanguagePopUp.h"
@@ -78,6 +80,8 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);
     r.add(52, PopUpPlacement::Standard, popUpFactory<ZD_InviteWinPopUp>());
     r.add(53, PopUpPlacement::Standard, popUpFactory<ZD_InviteNRIPopUp>());
+    r.add(54, PopUpPlacement::Standard, popUpFactory<FB_RequestPopUp>());
+    r.add(55, PopUpPlacement::Standard, popUpFactory<FB_InvitePopUp>());
     r.add(59, PopUpPlacement::Standard, ZD_SharePopUp::forRequest, eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
     r.add(61, PopUpPlacement::Standard, popUpFactory<WC_promo>());

@@ -1,0 +1,460 @@
+#include "popups/social/InboxScene.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "backend/PlayerController.h"
+#include "common/CMenuItemImage.h"
+#include "common/FitText.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Transition.h"
+#include "engine/json/Json.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/ListView.h"
+#include "platform/FacebookCustomInterface.h"
+#include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
+#include "popups/social/FriendData.h"
+#include "popups/social/FriendPickerPopUp.h"
+#include "popups/social/FriendPictures.h"
+
+using namespace engine;
+
+namespace {
+
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+FacebookCustomInterface* facade() { return FacebookCustomInterface::getInstance(); }
+std::string tr(const std::string& tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+
+constexpr const char* kRedeemedKey = "INBOX_REDEEMED_REQUESTS";
+
+struct TypeInfo {
+    social::RequestType type;
+    const char* name;     // as the service reports it
+    const char* message;  // shown when the request carries no text
+};
+const TypeInfo kTypes[] = {
+    {social::RequestType::AskForHint, "ask_for_hint", "Could you please send me a hint!"},
+    {social::RequestType::Invite, "invite", "Play Zandri with me!"},
+    {social::RequestType::HintSent, "hint", "Here is the hint you asked for!"},
+    {social::RequestType::InviteAccepted, "invite_accepted", "Your friend has accepted your Invite!"},
+};
+
+std::vector<std::string> redeemedIds() {
+    std::vector<std::string> ids;
+    std::stringstream in(UserDefault::getInstance()->getStringForKey(kRedeemedKey, ""));
+    std::string id;
+    while (std::getline(in, id, ',')) {
+        if (social::isPlainId(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::string textOf(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject()) return std::string();
+    auto it = object.FindMember(name);
+    if (it == object.MemberEnd() || !it->value.IsString()) return std::string();
+    return std::string(it->value.GetString(), it->value.GetStringLength());
+}
+
+Sprite* spriteOr(const char* file) {
+    Sprite* s = Sprite::create(file);
+    return s != nullptr ? s : Sprite::create();
+}
+
+}  // namespace
+
+namespace social {
+
+bool requestTypeFromName(const std::string& name, RequestType& out) {
+    for (const TypeInfo& t : kTypes) {
+        if (name == t.name) {
+            out = t.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isRedeemed(const std::string& requestId) {
+    const std::vector<std::string> ids = redeemedIds();
+    return std::find(ids.begin(), ids.end(), requestId) != ids.end();
+}
+
+void markRedeemed(const std::string& requestId) {
+    std::vector<std::string> ids = redeemedIds();
+    if (std::find(ids.begin(), ids.end(), requestId) != ids.end()) return;
+    ids.push_back(requestId);
+    if (ids.size() > kKeptRedeemedIds) ids.erase(ids.begin(), ids.end() - kKeptRedeemedIds);
+    std::string text;
+    for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
+    UserDefault::getInstance()->setStringForKey(kRedeemedKey, text);
+}
+
+}  // namespace social
+
+// ---- a row ---------------------------------------------------------------------------------
+
+InboxObject::InboxObject(const std::string& message, const std::string& friendId, const std::string& requestId,
+                         social::RequestType type)
+    : m_strFriendId(friendId), m_strRequestId(requestId), m_eType(type) {
+    init();
+    setName("InboxObject");
+    m_pFrame = spriteOr("EdgeParticle.png");
+    m_pFrame->setName("RowFrame");
+    m_pFrame->setColor(Color3B(227, 230, 236));
+    m_pFrame->setAnchorPoint(Vec2(0.f, 0.5f));
+    m_pFrame->setScaleY(me_fScaleY);
+    const Size f = m_pFrame->getContentSize();
+    m_pFrame->setPosition(Vec2(0.f, (f.height - 25.f) / 2.f));
+    addChild(m_pFrame);
+    setContentSize(Size(f.width, f.height - 25.f));
+
+    m_pPicture = spriteOr("OptTile_3.png");
+    m_pPicture->setName("FriendPicture");
+    m_pPicture->setScale(1.7f);
+    m_pPicture->setPosition(Vec2(m_pPicture->getContentSize().width * 1.7f / 2.f + 25.f, f.height / 2.f));
+    m_pFrame->addChild(m_pPicture);
+
+    m_pMessage = Label::createWithSystemFont(message, "Fonts/Oswald.ttf", 30.f, Size(300.f, 150.f),
+                                             TextHAlignment::CENTER, TextVAlignment::CENTER);
+    m_pMessage->setName("RequestMessage");
+    m_pMessage->setColor(Color3B::BLACK);
+    m_pMessage->setPosition(Vec2(f.width / 2.f - 10.f, f.height / 2.f));
+    m_pFrame->addChild(m_pMessage, 2);
+    fitLabelToParent(m_pMessage);
+
+    m_pAcceptButton = MenuItemImage::create("Coins_Back.png", "Coins_Back.png", [this](Ref* s) { onButtonPressed(s); });
+    m_pAcceptButton->setName("AcceptButton");
+    m_pAcceptButton->setAnchorPoint(Vec2(0.f, 0.5f));
+    m_pAcceptButton->setPosition(Vec2(0.7f * f.width, (f.height - 25.f) / 2.f));
+    m_pAcceptButton->setScaleY(me_fScaleY);
+    const Size b = m_pAcceptButton->getContentSize();
+    Label* accept = Label::createWithSystemFont("ACCEPT", "Fonts/Oswald.ttf", 28.f);
+    accept->enableBold();
+    accept->setColor(Color3B(0, 171, 3));
+    accept->setPosition(Vec2(b.width / 2.f, b.height / 2.f));
+    m_pAcceptButton->addChild(accept, 2);
+    m_pMenu = Menu::create(m_pAcceptButton);
+    m_pMenu->setPosition(Vec2::ZERO);
+    addChild(m_pMenu, 4);
+
+    const std::string url = facade()->getPictureUrlOfRequestableFriend(friendId);
+    if (url.size() > 5) downloadProfilePic(url, friendId);
+}
+
+InboxObject::~InboxObject() { *m_alive = false; }
+
+std::function<void()> InboxObject::guarded(void (InboxObject::*method)()) {
+    std::weak_ptr<bool> alive = m_alive;
+    return [alive, this, method]() {
+        auto a = alive.lock();
+        if (a && *a) (this->*method)();
+    };
+}
+
+void InboxObject::downloadProfilePic(const std::string& url, const std::string& friendId) {
+    // Only a plain id names a file; parsing let no other through.
+    if (!social::isPlainId(friendId)) return;
+    const std::string kept = FriendPictures::cachedPath(friendId);
+    if (!kept.empty()) {
+        FriendPictures::show(m_pPicture, kept, m_pPicture->getContentSize().width * 1.7f);
+        return;
+    }
+    const float side = m_pPicture->getContentSize().width * 1.7f;
+    FriendPictures::fetch(url, friendId, this, [this, side](const std::string& path) {
+        if (getParent() != nullptr) FriendPictures::show(m_pPicture, path, side);
+    });
+}
+
+void InboxObject::onButtonPressed(Ref*) {
+    if (m_bBusy) return;
+    m_bBusy = true;
+    m_pAcceptButton->setOpacity(50);
+    const std::vector<std::string> to{m_strFriendId};
+    switch (m_eType) {
+        case social::RequestType::AskForHint:
+            facade()->sendHint(guarded(&InboxObject::onSendHintSuccess),
+                               guarded(&InboxObject::falseFromFacebookForsendHint), to, "SEND HINT",
+                               "Here is the hint you asked for!");
+            break;
+        case social::RequestType::Invite:
+            facade()->sendHint(guarded(&InboxObject::onSendHintSuccess),
+                               guarded(&InboxObject::falseFromFacebookForsendHint), to, "SEND HINT",
+                               "Your friend has accepted your Invite!");
+            break;
+        case social::RequestType::HintSent:
+        case social::RequestType::InviteAccepted:
+            facade()->deleteRequest(guarded(&InboxObject::requestDeletedSuccess), m_strRequestId);
+            break;
+    }
+}
+
+void InboxObject::onSendHintSuccess() {
+    facade()->deleteRequest(guarded(&InboxObject::requestDeletedSuccess), m_strRequestId);
+}
+
+void InboxObject::falseFromFacebookForsendHint() {
+    m_bBusy = false;
+    m_pAcceptButton->setOpacity(255);
+}
+
+void InboxObject::requestDeletedSuccess() {
+    if (me_iPendingRequestCount > 0) --me_iPendingRequestCount;
+    // Paid once per request, however often the service reports it.
+    if (social::isRedeemed(m_strRequestId)) return;
+    social::markRedeemed(m_strRequestId);
+    const char* event = nullptr;
+    int hints = 0;
+    HintRewardType reason = HINT_REWARD_UNKNOWN;
+    switch (m_eType) {
+        case social::RequestType::AskForHint:
+            event = "FbAskAFriendAccepted";
+            hints = 1;
+            reason = HINT_REWARD_INCENTIVE;
+            break;
+        case social::RequestType::HintSent:
+            event = "FbAskAFriendReceived";
+            hints = 1;
+            break;
+        case social::RequestType::InviteAccepted:
+            event = "FbInviteConversion";
+            hints = 5;
+            break;
+        case social::RequestType::Invite:
+            break;
+    }
+    if (event == nullptr) return;
+    bridge()->PostFirBaseAnalyticsEvents(event, "", "", "", "", "", "", "", 0, "", 0, "", 0, "", 0, "", 0, hints, true);
+    PlayerController::sharedController()->addHints(hints, reason, "");
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("UpdateHints");
+}
+
+// ---- the screen ----------------------------------------------------------------------------
+
+InboxScene* InboxScene::create() {
+    auto* scene = new InboxScene();
+    scene->autorelease();
+    return scene;
+}
+
+InboxScene::InboxScene() {
+    init();
+    setName("InboxScene");
+    addChild(LayerColor::create(Color4B(93, 99, 114, 255)));
+    m_pLayer = new InboxLayer();
+    m_pLayer->autorelease();
+    addChild(m_pLayer);
+}
+
+InboxLayer::InboxLayer() {
+    init();
+    setName("InboxLayer");
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](EventKeyboard::KeyCode k, Event* e) { onKeyPressed(k, e); };
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode k, Event* e) { onKeyReleased(k, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    if (Sprite* top = Sprite::create("particle.png")) {
+        top->setColor(Color3B(43, 50, 69));
+        top->setPosition(Vec2(384.f, 965.f));
+        top->setScale(12.f, 2.34375f);
+        addChild(top, 0);
+    }
+    if (Sprite* body = Sprite::create("particle.png")) {
+        body->setColor(Color3B(93, 98, 114));
+        body->setPosition(Vec2(384.f, 452.f));
+        body->setScale(12.f, 13.65625f);
+        addChild(body, 0);
+    }
+    MenuItemImage* back = MenuItemImage::create("back_normal.png", "back_pressed.png", [this](Ref*) { goBackToMenu(); });
+    back->setName("BackButton");
+    back->setPosition(Vec2(back->getContentSize().width / 2.f + 20.f, 968.f));
+    back->setScaleY(me_fScaleY);
+    Menu* menu = Menu::create(back);
+    menu->setPosition(Vec2::ZERO);
+    addChild(menu, 4);
+    Label* title = Label::createWithSystemFont(tr("Inbox"), "Fonts/Oswald.ttf", 35.f, Size(500.f, 350.f),
+                                               TextHAlignment::LEFT, TextVAlignment::CENTER);
+    title->setName("Title");
+    title->setPosition(Vec2(250.f + 160.f, 967.f));
+    title->setScaleY(me_fScaleY);
+    addChild(title, 1);
+
+    ShowNoFriendsMessage();
+    schedule([this](float dt) { OnUpdateFrame(dt); }, "OnUpdateFrame");
+}
+
+InboxLayer::~InboxLayer() { *m_alive = false; }
+
+std::function<void()> InboxLayer::guarded(void (InboxLayer::*method)()) {
+    std::weak_ptr<bool> alive = m_alive;
+    return [alive, this, method]() {
+        auto a = alive.lock();
+        if (a && *a) (this->*method)();
+    };
+}
+
+void InboxLayer::ShowNoFriendsMessage() {
+    m_pMessageLabel = Label::createWithSystemFont(tr("MessageWithSignin"), "Fonts/Oswald.ttf", 45.f,
+                                                  Size(650.f, 350.f), TextHAlignment::CENTER, TextVAlignment::CENTER);
+    m_pMessageLabel->setName("InboxMessage");
+    m_pMessageLabel->setPosition(Vec2(384.f, 700.f));
+    m_pMessageLabel->setScaleY(me_fScaleY);
+    m_pMessageLabel->setVisible(false);
+    addChild(m_pMessageLabel, 1);
+
+    m_pSignInButton = CMenuItemImage::create(FriendPickerPopUp::face("FbBlueButton.png", 0.f),
+                                             FriendPickerPopUp::face("FbBlueButton.png", 5.f), [this](Ref*) { OnInviteButtonPressed(); },
+                                             Vec2(0.f, -5.f));
+    m_pSignInButton->setName("SignInButton");
+    m_pSignInButton->setPosition(Vec2(384.f, 512.f));
+    m_pSignInButton->setScaleY(me_fScaleY);
+    const Size s = m_pSignInButton->getContentSize();
+    if (Sprite* icon = Sprite::create("fb.png")) {
+        icon->setAnchorPoint(Vec2(0.5f, 0.f));
+        icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 28.f, 20.f));
+        m_pSignInButton->addCustomChild(icon, 1);
+    }
+    Label* text = Label::createWithSystemFont(tr("SignIn"), "Fonts/Oswald.ttf", 40.f, Size(0.f, 150.f),
+                                              TextHAlignment::CENTER, TextVAlignment::CENTER);
+    text->setName("SignInText");
+    text->setPosition(Vec2(s.width / 2.f + 20.f, s.height / 2.f));
+    m_pSignInButton->addCustomChild(text, 2);
+    fitLabelToParent(text, 70.f, true);
+    m_pSignInMenu = Menu::create(m_pSignInButton);
+    m_pSignInMenu->setPosition(Vec2::ZERO);
+    addChild(m_pSignInMenu, 3);
+
+    if (facade()->_customisLoggedin()) {
+        m_pSignInButton->setVisible(false);
+        fetchRequests();
+    } else {
+        m_pMessageLabel->setString(tr("MessageWithoutSignin"));
+        m_pMessageLabel->setVisible(true);
+        m_pSignInButton->setVisible(true);
+    }
+}
+
+void InboxLayer::fetchRequests() {
+    facade()->getPendingRequests(guarded(&InboxLayer::getFriendsList));
+    OnAllButtonPressed();
+}
+
+void InboxLayer::OnUpdateFrame(float) {
+    if (m_bLeaving) return;
+    FacebookCustomInterface* f = facade();
+    if (f->m_bLoginCompleted) {
+        f->m_bLoginCompleted = false;
+        m_pSignInButton->setVisible(false);
+        fetchRequests();
+    }
+    if (m_bConnectionWatch && !bridge()->isNetworkAvailable()) {
+        m_bConnectionWatch = false;
+        bridge()->ShowToastMessage(tr("NoInternet"));
+        goBackToMenu();
+    }
+}
+
+void InboxLayer::OnInviteButtonPressed() {
+    if (!m_pSignInButton->isVisible() || m_bLeaving) return;
+    if (!bridge()->isNetworkAvailable()) {
+        bridge()->ShowToastMessage(tr("CheckingInternet"));
+    } else if (facade()->_customisLoggedin()) {
+        fetchRequests();
+    } else {
+        bridge()->ShowloginPopUp(1);
+    }
+}
+
+void InboxLayer::showFriends() {
+    // A later sign-in replaces the list: rows never stack on an old one.
+    if (m_pRequestList != nullptr) {
+        m_pRequestList->removeFromParentAndCleanup(true);
+        m_pRequestList = nullptr;
+    }
+    m_pRequestList = ui::ListView::create();
+    m_pRequestList->setName("RequestList");
+    m_pRequestList->setDirection(ui::ScrollView::Direction::VERTICAL);
+    m_pRequestList->setContentSize(Size(768.f, 770.f));
+    m_pRequestList->setClippingEnabled(true);
+    m_pRequestList->setBounceEnabled(true);
+    m_pRequestList->setSwallowTouches(false);
+    m_pRequestList->setItemsMargin(5.f);
+    m_pRequestList->setGravity(ui::ListView::Gravity::LEFT);
+    m_pRequestList->setAnchorPoint(Vec2::ZERO);
+    m_pRequestList->setPosition(Vec2(65.f, 100.f));
+    addChild(m_pRequestList, 0);
+    m_pRequestList->scrollToTop(2.f, true);
+}
+
+void InboxLayer::getFriendsList() { facade()->getRequestableFriends(guarded(&InboxLayer::ShowNames), 50, 50); }
+
+void InboxLayer::ShowNames() {
+    rapidjson::Document doc;
+    if (!engine::json::parse(doc, facade()->m_strPendingRequests) || !doc.IsArray()) return;
+    m_requestDocument.Swap(doc);
+    if (m_pRequestList == nullptr) showFriends();
+    if (m_requestDocument.Empty()) {
+        m_pMessageLabel->setString(tr("MessageWithSignin"));
+        m_pMessageLabel->setVisible(true);
+        m_pSignInButton->setVisible(false);
+    }
+    facade()->m_bLoginCompleted = false;
+    me_iPendingRequestCount = 0;
+    for (const auto& entry : m_requestDocument.GetArray()) {
+        social::RequestType type;
+        if (!entry.IsObject() || !social::requestTypeFromName(textOf(entry, "type"), type)) continue;
+        const std::string requestId = textOf(entry, "id");
+        std::string friendId;
+        auto from = entry.FindMember("from");
+        if (from != entry.MemberEnd()) friendId = textOf(from->value, "id");
+        if (!social::isPlainId(requestId) || !social::isPlainId(friendId)) continue;
+        if (social::isRedeemed(requestId)) continue;
+        std::string message = textOf(entry, "message");
+        if (message.empty() || message.size() > 200) {
+            for (const TypeInfo& t : kTypes) {
+                if (t.type == type) message = t.message;
+            }
+        }
+        ++me_iPendingRequestCount;
+        auto* row = new InboxObject(message, friendId, requestId, type);
+        row->autorelease();
+        m_pRequestList->pushBackCustomItem(row);
+        m_pMessageLabel->setVisible(false);
+        m_pSignInButton->setVisible(false);
+    }
+}
+
+void InboxLayer::goBackToMenu() {
+    if (m_bLeaving) return;
+    m_bLeaving = true;
+    facade()->setCallBackToNull();
+    const auto& factory = PopUpManager::hubSceneFactory();
+    if (Scene* hub = factory ? factory() : nullptr) {
+        Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
+    }
+}
+
+void InboxLayer::onKeyPressed(EventKeyboard::KeyCode, Event*) {}
+
+void InboxLayer::onKeyReleased(EventKeyboard::KeyCode key, Event*) {
+    if (key != EventKeyboard::KeyCode::KEY_BACK) return;
+    goBackToMenu();
+}
+
+void InboxLayer::onExitTransitionDidStart() {
+    getEventDispatcher()->removeEventListenersForTarget(this, true);
+    Layer::onExitTransitionDidStart();
+}
+
+float InboxLayer::getRespectiveHeight(float y) const { return 1024.f - me_fScaleY * (1024.f - y); }

@@ -1,0 +1,127 @@
+#pragma once
+// The inbox: a screen of its own, opened from the hub, listing the player's
+// pending social requests (a friend asks for a hint, a friend invites the
+// player, a friend sent a hint, a friend accepted the player's invite), one
+// row each with an ACCEPT button. Accepting answers the request through the
+// social facade, deletes it and grants what its type is worth, once per
+// request id: the redeemed ids are kept in the store. Signed out, the
+// screen shows a message and a sign-in button. It returns to the hub on
+// the back key, its back button, or when the connection is lost.
+//
+// A request's worth follows its "type" as the service reports it, never
+// the message text, which is only shown.
+
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "engine/base/EventKeyboard.h"
+#include "engine/base/Layer.h"
+#include "engine/base/Scene.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItem;
+class Sprite;
+namespace ui {
+class ListView;
+}
+}  // namespace engine
+
+class CMenuItemImage;
+
+namespace social {
+
+enum class RequestType { AskForHint, Invite, HintSent, InviteAccepted };
+// The type of a request as the service names it; false for a name it does
+// not know.
+bool requestTypeFromName(const std::string& name, RequestType& out);
+// Whether this request id was redeemed already, and marking it so. The
+// store keeps the latest kKeptRedeemedIds ids.
+constexpr std::size_t kKeptRedeemedIds = 200;
+bool isRedeemed(const std::string& requestId);
+void markRedeemed(const std::string& requestId);
+
+}  // namespace social
+
+class InboxObject : public engine::ui::Widget {
+public:
+    InboxObject(const std::string& message, const std::string& friendId, const std::string& requestId,
+                social::RequestType type);
+    ~InboxObject() override;
+
+    void onButtonPressed(engine::Ref* sender);
+    // The facade's answers.
+    void onSendHintSuccess();
+    void falseFromFacebookForsendHint();
+    void requestDeletedSuccess();
+    void downloadProfilePic(const std::string& url, const std::string& friendId);
+
+    bool isBusy() const { return m_bBusy; }
+    const std::string& getRequestId() const { return m_strRequestId; }
+
+private:
+    // Wraps a facade callback so that it does nothing once the row is gone.
+    std::function<void()> guarded(void (InboxObject::*method)());
+
+    engine::Sprite* m_pFrame = nullptr;
+    engine::Sprite* m_pPicture = nullptr;
+    engine::Label* m_pMessage = nullptr;
+    engine::Menu* m_pMenu = nullptr;
+    engine::MenuItem* m_pAcceptButton = nullptr;
+    std::string m_strFriendId;
+    std::string m_strRequestId;
+    social::RequestType m_eType;
+    bool m_bBusy = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class InboxLayer : public engine::Layer {
+public:
+    InboxLayer();
+    ~InboxLayer() override;
+
+    void onExitTransitionDidStart() override;
+    void onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event* event);
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+
+    void ShowNoFriendsMessage();
+    void OnUpdateFrame(float dt);
+    void OnInviteButtonPressed();
+    void OnAllButtonPressed() { showFriends(); }
+    void showFriends();
+    void getFriendsList();
+    void ShowNames();
+    void goBackToMenu();
+    void OnChallengeButtonPressed() {}
+    void OnHintButtonPressed() {}
+    float getRespectiveHeight(float y) const;
+
+    engine::ui::ListView* getRequestList() const { return m_pRequestList; }
+
+private:
+    std::function<void()> guarded(void (InboxLayer::*method)());
+    void fetchRequests();
+
+    rapidjson::Document m_requestDocument;
+    engine::ui::ListView* m_pRequestList = nullptr;
+    engine::Label* m_pMessageLabel = nullptr;
+    CMenuItemImage* m_pSignInButton = nullptr;
+    engine::Menu* m_pSignInMenu = nullptr;
+    bool m_bConnectionWatch = true;
+    bool m_bLeaving = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class InboxScene : public engine::Scene {
+public:
+    static InboxScene* create();
+    InboxScene();
+    InboxLayer* getLayer() const { return m_pLayer; }
+
+private:
+    InboxLayer* m_pLayer = nullptr;
+};
