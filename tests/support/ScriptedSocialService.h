@@ -38,14 +38,15 @@ public:
     }
 
     // A friend list of that many friends: ids "f1".., names "Friend 1"..,
-    // picture addresses under `pictureBase` ("" for none).
-    static std::string friends(int n, const std::string& pictureBase = "https://pictures.invalid/") {
+    // picture addresses under `pictureBase` (none when it is empty).
+    static std::string friends(int n, const std::string& pictureBase = std::string()) {
         std::string out = "{\"data\":[";
         for (int i = 1; i <= n; ++i) {
             const std::string id = "f" + std::to_string(i);
             if (i > 1) out += ",";
+            const std::string url = pictureBase.empty() ? std::string() : pictureBase + id + ".png";
             out += "{\"id\":\"" + id + "\",\"name\":\"Friend " + std::to_string(i) + "\",\"tag\":\"t" +
-                   std::to_string(i) + "\",\"picture\":{\"data\":{\"url\":\"" + pictureBase + id + ".png\"}}}";
+                   std::to_string(i) + "\",\"picture\":{\"data\":{\"url\":\"" + url + "\"}}}";
         }
         return out + "]}";
     }
