@@ -160,6 +160,8 @@ engine::Scene* ludoMatch(const std::string& language) {
                        ludo::AI_RANKED)};
     SessionManager::getInstance()->ResetSession();
     return ludo::NLD_GameScene::create(ludo::kGameTypeMatch, seats);
+}
+
 // The inbox as the hub's inbox button opens it (signed out: the platform's
 // social service reports no login).
 engine::Scene* inbox(const std::string& language) {
