@@ -7,6 +7,8 @@
 #include "engine/storage/UserDefault.h"
 #include "common/GameTable.h"
 #include "common/LanguageTranslator.h"
+#include "games/ludo/NLD_GameCompletePopup.h"
+#include "games/ludo/NLD_GameManager.h"
 #include "games/ludo/NLD_GameScene.h"
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/retro/BrickG1_Scene.h"
@@ -169,6 +171,21 @@ engine::Scene* inbox(const std::string& language) {
     return InboxScene::create();
 }
 
+// A four-player game just won by yellow: its result popup over the board.
+engine::Scene* ludoResult(const std::string& language) {
+    auto* scene = static_cast<ludo::NLD_GameScene*>(ludoLocal(language));
+    scene->getGameManager()->gameOver();
+    scene->getCompletePopup()->show(3);
+    return scene;
+}
+
+// A game against the computer with its exit popup open.
+engine::Scene* ludoExit(const std::string& language) {
+    auto* scene = static_cast<ludo::NLD_GameScene*>(ludoComputer(language));
+    scene->onBackButtonPressed();
+    return scene;
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -187,6 +204,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"ludo-computer", "a ludo game against the computer", &ludoComputer},
         {"ludo-local", "a ludo game of four players on one device", &ludoLocal},
         {"ludo-match", "a ludo coin-bet match for a stake of 50 coins", &ludoMatch},
+        {"ludo-result", "the result popup of a four-player ludo game won by yellow", &ludoResult},
+        {"ludo-exit", "a ludo game against the computer with its exit popup open", &ludoExit},
         {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
     };
     return screens;

@@ -1,6 +1,7 @@
 #include "games/ludo/NLD_ExitPopup.h"
 
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
@@ -53,6 +54,7 @@ bool NLD_ExitPopup::init() {
     auto* notice = text(tr("ExitNotification"), 38.f, Size(0.9f * W, 150.f));
     notice->setPosition(Vec2(0.f, 0.3f * H));
     m_content->addChild(notice, 1);
+    fitLabelToParent(notice);
     auto* panel = engine::Sprite::create("particle.png");
     panel->setOpacity(100);
     panel->setColor(engine::Color3B(47, 52, 56));
@@ -66,6 +68,7 @@ bool NLD_ExitPopup::init() {
     auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), 28.f, Size(500.f, 150.f));
     tip->setPosition(Vec2(0.f, -0.05f * H));
     m_content->addChild(tip, 1);
+    fitLabelToParent(tip);
 
     CMenuItemImage* yes = getButtonMadeSmall([this](engine::Ref*) { yesButtonPressed(); });
     addButtonFace(yes, "", tr("Yes"));

@@ -2,6 +2,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
@@ -86,6 +87,7 @@ bool NLD_GameCompletePopup::init() {
     auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), smallTip ? 25.f : 28.f, Size(500.f, 150.f));
     tip->setPosition(Vec2(0.f, -0.15f * H));
     m_content->addChild(tip, 1);
+    fitLabelToParent(tip);
     auto* header = engine::ui::Scale9Sprite::create("PopupbgTop.png");
     header->setCapInsets(engine::Rect(200.f, 35.f, 240.f, 40.f));
     header->setPreferredSize(Size(583.f, 72.f));
@@ -105,11 +107,13 @@ bool NLD_GameCompletePopup::init() {
     auto* versus = text("VS", 35.f);
     versus->setPosition(Vec2(0.f, 0.25f * H));
     m_content->addChild(versus, 1);
-    m_winnerLabel = text(tr("Winner"), 40.f);
+    // Over one seat: never wider than its half of the popup.
+    m_winnerLabel = text(tr("Winner"), 40.f, Size(0.45f * W, 60.f));
     m_winnerLabel->setName("LudoWinnerLabel");
     m_winnerLabel->enableBold();
     m_winnerLabel->setPosition(Vec2(-0.25f * W, 0.37f * H));
     m_content->addChild(m_winnerLabel, 2);
+    fitLabelToParent(m_winnerLabel, 6.f, true);
 
     CMenuItemImage* home = getButtonMadeSmall([this](engine::Ref*) { homeButtonPressed(); });
     addButtonFace(home, "HomeIcon_Big.png", tr("Home"));

@@ -170,6 +170,8 @@ void NLD_GameLayer::addMiddleWinsUI() {
     addChild(bg, 4);
     const Size s = bg->getContentSize();
     auto* fill = engine::Sprite::create("TimerProgressFill.png");
+    // Dark under the white amount.
+    fill->setColor(Color3B(47, 52, 56));
     fill->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
     bg->addChild(fill);
     auto* prize = engine::Label::createWithSystemFont(std::to_string(store()->getIntegerForKey("WinAmount", 0)),

@@ -3,6 +3,7 @@
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
@@ -220,10 +221,14 @@ void NLD_MenuLayer::addModeButton(CMenuItemImage* button, const char* icon, floa
     picture->setAnchorPoint(Vec2(0.f, 0.5f));
     picture->setPosition(Vec2(picture->getContentSize().width / 2.f + iconDx, b.height / 2.f + 5.f));
     button->addCustomChild(picture, 1);
-    auto* label = engine::Label::createWithSystemFont(text, "Fonts/Oswald.ttf", size, Size(0.f, 150.f),
+    // The caption keeps clear of the icon on both sides, so that it stays
+    // centred; a long one steps its font down.
+    const float room = b.width - 2.f * (1.5f * picture->getContentSize().width + iconDx + 4.f);
+    auto* label = engine::Label::createWithSystemFont(text, "Fonts/Oswald.ttf", size, Size(room, 150.f),
                                                      engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     label->setPosition(Vec2(b.width / 2.f + textDx, b.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
+    fitLabelToParent(label, 6.f, true);
 }
 
 CMenuItemImage* NLD_MenuLayer::getButtonMade(const std::function<void(engine::Ref*)>& callback) {

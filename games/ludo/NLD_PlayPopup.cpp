@@ -2,6 +2,7 @@
 
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -95,6 +96,7 @@ void NLD_PlayPopup::addButtonFace(CMenuItemImage* button, const std::string& ico
     label->setPosition(icon.empty() ? Vec2(s.width / 2.f, s.height / 2.f)
                                     : Vec2(s.width / 2.f + 30.f, s.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
+    fitLabelToParent(label);
 }
 
 Size NLD_PlayPopup::getNativeAds(int width, int height) {
