@@ -284,15 +284,18 @@ def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid
         words = [a.replace(",", "") for a in answers]
         for w in words:
             words_of.setdefault(w, where)
-        for text in [clue] + list(answers):
+        # Word lists without clues (word connect) give None.
+        for text in ([] if clue is None else [clue]) + list(answers):
             if unicodedata.normalize("NFC", text) != text:
                 faults.append("%s: %r is not in composed form (NFC)" % (where, text))
-        part = giveaway(clue, answers, language)
-        if part:
-            faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))
         entry = avoided(words, language, entries=entries)
         if entry:
             faults.append("%s: the answer %s is on the avoid-list (%s)" % (where, " ".join(words), entry))
+        if clue is None:
+            continue
+        part = giveaway(clue, answers, language)
+        if part:
+            faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))
         key = normal_clue(clue)
         if key in first_of:
             faults.append("%s: the same clue as %s: %r" % (where, first_of[key], clue))
