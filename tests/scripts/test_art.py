@@ -155,7 +155,7 @@ class GenerateTest(unittest.TestCase):
         os.makedirs(os.path.join(scripts, "puzzles"))
         os.makedirs(os.path.join(self.root, "assets", "LevelData", "Progression"))
         shutil.copy(os.path.join(ROOT, "scripts", "generate"), scripts)
-        for name in ("make-art", "make-placeholders", "make-puzzles"):
+        for name in ("make-art", "make-placeholders", "make-puzzles", "make-wordconnect"):
             self.stub(name)
         self.write("scripts/puzzles/hindi.txt", "clue | word\n")
         self.write("assets/LevelData/Progression/Regions.json", "[]")
@@ -175,7 +175,8 @@ class GenerateTest(unittest.TestCase):
 
     def stub(self, name):
         # Appends its name to a log and writes one output.
-        out = "assets/LevelData/HindiData1.json" if name == "make-puzzles" else "assets/Tile.png"
+        out = {"make-puzzles": "assets/LevelData/HindiData1.json",
+               "make-wordconnect": "assets/wordConnect/content/Levels_ENGLISH.json"}.get(name, "assets/Tile.png")
         self.write("scripts/" + name, "#!/bin/sh\necho %s >> runs.log\nmkdir -p $(dirname %s)\n"
                                       "[ -f %s ] || echo x > %s\n" % (name, out, out, out))
         os.chmod(os.path.join(self.root, "scripts", name), 0o755)
@@ -194,13 +195,13 @@ class GenerateTest(unittest.TestCase):
 
     def test_a_step_runs_again_only_when_its_inputs_or_outputs_changed(self):
         self.assertEqual(self.generate().returncode, 0)
-        self.assertEqual(self.runs(), ["make-art", "make-placeholders", "make-puzzles"])
+        self.assertEqual(self.runs(), ["make-art", "make-placeholders", "make-puzzles", "make-wordconnect"])
         self.assertEqual(self.generate().returncode, 0)
-        self.assertEqual(len(self.runs()), 3, "nothing changed: nothing runs")
+        self.assertEqual(len(self.runs()), 4, "nothing changed: nothing runs")
 
         cases = [
             ("a table added to an input folder", lambda: self.write("scripts/puzzles/tamil.txt", "x | y\n"),
-             ["make-puzzles"]),
+             ["make-puzzles", "make-wordconnect"]),
             ("the generator edited", lambda: self.append("scripts/make-puzzles", "# edited\n"), ["make-puzzles"]),
             ("an art source edited", lambda: self.write("assets/art/button.svg", "<svg/>"),
              ["make-art", "make-placeholders"]),
