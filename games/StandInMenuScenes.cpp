@@ -24,7 +24,6 @@ const bool s_installed = [] {
     setHomeSceneFactory(eGame_Quilo, [] { return Quilo_MenuScene::create(); });
     setHomeSceneFactory(eGame_SnakeLadder, [] { return Snake_MenuScene::create(); });
     setHomeSceneFactory(eGame_Quiz, [] { return QZ_MenuScene::create(); });
-    setHomeSceneFactory(eGame_RetroSnake, [] { return MainMenuScene::create(); });
     setHomeSceneFactory(eGame_WordConnect, [] { return WC_MenuScene::create(); });
     return true;
 }();

@@ -14,6 +14,8 @@
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "popups/social/InboxScene.h"
+#include "games/retro/G4_Scene.h"
+#include "games/retro/RSnake_MainMenuScene.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -186,6 +188,25 @@ engine::Scene* ludoExit(const std::string& language) {
     return scene;
 }
 
+// The snake console's game as its menu starts one, at level and speed 1.
+engine::Scene* snakeGame(const std::string& language) {
+    useHostLanguage(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("Level", 1);
+    store->setIntegerForKey("Speed", 1);
+    store->setIntegerForKey("SNAKES_START_LEVELNUM", 1);
+    return G4_Scene::create();
+}
+
+// The snake console's menu as the hub's tile opens it.
+engine::Scene* snakeMenu(const std::string& language) {
+    useHostLanguage(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("MenuLevelNumber", 1);
+    store->setIntegerForKey("MenuSpeedNumber", 1);
+    return MainMenuScene::create();
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -207,6 +228,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"ludo-result", "the result popup of a four-player ludo game won by yellow", &ludoResult},
         {"ludo-exit", "a ludo game against the computer with its exit popup open", &ludoExit},
         {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
+        {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},
+        {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},
     };
     return screens;
 }

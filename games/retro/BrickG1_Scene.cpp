@@ -35,76 +35,11 @@ InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->get
 
 constexpr int kKeyFinger = 1000;  // the touch id a desktop key presses with
 
-bool brickPaused() { return store()->getBoolForKey("BRICK_PAUSE", false); }
-
-// Design-space point of a touch: the layer is scaled vertically about the
-// bottom edge.
-Vec2 designPoint(const Vec2& location) {
-    const float scale = me_fScaleY > 0.f ? me_fScaleY : 1.f;
-    return Vec2(location.x, location.y / scale);
-}
-
 }  // namespace
-
-// --- direction buttons ------------------------------------------------------
-
-Brick_DirectionButton::Brick_DirectionButton(Kind kind, BrickG1_ShapeManager* target, Sprite* normal,
-                                             Sprite* pressed)
-    : m_kind(kind), m_pTarget(target), m_pNormal(normal), m_pPressed(pressed) {
-    m_pPressed->setVisible(false);
-    const float w = m_pNormal->getContentSize().width;
-    m_fRadius = kind == Kind::Left ? w * 0.5f * 1.5f : kind == Kind::Right ? w * 0.5f * 1.55f : w * 0.5f;
-}
-
-bool Brick_DirectionButton::OnTouchBegan(int id, const Vec2& point) {
-    if (m_iTouch >= 0) return false;
-    const Vec2 at = m_pNormal->getPosition();
-    if (std::hypot(point.x - at.x, point.y - at.y) > m_fRadius) return false;
-    Brick_playSound("PHYSICAL_BUTTON_SOUND.mp3");
-    if (m_kind == Kind::Down || !brickPaused()) on();
-    m_iTouch = id;
-    m_pNormal->setVisible(false);
-    m_pPressed->setVisible(true);
-    return true;
-}
-
-void Brick_DirectionButton::OnTouchEnded(int id) {
-    if (id != m_iTouch) return;
-    m_iTouch = -1;
-    if (m_kind == Kind::Down || !brickPaused()) off();
-    m_pNormal->setVisible(true);
-    m_pPressed->setVisible(false);
-}
-
-void Brick_DirectionButton::on() {
-    if (!m_pTarget) return;
-    switch (m_kind) {
-        case Kind::Left: m_pTarget->LeftButtonOn(); break;
-        case Kind::Right: m_pTarget->RightButtonOn(); break;
-        case Kind::Down: m_pTarget->DownButtonOn(); break;
-    }
-}
-
-void Brick_DirectionButton::off() {
-    if (!m_pTarget) return;
-    switch (m_kind) {
-        case Kind::Left: m_pTarget->LeftButtonOff(); break;
-        case Kind::Right: m_pTarget->RightButtonOff(); break;
-        case Kind::Down: m_pTarget->DownButtonOff(); break;
-    }
-}
 
 // --- game layer ---------------------------------------------------------------
 
-BrickG1_Layer* BrickG1_Layer::create() {
-    auto* layer = new BrickG1_Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+BrickG1_Layer* BrickG1_Layer::create() { return Retro_create<BrickG1_Layer>(); }
 
 BrickG1_Layer::~BrickG1_Layer() {
     m_pLeft.reset();
@@ -128,10 +63,8 @@ bool BrickG1_Layer::init() {
     auto* touches = EventListenerTouchAllAtOnce::create();
     touches->onTouchesBegan = [this](const std::vector<Touch*>& list, Event*) {
         if (m_bStopped) return;
-        for (Touch* t : list) {
-            const Vec2 p = designPoint(t->getLocation());
-            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get()}) b->OnTouchBegan(t->getID(), p);
-        }
+        for (Touch* t : list)
+            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get()}) b->OnTouchBegan(t->getID(), t->getLocation());
     };
     auto ended = [this](const std::vector<Touch*>& list, Event*) {
         if (m_bStopped) return;
@@ -166,16 +99,9 @@ void BrickG1_Layer::buildLayout() {
     m_pResume->setVisible(false);
     m_pPausedSign = Brick_placeSprite(this, "Paused2.png", Vec2(555, 735), 4, me_fScaleY);
     m_pPausedSign->setVisible(false);
-    m_bSoundOn = store()->getBoolForKey(kBrickSoundKey, true);
-    const std::string soundImage = m_bSoundOn ? "Speaker.png" : "Mute.png";
-    m_pSound = CMenuItemImage::create(soundImage, soundImage, [this](Ref*) { OnSoundButtonPressed(); }, Vec2(0, 0));
-    m_pSound->setName("BrickSound");
-    m_pSound->setPosition(Vec2(364, 552));
-    m_pSound->setScale(0.7f);
-    m_pSoundLabel = Label::createWithSystemFont("", "Fonts/Oswald.ttf", 25.f);
-    m_pSoundLabel->enableBold();
-    m_pSoundLabel->setPosition(Vec2(414, 552));
-    addChild(m_pSoundLabel, 5);
+    m_bSoundOn = Retro_soundOn(Retro_brickConsole());
+    m_pSound = Brick_soundItem([this](Ref*) { OnSoundButtonPressed(); });
+    m_pSoundLabel = Brick_soundLabel(this);
     m_pRotate = Brick_consoleButton("BrickRotate", Vec2(629.5f, 300), [this](Ref*) { OnEnterButtonPressed(); });
     m_pMenu = Menu::create(m_pRotate, m_pPause, m_pStop, m_pSound, m_pResume);
     m_pMenu->setPosition(Vec2(0, 0));
@@ -208,10 +134,14 @@ void BrickG1_Layer::buildLayout() {
     auto right = arrow("BrickRight", Vec2(390, 310), true);
     arrow("BrickUp", Vec2(253, 412), false);
     auto down = arrow("BrickDown", Vec2(253, 204), true);
-    using Kind = Brick_DirectionButton::Kind;
-    m_pLeft = std::make_unique<Brick_DirectionButton>(Kind::Left, m_pPieces.get(), left.first, left.second);
-    m_pRight = std::make_unique<Brick_DirectionButton>(Kind::Right, m_pPieces.get(), right.first, right.second);
-    m_pDown = std::make_unique<Brick_DirectionButton>(Kind::Down, m_pPieces.get(), down.first, down.second);
+    const Retro_ConsoleKind& brick = Retro_brickConsole();
+    m_pLeft = std::make_unique<Retro_ConsoleButton>(brick, left.first, left.second, 0.75f, true);
+    m_pRight = std::make_unique<Retro_ConsoleButton>(brick, right.first, right.second, 0.775f, true);
+    m_pDown = std::make_unique<Retro_ConsoleButton>(brick, down.first, down.second, 0.5f, false);
+    BrickG1_ShapeManager* pieces = m_pPieces.get();
+    m_pLeft->setTarget([pieces] { pieces->LeftButtonOn(); }, [pieces] { pieces->LeftButtonOff(); });
+    m_pRight->setTarget([pieces] { pieces->RightButtonOn(); }, [pieces] { pieces->RightButtonOff(); });
+    m_pDown->setTarget([pieces] { pieces->DownButtonOn(); }, [pieces] { pieces->DownButtonOff(); });
 }
 
 void BrickG1_Layer::keyChanged(int key, bool down) {
@@ -221,15 +151,14 @@ void BrickG1_Layer::keyChanged(int key, bool down) {
         if (down && m_pRotate->isEnabled() && m_pRotate->isVisible()) m_pRotate->activate();
         return;
     }
-    Brick_DirectionButton* b = code == K::KEY_LEFT_ARROW    ? m_pLeft.get()
+    Retro_ConsoleButton* b = code == K::KEY_LEFT_ARROW    ? m_pLeft.get()
                                : code == K::KEY_RIGHT_ARROW ? m_pRight.get()
                                : code == K::KEY_DOWN_ARROW  ? m_pDown.get()
                                                             : nullptr;
     if (!b || m_bStopped) return;
     if (down) {
         // A key presses at the arrow's own centre, through the same path as a finger.
-        Node* picture = getChildByName(b == m_pLeft.get() ? "BrickLeft" : b == m_pRight.get() ? "BrickRight" : "BrickDown");
-        if (picture) b->OnTouchBegan(kKeyFinger, picture->getPosition());
+        b->pressAtCentre(kKeyFinger);
     } else {
         b->OnTouchEnded(kKeyFinger);
     }
@@ -239,24 +168,18 @@ void BrickG1_Layer::onUpdateFrame(float dt) {
     if (!m_bRunning) return;
     if (m_bStopped) {
         if (m_pPieces) {
-            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get()}) b->setTarget(nullptr);
+            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get()}) b->clearTarget();
             m_pPieces.reset();
         }
     } else if (m_pPieces) {
         m_pPieces->onUpdateFrame(dt);
     }
     m_pBoard->onUpdateFrame(dt);
-    if (m_fCollected + dt >= 1.f) {
-        m_fSecondsPlayed += 1.f;
-        m_fCollected = 0.f;
-        store()->setFloatForKey("BrickTimeConsumed", m_fSecondsPlayed);
-    } else {
-        m_fCollected += dt;
-    }
+    m_clock.tick(dt, "BrickTimeConsumed");
 }
 
 void BrickG1_Layer::OnEnterButtonPressed() {
-    if (brickPaused()) {
+    if (store()->getBoolForKey("BRICK_PAUSE", false)) {
         Brick_playSound("PHYSICAL_BUTTON_SOUND.mp3");
         return;
     }
@@ -301,15 +224,7 @@ void BrickG1_Layer::OnStopButtonPressed() {
 }
 
 void BrickG1_Layer::OnSoundButtonPressed() {
-    m_bSoundOn = !m_bSoundOn;
-    store()->setBoolForKey(kBrickSoundKey, m_bSoundOn);
-    if (m_bSoundOn) {
-        Brick_playSound("MOVE_SOUND.mp3");
-        Brick_playSound("PHYSICAL_BUTTON_SOUND.mp3");
-    } else {
-        // The click of the switch itself is heard as it turns the sound off.
-        AudioEngine::getInstance()->playEffect("PHYSICAL_BUTTON_SOUND.mp3");
-    }
+    m_bSoundOn = Retro_toggleSound(Retro_brickConsole());
     showSound(m_bSoundOn);
 }
 
@@ -330,94 +245,10 @@ void BrickG1_Layer::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
 }
 
-// --- top bar --------------------------------------------------------------------
+// --- top bar and scene -------------------------------------------------------------
 
-Brick_HudLayer* Brick_HudLayer::create() {
-    auto* layer = new Brick_HudLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+Brick_HudLayer* Brick_HudLayer::create() { return Retro_create<Brick_HudLayer>(); }
 
-bool Brick_HudLayer::init() {
-    if (!Layer::init()) return false;
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) {
-        if (code == EventKeyboard::KeyCode::KEY_BACK) gotoMainMenu();
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    Sprite* normal = Sprite::create("Brick_Back.png");
-    Sprite* selected = Sprite::create("Brick_Back.png");
-    selected->setColor(Color3B(82, 191, 177));
-    m_pBack = CMenuItemImage::create(normal, selected, [this](Ref*) { gotoMainMenu(); }, Vec2(0, 0));
-    m_pBack->setName("BrickBack");
-    m_pBack->setPosition(Vec2(52.5f, 1024.f - me_fScaleY * (1024.f - 963.f)));
-    m_pBack->setScaleX(0.8f);
-    m_pBack->setScaleY(0.8f * me_fScaleY);
-    m_pMenu = Menu::create(m_pBack);
-    m_pMenu->setPosition(Vec2(0, 0));
-    addChild(m_pMenu, 2);
-    return true;
-}
+BrickG1_Scene* BrickG1_Scene::create() { return Retro_create<BrickG1_Scene>(); }
 
-// The console's exit popup comes with the popup host; until then leaving
-// goes straight to the console menu, the game paused on the way.
-void Brick_HudLayer::gotoMainMenu() {
-    if (m_bLeaving || !m_pGame) return;
-    if (!m_pGame->isPausedByPlayer()) m_pGame->OnPauseButtonPressed();
-    m_pGame->setenableUiButton(false);
-    m_pBack->setEnabled(false);
-    OnEndFromExitPopUp();
-}
-
-void Brick_HudLayer::OnPlayOnFromExitPopUp() {
-    if (!m_pGame) return;
-    m_pGame->setenableUiButton(true);
-    m_pBack->setEnabled(true);
-}
-
-void Brick_HudLayer::OnEndFromExitPopUp() {
-    if (m_bLeaving) return;
-    m_bLeaving = true;
-    PlayerController::sharedController()->sendGameEndCounter(false);
-    Director::getInstance()->replaceScene(TransitionFade::create(0.3f, Brick_MainMenuScene::create()));
-}
-
-void Brick_HudLayer::onExitTransitionDidStart() {
-    getEventDispatcher()->removeEventListenersForTarget(this, true);
-    Layer::onExitTransitionDidStart();
-}
-
-// --- scene ------------------------------------------------------------------------
-
-BrickG1_Scene* BrickG1_Scene::create() {
-    auto* scene = new BrickG1_Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
-
-BrickG1_Scene::~BrickG1_Scene() {
-    removeAllChildrenWithCleanup(true);
-    TextureCache::getInstance()->removeUnusedTextures();
-}
-
-bool BrickG1_Scene::init() {
-    if (!Scene::init()) return false;
-    setName("BrickG1_Scene");
-    addChild(LayerColor::create(me_colorBg), -1);
-    m_pGame = BrickG1_Layer::create();
-    m_pGame->setScaleY(me_fScaleY > 0.f ? me_fScaleY : 1.f);
-    addChild(m_pGame, 0);
-    m_pHud = Brick_HudLayer::create();
-    addChild(m_pHud, 1);
-    m_pGame->setHudlayer(m_pHud);
-    m_pHud->SetGamelayer(m_pGame);
-    return true;
-}
+bool BrickG1_Scene::init() { return initGame("BrickG1_Scene", m_pGame, m_pHud); }

@@ -10,6 +10,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/retro/BrickG1_Owner.h"
+#include "games/retro/Retro_Console.h"
 
 namespace engine {
 class Label;
@@ -33,32 +34,7 @@ public:
     virtual void OnGameOver() {}
 };
 
-// One arrow of the console: a round hit area about its picture, one finger
-// (or key) at a time; a finger that slides off keeps it pressed.
-class Brick_DirectionButton {
-public:
-    enum class Kind { Left, Right, Down };
-    Brick_DirectionButton(Kind kind, BrickG1_ShapeManager* target, engine::Sprite* normal, engine::Sprite* pressed);
-
-    // Design-space point; true when the touch is now tracked.
-    bool OnTouchBegan(int id, const engine::Vec2& point);
-    void OnTouchEnded(int id);
-    void setTarget(BrickG1_ShapeManager* target) { m_pTarget = target; }
-    bool isPressed() const { return m_iTouch >= 0; }
-
-private:
-    void on();
-    void off();
-
-    Kind m_kind;
-    BrickG1_ShapeManager* m_pTarget;
-    engine::Sprite* m_pNormal;
-    engine::Sprite* m_pPressed;
-    int m_iTouch = -1;
-    float m_fRadius = 0.f;
-};
-
-class BrickG1_Layer : public Brick_GameLayer, public BrickG1_Owner {
+class BrickG1_Layer : public Brick_GameLayer, public BrickG1_Owner, public Retro_ConsoleGame {
 public:
     static BrickG1_Layer* create();
     ~BrickG1_Layer() override;
@@ -66,11 +42,11 @@ public:
     bool init() override;
     void onUpdateFrame(float dt);
     void OnEnterButtonPressed();
-    void OnPauseButtonPressed();
-    void OnResumeButtonPressed();
+    void OnPauseButtonPressed() override;
+    void OnResumeButtonPressed() override;
     void OnStopButtonPressed();
     void OnSoundButtonPressed();
-    void setenableUiButton(bool enable);
+    void setenableUiButton(bool enable) override;
     void setHudlayer(Brick_HudLayer* hud) { m_pHud = hud; }
     void onExitTransitionDidStart() override;
 
@@ -86,7 +62,7 @@ public:
     bool doGetStop() const override { return m_bStopped; }
     void OnGameOver() override;
 
-    bool isPausedByPlayer() const { return m_bPausedByPlayer; }
+    bool isPausedByPlayer() const override { return m_bPausedByPlayer; }
     bool isRunning() const { return m_bRunning; }
 
 private:
@@ -94,7 +70,7 @@ private:
     void showSound(bool on);
     void keyChanged(int key, bool down);
 
-    std::unique_ptr<Brick_DirectionButton> m_pLeft, m_pRight, m_pDown;
+    std::unique_ptr<Retro_ConsoleButton> m_pLeft, m_pRight, m_pDown;
     std::unique_ptr<Brick_LedTileManager1> m_pBoard;
     std::unique_ptr<BrickG1_ShapeManager> m_pPieces;
     std::unique_ptr<Brick_DigitValues> m_pScore, m_pLevel, m_pSpeed, m_pHighScore;
@@ -115,31 +91,19 @@ private:
     bool m_bPausedByPlayer = false;
     bool m_bSoundOn = false;
     bool m_bLeaving = false;
-    float m_fSecondsPlayed = 0.f;
-    float m_fCollected = 0.f;
+    Retro_PlayClock m_clock;
 };
 
-class Brick_HudLayer : public engine::Layer {
+class Brick_HudLayer : public Retro_HudLayer {
 public:
     static Brick_HudLayer* create();
-    bool init() override;
-    void SetGamelayer(BrickG1_Layer* game) { m_pGame = game; }
-    void gotoMainMenu();
-    void OnPlayOnFromExitPopUp();
-    void OnEndFromExitPopUp();
-    void onExitTransitionDidStart() override;
-
-private:
-    CMenuItemImage* m_pBack = nullptr;
-    engine::Menu* m_pMenu = nullptr;
-    BrickG1_Layer* m_pGame = nullptr;
-    bool m_bLeaving = false;
+    void SetGamelayer(BrickG1_Layer* game) { setConsoleGame(game); }
+    Brick_HudLayer() : Retro_HudLayer(Retro_brickConsole()) {}
 };
 
-class BrickG1_Scene : public engine::Scene {
+class BrickG1_Scene : public Retro_ConsoleScene {
 public:
     static BrickG1_Scene* create();
-    ~BrickG1_Scene() override;
     bool init() override;
     BrickG1_Layer* gameLayer() const { return m_pGame; }
     Brick_HudLayer* hudLayer() const { return m_pHud; }

@@ -142,6 +142,8 @@ void Brick_LedTileManager1::doSetScoreAndLebel() {
     Brick_playSound("NEW_LEVEL.mp3");
     ++m_iLevel;
     ++m_iSpeed;
+    // The level reached is what the quit question reports.
+    store()->setIntegerForKey("Level", m_iLevel);
     m_iRowsForNextLevel = 15 * m_iLevel;
     m_iRowsSinceLevelUp = 0;
     if (BrickG1_ShapeManager* pieces = m_pOwner->getG1_ShapeManager()) {

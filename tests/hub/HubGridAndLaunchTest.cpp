@@ -164,6 +164,10 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
         {7, "WC_MenuScene", 8, "word_connect", "", {110, 179, 116}, {55, 182, 163}, {110, 179, 116}, {16, 119, 99}, {55, 182, 163}},
         {9, "Brick_MainMenuScene", 6, "bricks", "Ploxel_BRICK", {43, 50, 69}, {255, 135, 12}, {82, 77, 151}, {63, 59, 147}, {255, 135, 12}},
     };
+    // Later visits of the consoles: their first visit holds the back key
+    // until the controls help is closed.
+    engine::UserDefault::getInstance()->setBoolForKey("BRICKVERYFIRSTTUT", true);
+    engine::UserDefault::getInstance()->setBoolForKey("RETROSNAKEVERYFIRSTTUT", true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         GamesVembaLayer* hub = showHub();

@@ -10,6 +10,7 @@
 #include "games/StandInMenuScenes.h"
 #include "games/retro/BrickG1_ShapeManager.h"
 #include "games/retro/Brick_LedTile.h"
+#include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "games/retro/Brick_Parsing.h"
 #include "tests/support/EngineTest.h"
@@ -78,6 +79,8 @@ protected:
         me_fScaleY = 1.f;
         store()->setIntegerForKey("MenuLevelNumber", 1);
         store()->setIntegerForKey("MenuSpeedNumber", 1);
+        // Not the first visit: the controls help stays shut.
+        store()->setBoolForKey("BRICKVERYFIRSTTUT", true);
     }
     void open() {
         scene = Brick_MainMenuScene::create();

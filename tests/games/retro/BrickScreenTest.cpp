@@ -172,9 +172,12 @@ TEST_F(BrickScreenTest, StackingToTheTopRunsTheCurtainAndReturnsToTheConsoleMenu
     EXPECT_EQ(events[0].values[10], "1");  // the level reached
 }
 
-TEST_F(BrickScreenTest, BackKeyPausesAndLeavesForTheConsoleMenu) {
+TEST_F(BrickScreenTest, BackKeyAsksPausedAndYesLeavesForTheConsoleMenu) {
     backKey();
     EXPECT_TRUE(store()->getBoolForKey("BRICK_PAUSE"));
+    stepSeconds(0.6f);
+    ASSERT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+    tap(Vec2(246.5f, 350));  // Yes
     EXPECT_EQ(bridge->count("ShowInterstitial"), 0);
     stepSeconds(0.5f);
     EXPECT_EQ(director()->getRunningScene()->getDescription(), "Brick_MainMenuScene");

@@ -1,0 +1,246 @@
+#include "games/retro/G4_Scene.h"
+
+#include "common/CMenuItemImage.h"
+#include "common/Globals.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteBatchNode.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Touch.h"
+#include "engine/storage/UserDefault.h"
+#include "games/retro/Brick_ConsoleParts.h"
+#include "games/retro/G4_EnemyManager.h"
+#include "games/retro/G4_SnakeManager.h"
+#include "games/retro/LedTileManager.h"
+#include "games/retro/Retro_MenuLayer.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace {
+
+UserDefault* store() { return UserDefault::getInstance(); }
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+const Retro_ConsoleKind& snake() { return Retro_snakeConsole(); }
+void play(const char* file) { Retro_playSound(snake(), file); }
+
+constexpr int kKeyFinger = 1000;  // the touch id a desktop key presses with
+
+}  // namespace
+
+// --- game layer -------------------------------------------------------------------
+
+G4_Layer* G4_Layer::create() { return Retro_create<G4_Layer>(); }
+
+G4_Layer::~G4_Layer() {
+    m_pLeft.reset();
+    m_pRight.reset();
+    m_pUp.reset();
+    m_pDown.reset();
+    m_pAction.reset();
+    m_pSnake.reset();
+    m_pWalls.reset();
+    m_pField.reset();
+    m_pScore.reset();
+    m_pHighScore.reset();
+    m_pLevel.reset();
+    m_pSpeed.reset();
+    removeAllChildrenWithCleanup(true);
+}
+
+bool G4_Layer::init() {
+    if (!Layer::init()) return false;
+    setContentSize(Size(0, 0));
+    bridge()->ShowBanner(1);
+    me_strLoaction = "Snake_GamePlay";
+    bridge()->PostAnalyticsFirebaseScreen("Snake_GamePlay");
+
+    auto* touches = EventListenerTouchAllAtOnce::create();
+    touches->onTouchesBegan = [this](const std::vector<Touch*>& list, Event*) {
+        for (Touch* t : list)
+            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get(), m_pUp.get(), m_pAction.get()})
+                b->OnTouchBegan(t->getID(), t->getLocation());
+    };
+    auto ended = [this](const std::vector<Touch*>& list, Event*) {
+        for (Touch* t : list)
+            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get(), m_pUp.get(), m_pAction.get()})
+                b->OnTouchEnded(t->getID());
+    };
+    touches->onTouchesEnded = ended;
+    touches->onTouchesCancelled = ended;
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+
+    // Desktop keys press the console's own buttons; paused with the layer.
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](EventKeyboard::KeyCode code, Event*) { keyChanged(code, true); };
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) { keyChanged(code, false); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    store()->setBoolForKey("SNAKE_PAUSE", false);
+    buildLayout();
+    m_pField = std::make_unique<LedTileManager>(this);
+    // Walls first, then the snake: the first food keeps off both.
+    m_pWalls = std::make_unique<G4_EnemyManager>(this);
+    m_pSnake = std::make_unique<G4_SnakeManager>(this);
+    buildButtons();
+    schedule([this](float dt) { onUpdateFrame(dt); }, "snake_frame");
+    return true;
+}
+
+void G4_Layer::buildLayout() {
+    Brick_buildConsoleBody(this, -1, -1);
+    m_pPause = Brick_consoleButton("BrickPause", Vec2(138.5f, 552), [this](Ref*) { OnPauseButtonPressed(); });
+    m_pStop = Brick_consoleButton("BrickStop", Vec2(629.5f, 552), [this](Ref*) { OnStopButtonPressed(); });
+    m_pStop->setNormalImage(Sprite::create("BrickStop_N.png"));
+    m_pStop->setSelectedImage(Sprite::create("BrickStop_N.png"));
+    m_pResume = Brick_consoleButton("BrickResume", Vec2(138.5f, 552), [this](Ref*) { OnResumeButtonPressed(); });
+    m_pResume->setVisible(false);
+    m_pSound = Brick_soundItem([this](Ref*) { OnSoundButtonPressed(); });
+    m_pMenu = Menu::create(m_pPause, m_pStop, m_pSound, m_pResume);
+    m_pMenu->setPosition(Vec2(0, 0));
+    addChild(m_pMenu, 4);
+    m_pSoundLabel = Brick_soundLabel(this);
+    m_pPausedSign = Brick_placeSprite(this, "Paused2.png", Vec2(555, 735), 4);
+    m_pPausedSign->setVisible(false);
+    m_pSoundOn = Brick_placeSprite(this, "Sound12.png", Vec2(520, 815), 4);
+    m_pSoundOff = Brick_placeSprite(this, "Sound22.png", Vec2(520, 815), 4);
+    m_pSoundOn->setScale(0.5f);
+    m_pSoundOff->setScale(0.5f);
+    m_bSoundOn = Retro_soundOn(snake());
+    if (m_bSoundOn) play("NEW_LEVEL.mp3");
+    showSound(m_bSoundOn);
+
+    m_pDigitBatch = SpriteBatchNode::create("Numbers2.png", 29);
+    addChild(m_pDigitBatch, 3);
+    m_pScore = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(500, 1232), 6);
+    m_pScore->setDigitValue(store()->getIntegerForKey("RetroScore", 0));
+    m_pHighScore = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(501, 1164), 6);
+    m_pHighScore->setDigitValue(store()->getIntegerForKey("G4_HighScore", 0));
+    m_pLevel = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(499, 931), 6);
+    m_pLevel->setDigitValue(store()->getIntegerForKey("Level", 1));
+    m_pSpeed = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(499, 856), 6);
+    m_pSpeed->setDigitValue(store()->getIntegerForKey("Speed", 1));
+}
+
+void G4_Layer::buildButtons() {
+    auto key = [this](const std::string& name, const Vec2& at, float scale) {
+        Sprite* n = Brick_placeSprite(this, name + "_N.png", at, 2);
+        Sprite* p = Brick_placeSprite(this, name + "_P.png", at, 2);
+        n->setName(name);
+        n->setScale(scale);
+        p->setScale(scale);
+        return std::make_pair(n, p);
+    };
+    auto left = key("BrickLeft", Vec2(115, 310), 0.8f);
+    auto right = key("BrickRight", Vec2(390, 310), 0.8f);
+    auto up = key("BrickUp", Vec2(253, 412), 0.8f);
+    auto down = key("BrickDown", Vec2(253, 204), 0.8f);
+    auto action = key("BrickRotate", Vec2(629.5f, 300), 1.f);
+    m_pLeft = std::make_unique<Retro_ConsoleButton>(snake(), left.first, left.second, 0.75f, true);
+    m_pRight = std::make_unique<Retro_ConsoleButton>(snake(), right.first, right.second, 0.75f, true);
+    m_pUp = std::make_unique<Retro_ConsoleButton>(snake(), up.first, up.second, 0.75f, false);
+    m_pDown = std::make_unique<Retro_ConsoleButton>(snake(), down.first, down.second, 0.5f, false);
+    m_pAction = std::make_unique<Retro_ConsoleButton>(snake(), action.first, action.second, 0.5f, true);
+    G4_SnakeHead* head = m_pSnake->getSnakeHead();
+    m_pLeft->setTarget([head] { head->LeftButtonOn(); }, [head] { head->LeftButtonOff(); });
+    m_pRight->setTarget([head] { head->RightButtonOn(); }, [head] { head->RightButtonOff(); });
+    m_pUp->setTarget([head] { head->UpButtonOn(); }, [head] { head->UpButtonOff(); });
+    m_pDown->setTarget([head] { head->DownButtonOn(); }, [head] { head->DownButtonOff(); });
+}
+
+void G4_Layer::keyChanged(EventKeyboard::KeyCode code, bool down) {
+    using K = EventKeyboard::KeyCode;
+    Retro_ConsoleButton* b = code == K::KEY_LEFT_ARROW    ? m_pLeft.get()
+                             : code == K::KEY_RIGHT_ARROW ? m_pRight.get()
+                             : code == K::KEY_UP_ARROW    ? m_pUp.get()
+                             : code == K::KEY_DOWN_ARROW  ? m_pDown.get()
+                             : code == K::KEY_SPACE       ? m_pAction.get()
+                                                          : nullptr;
+    if (!b) return;
+    if (down)
+        b->pressAtCentre(kKeyFinger + static_cast<int>(code));
+    else
+        b->OnTouchEnded(kKeyFinger + static_cast<int>(code));
+}
+
+void G4_Layer::onUpdateFrame(float dt) {
+    m_pSnake->onUpdateFrame(dt);
+    m_pField->onUpdateFrame(dt);
+    if (m_bLeaving) return;
+    const int shown = m_pScore->getScore();
+    if (store()->getIntegerForKey("G4_HighScore", 0) < shown) {
+        m_pHighScore->setDigitValue(shown);
+        store()->setIntegerForKey("G4_HighScore", shown);
+    }
+    m_clock.tick(dt, "RSnakeTimeConsumed");
+}
+
+void G4_Layer::OnPauseButtonPressed() {
+    if (m_pField->isGameOver()) return;
+    play("MOVE_SOUND.mp3");
+    play("PHYSICAL_BUTTON_SOUND.mp3");
+    m_bPlayerPaused = true;
+    if (!m_bRunning) return;
+    m_bRunning = false;
+    pause();
+    m_pPausedSign->setVisible(true);
+    if (G4_SnakeBonus* food = m_pSnake->doGetG4_SnakeBonus()) food->doStopAnimation();
+    store()->setBoolForKey("SNAKE_PAUSE", true);
+    m_pPause->setVisible(false);
+    m_pResume->setVisible(true);
+}
+
+void G4_Layer::OnResumeButtonPressed() {
+    if (m_pField->isGameOver()) return;
+    m_bPlayerPaused = false;
+    play("MOVE_SOUND.mp3");
+    play("PHYSICAL_BUTTON_SOUND.mp3");
+    m_bRunning = true;
+    resume();
+    m_pPausedSign->setVisible(false);
+    if (G4_SnakeBonus* food = m_pSnake->doGetG4_SnakeBonus()) food->doResumeAnimation();
+    m_pPause->setVisible(true);
+    m_pResume->setVisible(false);
+    store()->setBoolForKey("SNAKE_PAUSE", false);
+}
+
+void G4_Layer::OnStopButtonPressed() {
+    play("MOVE_SOUND.mp3");
+    play("PHYSICAL_BUTTON_SOUND.mp3");
+    bridge()->SubmitScore(4, store()->getIntegerForKey("G4_HighScore", 0));
+    if (m_pHud) m_pHud->gotoMainMenu();
+}
+
+void G4_Layer::OnSoundButtonPressed() {
+    m_bSoundOn = Retro_toggleSound(snake());
+    showSound(m_bSoundOn);
+}
+
+void G4_Layer::showSound(bool on) { Brick_showSound(on, m_pSoundOn, m_pSoundOff, m_pSound, m_pSoundLabel); }
+
+void G4_Layer::setenableUiButton(bool enable) {
+    for (CMenuItemImage* item : {m_pPause, m_pStop, m_pSound}) item->setEnabled(enable);
+}
+
+void G4_Layer::OnGameOver() {
+    if (m_bLeaving) return;
+    m_bLeaving = true;
+    Retro_replaceScene(snake().menuScene(), 0.f);
+}
+
+void G4_Layer::onExitTransitionDidStart() {
+    getEventDispatcher()->removeEventListenersForTarget(this, true);
+    Layer::onExitTransitionDidStart();
+}
+
+// --- top bar and scene ---------------------------------------------------------------
+
+RSnake_HudLayer* RSnake_HudLayer::create() { return Retro_create<RSnake_HudLayer>(); }
+
+G4_Scene* G4_Scene::create() { return Retro_create<G4_Scene>(); }
+
+bool G4_Scene::init() { return initGame("G4_Scene", m_pGame, m_pHud); }
