@@ -57,6 +57,9 @@ BrickG1_Layer::~BrickG1_Layer() {
 bool BrickG1_Layer::init() {
     if (!Layer::init()) return false;
     setContentSize(Size(0, 0));
+    // The quit question reports the console it is asked on, however the
+    // game was reached.
+    m_bBrickMenu = false;
     me_strLoaction = "Brick_Gameplay";
     bridge()->PostAnalyticsFirebaseScreen("Brick_Gameplay");
 

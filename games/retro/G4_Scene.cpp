@@ -55,6 +55,9 @@ G4_Layer::~G4_Layer() {
 bool G4_Layer::init() {
     if (!Layer::init()) return false;
     setContentSize(Size(0, 0));
+    // The quit question reports the console it is asked on, however the
+    // game was reached.
+    m_bBrickMenu = true;
     bridge()->ShowBanner(1);
     me_strLoaction = "Snake_GamePlay";
     bridge()->PostAnalyticsFirebaseScreen("Snake_GamePlay");
