@@ -3,6 +3,7 @@
 // stake to the prize.
 
 #include "common/GameManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "games/BoardGameNames.h"
 #include "engine/ui/EditBox.h"
@@ -164,6 +165,35 @@ TEST_F(LobbyTest, TheMultiplayerButtonOfflineOnlyTellsThePlayer) {
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
 }
 
+TEST_F(LobbyTest, AMillionCoinsBuildTheCountSmallerAndItStaysSo) {
+    setCoins(1000000);
+    NLD_MenuLayer* menu = openLobby();
+    EXPECT_FLOAT_EQ(menu->getCoinLabel()->getSystemFontSize(), 23.f);
+    EXPECT_EQ(menu->getCoinLabel()->getString(), "1000000");
+    setCoins(12);
+    dispatchCustom("UpdateCoins");
+    EXPECT_EQ(menu->getCoinLabel()->getString(), "12");
+    EXPECT_FLOAT_EQ(menu->getCoinLabel()->getSystemFontSize(), 23.f);
+}
+
+TEST_F(LobbyTest, APopupsChainedNameOpensTheNextPopupAfterTheFirstHasLeft) {
+    store()->setStringForKey("MiniRollStartTime", engine::Clock::ctimeText(engine::Clock::now() - 100000));
+    NLD_MenuLayer* menu = openLobby();
+    menu->CheckOptionForEarnCoins();
+    stepSeconds(0.6f);
+    NLD_PopupManager* host = menu->getPopupManager();
+    ASSERT_EQ(host->getPopUpType(), 13);
+    engine::Node* roll = findByName(host->getPopUp(), "RollButton");
+    ASSERT_NE(roll, nullptr);
+    press(roll);
+    ASSERT_EQ(host->getPopUp()->m_ResultName, "MiniRoll");
+    stepSeconds(0.45f);
+    EXPECT_EQ(host->getPopUpType(), 13);
+    stepSeconds(0.2f);
+    EXPECT_EQ(host->getPopUpType(), 12);
+    EXPECT_EQ(findAllByName(host, host->getPopUp()->getName()).size(), 1u);
+}
+
 class MatchTest : public LobbyTest {
 protected:
     void opponentAvailable(bool yes) {
@@ -207,6 +237,8 @@ TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
     EXPECT_EQ(scene->getSeats()[1]->name, boundedPlayerName(store()->getStringForKey("OpponentName")));
     ASSERT_TRUE(playToTheEnd(scene, 3600.f));
     const int winner = scene->getCompletePopup()->getWinner();
+    // Under this seed the player's taps win the match, so the prize is paid.
+    EXPECT_EQ(winner, 0);
     stepSeconds(3.f);
     const int prize = winner == 0 ? first.winAmount : 0;
     EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
@@ -223,6 +255,22 @@ TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
     stepSeconds(1.f);
     EXPECT_EQ(runningName(), "NLD_MenuScene");
     EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
+}
+
+TEST_F(MatchTest, TheBackKeyWithTheStakePopupOpenGoesToTheBettingLayer) {
+    bridge->numbers["isNetworkAvailable"] = 1;
+    setCoins(500);
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoMultiplayer");
+    stepSeconds(0.8f);
+    ASSERT_NE(menu->getBettingLayer(), nullptr);
+    backKey();
+    stepSeconds(1.f);
+    EXPECT_EQ(menu->getBettingLayer(), nullptr);
+    EXPECT_EQ(runningName(), "NLD_MenuScene");
+    EXPECT_EQ(menu->getPopupManager()->getPopUpType(), 0);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), 500);
 }
 
 TEST_F(MatchTest, NoOpponentFoundReturnsToTheLobbyWithNothingSpent) {
