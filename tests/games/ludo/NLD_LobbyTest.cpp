@@ -4,6 +4,7 @@
 
 #include "common/GameManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Transition.h"
 #include "engine/base/Random.h"
 #include "games/BoardGameNames.h"
 #include "engine/ui/EditBox.h"
@@ -87,6 +88,25 @@ TEST_F(LobbyTest, FourPlayersChosenAndOneNameTypedSitBlueRedGreenYellow) {
     EXPECT_EQ(seatZones(scene), (std::vector<int>{BLUE, RED, GREEN, YELLOW}));
     // The turn order is the seat order.
     EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 0);
+}
+
+TEST_F(LobbyTest, PlayAtOnceSeatsPlayerOneInBlueAndPlayerTwoInGreenFromTheRight) {
+    openLobby();
+    pressNamed("LudoPlayLocal");
+    stepSeconds(0.6f);
+    pressNamed("ChoosePlayerPlay");
+    stepSeconds(0.55f);
+    // The popup has left; the game starts a little later, from the right.
+    EXPECT_EQ(lobby()->getMenuLayer()->getPopupManager()->getPopUp(), nullptr);
+    EXPECT_NE(lobby(), nullptr);
+    stepSeconds(0.1f);
+    EXPECT_NE(dynamic_cast<engine::TransitionSlideInR*>(director()->getRunningScene()), nullptr);
+    stepSeconds(0.5f);
+    NLD_GameScene* scene = game();
+    ASSERT_NE(scene, nullptr) << runningName();
+    EXPECT_EQ(seatNames(scene), (std::vector<std::string>{"PLAYER 1", "PLAYER 2"}));
+    EXPECT_EQ(seatZones(scene), (std::vector<int>{BLUE, GREEN}));
+    for (const auto& seat : scene->getSeats()) EXPECT_EQ(seat->playerType, HUMAN);
 }
 
 TEST_F(LobbyTest, ChangingThePlayerCountKeepsTypedNamesAndResetsGreen) {
@@ -224,9 +244,16 @@ TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
     press(stakeButton(first.tag));
     // The matching screen finds the opponent, takes the stake and opens
     // the match.
-    for (int i = 0; i < 60 * 30 && !game(); ++i) stepFrames(1);
+    bool fromTheLeft = false;
+    for (int i = 0; i < 60 * 30 && !game(); ++i) {
+        stepFrames(1);
+        engine::Scene* running = director()->getRunningScene();
+        fromTheLeft = fromTheLeft || (dynamic_cast<engine::TransitionSlideInL*>(running) != nullptr &&
+                                      dynamic_cast<engine::TransitionSlideInR*>(running) == nullptr);
+    }
     NLD_GameScene* scene = game();
     ASSERT_NE(scene, nullptr) << runningName();
+    EXPECT_TRUE(fromTheLeft);
     stepSeconds(0.5f);
     EXPECT_EQ(scene->getGameType(), kGameTypeMatch);
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 2);
