@@ -601,6 +601,38 @@ TEST_F(HostWindowTest, TheProgressionGoesFromTheHomeThroughTheMapAndBackInHindiA
     }
 }
 
+// From the hub to ludo with the mouse: the tile opens the lobby, the first
+// button a game against the computer, a click rolls the player's dice; the
+// back key opens the exit popup, No plays on, and Yes after a second back
+// key returns to the lobby, whose back key returns to the hub.
+TEST_F(HostWindowTest, TheLudoTileLeadsToAGameAgainstTheComputerAndBackByTheExitPopup) {
+    Run r = runInWindow("--fresh --where OkButton --where Language_ENGLISH --where Ludo --where LudoPlayComputer"
+                        " --where LudoDiceFace --where LudoExitNo --where LudoExitYes --step-pictures " + dir,
+                        "waitfor 'OkButton at frame'; click OkButton\n"
+                        "waitfor 'Language_ENGLISH at frame'; click Language_ENGLISH\n"
+                        "waitfor 'the hub takes taps'; waitfor 'Ludo at frame'; click Ludo\n"
+                        "waitfor 'LudoPlayComputer at frame'; click LudoPlayComputer\n"
+                        "waitfor 'LudoDiceFace at frame'; click LudoDiceFace; sleep 1; key Escape\n"
+                        "waitfor 'LudoExitNo at frame'; click LudoExitNo\n"
+                        "waitfor 'LudoExitNo gone'; sleep 0.5; key Escape\n"
+                        "waitfor 'LudoExitYes at frame' 2; click LudoExitYes\n"
+                        "waitfor 'LudoPlayComputer at frame' 2; key Escape\n"
+                        "waitfor 'the hub takes taps' 2\n");
+    ASSERT_EQ(r.status, 0) << r.failure();
+    std::string missing;
+    EXPECT_TRUE(inOrder(r.log,
+                        {"the hub takes taps", "-> NLD_MenuScene", "LudoPlayComputer at frame", "-> NLD_GameScene",
+                         "LudoDiceFace at frame", "LudoExitNo at frame", "LudoExitNo gone", "LudoExitYes at frame",
+                         "NLD_GameScene ->", "-> NLD_MenuScene", "NLD_MenuScene ->", "-> GamesVemba"},
+                        missing))
+        << missing << "\n" << r.log;
+    // The board is another screen than the lobby.
+    const std::vector<unsigned char> lobby = stepPicture("LudoPlayComputer at frame");
+    const std::vector<unsigned char> board = stepPicture("LudoDiceFace at frame");
+    ASSERT_FALSE(lobby.empty() || board.empty()) << r.log;
+    EXPECT_GT(differing(lobby, board), 0.2);
+}
+
 #endif
 
 }  // namespace
