@@ -14,6 +14,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
+#include "engine/base/Touch.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/ModeCommon.h"
@@ -127,6 +128,23 @@ void listenToKeys(Node* owner, const std::function<void(int)>& pressed, const st
     owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, owner);
 }
 
+void listenToTouches(Node* owner, const TouchHandlers& handlers) {
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    auto at = [owner](Touch* t) { return owner->convertToNodeSpace(t->getLocation()); };
+    touches->onTouchBegan = [handlers, at](Touch* t, Event*) { return handlers.began ? handlers.began(at(t)) : false; };
+    touches->onTouchMoved = [handlers, at](Touch* t, Event*) {
+        if (handlers.moved) handlers.moved(at(t));
+    };
+    touches->onTouchEnded = [handlers, at](Touch* t, Event*) {
+        if (handlers.ended) handlers.ended(at(t));
+    };
+    touches->onTouchCancelled = [handlers, at](Touch* t, Event*) {
+        if (handlers.cancelled) handlers.cancelled(at(t));
+    };
+    owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, owner);
+}
+
 void listenToWallet(KeptListeners& kept, Node* owner, const std::function<void()>& coins,
                     const std::function<void()>& hints) {
     kept.add(owner, EventListenerCustom::create("UpdateCoins", [coins](EventCustom*) { coins(); }));
@@ -163,6 +181,30 @@ HintOffer hintOfferAt(int step) {
         offer.next = (step + 1) % 6;
     }
     return offer;
+}
+
+void coinFlight(Node* hud, const Vec2& from, float scale, int amount, const std::function<void()>& landed) {
+    Sprite* coin = picture("Zandri.png");
+    coin->setName("FlyingCoin");
+    coin->setScaleX(scale);
+    coin->setScaleY(scale * me_fScaleY);
+    coin->setPosition(from);
+    hud->addChild(coin, 2);
+    const float w = coin->getContentSize().width * coin->getScaleX();
+    char text[32];
+    std::snprintf(text, sizeof text, amount < 0 ? "%d" : "+%d", amount);
+    const float rise = amount < 0 ? -100.f : 100.f;
+    Label* label = ttfLabel(text, 50.f * scale);
+    label->setName("CoinAmount");
+    label->setScaleY(me_fScaleY);
+    label->setPosition(Vec2(from.x - label->getContentSize().width / 2.f - w / 2.f, from.y));
+    hud->addChild(label, 2);
+    coin->runAction(Sequence::create(MoveTo::create(1.f, Vec2(from.x, from.y + rise)), CallFunc::create([landed]() {
+                                         if (landed) landed();
+                                     }),
+                                     FadeOut::create(1.f), RemoveSelf::create(), nullptr));
+    label->runAction(Sequence::create(MoveTo::create(1.f, Vec2(label->getPositionX(), from.y + rise)),
+                                      FadeOut::create(1.f), RemoveSelf::create(), nullptr));
 }
 
 Sprite* addDimBackground(Node* parent, const std::string& name, int z) {

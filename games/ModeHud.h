@@ -70,6 +70,13 @@ HudClock addClock(engine::Node* hud, int seconds, float percent, int z, int text
 // each pressed and released key.
 void listenToKeys(engine::Node* owner, const std::function<void(int)>& pressed,
                   const std::function<void(int)>& released);
+// A one-by-one touch listener on `owner` that swallows the touches its
+// began claims, with each touch's location in the owner's space.
+struct TouchHandlers {
+    std::function<bool(const engine::Vec2&)> began;
+    std::function<void(const engine::Vec2&)> moved, ended, cancelled;
+};
+void listenToTouches(engine::Node* owner, const TouchHandlers& handlers);
 // "UpdateCoins" and "UpdateHints" listeners on the owner, kept by handle.
 void listenToWallet(KeptListeners& kept, engine::Node* owner, const std::function<void()>& coins,
                     const std::function<void()>& hints);
@@ -91,6 +98,12 @@ struct HintOffer {
     int next = 0;
 };
 HintOffer hintOfferAt(int step);
+
+// The coin flight of a wallet change: the coin and its "+n" (or "-n")
+// rise (or fall) 100 points in 1 s from `from`, then `landed` runs and
+// both fade out in 1 s and go.
+void coinFlight(engine::Node* hud, const engine::Vec2& from, float scale, int amount,
+                const std::function<void()>& landed);
 
 // The dim background under a popup a screen shows itself: transparent at
 // first, the whole screen, at z `z` of `parent`.

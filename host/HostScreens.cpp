@@ -1,6 +1,7 @@
 #include "host/HostScreens.h"
 
 #include "backend/UserConfiguration.h"
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/SessionManager.h"
@@ -11,6 +12,8 @@
 #include "games/ludo/NLD_GameManager.h"
 #include "games/ludo/NLD_GameScene.h"
 #include "games/ludo/NLD_MenuScene.h"
+#include "games/quilo/Quilo_GameLayer.h"
+#include "games/quilo/Quilo_MenuLayer.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "popups/social/InboxScene.h"
@@ -185,6 +188,25 @@ engine::Scene* ludoResult(const std::string& language) {
 engine::Scene* ludoExit(const std::string& language) {
     auto* scene = static_cast<ludo::NLD_GameScene*>(ludoComputer(language));
     scene->onBackButtonPressed();
+// Quilo as the hub opens it: its colours, and a returning player (the
+// welcome popup seen), so the screen asked for is the one shown.
+void enterQuilo(const std::string& language) {
+    useHostLanguage(language);
+    applyGameTheme(eGame_Quilo);
+    me_iGame = eGame_Quilo;
+    me_bIsShutter = false;
+    engine::UserDefault::getInstance()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
+}
+
+engine::Scene* quiloHome(const std::string& language) {
+    enterQuilo(language);
+    return Quilo_MenuScene::create();
+}
+
+engine::Scene* quiloQuest(const std::string& language) {
+    enterQuilo(language);
+    auto* scene = new Quilo_GameScene();
+    scene->autorelease();
     return scene;
 }
 
@@ -219,6 +241,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"map", "the progression map of levels and regions", &map, eScreenType_TopBar},
         {"between-levels", "the progression's screen between levels after the first level", &betweenLevels,
          eScreenType_TopBar},
+        {"quilo-home", "the Quilo home screen (Quest, Challenge, Multiplayer)", &quiloHome, eScreenType_Menu},
+        {"quilo-quest", "a Quilo Quest puzzle at the language's counter", &quiloQuest, eScreenType_QuestHud},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},

@@ -576,6 +576,10 @@ void PopUpManager::closeByResult(const std::string& result) {
             Director::getInstance()->end();
         } else if (m_pMultiplayerHud != nullptr) {
             m_pMultiplayerHud->UnloadPopUpAndGoBackToMainMenu(0.5f, true);
+        } else if (m_pQuestHud != nullptr) {
+            // A quest screen that asks before leaving (the word games'
+            // back button) goes home on yes.
+            m_pQuestHud->UnloadPopUpAndGoBackToMainMenu(0.5f, true);
         } else if (m_pDailyQuizHud != nullptr) {
             m_pDailyQuizHud->ChallengeGameOver();
         }

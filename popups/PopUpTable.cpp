@@ -22,6 +22,7 @@
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/ProfilePopUp.h"
+#include "popups/Quilo_WelcomePopUp.h"
 #include "popups/RevivePopUp.h"
 #include "popups/SettingPopUp.h"
 #include "popups/UiBgPopup.h"
@@ -72,6 +73,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(30, PopUpPlacement::Standard, popUpFactory<ZD_TutorialGamesPopUp>());
     r.add(31, PopUpPlacement::Standard, popUpFactory<ZD_OldUser_Tutor_1>());
     r.add(32, PopUpPlacement::Standard, popUpFactory<ZD_NewUser_Tutor_1>());
+    r.add(42, PopUpPlacement::Standard, popUpFactory<Quilo_WelcomePopUp>(), eScreenType_Menu);
     r.add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>(), eScreenType_QuestHud);
     r.add(46, PopUpPlacement::Standard, popUpFactory<FreeHintsClaimPopup>());
     r.add(47, PopUpPlacement::Standard, popUpFactory<ZD_ReviewPopUp>());

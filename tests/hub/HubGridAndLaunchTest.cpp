@@ -168,6 +168,9 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
     // until the controls help is closed.
     engine::UserDefault::getInstance()->setBoolForKey("BRICKVERYFIRSTTUT", true);
     engine::UserDefault::getInstance()->setBoolForKey("RETROSNAKEVERYFIRSTTUT", true);
+    // Quilo's first visit holds the back key for its welcome popup; a
+    // returning player's Quilo home goes back like the others.
+    engine::UserDefault::getInstance()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         GamesVembaLayer* hub = showHub();

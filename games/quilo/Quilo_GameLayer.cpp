@@ -1,0 +1,230 @@
+#include "games/quilo/Quilo_GameLayer.h"
+
+#include <cmath>
+
+#include "common/AdsPrioritywrapper.h"
+#include "common/GameManager.h"
+#include "common/Globals.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Touch.h"
+#include "engine/storage/UserDefault.h"
+#include "games/ModeCommon.h"
+#include "games/ModeHud.h"
+#include "games/quilo/Quilo_AnswerObjectManager.h"
+#include "games/quilo/Quilo_HudLayer.h"
+#include "games/quilo/Quilo_LevelData.h"
+#include "games/quilo/Quilo_LevelManager.h"
+#include "games/quilo/Quilo_LifeBarParentLayer.h"
+#include "games/quilo/Quilo_OptionObjectManager.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+using games::breadcrumb;
+using games::picture;
+using games::store;
+
+namespace {
+GameManager* game() { return GameManager::getInstance(); }
+// A touch that moves further than this from where it began is a swipe.
+constexpr float kDragDistance = 50.f;
+}  // namespace
+
+Quilo_GameLayer::Quilo_GameLayer() {
+    breadcrumb("Quilo_GameLayer", "Constructor");
+    init();
+    setName("Quilo_GameLayer");
+    m_iMode = me_eQuiloGameMode;
+    schedule([this](float dt) { OnUpdateFrame(dt); }, "Quilo_GameLayer::OnUpdateFrame");
+    games::listenToTouches(this, {[this](const Vec2& p) { return onTouchBegan(p); },
+                                  [this](const Vec2& p) { onTouchMoved(p); }, [this](const Vec2& p) { onTouchEnded(p); },
+                                  [this](const Vec2& p) { onTouchCancelled(p); }});
+    addChild(LayerColor::create(me_colorBg), 0);
+    addQuiloPattern(this);
+    m_pLifeBarParentLayer = new Quilo_LifeBarParentLayer();
+    m_pLifeBarParentLayer->setScaleY(me_fScaleY);
+    m_pLifeBarParentLayer->setPositionY(me_fPositionY);
+    addChild(m_pLifeBarParentLayer, 0);
+    m_pAnswerManager = new Quilo_AnswerObjectManager(this);
+    m_pOptionsManager = new Quilo_OptionObjectManager(this);
+    m_pLevelManager = new Quilo_LevelManager(this);
+    if (!me_bIsShutter) game()->SetGameState(eGameState_Playing);
+    m_bTutorialExists = false;
+    m_iTutCount = 0;
+    m_bTouchEnabled = true;
+    m_backbutton = false;
+}
+
+Quilo_GameLayer::~Quilo_GameLayer() {
+    breadcrumb("Quilo_GameLayer", "Destructor");
+    if (m_pAnswerManager != nullptr) m_pAnswerManager->release();
+    m_pAnswerManager = nullptr;
+    if (m_pOptionsManager != nullptr) m_pOptionsManager->release();
+    m_pOptionsManager = nullptr;
+    if (m_pLevelManager != nullptr) m_pLevelManager->release();
+    m_pLevelManager = nullptr;
+    if (m_pLifeBarParentLayer != nullptr) {
+        m_pLifeBarParentLayer->removeFromParentAndCleanup(true);
+        m_pLifeBarParentLayer->release();
+        m_pLifeBarParentLayer = nullptr;
+    }
+    removeAllChildrenWithCleanup(true);
+}
+
+void addQuiloPattern(Node* parent) {
+    const float s = me_fScaleY;
+    const int rows = me_fWinSizeHeight <= 1024.f ? static_cast<int>(1024.f / (128.f * s))
+                                                  : static_cast<int>(std::trunc(me_fWinSizeHeight) / (128.f * s));
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            Sprite* tile = picture("Pattern_7.png");
+            tile->setPosition(Vec2(64.f + 128.f * static_cast<float>(c), 64.f * s + static_cast<float>(r) * 128.f * s));
+            tile->setOpacity(30);
+            tile->setColor(Color3B::BLACK);
+            tile->setScaleY(s);
+            parent->addChild(tile, 0);
+        }
+    }
+}
+
+void Quilo_GameLayer::setHudLayer(Quilo_BoardHud* hud, int mode) {
+    me_eQuiloGameMode = mode;
+    m_iMode = mode;
+    m_pHud = hud;
+    if (m_pLevelManager != nullptr && m_pLevelManager->isLoadFailed() && hud != nullptr) hud->OnPuzzleLoadFailed();
+}
+
+bool Quilo_GameLayer::guarded() const {
+    return !m_bTouchEnabled || (m_pHud != nullptr && m_pHud->isSkipInProgress());
+}
+
+bool Quilo_GameLayer::onTouchBegan(const Vec2& point) {
+    if (guarded()) return false;
+    m_vTouchBeganPoint = point;
+    const bool playing = game()->getGameState() == eGameState_Playing;
+    if (m_pHud != nullptr && (playing || m_pHud->takesTouchesWhilePaused())) m_pHud->OnTouchBegan(point);
+    if (playing && m_iMode >= 1 && m_iMode <= 3 && m_pLevelManager != nullptr) {
+        m_pLevelManager->onTouchBegan(point, false);
+    }
+    return true;
+}
+
+void Quilo_GameLayer::onTouchMoved(const Vec2& point) {
+    if (guarded() || game()->getGameState() != eGameState_Playing || m_iMode < 1 || m_iMode > 3) return;
+    if (point.distance(m_vTouchBeganPoint) <= kDragDistance) return;
+    m_bIsDragging = true;
+    if (m_pLevelManager != nullptr) m_pLevelManager->onTouchMoved(point, {});
+}
+
+void Quilo_GameLayer::onTouchEnded(const Vec2& point) {
+    if (guarded() || game()->getGameState() != eGameState_Playing) return;
+    if (m_bIsDragging) {
+        m_bIsDragging = false;
+        if (m_pAnswerManager != nullptr) m_pAnswerManager->touchedGridNorma();
+        return;
+    }
+    if (m_pLevelManager != nullptr) m_pLevelManager->onTouchFromGameLayer(point, false, {});
+}
+
+void Quilo_GameLayer::onTouchCancelled(const Vec2& point) {
+    if (!m_bTouchEnabled) return;
+    if (m_pHud != nullptr && (game()->getGameState() == eGameState_Playing || m_iMode == 1)) {
+        m_pHud->OnTouchCancelled(point);
+    }
+}
+
+void Quilo_GameLayer::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    getEventDispatcher()->removeEventListenersForTarget(this, true);
+}
+
+void Quilo_GameLayer::OnUpdateFrame(float dt) {
+    if (m_pHud == nullptr) return;
+    const eGameState state = game()->getGameState();
+    if (state == eGameState_Playing && m_iMode >= 1 && m_iMode <= 3) {
+        m_pHud->OnUpdateFrame(dt);
+        if (m_pLevelManager != nullptr) m_pLevelManager->update(dt);
+    } else if (state == eGameState_Paused && m_iMode == 2) {
+        m_pHud->onupdateForRevive(dt);
+    }
+}
+
+void Quilo_GameLayer::answerCompletedForMode() {
+    if (m_pHud != nullptr && m_iMode >= 1 && m_iMode <= 3) m_pHud->OnAnswerCompleted();
+}
+
+int Quilo_GameLayer::getPlayedAndUpdateLanguagePuzzleCounts() {
+    const QuiloLanguage* row = quiloLanguage(me_Language);
+    if (row == nullptr) return 0;
+    const int played = *row->levelGlobal;
+    int result = played;
+    if (played >= row->puzzles) {
+        *row->levelGlobal = 1;
+        result = 1;
+    } else {
+        *row->levelGlobal = played + 1;
+    }
+    store()->setIntegerForKey(quiloLevelKey(me_Language).c_str(), *row->levelGlobal);
+    store()->flush();
+    return result;
+}
+
+void Quilo_GameLayer::OnLevelCompleted() {
+    if (m_bNextRequested) return;
+    m_bNextRequested = true;
+    me_bIsShutter = true;
+    // The director swaps scenes at its own step of the frame, after this
+    // board's callbacks have returned.
+    auto* next = new Quilo_GameScene();
+    next->autorelease();
+    Director::getInstance()->replaceScene(next);
+}
+
+void Quilo_GameLayer::setTutorialCount(int count) {
+    m_iTutCount = count;
+    store()->setIntegerForKey("m_iTutCount", count);
+    store()->flush();
+}
+
+void Quilo_GameLayer::sethandPositionDiff(const Vec2& point) {
+    if (m_pHand != nullptr) m_pHand->setPosition(point);
+}
+
+void Quilo_GameLayer::CallbackFromTut() {}
+
+void Quilo_GameLayer::removeHand() {
+    if (m_pHand == nullptr) return;
+    m_pHand->removeFromParentAndCleanup(true);
+    m_pHand = nullptr;
+}
+
+void Quilo_GameLayer::CheckForTutorial() {}
+
+// ---------------------------------------------------------------------------
+
+Quilo_GameScene::Quilo_GameScene() {
+    breadcrumb("Quilo_GameScene", "Constructor");
+    init();
+    me_eQuiloGameMode = 1;
+    m_pGameLayer = new Quilo_GameLayer();
+    m_pGameLayer->autorelease();
+    addChild(m_pGameLayer, 0);
+    m_pHudLayer = new Quilo_HudLayer();
+    m_pHudLayer->autorelease();
+    addChild(m_pHudLayer, 1);
+    m_pGameLayer->setHudLayer(m_pHudLayer, 1);
+    m_pHudLayer->setGameLayer(m_pGameLayer);
+    m_pGameLayer->CheckForTutorial();
+    if (m_pGameLayer->getIsTutorialExsits()) {
+        games::bridge()->HideBanner();
+    } else {
+        AdsPrioritywrapper::getInstance()->ShowBanner();
+    }
+}
+
+Quilo_GameScene::~Quilo_GameScene() {
+    breadcrumb("Quilo_GameScene", "Destructor");
+    removeAllChildrenWithCleanup(true);
+}

@@ -1,0 +1,41 @@
+#include "games/quilo/Quilo_LevelData.h"
+
+#include "common/GameTable.h"
+#include "common/Globals.h"
+
+namespace {
+// Language, file stem, Quest counter global, puzzles shipped, plan key.
+// PUNJABI has a counter but no puzzles yet: its loads fail and are
+// reported as such.
+const QuiloLanguage kLanguages[] = {
+    {"BANGLA", "Bangla", &me_iLevelBangla, 500, "Quilo_Section5"},
+    {"BANGLADESH", "Bangladesh", &me_iLevelBangladesh, 500, "Quilo_Section2"},
+    {"ENGLISH", "English", &me_iLevelEnglish, 500, "Quilo_Section3"},
+    {"GUJARATI", "Gujarati", &me_iLevelGujarati, 500, "Quilo_Section9"},
+    {"HINDI", "Hindi", &me_iLevelHindi, 500, "Quilo_Section2"},
+    {"KANNADA", "Kannada", &me_iLevelKannada, 500, "Quilo_Section1"},
+    {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 500, "Quilo_Section7"},
+    {"MARATHI", "Marathi", &me_iLevelMarathi, 500, "Quilo_Section4"},
+    {"ODIA", "Odia", &me_iLevelOdia, 214, "Quilo_Section10"},
+    {"PUNJABI", "Punjabi", &me_iLevelPunjabi, 0, "Quilo_Section11"},
+    {"TAMIL", "Tamil", &me_iLevelTamil, 470, "Quilo_Section8"},
+    {"TELUGU", "Telugu", &me_iLevelTelugu, 500, "Quilo_Section6"},
+};
+}  // namespace
+
+const QuiloLanguage* quiloLanguage(const std::string& language) {
+    for (const QuiloLanguage& row : kLanguages) {
+        if (language == row.language) return &row;
+    }
+    return nullptr;
+}
+
+std::string quiloLevelFileName(const std::string& language, int fileNumber) {
+    const QuiloLanguage* row = quiloLanguage(language);
+    if (row == nullptr) return std::string();
+    return std::string("Quilo_LevelData/F_") + row->fileStem + "_" + std::to_string(fileNumber) + ".json";
+}
+
+std::string quiloLevelKey(const std::string& language) {
+    return levelKeyOfGame(*gameInfo(eGame_Quilo), language);
+}

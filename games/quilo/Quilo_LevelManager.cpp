@@ -1,0 +1,337 @@
+#include "games/quilo/Quilo_LevelManager.h"
+
+#include <rapidjson/document.h>
+
+#include "backend/PlayerController.h"
+#include "common/GameTable.h"
+#include "common/Globals.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
+#include "engine/json/JsonAsset.h"
+#include "engine/storage/UserDefault.h"
+#include "games/ModeCommon.h"
+#include "games/quilo/Quilo_AnswerObjectManager.h"
+#include "games/quilo/Quilo_GameLayer.h"
+#include "games/quilo/Quilo_LevelData.h"
+#include "games/quilo/Quilo_LifeBarParentLayer.h"
+#include "games/quilo/Quilo_MultiPlayer.h"
+#include "games/quilo/Quilo_OptionObjectManager.h"
+
+using namespace engine;
+using games::breadcrumb;
+using games::store;
+
+namespace {
+constexpr int kUnits = 4;
+// A clearing double tap: the second tap within this time (twenty frames
+// at sixty a second), counted in time so a slow device keeps the window.
+constexpr float kOutsideTapWindow = 20.f / 60.f;
+constexpr float kClearSquare = 460.8f;
+
+bool isTamil() { return me_Language == "TAMIL"; }
+}  // namespace
+
+Quilo_LevelManager::Quilo_LevelManager(Quilo_GameLayer* layer)
+    : m_pGameLayer(layer),
+      m_pOptionManager(layer->getoptionsManager()),
+      m_pAnswerManager(layer->getAnswerManager()),
+      m_pLifeBarParentLayer(layer->getLifeBarParentLayer()) {
+    breadcrumb("Quilo_LevelManager", "Constructor");
+    switch (me_eQuiloGameMode) {
+        case 1:
+            parseJson();
+            startingAnimationForPlayeMode();
+            break;
+        case 2:
+            parseJsonForRush();
+            startingAnimations();
+            break;
+        case 3:
+            playMultiplayer();
+            startingAnimations();
+            break;
+        default: break;
+    }
+}
+
+Quilo_LevelManager::~Quilo_LevelManager() { breadcrumb("Quilo_LevelManager", "Destructor"); }
+
+// ---------------------------------------------------------------------------
+// Puzzle ids, files and entries
+
+int Quilo_LevelManager::getFileNumber(int puzzleId) {
+    if (isTamil()) return puzzleId <= 470 ? 1 : 2;
+    if (puzzleId <= 500 || puzzleId > 3000) return 1;
+    return (puzzleId - 1) / 500 + 1;
+}
+
+int Quilo_LevelManager::getEntryIndex(int puzzleId) {
+    if (puzzleId < 1) return 0;
+    return (puzzleId - 1) % (isTamil() ? 470 : 500);
+}
+
+int Quilo_LevelManager::getLanguagePuzzleCounts() {
+    const QuiloLanguage* row = quiloLanguage(me_Language);
+    int id = 0;
+    if (row != nullptr && *row->levelGlobal <= row->puzzles) {
+        id = store()->getIntegerForKey(quiloLevelKey(me_Language).c_str());
+    }
+    store()->flush();
+    return id;
+}
+
+std::vector<std::string> Quilo_LevelManager::split(const std::string& text, char delimiter) {
+    std::vector<std::string> out;
+    return games::splitInto(text, delimiter, out);
+}
+
+std::vector<std::string> Quilo_LevelManager::randomShuffle(const std::vector<std::string>& items) {
+    const std::size_t n = items.size();
+    if (n == 0) return {};
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    for (std::size_t k = 0; k < n * n; ++k) {
+        const std::size_t a = static_cast<std::uint32_t>(Random::engine()()) % n;
+        const std::size_t b = static_cast<std::uint32_t>(Random::engine()()) % n;
+        std::swap(order[a], order[b]);
+    }
+    std::vector<std::string> out;
+    out.reserve(n);
+    for (std::size_t i : order) out.push_back(items[i]);
+    return out;
+}
+
+bool Quilo_LevelManager::readEntry(int puzzleId, std::vector<std::string>& words, std::vector<std::string>& units) {
+    m_iPuzzleId = puzzleId;
+    m_iFileNumber = getFileNumber(puzzleId);
+    m_iIndex = getEntryIndex(puzzleId);
+    const std::string name = quiloLevelFileName(me_Language, m_iFileNumber);
+    if (name.empty()) return false;
+    rapidjson::Document doc;
+    const int index = m_iIndex;
+    // A damaged copy in the writable directory gives way to the packaged
+    // file, so the document used holds the entry asked for.
+    const bool found = json::readAsset(doc, name, "Quilo_LevelManager", [index](const rapidjson::Document& d) {
+        return d.IsArray() && static_cast<int>(d.Size()) > index && d[static_cast<rapidjson::SizeType>(index)].IsObject();
+    });
+    if (!found) return false;
+    const rapidjson::Value& entry = doc[static_cast<rapidjson::SizeType>(index)];
+    const auto id = entry.FindMember("GameId");
+    Quilo_MultiPlayer::getInstance()->m_iCurrentGameId =
+        id != entry.MemberEnd() && id->value.IsInt() ? id->value.GetInt() : 0;
+    const auto listed = entry.FindMember("Words");
+    if (listed == entry.MemberEnd() || !listed->value.IsArray() || listed->value.Empty()) return false;
+    for (const rapidjson::Value& word : listed->value.GetArray()) {
+        if (!word.IsString()) {
+            json::logRefused("Quilo_LevelManager", name + " entry " + std::to_string(index) + ": a word is not text");
+            return false;
+        }
+        words.emplace_back(word.GetString(), word.GetStringLength());
+    }
+    units = split(words.front(), ',');
+    if (static_cast<int>(units.size()) != kUnits) {
+        json::logRefused("Quilo_LevelManager", name + " entry " + std::to_string(index) + ": not four letter units");
+        words.clear();
+        units.clear();
+        return false;
+    }
+    for (const std::string& unit : units) {
+        if (unit.empty()) return false;
+    }
+    return true;
+}
+
+void Quilo_LevelManager::deal(const std::vector<std::string>& words, const std::vector<std::string>& units,
+                              bool shuffle) {
+    if (m_pAnswerManager != nullptr) m_pAnswerManager->createAnswerObject(words, units);
+    if (m_pOptionManager != nullptr) m_pOptionManager->createOptionObjects(shuffle ? randomShuffle(units) : units);
+}
+
+void Quilo_LevelManager::sendGameStart(int mode, int level) {
+    const int stake = mode == 3 ? store()->getIntegerForKey("BetEntryFee") : 0;
+    PlayerController::sharedController()->sendGameStartCounter(
+        eGame_Quilo, static_cast<eGameType>(mode), std::to_string(Quilo_MultiPlayer::getInstance()->m_iCurrentGameId),
+        level, stake);
+}
+
+void Quilo_LevelManager::parseJson() {
+    const int id = getLanguagePuzzleCounts();
+    std::vector<std::string> words, units;
+    if (!readEntry(id, words, units)) {
+        m_bLoadFailed = true;
+        return;
+    }
+    deal(words, units, store()->getBoolForKey("ISFSTTUTQZR", false));
+    sendGameStart(1, id);
+}
+
+void Quilo_LevelManager::parseJsonForRush() { loadTimed(2); }
+
+void Quilo_LevelManager::playMultiplayer() { parseJsonQuilo_MultiPlayer(0); }
+
+void Quilo_LevelManager::parseJsonQuilo_MultiPlayer(int) { loadTimed(3); }
+
+void Quilo_LevelManager::loadTimed(int mode) {
+    // An entry that cannot be played gives way to the next id of the plan,
+    // a plan's worth at most: data without one playable entry must not keep
+    // the loader drawing.
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        const int id = Quilo_MultiPlayer::getInstance()->getNextQuestion();
+        if (mode == 2) {
+            store()->setIntegerForKey("QUILOCHLQUE", id);
+            store()->flush();
+        }
+        std::vector<std::string> words, units;
+        if (!readEntry(id, words, units)) continue;
+        deal(words, units, true);
+        sendGameStart(mode, 0);
+        return;
+    }
+    m_bLoadFailed = true;
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void Quilo_LevelManager::startingAnimationForPlayeMode() {
+    Quilo_OptionObjectManager* options = m_pOptionManager;
+    Quilo_AnswerObjectManager* answers = m_pAnswerManager;
+    m_pGameLayer->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([options]() {
+                                                 if (options != nullptr) options->startingAnimationsOptionObjects();
+                                             }),
+                                             DelayTime::create(0.05f), CallFunc::create([answers]() {
+                                                 if (answers != nullptr) answers->startingAnimationForAnswerObjects();
+                                             }),
+                                             nullptr));
+}
+
+void Quilo_LevelManager::startingAnimations() {
+    Quilo_OptionObjectManager* options = m_pOptionManager;
+    Quilo_AnswerObjectManager* answers = m_pAnswerManager;
+    Quilo_LifeBarParentLayer* life = m_pLifeBarParentLayer;
+    m_pGameLayer->runAction(Sequence::create(
+        DelayTime::create(0.01f), CallFunc::create([life]() {
+            if (life != nullptr) life->animateForstartBorder();
+        }),
+        DelayTime::create(0.01f), CallFunc::create([options]() {
+            if (options != nullptr) options->startingAnimationsOptionObjects();
+        }),
+        DelayTime::create(0.05f), CallFunc::create([life]() {
+            if (life != nullptr) life->startingAnimationForLife();
+        }),
+        DelayTime::create(0.05f), CallFunc::create([answers]() {
+            if (answers != nullptr) answers->startingAnimationForAnswerObjects();
+        }),
+        nullptr));
+}
+
+// ---------------------------------------------------------------------------
+// Judging, hints, touches
+
+void Quilo_LevelManager::setAnswerCompleted() {
+    m_bIsAnswerCompleted = true;
+    if (m_pAnswerManager == nullptr) return;
+    if (m_pAnswerManager->checkWeatherAnsweredRight()) {
+        m_pAnswerManager->AnimateAnswerForRight();
+        if (m_pOptionManager != nullptr) m_pOptionManager->animateOptionAfterRightAnswerDone();
+        if (m_pLifeBarParentLayer != nullptr) m_pLifeBarParentLayer->animateForRightAnswer();
+        answerCompletedcallback();
+        games::playSound("Sound/sfx_level_clear.mp3");
+    } else {
+        games::playSound("Sound/sfx_wrong_answer.mp3");
+        if (m_pLifeBarParentLayer != nullptr) m_pLifeBarParentLayer->animateForWrongAnswer();
+        m_pAnswerManager->AnimateAnswerForWrong();
+    }
+}
+
+void Quilo_LevelManager::answerCompletedcallback() { m_pGameLayer->answerCompletedForMode(); }
+
+void Quilo_LevelManager::onHintPressed() {
+    if (m_bIsAnswerCompleted || m_pAnswerManager == nullptr) return;
+    const char* mode = me_eQuiloGameMode == 1   ? "FourLetter_Quest"
+                       : me_eQuiloGameMode == 2 ? "FourLetter_Challenge"
+                       : me_eQuiloGameMode == 3 ? "FourLetter_Multiplayer"
+                                                : "";
+    games::FirEvent event;
+    event.name = "SpentHints";
+    event.k[0] = "Game";
+    event.v[0] = "FourLetter";
+    event.k[1] = "GameMode";
+    event.v[1] = mode;
+    event.k[2] = "Hints";
+    event.v[2] = "1";
+    event.value = 1;
+    event.hasValue = true;
+    games::post(event);
+    m_pAnswerManager->setAnsweredObjectForHint();
+}
+
+void Quilo_LevelManager::onTouchBegan(const Vec2& point, bool flag) {
+    if (m_bIsAnswerCompleted) return;
+    if (m_pOptionManager != nullptr) m_pOptionManager->onTouchBeganOptionGrid(point, flag);
+    if (!flag && m_pAnswerManager != nullptr) m_pAnswerManager->onToucbeganOnAnswerGrid(point);
+}
+
+void Quilo_LevelManager::onTouchMoved(const Vec2& point, const std::vector<Vec2>& points) {
+    if (m_bIsAnswerCompleted) return;
+    if (m_pOptionManager != nullptr) m_pOptionManager->onTouchMoveOptionGrid(point, false, points);
+}
+
+void Quilo_LevelManager::onTouchFromGameLayer(const Vec2& point, bool flag, const std::vector<Vec2>& points) {
+    if (m_bIsAnswerCompleted) return;
+    if (m_pOptionManager != nullptr && m_pOptionManager->onTouchOptionGrid(point, flag, points)) {
+        if (m_pAnswerManager != nullptr) {
+            m_pAnswerManager->setAnsweredObject(m_pOptionManager->getTouchedLetter(), m_pOptionManager->m_iTouchedIndex);
+            if (flag) {
+                m_pAnswerManager->touchedGridNorma();
+            } else {
+                m_pAnswerManager->onTouchAnswerGrid(point);
+            }
+        }
+        return;
+    }
+    if (m_pAnswerManager != nullptr) {
+        if (flag) {
+            m_pAnswerManager->touchedGridNorma();
+            return;
+        }
+        if (m_pAnswerManager->onTouchAnswerGrid(point)) return;
+    }
+    if (flag || m_pLifeBarParentLayer == nullptr) return;
+    // The board area and the tap are both taken in the board's own space
+    // (the life-bar layer's box moved into the game layer's coordinates),
+    // so the double tap means the same place at every screen height.
+    const Rect area = m_pLifeBarParentLayer->getBoardAreaInGameLayer();
+    if (m_bOutsideTapArmed) {
+        const Rect square(area.origin.x, area.origin.y, kClearSquare, kClearSquare);
+        if (!square.containsPoint(point)) {
+            const bool tutorialStepTwo = m_pGameLayer->getTutorialCount() == 2 && m_pGameLayer->getIsTutorialExsits();
+            if (!tutorialStepTwo) {
+                m_bOutsideTapArmed = false;
+                if (m_pOptionManager != nullptr) m_pOptionManager->setoptionGridsNotTouched();
+            }
+        }
+    }
+    if (m_bOutsideTapArmed) return;
+    if (!area.containsPoint(point)) {
+        m_iOutsideTapFrames = 0;
+        m_fOutsideTapTime = 0.f;
+        m_bOutsideTapArmed = true;
+    }
+}
+
+void Quilo_LevelManager::update(float dt) {
+    if (!m_bOutsideTapArmed) return;
+    ++m_iOutsideTapFrames;
+    m_fOutsideTapTime += dt;
+    if (m_fOutsideTapTime >= kOutsideTapWindow - 1e-4f) m_bOutsideTapArmed = false;
+}
+
+void Quilo_LevelManager::setAnswerGridsAlsoEmpty() {
+    if (m_pAnswerManager != nullptr) m_pAnswerManager->makeAnswerTilesEmpty();
+}
+
+void Quilo_LevelManager::setoptionGridsAlsoEmpty() {
+    if (m_pOptionManager != nullptr) m_pOptionManager->setoptionGridsNotTouched();
+}

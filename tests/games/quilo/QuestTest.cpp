@@ -1,0 +1,255 @@
+// The Quilo Quest as a player plays it: from the home screen's Quest
+// button, by taps and swipes on the option tiles, with hints, skips, a
+// level-up and the next puzzle behind the shutter.
+
+#include "tests/games/quilo/QuiloTest.h"
+
+namespace quilo_test {
+namespace {
+
+class QuestTest : public QuiloTest {
+protected:
+    void SetUp() override {
+        QuiloTest::SetUp();
+        writeStandardContent();
+        setQuestCounter(1);
+        // The tutorial has taken its hand away: the units come shuffled.
+        store()->setBoolForKey("ISFSTTUTQZR", true);
+    }
+    int completedEvents() const { return bridge->countFir("FourLetter_ENGLISHCompleted"); }
+};
+
+TEST_F(QuestTest, AWordSolvedByTapsPaysItsCoinsAdvancesTheCounterAndOpensTheNextPuzzle) {
+    setCoins(10);
+    playQuestFromHome();
+    Quilo_HudLayer* first = hud();
+    EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "STOP");
+    tapWord("S,T,O,P");
+    EXPECT_EQ(answered(), "STOP");
+    EXPECT_TRUE(first->isAnswerCompleted());
+    EXPECT_EQ(wallet()->getCoinCount(), 13);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 2);
+    EXPECT_EQ(me_iLevelEnglish, 2);
+    ASSERT_TRUE(bridge->lastFir("FourLetter_ENGLISHCompleted").has_value());
+    const auto done = *bridge->lastFir("FourLetter_ENGLISHCompleted");
+    EXPECT_EQ(done.texts[3], "0");  // the number of the word just played, less one
+    EXPECT_EQ(done.numbers[3].second, 3);
+    EXPECT_EQ(bridge->lastFir("ZandriEarned")->numbers[0].second, 3);
+    // The word's animation, the shutter, then the next puzzle's own scene.
+    stepSeconds(3.f);
+    ASSERT_NE(quest(), nullptr);
+    EXPECT_NE(hud(), first);
+    waitForPlay();
+    EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
+    EXPECT_EQ(completedEvents(), 1);
+}
+
+TEST_F(QuestTest, AnyListedAnagramIsRightAndAnUnlistedOrderIsWrong) {
+    playQuestFromHome();
+    tapWord("P,O,T,S");
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+    stepSeconds(3.f);
+    waitForPlay();
+    // GAME has no anagram: MAGE is not listed, so the row is wrong, blinks
+    // and empties after half a second, and the puzzle goes on.
+    tapWord("M,A,G,E");
+    EXPECT_FALSE(hud()->isAnswerCompleted());
+    EXPECT_TRUE(board()->getLevelManager()->m_bIsAnswerCompleted);
+    stepSeconds(0.6f);
+    EXPECT_EQ(answered(), "");
+    EXPECT_FALSE(board()->getLevelManager()->m_bIsAnswerCompleted);
+    for (Quilo_OptionsObject* t : board()->getoptionsManager()->getOptionObjects()) EXPECT_FALSE(t->IsTouched());
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 2);
+    tapWord("G,A,M,E");
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+}
+
+TEST_F(QuestTest, ASwipeTakesTheTilesInTheOrderTheFingerEntersThem) {
+    playQuestFromHome();
+    swipeWord("T,O,P,S");
+    EXPECT_EQ(answered(), "TOPS");
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+}
+
+TEST_F(QuestTest, TappingAFilledAnswerTileGivesItsUnitBackAndTheNextUnitFillsTheGap) {
+    playQuestFromHome();
+    tapWord("S,T,O");
+    Quilo_AnswerObject* second = board()->getAnswerManager()->getAnswerObjects()[1];
+    tapNode(second->getTileSprite());
+    EXPECT_EQ(answered(), "SO");
+    EXPECT_NE(optionTile("T"), nullptr);
+    tapUnit("P");
+    EXPECT_EQ(answered(), "SPO");
+    tapUnit("T");
+    EXPECT_EQ(answered(), "SPOT");
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+}
+
+TEST_F(QuestTest, HintsAreFreeOnceThenFromTheBalanceThenForCoins) {
+    store()->setBoolForKey("IS_TUT_QUILO", false);
+    setHints(1);
+    setCoins(30);
+    playQuestFromHome();
+    tapNode(hud()->getHintButton());
+    EXPECT_EQ(answered(), "S");  // the first unit of the first word, free
+    EXPECT_EQ(wallet()->getHintCount(), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), 30);
+    EXPECT_TRUE(store()->getBoolForKey("IS_TUT_QUILO"));
+    tapNode(hud()->getHintButton());
+    EXPECT_EQ(answered(), "ST");
+    EXPECT_EQ(wallet()->getHintCount(), 0);
+    EXPECT_EQ(bridge->countFir("SpentHints"), 2);
+    tapNode(hud()->getHintButton());
+    EXPECT_EQ(answered(), "STO");
+    EXPECT_EQ(wallet()->getCoinCount(), 5);
+    EXPECT_EQ(bridge->lastFir("ZandriSpent")->numbers[1].second, 25);
+    // Each hint counted once: three hints, three in the puzzle's count.
+    EXPECT_EQ(hud()->getHintsUsed(), 3);
+    EXPECT_EQ(store()->getIntegerForKey("HINTSFRO"), 3);
+    // With 5 coins and no hints the offer opens and nothing is charged.
+    tapNode(hud()->getHintButton(), 1.f);
+    EXPECT_EQ(answered(), "STO");
+    EXPECT_EQ(wallet()->getCoinCount(), 5);
+    EXPECT_EQ(state(), eGameState_Paused);
+}
+
+TEST_F(QuestTest, AHintedTileStaysThroughAWrongRowAndGivesBackTheOptionItEmptied) {
+    setCoins(100);
+    playQuestFromHome();
+    // O placed first, then a hint: the leftmost empty place is the second,
+    // whose unit is T; the hint fills it, locks it and empties T's tile.
+    tapUnit("O");
+    tapNode(hud()->getHintButton());
+    EXPECT_EQ(answered(), "OT");
+    Quilo_AnswerObject* hinted = board()->getAnswerManager()->getAnswerObjects()[1];
+    EXPECT_TRUE(hinted->isHintLocked());
+    EXPECT_GT(hinted->m_iOptionIndex, 0);
+    EXPECT_EQ(optionTile("T"), nullptr);
+    // A tap on the hinted tile changes nothing.
+    tapNode(hinted->getTileSprite());
+    EXPECT_EQ(answered(), "OT");
+    tapWord("P,S");  // OTPS: wrong
+    stepSeconds(0.6f);
+    EXPECT_EQ(answered(), "T");
+    EXPECT_TRUE(hinted->HasContain());
+    EXPECT_EQ(optionTile("T"), nullptr);  // still held by the hinted place
+    EXPECT_NE(optionTile("O"), nullptr);
+    // A tap on O's emptied option tile takes O back out of the row and
+    // passes over the hinted place.
+    Quilo_OptionsObject* o = optionTile("O");
+    ASSERT_NE(o, nullptr);
+    tapUnit("O");
+    EXPECT_EQ(answered(), "OT");
+    tapNode(o->getTileSprite());
+    EXPECT_EQ(answered(), "T");
+    EXPECT_TRUE(hinted->HasContain());
+}
+
+TEST_F(QuestTest, AHintForAMisplacedUnitMovesItToItsPlace) {
+    setCoins(100);
+    playQuestFromHome();
+    tapUnit("T");  // T in the first place, where S belongs
+    tapNode(hud()->getHintButton());
+    const auto& row = board()->getAnswerManager()->getAnswerObjects();
+    EXPECT_FALSE(row[0]->HasContain());
+    EXPECT_EQ(row[1]->getLetterAnswered(), "T");
+    EXPECT_TRUE(row[1]->isHintLocked());
+    // The moved unit keeps its option tile: the rest of the word fills in.
+    tapWord("S,O,P");
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+    EXPECT_EQ(answered(), "STOP");
+}
+
+TEST_F(QuestTest, ASkipChargesOnceShowsTheWordAndCompletesThePuzzleWithItsReward) {
+    setCoins(150);
+    playQuestFromHome();
+    tapNode(hud()->getSkipButton());
+    EXPECT_EQ(wallet()->getCoinCount(), 50);
+    EXPECT_EQ(answered(), "STOP");
+    EXPECT_TRUE(m_backbutton);
+    stepSeconds(1.1f);
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+    EXPECT_EQ(wallet()->getCoinCount(), 53);
+    EXPECT_EQ(bridge->countFir("FourLetter_ENGLISHSkipped"), 1);
+    EXPECT_EQ(bridge->lastFir("FourLetterQuest")->texts[5], "true");
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 2);
+}
+
+TEST_F(QuestTest, ARefusedSkipChargesNothingOpensTheOfferAndLeavesTheBackKey) {
+    setCoins(99);
+    playQuestFromHome();
+    tapNode(hud()->getSkipButton(), 1.f);
+    EXPECT_EQ(wallet()->getCoinCount(), 99);
+    EXPECT_FALSE(m_backbutton);
+    ASSERT_FALSE(RecordedPopUp::opened().empty());
+    EXPECT_EQ(RecordedPopUp::opened().back().first, 23);
+    EXPECT_EQ(state(), eGameState_Paused);
+}
+
+TEST_F(QuestTest, TheEighthPuzzleRaisesTheLevelAndTheLevelUpPopupLeadsToTheNextPuzzle) {
+    store()->setIntegerForKey("QUILO_ENGLISH_XP_COUNT", 7);
+    store()->setIntegerForKey("QUILO_ENGLISH_PLAYER", 0);
+    playQuestFromHome();
+    tapWord("S,T,O,P");
+    stepSeconds(2.5f);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_XP_COUNT"), 8);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_PLAYER"), 1);
+    ASSERT_FALSE(RecordedPopUp::opened().empty());
+    EXPECT_EQ(RecordedPopUp::opened().back().first, 8);
+    auto* button = engine::test::findByName(runningScene(), "PopUpButton");
+    ASSERT_NE(button, nullptr);
+    tapNode(button, 3.f);
+    waitForPlay();
+    EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
+}
+
+TEST_F(QuestTest, TheCounterWrapsAtTheLanguagesLastPuzzle) {
+    setQuestCounter(quiloLanguage("ENGLISH")->puzzles);
+    playQuestFromHome();
+    tapWord("F,I,S,H");
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 1);
+    EXPECT_EQ(hud()->getPuzzleNumber(), 1);
+}
+
+TEST_F(QuestTest, AnEntryThatCannotBePlayedSendsThePlayerHomeWithTheCounterUntouched) {
+    // A three-unit word, a word that is not text, a missing file: each
+    // is reported, the player goes home, nothing is paid or advanced.
+    const std::vector<std::string> damaged = {
+        "[{\"GameId\":1,\"Words\":[\"C,A,T\"]}]",
+        "[{\"GameId\":1,\"Words\":[7]}]",
+        "[{\"GameId\":1}]",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        writeAsset("Quilo_LevelData/F_English_1.json", text);
+        setCoins(10);
+        openHome();
+        tapNode(home()->getPlayButton(), 3.f);
+        EXPECT_NE(home(), nullptr);
+        EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 1);
+        EXPECT_EQ(wallet()->getCoinCount(), 10);
+    }
+}
+
+TEST_F(QuestTest, AWrittenCopyThatDoesNotParseGivesWayToThePackagedPuzzles) {
+    writeAsset("Quilo_LevelData/F_English_1.json", "not json");
+    playQuestFromHome();
+    const std::vector<std::string>& words = board()->getAnswerManager()->getWords();
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(Quilo_LevelManager::split(words.front(), ',').size(), 1u);
+    EXPECT_EQ(board()->getoptionsManager()->getOptionObjects().size(), 4u);
+}
+
+TEST_F(QuestTest, TheBackButtonAsksAndYesGoesHome) {
+    playQuestFromHome();
+    tapNode(hud()->getBackButton(), 1.f);
+    ASSERT_FALSE(RecordedPopUp::opened().empty());
+    EXPECT_EQ(RecordedPopUp::opened().back().first, 6);
+    RecordedPopUp::nextResult() = "Yes";
+    tapNode(engine::test::findByName(runningScene(), "PopUpButton"), 2.f);
+    EXPECT_NE(home(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 1);
+}
+
+}  // namespace
+}  // namespace quilo_test

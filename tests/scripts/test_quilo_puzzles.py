@@ -1,0 +1,85 @@
+"""Tests of the Quilo part of scripts/check-puzzles: the packaged files of a
+language pass, and each kind of damage the game's loader could not play is
+reported."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
+
+import quilocheck  # noqa: E402
+
+MAKE = os.path.join(ROOT, "scripts", "make-quilo-puzzles")
+CHECK = os.path.join(ROOT, "scripts", "check-puzzles")
+
+
+def run(cmd):
+    return subprocess.run([sys.executable] + cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          universal_newlines=True)
+
+
+class QuiloPuzzleFilesTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        made = run([MAKE, "--assets", self.dir, "--quiet"])
+        self.assertEqual(made.returncode, 0, made.stderr)
+        self.path = os.path.join(self.dir, "Quilo_LevelData", "F_Hindi_1.json")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def check(self):
+        return run([CHECK, "--assets", self.dir, "--no-dictionary", "--quilo-only", "HINDI"])
+
+    def edit(self, change):
+        with open(self.path, encoding="utf-8") as f:
+            data = json.load(f)
+        change(data)
+        with open(self.path, "w", encoding="utf-8") as f:
+            json.dump(data, f, ensure_ascii=False)
+
+    def test_made_files_pass(self):
+        result = self.check()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_damage_is_reported(self):
+        def three_units(d):
+            d[10]["Words"][0] = "क,म,ल"
+
+        def not_anagram(d):
+            d[11]["Words"].append("क,म,ल,रा")
+
+        def missing_entry(d):
+            d.pop()
+
+        def bad_id(d):
+            d[3]["GameId"] = "4"
+
+        def not_units(d):
+            d[5]["Words"][0] = "न,ा,रि,यल"
+
+        cases = [(three_units, "not 4"), (not_anagram, "not an anagram"), (missing_entry, "table says"),
+                 (bad_id, "GameId"), (not_units, "letter units")]
+        for change, fault in cases:
+            with self.subTest(fault=fault):
+                self.setUp()
+                self.edit(change)
+                result = self.check()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(fault, result.stderr)
+
+    def test_every_plan_id_lies_in_the_data(self):
+        for count in (500, 470, 214, 25):
+            ids = quilocheck.plan_ids(count)
+            self.assertLessEqual(max(ids), count)
+            self.assertEqual(min(ids), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
