@@ -188,6 +188,9 @@ engine::Scene* ludoResult(const std::string& language) {
 engine::Scene* ludoExit(const std::string& language) {
     auto* scene = static_cast<ludo::NLD_GameScene*>(ludoComputer(language));
     scene->onBackButtonPressed();
+    return scene;
+}
+
 // Quilo as the hub opens it: its colours, and a returning player (the
 // welcome popup seen), so the screen asked for is the one shown.
 void enterQuilo(const std::string& language) {
