@@ -1,0 +1,294 @@
+// The inbox as a player meets it: opened from the hub's inbox button,
+// signed out with the platform's facade, and with a scripted social service
+// that signs in and answers; rows accepted by touch, rewards by the
+// request's type, each request paid once; the ways back to the hub.
+#include <gtest/gtest.h>
+
+#include "engine/base/Director.h"
+#include "engine/ui/ListView.h"
+#include "hub/GamesVemba.h"
+#include "popups/social/InboxScene.h"
+#include "tests/popups/social/SocialScreenTest.h"
+
+using namespace engine;
+using engine::test::findAll;
+using engine::test::findAllByName;
+using engine::test::findByName;
+using engine::test::textOf;
+
+namespace {
+
+class InboxTest : public SocialScreenTest {
+protected:
+    // The hub, then its inbox button; the inbox once its slide is over.
+    InboxScene* openFromHub() {
+        auto* hub = new GamesVemba(false);
+        hub->autorelease();
+        runScene(hub);
+        stepFrames(2);
+        // The hub's first-run popups are not what this is about.
+        if (hub->getLayer()->getPopUpManager()->getPopUp() != nullptr) {
+            hub->getLayer()->getPopUpManager()->PopUpTransitionAnimation(1);
+            stepSeconds(1.f);
+        }
+        Node* button = findByName(hub, "InboxButton");
+        EXPECT_NE(button, nullptr);
+        if (button == nullptr) return nullptr;
+        tap(engine::test::worldCenter(button));
+        stepSeconds(0.5f);
+        return dynamic_cast<InboxScene*>(director()->getRunningScene());
+    }
+    Scene* scene() const { return director()->getRunningScene(); }
+    Node* named(const std::string& name) { return findByName(scene(), name); }
+    std::vector<InboxObject*> rows() { return findAll<InboxObject>(scene()); }
+    void accept(InboxObject* row) {
+        tap(engine::test::worldCenter(findByName(row, "AcceptButton")));
+        stepFrames(1);
+    }
+    // Requests in the service's shape.
+    static std::string request(const std::string& id, const std::string& type, const std::string& from,
+                               const std::string& message = "") {
+        std::string out = R"({"id": ")" + id + R"(", "type": ")" + type + R"(", "from": {"id": ")" + from + R"("})";
+        if (!message.empty()) out += R"(, "message": ")" + message + R"(")";
+        return out + "}";
+    }
+    static std::string list(std::initializer_list<std::string> entries) {
+        std::string out = "[";
+        for (const std::string& e : entries) out += (out.size() > 1 ? "," : "") + e;
+        return out + "]";
+    }
+    bool isHub() const { return dynamic_cast<GamesVemba*>(director()->getRunningScene()) != nullptr; }
+};
+
+TEST_F(InboxTest, OfflineTheHubStaysWithAToast) {
+    auto* hub = new GamesVemba(false);
+    hub->autorelease();
+    runScene(hub);
+    stepFrames(2);
+    if (hub->getLayer()->getPopUpManager()->getPopUp() != nullptr) {
+        hub->getLayer()->getPopUpManager()->PopUpTransitionAnimation(1);
+        stepSeconds(1.f);
+    }
+    bridge->setNetwork(false);
+    tap(engine::test::worldCenter(findByName(hub, "InboxButton")));
+    stepSeconds(0.5f);
+    EXPECT_EQ(scene(), hub);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"No internet connection"});
+}
+
+TEST_F(InboxTest, SignedOutItAsksForASignInAndGoesBackEveryWay) {
+    InboxScene* inbox = openFromHub();
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(textOf(named("Title")), "Inbox");
+    EXPECT_TRUE(named("InboxMessage")->isVisible());
+    EXPECT_EQ(textOf(named("InboxMessage")), "Sign in to see your friends' requests");
+    ASSERT_TRUE(named("SignInButton")->isVisible());
+    tap(engine::test::worldCenter(named("SignInButton")));
+    stepFrames(1);
+    EXPECT_EQ(bridge->argsOf("ShowloginPopUp"), std::vector<std::vector<std::string>>{{"1"}});
+    EXPECT_EQ(named("RequestList"), nullptr);
+
+    // Other keys do nothing; the back key returns to a new hub.
+    keyPress(EventKeyboard::KeyCode::KEY_SPACE);
+    stepSeconds(0.5f);
+    EXPECT_EQ(scene(), inbox);
+    backKey();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(isHub());
+    EXPECT_FALSE(static_cast<GamesVemba*>(scene())->getLayer()->isOpenedFromSplash());
+
+    // The back button does too.
+    ASSERT_NE(openFromHub(), nullptr);
+    tap(engine::test::worldCenter(named("BackButton")));
+    stepSeconds(0.5f);
+    EXPECT_TRUE(isHub());
+}
+
+TEST_F(InboxTest, LosingTheConnectionReturnsToTheHubOnce) {
+    ASSERT_NE(openFromHub(), nullptr);
+    // Offline at the tap: the sign-in waits for a connection, and the next
+    // frame leaves once, with one toast, however many frames follow.
+    bridge->setNetwork(false);
+    tap(engine::test::worldCenter(named("SignInButton")));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Checking internet..."});
+    stepFrames(3);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Checking internet...", "No internet connection"}));
+    stepSeconds(0.5f);
+    EXPECT_TRUE(isHub());
+    EXPECT_EQ(bridge->count("ShowloginPopUp"), 0);
+}
+
+TEST_F(InboxTest, RequestsShowByTheirTypeAndPayWhatTheirTypeIsWorthOnce) {
+    auto* s = signedIn();
+    s->pending = list({
+        request("r1", "ask_for_hint", "u1", "Could you please send me a hint!"),
+        request("r2", "invite", "u2", "Play Zandri with me!"),
+        request("r3", "hint", "u3"),
+        request("r4", "invite_accepted", "u4"),
+        // Not to be shown: an unknown type, a message that claims a reward
+        // its type does not give, odd shapes, ids that are not plain.
+        request("r5", "gift", "u5", "Your friend has accepted your Invite!"),
+        R"({"id": "r6", "from": {"id": "u6"}, "message": "Your friend has accepted your Invite!"})",
+        R"({"id": 7, "type": "hint", "from": {"id": "u7"}})",
+        R"({"id": "r8", "type": "hint", "from": "u8"})",
+        request("r9/..", "hint", "u9"),
+        request("r10", "hint", "../u10"),
+        "12", "null",
+    });
+    ASSERT_NE(openFromHub(), nullptr);
+    stepFrames(3);
+    ASSERT_EQ(rows().size(), 4u);
+    EXPECT_EQ(me_iPendingRequestCount, 4);
+    EXPECT_FALSE(named("InboxMessage")->isVisible());
+    EXPECT_FALSE(named("SignInButton")->isVisible());
+    std::vector<std::string> shown;
+    for (InboxObject* r : rows()) shown.push_back(textOf(findByName(r, "RequestMessage")));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Could you please send me a hint!", "Play Zandri with me!",
+                                               "Here is the hint you asked for!",
+                                               "Your friend has accepted your Invite!"}));
+
+    const int hints = wallet()->getHintCount();
+    // Two quick taps: one answer.
+    s->hold = true;
+    accept(rows()[0]);
+    accept(rows()[0]);
+    EXPECT_TRUE(rows()[0]->isBusy());
+    ASSERT_EQ(s->sent.size(), 1u);
+    EXPECT_EQ(s->sent[0].kind, SocialService::Send::SendHint);
+    EXPECT_EQ(s->sent[0].ids, std::vector<std::string>{"u1"});
+    EXPECT_EQ(s->sent[0].title, "SEND HINT");
+    EXPECT_EQ(s->sent[0].message, "Here is the hint you asked for!");
+    s->hold = false;
+    s->release();
+    stepFrames(3);
+    EXPECT_EQ(s->deleted, std::vector<std::string>{"r1"});
+    EXPECT_EQ(wallet()->getHintCount(), hints + 1);
+    EXPECT_EQ(events("FbAskAFriendAccepted").at(0)[17], "1");
+
+    accept(rows()[1]);
+    stepFrames(3);
+    EXPECT_EQ(s->sent.at(1).message, "Your friend has accepted your Invite!");
+    EXPECT_EQ(s->deleted.back(), "r2");
+    EXPECT_EQ(wallet()->getHintCount(), hints + 1);
+
+    accept(rows()[2]);
+    stepFrames(3);
+    EXPECT_EQ(s->sent.size(), 2u);
+    EXPECT_EQ(s->deleted.back(), "r3");
+    EXPECT_EQ(wallet()->getHintCount(), hints + 2);
+    EXPECT_EQ(events("FbAskAFriendReceived").at(0)[17], "1");
+
+    accept(rows()[3]);
+    stepFrames(3);
+    EXPECT_EQ(wallet()->getHintCount(), hints + 7);
+    EXPECT_EQ(events("FbInviteConversion").at(0)[17], "5");
+    EXPECT_EQ(me_iPendingRequestCount, 0);
+    for (InboxObject* r : rows()) EXPECT_TRUE(r->isBusy());
+
+    // The service reports the same requests again: they are paid already
+    // and are not shown; the count never goes below zero.
+    backKey();
+    stepSeconds(0.5f);
+    ASSERT_NE(openFromHub(), nullptr);
+    stepFrames(3);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(me_iPendingRequestCount, 0);
+    EXPECT_EQ(wallet()->getHintCount(), hints + 7);
+}
+
+TEST_F(InboxTest, AFailedHintSendMakesTheRowUsableAgainAndAnUnansweredDeletionKeepsItWaiting) {
+    auto* s = signedIn();
+    s->pending = list({request("r1", "ask_for_hint", "u1"), request("r2", "hint", "u2")});
+    s->sendHintOk = false;
+    ASSERT_NE(openFromHub(), nullptr);
+    stepFrames(3);
+    ASSERT_EQ(rows().size(), 2u);
+    accept(rows()[0]);
+    stepFrames(2);
+    EXPECT_FALSE(rows()[0]->isBusy());
+    EXPECT_EQ(findByName(rows()[0], "AcceptButton")->getOpacity(), 255);
+    s->sendHintOk = true;
+    accept(rows()[0]);
+    stepFrames(3);
+    EXPECT_EQ(s->sent.size(), 2u);
+    EXPECT_EQ(s->deleted, std::vector<std::string>{"r1"});
+    // A deletion the service never answers: dimmed and waiting, nothing paid.
+    const int hints = wallet()->getHintCount();
+    s->deleteOk = false;
+    accept(rows()[1]);
+    stepFrames(3);
+    EXPECT_TRUE(rows()[1]->isBusy());
+    EXPECT_EQ(findByName(rows()[1], "AcceptButton")->getOpacity(), 50);
+    EXPECT_EQ(wallet()->getHintCount(), hints);
+}
+
+TEST_F(InboxTest, SigningInOnTheScreenFetchesTheRequestsAndASecondSignInReplacesTheList) {
+    auto* s = engine::test::ScriptedSocialService::install();
+    s->pending = list({request("r1", "hint", "u1"), request("r2", "hint", "u2")});
+    ASSERT_NE(openFromHub(), nullptr);
+    EXPECT_TRUE(named("SignInButton")->isVisible());
+    EXPECT_EQ(s->requestFetches, 0);
+    s->signIn();
+    stepFrames(3);
+    EXPECT_FALSE(named("SignInButton")->isVisible());
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_FALSE(FacebookCustomInterface::getInstance()->m_bLoginCompleted);
+    s->signIn();
+    stepFrames(3);
+    EXPECT_EQ(s->requestFetches, 2);
+    EXPECT_EQ(findAll<ui::ListView>(scene()).size(), 1u);
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_EQ(me_iPendingRequestCount, 2);
+}
+
+TEST_F(InboxTest, NoPendingRequestsSaysSo) {
+    struct Case {
+        const char* pending;
+        bool saysNone;
+    };
+    // An empty list says so; a text that is no list leaves the screen as it
+    // was (waiting, the message hidden).
+    const Case cases[] = {{"[]", true}, {"{\"data\": []}", false}, {"[1,", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pending);
+        auto* s = signedIn();
+        s->pending = c.pending;
+        me_iPendingRequestCount = 3;
+        ASSERT_NE(openFromHub(), nullptr);
+        stepFrames(3);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_FALSE(named("SignInButton")->isVisible());
+        EXPECT_EQ(named("InboxMessage")->isVisible(), c.saysNone);
+        if (c.saysNone) {
+            EXPECT_EQ(textOf(named("InboxMessage")), "No requests right now");
+        }
+        EXPECT_EQ(me_iPendingRequestCount, c.saysNone ? 0 : 3);
+        backKey();
+        stepSeconds(0.5f);
+        ASSERT_TRUE(isHub());
+    }
+}
+
+TEST_F(InboxTest, AFriendsPictureIsFetchedOnceAndKeptByTheirId) {
+    engine::test::HttpTestServer server;
+    ASSERT_TRUE(server.start());
+    server.setAnswer("/u1.png", {200, png(60, 60), "image/png"});
+    auto* s = signedIn();
+    s->pending = list({request("r1", "hint", "u1")});
+    s->pictures = {{"u1", server.url("/u1.png")}};
+    ASSERT_NE(openFromHub(), nullptr);
+    stepFrames(3);
+    settleDownloads();
+    ASSERT_EQ(rows().size(), 1u);
+    auto* picture = static_cast<Sprite*>(findByName(rows()[0], "FriendPicture"));
+    EXPECT_EQ(picture->getResourceName(), FriendPictures::pathFor("u1"));
+    backKey();
+    stepSeconds(0.5f);
+    ASSERT_NE(openFromHub(), nullptr);
+    stepFrames(3);
+    EXPECT_EQ(static_cast<Sprite*>(findByName(rows()[0], "FriendPicture"))->getResourceName(),
+              FriendPictures::pathFor("u1"));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+}  // namespace
