@@ -50,10 +50,13 @@ FB_RequestPopUp::FB_RequestPopUp(const std::function<void()>& closeCallback)
     m_pSelectAllItem->setName("SelectAllButton");
     m_pSelectAllItem->setPosition(at(230.f, 58.f));
     const Size s = m_pSelectAllItem->getContentSize();
-    Label* label = systemLabel(tr("SelectAll"), 25.f, Size(180.f, 0.f));
+    // Beside the box, clear of the ask button: one line that shrinks for the
+    // longer scripts.
+    Label* label = systemLabel(tr("SelectAll"), 25.f, Size(150.f, 44.f));
     label->setName("SelectAllLabel");
     label->enableBold();
-    label->setPosition(Vec2(s.width / 2.f + 25.f + 90.f, s.height / 2.f));
+    label->setOverflow(Label::Overflow::SHRINK);
+    label->setPosition(Vec2(s.width + 8.f + 75.f, s.height / 2.f));
     m_pSelectAllItem->addChild(label, 1);
     m_pMenu->addChild(m_pAskButton);
     m_pMenu->addChild(m_pSelectAllItem);

@@ -107,7 +107,8 @@ void FriendPickerPopUp::buildList(bool rebuild) {
     m_pListView = ui::ListView::create();
     m_pListView->setName("FriendList");
     m_pListView->setDirection(ui::ScrollView::Direction::VERTICAL);
-    m_pListView->setContentSize(Size(768.f, 650.f));
+    // Its top stays under the counters' captions.
+    m_pListView->setContentSize(Size(768.f, 600.f));
     m_pListView->setTouchEnabled(true);
     m_pListView->setBounceEnabled(true);
     m_pListView->setClippingEnabled(true);
