@@ -927,17 +927,24 @@ void GamesVembaLayer::onLoadOtherPopUpByGamePlayButtonTag(GamePlayType tag) {
 
 void GamesVembaLayer::showNewGamesFeedbackPopup(int tag) { onLoadFeedbackByGamePlayButtonTag(static_cast<GamePlayType>(tag)); }
 
+Node* GamesVembaLayer::createNewGamesSelectionTile(int tileType, std::function<void(int)> onSelect) {
+    return GamePlayButton::createNewGamesSelection(static_cast<GamePlayType>(tileType),
+                                                   [onSelect](GamePlayType t) { onSelect(static_cast<int>(t)); });
+}
+
 void GamesVembaLayer::onLoadFeedbackByGamePlayButtonTag(GamePlayType tag) {
     if (tag >= GamePlayType_History && tag <= GamePlayType_Maths) m_popUpManager->LoadPopUp(21, tag);
 }
 
 void GamesVembaLayer::UpdateMenuData(bool closedWithClose) {
+    // The buttons come back when the manager has unloaded the popup, not
+    // here: the popup still slides out over the tiles, and a tap then would
+    // launch a game behind it.
     me_strLoaction = "Home";
     switch (m_popUpManager->getPopUpType()) {
         case 7:
             updateListViewData();
             m_languageLabel->setString(getLanguageName());
-            setEnableUIButtons(true);
             break;
         case 14: {
             if (!me_ProfileName.empty()) {
@@ -950,12 +957,6 @@ void GamesVembaLayer::UpdateMenuData(bool closedWithClose) {
             me_ProfileName = shortProfileName(store()->getStringForKey("PlayerProfileName"));
             break;
         }
-        case 18:
-        case 20:
-        case 21:
-        case 64:
-            setEnableUIButtons(true);
-            break;
         case 46:
             // However the claim closes, its hints are granted.
             FreeHintsClaimPopup::grantClaim(closedWithClose);

@@ -98,6 +98,7 @@ public:
     void onLoadOtherPopUpByGamePlayButtonTag(GamePlayType tag);
     void showNewGamesFeedbackPopup(int tag) override;
     void onLoadFeedbackByGamePlayButtonTag(GamePlayType tag);
+    engine::Node* createNewGamesSelectionTile(int tileType, std::function<void(int)> onSelect) override;
     void UpdateMenuData(bool closedWithClose) override;
     void updateListViewData();
     void setProfileName();

@@ -17,6 +17,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
 
@@ -299,6 +300,25 @@ Sprite* EconomyPopUp::addDoubleRewardBadge(CMenuItemImage* button, const Vec2& p
     return icon;
 }
 
+Sprite* EconomyPopUp::spriteOrBlank(const std::string& file) { return spriteOrEmpty(file.c_str()); }
+
+ui::Scale9Sprite* EconomyPopUp::addNineSlicePanel(const std::string& file, float inset, const Size& size,
+                                                  const Color3B& tint) {
+    ui::Scale9Sprite* panel = ui::Scale9Sprite::create(file);
+    if (panel == nullptr) panel = ui::Scale9Sprite::create();
+    panel->setName("Panel");
+    panel->setInsetLeft(inset);
+    panel->setInsetRight(inset);
+    panel->setInsetTop(inset);
+    panel->setInsetBottom(inset);
+    panel->setPreferredSize(size);
+    panel->setColor(tint);
+    panel->setPosition(at(384.f, 512.f));
+    addChild(panel, 0);
+    m_PopUpContentRect = panel->getBoundingBox();
+    return panel;
+}
+
 Sprite* EconomyPopUp::addSprite(const std::string& file, float x, float y, int z) {
     Sprite* s = Sprite::create(file);
     if (s == nullptr) return nullptr;
@@ -363,6 +383,14 @@ std::string PopUpText::shortName(const std::string& name) {
     std::size_t cut = 10;
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     return name.substr(0, cut) + "..";
+}
+
+bool PopUpText::isPhoneNumber(const std::string& text) {
+    if (text.size() != 10) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
 }
 
 CMenuItemImage* EconomyPopUp::pictureItem(const std::string& picture, const Color3B& pressedTint,

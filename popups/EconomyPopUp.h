@@ -16,6 +16,9 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+namespace ui {
+class Scale9Sprite;
+}
 class Label;
 class MenuItem;
 class Sprite;
@@ -107,6 +110,12 @@ public:
     static engine::MenuItem* makeCloseButton(float x, float y, const std::function<void(engine::Ref*)>& callback);
     // The "double rewards" badge of a video button; returns its reward icon.
     static engine::Sprite* addDoubleRewardBadge(CMenuItemImage* button, const engine::Vec2& position);
+    // A sprite of `file`, or an empty one when the picture is missing.
+    static engine::Sprite* spriteOrBlank(const std::string& file);
+    // A nine-slice panel of `file` with the same inset on all four sides,
+    // at the centre, tinted; its box becomes the content rectangle.
+    engine::ui::Scale9Sprite* addNineSlicePanel(const std::string& file, float inset, const engine::Size& size,
+                                                const engine::Color3B& tint);
     // Adds a sprite of `file` at a design point; null when the picture is missing.
     engine::Sprite* addSprite(const std::string& file, float x, float y, int z = 0);
     // A listener of a custom event bound to this popup: it goes away with
@@ -153,6 +162,8 @@ std::string clock(long long seconds);
 // A player's name as headers show it: more than 10 bytes are cut to at most
 // 10, never inside a character, followed by "..".
 std::string shortName(const std::string& name);
+// A phone number the forms take: exactly ten digits 0 to 9, nothing else.
+bool isPhoneNumber(const std::string& text);
 
 }  // namespace PopUpText
 

@@ -606,12 +606,19 @@ void PopUpManager::closeByResult(const std::string& result) {
             m_pHub->InboxButtonPressed();
         }
     } else if (result == "FreeZandri" || result == "NotEnoughZandri" || result == "BuyZandri" ||
-               result == "Language" || result == "Settings" || result == "Profile" ||
+               result == "Language" || result == "Settings" || result == "Profile" || result == "Stats" ||
                result == "MiniRoll" || result == "Get_Hints" || result == "Video" ||
                result == "FBRequest_Hints") {
         LoadOtherPopUp(result);
     } else if (result == "MainMenu") {
-        if (m_pQuestHud != nullptr) m_pQuestHud->UnloadPopUpAndGoBackToMainMenu(0.5f, true);
+        // Only the quest screen has a menu to go back to; elsewhere the
+        // landing popup just closes rather than leave a button that does
+        // nothing.
+        if (m_pQuestHud != nullptr) {
+            m_pQuestHud->UnloadPopUpAndGoBackToMainMenu(0.5f, true);
+        } else {
+            slideOut();
+        }
     } else if (result == "SavedGames") {
         if (m_pQuestHud != nullptr) {
             m_pQuestHud->UnloadPopUpAndGoBackToMainMenu(0.5f, true);

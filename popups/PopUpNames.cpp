@@ -29,7 +29,7 @@ Table tableFor(eScreenType owner) {
             t = shared();
             t.erase("NotEnoughZandri");
             t.insert({{"NewGames", 64}, {"ComingSoon", 20}, {"Feedback", 21}, {"Settings", 18},
-                      {"Claim_Hint", 46}, {"WC_Promo", 61}, {"No_Internet", 65}});
+                      {"Claim_Hint", 46}, {"WC_Promo", 61}, {"No_Internet", 65}, {"Stats", 24}});
             return t;
         case eScreenType_ChallengeHud:
             return {{"LevelUp", 8},           {"RGameComplete", 16},      {"FreeZandri", 5},

@@ -111,6 +111,11 @@ public:
     virtual void checkForTutorial() {}
     // True when the splash built the hub.
     virtual bool isOpenedFromSplash() const { return false; }
+    // A hub tile of the new-game poll for a quiz category: a tap on it hands
+    // the category to `onSelect`. Null where the screen has no such tiles.
+    virtual engine::Node* createNewGamesSelectionTile(int /*tileType*/, std::function<void(int)> /*onSelect*/) {
+        return nullptr;
+    }
 };
 
 class MultiplayerHudPopUpOwner : public PopUpOwner {

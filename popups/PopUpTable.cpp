@@ -3,28 +3,36 @@
 // hub, the kind of screen it usually opens on.
 #include "popups/AchievementPopUp.h"
 #include "popups/BuyCoinsPopUp.h"
+#include "popups/CoinOfferPopUp.h"
 #include "popups/ComingSoon.h"
 #include "popups/ConsentPopup.h"
 #include "popups/CreditsPopUp.h"
-#include "popups/CoinOfferPopUp.h"
+#include "popups/DLChallengePopUp.h"
+#include "popups/DLMultiplayerPopUp.h"
 #include "popups/DailyBonusPopUp.h"
 #include "popups/ExitPopUp.h"
 #include "popups/ExitSharePopUp.h"
 #include "popups/FB_InvitePopUp.h"
 #include "popups/FB_RequestPopUp.h"
+#include "popups/FeedbackPopup.h"
 #include "popups/ForceUpdatePopup.h"
 #include "popups/FreeHintsClaimPopup.h"
 #include "popups/LanguagePopUp.h"
 #include "popups/LevelUpPopUp.h"
 #include "popups/MiniRollPopUp.h"
+#include "popups/NewGameSelectionPopup.h"
 #include "popups/NoInternetPopup.h"
 #include "popups/OutOfHintsPopUp.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/ProfilePopUp.h"
 #include "popups/Quilo_WelcomePopUp.h"
+#include "popups/ResearchPopup.h"
 #include "popups/RevivePopUp.h"
+#include "popups/SavedGamePopUp.h"
 #include "popups/SettingPopUp.h"
+#include "popups/SignInPopUp.h"
+#include "popups/StatsPopUp.h"
 #include "popups/UiBgPopup.h"
 #include "popups/WC_promo.h"
 #include "popups/ZD_FreeHintsPopUp.h"
@@ -65,10 +73,16 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(14, PopUpPlacement::Standard, popUpFactory<ProfilePopUp>());
     r.add(15, PopUpPlacement::Standard, popUpFactory<RevivePopUp>(), eScreenType_ChallengeHud);
     r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>(), eScreenType_ChallengeHud);
+    r.add(17, PopUpPlacement::Standard, popUpFactory<SavedGamePopUp>());
     r.add(18, PopUpPlacement::Standard, popUpFactory<SettingPopUp>());
     r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());
     r.add(20, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* { return new ComingSoon(q.closeCallback, q.value); });
+    r.add(21, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* { return new FeedbackPopup(q.closeCallback, q.value); });
+    r.add(22, PopUpPlacement::Standard, popUpFactory<SignInPopUp>(), eScreenType_QuestHud);
     r.add(23, PopUpPlacement::Standard, skipPopUp, eScreenType_QuestHud);
+    r.add(24, PopUpPlacement::Standard, popUpFactory<StatsPopUp>());
+    r.add(26, PopUpPlacement::Standard, popUpFactory<DLChallengePopUp>());
+    r.add(27, PopUpPlacement::Standard, popUpFactory<DLMultiplayerPopUp>());
     r.add(29, PopUpPlacement::Standard, popUpFactory<ZD_InstructionsPopUp>());
     r.add(30, PopUpPlacement::Standard, popUpFactory<ZD_TutorialGamesPopUp>());
     r.add(31, PopUpPlacement::Standard, popUpFactory<ZD_OldUser_Tutor_1>());
@@ -87,7 +101,11 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(59, PopUpPlacement::Standard, ZD_SharePopUp::forRequest, eScreenType_QuestHud);
     r.add(60, PopUpPlacement::Standard, popUpFactory<ExitSharePopUp>());
     r.add(61, PopUpPlacement::Standard, popUpFactory<WC_promo>());
+    r.add(62, PopUpPlacement::Standard, popUpFactory<ResearchPopup>());
     r.add(63, PopUpPlacement::Standard, popUpFactory<ForceUpdatePopup>());
+    r.add(64, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
+        return new NewGameSelectionPopup(q.closeCallback, q.manager != nullptr ? q.manager->getHub() : nullptr);
+    });
     r.add(65, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* {
         HubPopUpOwner* hub = q.manager != nullptr ? q.manager->getHub() : nullptr;
         return new NoInternetPopup(q.closeCallback, hub != nullptr && hub->isOpenedFromSplash());

@@ -49,14 +49,16 @@ ZD_MenuPopUp::ZD_MenuPopUp(const std::function<void()>& closeCallback) : Economy
         bool wideInKannada;
     };
     auto closing = [this](Ref* s) { OnButtonPressed(s); };
-    const Row rows[5] = {
+    const Row rows[6] = {
         {"AllGamesRow", 1, 798.f, "AllGames", "ICN_Allgames.png", closing, false},
         {"AboutUsRow", 5, 728.f, "AboutUs", "ICN_AboutUs.png", [this](Ref*) { onAboutButtonPressed(); }, true},
         {"RateUsRow", 6, 658.f, "RateUs", "ICN_RateUs.png", [this](Ref*) { onRateUsPressed(); }, false},
         {"PrivacyRow", 6, 588.f, "PrivacyPolicy", "ICN_Privacy.png", [this](Ref*) { onPrivacyclicked(); }, false},
         {"SettingsRow", 6, 518.f, "Account&Settings", "ICN_Settings.png", closing, true},
+        // The player's statistics have no other way in.
+        {"StatsRow", 7, 448.f, "Stats", "ICN_Stats.png", closing, false},
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const Row& r = rows[i];
         CMenuItemImage* item = getMenuItemForTop("particle.png", "particle.png", r.callback);
         item->setName(r.name);
@@ -80,7 +82,7 @@ ZD_MenuPopUp::ZD_MenuPopUp(const std::function<void()>& closeCallback) : Economy
     m_pMenu = Menu::create();
     m_pMenu->setName("SideMenu");
     m_pMenu->setPosition(Vec2::ZERO);
-    for (int i : {0, 1, 2, 4, 3}) m_pMenu->addChild(m_pRows[i]);
+    for (int i : {0, 1, 2, 4, 3, 5}) m_pMenu->addChild(m_pRows[i]);
     addChild(m_pMenu, 1);
 
     if (Sprite* header = addSprite("particle.png", 317.f, 975.f, 2)) {
@@ -180,7 +182,7 @@ void ZD_MenuPopUp::OnButtonPressed(Ref* sender) {
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->selected();
     auto* node = dynamic_cast<Node*>(sender);
     const int tag = node != nullptr ? node->getTag() : 0;
-    m_ResultName = tag == 1 ? "Close" : tag == 6 ? "Settings" : tag == 9 ? "Profile" : "None";
+    m_ResultName = tag == 1 ? "Close" : tag == 6 ? "Settings" : tag == 7 ? "Stats" : tag == 9 ? "Profile" : "None";
     m_bIsButtonPressed = true;
     reportWithoutClosing(m_ResultName);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The hub's side menu: the player's header (avatar and name, which leads to
-// the profile popup) and five rows: all games (closes), about us, rate us
+// the profile popup) and six rows: all games (closes), about us, rate us
 // and privacy policy (act and stay open), account and settings (leads to
-// the settings page). It slides in from the left edge.
+// the settings page) and statistics (leads to the statistics popup). It
+// slides in from the left edge.
 
 #include <functional>
 #include <string>
@@ -23,8 +24,8 @@ public:
     explicit ZD_MenuPopUp(const std::function<void()>& closeCallback);
     ~ZD_MenuPopUp() override;
 
-    // The all-games row (tag 1), the back area (1), the settings row (6) and
-    // the profile header (9).
+    // The all-games row (tag 1), the back area (1), the settings row (6), the
+    // statistics row (7) and the profile header (9).
     void OnButtonPressed(engine::Ref* sender) override;
     void onAboutButtonPressed();
     void onRateUsPressed();
@@ -32,7 +33,8 @@ public:
     CMenuItemImage* getMenuItemForTop(const std::string& normal, const std::string& selected,
                                       const std::function<void(engine::Ref*)>& callback);
 
-    // The rows: 0 all games, 1 about us, 2 rate us, 3 privacy, 4 settings.
+    // The rows: 0 all games, 1 about us, 2 rate us, 3 privacy, 4 settings,
+    // 5 statistics.
     CMenuItemImage* getRow(int row) const { return m_pRows[row]; }
     engine::Label* getNameLabel() const { return m_pNameLabel; }
     engine::Sprite* getAvatar() const { return m_pAvatar; }
@@ -42,7 +44,7 @@ private:
 
     float m_fRowOffset = 91.f;
     engine::Menu* m_pMenu = nullptr;
-    CMenuItemImage* m_pRows[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    CMenuItemImage* m_pRows[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     engine::Sprite* m_pAvatar = nullptr;
     engine::Label* m_pNameLabel = nullptr;
 };

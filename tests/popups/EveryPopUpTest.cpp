@@ -68,7 +68,7 @@ TEST_F(EveryPopUpTest, OpensByNumberAndClosesByItsButton) {
 
 TEST_F(EveryPopUpTest, TypesOfOtherPiecesOpenNothingUntilRegistered) {
     makeOwner(eScreenType_Hub);
-    for (int type : {10, 25, 33, 34, 57, 58, 64, 67, 0, -1}) {
+    for (int type : {10, 25, 28, 33, 34, 57, 58, 67, 0, -1}) {
         SCOPED_TRACE(type);
         popups()->LoadPopUp(type, 0);
         EXPECT_EQ(popups()->getPopUp(), nullptr);
