@@ -933,7 +933,9 @@ Node* GamesVembaLayer::createNewGamesSelectionTile(int tileType, std::function<v
 }
 
 void GamesVembaLayer::onLoadFeedbackByGamePlayButtonTag(GamePlayType tag) {
-    if (tag >= GamePlayType_History && tag <= GamePlayType_Maths) m_popUpManager->LoadPopUp(21, tag);
+    if (tag < GamePlayType_History || tag > GamePlayType_Maths) return;
+    setEnableUIButtons(false);
+    m_popUpManager->LoadPopUp(21, tag);
 }
 
 void GamesVembaLayer::UpdateMenuData(bool closedWithClose) {

@@ -254,6 +254,7 @@ void PopUpManager::UnLoadPopUp() {
     PopUp* popup = m_pPopUp;
     // What the player was shown and not yet paid (the level-up's coins).
     int unpaidReward = me_iRewardCoin;
+    const int handedOut = popup->m_iPopUpValue;
     if (auto* levelUp = dynamic_cast<LevelUpPopUp*>(popup)) unpaidReward = levelUp->getUnpaidRewardCoins();
     m_pPopUp = nullptr;
     m_bPopUpLock = false;
@@ -330,7 +331,10 @@ void PopUpManager::UnLoadPopUp() {
         }
     } else if (m_pHub != nullptr) {
         me_strLoaction = "Home";
-        m_pHub->setEnableUIButtons(true);
+        // A category chosen in the poll brings its feedback form next: the
+        // hub stays without taps until it is up.
+        const bool formFollows = type == 64 && handedOut >= 20 && handedOut <= 27;
+        if (!formFollows) m_pHub->setEnableUIButtons(true);
         m_pHub->setBackEnabled(false);
         if (coinOffer) me_bIsVideoAds = true;
         if (type == 7 && me_bTutorialClue) {
