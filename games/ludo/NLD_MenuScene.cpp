@@ -258,6 +258,21 @@ void NLD_MenuLayer::leave(engine::Scene* next) {
     engine::Director::getInstance()->replaceScene(next);
 }
 
+void NLD_MenuLayer::startGame(int gameType, const SeatList& seats) {
+    NLD_GameScene* scene = NLD_GameScene::create(gameType, seats);
+    if (!scene) {
+        // No game to go to: the lobby stays usable.
+        setEnableUIButton(true);
+        return;
+    }
+    // A match comes in from the left, the other games from the right.
+    if (gameType == kGameTypeMatch) {
+        leave(engine::TransitionSlideInL::create(0.3f, scene));
+    } else {
+        leave(engine::TransitionSlideInR::create(0.3f, scene));
+    }
+}
+
 void NLD_MenuLayer::setEnableUIButton(bool enable) {
     if (m_leaving) {
         enable = false;
@@ -287,7 +302,7 @@ void NLD_MenuLayer::OnPlayCompButtonPressed() {
     bridge()->PostAnalyticsEvents("Ludo", "VsComp", me_Language, 1);
     const SeatList seats = {makeSeat(0, me_PlayerBlue, BLUE, HUMAN, AI_NONE),
                             makeSeat(1, me_PlayerGreen, GREEN, COMPUTER, AI_RANKED)};
-    leave(engine::TransitionSlideInR::create(0.3f, NLD_GameScene::create(kGameTypeComputer, seats)));
+    startGame(kGameTypeComputer, seats);
 }
 
 void NLD_MenuLayer::OnPlayLocalButtonPressed() {
@@ -314,7 +329,7 @@ void NLD_MenuLayer::StartGamePlay() {
         seats.push_back(makeSeat(2, me_PlayerGreen, GREEN, HUMAN, AI_NONE));
         if (count == 4) seats.push_back(makeSeat(3, me_PlayerYellow, YELLOW, HUMAN, AI_NONE));
     }
-    leave(engine::TransitionSlideInR::create(0.3f, NLD_GameScene::create(kGameTypeLocal, seats)));
+    startGame(kGameTypeLocal, seats);
 }
 
 void NLD_MenuLayer::OnMultiPlayerPressed() {
@@ -362,7 +377,7 @@ void NLD_MenuLayer::loadMultiPlayerGame() {
                                          stake, "", 0, "", 0, "", 0, stake, true);
     const SeatList seats = {makeSeat(0, me_PlayerBlue, BLUE, HUMAN, AI_NONE),
                             makeSeat(1, me_PlayerGreen, GREEN, COMPUTER, AI_RANKED)};
-    leave(engine::TransitionSlideInL::create(0.3f, NLD_GameScene::create(kGameTypeMatch, seats)));
+    startGame(kGameTypeMatch, seats);
 }
 
 void NLD_MenuLayer::onStakeAboveWallet(int fee) {

@@ -10,6 +10,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/MultiPlayerBettingLayer.h"
+#include "games/ludo/NLD_PlayerInfo.h"
 
 class CMenuItemImage;
 namespace engine {
@@ -56,6 +57,7 @@ public:
     engine::Label* getCoinLabel() const { return m_coinLabel; }
 
 private:
+    void startGame(int gameType, const SeatList& seats);
     void addModeButton(CMenuItemImage* button, const char* icon, float iconDx, const std::string& text,
                        float size, float textDx);
 

@@ -57,6 +57,7 @@ TEST_F(LobbyTest, TheComputerButtonSeatsYouAndTheComputerWhateverNamesWereTypedB
     EXPECT_EQ(scene->getGameType(), kGameTypeComputer);
     EXPECT_EQ(seatNames(scene), (std::vector<std::string>{tr("You"), tr("Computer")}));
     EXPECT_EQ(seatZones(scene), (std::vector<int>{BLUE, GREEN}));
+    EXPECT_EQ(wallet()->currentLabel, "2");
     EXPECT_EQ(scene->getSeats()[1]->playerType, COMPUTER);
     EXPECT_EQ(scene->getSeats()[1]->aiType, AI_RANKED);
     const auto modes = bridge->named("PostFirBaseAnalyticsEvents");
@@ -86,6 +87,10 @@ TEST_F(LobbyTest, FourPlayersChosenAndOneNameTypedSitBlueRedGreenYellow) {
     EXPECT_EQ(scene->getGameType(), kGameTypeLocal);
     EXPECT_EQ(seatNames(scene), (std::vector<std::string>{"Ravi Kumar ", "PLAYER 2", "PLAYER 3", "PLAYER 4"}));
     EXPECT_EQ(seatZones(scene), (std::vector<int>{BLUE, RED, GREEN, YELLOW}));
+    // The game-start counter names the game, its kind and its seats.
+    EXPECT_EQ(wallet()->currentGame, eGame_Ludo);
+    EXPECT_EQ(wallet()->currentGameType, kGameTypeLocal);
+    EXPECT_EQ(wallet()->currentLabel, "4");
     // The turn order is the seat order.
     EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 0);
 }
