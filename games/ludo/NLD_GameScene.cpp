@@ -365,7 +365,7 @@ void NLD_GameScene::onReplay() {
     m_leaving = true;
     engine::Director* director = engine::Director::getInstance();
     if (m_gameType != kGameTypeMatch) {
-        director->replaceScene(NLD_GameScene::create(m_gameType, m_seats));
+        if (NLD_GameScene* next = NLD_GameScene::create(m_gameType, m_seats)) director->replaceScene(next);
         return;
     }
     const int fee = store()->getIntegerForKey("BetEntryFee", 0);
@@ -374,9 +374,15 @@ void NLD_GameScene::onReplay() {
         director->replaceScene(engine::TransitionSlideInL::create(0.3f, NLD_MenuScene::create()));
         return;
     }
+    NLD_GameScene* next = NLD_GameScene::create(m_gameType, m_seats);
+    if (!next) {
+        director->replaceScene(engine::TransitionSlideInL::create(0.3f, NLD_MenuScene::create()));
+        return;
+    }
+    // The stake of the match that is about to start, and only then.
     wallet->addCoins(-fee, COIN_USED_FOR_MULTIPLAYER_ENTRY, eGame_Ludo);
     me_bMultiPlayerComplete = false;
-    director->replaceScene(NLD_GameScene::create(m_gameType, m_seats));
+    director->replaceScene(next);
 }
 
 }  // namespace ludo
