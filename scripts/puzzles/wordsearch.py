@@ -1,0 +1,212 @@
+"""The word-search content: the word lists of every language and the quest
+level table, shared by scripts/make-wordsearch (which writes them) and
+scripts/check-puzzles (which checks them).
+
+A word list holds the words of one length in letter units, one JSON object
+a word: {"AnswerWords": units joined by ",", "GameID": place in the list
+from 1}. The game takes words from the front of each list up to the
+length the game reads of that language (READ_SIZE) and wraps round to the
+first word; a shorter list is read only as far as it goes.
+"""
+
+import os
+import xml.etree.ElementTree as ET
+
+import letters
+
+LENGTHS = (2, 3, 4, 5, 6)
+
+# File stem of each language's lists; PUNJABI has none.
+STEM = {
+    "ENGLISH": "English", "HINDI": "Hindi", "KANNADA": "Kannada", "TELUGU": "Telugu",
+    "TAMIL": "Tamil", "ODIA": "Odia", "BANGLA": "Bangla", "BANGLADESH": "Bangladesh",
+    "GUJARATI": "Gujarati", "MALAYALAM": "Malayalam", "MARATHI": "Marathi",
+}
+
+# How many words of each length (2 to 6 units) the game reads from the front
+# of a language's lists before it wraps round.
+READ_SIZE = {
+    "ENGLISH": (14, 149, 251, 299, 256),
+    "HINDI": (480, 563, 379, 154, 20),
+    "KANNADA": (242, 391, 504, 191, 51),
+    "TELUGU": (341, 872, 1010, 266, 30),
+    "TAMIL": (137, 230, 268, 198, 99),
+    "ODIA": (483, 496, 198, 348, 48),
+    "BANGLA": (147, 415, 431, 275, 130),
+    "BANGLADESH": (147, 415, 431, 275, 130),
+    "GUJARATI": (242, 379, 209, 126, 53),
+    "MALAYALAM": (344, 546, 467, 440, 164),
+    "MARATHI": (481, 670, 441, 255, 63),
+}
+
+# The boards the game builds besides the quest levels, as word counts of 2
+# to 6 units: the challenge grid, the three match sets and the first guided
+# board.
+CHALLENGE = (2, 2, 3, 3, 2)
+MATCH_SETS = ((1, 3, 4, 0, 3), (2, 1, 3, 3, 2), (1, 4, 4, 2, 0))
+GUIDED = (0, 3, 0, 0, 0)
+
+# The cell pitch of each grid side the board lays out.
+GRID_SIDES = (7, 8, 9, 10)
+LEVELS = 100
+ATTRS = ("Two", "Three", "Four", "Five", "Six")
+
+LEVEL_TABLE = os.path.join("WS_LevelData", "WS_LevelData.xml")
+
+
+def list_name(language, length):
+    return os.path.join("WS_LevelData", "%s_%d.json" % (STEM[language], length))
+
+
+def level_rows():
+    """The quest levels: (level, grid side, counts of 2 to 6 units). Boards
+    grow from three short words on a 7 x 7 grid to eight words on a 10 x 10
+    one; the longest word of a grid of side n has at most n - 1 units, since
+    a word needs a cell of room beyond its last letter."""
+    plan = [
+        # (first level, grid, counts)
+        (1, 7, (0, 2, 1, 0, 0)),
+        (6, 7, (1, 1, 2, 0, 0)),
+        (11, 8, (0, 2, 2, 0, 0)),
+        (16, 8, (1, 1, 2, 1, 0)),
+        (21, 8, (0, 2, 2, 1, 0)),
+        (31, 9, (1, 2, 2, 1, 0)),
+        (41, 9, (0, 2, 2, 1, 1)),
+        (51, 9, (1, 2, 2, 1, 1)),
+        (61, 10, (1, 2, 2, 2, 0)),
+        (71, 10, (1, 2, 2, 1, 1)),
+        (81, 10, (1, 2, 2, 2, 1)),
+        (91, 10, (1, 2, 3, 1, 1)),
+    ]
+    rows = []
+    for level in range(1, LEVELS + 1):
+        grid, counts = None, None
+        for first, g, c in plan:
+            if level >= first:
+                grid, counts = g, c
+        rows.append((level, grid, counts))
+    return rows
+
+
+def write_level_table(rows):
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<WordSearchLevels>"]
+    for level, grid, counts in rows:
+        attrs = " ".join('%s="%d"' % (a, c) for a, c in zip(ATTRS, counts))
+        lines.append('  <LevelInfo Level="%d" Grid="%d" %s Seven="0" Eight="0"/>' % (level, grid, attrs))
+    lines.append("</WordSearchLevels>")
+    return "\n".join(lines) + "\n"
+
+
+def read_level_table(path):
+    """(level, grid, counts) of every LevelInfo row, as the game reads them:
+    a missing attribute is 0."""
+    rows = []
+    for node in ET.parse(path).getroot().iter("LevelInfo"):
+        def num(name):
+            text = node.get(name, "0")
+            return int(text) if text.strip().lstrip("-").isdigit() else None
+        rows.append((node.get("Level"), num("Grid"), tuple(num(a) for a in ATTRS),
+                     (num("Seven"), num("Eight"))))
+    return rows
+
+
+def needs(rows):
+    """The most words of each length one board takes: the level table's rows,
+    the challenge grid, the match sets and the guided board."""
+    boards = [c for _, _, c, *_ in rows] + [CHALLENGE, GUIDED] + list(MATCH_SETS)
+    return tuple(max((b[i] or 0) for b in boards) for i in range(len(LENGTHS)))
+
+
+def fits(grid, counts):
+    """Whether a board of these counts leaves room on a grid of that side:
+    the longest word at most side - 1 units and at most half the cells
+    taken by words."""
+    longest = max((LENGTHS[i] for i, c in enumerate(counts) if c), default=0)
+    units = sum(L * c for L, c in zip(LENGTHS, counts))
+    return longest <= grid - 1 and units * 2 <= grid * grid
+
+
+def unit_is_letter(unit):
+    """A unit starts with a letter of its script: a consonant or an
+    independent vowel, never a sign or a joiner on its own."""
+    if "A" <= unit[0] <= "Z":
+        return len(unit) == 1
+    return letters.classify(unit[0]) in (letters.CONSONANT, letters.VOWEL, letters.LETTER)
+
+
+# -- checks -----------------------------------------------------------------
+
+def check_level_table(assets):
+    """Faults of the quest level table."""
+    path = os.path.join(assets, LEVEL_TABLE)
+    try:
+        rows = read_level_table(path)
+    except (OSError, ET.ParseError) as e:
+        return ["%s: %s" % (LEVEL_TABLE, e)], []
+    faults = []
+    levels = {}
+    for level, grid, counts, longer in rows:
+        where = "%s level %s" % (LEVEL_TABLE, level)
+        if level in levels:
+            faults.append("%s: the level stands twice" % where)
+        levels[level] = (grid, counts)
+        if grid not in GRID_SIDES:
+            faults.append("%s: Grid %r is not one of %s" % (where, grid, GRID_SIDES))
+            continue
+        if any(c is None or c < 0 for c in counts) or not any(counts):
+            faults.append("%s: word counts %r" % (where, counts))
+            continue
+        if any(longer):
+            faults.append("%s: asks for words of 7 or 8 units, which no list holds" % where)
+        if not fits(grid, counts):
+            faults.append("%s: %r does not leave room on a %d x %d grid" % (where, counts, grid, grid))
+    for level in range(1, LEVELS + 1):
+        if str(level) not in levels:
+            faults.append("%s: no row for level %d (written without leading zeros)" % (LEVEL_TABLE, level))
+    extra = sorted(set(levels) - {str(level) for level in range(1, LEVELS + 1)})
+    if extra:
+        faults.append("%s: rows the game never reads: %s" % (LEVEL_TABLE, ", ".join(map(str, extra))))
+    return faults, rows
+
+
+def check_lists(assets, language, need):
+    """Faults of one language's word lists and the (units) of every word."""
+    import json
+    import unicodedata
+    faults = []
+    words = []
+    for i, L in enumerate(LENGTHS):
+        name = list_name(language, L)
+        try:
+            with open(os.path.join(assets, name), encoding="utf-8") as f:
+                records = json.load(f)
+        except (OSError, ValueError) as e:
+            faults.append("%s: %s" % (name, e))
+            continue
+        if not isinstance(records, list):
+            faults.append("%s: the root is not an array" % name)
+            continue
+        if len(records) < need[i]:
+            faults.append("%s: %d words, a board takes up to %d" % (name, len(records), need[i]))
+        if len(records) > READ_SIZE[language][i]:
+            faults.append("%s: %d words, the game reads %d" % (name, len(records), READ_SIZE[language][i]))
+        seen = set()
+        for k, record in enumerate(records):
+            where = "%s word %d" % (name, k)
+            if not isinstance(record, dict) or not isinstance(record.get("AnswerWords"), str) \
+                    or not isinstance(record.get("GameID"), int) or isinstance(record.get("GameID"), bool):
+                faults.append("%s: not an object with a text AnswerWords and an integer GameID" % where)
+                continue
+            units = letters.split(record["AnswerWords"])
+            word = "".join(units)
+            if len(units) != L:
+                faults.append("%s: %s has %d units, not %d" % (where, word, len(units), L))
+            if unicodedata.normalize("NFC", word) != word:
+                faults.append("%s: %r is not in composed form (NFC)" % (where, word))
+            if letters.units_of_word(word, language) != units or not all(u and unit_is_letter(u) for u in units):
+                faults.append("%s: %r is not cut into letter units" % (where, record["AnswerWords"]))
+            if word in seen:
+                faults.append("%s: %s stands twice" % (where, word))
+            seen.add(word)
+            words.append((word, where))
+    return faults, words
