@@ -1,0 +1,326 @@
+#include "games/wordsearch/WS_LevelManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <rapidjson/document.h>
+
+#include "backend/PlayerController.h"
+#include "common/GameTable.h"
+#include "common/Globals.h"
+#include "engine/json/JsonAsset.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "games/wordsearch/WS_AnswerObject.h"
+#include "games/wordsearch/WS_Common.h"
+#include "games/wordsearch/WS_GameLayer.h"
+#include "games/wordsearch/WS_OptionObjectmanager.h"
+
+using namespace engine;
+
+namespace {
+
+UserDefault* store() { return UserDefault::getInstance(); }
+
+struct ListRow {
+    const char* language;
+    const char* stem;
+    int sizes[5];  // lengths 2 to 6
+};
+
+// How far into each list the game reads before it wraps round.
+const ListRow kLists[] = {
+    {"ENGLISH", "English", {14, 149, 251, 299, 256}},
+    {"HINDI", "Hindi", {480, 563, 379, 154, 20}},
+    {"KANNADA", "Kannada", {242, 391, 504, 191, 51}},
+    {"TELUGU", "Telugu", {341, 872, 1010, 266, 30}},
+    {"TAMIL", "Tamil", {137, 230, 268, 198, 99}},
+    {"ODIA", "Odia", {483, 496, 198, 348, 48}},
+    {"BANGLA", "Bangla", {147, 415, 431, 275, 130}},
+    {"BANGLADESH", "Bangladesh", {147, 415, 431, 275, 130}},
+    {"GUJARATI", "Gujarati", {242, 379, 209, 126, 53}},
+    {"MALAYALAM", "Malayalam", {344, 546, 467, 440, 164}},
+    {"MARATHI", "Marathi", {481, 670, 441, 255, 63}},
+};
+
+const ListRow* listRowOf(const std::string& language) {
+    for (const ListRow& row : kLists)
+        if (language == row.language) return &row;
+    return nullptr;
+}
+
+// The packaged copy of a game file: level data is the app's own and no
+// file written at run time may stand in for it.
+std::string packagedPath(const std::string& name) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+    for (const std::string& path : files->allPathsForFilename(name)) {
+        if (!writable.empty() && path.compare(0, writable.size(), writable) == 0) continue;
+        return path;
+    }
+    return "";
+}
+
+int clampTo(int value, int lo, int hi) { return std::max(lo, std::min(hi, value)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Level table
+
+const char* valueForKeyWS(const char* key, const std::map<std::string, std::string>* attributes) {
+    if (attributes == nullptr || key == nullptr) return "";
+    auto it = attributes->find(key);
+    return it == attributes->end() ? "" : it->second.c_str();
+}
+
+WS_Parsing::WS_Parsing(const char* level, const char* file, WS_LevelManager* manager)
+    : m_strLevel(level ? level : ""), m_pLevelManager(manager) {
+    parseXmlFile(file);
+}
+
+void WS_Parsing::parseXmlFile(const char* file) {
+    const std::string path = packagedPath(file ? file : "");
+    if (path.empty() || !parseXMLFileName(path.c_str()))
+        std::fprintf(stderr, "WS_Parsing: the level table %s could not be read\n", file ? file : "");
+}
+
+bool WS_Parsing::parseXMLFileName(const char* path) {
+    SAXParser parser;
+    if (!parser.init("UTF-8")) return false;
+    parser.setDelegator(this);
+    return parser.parse(path);
+}
+
+void WS_Parsing::startElement(void* /*ctx*/, const char* name, const char** atts) {
+    if (m_bFound || name == nullptr || std::string(name) != "LevelInfo") return;
+    std::map<std::string, std::string> attributes;
+    for (int i = 0; atts != nullptr && atts[i] != nullptr && atts[i + 1] != nullptr; i += 2)
+        attributes.emplace(atts[i], atts[i + 1]);  // a repeated name keeps its first value
+    if (m_strLevel != valueForKeyWS("Level", &attributes)) return;
+    // A level has one row; a second row of the same level is not a second board.
+    m_bFound = true;
+    const auto num = [&attributes](const char* key) { return std::atoi(valueForKeyWS(key, &attributes)); };
+    if (m_pLevelManager != nullptr)
+        m_pLevelManager->loadLevelData(num("Grid"), num("Two"), num("Three"), num("Four"), num("Five"), num("Six"),
+                                       num("Seven"), num("Eight"));
+}
+
+void WS_Parsing::endElement(void* /*ctx*/, const char* /*name*/) {}
+
+void WS_Parsing::textHandler(void* /*ctx*/, const char* /*s*/, int /*len*/) {}
+
+// ---------------------------------------------------------------------------
+// Level manager
+
+std::string WS_LevelManager::wordListName(const std::string& language, int length) {
+    const ListRow* row = listRowOf(language);
+    if (row == nullptr || length < kShortest || length > kLongest) return "";
+    return std::string("WS_LevelData/") + row->stem + "_" + std::to_string(length) + ".json";
+}
+
+int WS_LevelManager::listSize(const std::string& language, int length) {
+    const ListRow* row = listRowOf(language);
+    if (row == nullptr || length < kShortest || length > kLongest) return 0;
+    return row->sizes[length - kShortest];
+}
+
+std::string WS_LevelManager::counterKey(const std::string& language, int length) {
+    char key[64];
+    std::snprintf(key, sizeof key, "%s%s%d", language.c_str(), "_WS_", length);
+    return key;
+}
+
+WS_LevelManager::WS_LevelManager(WS_GameLayer* layer) : m_pGameLayer(layer) {
+    wordsearch::breadcrumb("WS_LevelManager", "Constructor");
+    if (m_pGameLayer != nullptr) {
+        m_pOptionsManager = m_pGameLayer->getOptionsManagerObject();
+        m_pAnswerManager = m_pGameLayer->getAnswerManagerObject();
+    }
+    m_strPuzzleId.clear();
+    if (m_pGameLayer != nullptr && m_pGameLayer->IsTutorial()) {
+        loadLevelData(10, 0, 3, 0, 0, 0, 0, 0);
+        return;
+    }
+    switch (me_eGameMode) {
+        case 1: readXmlForLevelData(); break;
+        case 2: readLevelDataForChallenge(); break;
+        case 3: readLevelDataMultiplayer(); break;
+        default: break;
+    }
+}
+
+WS_LevelManager::~WS_LevelManager() {
+    wordsearch::breadcrumb("WS_LevelManager", "Destructor");
+    if (m_pParser != nullptr) m_pParser->release();
+    m_pParser = nullptr;
+}
+
+void WS_LevelManager::readXmlForLevelData() {
+    if (m_pParser != nullptr) m_pParser->release();
+    m_pParser = nullptr;
+    const int level = getLanguagePuzzleCounts();
+    me_iLevelNumber = level;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", level);
+    m_pParser = new WS_Parsing(text, kLevelTable, this);
+    if (PlayerController* player = PlayerController::sharedController())
+        player->sendGameStartCounter(eGame_WordSearch, eGameType_Play, m_strPuzzleId, level, 0);
+}
+
+void WS_LevelManager::readLevelDataForChallenge() {
+    loadLevelData(10, 2, 2, 3, 3, 2, 0, 0);
+    if (PlayerController* player = PlayerController::sharedController())
+        player->sendGameStartCounter(eGame_WordSearch, eGameType_Challenge, m_strPuzzleId, 0, 0);
+}
+
+void WS_LevelManager::readLevelDataMultiplayer() {
+    static const int kSets[3][5] = {{1, 3, 4, 0, 3}, {2, 1, 3, 3, 2}, {1, 4, 4, 2, 0}};
+    const int* set = kSets[wordsearch::random32() % 3];
+    loadLevelData(10, set[0], set[1], set[2], set[3], set[4], 0, 0);
+    if (PlayerController* player = PlayerController::sharedController())
+        player->sendGameStartCounter(eGame_WordSearch, eGameType_Multiplayer, m_strPuzzleId, 0,
+                                     store()->getIntegerForKey("BetEntryFee"));
+}
+
+int WS_LevelManager::getLanguagePuzzleCounts() {
+    int level = 1;
+    int* global = wordsearch::questLevelGlobal(me_Language);
+    if (global != nullptr && *global <= 100)
+        level = store()->getIntegerForKey(wordsearch::questLevelKey(me_Language).c_str(), 1);
+    // A stored level outside the table starts the language over rather
+    // than showing a board without words.
+    if (level < 1 || level > 100) level = 1;
+    store()->flush();
+    return level;
+}
+
+int WS_LevelManager::getLevelNumber(int length) {
+    return store()->getIntegerForKey(counterKey(me_Language, length).c_str());
+}
+
+void WS_LevelManager::setLevelNum(int length, int value) {
+    store()->setIntegerForKey(counterKey(me_Language, length).c_str(), value);
+}
+
+void WS_LevelManager::decideStartAndEndOFPuzz(int length) {
+    m_iListStart = 0;
+    const int size = listSize(me_Language, length);
+    if (size > 0) m_iListEnd = size;
+}
+
+void WS_LevelManager::loadLevelData(int grid, int two, int three, int four, int five, int six, int /*seven*/,
+                                    int /*eight*/) {
+    // The table's values are taken only within what a board can hold: a
+    // side the layout has a pitch for and counts a grid can take.
+    m_iGridSize = clampTo(grid, kMinGrid, kMaxGrid);
+    const int counts[5] = {clampTo(two, 0, kMaxWordsOfLength), clampTo(three, 0, kMaxWordsOfLength),
+                           clampTo(four, 0, kMaxWordsOfLength), clampTo(five, 0, kMaxWordsOfLength),
+                           clampTo(six, 0, kMaxWordsOfLength)};
+    int units = 0;
+    for (int i = 0; i < 5; ++i) units += (i + kShortest) * counts[i];
+    for (int length = kShortest; length <= 8; ++length) m_iCounters[length - kShortest] = getLevelNumber(length);
+    m_strPuzzleId.clear();
+    m_vWords.clear();
+    for (int length = kShortest; length <= kLongest; ++length) {
+        const int wanted = counts[length - kShortest];
+        if (wanted <= 0) continue;
+        decideStartAndEndOFPuzz(length);
+        const int end = listSize(me_Language, length);
+        int base = m_iCounters[length - kShortest];
+        int f = base;
+        for (int j = 0; j < wanted; ++j) {
+            f = base + j;
+            if (f > end) {
+                base = 0;
+                f = j;
+            }
+            parseJson(f, length);
+        }
+        setLevelNum(length, f + 1);
+    }
+    if (!m_strPuzzleId.empty()) m_strPuzzleId.pop_back();
+    store()->flush();
+
+    if (m_pAnswerManager == nullptr || m_pOptionsManager == nullptr) return;
+    const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->IsTutorial();
+    if (tutorial || me_eGameMode == 2) {
+        m_pAnswerManager->createWordChlng(m_vWords);
+        m_pOptionsManager->createOptionObjects(m_iGridSize, m_vWords, units);
+        m_pAnswerManager->showFirstWord(0);
+    } else if (me_eGameMode == 3) {
+        m_pAnswerManager->createWordChlng(m_vWords);
+        m_pOptionsManager->createOptionObjects(m_iGridSize, m_vWords, units);
+        m_pAnswerManager->showwordByWord(0);
+    } else if (me_eGameMode == 1) {
+        m_pAnswerManager->createWord(m_vWords);
+        m_pOptionsManager->createOptionObjects(m_iGridSize, m_vWords, units);
+    }
+}
+
+const std::vector<WS_LevelManager::Entry>* WS_LevelManager::listOf(int length) {
+    auto found = m_lists.find(length);
+    if (found != m_lists.end()) return found->second.get();
+    auto entries = std::make_unique<std::vector<Entry>>();
+    const std::string name = wordListName(me_Language, length);
+    rapidjson::Document doc;
+    if (!name.empty() &&
+        json::readPackagedAsset(doc, name, "WS_LevelManager", [](const rapidjson::Document& d) { return d.IsArray(); })) {
+        for (const rapidjson::Value& element : doc.GetArray()) {
+            Entry entry;
+            if (element.IsObject()) {
+                auto words = element.FindMember("AnswerWords");
+                auto id = element.FindMember("GameID");
+                if (words != element.MemberEnd() && words->value.IsString() && words->value.GetStringLength() > 0 &&
+                    id != element.MemberEnd() && id->value.IsInt()) {
+                    entry.units.assign(words->value.GetString(), words->value.GetStringLength());
+                    entry.gameId = id->value.GetInt();
+                    entry.valid = true;
+                }
+            }
+            entries->push_back(std::move(entry));
+        }
+    }
+    return (m_lists[length] = std::move(entries)).get();
+}
+
+void WS_LevelManager::parseJson(int index, int length) {
+    const std::vector<Entry>* list = listOf(length);
+    if (list == nullptr || list->empty()) return;
+    const int n = listSize(me_Language, length);
+    int e = n > 0 ? index % n : 0;
+    if (e <= 0) e = 0;
+    // A list shorter than the part the game reads wraps at its own end.
+    if (e >= static_cast<int>(list->size())) e %= static_cast<int>(list->size());
+    m_iElementIndex = e;
+    const Entry& entry = (*list)[static_cast<size_t>(e)];
+    if (!entry.valid) {
+        std::fprintf(stderr, "WS_LevelManager: %s element %d is not a word; skipped\n",
+                     wordListName(me_Language, length).c_str(), e);
+        return;
+    }
+    m_vWords.push_back(entry.units);
+    m_strPuzzleId += std::to_string(length) + "_" + std::to_string(entry.gameId) + ":";
+}
+
+std::vector<std::string> WS_LevelManager::randomShuffle(const std::vector<std::string>& v) {
+    std::vector<std::string> out;
+    return randomShuffle(v, out);
+}
+
+std::vector<std::string>& WS_LevelManager::randomShuffle(const std::vector<std::string>& v,
+                                                         std::vector<std::string>& out) {
+    const unsigned int n = static_cast<unsigned int>(v.size());
+    if (n == 0) return out;
+    std::vector<unsigned int> p(n);
+    for (unsigned int i = 0; i < n; ++i) p[i] = i;
+    for (unsigned int r = 0; r < n * n; ++r) {
+        const unsigned int i = wordsearch::random32() % n;
+        const unsigned int k = wordsearch::random32() % n;
+        std::swap(p[i], p[k]);
+    }
+    for (unsigned int i = 0; i < n; ++i) out.push_back(v[p[i]]);
+    return out;
+}
