@@ -95,7 +95,11 @@ void MultiPlayerBettingLayer::PopUpExitAnimation() {
 void MultiPlayerBettingLayer::PopUpCallBack() {
     if (m_pBetPopUp == nullptr) return;
     if (bridge()->isNetworkAvailable()) {
-        m_bIsBetSelected = m_pBetPopUp->m_ResultName != "Close";
+        // Only a stake button names a stake: "None" from an untagged press,
+        // or any other name, is no choice to match on.
+        static const char* const kStakes[] = {"Bet1", "Bet2", "Bet3", "Bet4", "Bet5", "Bet6"};
+        m_bIsBetSelected = false;
+        for (const char* stake : kStakes) m_bIsBetSelected = m_bIsBetSelected || m_pBetPopUp->m_ResultName == stake;
         PopUpExitAnimation();
     } else {
         m_bIsBetSelected = false;

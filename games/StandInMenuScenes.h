@@ -40,7 +40,6 @@ private:
         }                                          \
     };
 
-ZUZE_STAND_IN_SCENE(WS_MenuScene)
 ZUZE_STAND_IN_SCENE(QZ_MenuScene)
 ZUZE_STAND_IN_SCENE(WC_MenuScene)
 ZUZE_STAND_IN_SCENE(Snake_MenuScene)

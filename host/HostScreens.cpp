@@ -19,6 +19,11 @@
 #include "popups/social/InboxScene.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/RSnake_MainMenuScene.h"
+#include "games/wordsearch/WS_Common.h"
+#include "games/wordsearch/WS_GameLayer.h"
+#include "games/wordsearch/WS_MenuScene.h"
+#include "games/wordsearch/WS_MultiplayerHud.h"
+#include "games/wordsearch/WS_RushHudLayer.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -191,6 +196,51 @@ engine::Scene* ludoExit(const std::string& language) {
     return scene;
 }
 
+// Word search as the hub opens it: its theme, the game number and the
+// Quest levels of every language.
+void enterWordSearch(const std::string& language) {
+    useHostLanguage(language);
+    applyGameTheme(eGame_WordSearch);
+    me_iGame = eGame_WordSearch;
+    me_bIsShutter = false;
+    wordsearch::loadQuestLevels();
+}
+
+engine::Scene* wordSearchHome(const std::string& language) {
+    enterWordSearch(language);
+    return WS_MenuScene::create();
+}
+
+// A Quest board of the saved level, past the guided first word.
+engine::Scene* wordSearchQuest(const std::string& language) {
+    enterWordSearch(language);
+    engine::UserDefault::getInstance()->setBoolForKey("Is_First_Launch_WS_Game", true);
+    return WS_GameScene::create();
+}
+
+// A Challenge run as the home screen starts one, without its entry fee.
+engine::Scene* wordSearchChallenge(const std::string& language) {
+    enterWordSearch(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setFloatForKey("WS_CURRENT_SESSION_TIME", 20.f);
+    store->setIntegerForKey("WS_SCORE", 0);
+    store->setIntegerForKey("WS_WORD_FOUND", 0);
+    SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
+    return WS_RushGameScene::create();
+}
+
+// A match as the home screen opens one after the stake of 50 coins.
+engine::Scene* wordSearchMultiplayer(const std::string& language) {
+    enterWordSearch(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("WS_PLAYER_STATE", 2);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    if (store->getStringForKey("OpponentName").empty()) store->setStringForKey("OpponentName", "Asha");
+    if (store->getIntegerForKey("OpponentAvatarNumber") == 0) store->setIntegerForKey("OpponentAvatarNumber", 3);
+    return WS_MultiplayerGamescene::create();
+}
+
 // Quilo as the hub opens it: its colours, and a returning player (the
 // welcome popup seen), so the screen asked for is the one shown.
 void enterQuilo(const std::string& language) {
@@ -246,6 +296,10 @@ const std::vector<HostScreen>& hostScreens() {
          eScreenType_TopBar},
         {"quilo-home", "the Quilo home screen (Quest, Challenge, Multiplayer)", &quiloHome, eScreenType_Menu},
         {"quilo-quest", "a Quilo Quest puzzle at the language's counter", &quiloQuest, eScreenType_QuestHud},
+        {"wordsearch-home", "the word-search home screen (Quest, Challenge, Multiplayer)", &wordSearchHome},
+        {"wordsearch-quest", "a word-search Quest board of the saved level (drag across the letters)", &wordSearchQuest},
+        {"wordsearch-challenge", "a word-search Challenge run (one word at a time against the clock)", &wordSearchChallenge},
+        {"wordsearch-multiplayer", "a word-search match of eleven words for a stake of 50 coins", &wordSearchMultiplayer},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},

@@ -1,36 +1,25 @@
 #include "games/wordsearch/WS_Common.h"
 
-#include <sstream>
-
 #include "common/Globals.h"
-#include "engine/audio/AudioEngine.h"
+#include "common/RewardedVideo.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "common/LanguageTranslator.h"
-#include "platform/DeviceInfoInterface.h"
-#include "platform/InterfaceManager.h"
+#include "games/ModeCommon.h"
 
 namespace wordsearch {
 
-void breadcrumb(const std::string& tag, const std::string& method) {
-    DeviceInfoInterface::getInstance()->sendCrashlyticsLog(tag, method);
-}
+void breadcrumb(const std::string& tag, const std::string& method) { games::breadcrumb(tag, method); }
 
-void playSound(const std::string& file) {
-    if (me_bSound) engine::AudioEngine::getInstance()->playEffect(file);
-}
+void playSound(const std::string& file) { games::playSound(file); }
 
-float respectiveHeight(float y) { return 1024.f - me_fScaleY * (1024.f - y); }
+float respectiveHeight(float y) { return games::respectiveHeight(y); }
 
 unsigned int random32() { return static_cast<unsigned int>(engine::Random::engine()()); }
 
 unsigned int randomBelow(unsigned int n) { return n == 0 ? 0 : random32() % n; }
 
 std::vector<std::string>& split(const std::string& text, char delimiter, std::vector<std::string>& out) {
-    std::istringstream stream(text);
-    std::string field;
-    while (std::getline(stream, field, delimiter)) out.push_back(field);
-    return out;
+    return games::splitInto(text, delimiter, out);
 }
 
 std::vector<std::string> split(const std::string& text, char delimiter) {
@@ -76,6 +65,13 @@ std::string questLevelKey(const std::string& language) {
     return row ? row->levelKey : "";
 }
 
+void loadQuestLevels() {
+    for (const char* language : {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI", "KANNADA", "MALAYALAM", "MARATHI",
+                                 "TAMIL", "TELUGU", "PUNJABI", "ODIA"})
+        *questLevelGlobal(language) =
+            engine::UserDefault::getInstance()->getIntegerForKey(questLevelKey(language).c_str(), 0);
+}
+
 bool hasWordLists(const std::string& language) { return rowOf(language) != nullptr && language != "PUNJABI"; }
 
 std::string playerLevelKey(const std::string& language) {
@@ -97,16 +93,30 @@ int playerXp() {
 }
 
 void postEvent(const std::string& name, std::vector<TextPair> texts, std::vector<IntPair> ints, int value, bool flag) {
-    texts.resize(3);
-    ints.resize(5);
-    InterfaceManagerInstance::getInstance()->getInterfaceManager()->PostFirBaseAnalyticsEvents(
-        name, texts[0].key, texts[0].value, texts[1].key, texts[1].value, texts[2].key, texts[2].value, ints[0].key,
-        ints[0].value, ints[1].key, ints[1].value, ints[2].key, ints[2].value, ints[3].key, ints[3].value, ints[4].key,
-        ints[4].value, value, flag);
+    games::FirEvent event;
+    event.name = name;
+    for (size_t i = 0; i < texts.size() && i < 3; ++i) event.k[i] = texts[i].key, event.v[i] = texts[i].value;
+    for (size_t i = 0; i < ints.size() && i < 5; ++i) event.nk[i] = ints[i].key, event.nv[i] = ints[i].value;
+    event.value = value;
+    event.hasValue = flag;
+    games::post(event);
 }
 
-std::string translate(const std::string& tag) {
-    return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+void pollVideoResult(const void* requester, const std::function<void()>& succeeded,
+                     const std::function<void()>& failed) {
+    // Another's result is left for its own requester to read.
+    if (!me_bIsVideoAds || !RewardedVideo::isPending(requester)) return;
+    if (me_bVideoAdsSucceed) {
+        me_bVideoAdsSucceed = false;
+        RewardedVideo::takeResult(requester);
+        succeeded();
+    } else if (me_bVideoAdsFailed) {
+        me_bVideoAdsFailed = false;
+        RewardedVideo::takeResult(requester);
+        failed();
+    }
 }
+
+std::string translate(const std::string& tag) { return games::tr(tag); }
 
 }  // namespace wordsearch

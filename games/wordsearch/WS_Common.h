@@ -3,6 +3,7 @@
 // design-height mapping, the random draws, and the per-language keys and
 // globals of the game.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ std::string xpKey(const std::string& language);
 // language without them is offered no board that costs anything.
 bool hasWordLists(const std::string& language);
 
+// Copies the stored Quest levels of every language into their globals, as
+// the hub does before it opens the game (a missing key gives 0).
+void loadQuestLevels();
+
 // The player's word-search level and XP in the current language.
 int playerLevel();
 int playerXp();
@@ -55,6 +60,13 @@ struct IntPair {
     int value = 0;
 };
 void postEvent(const std::string& name, std::vector<TextPair> texts, std::vector<IntPair> ints, int value, bool flag);
+
+// The polled result of a rewarded video (me_bIsVideoAds set), read only by
+// the requester whose video it is: it runs `succeeded` or `failed` once and
+// clears the flag, and leaves another's result alone, so no screen is paid
+// for a video it did not ask for.
+void pollVideoResult(const void* requester, const std::function<void()>& succeeded,
+                     const std::function<void()>& failed);
 
 // The text of a translation tag in the current language.
 std::string translate(const std::string& tag);

@@ -30,7 +30,21 @@ UserDefault* store() { return UserDefault::getInstance(); }
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Quest scene
+// Mode scenes
+
+WS_GameLayer* wordsearch::buildModeScene(Scene* scene, int mode, const std::function<Layer*()>& makeHud) {
+    me_eGameMode = mode;
+    scene->addChild(LayerColor::create(me_colorBg));
+    AdsPrioritywrapper::getInstance()->ShowBanner();
+    auto* layer = new WS_GameLayer();
+    layer->autorelease();
+    scene->addChild(layer);
+    Layer* hud = makeHud();
+    hud->autorelease();
+    scene->addChild(hud);
+    layer->setHudLayer(hud, mode);
+    return layer;
+}
 
 WS_GameScene* WS_GameScene::create() {
     auto* scene = new WS_GameScene();
@@ -42,8 +56,10 @@ WS_GameScene::WS_GameScene() {
     init();
     setName("WS_GameScene");
     wordsearch::breadcrumb("WS_GameScene", "Constructor");
-    addChild(LayerColor::create(me_colorBg));
     me_eGameMode = 1;
+    // The HUD is built after the board, which reads the mode and may arm
+    // the guided first word the HUD then sees.
+    addChild(LayerColor::create(me_colorBg));
     m_pGameLayer = new WS_GameLayer();
     m_pGameLayer->autorelease();
     addChild(m_pGameLayer);

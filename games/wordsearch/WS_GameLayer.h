@@ -9,6 +9,8 @@
 // WS_GameScene is the Quest scene: a background colour, one board and the
 // Quest HUD, built anew for every puzzle.
 
+#include <functional>
+
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 
@@ -91,6 +93,14 @@ private:
     bool m_bTutorialStepScheduled = false;
     bool m_bTouchEnabled = true;
 };
+
+namespace wordsearch {
+// Fills a mode scene: me_eGameMode, the background colour, the board layer
+// and then the HUD `makeHud` builds (the board reads the mode as it is
+// built; the HUD's start state wins over the board's), the board linked to
+// the HUD. Returns the board layer; the HUD's setGameLayer is the caller's.
+WS_GameLayer* buildModeScene(engine::Scene* scene, int mode, const std::function<engine::Layer*()>& makeHud);
+}  // namespace wordsearch
 
 class WS_GameScene : public engine::Scene {
 public:

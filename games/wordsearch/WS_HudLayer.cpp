@@ -12,7 +12,8 @@
 #include "common/ScaleXY.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
-#include "common/TimerClass.h"
+#include "games/ModeCommon.h"
+#include "games/ModeHud.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -46,7 +47,7 @@ constexpr int kHintPrice = 25;
 
 float WS_HudLayer::getRespectiveHeight(float y) { return wordsearch::respectiveHeight(y); }
 
-WS_HudLayer::WS_HudLayer() {
+WS_HudLayer::WS_HudLayer() : m_pWalletListeners(std::make_unique<games::KeptListeners>()) {
     init();
     setName("WS_HudLayer");
     wordsearch::breadcrumb("WS_HudLayer", "Constructor");
@@ -149,8 +150,8 @@ WS_HudLayer::WS_HudLayer() {
     addChild(m_pPopUpManager, 3);
 
     if (me_bIsShutter) {
-        if (getLanguagePuzzleCounts() > 1 && TimerClass::getInstance()->DidShowAd()) {
-            TimerClass::getInstance()->resetAdTime();
+        if (getLanguagePuzzleCounts() > 1 && games::interstitialDue()) {
+            games::resetInterstitialClock();
             AdsPrioritywrapper::getInstance()->showAdvertisement(1, [this] { showRatePopup(); });
         }
         setEnableUIButtons(false);
@@ -163,6 +164,7 @@ WS_HudLayer::WS_HudLayer() {
 
 WS_HudLayer::~WS_HudLayer() {
     wordsearch::breadcrumb("WS_HudLayer", "Destructor");
+    m_pWalletListeners->clear();
     removeAllChildrenWithCleanup(true);
 }
 
@@ -228,10 +230,7 @@ void WS_HudLayer::UpdateHints() { m_pHintCountLabel->setString(std::to_string(wa
 void WS_HudLayer::CreateUpdateCoinEvent() {
     if (m_bCoinEventsAdded) return;
     m_bCoinEventsAdded = true;
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        EventListenerCustom::create("UpdateCoins", [this](EventCustom*) { UpdateCoins(); }), this);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        EventListenerCustom::create("UpdateHints", [this](EventCustom*) { UpdateHints(); }), this);
+    games::listenToWallet(*m_pWalletListeners, this, [this] { UpdateCoins(); }, [this] { UpdateHints(); });
 }
 
 void WS_HudLayer::doScaleAnimation(CMenuItemImage* button, float scale, bool withCover) {
@@ -278,16 +277,7 @@ void WS_HudLayer::OnUpdateFrame(float dt) {
             CheckForButtonAnimation();
         }
     }
-    if (me_bIsVideoAds) {
-        if (me_bVideoAdsSucceed) {
-            me_bVideoAdsSucceed = false;
-            OnVideoAdsSucceed();
-        }
-        if (me_bVideoAdsFailed) {
-            me_bVideoAdsFailed = false;
-            OnVideoAdsFailed();
-        }
-    }
+    wordsearch::pollVideoResult(this, [this] { OnVideoAdsSucceed(); }, [this] { OnVideoAdsFailed(); });
     if (m_bCoinFlyPending) {
         m_bCoinFlyPending = false;
         doCoinAddUpAnimation(coinStart(-100.f), 0.5f, m_iCoinFlyAmount);
@@ -300,8 +290,8 @@ void WS_HudLayer::doCoinAddUpAnimation(const Vec2& start, float scale, int amoun
 }
 
 void WS_HudLayer::OnVideoAdsSucceed() {
-    // The video this screen asked for pays here; the flag was cleared by
-    // the reader, so one video pays once.
+    // Only a video this screen asked for reaches here (pollVideoResult),
+    // and it pays once.
     m_iCoinFlyAmount = 50;
     wallet()->addCoins(50, CoinRewardType(2), eGame_None);
     UpdateCoins();
@@ -429,7 +419,7 @@ void WS_HudLayer::CheckForLevelUp() {
     bridge()->SubmitLevel(me_iLevelNumber);
 }
 
-void WS_HudLayer::pause() {
+void WS_HudLayer::pauseForPopUp() {
     setEnableUIButtons(false);
     if (state() != eGameState_RoundOver) setState(eGameState_Paused);
 }
@@ -451,7 +441,7 @@ void WS_HudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
     }
     for (const auto& row : kTable) {
         if (name == row.name) {
-            pause();
+            pauseForPopUp();
             m_pPopUpManager->LoadPopUp(row.type, 0);
             return;
         }
@@ -476,7 +466,7 @@ void WS_HudLayer::OnWordCompleted() {
 void WS_HudLayer::OnAddCoinButtonPressed() {
     me_strLoaction = "WordSearchQuest";
     wordsearch::playSound("Sound/sfx_button_click.mp3");
-    pause();
+    pauseForPopUp();
     m_pPopUpManager->LoadPopUp(2, 0);
 }
 
@@ -575,11 +565,7 @@ void WS_HudLayer::OnFreeHintButtonPressed() {
 void WS_HudLayer::showLoggedInPriorityHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }
 
 void WS_HudLayer::ShowHintsAndVideoPriorityPopUp(int position) {
-    int type = 45, next = 0;
-    if (position >= 0 && position <= 5) {
-        type = position % 2 == 0 ? 45 : 51;
-        next = (position + 1) % 6;
-    }
-    m_pPopUpManager->LoadPopUp(type, 0);
-    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", next);
+    const games::HintOffer offer = games::hintOfferAt(position);
+    m_pPopUpManager->LoadPopUp(offer.type, 0);
+    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
 }

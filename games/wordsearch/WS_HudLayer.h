@@ -6,6 +6,7 @@
 // the language, the level-up or level-complete popup and the next puzzle.
 // A new HUD is built for every puzzle.
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Layer.h"
@@ -14,11 +15,15 @@
 namespace engine {
 class Label;
 class Menu;
+class MenuItem;
 class Sprite;
 class EventListenerCustom;
 }  // namespace engine
 
 class CMenuItemImage;
+namespace games {
+class KeptListeners;
+}
 class ShutterAnimation;
 class WS_GameLayer;
 
@@ -92,7 +97,7 @@ public:
 private:
     enum class HintLabel { Price, Free, Stored };
     void setHintLabel(HintLabel state);
-    void pause();
+    void pauseForPopUp();
     engine::Vec2 coinStart(float dy) const;
 
     WS_GameLayer* m_pGameLayer = nullptr;
@@ -128,4 +133,5 @@ private:
     engine::Label* m_pHintCountLabel = nullptr;
     int m_iNewXp = 0;
     bool m_bLeaving = false;
+    std::unique_ptr<games::KeptListeners> m_pWalletListeners;
 };

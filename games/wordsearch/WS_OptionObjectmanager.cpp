@@ -54,9 +54,10 @@ const std::string kEmpty;
 // ---------------------------------------------------------------------------
 // One tile
 
+// "OptTile_3.png" is the friend rows' stand-in portrait in this art set,
+// so the 10 x 10 grid takes the next tile, fitted to its pitch below.
 const char* WS_OptionsObject::pictureFor(float size) {
     if (size < 70.f) return "OptTile.png";
-    if (size < 73.f) return "OptTile_3.png";
     if (size < 82.f) return "OptTile_2.png";
     return "OptTile_1.png";
 }
@@ -69,6 +70,10 @@ WS_OptionsObject::WS_OptionsObject(WS_GameLayer* layer, const Vec2& position, co
     if (m_pTile == nullptr) m_pTile = Sprite::create();
     m_pTile->setName("LetterTile");
     m_pTile->setPosition(position);
+    // A tile never reaches into its neighbour's cell: each keeps a gap a
+    // finger between two tiles falls into.
+    const float width = m_pTile->getContentSize().width;
+    if (width > 0.94f * size) m_pTile->setScale(0.94f * size / width);
     if (m_pGameLayer != nullptr) m_pGameLayer->addChild(m_pTile);
     m_pLabel = Label::createWithSystemFont(unit ? unit : "", "Fonts/Oswald-bold.ttf", size / 10.f + 30.f,
                                            Size(0, 150), TextHAlignment::CENTER, TextVAlignment::CENTER);
@@ -501,7 +506,15 @@ std::vector<std::string> WS_OptionObjectmanager::getWord() const {
     return units;
 }
 
-void WS_OptionObjectmanager::endDrag(bool oneWord, bool guided) {
+void WS_OptionObjectmanager::endDrag(const Vec2& location, bool oneWord, bool guided) {
+    // The finger is judged where it is lifted: moves close to the start
+    // are not passed on, so a stroke that comes back to its first tile
+    // would otherwise be judged at a tile it left.
+    point lifted;
+    if (m_bTileHit && hitTile(location, guided, lifted)) {
+        m_endCell = lifted;
+        m_endPosition = getPositions();
+    }
     if (!m_bTileHit || !isValidRange(m_startCell, m_endCell)) {
         removeCurrentLine();
         m_bTileHit = false;
@@ -532,9 +545,9 @@ void WS_OptionObjectmanager::onTouchBeganOptionGrid(const Vec2& location, bool) 
 
 void WS_OptionObjectmanager::onTouchMoveOptionGrid(const Vec2& location, const Vec2&, bool) { moveDrag(location, false); }
 
-void WS_OptionObjectmanager::onTouchEnded(const Vec2&) { endDrag(false, false); }
+void WS_OptionObjectmanager::onTouchEnded(const Vec2& location) { endDrag(location, false, false); }
 
-void WS_OptionObjectmanager::onTouchEndedForChlng(const Vec2&) { endDrag(true, false); }
+void WS_OptionObjectmanager::onTouchEndedForChlng(const Vec2& location) { endDrag(location, true, false); }
 
 void WS_OptionObjectmanager::onTouchBeganOptionGridTut(const Vec2& location, bool) { beginDrag(location, true); }
 
@@ -542,7 +555,7 @@ void WS_OptionObjectmanager::onTouchMoveOptionGridForTut(const Vec2& location, c
     moveDrag(location, true);
 }
 
-void WS_OptionObjectmanager::onTouchEndedForTut(const Vec2&) { endDrag(true, true); }
+void WS_OptionObjectmanager::onTouchEndedForTut(const Vec2& location) { endDrag(location, true, true); }
 
 void WS_OptionObjectmanager::updateFrame(float /*dt*/) {
     UserDefault* store = UserDefault::getInstance();

@@ -142,7 +142,7 @@ private:
     void beginDrag(const engine::Vec2& location, bool guidedOnly);
     void moveDrag(const engine::Vec2& location, bool guidedOnly);
     // Judges the selection on release: quest (any word), one-word modes.
-    void endDrag(bool oneWord, bool guided);
+    void endDrag(const engine::Vec2& location, bool oneWord, bool guided);
     void step(point& p, int dr, int dc) const { p.row += dr, p.column += dc; }
     bool inside(point p) const { return p.row >= 0 && p.column >= 0 && p.row < m_iGridSize && p.column < m_iGridSize; }
 

@@ -10,6 +10,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "games/ModeHud.h"
 #include "games/wordsearch/WS_Common.h"
 
 using namespace engine;
@@ -70,29 +71,12 @@ TopBar buildTopBar(Node* parent, const std::function<void(Ref*)>& onAddCoins, co
     return top;
 }
 
-namespace {
-CMenuItemImage* redButton(const std::string& base, const std::string& inlay, const std::function<void(Ref*)>& callback,
-                          const Vec2& pressOffset) {
-    Sprite* normal = sprite(base + "_N.png");
-    Sprite* pressed = sprite(base + "_P.png");
-    for (auto [button, at] : {std::pair<Sprite*, float>{normal, 0.54f}, {pressed, 0.44f}}) {
-        Sprite* fill = Sprite::create(inlay);
-        if (fill == nullptr) continue;
-        fill->setColor(me_colorButton);
-        const Size s = button->getContentSize();
-        fill->setPosition(Vec2(s.width / 2.f, s.height * at));
-        button->addChild(fill);
-    }
-    return CMenuItemImage::create(normal, pressed, callback, pressOffset);
-}
-}  // namespace
-
 CMenuItemImage* smallRedButton(const std::function<void(Ref*)>& callback, const Vec2& pressOffset) {
-    return redButton("RedButton3", "RedCollor.png", callback, pressOffset);
+    return games::filledButton("RedButton3", "RedCollor.png", me_colorButton, pressOffset, callback);
 }
 
 CMenuItemImage* bigRedButton(const std::function<void(Ref*)>& callback) {
-    return redButton("RedBigButton", "RedFiller.png", callback, Vec2(0.f, -10.f));
+    return games::filledButton("RedBigButton", "RedFiller.png", me_colorButton, Vec2(0.f, -10.f), callback);
 }
 
 void startPulse(CMenuItemImage* button, float s, bool withCover) {

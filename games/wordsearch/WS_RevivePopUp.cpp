@@ -1,0 +1,256 @@
+#include "games/wordsearch/WS_RevivePopUp.h"
+
+#include "backend/ExperimentController.h"
+#include "backend/PlayerController.h"
+#include "common/CMenuItemImage.h"
+#include "common/RewardedVideo.h"
+#include "common/Globals.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "games/ModeCommon.h"
+#include "games/ModeHud.h"
+#include "games/wordsearch/WS_Common.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace {
+Vec2 at(float x, float y) { return Vec2(x - 384.f, y - 512.f); }
+const Color3B kUsed(166, 98, 24);
+
+void disable(CMenuItemImage* button) {
+    button->setEnabled(false);
+    button->setColor(kUsed);
+}
+}  // namespace
+
+bool WS_RevivePopUp::countdownLayout() {
+    return ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_coin") <= 1;
+}
+
+WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
+    init();
+    setName("WS_RevivePopUp");
+    wordsearch::breadcrumb("WS_RevivePopUp", "Constructor");
+    games::store()->setIntegerForKey("COMMONREVIVE", 0);
+    games::store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
+    m_bIsButtonPressed = false;
+    me_bIsPopUpCanRemove = false;
+    m_CloseCallback = closeCallback;
+    m_PopUpCentre = Vec2(384.f, 512.f);
+    me_bIsVideoAds = true;
+
+    Sprite* back = games::picture("Popupbg.png");
+    back->setColor(me_colorPopup);
+    back->setPosition(at(384.f, 512.f));
+    addChild(back);
+    m_PopUpContentRect = back->getBoundingBox();
+    Sprite* top = games::picture("PopupbgTop.png");
+    top->setColor(me_colorPopupTop);
+    top->setPosition(at(384.f, 864.f));
+    addChild(top);
+    Label* title = games::systemLabel(games::tr("Revive"), 40, Size(0, 700));
+    title->setPosition(at(384.f, 864.f));
+    addChild(title, 1);
+    if (countdownLayout()) {
+        m_pTimerLabel = games::ttfLabel("3", 120);
+        m_pTimerLabel->setName("ReviveCountdown");
+        m_pTimerLabel->setPosition(at(384.f, 680.f));
+        addChild(m_pTimerLabel, 1);
+        Sprite* ringBack = games::picture("HollowCircle.png");
+        ringBack->setColor(Color3B::GRAY);
+        ringBack->setScale(0.432f);
+        ringBack->setPosition(at(384.f, 680.f));
+        addChild(ringBack, 1);
+        m_pProgressTimer = ProgressTimer::create(games::picture("HollowCircle.png"));
+        m_pProgressTimer->setType(ProgressTimer::Type::RADIAL);
+        m_pProgressTimer->setScale(0.432f);
+        m_pProgressTimer->setPosition(at(384.f, 680.f));
+        m_pProgressTimer->setPercentage(0.f);
+        addChild(m_pProgressTimer, 1);
+        m_fProgress = 100.f;
+        m_pProgressTimer->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, 0.f, m_fProgress)));
+    }
+    Sprite* band = games::picture("particle.png");
+    band->setColor(Color3B::BLACK);
+    band->setOpacity(51);
+    band->setScaleX(8.59f);
+    band->setScaleY(2.75f);
+    band->setPosition(at(384.f, 455.f));
+    addChild(band, 1);
+    Label* offer = games::systemLabel(games::tr("ReviveOption"), 40, Size(520, 700));
+    offer->setPosition(at(384.f, 492.f));
+    addChild(offer, 1);
+    Label* plus = games::systemLabel("+10 ", 60);
+    Label* second = games::systemLabel(games::tr("Second"), 50, Size(0, 700));
+    plus->setColor(Color3B::GREEN);
+    second->setColor(Color3B::GREEN);
+    const float a = plus->getContentSize().width, b = second->getContentSize().width;
+    const float left = (768.f - a - b) / 2.f;
+    plus->setPosition(at(left + a / 2.f, 422.f));
+    second->setPosition(at(left + a + b / 2.f, 422.f));
+    addChild(plus, 1);
+    addChild(second, 1);
+
+    m_pCoinButton = getButtonMade([this](Ref* sender) { OnButtonPressed(sender); });
+    m_pCoinButton->setName("ReviveCoinButton");
+    m_pCoinButton->setTag(2);
+    m_pCoinButton->setPosition(at(384.f, 299.5f));
+    const Size cs = m_pCoinButton->getContentSize();
+    Label* price = games::ttfLabel("25", 50);
+    price->setPosition(Vec2(cs.width / 2.f + price->getContentSize().width / 2.f + 5.f, cs.height / 2.f + 5.5f));
+    m_pCoinButton->addCustomChild(price, 2);
+    Sprite* coin = games::picture("Zandri.png");
+    coin->setScale(0.8f);
+    coin->setPosition(Vec2(cs.width / 2.f - coin->getContentSize().width / 2.f - 5.f, cs.height / 2.f + 5.5f));
+    m_pCoinButton->addCustomChild(coin, 2);
+    if (games::store()->getBoolForKey("WS_COIN_BUTTON_REVIVE")) disable(m_pCoinButton);
+
+    m_pVideoButton = getButtonMade([this](Ref*) { OnWatchVideoButtonPressed(); });
+    m_pVideoButton->setName("ReviveVideoButton");
+    m_pVideoButton->setPosition(at(384.f, 185.5f));
+    const Size vs = m_pVideoButton->getContentSize();
+    Label* watch = games::systemLabel(games::tr("WatchVideo"), 30, Size(200, 700));
+    watch->setPosition(Vec2(vs.width / 2.f + 20.f, vs.height / 2.f - 2.f));
+    m_pVideoButton->addCustomChild(watch, 2);
+    Sprite* icon = games::picture("Watch_video-new.png");
+    icon->setAnchorPoint(Vec2(0.5f, 0.f));
+    icon->setScale(0.75f);
+    icon->setPosition(Vec2(120.f, vs.height / 2.f - 18.f));
+    m_pVideoButton->addCustomChild(icon, 2);
+    if (games::store()->getBoolForKey("WS_VIDEO_BUTTON_REVIVE")) disable(m_pVideoButton);
+
+    m_pMenu = Menu::create();
+    m_pMenu->setPosition(Vec2::ZERO);
+    m_pMenu->addChild(m_pCoinButton);
+    m_pMenu->addChild(m_pVideoButton);
+    addChild(m_pMenu, 4);
+    if (!countdownLayout()) {
+        auto* close = MenuItemImage::create("Close_N.png", "Close_P.png", [this](Ref*) { closePopup(); });
+        close->setName("ReviveCloseButton");
+        close->setTag(1);
+        close->setOpacity(150);
+        close->setPosition(at(623.f, 864.f));
+        m_pMenu->addChild(close);
+    }
+    // A video answers only the one who asked for it, once, whether its
+    // result comes as an event or through the polled flags.
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("VideoAdsSucceed", [this](EventCustom*) {
+            if (RewardedVideo::takeResult(this)) OnVideoAdsSucceed();
+        }),
+        this);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("VideoAdsFailed", [this](EventCustom*) {
+            if (RewardedVideo::takeResult(this)) OnVideoAdsFailed();
+        }),
+        this);
+}
+
+WS_RevivePopUp::~WS_RevivePopUp() {
+    wordsearch::breadcrumb("WS_RevivePopUp", "Destructor");
+    RewardedVideo::forget(this);
+    removeAllChildrenWithCleanup(true);
+}
+
+CMenuItemImage* WS_RevivePopUp::getButtonMade(const std::function<void(Ref*)>& callback) {
+    return games::filledButton("RedBigButton", "RedFiller.png", me_colorButton, Vec2(0.f, -10.f), callback);
+}
+
+void WS_RevivePopUp::decide(const std::string& result, bool removable) {
+    m_bIsButtonPressed = true;
+    m_ResultName = result;
+    me_bIsPopUpCanRemove = removable;
+    if (m_CloseCallback) m_CloseCallback();
+}
+
+void WS_RevivePopUp::OnButtonPressed(Ref* /*sender*/) {
+    if (m_bIsButtonPressed) return;
+    wordsearch::playSound("Sound/sfx_button_click.mp3");
+    if (PlayerController::sharedController()->getCoinCount() < 25) {
+        games::toast("NotEnoughZandri");
+        return;
+    }
+    m_ResultName = "Revive";
+    games::store()->setIntegerForKey("COMMONREVIVE", 1);
+    wordsearch::postEvent("ZandriSpent", {{}, {"Source", "WordSearchRevive"}}, {{}, {"Zandri", 25}}, 25, true);
+    m_bIsButtonPressed = true;
+    if (m_CloseCallback) m_CloseCallback();
+}
+
+void WS_RevivePopUp::OnWatchVideoButtonPressed() {
+    if (m_bIsButtonPressed) return;
+    me_bIsPopUpCanRemove = false;
+    m_pCoinButton->setEnabled(false);
+    wordsearch::playSound("Sound/sfx_button_click.mp3");
+    InterfaceManager* bridge = games::bridge();
+    const bool online = bridge->isNetworkAvailable();
+    if (!online && !games::store()->getBoolForKey("WS_COIN_BUTTON_REVIVE")) m_pCoinButton->setEnabled(true);
+    if (bridge->isVideoAdsAvailable() && online) {
+        me_strLoaction = "Revive";
+        wordsearch::postEvent("GetFreeZandri", {{"Actions", "WatchVideo"}, {"Source", me_strLoaction}}, {}, 0, false);
+        m_bVideoRequested = true;
+    }
+    RewardedVideo::request(this, 5);
+}
+
+void WS_RevivePopUp::OnVideoAdsSucceed() {
+    if (m_bIsButtonPressed) return;
+    wordsearch::postEvent("GetFreeZandriEarned", {{"Actions", "WatchVideo"}, {"Source", me_strLoaction}},
+                          {{"Zandries", 100}}, 100, true);
+    wordsearch::postEvent("ZandriEarned", {{"Type", "GamePlay"}, {"Source", me_strLoaction}}, {{"Zandri", 100}}, 100, true);
+    wordsearch::postEvent("ZandriSpent", {{"Type", "GamePlay"}, {"Source", me_strLoaction}}, {{}, {"Zandri", 100}}, 100, true);
+    games::store()->setIntegerForKey("COMMONREVIVE", 1);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("UpdateCoins");
+    if (!games::store()->getBoolForKey("WS_COIN_BUTTON_REVIVE")) m_pCoinButton->setEnabled(true);
+    m_bVideoRequested = false;
+    decide("Video", true);
+}
+
+void WS_RevivePopUp::OnVideoAdsFailed() {
+    m_bVideoRequested = false;
+    if (!games::store()->getBoolForKey("WS_COIN_BUTTON_REVIVE")) m_pCoinButton->setEnabled(true);
+    me_bIsPopUpCanRemove = true;
+}
+
+void WS_RevivePopUp::OnUpdateFrame(float dt) {
+    wordsearch::pollVideoResult(this, [this] { OnVideoAdsSucceed(); }, [this] { OnVideoAdsFailed(); });
+    if (games::store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED")) {
+        games::store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
+        if (!m_bIsButtonPressed) decide("Video", true);
+        return;
+    }
+    if (m_bVideoRequested || m_iTimer < 0 || !countdownLayout() || m_bIsButtonPressed) return;
+    m_fElapsed += dt;
+    if (m_fElapsed >= 1.5f) {
+        --m_iTimer;
+        m_fElapsed = 0.5f;
+        UpdateTimerAndProgress();
+    }
+}
+
+void WS_RevivePopUp::UpdateTimerAndProgress() {
+    if (m_pTimerLabel != nullptr) {
+        m_pTimerLabel->setString(std::to_string(m_iTimer));
+        m_pTimerLabel->setPosition(at(384.f, 680.f));
+    }
+    if (m_iTimer == 0 && !m_bIsButtonPressed) {
+        m_pMenu->setEnabled(false);
+        decide("Close", false);
+    }
+}
+
+void WS_RevivePopUp::closePopup() {
+    if (m_bIsButtonPressed) return;
+    m_pMenu->setEnabled(false);
+    decide("Close", false);
+}

@@ -1,0 +1,91 @@
+#include "games/wordsearch/WS_WelcomePopUp.h"
+
+#include "common/CMenuItemImage.h"
+#include "common/Globals.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/Sprite.h"
+#include "games/ModeCommon.h"
+#include "games/ModeHud.h"
+#include "games/wordsearch/WS_Common.h"
+
+using namespace engine;
+
+namespace {
+// Children stand at design positions relative to the popup's centre.
+Vec2 at(float x, float y) { return Vec2(x - 384.f, y - 512.f); }
+
+Label* text(const std::string& tag, float size, const Size& box, const Vec2& position, Node* parent) {
+    Label* label = games::systemLabel(games::tr(tag), size, box);
+    label->setColor(Color3B::WHITE);
+    label->setPosition(position);
+    parent->addChild(label, 1);
+    return label;
+}
+}  // namespace
+
+WS_WelcomePopUp::WS_WelcomePopUp(const std::function<void()>& closeCallback) {
+    init();
+    setName("WS_WelcomePopUp");
+    wordsearch::breadcrumb("WS_WelcomePopUp", "Constructor");
+    m_bIsButtonPressed = false;
+    m_CloseCallback = closeCallback;
+    m_PopUpCentre = Vec2(384.f, 512.f);
+    me_bIsPopUpCanRemove = false;
+
+    Sprite* back = games::picture("Popupbg.png");
+    back->setColor(Color3B::BLACK);
+    back->setPosition(at(384.f, 512.f));
+    addChild(back);
+    m_PopUpContentRect = back->getBoundingBox();
+    Label* title = text("Welcome", 35, Size::ZERO, at(384.f, 834.f), this);
+    title->setName("WelcomeTitle");
+    Sprite* card = games::picture("GameTitle2.png");
+    card->setPosition(at(384.f, 643.f));
+    addChild(card);
+    const Size cs = card->getContentSize();
+    text("WordSearch", 30, Size(500, 300), Vec2(cs.width / 2.f, 0.17f * cs.height), card);
+    Label* rule = games::systemLabel(std::string(26, '_'), 25);
+    rule->setPosition(at(384.f, 530.f));
+    addChild(rule, 1);
+    text("Rules", 40, Size(520, 310), at(384.f, 475.f), this);
+    text("WS_NewTutor1", 35, Size(500, 300), at(384.f, 390.f), this)->setName("WelcomeRules");
+    text("LetsStartwithQuest", 35, Size(520, 300), at(384.f, 300.f), this);
+
+    CMenuItemImage* okay = getButtonMadeSmall([this](Ref* sender) { OnButtonPressed(sender); });
+    okay->setName("WelcomeOkay");
+    okay->setTag(1);
+    okay->setScale(0.8f);
+    okay->setPosition(at(384.f, 200.f));
+    const Size bs = okay->getContentSize();
+    Label* caption = games::systemLabel(games::tr("Okay"), 45, Size(bs.width, 150));
+    caption->setColor(Color3B::WHITE);
+    caption->setPosition(Vec2(bs.width / 2.f, bs.height / 2.f + 5.f));
+    okay->addCustomChild(caption, 2);
+    Menu* menu = Menu::createWithItem(okay);
+    menu->setPosition(Vec2::ZERO);
+    addChild(menu, 2);
+}
+
+WS_WelcomePopUp::~WS_WelcomePopUp() {
+    wordsearch::breadcrumb("WS_WelcomePopUp", "Destructor");
+    removeAllChildrenWithCleanup(true);
+}
+
+CMenuItemImage* WS_WelcomePopUp::getButtonMadeSmall(const std::function<void(Ref*)>& callback) {
+    CMenuItemImage* button =
+        games::filledButton("RedButton3", "RedCollor.png", Color3B(0, 154, 65), Vec2(0.f, -10.f), callback);
+    return button;
+}
+
+void WS_WelcomePopUp::OnButtonPressed(Ref* sender) {
+    if (m_bIsButtonPressed) return;
+    auto* item = dynamic_cast<Node*>(sender);
+    if (item != nullptr && item->getTag() == 1) {
+        m_bIsButtonPressed = true;
+        m_ResultName = "Okay";
+    } else {
+        m_ResultName = "None";
+    }
+    if (m_CloseCallback) m_CloseCallback();
+}
