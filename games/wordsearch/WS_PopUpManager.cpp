@@ -72,6 +72,12 @@ PopUp* WS_PopUpManager::buildPopUp(int type, int value) {
 }
 
 void WS_PopUpManager::LoadPopUp(int type, int value) {
+    if (m_bPopUpLoaded && m_bClosing && opens(type)) {
+        m_bHasPending = true;
+        m_iPendingType = type;
+        m_iPendingValue = value;
+        return;
+    }
     if (m_bPopUpLoaded || !opens(type)) {
         // A dropped request must not leave its screen waiting: the owner
         // goes on as after a close.
@@ -144,6 +150,7 @@ void WS_PopUpManager::PopUpTransitionAnimation(int transition) {
                                                         CallFunc::create([this] { PlayTransitionSound(); })),
                                           CallFunc::create([this] { setPopUpAnimationCompleted(); })));
     } else if (transition == 1) {
+        m_bClosing = true;
         if (m_pAlphaBg != nullptr)
             m_pAlphaBg->runAction(Sequence::create(DelayTime::create(0.3f), FadeOut::create(0.2f),
                                                    CallFunc::create([this] { RemoveAlphaBg(); })));
@@ -183,6 +190,7 @@ void WS_PopUpManager::LoadOtherPopUp(const std::string& name) {
 void WS_PopUpManager::UnLoadPopUp() {
     if (m_pPopUp == nullptr) return;
     m_bPopUpLoaded = false;
+    m_bClosing = false;
     m_pPopUp->stopAllActions();
     m_pPopUp->removeFromParentAndCleanup(true);
     m_pPopUp = nullptr;
@@ -236,6 +244,13 @@ void WS_PopUpManager::UnLoadPopUp() {
         m_ePopUpType = 0;
     }
     setPopUpAnimationCompleted();
+    if (m_bHasPending) {
+        m_bHasPending = false;
+        if (!m_bPopUpLoaded)
+            LoadPopUp(m_iPendingType, m_iPendingValue);
+        else if (owner != nullptr)
+            owner->onPopUpNotOpened(m_iPendingType);
+    }
 }
 
 void WS_PopUpManager::PopUpCallBack() {

@@ -120,6 +120,12 @@ private:
     float m_fAlphaBgOpacity = 230.4f;
     bool m_bPopUpAnimationCompleted = true;
     bool m_bPopUpLoaded = false;
+    // A request that came while the popup slid out: opened after the
+    // unload, so two steps timed for the same frame open in either order.
+    bool m_bClosing = false;
+    bool m_bHasPending = false;
+    int m_iPendingType = 0;
+    int m_iPendingValue = 0;
     // The result the popup left when it closed, for the unload.
     std::string m_strClosedResult;
     engine::Lifetime m_captureLifetime;

@@ -164,9 +164,10 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
         {7, "WC_MenuScene", 8, "word_connect", "", {110, 179, 116}, {55, 182, 163}, {110, 179, 116}, {16, 119, 99}, {55, 182, 163}},
         {9, "Brick_MainMenuScene", 6, "bricks", "Ploxel_BRICK", {43, 50, 69}, {255, 135, 12}, {82, 77, 151}, {63, 59, 147}, {255, 135, 12}},
     };
-    // Later visits of the consoles: their first visit holds the back key
-    // until the controls help is closed.
+    // Later visits of the consoles and of word search: their first visit
+    // holds the back key until the controls help or the welcome is closed.
     engine::UserDefault::getInstance()->setBoolForKey("BRICKVERYFIRSTTUT", true);
+    engine::UserDefault::getInstance()->setBoolForKey("Is_First_Launch_WS", true);
     engine::UserDefault::getInstance()->setBoolForKey("RETROSNAKEVERYFIRSTTUT", true);
     // Quilo's first visit holds the back key for its welcome popup; a
     // returning player's Quilo home goes back like the others.

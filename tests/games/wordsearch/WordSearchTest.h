@@ -47,7 +47,11 @@ protected:
         me_fScaleX = me_fScaleY = 1.f;
         me_fWinSizeWidth = 768.f;
         me_fWinSizeHeight = 1024.f;
-        createGameApplication()->loadWSInitializers();
+        // The app's first-launch defaults: the word hunt's too, whose
+        // opponent schedule the shared matching animation reads.
+        GameApplication* app = createGameApplication();
+        app->loadZandriInitializers();
+        app->loadWSInitializers();
         StatsManager::getInstance();
         LanguageTranslator::getInstance()->LoadTranslationFile();
         applyGameTheme(eGame_WordSearch);

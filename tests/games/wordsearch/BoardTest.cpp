@@ -1,0 +1,246 @@
+// The board as the level manager and the grid generator build it: the
+// words taken from the lists at their stored places, the level table's
+// rows, damaged or short lists, placement that always ends, and the
+// filler letters.
+
+#include <fstream>
+
+#include "engine/platform/FileUtils.h"
+#include "games/wordsearch/WS_LevelManager.h"
+#include "tests/games/wordsearch/WordSearchTest.h"
+
+namespace wordsearch_test {
+namespace {
+
+using engine::FileUtils;
+
+class BoardTest : public WordSearchTest {
+protected:
+    void TearDown() override {
+        if (!m_override.empty()) engine::test::removeTree(m_override);
+        WordSearchTest::TearDown();
+    }
+    // A packaged copy of `name` that comes before the game's own (a copy
+    // in the writable directory is not packaged and is never read).
+    void packaged(const std::string& name, const std::string& text) {
+        if (m_override.empty()) {
+            m_override = engine::test::makeTempDir("zuze-ws-assets-");
+            FileUtils::getInstance()->addSearchPath(m_override, true);
+        }
+        FileUtils::getInstance()->createDirectory(m_override + "WS_LevelData");
+        std::ofstream(m_override + name) << text;
+    }
+    // A board of `mode` on the running scene.
+    WS_GameLayer* build(int mode) {
+        me_eGameMode = mode;
+        auto* layer = new WS_GameLayer();
+        layer->autorelease();
+        runningScene()->addChild(layer);
+        return layer;
+    }
+    std::vector<std::string> words(WS_GameLayer* layer) { return layer->getLevelManagerObject()->getWords(); }
+    int counter(int length) { return store()->getIntegerForKey(WS_LevelManager::counterKey("ENGLISH", length).c_str()); }
+
+    // Every placed word lies on a straight line inside the grid, spells its
+    // units there, and shares no cell with another word.
+    void expectSoundPlacement(WS_GameLayer* layer) {
+        WS_OptionObjectmanager* g = layer->getOptionsManagerObject();
+        std::set<std::pair<int, int>> used;
+        for (WS_AnswerObject* word : layer->getAnswerManagerObject()->getAnswers()) {
+            SCOPED_TRACE(word->getAnsString());
+            const auto& cells = word->getCells();
+            ASSERT_EQ(static_cast<int>(cells.size()), word->getUnitCount());
+            const auto units = word->getstringArray();
+            for (size_t i = 0; i < cells.size(); ++i) {
+                EXPECT_EQ(g->getUnit(cells[i][0], cells[i][1]), units[i]);
+                EXPECT_TRUE(used.insert({cells[i][0], cells[i][1]}).second);
+                if (i > 0) {
+                    EXPECT_EQ(cells[i][0] - cells[i - 1][0], cells[1][0] - cells[0][0]);
+                    EXPECT_EQ(cells[i][1] - cells[i - 1][1], cells[1][1] - cells[0][1]);
+                }
+            }
+        }
+    }
+
+    std::string m_override;
+};
+
+TEST_F(BoardTest, ListsArePlayedInOrderFromTheirStoredPlaceAndWrapAtTheReadLength) {
+    runScene();
+    // The two-letter list is read 14 words deep: 13 and 14 read words 13
+    // and 0; 15 is past the end and the batch starts over.
+    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 13);
+    WS_GameLayer* layer = build(0);
+    layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"A,M", "B,E"}));
+    EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "2_14:2_1");
+    EXPECT_EQ(counter(2), 15);
+    layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"B,E", "D,O"}));
+    EXPECT_EQ(counter(2), 2);
+    // Words of 7 or 8 letters are never asked for.
+    layer->getLevelManagerObject()->loadLevelData(10, 0, 0, 0, 0, 0, 3, 3);
+    EXPECT_TRUE(words(layer).empty());
+}
+
+TEST_F(BoardTest, EveryModeGetsItsBoardAndTheQuestRowIsFoundByItsLevel) {
+    runScene();
+    struct Case {
+        int mode;
+        int level;
+        int grid;
+        size_t words;
+    };
+    for (const Case& c : {Case{2, 1, 10, 12}, Case{1, 1, 7, 3}, Case{1, 61, 10, 7}, Case{1, 100, 10, 8}}) {
+        SCOPED_TRACE(c.level);
+        store()->setIntegerForKey("WS_LEVEL_ENGLISH", c.level);
+        me_iLevelEnglish = c.level;
+        WS_GameLayer* layer = build(c.mode);
+        EXPECT_EQ(layer->getOptionsManagerObject()->getGridSize(), c.grid);
+        EXPECT_EQ(layer->getAnswerManagerObject()->getAnswers().size(), c.words);
+        expectSoundPlacement(layer);
+        layer->removeFromParent();
+    }
+    for (int i = 0; i < 3; ++i) {
+        WS_GameLayer* layer = build(3);
+        EXPECT_EQ(layer->getAnswerManagerObject()->getAnswers().size(), 11u);
+        EXPECT_EQ(layer->getOptionsManagerObject()->getGridSize(), 10);
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(BoardTest, TheQuestLevelAdvancesAndWrapsPerLanguage) {
+    runScene();
+    WS_GameLayer* layer = build(0);
+    struct Case {
+        const char* language;
+        const char* key;
+        int* global;
+        int level, returned, stored;
+    };
+    for (const Case& c : {Case{"ENGLISH", "WS_LEVEL_ENGLISH", &me_iLevelEnglish, 99, 99, 100},
+                          Case{"ENGLISH", "WS_LEVEL_ENGLISH", &me_iLevelEnglish, 100, 1, 1},
+                          Case{"ODIA", "WS_LEVEL_ORIYA", &me_iLevelOdia, 100, 1, 1},
+                          Case{"PUNJABI", "WS_LEVEL_PUNJABI", &me_iLevelPunjabi, 5, 5, 6}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.level));
+        me_Language = c.language;
+        *c.global = c.level;
+        EXPECT_EQ(layer->getPlayedAndUpdateLanguagePuzzleCounts(), c.returned);
+        EXPECT_EQ(store()->getIntegerForKey(c.key), c.stored);
+    }
+    me_Language = "KLINGON";
+    EXPECT_EQ(layer->getPlayedAndUpdateLanguagePuzzleCounts(), 0);
+}
+
+TEST_F(BoardTest, DamagedShortOrShadowingListsNeverBreakABoard) {
+    runScene();
+    // A copy in the writable directory is not the game's: it is not read.
+    FileUtils::getInstance()->createDirectory(writablePath() + "WS_LevelData");
+    std::ofstream(writablePath() + "WS_LevelData/English_3.json") << R"([{"AnswerWords":"Z,Z,Z","GameID":1}])";
+    WS_GameLayer* layer = build(0);
+    layer->getLevelManagerObject()->loadLevelData(10, 0, 1, 0, 0, 0, 0, 0);
+    EXPECT_NE(words(layer).front(), "Z,Z,Z");
+
+    // A packaged list of one word: a board asking for two gets it twice,
+    // each copy on its own cells.
+    packaged("WS_LevelData/English_3.json", R"([{"AnswerWords":"C,A,T","GameID":7}])");
+    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 3).c_str(), 40);
+    layer = build(2);
+    auto answers = layer->getAnswerManagerObject()->getAnswers();
+    ASSERT_GE(answers.size(), 4u);
+    EXPECT_EQ(answers[2]->getAnsString(), "CAT");
+    EXPECT_EQ(answers[3]->getAnsString(), "CAT");
+    EXPECT_NE(answers[2]->getCells(), answers[3]->getCells());
+    expectSoundPlacement(layer);
+
+    // A copy that is no list is passed over for the game's own.
+    for (const char* text : {R"({"AnswerWords":"C,A,T"})", "[", ""}) {
+        SCOPED_TRACE(text);
+        packaged("WS_LevelData/English_3.json", text);
+        layer = build(0);
+        layer->getLevelManagerObject()->loadLevelData(10, 0, 2, 0, 0, 0, 0, 0);
+        ASSERT_EQ(words(layer).size(), 2u);
+        EXPECT_NE(words(layer)[0], "C,A,T");
+    }
+    // Words of the wrong shape are left out; the others stay in place.
+    packaged("WS_LevelData/English_3.json",
+             R"([{"AnswerWords":7,"GameID":1},{"GameID":2},{"AnswerWords":"D,O,G","GameID":3}])");
+    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 3).c_str(), 0);
+    layer = build(0);
+    layer->getLevelManagerObject()->loadLevelData(10, 0, 3, 0, 0, 0, 0, 0);
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"D,O,G"}));
+    EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "3_3");
+}
+
+TEST_F(BoardTest, TableValuesOutOfRangeAreHeldToWhatABoardCanTake) {
+    packaged("WS_LevelData/WS_LevelData.xml",
+             R"(<L><LevelInfo Level="07" Grid="7" Two="1"/><LevelInfo Level="7" Grid="40" Two="1" Three="90" Six="99"/></L>)");
+    store()->setIntegerForKey("WS_LEVEL_ENGLISH", 7);
+    me_iLevelEnglish = 7;
+    runScene();
+    WS_GameLayer* layer = build(1);
+    WS_OptionObjectmanager* g = layer->getOptionsManagerObject();
+    EXPECT_EQ(g->getGridSize(), 10);
+    // Far more words than a grid holds: placement ends, what has no room
+    // is left off the board and off the list, and the board can be solved.
+    EXPECT_FALSE(g->getLeftOutWords().empty());
+    EXPECT_EQ(static_cast<int>(layer->getAnswerManagerObject()->getAnswers().size()), g->getWordCount());
+    expectSoundPlacement(layer);
+}
+
+TEST_F(BoardTest, FillersFollowTheLevelAndTheLastFillerIsNeverDrawn) {
+    runScene();
+    for (int level : {3, 25}) {
+        SCOPED_TRACE(level);
+        me_iLevelNumber = level;
+        store()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
+        me_iLevelEnglish = 95;
+        engine::Random::seed(level);
+        WS_GameLayer* layer = build(2);
+        me_iLevelNumber = level;
+        WS_OptionObjectmanager* g = layer->getOptionsManagerObject();
+        std::set<std::string> wordUnits;
+        for (WS_AnswerObject* w : layer->getAnswerManagerObject()->getAnswers())
+            for (const std::string& u : w->getstringArray()) wordUnits.insert(u);
+        std::set<std::pair<int, int>> wordCells;
+        for (WS_AnswerObject* w : layer->getAnswerManagerObject()->getAnswers())
+            for (const auto& c : w->getCells()) wordCells.insert({c[0], c[1]});
+        int fromWords = 0;
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                const std::string& u = g->getUnit(r, c);
+                EXPECT_FALSE(u.empty() || u == "x");
+                if (wordCells.count({r, c})) continue;
+                if (level >= 20) {
+                    EXPECT_TRUE(wordUnits.count(u)) << u;
+                }
+                if (!wordUnits.count(u)) {
+                    EXPECT_NE(u, "L");
+                }
+                fromWords += wordUnits.count(u) ? 1 : 0;
+            }
+        }
+        if (level < 5) {
+            EXPECT_LT(fromWords, 100 - 49);
+        }
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(BoardTest, TheGuidedBoardPutsItsThreeWordsOnFixedCells) {
+    store()->setBoolForKey("Is_First_Launch_WS_Game", false);
+    runScene();
+    WS_GameLayer* layer = build(1);
+    ASSERT_TRUE(layer->IsTutorial());
+    const auto& answers = layer->getAnswerManagerObject()->getAnswers();
+    ASSERT_EQ(answers.size(), 3u);
+    std::set<std::vector<std::vector<int>>> placed;
+    for (WS_AnswerObject* w : answers) placed.insert(w->getCells());
+    EXPECT_TRUE(placed.count({{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_TRUE(placed.count({{0, 4}, {1, 4}, {2, 4}}));
+    EXPECT_TRUE(placed.count({{0, 7}, {1, 7}, {2, 7}}));
+    EXPECT_EQ(counter(3), 3);
+}
+
+}  // namespace
+}  // namespace wordsearch_test

@@ -1,0 +1,128 @@
+// A Challenge played from the home screen: the entry fee, coins and score
+// per word, a completed grid chaining into a fresh one, the clock on the
+// frames' time, a time-out with a coin revive, a second with the offer
+// left to run out, and the game over with its run report.
+
+#include "games/wordsearch/WS_PopUpManager.h"
+#include "games/wordsearch/WS_RevivePopUp.h"
+#include "games/wordsearch/WS_RushHudLayer.h"
+#include "tests/games/wordsearch/WordSearchTest.h"
+
+namespace wordsearch_test {
+namespace {
+
+class ChallengeTest : public WordSearchTest {
+protected:
+    WS_RushHudLayer* hud() { return first<WS_RushHudLayer>(); }
+    int popUpType() { return hud() && hud()->getPopUpManager()->getPopUp() ? hud()->getPopUpManager()->getPopUpType() : 0; }
+    void startFromHome() {
+        runScene(WS_MenuScene::create());
+        stepSeconds(1.f);
+        tapNode(named("ChallengeButton"));
+        ASSERT_TRUE(waitFor([this] { return hud() != nullptr && hud()->isRunning(); }, 3.f));
+    }
+    void waitForRevive() {
+        ASSERT_TRUE(waitFor([this] { return popUpType() == 15 && hud()->getPopUpManager()->IsPopUpAnimation(); }, 25.f));
+    }
+};
+
+TEST_F(ChallengeTest, TheFeeIsTakenOnceEachWordPaysOnceAndAFullGridChainsIntoANewOne) {
+    setCoins(100);
+    startFromHome();
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+    WS_RushGameScene* first = dynamic_cast<WS_RushGameScene*>(runningScene());
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(grid()->getWordCount(), 12);
+    // A word of the board that is not the one asked for is not taken.
+    WS_AnswerObject* later = list()->getAnswers()[1];
+    dragWord(later);
+    EXPECT_FALSE(later->getIsanswered());
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+
+    for (int i = 0; i < 12; ++i) {
+        WS_AnswerObject* word = list()->getCurrentWord();
+        ASSERT_NE(word, nullptr) << i;
+        dragWord(word);
+        ASSERT_TRUE(word->getIsanswered()) << i;
+    }
+    // Twelve words of 2 coins: the grid's last is paid once like the rest.
+    EXPECT_EQ(wallet()->getCoinCount(), 75 + 12 * 2);
+    EXPECT_EQ(store()->getIntegerForKey("WS_SCORE"), 36);
+    EXPECT_EQ(store()->getIntegerForKey("WS_WORD_FOUND"), 12);
+    EXPECT_EQ(wordsearch::playerXp(), 12);
+    ASSERT_TRUE(waitFor([&] { return runningScene() != first && dynamic_cast<WS_RushGameScene*>(runningScene()); }, 3.f));
+    ASSERT_TRUE(waitFor([this] { return hud()->isRunning(); }, 3.f));
+    EXPECT_EQ(hud()->getSecondsLeft(), 20.f);
+    EXPECT_EQ(wallet()->getCoinCount(), 75 + 12 * 2);
+}
+
+TEST_F(ChallengeTest, TooFewCoinsStartNothingAndChargeNothing) {
+    setCoins(24);
+    runScene(WS_MenuScene::create());
+    stepSeconds(1.f);
+    tapNode(named("ChallengeButton"));
+    stepSeconds(1.f);
+    EXPECT_NE(dynamic_cast<WS_MenuScene*>(runningScene()), nullptr);
+    EXPECT_EQ(wallet()->getCoinCount(), 24);
+    EXPECT_EQ(store()->getIntegerForKey("WS_SCORE"), 0);
+}
+
+TEST_F(ChallengeTest, TheClockRunsOnTheFramesTime) {
+    setCoins(100);
+    startFromHome();
+    // Thirty frames of a thirtieth of a second are one second of clock.
+    stepFrames(30, 1.f / 30.f);
+    EXPECT_EQ(hud()->getSecondsLeft(), 19.f);
+    stepFrames(60, 1.f / 60.f);
+    EXPECT_EQ(hud()->getSecondsLeft(), 18.f);
+}
+
+TEST_F(ChallengeTest, ATimeOutOffersARevivesTheSecondRunsOutAndTheGameOverReportsTheRun) {
+    setCoins(100);
+    startFromHome();
+    dragWord(list()->getCurrentWord());
+    EXPECT_EQ(wallet()->getCoinCount(), 77);
+    waitForRevive();
+    auto* revive = dynamic_cast<WS_RevivePopUp*>(hud()->getPopUpManager()->getPopUp());
+    ASSERT_NE(revive, nullptr);
+    tapNode(revive->getCoinButton());
+    ASSERT_TRUE(waitFor([this] { return hud()->isRunning(); }, 3.f));
+    EXPECT_EQ(wallet()->getCoinCount(), 52);
+    EXPECT_EQ(hud()->getSecondsLeft(), 10.f);
+    EXPECT_TRUE(store()->getBoolForKey("WS_COIN_BUTTON_REVIVE"));
+    EXPECT_NEAR(hud()->getProgress(), 50.f, 0.01f);
+
+    // The second offer: the coin revive is used up; the offer runs out.
+    waitForRevive();
+    revive = dynamic_cast<WS_RevivePopUp*>(hud()->getPopUpManager()->getPopUp());
+    ASSERT_NE(revive, nullptr);
+    EXPECT_FALSE(revive->getCoinButton()->isEnabled());
+    tapNode(revive->getCoinButton());
+    EXPECT_EQ(wallet()->getCoinCount(), 52);
+    ASSERT_TRUE(waitFor([this] { return popUpType() == 16; }, 8.f));
+    EXPECT_EQ(bridge->countFir("WordSearch_ENGLISHChallenge"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("WS_WORD_FOUND"), 0);
+    EXPECT_EQ(store()->getIntegerForKey("WS_BEST_SCORE"), 3);
+    EXPECT_EQ(wallet()->getCoinCount(), 52);
+}
+
+TEST_F(ChallengeTest, AGameOverThatLevelsUpStillReportsTheRunOnce) {
+    store()->setIntegerForKey("WS_ENGLISH_XP_COUNT", 8);
+    store()->setIntegerForKey("WS_ENGLISH_PLAYER", 0);
+    setCoins(100);
+    startFromHome();
+    waitForRevive();
+    // Declined by letting the offer run out.
+    ASSERT_TRUE(waitFor([this] { return popUpType() == 8; }, 8.f));
+    EXPECT_EQ(wordsearch::playerLevel(), 1);
+    ASSERT_TRUE(waitFor([this] {
+        auto* next = dynamic_cast<engine::MenuItem*>(named("NextButton"));
+        return next != nullptr && next->isEnabled();
+    }, 5.f));
+    tapNode(named("NextButton"));
+    ASSERT_TRUE(waitFor([this] { return popUpType() == 16; }, 8.f));
+    EXPECT_EQ(bridge->countFir("WordSearch_ENGLISHChallenge"), 1);
+}
+
+}  // namespace
+}  // namespace wordsearch_test

@@ -1,0 +1,159 @@
+// A Quest played from the home screen: words found by strokes pay coins,
+// a hint reveals letters, the solved board advances the language's level
+// and XP, and the level-up or level-complete popup leads to the next board.
+
+#include "common/PopUp.h"
+#include "games/wordsearch/WS_HudLayer.h"
+#include "games/wordsearch/WS_PopUpManager.h"
+#include "tests/games/wordsearch/WordSearchTest.h"
+
+namespace wordsearch_test {
+namespace {
+
+class QuestFlowTest : public WordSearchTest {
+protected:
+    WS_HudLayer* hud() { return first<WS_HudLayer>(); }
+    // From the home screen's Quest button to a board that takes strokes.
+    void startQuestFromHome() {
+        runScene(WS_MenuScene::create());
+        stepSeconds(1.f);
+        tapNode(named("QuestButton"));
+        ASSERT_TRUE(waitFor([this] { return board() != nullptr && state() == eGameState_Playing; }, 3.f));
+        stepSeconds(0.5f);
+    }
+    // Finds every word left on the board, waiting for parked words to
+    // move in.
+    void solveBoard() {
+        for (int guard = 0; guard < 20 && grid()->getWordsSolved() < grid()->getWordCount(); ++guard) {
+            if (WS_AnswerObject* word = nextWord()) {
+                dragWord(word);
+            } else {
+                stepSeconds(1.2f);
+            }
+        }
+    }
+    int popUpType() { return hud() ? hud()->getPopUpManager()->getPopUpType() : 0; }
+};
+
+TEST_F(QuestFlowTest, ABoardFoundWordByWordPaysEachWordAdvancesTheLevelAndContinuesOnce) {
+    setCoins(100);
+    startQuestFromHome();
+    EXPECT_TRUE(store()->getBoolForKey("Is_First_Launch_WS"));
+    ASSERT_EQ(grid()->getGridSize(), 7);  // level 1
+    const int words = grid()->getWordCount();
+    ASSERT_EQ(words, 3);
+    const int xp = wordsearch::playerXp();
+
+    // A first word, then a stroke that misses: the miss costs nothing.
+    dragWord(list()->getAnswers()[0]);
+    EXPECT_EQ(wallet()->getCoinCount(), 103);
+    stroke({cellCentre(0, 0), cellCentre(0, 0)});
+    EXPECT_EQ(wallet()->getCoinCount(), 103);
+
+    solveBoard();
+    EXPECT_EQ(wallet()->getCoinCount(), 100 + 3 * words);
+    EXPECT_EQ(state(), eGameState_RoundOver);
+    EXPECT_EQ(store()->getIntegerForKey("WS_LEVEL_ENGLISH"), 2);
+    const auto completed = bridge->lastFir("WordSearch_ENGLISHCompleted");
+    ASSERT_TRUE(completed.has_value());
+    EXPECT_EQ(completed->texts[3], "0");  // the level counter's first puzzle reads 0
+
+    // The shutter closes; the XP of every word, the last one too, is kept.
+    ASSERT_TRUE(waitFor([this] { return popUpType() == 9; }, 4.f));
+    EXPECT_EQ(wordsearch::playerXp(), xp + words);
+    ASSERT_TRUE(waitFor([this] { return hud()->getPopUpManager()->IsPopUpAnimation(); }, 2.f));
+
+    // "Continue" brings the next board and only that.
+    WS_GameScene* before = dynamic_cast<WS_GameScene*>(runningScene());
+    tapNode(named("ContinueButton"));
+    stepSeconds(2.f);
+    auto* next = dynamic_cast<WS_GameScene*>(runningScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, before);
+    stepSeconds(2.f);
+    EXPECT_EQ(runningScene(), next);
+    EXPECT_EQ(wallet()->getCoinCount(), 100 + 3 * words);
+}
+
+TEST_F(QuestFlowTest, TheFirstHintIsFreeLaterOnesSpendAStoredHintThenCoins) {
+    setCoins(30);
+    setHints(1);
+    startQuestFromHome();
+    WS_AnswerObject* word = list()->getAnswers()[0];
+    auto* hint = named("HintButton");
+    tapNode(hint);
+    EXPECT_TRUE(store()->getBoolForKey("WS_HINT"));
+    EXPECT_EQ(wallet()->getHintCount(), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), 30);
+    EXPECT_EQ(word->getHintCount(), 1);
+    tapNode(hint);  // the stored hint
+    EXPECT_EQ(wallet()->getHintCount(), 0);
+    EXPECT_EQ(word->getHintCount(), 2);
+    tapNode(hint);  // 25 coins
+    // A hint that completes a word finds it and pays it like a stroke.
+    ASSERT_EQ(word->getUnitCount(), 3);
+    EXPECT_TRUE(word->getIsanswered());
+    EXPECT_EQ(grid()->getWordsSolved(), 1);
+    EXPECT_NE(engine::test::findByName(board(), "HintLine"), nullptr);
+    EXPECT_EQ(wallet()->getCoinCount(), 30 - 25 + 3);
+    // Too few coins: a toast and the offer to earn coins, nothing spent.
+    const size_t toasts = bridge->toasts().size();
+    tapNode(hint);
+    EXPECT_EQ(wallet()->getCoinCount(), 8);
+    EXPECT_EQ(bridge->toasts().size(), toasts + 1);
+    EXPECT_EQ(popUpType(), 13);
+}
+
+TEST_F(QuestFlowTest, ALevelUpOpensItsPopupAndTheNextBoardFollows) {
+    // One word short of level 1 (8 XP).
+    store()->setIntegerForKey("WS_ENGLISH_XP_COUNT", 6);
+    store()->setIntegerForKey("WS_ENGLISH_PLAYER", 0);
+    startQuestFromHome();
+    solveBoard();
+    ASSERT_TRUE(waitFor([this] { return popUpType() == 8; }, 4.f));
+    EXPECT_EQ(wordsearch::playerLevel(), 1);
+    EXPECT_EQ(wordsearch::playerXp(), 6 + 3);
+    WS_GameScene* before = dynamic_cast<WS_GameScene*>(runningScene());
+    ASSERT_TRUE(waitFor([this] {
+        auto* next = dynamic_cast<engine::MenuItem*>(named("NextButton"));
+        return next != nullptr && next->isEnabled();
+    }, 5.f));
+    tapNode(named("NextButton"));
+    // The next board comes behind the shutter.
+    ASSERT_TRUE(waitFor([&] { return runningScene() != before && dynamic_cast<WS_GameScene*>(runningScene()); }, 12.f));
+    ASSERT_TRUE(waitFor([this] { return state() == eGameState_Playing; }, 3.f));
+    EXPECT_EQ(grid()->getWordsSolved(), 0);
+}
+
+TEST_F(QuestFlowTest, ParkedWordsCannotBeFoundUntilTheyMoveIn) {
+    store()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
+    me_iLevelEnglish = 95;
+    startQuestFromHome();
+    const auto& answers = list()->getAnswers();
+    ASSERT_GE(answers.size(), 7u);
+    WS_AnswerObject* parked = answers[6];
+    dragWord(parked);
+    EXPECT_FALSE(parked->getIsanswered());
+    EXPECT_EQ(grid()->getWordsSolved(), 0);
+    dragWord(answers[0]);
+    stepSeconds(1.5f);
+    EXPECT_EQ(list()->getNextHiddenWordIndex(), 7);
+    EXPECT_EQ(parked->getansSprite()->getPosition(), answers[0]->getansSprite()->getPosition());
+    dragWord(parked);
+    EXPECT_TRUE(parked->getIsanswered());
+}
+
+TEST_F(QuestFlowTest, TheBackButtonAsksFirstAndYesGoesHome) {
+    startQuestFromHome();
+    tapNode(named("BackButton"));
+    ASSERT_TRUE(waitFor([this] { return popUpType() == 6 && hud()->getPopUpManager()->IsPopUpAnimation(); }, 2.f));
+    EXPECT_EQ(state(), eGameState_Paused);
+    // A second tap while the exit popup is up opens nothing more.
+    hud()->OnBackButtonPressed();
+    EXPECT_EQ(popUpType(), 6);
+    tapNode(named("YesButton"));
+    ASSERT_TRUE(waitFor([this] { return dynamic_cast<WS_MenuScene*>(runningScene()) != nullptr; }, 3.f));
+}
+
+}  // namespace
+}  // namespace wordsearch_test
