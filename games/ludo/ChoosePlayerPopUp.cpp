@@ -1,6 +1,7 @@
 #include "games/ludo/ChoosePlayerPopUp.h"
 
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -30,9 +31,11 @@ ChoosePlayerPopUp::ChoosePlayerPopUp(const std::function<void()>& closeCallback)
     m_rowHolder = engine::Node::create();
     addChild(m_rowHolder, 1);
     addBody(Vec2(1.f, 1.f), 864.f);
-    auto* title = systemLabel(tr("Chooseplayer"), 35.f, Size(500.f, 150.f));
+    // Clear of the close button at the header's right.
+    auto* title = systemLabel(tr("Chooseplayer"), 35.f, Size(400.f, 150.f));
     title->setPosition(at(384.f, 864.f));
     addChild(title, 1);
+    fitLabelToParent(title, 6.f, true);
     m_countMenu = engine::Menu::create();
     m_countMenu->setPosition(Vec2(0.f, 0.f));
     addChild(m_countMenu, 4);
@@ -55,6 +58,7 @@ ChoosePlayerPopUp::ChoosePlayerPopUp(const std::function<void()>& closeCallback)
     auto* caption = systemLabel(tr("Play"), 50.f);
     caption->setPosition(Vec2(play->getContentSize().width / 2.f, play->getContentSize().height / 2.f + 5.f));
     play->addCustomChild(caption, 2);
+    fitLabelToParent(caption);
     engine::MenuItem* close = makeCloseButton(623.f, 864.f, [this](engine::Ref* s) { OnButtonPressed(s); });
     auto* menu = engine::Menu::create(play, close);
     menu->setPosition(Vec2(0.f, 0.f));
