@@ -77,6 +77,8 @@ TEST_F(BrickRowsTest, FifteenthRowRaisesLevelAndSpeedAndLastLevelStays) {
     EXPECT_EQ(board().level(), 2);
     clearOneRow();
     EXPECT_EQ(board().level(), 3);
+    // Stored as it is reached: the quit question reports it.
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("Level"), 3);
     owner.reset();
 
     engine::UserDefault::getInstance()->setIntegerForKey("Level", 15);

@@ -183,4 +183,44 @@ TEST_F(BrickScreenTest, BackKeyAsksPausedAndYesLeavesForTheConsoleMenu) {
     EXPECT_EQ(director()->getRunningScene()->getDescription(), "Brick_MainMenuScene");
 }
 
+TEST_F(BrickScreenTest, TheQuitQuestionKeepsTheGamePausedOnNoAndReportsTheQuitOnYes) {
+    store()->setBoolForKey("QUITCHALLENGE", true);
+    store()->setIntegerForKey("BRICK_STARTLEVELNO", 4);
+    store()->setIntegerForKey("Level", 6);
+    store()->setFloatForKey("BrickTimeConsumed", 12.9f);
+    const Vec2 stop{629.5f, 552}, yes{246.5f, 350}, no{523, 350};
+    tap(stop);
+    EXPECT_EQ(bridge->named("SubmitScore").size(), 1u);
+    EXPECT_TRUE(game().isPausedByPlayer());
+    const auto screens = bridge->named("PostAnalyticsFirebaseScreen");
+    EXPECT_EQ(screens.back().values.at(0), "BRICKS_Quit");
+    stepSeconds(0.6f);
+    tap(no);
+    stepSeconds(0.6f);
+    EXPECT_EQ(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+    EXPECT_TRUE(game().isPausedByPlayer());
+    EXPECT_TRUE(engine::test::findByName(scene, "BrickResume")->isVisible());
+    // The back key asks again; a second one, once the question is in, closes it.
+    backKey();
+    stepSeconds(0.6f);
+    ASSERT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+    backKey();
+    stepSeconds(0.6f);
+    EXPECT_EQ(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+    EXPECT_TRUE(stillOnGame());
+    EXPECT_EQ(bridge->count("PostFirBaseAnalyticsEvents"), 0);
+    backKey();
+    stepSeconds(0.6f);
+    tap(yes);
+    const auto events = bridge->named("PostFirBaseAnalyticsEvents");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values, (std::vector<std::string>{"Bricks_Games", "", "", "", "", "Result", "Quit",
+                                                          "StartLevelNo", "4", "EndLevelNo", "6", "TimeUsed", "12",
+                                                          "", "0", "", "0", "0", "true"}));
+    EXPECT_TRUE(store()->getBoolForKey("QUITCHALLENGE"));  // the daily quiz's key is left alone
+    stepSeconds(0.5f);
+    EXPECT_EQ(director()->getRunningScene()->getDescription(), "Brick_MainMenuScene");
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 0);
+}
+
 }  // namespace
