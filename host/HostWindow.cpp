@@ -121,6 +121,7 @@ void HostWindow::pollEvents(const Handlers& handlers) {
                         case SDLK_UP: code = K::KEY_UP_ARROW; break;
                         case SDLK_DOWN: code = K::KEY_DOWN_ARROW; break;
                         case SDLK_SPACE: code = K::KEY_SPACE; break;
+                        case SDLK_RETURN: code = K::KEY_ENTER; break;
                         default: break;
                     }
                     if (code != K::KEY_NONE) handlers.key(static_cast<int>(code), e.type == SDL_KEYDOWN);

@@ -5,6 +5,7 @@
 // keys hold the arrows and the space bar (or the up arrow) presses Rotate.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Layer.h"
@@ -105,6 +106,7 @@ class BrickG1_Scene : public Retro_ConsoleScene {
 public:
     static BrickG1_Scene* create();
     bool init() override;
+    std::string getDescription() const override { return "BrickG1_Scene"; }
     BrickG1_Layer* gameLayer() const { return m_pGame; }
     Brick_HudLayer* hudLayer() const { return m_pHud; }
 

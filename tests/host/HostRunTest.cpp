@@ -498,6 +498,51 @@ TEST_F(HostWindowTest, AFreshInstallGoesThroughConsentAndLanguageToTheHubAndTheW
     EXPECT_LT(differing(hub, back), 0.05);
 }
 
+// Both retro consoles from the hub, played with the keyboard and the mouse
+// to game over: the snake at level 13 runs into the top wall four times;
+// the bricks at speed 15, turned and moved by keys, stack to the top. Each
+// console's first visit shows its controls help, closed by its OK.
+TEST_F(HostWindowTest, BothConsolesArePlayedFromTheHubToGameOverByKeysAndClicks) {
+    Run r = runInWindow("--fresh --where OkButton --where Language_ENGLISH --where 'Retro Snakes' --where 'Retro Bricks'"
+                        " --where BrickStart --bridge-log",
+                        "waitfor 'OkButton at frame'; click OkButton\n"
+                        "waitfor 'Language_ENGLISH at frame'; click Language_ENGLISH\n"
+                        "waitfor 'the hub takes taps'; click 'Retro Snakes'\n"
+                        "waitfor 'OkButton at frame' 2; click OkButton\n"
+                        "waitfor 'OkButton gone' 2\n"
+                        "for i in $(seq 1 12); do key Up; done; key Return\n"
+                        "waitfor ' -> G4_Scene'; key Up; key space\n"
+                        "waitfor 'G4_Scene -> MainMenuScene'; waitfor 'BrickStart at frame' 2; key Escape\n"
+                        "waitfor 'the hub takes taps' 2; click 'Retro Bricks'\n"
+                        "waitfor 'OkButton at frame' 3; click OkButton\n"
+                        "waitfor 'OkButton gone' 3\n"
+                        "for i in $(seq 1 14); do key Up; done; click BrickStart\n"
+                        "waitfor ' -> BrickG1_Scene'; key space; key Left; key Right; key space\n"
+                        "waitfor 'BrickG1_Scene -> Brick_MainMenuScene'\n");
+    ASSERT_EQ(r.status, 0) << r.failure();
+    std::string missing;
+    EXPECT_TRUE(inOrder(r.log,
+                        {"the hub takes taps", "-> MainMenuScene", "OkButton gone", "MainMenuScene -> ",
+                         "-> G4_Scene", "SubmitScore(4,", "\"Snakes_Games\"", "G4_Scene -> MainMenuScene",
+                         "MainMenuScene -> ", "-> GamesVemba", "-> Brick_MainMenuScene", "-> BrickG1_Scene",
+                         "SubmitScore(1,", "\"Bricks_Games\"", "BrickG1_Scene -> Brick_MainMenuScene"},
+                        missing))
+        << missing << "\n" << r.log;
+    // The snake game began at level 13 and reported it; each game over
+    // asked for at most one interstitial.
+    const auto snakeEnd = r.log.find("\"Snakes_Games\"");
+    ASSERT_NE(snakeEnd, std::string::npos);
+    EXPECT_NE(r.log.find("\"StartLevelNo\", 13", snakeEnd), std::string::npos) << r.log;
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = r.log.find(text); at != std::string::npos; at = r.log.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_LE(count("SNAKEONGAMEOVER"), 1) << r.log;
+    EXPECT_LE(count("BRICK_GAMEOVER"), 1) << r.log;
+    EXPECT_EQ(count("RetroSnakeGameOver"), 0) << r.log;
+}
+
 // The progression mode as a returning player meets it, in HINDI and in
 // TAMIL: from the word-hunt home, Play opens the game screen at the saved
 // position; the level's three questions are solved with the hint button,
