@@ -254,6 +254,52 @@ TEST_F(HubAccountPopUpsTest, TheSideMenuLeadsToTheStatisticsWhichLeadToTheProfil
     EXPECT_NE(shown<ProfilePopUp>(hub), nullptr);
 }
 
+// Every row of the side menu that leads somewhere gets there by touch, and
+// each popup it leads to leads on as a player would follow it.
+TEST_F(HubAccountPopUpsTest, TheSideMenuRowsReachTheirPopupsByTouch) {
+    struct Step {
+        const char* tap;
+        const char* next;  // the popup's name once the tap has been followed
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"settings, then its language row", {{"SettingsRow", "SettingPopUp"}, {"LanguageRow", "LanguagePopUp"}}},
+        {"settings, then its profile row", {{"SettingsRow", "SettingPopUp"}, {"ProfileRow", "ProfilePopUp"}}},
+        {"the profile header", {{"ProfileHeader", "ProfilePopUp"}}},
+        {"statistics, then the name", {{"StatsRow", "StatsPopUp"}, {"NameArea", "ProfilePopUp"}}},
+        {"all games", {{"AllGamesRow", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamesVembaLayer* hub = showHub();
+        PopUp* popup = openSideMenu(hub);
+        ASSERT_NE(popup, nullptr);
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.tap);
+            tapNamed(popup, s.tap);
+            stepSeconds(1.3f);
+            popup = hub->getPopUpManager()->getPopUp();
+            if (*s.next == '\0') {
+                EXPECT_EQ(popup, nullptr);
+            } else {
+                ASSERT_NE(popup, nullptr);
+                EXPECT_EQ(popup->getName(), s.next);
+                // The hub under it takes no taps.
+                EXPECT_FALSE(hub->isGameLaunchEnabled());
+            }
+        }
+        if (popup != nullptr) {
+            backKey();
+            stepSeconds(1.3f);
+        }
+        EXPECT_EQ(hub->getPopUpManager()->getPopUp(), nullptr);
+        EXPECT_TRUE(hub->isGameLaunchEnabled());
+    }
+}
+
 TEST_F(HubAccountPopUpsTest, TheShareOfPuzzlesPlayedHasNoDivisionByALanguageWithoutPuzzles) {
     const struct {
         const char* language;

@@ -2,10 +2,15 @@
 // twelve languages, the share messages, and the pictures they load.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <rapidjson/document.h>
+
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Sprite.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "popups/ShareMessages.h"
 #include "tests/support/EngineTest.h"
@@ -52,6 +57,42 @@ TEST_F(PackagedPopUpAssetsTest, EveryTextInEveryLanguage) {
                     << tag << " in " << language;
             }
         }
+    }
+}
+
+// The texts of the sign-in, statistics, saved-game, landing, research, poll
+// and feedback popups; and each tag of the translation file once, since a
+// second entry of a tag (two pieces of work adding it) would hide one of
+// the two texts.
+TEST_F(PackagedPopUpAssetsTest, TheAccountPopUpsTextsInEveryLanguageAndEveryTagOnce) {
+    const char* const tags[] = {"SignIn", "SignOut", "NewSignInNotify", "DontRemind", "CheckingInternet", "Stats",
+                                "Play", "Challenge", "ShortestTime", "LongestTime", "TimePlayed", "HintUsed",
+                                "Best", "Score", "TotalWords", "SavedGames", "SavedGamesNotification", "SyncFailed",
+                                "Multiplayer", "DeepLinkChallenge1", "DeepLinkChallenge2", "DeepLinkChallenge3",
+                                "DeepLinkMultiPlayer1", "DeepLinkMultiPlayer2", "TryNow", "NotNow",
+                                "Which new quiz mode do you want to be added to Zandri?",
+                                "Thank you for you feedback",
+                                "We will soon be adding your favorite game modes in zandri.",
+                                "Please help us get your valuable feedback to improve the game.", "Name",
+                                "Phone no", "Submit", "Invalid"};
+    LanguageTranslator* translator = LanguageTranslator::getInstance();
+    for (const char* language : kLanguages) {
+        for (const char* tag : tags) {
+            const std::string text = translator->getTranslatorStringWithTagAndLanguage(tag, language);
+            EXPECT_FALSE(text.empty()) << tag << " in " << language;
+            if (std::string(language) != "ENGLISH") {
+                EXPECT_NE(text, translator->getTranslatorStringWithTagAndLanguage(tag, "ENGLISH"))
+                    << tag << " in " << language;
+            }
+        }
+    }
+    const std::string file = FileUtils::getInstance()->getStringFromFile("LanguageData/LanguageData.json");
+    rapidjson::Document table;
+    ASSERT_TRUE(engine::json::parse(table, file).ok);
+    ASSERT_TRUE(table.IsObject());
+    std::set<std::string> seen;
+    for (auto it = table.MemberBegin(); it != table.MemberEnd(); ++it) {
+        EXPECT_TRUE(seen.insert(it->name.GetString()).second) << it->name.GetString() << " stands twice";
     }
 }
 
