@@ -108,6 +108,7 @@ ui::EditBox* FeedbackPopup::makeBox(Node*& holder, int tag, float y, const char*
     box->setFont("Oswald", 26);
     box->setFontColor(Color3B::BLACK);
     box->setPlaceHolder(placeholder);
+    box->setPlaceholderFont("Oswald", 26);
     box->setPlaceholderFontColor(Color3B::GRAY);
     box->setInputFlag(ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     box->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);

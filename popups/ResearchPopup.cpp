@@ -134,6 +134,7 @@ ui::EditBox* ResearchPopup::makeBox(const std::string& name, float y, const std:
     box->setFont("Oswald", 45);
     box->setFontColor(Color3B::WHITE);
     box->setPlaceHolder(placeholder);
+    box->setPlaceholderFont("Oswald", 45);
     box->setPlaceholderFontColor(Color3B::WHITE);
     box->setMaxLength(10);
     box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
