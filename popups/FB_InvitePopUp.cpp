@@ -61,7 +61,7 @@ FB_InvitePopUp::FB_InvitePopUp(const std::function<void()>& closeCallback)
     showCounts();
     getRemInvitePosition();
 
-    facade()->getInvitableFriends([this]() { createAvatars(); }, 50, 50);
+    facade()->getInvitableFriends(guarded([this]() { createAvatars(); }), 50, 50);
 }
 
 FB_InvitePopUp::~FB_InvitePopUp() = default;
@@ -168,7 +168,7 @@ void FB_InvitePopUp::InviteButtonPressed() {
     setRowsTouch(false);
     for (Sprite* tile : tiles()) FriendRow::untick(tile);
     SetCountForInviteLabel(0);
-    facade()->inviteFriend([this]() { delayedFuncCall(); }, [this]() { onFalseFromInvite(); }, m_sentIds,
+    facade()->inviteFriend(guarded([this]() { delayedFuncCall(); }), guarded([this]() { onFalseFromInvite(); }), m_sentIds,
                            "Invite friends", "Play Zandri with me!", m_sentUrls);
 }
 

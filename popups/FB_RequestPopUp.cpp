@@ -61,7 +61,7 @@ FB_RequestPopUp::FB_RequestPopUp(const std::function<void()>& closeCallback)
     m_pMenu->addChild(m_pAskButton);
     m_pMenu->addChild(m_pSelectAllItem);
 
-    facade()->getRequestableFriends([this]() { createAvatars(); }, 50, 50);
+    facade()->getRequestableFriends(guarded([this]() { createAvatars(); }), 50, 50);
     scheduleOnce([this](float dt) { SetVisibleCloseButton(dt); }, 1.f, "ShowClose");
     schedule([this](float dt) { OnUpdatFrame(dt); }, "OnUpdatFrame");
 }
@@ -118,8 +118,8 @@ void FB_RequestPopUp::AskIntButtonPressed() {
     setRowsTouch(false);
     for (Sprite* tile : tiles()) FriendRow::untick(tile);
     m_selectedIds.clear();
-    facade()->askForHint([this]() { delayedFuncCall(); }, [this]() { onFalseFromAsk(); }, m_sentIds, "ASK HINTS",
-                         "Could you please send me a hint!");
+    facade()->askForHint(guarded([this]() { delayedFuncCall(); }), guarded([this]() { onFalseFromAsk(); }), m_sentIds,
+                         "ASK HINTS", "Could you please send me a hint!");
 }
 
 void FB_RequestPopUp::delayedFuncCall() {

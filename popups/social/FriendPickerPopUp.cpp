@@ -63,7 +63,18 @@ FriendPickerPopUp::FriendPickerPopUp(const std::function<void()>& closeCallback,
     addChild(m_pLoadingLabel, 2);
 }
 
-FriendPickerPopUp::~FriendPickerPopUp() { removeAllChildrenWithCleanup(true); }
+FriendPickerPopUp::~FriendPickerPopUp() {
+    *m_alive = false;
+    removeAllChildrenWithCleanup(true);
+}
+
+std::function<void()> FriendPickerPopUp::guarded(const std::function<void()>& call) const {
+    std::weak_ptr<bool> alive = m_alive;
+    return [alive, call]() {
+        auto a = alive.lock();
+        if (a && *a) call();
+    };
+}
 
 void FriendPickerPopUp::OnButtonPressed(Ref* sender) {
     if (m_bIsButtonPressed) return;
@@ -194,7 +205,7 @@ void FriendPickerPopUp::editBoxReturn(ui::EditBox*) { m_bEditing = false; }
 
 void FriendPickerPopUp::editBoxTextChanged(ui::EditBox*, const std::string& text) {
     if (!m_bEditing) return;
-    facade()->searchList([this]() { ReCreateProfileImages(1.f); }, text, m_look.listName);
+    facade()->searchList(guarded([this]() { ReCreateProfileImages(1.f); }), text, m_look.listName);
 }
 
 Sprite* FriendPickerPopUp::face(const char* file, float drop) {

@@ -12,6 +12,8 @@
 // thread; a close drops the facade's stored callbacks and sets m_bClosed,
 // so a late answer builds nothing.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,9 @@ protected:
     void reselect(const std::vector<std::string>& ids);
     // Closes with "Close" once: drops the facade's callbacks, m_bClosed.
     bool closePicker();
+    // A callback for the facade that does nothing once this popup is gone
+    // (its screen may be replaced while the service has not answered).
+    std::function<void()> guarded(const std::function<void()>& call) const;
 
     engine::Menu* m_pMenu = nullptr;
     engine::MenuItem* m_pCloseButton = nullptr;
@@ -116,4 +121,5 @@ private:
     bool m_bEditing = false;
     int m_iRunningIndex = 0;
     int m_iRowCounter = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

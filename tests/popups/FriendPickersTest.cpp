@@ -508,4 +508,21 @@ TEST_F(FriendPickersTest, AListThatArrivesAfterTheCloseBuildsNothing) {
     EXPECT_EQ(popups()->getPopUp(), nullptr);
 }
 
+TEST_F(FriendPickersTest, AnAnswerForAPickerWhoseScreenWasReplacedCallsNothing) {
+    ScriptedSocialService* s = signedIn(5);
+    ASSERT_NE(open(55), nullptr);
+    stepFrames(2);
+    tapTile(0);
+    s->hold = true;
+    press(named("InviteButton"));
+    // The screen goes (the app returns to the hub after a long pause, say)
+    // with the invite and a new list still unanswered.
+    runScene();
+    stepFrames(2);
+    const int hints = wallet()->getHintCount();
+    s->release();
+    stepFrames(2);
+    EXPECT_EQ(wallet()->getHintCount(), hints);
+}
+
 }  // namespace
