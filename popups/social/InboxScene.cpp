@@ -100,6 +100,30 @@ void markRedeemed(const std::string& requestId) {
     UserDefault::getInstance()->setStringForKey(kRedeemedKey, text);
 }
 
+std::vector<PendingRequest> parsePendingRequests(const std::string& text, bool& parsed) {
+    std::vector<PendingRequest> out;
+    rapidjson::Document doc;
+    parsed = engine::json::parse(doc, text) && doc.IsArray();
+    if (!parsed) return out;
+    for (const auto& entry : doc.GetArray()) {
+        PendingRequest r;
+        if (!entry.IsObject() || !requestTypeFromName(textOf(entry, "type"), r.type)) continue;
+        r.id = textOf(entry, "id");
+        auto from = entry.FindMember("from");
+        if (from != entry.MemberEnd()) r.fromId = textOf(from->value, "id");
+        if (!isPlainId(r.id) || !isPlainId(r.fromId)) continue;
+        r.message = textOf(entry, "message");
+        // A text of the service's own is shown as it is, within reason.
+        if (r.message.empty() || r.message.size() > 200) {
+            for (const TypeInfo& t : kTypes) {
+                if (t.type == r.type) r.message = t.message;
+            }
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
 }  // namespace social
 
 // ---- a row ---------------------------------------------------------------------------------
@@ -400,39 +424,25 @@ void InboxLayer::showFriends() {
 void InboxLayer::getFriendsList() { facade()->getRequestableFriends(guarded(&InboxLayer::ShowNames), 50, 50); }
 
 void InboxLayer::ShowNames() {
-    rapidjson::Document doc;
-    if (!engine::json::parse(doc, facade()->m_strPendingRequests) || !doc.IsArray()) return;
-    m_requestDocument.Swap(doc);
+    bool parsed = false;
+    const std::vector<social::PendingRequest> requests =
+        social::parsePendingRequests(facade()->m_strPendingRequests, parsed);
+    if (!parsed) return;
     if (m_pRequestList == nullptr) showFriends();
-    if (m_requestDocument.Empty()) {
-        m_pMessageLabel->setString(tr("MessageWithSignin"));
-        m_pMessageLabel->setVisible(true);
-        m_pSignInButton->setVisible(false);
-    }
     facade()->m_bLoginCompleted = false;
     me_iPendingRequestCount = 0;
-    for (const auto& entry : m_requestDocument.GetArray()) {
-        social::RequestType type;
-        if (!entry.IsObject() || !social::requestTypeFromName(textOf(entry, "type"), type)) continue;
-        const std::string requestId = textOf(entry, "id");
-        std::string friendId;
-        auto from = entry.FindMember("from");
-        if (from != entry.MemberEnd()) friendId = textOf(from->value, "id");
-        if (!social::isPlainId(requestId) || !social::isPlainId(friendId)) continue;
-        if (social::isRedeemed(requestId)) continue;
-        std::string message = textOf(entry, "message");
-        if (message.empty() || message.size() > 200) {
-            for (const TypeInfo& t : kTypes) {
-                if (t.type == type) message = t.message;
-            }
-        }
+    for (const social::PendingRequest& r : requests) {
+        // Paid already: the service has not caught up with its deletion.
+        if (social::isRedeemed(r.id)) continue;
         ++me_iPendingRequestCount;
-        auto* row = new InboxObject(message, friendId, requestId, type);
+        auto* row = new InboxObject(r.message, r.fromId, r.id, r.type);
         row->autorelease();
         m_pRequestList->pushBackCustomItem(row);
-        m_pMessageLabel->setVisible(false);
-        m_pSignInButton->setVisible(false);
     }
+    // Nothing to show, also when every entry was one to pass over.
+    m_pMessageLabel->setString(tr("MessageWithSignin"));
+    m_pMessageLabel->setVisible(me_iPendingRequestCount == 0);
+    m_pSignInButton->setVisible(false);
 }
 
 void InboxLayer::goBackToMenu() {

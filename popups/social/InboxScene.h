@@ -13,8 +13,7 @@
 
 #include <memory>
 #include <string>
-
-#include <rapidjson/document.h>
+#include <vector>
 
 #include "engine/base/EventKeyboard.h"
 #include "engine/base/Layer.h"
@@ -44,6 +43,19 @@ bool requestTypeFromName(const std::string& name, RequestType& out);
 constexpr std::size_t kKeptRedeemedIds = 200;
 bool isRedeemed(const std::string& requestId);
 void markRedeemed(const std::string& requestId);
+
+// A pending request as the inbox shows it.
+struct PendingRequest {
+    std::string id;
+    std::string fromId;
+    RequestType type;
+    std::string message;  // the request's own text, or its type's
+};
+// The requests of the service's pending-requests text (an array of
+// {"id", "type", "from": {"id"}, "message"}). An entry of an unknown type,
+// with an id or a sender that is not a plain id, or of any other shape is
+// skipped; a text that is not an array sets `parsed` false and has none.
+std::vector<PendingRequest> parsePendingRequests(const std::string& text, bool& parsed);
 
 }  // namespace social
 
@@ -106,7 +118,6 @@ private:
     std::function<void()> guarded(void (InboxLayer::*method)());
     void fetchRequests();
 
-    rapidjson::Document m_requestDocument;
     engine::ui::ListView* m_pRequestList = nullptr;
     engine::Label* m_pMessageLabel = nullptr;
     CMenuItemImage* m_pSignInButton = nullptr;

@@ -246,9 +246,13 @@ TEST_F(InboxTest, NoPendingRequestsSaysSo) {
         const char* pending;
         bool saysNone;
     };
-    // An empty list says so; a text that is no list leaves the screen as it
-    // was (waiting, the message hidden).
-    const Case cases[] = {{"[]", true}, {"{\"data\": []}", false}, {"[1,", false}, {"", false}};
+    // An empty list, or one of nothing to show, says so; a text that is no
+    // list leaves the screen as it was (waiting, the message hidden).
+    const Case cases[] = {{"[]", true},
+                          {R"([{"id": "r1", "type": "gift", "from": {"id": "u1"}}, 3])", true},
+                          {"{\"data\": []}", false},
+                          {"[1,", false},
+                          {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pending);
         auto* s = signedIn();
