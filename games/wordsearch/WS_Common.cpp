@@ -72,6 +72,13 @@ void loadQuestLevels() {
             engine::UserDefault::getInstance()->getIntegerForKey(questLevelKey(language).c_str(), 0);
 }
 
+namespace {
+int wordCoins(int remote) { return remote < 0 ? 0 : remote > 100 ? 100 : remote; }
+}  // namespace
+
+int questWordCoins() { return wordCoins(me_iWordSearchQValue); }
+int challengeWordCoins() { return wordCoins(me_iWordSearchCValue); }
+
 bool hasWordLists(const std::string& language) { return rowOf(language) != nullptr && language != "PUNJABI"; }
 
 std::string playerLevelKey(const std::string& language) {

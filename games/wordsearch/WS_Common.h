@@ -71,6 +71,12 @@ void pollVideoResult(const void* requester, const std::function<void()>& succeed
 // The text of a translation tag in the current language.
 std::string translate(const std::string& tag);
 
+// The coins a found word pays, from remote values: a value below 0 pays
+// nothing and one above 100 pays 100, so no answer of the server empties
+// or floods the wallet.
+int questWordCoins();
+int challengeWordCoins();
+
 // XP at which level L is reached.
 inline int xpForLevel(int level) { return 8 * level * level; }
 

@@ -336,9 +336,9 @@ void WS_HudLayer::OnSingleWordCompleted() {
     m_bHintAnimationAllowed = false;
     m_iHintAnimationState = 0;
     ++m_iWordsFound;
-    m_iCoinsEarned += me_iWordSearchQValue;
-    wallet()->addCoins(me_iWordSearchQValue, CoinRewardType(6), eGame_None);
-    doCoinAddUpAnimation(coinStart(-100.f), 0.5f, me_iWordSearchQValue);
+    m_iCoinsEarned += wordsearch::questWordCoins();
+    wallet()->addCoins(wordsearch::questWordCoins(), CoinRewardType(6), eGame_None);
+    doCoinAddUpAnimation(coinStart(-100.f), 0.5f, wordsearch::questWordCoins());
 }
 
 void WS_HudLayer::OnAnswerCompleted() {
@@ -351,13 +351,13 @@ void WS_HudLayer::OnAnswerCompleted() {
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
     // The last word of the board earns its XP like every other word.
     ++m_iWordsFound;
-    m_iCoinsEarned += me_iWordSearchQValue;
-    wallet()->addCoins(me_iWordSearchQValue, CoinRewardType(6), eGame_None);
+    m_iCoinsEarned += wordsearch::questWordCoins();
+    wallet()->addCoins(wordsearch::questWordCoins(), CoinRewardType(6), eGame_None);
     ++me_iPuzzleCount;
     store()->setFloatForKey("WS_TOTAL_TIME_PLAYED", m_fTotalTimePlayed);
     store()->setFloatForKey("WS_TOTAL_COIN_EARNED", static_cast<float>(m_iCoinsEarned));
     store()->flush();
-    doCoinAddUpAnimation(coinStart(-100.f), 0.5f, me_iWordSearchQValue);
+    doCoinAddUpAnimation(coinStart(-100.f), 0.5f, wordsearch::questWordCoins());
     m_iPlayedLevel = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
     const std::string level = std::to_string(m_iPlayedLevel - 1);
     wordsearch::postEvent("WordSearch_" + me_Language + "Completed", {{"GameMode", "Quest"}, {"LevelNo", level}},

@@ -79,8 +79,13 @@ WS_OptionsObject::WS_OptionsObject(WS_GameLayer* layer, const Vec2& position, co
                                            Size(0, 150), TextHAlignment::CENTER, TextVAlignment::CENTER);
     m_pLabel->setColor(Color3B::BLACK);
     m_pLabel->setTag(1);
-    m_pLabel->setScaleY(me_fScaleY);
     const Size tile = m_pTile->getContentSize();
+    // A long syllable (a Malayalam conjunct with its vowel sign) is drawn
+    // smaller rather than past its tile.
+    const float text = m_pLabel->getContentSize().width;
+    if (text > 0.8f * tile.width && text > 0.f) m_fFit = 0.8f * tile.width / text;
+    m_pLabel->setScaleX(m_fFit);
+    m_pLabel->setScaleY(m_fFit * me_fScaleY);
     m_pLabel->setPosition(Vec2(tile.width / 2.f, tile.height / 2.f));
     m_pTile->addChild(m_pLabel, 1);
 }
@@ -96,7 +101,8 @@ Vec2 WS_OptionsObject::getTilePosition() const { return m_pTile->getPosition(); 
 
 void WS_OptionsObject::animateLetter(float delay) {
     m_pLabel->stopAllActions();
-    auto* pop = Sequence::create(ScaleTo::create(0.2f, 1.5f, 1.5f * me_fScaleY), ScaleTo::create(0.2f, 1.f, me_fScaleY));
+    auto* pop = Sequence::create(ScaleTo::create(0.2f, 1.5f * m_fFit, 1.5f * m_fFit * me_fScaleY),
+                                 ScaleTo::create(0.2f, m_fFit, m_fFit * me_fScaleY));
     m_pLabel->runAction(Sequence::create(DelayTime::create(delay), EaseIn::create(pop, 0.2f)));
 }
 

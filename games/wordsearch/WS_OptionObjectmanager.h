@@ -58,6 +58,7 @@ private:
     WS_GameLayer* m_pGameLayer = nullptr;  // not owned
     engine::Sprite* m_pTile = nullptr;     // child of the board layer
     engine::Label* m_pLabel = nullptr;     // child of the tile
+    float m_fFit = 1.f;                    // the letter's scale that fits its tile
 };
 
 class WS_OptionObjectmanager : public engine::Ref {

@@ -354,8 +354,10 @@ void WS_RushHudLayer::OnUpdateFrame(float dt) {
 
 void WS_RushHudLayer::clockSecond() {
     m_fSecondsLeft -= 1.f;
+    // Kept in memory each second; a found word, a revive, the grid's end
+    // and the background step write it (a commit a second would be a disk
+    // write a second for nothing).
     store()->setFloatForKey("WS_CURRENT_SESSION_TIME", m_fSecondsLeft);
-    store()->flush();
     setTimer();
 }
 
@@ -403,12 +405,12 @@ void WS_RushHudLayer::onCurrentWordCompleted() {
     doStopAlertAnimation(m_clock.back, me_colorButton);
     games::stopSounds();
     wordsearch::playSound("Sound/sfx_level_clear.mp3");
-    wallet()->addCoins(me_iWordSearchCValue, CoinRewardType(6), eGame_None);
+    wallet()->addCoins(wordsearch::challengeWordCoins(), CoinRewardType(6), eGame_None);
     ++m_iGridWords;
     store()->setIntegerForKey("WS_XP_VALUE", m_iGridWords);
     me_strLoaction = "WordSearchChallenge";
-    games::postZandriEarned("WordSearchChallenge", me_iWordSearchCValue);
-    store()->setIntegerForKey("WS_R_COINS", store()->getIntegerForKey("WS_R_COINS") + me_iWordSearchCValue);
+    games::postZandriEarned("WordSearchChallenge", wordsearch::challengeWordCoins());
+    store()->setIntegerForKey("WS_R_COINS", store()->getIntegerForKey("WS_R_COINS") + wordsearch::challengeWordCoins());
     store()->setIntegerForKey("WS_SCORE", store()->getIntegerForKey("WS_SCORE") + 3);
     if (store()->getIntegerForKey("WS_SCORE") > store()->getIntegerForKey("WS_BEST_SCORE"))
         store()->setIntegerForKey("WS_BEST_SCORE", store()->getIntegerForKey("WS_SCORE"));
@@ -419,7 +421,7 @@ void WS_RushHudLayer::onCurrentWordCompleted() {
     store()->setFloatForKey("WS_CURRENT_SESSION_TIME", 21.f);
     store()->setFloatForKey("LIFESCALEUPDATE", 0.1f);
     doCountAddUpAnimation(Vec2(m_pCoinLabel->getPositionX(), m_pCoinLabel->getPositionY() - 80.f), 80.f,
-                          me_iWordSearchCValue, false);
+                          wordsearch::challengeWordCoins(), false);
     store()->setIntegerForKey("WS_WORD_FOUND", store()->getIntegerForKey("WS_WORD_FOUND") + 1);
     store()->flush();
     UpdateCoins();
@@ -441,14 +443,14 @@ void WS_RushHudLayer::OnAnswerCompleted() {
     games::stopSounds();
     wordsearch::playSound("Sound/sfx_level_clear.mp3");
     ++m_iGridWords;
-    m_iGridCoins += me_iWordSearchCValue;
+    m_iGridCoins += wordsearch::challengeWordCoins();
     store()->setIntegerForKey("WS_WORD_FOUND", store()->getIntegerForKey("WS_WORD_FOUND") + 1);
     store()->setIntegerForKey("WS_XP_VALUE", m_iGridWords);
     games::storeLanguageXp(wordsearch::xpKey(me_Language),
                            wordsearch::playerXp() + store()->getIntegerForKey("WS_XP_VALUE"));
     // The grid's last word is paid once, as every other word is.
-    wallet()->addCoins(me_iWordSearchCValue, CoinRewardType(6), eGame_None);
-    store()->setIntegerForKey("WS_R_COINS", store()->getIntegerForKey("WS_R_COINS") + me_iWordSearchCValue);
+    wallet()->addCoins(wordsearch::challengeWordCoins(), CoinRewardType(6), eGame_None);
+    store()->setIntegerForKey("WS_R_COINS", store()->getIntegerForKey("WS_R_COINS") + wordsearch::challengeWordCoins());
     store()->setIntegerForKey("WS_SCORE", store()->getIntegerForKey("WS_SCORE") + 3);
     store()->flush();
     if (store()->getIntegerForKey("WS_SCORE") > store()->getIntegerForKey("WS_BEST_SCORE"))

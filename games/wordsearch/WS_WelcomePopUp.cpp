@@ -44,12 +44,15 @@ WS_WelcomePopUp::WS_WelcomePopUp(const std::function<void()>& closeCallback) {
     card->setPosition(at(384.f, 643.f));
     addChild(card);
     const Size cs = card->getContentSize();
-    text("WordSearch", 30, Size(500, 300), Vec2(cs.width / 2.f, 0.17f * cs.height), card);
+    Label* name = text("WordSearch", 30, Size::ZERO, Vec2(cs.width / 2.f, 0.17f * cs.height), card);
+    // A long name in its script is drawn smaller rather than past the card.
+    const float width = name->getContentSize().width;
+    if (width > 0.9f * cs.width) name->setScale(0.9f * cs.width / width);
     Label* rule = games::systemLabel(std::string(26, '_'), 25);
     rule->setPosition(at(384.f, 530.f));
     addChild(rule, 1);
     text("Rules", 40, Size(520, 310), at(384.f, 475.f), this);
-    text("WS_NewTutor1", 35, Size(500, 300), at(384.f, 390.f), this)->setName("WelcomeRules");
+    text("WS_NewTutor1", 32, Size(500, 300), at(384.f, 390.f), this)->setName("WelcomeRules");
     text("LetsStartwithQuest", 35, Size(520, 300), at(384.f, 300.f), this);
 
     CMenuItemImage* okay = getButtonMadeSmall([this](Ref* sender) { OnButtonPressed(sender); });

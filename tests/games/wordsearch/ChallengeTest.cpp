@@ -67,14 +67,24 @@ TEST_F(ChallengeTest, TooFewCoinsStartNothingAndChargeNothing) {
     EXPECT_EQ(store()->getIntegerForKey("WS_SCORE"), 0);
 }
 
-TEST_F(ChallengeTest, TheClockRunsOnTheFramesTime) {
+TEST_F(ChallengeTest, TheClockRunsOnTheFramesTimeAndIsWrittenAtWordsNotEachSecond) {
     setCoins(100);
     startFromHome();
+    stepFrames(1);
+    const std::uint64_t commits = store()->commitCount();
+    stepSeconds(3.f);
+    EXPECT_EQ(store()->commitCount(), commits);
+    EXPECT_EQ(store()->getFloatForKey("WS_CURRENT_SESSION_TIME"), hud()->getSecondsLeft());
+    dragWord(list()->getCurrentWord());
+    stepFrames(1);
+    EXPECT_GT(store()->commitCount(), commits);
+    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
     // Thirty frames of a thirtieth of a second are one second of clock.
+    const float left = hud()->getSecondsLeft();
     stepFrames(30, 1.f / 30.f);
-    EXPECT_EQ(hud()->getSecondsLeft(), 19.f);
+    EXPECT_EQ(hud()->getSecondsLeft(), left - 1.f);
     stepFrames(60, 1.f / 60.f);
-    EXPECT_EQ(hud()->getSecondsLeft(), 18.f);
+    EXPECT_EQ(hud()->getSecondsLeft(), left - 2.f);
 }
 
 TEST_F(ChallengeTest, ATimeOutOffersARevivesTheSecondRunsOutAndTheGameOverReportsTheRun) {

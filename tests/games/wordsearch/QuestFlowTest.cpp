@@ -125,6 +125,17 @@ TEST_F(QuestFlowTest, ALevelUpOpensItsPopupAndTheNextBoardFollows) {
     EXPECT_EQ(grid()->getWordsSolved(), 0);
 }
 
+TEST_F(QuestFlowTest, RemoteWordValuesOutOfRangeNeitherEmptyNorFloodTheWallet) {
+    for (int remote : {-50, 100000}) {
+        SCOPED_TRACE(remote);
+        setCoins(100);
+        me_iWordSearchQValue = remote;
+        startQuestFromHome();
+        dragWord(list()->getAnswers()[0]);
+        EXPECT_EQ(wallet()->getCoinCount(), remote < 0 ? 100 : 200);
+    }
+}
+
 TEST_F(QuestFlowTest, ParkedWordsCannotBeFoundUntilTheyMoveIn) {
     store()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
     me_iLevelEnglish = 95;
