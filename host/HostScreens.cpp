@@ -14,6 +14,7 @@
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "games/quilo/Quilo_MenuLayer.h"
+#include "games/quilo/Quilo_RushGameScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "popups/social/InboxScene.h"
@@ -256,6 +257,20 @@ engine::Scene* quiloHome(const std::string& language) {
     return Quilo_MenuScene::create();
 }
 
+// A Challenge run as the home screen starts one, without its entry fee.
+engine::Scene* quiloChallenge(const std::string& language) {
+    enterQuilo(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    for (const char* key : {"FL_ISREVIVE", "FL_ISREVIVE_SECOND", "FL_VIDEO_BUTTON_REVIVE", "FL_COIN_BUTTON_REVIVE"}) {
+        store->setBoolForKey(key, false);
+    }
+    store->setIntegerForKey("QUILO_XP_VALUE", 0);
+    SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
+    auto* scene = new Quilo_RushGameScene();
+    scene->autorelease();
+    return scene;
+}
+
 engine::Scene* quiloQuest(const std::string& language) {
     enterQuilo(language);
     auto* scene = new Quilo_GameScene();
@@ -300,6 +315,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"wordsearch-quest", "a word-search Quest board of the saved level (drag across the letters)", &wordSearchQuest},
         {"wordsearch-challenge", "a word-search Challenge run (one word at a time against the clock)", &wordSearchChallenge},
         {"wordsearch-multiplayer", "a word-search match of eleven words for a stake of 50 coins", &wordSearchMultiplayer},
+        {"quilo-challenge", "a Quilo Challenge run (20-second words, revives)", &quiloChallenge,
+         eScreenType_ChallengeHud},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},

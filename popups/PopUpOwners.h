@@ -92,6 +92,11 @@ public:
     virtual void OnWordCompleted() {}
     virtual void onButtonBack() {}
     virtual engine::Node* getOwnerNode() { return nullptr; }
+    // The run's revive flags are prefix + "COIN_BUTTON_REVIVE" and its
+    // siblings; the coin revive's source and the offer's count step.
+    virtual std::string revivePrefix() const { return std::string(); }
+    virtual std::string reviveSource() const { return "WordHuntRevive"; }
+    virtual float reviveCountStep() const { return 1.5f; }
 };
 
 class HubPopUpOwner : public PopUpOwner {

@@ -55,6 +55,16 @@ PopUp* skipPopUp(const PopUpRequest& r) {
     QuestHudPopUpOwner* hud = r.manager != nullptr ? r.manager->getQuestHud() : nullptr;
     return new ZD_SkipPopUp(r.closeCallback, hud != nullptr ? hud->getSkipCoinCount() : 100);
 }
+// Each Challenge names its own revive flags, coin source and count.
+PopUp* revivePopUp(const PopUpRequest& r) {
+    ReviveSettings settings;
+    if (ChallengeHudPopUpOwner* hud = r.manager != nullptr ? r.manager->getChallengeHud() : nullptr) {
+        settings.keyPrefix = hud->revivePrefix();
+        settings.source = hud->reviveSource();
+        settings.countStep = hud->reviveCountStep();
+    }
+    return new RevivePopUp(r.closeCallback, settings);
+}
 }  // namespace
 
 void registerLibraryPopUps(PopUpRegistry& r) {
@@ -71,7 +81,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(12, PopUpPlacement::Standard, popUpFactory<MiniRollPopUp>());
     r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>(), eScreenType_QuestHud);
     r.add(14, PopUpPlacement::Standard, popUpFactory<ProfilePopUp>());
-    r.add(15, PopUpPlacement::Standard, popUpFactory<RevivePopUp>(), eScreenType_ChallengeHud);
+    r.add(15, PopUpPlacement::Standard, revivePopUp, eScreenType_ChallengeHud);
     r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>(), eScreenType_ChallengeHud);
     r.add(17, PopUpPlacement::Standard, popUpFactory<SavedGamePopUp>());
     r.add(18, PopUpPlacement::Standard, popUpFactory<SettingPopUp>());

@@ -36,7 +36,8 @@ void postFir(const std::string& event, const std::string& k1, const std::string&
 
 }  // namespace
 
-RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp(closeCallback, "RevivePopUp") {
+RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback, const ReviveSettings& settings)
+    : FlowPopUp(closeCallback, "RevivePopUp"), m_settings(settings) {
     setName("RevivePopUp");
     store()->setIntegerForKey("COMMONREVIVE", 0);
     store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
@@ -104,7 +105,7 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
             m_pCoinButton->addCustomChild(coin, 2);
         }
     }
-    if (store()->getBoolForKey("COIN_BUTTON_REVIVE", false)) {
+    if (store()->getBoolForKey((m_settings.keyPrefix + "COIN_BUTTON_REVIVE").c_str(), false)) {
         m_pCoinButton->setEnabled(false);
         m_pCoinButton->setColor(kUsed);
     }
@@ -123,7 +124,7 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback) : FlowPopUp
             m_pVideoButton->addCustomChild(icon, 2);
         }
     }
-    if (store()->getBoolForKey("VIDEO_BUTTON_REVIVE", false)) {
+    if (store()->getBoolForKey((m_settings.keyPrefix + "VIDEO_BUTTON_REVIVE").c_str(), false)) {
         m_pVideoButton->setEnabled(false);
         m_pVideoButton->setColor(kUsed);
     }
@@ -153,7 +154,7 @@ void RevivePopUp::OnButtonPressed(Ref* sender) {
         clickSound();
         if (PlayerController::sharedController()->getCoinCount() >= kRevivePrice) {
             store()->setIntegerForKey("COMMONREVIVE", 1);
-            bridge()->PostFirBaseAnalyticsEvents("ZandriSpent", "", "", "Source", "WordHuntRevive", "", "", "", 0,
+            bridge()->PostFirBaseAnalyticsEvents("ZandriSpent", "", "", "Source", m_settings.source, "", "", "", 0,
                                                  "Zandri", kRevivePrice, "", 0, "", 0, "", 0, kRevivePrice, true);
             answer("Revive");
         } else {
@@ -168,7 +169,7 @@ void RevivePopUp::OnWatchVideoButtonPressed() {
     me_bIsPopUpCanRemove = false;
     clickSound();
     const bool online = bridge()->isNetworkAvailable();
-    const bool coinUsed = store()->getBoolForKey("COIN_BUTTON_REVIVE", false);
+    const bool coinUsed = store()->getBoolForKey((m_settings.keyPrefix + "COIN_BUTTON_REVIVE").c_str(), false);
     if (!online && !coinUsed) m_pCoinButton->setEnabled(true);
     m_bOfferStarted = true;
     // The Challenge may poll the result flags (me_bIsVideoAds), so the
@@ -194,7 +195,8 @@ void RevivePopUp::OnVideoAdsSucceed() {
 
 void RevivePopUp::OnVideoAdsFailed() {
     if (hasAnswered() || !takeVideoResult()) return;
-    if (!store()->getBoolForKey("COIN_BUTTON_REVIVE", false)) m_pCoinButton->setEnabled(true);
+    const std::string coinUsed = m_settings.keyPrefix + "COIN_BUTTON_REVIVE";
+    if (!store()->getBoolForKey(coinUsed.c_str(), false)) m_pCoinButton->setEnabled(true);
     m_bVideoPending = false;
     me_bIsPopUpCanRemove = true;
 }
@@ -224,7 +226,7 @@ void RevivePopUp::OnUpdateFrame(float dt) {
         }
     }
     if (hasAnswered() || m_bVideoPending || m_iCount < 0 || !hasCountdown()) return;
-    if (m_fStepTime + dt >= 1.5f) {
+    if (m_fStepTime + dt >= m_settings.countStep) {
         --m_iCount;
         m_fStepTime = 0.5f;
         UpdateTimerAndProgress();

@@ -1,10 +1,13 @@
 #pragma once
-// The second chance of a word-hunt Challenge run that ran out of time: 20
+// The second chance of a word game's Challenge run that ran out of time: 20
 // more seconds for 25 coins or for a rewarded video. In one experiment group
 // a count from 3 beside a filling ring declines the offer by itself. The
 // popup answers "Revive" (the manager takes the coins), "Video" or "Close".
+// Each game's run keeps its own revive flags (its prefix before
+// "COIN_BUTTON_REVIVE") and names its own coin source and count step.
 
 #include <functional>
+#include <string>
 
 #include "popups/FlowPopUp.h"
 
@@ -15,9 +18,16 @@ class ProgressTimer;
 }  // namespace engine
 class CMenuItemImage;
 
+// What differs between the games' revives.
+struct ReviveSettings {
+    std::string keyPrefix;                  // "FL_" for Quilo
+    std::string source = "WordHuntRevive";  // the coin revive's "Source"
+    float countStep = 1.5f;                 // seconds from one count to the next
+};
+
 class RevivePopUp : public FlowPopUp {
 public:
-    explicit RevivePopUp(const std::function<void()>& closeCallback);
+    explicit RevivePopUp(const std::function<void()>& closeCallback, const ReviveSettings& settings = {});
     ~RevivePopUp() override;
 
     void OnButtonPressed(engine::Ref* sender) override;
@@ -45,6 +55,7 @@ private:
     engine::Label* m_pCountLabel = nullptr;
     float m_fStepTime = 0.f;
     float m_fRingFill = 0.f;
+    ReviveSettings m_settings;
     int m_iCount = 3;
     int m_iVariant = 0;
     bool m_bVideoPending = false;

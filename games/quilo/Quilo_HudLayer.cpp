@@ -157,22 +157,24 @@ void Quilo_HudLayer::buildLayout() {
     UpdateCoins();
 }
 
-void Quilo_HudLayer::refreshHintLabel() {
+void showHintPrice(Label* label, Sprite* coinIcon, int price) {
     const int hints = wallet()->getHintCount();
     if (hints >= 1) {
         char count[16];
         std::snprintf(count, sizeof count, " X%d", hints);
-        m_pHintLabel->setString(tr("FreeHint") + count);
-        m_pHintLabel->setDimensions(115.f, 420.f);
-        m_pHintLabel->setHorizontalAlignment(TextHAlignment::CENTER);
-        m_pHintCoinIcon->setVisible(false);
+        label->setString(tr("FreeHint") + count);
+        label->setDimensions(115.f, 420.f);
+        label->setHorizontalAlignment(TextHAlignment::CENTER);
+        coinIcon->setVisible(false);
     } else {
-        m_pHintLabel->setString(priced("Hint", kHintPrice));
-        m_pHintLabel->setDimensions(0.f, 420.f);
-        m_pHintLabel->setHorizontalAlignment(TextHAlignment::LEFT);
-        m_pHintCoinIcon->setVisible(true);
+        label->setString(priced("Hint", price));
+        label->setDimensions(0.f, 420.f);
+        label->setHorizontalAlignment(TextHAlignment::LEFT);
+        coinIcon->setVisible(true);
     }
 }
+
+void Quilo_HudLayer::refreshHintLabel() { showHintPrice(m_pHintLabel, m_pHintCoinIcon, kHintPrice); }
 
 // ---------------------------------------------------------------------------
 // Start, frames, touches
@@ -552,7 +554,8 @@ void Quilo_HudLayer::onKeyReleased(int keyCode, Event*) {
 }
 
 void Quilo_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) {
-    wallet()->sendGameEndCounter(true);
+    // The player leaves the puzzle unsolved: the game ends as not won.
+    wallet()->sendGameEndCounter(false);
     if (slideOut && m_pPopUpManager->getPopUp() != nullptr) m_pPopUpManager->PopUpTransitionAnimation(1);
     runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this]() { BacktoMenu(); }), nullptr));
 }

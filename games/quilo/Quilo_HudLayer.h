@@ -27,6 +27,10 @@ class CMenuItemImage;
 class PopUpManager;
 class ShutterAnimation;
 
+// A hint button's text: the free hints left ("FreeHint X<n>", centred,
+// no coin) or the price in coins under "Hint", beside its coin icon.
+void showHintPrice(engine::Label* label, engine::Sprite* coinIcon, int price);
+
 class Quilo_HudLayer : public engine::Layer, public QuestHudPopUpOwner, public Quilo_BoardHud {
 public:
     static constexpr int kHintPrice = 25;

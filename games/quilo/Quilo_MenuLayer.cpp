@@ -81,6 +81,12 @@ Quilo_MenuLayer::Quilo_MenuLayer() {
     wallet()->sendScreenVisitCounter("FL_menu");
     me_strLoaction = "FourLetterHome";
     bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
+    // A Challenge run left before its game over (a kill, a lost scene)
+    // still earns its words' XP, once.
+    if (const int runXp = store()->getIntegerForKey("QUILO_XP_VALUE"); runXp > 0) {
+        Quilo_HudLayer::UpdateLanguageXpCount(Quilo_HudLayer::getLanguageXpCount() + runXp);
+        store()->setIntegerForKey("QUILO_XP_VALUE", 0);
+    }
     for (const char* key : {"QUILO_SCORE", "QUILO_COINS", "QUILO_HINTS", "HINTSFRO", "Quilo_PlayerWins",
                             "Quilo_OppoWins", "Quilo_LifeReductionFactor"}) {
         store()->setIntegerForKey(key, 0);

@@ -1,4 +1,11 @@
 #include "games/quilo/Quilo_Scenes.h"
 
-engine::Scene* newQuiloChallengeScene() { return nullptr; }
+#include "games/quilo/Quilo_RushGameScene.h"
+
+engine::Scene* newQuiloChallengeScene() {
+    auto* scene = new Quilo_RushGameScene();
+    scene->autorelease();
+    return scene;
+}
+
 engine::Scene* newQuiloMatchScene() { return nullptr; }

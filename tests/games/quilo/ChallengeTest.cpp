@@ -1,0 +1,169 @@
+// A Quilo Challenge run as a player plays it from the home screen: the
+// entry fee, words against the clock, one paid revive, a declined one, the
+// game over with its XP and its report.
+
+#include "games/quilo/Quilo_RushGameScene.h"
+#include "popups/RevivePopUp.h"
+#include "tests/games/quilo/QuiloTest.h"
+
+namespace quilo_test {
+namespace {
+
+class ChallengeTest : public QuiloTest {
+protected:
+    void SetUp() override {
+        QuiloTest::SetUp();
+        // Every plan id reads STOP: the words of a run are known.
+        writeLevelFile({{{"S,T,O,P", "P,O,T,S", "T,O,P,S", "S,P,O,T"}}});
+        me_iFourLetterCValue = 2;
+        ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", 0);
+    }
+    Quilo_RushGameScene* run() const { return dynamic_cast<Quilo_RushGameScene*>(runningScene()); }
+    Quilo_RushHudLayer* rush() const { return run() != nullptr ? run()->getHudLayer() : nullptr; }
+    Quilo_GameLayer* rushBoard() const { return run() != nullptr ? run()->getGameLayer() : nullptr; }
+    void startFromHome() {
+        openHome();
+        tapNode(home()->getChallengeButton(), 0.5f);
+        waitForWord();
+    }
+    void waitForWord() {
+        for (int i = 0; i < 300 && !(rush() != nullptr && state() == eGameState_Playing && rush()->isClockRunning());
+             ++i) {
+            stepFrames(1);
+        }
+        ASSERT_NE(rush(), nullptr);
+        ASSERT_TRUE(rush()->isClockRunning());
+        stepSeconds(0.6f);
+    }
+    Quilo_OptionsObject* rushTile(const std::string& unit) const {
+        for (Quilo_OptionsObject* t : rushBoard()->getoptionsManager()->getOptionObjects()) {
+            if (!t->IsTouched() && t->getOptionLetter() == unit) return t;
+        }
+        return nullptr;
+    }
+    void solveWord() {
+        for (const char* u : {"S", "T", "O", "P"}) {
+            Quilo_OptionsObject* tile = rushTile(u);
+            ASSERT_NE(tile, nullptr) << u;
+            tapNode(tile->getTileSprite());
+        }
+    }
+    // Lets the clock run out and the shutter close over the board.
+    RevivePopUp* runOutOfTime() {
+        for (int i = 0; i < 60 * 30; ++i) {
+            stepFrames(1);
+            if (auto* revive = engine::test::findFirst<RevivePopUp>(runningScene())) {
+                stepSeconds(0.8f);
+                return revive;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ChallengeTest, ARunPaysItsWordsTakesOnePaidReviveAndEndsWithItsXpAndReport) {
+    setCoins(100);
+    store()->setIntegerForKey("QUILO_ENGLISH_XP_COUNT", 5);
+    startFromHome();
+    EXPECT_EQ(wallet()->getCoinCount(), 75);  // the entry fee, once
+    EXPECT_EQ(bridge->lastFir("ZandriSpent")->numbers[1].second, 25);
+    Quilo_RushHudLayer* first = rush();
+    solveWord();
+    EXPECT_EQ(wallet()->getCoinCount(), 77);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_SCORE"), 3);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_XP_VALUE"), 1);
+    stepSeconds(1.f);
+    waitForWord();
+    EXPECT_NE(rush(), first);
+    EXPECT_EQ(rush()->getScoreLabel()->getString(), "3");
+    // The next word's clock is full again.
+    EXPECT_NEAR(rushBoard()->getLifeBarParentLayer()->getSpritefill(), Quilo_LifeBarLayer::kFull, 0.5f);
+
+    // The first time out: a revive for 25 coins, paid once, a full clock.
+    RevivePopUp* revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_TRUE(store()->getBoolForKey("FL_ISREVIVE"));
+    tapNode(revive->getCoinButton(), 2.f);
+    EXPECT_EQ(wallet()->getCoinCount(), 52);
+    EXPECT_TRUE(store()->getBoolForKey("FL_COIN_BUTTON_REVIVE"));
+    EXPECT_EQ(state(), eGameState_Playing);
+    EXPECT_GT(rushBoard()->getLifeBarParentLayer()->getSpritefill(), 10.f);
+
+    // The second: declined by its own count; the run is over.
+    revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_FALSE(revive->getCoinButton()->isEnabled());  // the coin revive is used
+    stepSeconds(9.f);
+    EXPECT_EQ(state(), eGameState_RoundOver);
+    EXPECT_EQ(wallet()->getCoinCount(), 52);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_XP_COUNT"), 6);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_XP_VALUE"), 0);
+    EXPECT_EQ(bridge->countFir("FourLetters_ENGLISHChallenge"), 1);
+    const auto report = *bridge->lastFir("FourLetters_ENGLISHChallenge");
+    EXPECT_EQ(report.numbers[2].second, 2);  // coins the run earned
+    EXPECT_EQ(report.numbers[1].second, 0);  // the last offer was not taken
+    // Home from the game over: the home screen does not count the XP again.
+    openHome();
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_XP_COUNT"), 6);
+}
+
+TEST_F(ChallengeTest, ALevelReachedAtTheGameOverShowsTheLevelUpAndStillReportsTheRun) {
+    setCoins(25);
+    store()->setIntegerForKey("QUILO_ENGLISH_XP_COUNT", 7);
+    store()->setIntegerForKey("QUILO_ENGLISH_PLAYER", 0);
+    store()->setBoolForKey("FL_ISREVIVE", true);
+    store()->setBoolForKey("FL_ISREVIVE_SECOND", true);
+    openHome();
+    tapNode(home()->getChallengeButton(), 0.5f);
+    // The home screen's Challenge clears the revive flags: set them again.
+    store()->setBoolForKey("FL_ISREVIVE", true);
+    store()->setBoolForKey("FL_ISREVIVE_SECOND", true);
+    waitForWord();
+    EXPECT_EQ(wallet()->getCoinCount(), 0);
+    solveWord();
+    stepSeconds(1.f);
+    waitForWord();
+    for (int i = 0; i < 60 * 25 && state() != eGameState_RoundOver; ++i) stepFrames(1);
+    stepSeconds(1.f);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_PLAYER"), 1);
+    ASSERT_FALSE(RecordedPopUp::opened().empty());
+    EXPECT_EQ(RecordedPopUp::opened().back().first, 8);
+    EXPECT_EQ(bridge->countFir("FourLetters_ENGLISHChallenge"), 1);
+}
+
+TEST_F(ChallengeTest, AHintFromTheBalanceCountsOnceAndOneBoughtCostsItsPrice) {
+    setCoins(60);
+    setHints(1);
+    startFromHome();
+    tapNode(rush()->getHintButton());
+    EXPECT_EQ(wallet()->getHintCount(), 0);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_HINTS"), 1);
+    tapNode(rush()->getHintButton());
+    EXPECT_EQ(wallet()->getCoinCount(), 10);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_HINTS"), 2);
+    EXPECT_EQ(rushBoard()->getAnswerManager()->getAnsweredString(), "ST");
+}
+
+TEST_F(ChallengeTest, QuittingThroughTheExitQuestionEndsTheRunWithItsReport) {
+    setCoins(30);
+    startFromHome();
+    tapNode(rush()->getBackButton(), 1.f);
+    ASSERT_FALSE(RecordedPopUp::opened().empty());
+    EXPECT_EQ(RecordedPopUp::opened().back().first, 6);
+    RecordedPopUp::nextResult() = "Yes";
+    tapNode(engine::test::findByName(runningScene(), "PopUpButton"), 2.f);
+    EXPECT_EQ(state(), eGameState_RoundOver);
+    EXPECT_EQ(bridge->countFir("FourLetters_ENGLISHChallenge"), 1);
+}
+
+TEST_F(ChallengeTest, WhenNoWordCanBeLoadedTheRunEndsAndTheFeeComesBack) {
+    writeLevelFile({{{"C,A,T"}}});
+    setCoins(30);
+    openHome();
+    tapNode(home()->getChallengeButton(), 3.f);
+    EXPECT_NE(home(), nullptr);
+    EXPECT_EQ(wallet()->getCoinCount(), 30);
+}
+
+}  // namespace
+}  // namespace quilo_test
