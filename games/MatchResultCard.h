@@ -15,6 +15,16 @@ class Sprite;
 
 class MGameCompletePopUp;
 
+// How a question of a word game's match ended, as its match screen is told.
+enum eAnsweredBy : int {
+    eAnsweredBy_Player = 0,
+    eAnsweredBy_Opponent = 1,
+    eAnsweredBy_TimeOut = 2,
+    eAnsweredBy_MatchLost = 3,
+    eAnsweredBy_MatchWon = 4,
+    eAnsweredBy_None = -1,
+};
+
 class MatchResultCard {
 public:
     // The dim background goes at z 3 and the popup at z 4 of `screen`.

@@ -14,6 +14,7 @@
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "games/quilo/Quilo_MenuLayer.h"
+#include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
@@ -271,6 +272,23 @@ engine::Scene* quiloChallenge(const std::string& language) {
     return scene;
 }
 
+// A match as the home screen opens one after the stake of 50 coins.
+engine::Scene* quiloMultiplayer(const std::string& language) {
+    enterQuilo(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("QUILO_PLAYER_STATE", 2);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    store->setFloatForKey("QUILO_PLAYERSCALE", 50.f);
+    store->setFloatForKey("QUILO_OPPONENTSCALE", 50.f);
+    store->setStringForKey("OpponentName", "Priya");
+    store->setIntegerForKey("OpponentAvatarNumber", 3);
+    me_bMultiPlayerComplete = false;
+    auto* scene = new Quilo_MultiplayerGamescene();
+    scene->autorelease();
+    return scene;
+}
+
 engine::Scene* quiloQuest(const std::string& language) {
     enterQuilo(language);
     auto* scene = new Quilo_GameScene();
@@ -317,6 +335,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"wordsearch-multiplayer", "a word-search match of eleven words for a stake of 50 coins", &wordSearchMultiplayer},
         {"quilo-challenge", "a Quilo Challenge run (20-second words, revives)", &quiloChallenge,
          eScreenType_ChallengeHud},
+        {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},

@@ -35,15 +35,6 @@ class PopUpManager;
 class ShutterAnimation;
 class Tonts;
 
-enum eAnsweredBy : int {
-    eAnsweredBy_Player = 0,
-    eAnsweredBy_Opponent = 1,
-    eAnsweredBy_TimeOut = 2,
-    eAnsweredBy_MatchLost = 3,
-    eAnsweredBy_MatchWon = 4,
-    eAnsweredBy_None = -1,
-};
-
 class MultiplayerHud : public engine::Layer, public MultiplayerHudPopUpOwner {
 public:
     MultiplayerHud();

@@ -19,6 +19,7 @@
 #include "games/quilo/Quilo_LevelManager.h"
 #include "games/quilo/Quilo_LifeBarParentLayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
+#include "games/quilo/Quilo_Scenes.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
@@ -180,6 +181,13 @@ void Quilo_GameLayer::OnLevelCompleted() {
     auto* next = new Quilo_GameScene();
     next->autorelease();
     Director::getInstance()->replaceScene(next);
+}
+
+void Quilo_GameLayer::ReloadNewPuzzleQuilo_MultiPlayer() {
+    if (m_bNextRequested) return;
+    m_bNextRequested = true;
+    me_bIsShutter = true;
+    Director::getInstance()->replaceScene(newQuiloMatchScene());
 }
 
 void Quilo_GameLayer::setTutorialCount(int count) {

@@ -76,6 +76,7 @@ public:
     // The next Quest puzzle, or the next Multiplayer question, on a new
     // scene; the replacement happens after this frame.
     void OnLevelCompleted();
+    void ReloadNewPuzzleQuilo_MultiPlayer();
 
     // --- first-play tutorial hooks ------------------------------------------------
     bool getIsTutorialExsits() const { return m_bTutorialExists; }

@@ -408,6 +408,16 @@ void Quilo_MenuLayer::onStakeAboveWallet(int /*fee*/) {
 
 void Quilo_MenuLayer::loadQuilo_MultiPlayerGame() {
     me_bMultiPlayerComplete = false;
+    // A match begins with every match key as at its first: an earlier
+    // match left by a kill leaves none of its bar, crosses or wins behind.
+    store()->setFloatForKey("QUILO_PLAYERSCALE", 50.f);
+    store()->setFloatForKey("QUILO_OPPONENTSCALE", 50.f);
+    for (const char* key : {"QUILO_WRONG_CONDITION", "OPPONENT_WRONG_CONDITION", "Quilo_PlayerWins", "Quilo_OppoWins"}) {
+        store()->setIntegerForKey(key, 0);
+    }
+    store()->setBoolForKey("ISFIRST", false);
+    store()->setBoolForKey("Quilo_READMULTIPLAYERDATA", true);
+    store()->flush();
     postMode("Multiplayer");
     const int stake = store()->getIntegerForKey("BetEntryFee");
     postZandriSpent("FourLetterMultiplayer", stake);

@@ -1,5 +1,6 @@
 #include "games/quilo/Quilo_Scenes.h"
 
+#include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 
 engine::Scene* newQuiloChallengeScene() {
@@ -8,4 +9,8 @@ engine::Scene* newQuiloChallengeScene() {
     return scene;
 }
 
-engine::Scene* newQuiloMatchScene() { return nullptr; }
+engine::Scene* newQuiloMatchScene() {
+    auto* scene = new Quilo_MultiplayerGamescene();
+    scene->autorelease();
+    return scene;
+}
