@@ -229,14 +229,14 @@ void WS_LevelManager::loadLevelData(int grid, int two, int three, int four, int 
         if (wanted <= 0) continue;
         decideStartAndEndOFPuzz(length);
         const int end = listSize(me_Language, length);
-        int base = m_iCounters[length - kShortest];
+        // Words are taken round the list from the stored place: the word
+        // after the last of the list is its first, read once, and the next
+        // board goes on from there (a list is never restarted at a word
+        // the board before has just shown).
+        const int base = m_iCounters[length - kShortest];
         int f = base;
         for (int j = 0; j < wanted; ++j) {
-            f = base + j;
-            if (f > end) {
-                base = 0;
-                f = j;
-            }
+            f = end > 0 ? ((base + j) % end + end) % end : 0;
             parseJson(f, length);
         }
         setLevelNum(length, f + 1);

@@ -67,17 +67,22 @@ protected:
 
 TEST_F(BoardTest, ListsArePlayedInOrderFromTheirStoredPlaceAndWrapAtTheReadLength) {
     runScene();
-    // The two-letter list is read 14 words deep: 13 and 14 read words 13
-    // and 0; 15 is past the end and the batch starts over.
+    // The two-letter list is read 14 words deep: from place 13 a board of
+    // two reads words 13 and 0, and the next board goes on at 1, so the
+    // first word is not shown twice in a row.
     store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 13);
     WS_GameLayer* layer = build(0);
     layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(words(layer), (std::vector<std::string>{"A,M", "B,E"}));
     EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "2_14:2_1");
-    EXPECT_EQ(counter(2), 15);
+    EXPECT_EQ(counter(2), 1);
     layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"B,E", "D,O"}));
-    EXPECT_EQ(counter(2), 2);
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"D,O", "G,O"}));
+    EXPECT_EQ(counter(2), 3);
+    // A place stored past the end (an older counter) is taken round too.
+    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 15);
+    layer->getLevelManagerObject()->loadLevelData(10, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"D,O"}));
     // Words of 7 or 8 letters are never asked for.
     layer->getLevelManagerObject()->loadLevelData(10, 0, 0, 0, 0, 0, 3, 3);
     EXPECT_TRUE(words(layer).empty());

@@ -136,6 +136,16 @@ TEST_F(QuestFlowTest, RemoteWordValuesOutOfRangeNeitherEmptyNorFloodTheWallet) {
     }
 }
 
+TEST_F(QuestFlowTest, AVideoTheScreenDidNotAskForPaysItNothing) {
+    setCoins(100);
+    startQuestFromHome();
+    // Another's video (a popup's, or one from before this screen) ends.
+    me_bVideoAdsSucceed = true;
+    stepFrames(3);
+    EXPECT_EQ(wallet()->getCoinCount(), 100);
+    EXPECT_EQ(state(), eGameState_Playing);
+}
+
 TEST_F(QuestFlowTest, ParkedWordsCannotBeFoundUntilTheyMoveIn) {
     store()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
     me_iLevelEnglish = 95;
