@@ -121,10 +121,12 @@ void Quilo_HudLayer::buildLayout() {
     skipCoin->setScale(0.35f);
     skipCoin->setPosition(Vec2(0.5f * b.width + 65.f, 0.5f * b.height - 10.f));
     m_pSkipButton->addCustomChild(skipCoin, 1);
+    // The icon stands at the button's left, as the hint's does, clear of
+    // the price beside it.
     Sprite* skipIcon = picture("SkipIcon.png");
     skipIcon->setScale(0.9f);
-    skipIcon->setAnchorPoint(Vec2(0.5f, 0.f));
-    skipIcon->setPosition(Vec2(148.f - 0.5f * skipIcon->getContentSize().width, 16.f));
+    skipIcon->setAnchorPoint(Vec2(0.f, 0.5f));
+    skipIcon->setPosition(Vec2(20.f, 0.5f * b.height + 5.f));
     m_pSkipButton->addCustomChild(skipIcon, 2);
 
     m_pHintButton = filledButton("RedButton3", "RedCollor.png", me_colorButton, Vec2(0.f, -9.f),
