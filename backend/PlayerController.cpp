@@ -66,6 +66,7 @@ std::string PlayerController::getCoinGrantName(int reason) {
     case 7: return "challenge_game_complete";
     case 13: return "multiplayer_game_complete";
     case 15: return "reward_video_progress_bar";
+    case 16: return "snake_ladder_win";
     default: return "UNKNOWN";
     }
 }

@@ -16,6 +16,8 @@
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_RushGameScene.h"
+#include "games/snakes/Snake_GameScene.h"
+#include "games/snakes/Snake_MenuScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "popups/social/InboxScene.h"
@@ -138,6 +140,35 @@ engine::Scene* ludoLobby(const std::string& language) {
 std::string translated(const char* tag) {
     return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
 }
+
+// Snakes and ladders under its own colours, as the hub's tile opens it.
+void snakesHome(const std::string& language) {
+    useHostLanguage(language);
+    applyGameTheme(eGame_SnakeLadder);
+    me_iGame = eGame_SnakeLadder;
+}
+
+engine::Scene* snakesLobby(const std::string& language) {
+    snakesHome(language);
+    return Snake_MenuScene::create();
+}
+
+// A game as the lobby starts it: against the computer, or four players on
+// one device with the choose-players popup's default names.
+engine::Scene* snakesGame(const std::string& language, bool computer) {
+    snakesHome(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("WITHMULTIPLAYER", false);
+    store->setBoolForKey("WITHCOMP", computer);
+    store->setIntegerForKey("PLAYERS_NUM", computer ? 2 : 4);
+    me_PlayerRed = computer ? translated("You") : "PLAYER 1";
+    me_PlayerBlue = computer ? translated("Computer") : "PLAYER 2";
+    me_PlayerGreen = "PLAYER 3";
+    me_PlayerYellow = "PLAYER 4";
+    return Snake_GameScene::create();
+}
+engine::Scene* snakesComputer(const std::string& language) { return snakesGame(language, true); }
+engine::Scene* snakesLocal(const std::string& language) { return snakesGame(language, false); }
 
 // A game against the computer as the lobby's first button starts it.
 engine::Scene* ludoComputer(const std::string& language) {
@@ -347,6 +378,9 @@ const std::vector<HostScreen>& hostScreens() {
         {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
         {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},
         {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},
+        {"snakes-lobby", "the snakes-and-ladders lobby (against the computer, players on one device)", &snakesLobby},
+        {"snakes-computer", "a snakes-and-ladders game against the computer", &snakesComputer},
+        {"snakes-local", "a snakes-and-ladders game of four players on one device", &snakesLocal},
     };
     return screens;
 }

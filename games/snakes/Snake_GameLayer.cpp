@@ -3,11 +3,31 @@
 #include <algorithm>
 #include <numeric>
 
+#include "backend/ExperimentController.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Animation.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
 #include "engine/base/Random.h"
+#include "engine/base/Touch.h"
 #include "engine/storage/UserDefault.h"
+#include "games/ModeCommon.h"
+#include "games/snakes/Ladders.h"
+#include "games/snakes/Snake_BoardGridManager.h"
+#include "games/snakes/Snake_GameManager.h"
+#include "games/snakes/Snake_HudLayer.h"
+#include "games/snakes/Snake_PlayerManager.h"
+#include "games/snakes/Snake_PopUpManager.h"
+#include "platform/InterfaceManager.h"
 
 using engine::Random;
 using engine::UserDefault;
+using engine::Vec2;
 
 namespace {
 
@@ -94,6 +114,14 @@ bool coin() { return Random::randomInt(0, 1) == 0; }
 
 Snake_GameLayer::Snake_GameLayer() = default;
 
+Snake_GameLayer::~Snake_GameLayer() {
+    games::breadcrumb("Snake_GameLayer", "Destructor");
+    // The tokens and cells take their sprites off this layer as they go.
+    if (m_pPlayers != nullptr) m_pPlayers->release();
+    if (m_pBoard != nullptr) m_pBoard->release();
+    if (m_pLadders != nullptr) m_pLadders->release();
+}
+
 Snake_GameLayer* Snake_GameLayer::create() {
     auto* layer = new Snake_GameLayer();
     if (!layer->init()) {
@@ -108,8 +136,21 @@ bool Snake_GameLayer::init() {
     if (!engine::Layer::init()) {
         return false;
     }
+    games::breadcrumb("Snake_GameLayer", "Constructor");
+    setName("Snake_GameLayer");
     readMode();
+    buildScreen();
     planGame();
+    addDiceToScreen();
+    GameTouchEnabled(true);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    schedule(engine::scheduleSelector(&Snake_GameLayer::OnUpdateFrame));
     return true;
 }
 
@@ -323,4 +364,399 @@ int Snake_GameLayer::getPlayerDiceNum(int cell) {
         return m_plans[turn][m_planRead[turn]++];
     }
     return decide_last_move(cell);
+}
+
+// ---- the screen ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int kBlinkTag = 1;
+constexpr float kDiceScale = 0.6f;
+constexpr float kRollSeconds = 0.5f;
+
+engine::UserDefault* store() { return UserDefault::getInstance(); }
+float halfHeight() { return engine::Director::getInstance()->getWinSize().height / 2.f; }
+const std::string& nameOf(int player) { return Snake_GameLayer::playerName(player); }
+
+}  // namespace
+
+std::string& Snake_GameLayer::playerName(int player) {
+    switch (player) {
+    case 2: return me_PlayerBlue;
+    case 3: return me_PlayerGreen;
+    case 4: return me_PlayerYellow;
+    default: return me_PlayerRed;
+    }
+}
+
+engine::Color3B Snake_GameLayer::playerColour(int player) {
+    switch (player) {
+    case 2: return me_ColorBlue;
+    case 3: return me_ColorGreen;
+    case 4: return me_ColorYellow;
+    default: return me_ColorRed;
+    }
+}
+
+engine::Color3B Snake_GameLayer::blinkColour(int player) {
+    switch (player) {
+    case 2: return engine::Color3B(0, 255, 255);
+    case 3: return engine::Color3B(0, 255, 0);
+    case 4: return engine::Color3B(255, 255, 0);
+    default: return engine::Color3B(220, 120, 90);
+    }
+}
+
+engine::Sprite* Snake_GameLayer::getDice(int player) const {
+    return player >= 1 && player <= kPlayers ? m_dice[static_cast<std::size_t>(player - 1)] : nullptr;
+}
+
+engine::Sprite* Snake_GameLayer::getHolder(int player) const {
+    return player >= 1 && player <= kPlayers ? m_holders[static_cast<std::size_t>(player - 1)] : nullptr;
+}
+
+void Snake_GameLayer::buildScreen() {
+    const float s = me_fScaleY;
+    const float rows = std::max(engine::Director::getInstance()->getWinSize().height, 1024.f) / (128.f * s);
+    for (int i = 0; i <= static_cast<int>(rows); ++i) {
+        for (int x = 64; x <= 704; x += 128) {
+            engine::Sprite* tile = engine::Sprite::create("Snake_Pattern_7.png");
+            if (tile == nullptr) continue;
+            tile->setPosition(Vec2(static_cast<float>(x), 64.f * s + 128.f * s * i));
+            tile->setColor(engine::Color3B::BLACK);
+            tile->setOpacity(30);
+            tile->setScaleY(s);
+            addChild(tile, 0);
+        }
+    }
+    if (engine::Sprite* board = engine::Sprite::create("New-Board.png")) {
+        board->setName("SnakeBoard");
+        board->setPosition(Vec2(386.5f, halfHeight()));
+        board->setScaleY(s);
+        addChild(board, 1);
+    }
+    m_pLadders = new Ladders();
+    m_pPlayers = new Snake_PlayerManager(this);
+    m_pBoard = new Snake_BoardGridManager(this);
+    Snake_GameManager::getInstance()->SetGameState(eeGameState_Playing);
+    m_pBoard->createBoardItems(10);
+    m_pPlayers->createPlayers(m_iPlayerCount, m_pBoard->getgridPos(0));
+}
+
+void Snake_GameLayer::onExitTransitionDidStart() {
+    engine::Layer::onExitTransitionDidStart();
+    getEventDispatcher()->removeEventListenersForTarget(this, true);
+}
+
+// ---- dice holders ----------------------------------------------------------------------
+
+void Snake_GameLayer::addDiceToScreen() {
+    const float s = me_fScaleY;
+    const float m = halfHeight();
+    const float left = 4.f + 100.f;
+    const float right = 760.f - 100.f + 4.f;
+    const Vec2 lower(0.f, m - 430.f * s);
+    const Vec2 upper(0.f, m + 470.f * s);
+    if (m_iPlayerCount < 2 || m_iPlayerCount > kPlayers) return;
+    createDi(Vec2(left, lower.y), playerColour(1), 1, nameOf(1), false);
+    createDi(Vec2(right, lower.y), playerColour(2), 2, nameOf(2), true);
+    if (m_iPlayerCount >= 3) createDi(Vec2(left, upper.y), playerColour(3), 3, nameOf(3), false);
+    if (m_iPlayerCount >= 4) createDi(Vec2(right, upper.y), playerColour(4), 4, nameOf(4), true);
+}
+
+void Snake_GameLayer::createDi(const Vec2& position, const engine::Color3B& colour, int playerNumber,
+                               const std::string& name, bool mirrored) {
+    const float s = me_fScaleY;
+    engine::Sprite* holder = engine::Sprite::create("Dice-holder.png");
+    if (holder == nullptr) return;
+    holder->setName("SnakeHolder" + std::to_string(playerNumber));
+    holder->setPosition(position);
+    holder->setColor(colour);
+    holder->setScaleY(s);
+    holder->setFlippedX(mirrored);
+    addChild(holder, 2);
+    engine::Sprite* plate = engine::Sprite::create("NameHold.png");
+    if (plate != nullptr) {
+        plate->setPosition(Vec2(position.x, position.y - 0.7f * holder->getContentSize().height * s));
+        plate->setColor(colour);
+        plate->setScaleY(s);
+        plate->setFlippedX(mirrored);
+        addChild(plate, 2);
+        engine::Label* label = engine::Label::createWithSystemFont(name, "Fonts/Oswald.ttf", 20.f,
+                                                                  engine::Size(0.f, 50.f));
+        label->setName("SnakeName" + std::to_string(playerNumber));
+        label->setPosition(Vec2(plate->getContentSize().width / 2.f, plate->getContentSize().height / 2.f));
+        plate->addChild(label, 1);
+    }
+    engine::Sprite* dice =
+        engine::Sprite::create("Dice-Face" + std::to_string(Random::randomInt(1, 6)) + ".png");
+    if (dice == nullptr) return;
+    dice->setName("SnakeDice" + std::to_string(playerNumber));
+    dice->setScale(kDiceScale, kDiceScale * s);
+    const bool leftHand = playerNumber == 1 || playerNumber == 3;
+    dice->setPosition(Vec2(position.x + (leftHand ? 48.5f : -48.5f), position.y));
+    if (playerNumber != 1) dice->setScale(0.f);
+    addChild(dice, 3);
+    m_holders[static_cast<std::size_t>(playerNumber - 1)] = holder;
+    m_dice[static_cast<std::size_t>(playerNumber - 1)] = dice;
+    enableTouchForRealPlayer();
+}
+
+void Snake_GameLayer::enableTouchForRealPlayer() {
+    if (i_playerTurn < 0 || i_playerTurn >= kPlayers) return;
+    engine::Sprite* holder = m_holders[static_cast<std::size_t>(i_playerTurn)];
+    if (holder == nullptr) return;
+    doBlinkAnimation(holder, playerColour(i_playerTurn + 1), blinkColour(i_playerTurn + 1));
+}
+
+void Snake_GameLayer::doBlinkAnimation(engine::Sprite* sprite, const engine::Color3B& a, const engine::Color3B& b) {
+    sprite->stopActionByTag(kBlinkTag);
+    auto* blink = engine::RepeatForever::create(
+        engine::Sequence::create(engine::TintTo::create(0.125f, a), engine::TintTo::create(0.125f, b), nullptr));
+    blink->setTag(kBlinkTag);
+    sprite->runAction(blink);
+}
+
+void Snake_GameLayer::stopDiceHolderAnimation() {
+    const int seated = m_bMatch ? 2 : m_iPlayerCount;
+    for (int k = 1; k <= seated; ++k) {
+        engine::Sprite* holder = getHolder(k);
+        if (holder == nullptr) continue;
+        holder->stopAllActions();
+        holder->setColor(playerColour(k));
+    }
+}
+
+void Snake_GameLayer::increaseTurnForRealPlayer() {
+    if (i_playerTurn < m_iPlayerCount) i_playerTurn = (i_playerTurn + 1) % m_iPlayerCount;
+    enableTouchForRealPlayer();
+}
+
+void Snake_GameLayer::increasTurnForComp() {
+    if (i_playerTurn != 0) {
+        i_playerTurn = 0;
+    } else {
+        i_playerTurn = 1;
+        const float delay = store()->getBoolForKey("Snake_TutorialGame1") ? 1.f : 0.8f;
+        runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                           engine::CallFunc::create([this]() { addAnimationForComp(); }), nullptr));
+    }
+    enableTouchForRealPlayer();
+}
+
+// ---- a roll ---------------------------------------------------------------------------------
+
+void Snake_GameLayer::addAnimationForComp() {
+    if (m_bGameOver) return;
+    addAnimation(getDice(2));
+}
+
+void Snake_GameLayer::addAnimation(engine::Sprite* dice) {
+    if (dice == nullptr || m_bGameOver) return;
+    stopDiceHolderAnimation();
+    dice->stopAllActions();
+    m_bDiceTouch = false;
+    dice->setScale(1.f, me_fScaleY);
+    games::playSound("Sound/dice_up.mp3");
+    engine::Animation* frames = engine::Animation::create();
+    for (int i = 1; i <= 7; ++i) frames->addSpriteFrameWithFile("Di_" + std::to_string(i) + ".png");
+    frames->setDelayPerUnit(0.07f);
+    if (engine::Animate* spin = engine::Animate::create(frames)) dice->runAction(engine::RepeatForever::create(spin));
+    dice->runAction(engine::Sequence::create(engine::DelayTime::create(kRollSeconds),
+                                             engine::CallFunc::create([this, dice]() { setOtherFrame(dice); }), nullptr));
+}
+
+void Snake_GameLayer::setOtherFrame(engine::Sprite* dice) {
+    dice->stopAllActions();
+    const bool random = ExperimentController::sharedController()->getVariantForExperiment("zandri_random_dice") == 2;
+    const int cell = m_pPlayers->getPlayerStep(movingPlayer() - 1);
+    m_iShownRoll = random ? Random::randomInt(1, 6) : getPlayerDiceNum(cell);
+    dice->setTexture("Dice-Face" + std::to_string(m_iShownRoll) + ".png");
+    dice->setScale(kDiceScale, kDiceScale * me_fScaleY);
+    playerMovement();
+}
+
+int Snake_GameLayer::movingPlayer() const {
+    if (!m_bWithComputer && !m_bMatch) return i_playerTurn + 1;
+    return i_playerTurn == 0 ? 1 : i_playerTurn == 1 ? 2 : 0;
+}
+
+void Snake_GameLayer::playerMovement() {
+    const int player = movingPlayer();
+    if (player == 0) return;
+    m_pPlayers->setplayerPos(player, m_iShownRoll);
+}
+
+// ---- the end of a turn -------------------------------------------------------------------------
+
+void Snake_GameLayer::enableTouchFromGameLayer() {
+    if (m_bGameOver && !m_bMatch) return;
+    diminishDice();
+}
+
+void Snake_GameLayer::diminishDice() {
+    engine::Sprite* dice = getDice(i_playerTurn + 1);
+    if (dice == nullptr) {
+        PopOutDice();
+        return;
+    }
+    dice->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, kDiceScale, kDiceScale * me_fScaleY),
+                                             engine::ScaleTo::create(0.2f, 0.f),
+                                             engine::CallFunc::create([this]() { PopOutDice(); }), nullptr));
+}
+
+void Snake_GameLayer::PopOutDice() {
+    int next = 1;
+    switch (i_playerTurn) {
+    case 0: next = 2; break;
+    case 1: next = m_iPlayerCount > 2 ? 3 : 1; break;
+    case 2: next = m_iPlayerCount > 3 ? 4 : 1; break;
+    default: next = 1; break;
+    }
+    engine::Sprite* dice = getDice(next);
+    if (dice == nullptr) {
+        enableTheTouch();
+        return;
+    }
+    dice->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, kDiceScale, kDiceScale * me_fScaleY),
+                                             engine::ScaleTo::create(0.1f, kDiceScale, kDiceScale * me_fScaleY),
+                                             engine::CallFunc::create([this]() { enableTheTouch(); }), nullptr));
+}
+
+void Snake_GameLayer::enableTheTouch() {
+    // A game that ended arms no dice: the result is up.
+    if (m_bGameOver) return;
+    m_bDiceTouch = true;
+    if (m_bWithComputer) {
+        increasTurnForComp();
+    } else {
+        increaseTurnForRealPlayer();
+    }
+}
+
+void Snake_GameLayer::onPlayerReachedLastCell(int player) {
+    m_bGameOver = true;
+    m_bDiceTouch = false;
+    stopDiceHolderAnimation();
+    store()->setIntegerForKey("WINNER", player);
+    if (m_pHud != nullptr) {
+        m_pHud->setEnableUIButtons(false);
+        if (Snake_PopUpManager* popups = m_pHud->getPopUpManager()) popups->LoadPopUp(16);
+    }
+    store()->flush();
+}
+
+// ---- touches ---------------------------------------------------------------------------------
+
+bool Snake_GameLayer::onTouchBegan(engine::Touch*, engine::Event*) { return m_bPlayEnabled && m_bDiceTouch; }
+
+bool Snake_GameLayer::tapOnPlayer(int player, const Vec2& point) const {
+    engine::Sprite* dice = getDice(player);
+    engine::Sprite* holder = getHolder(player);
+    const bool onDice = dice != nullptr && dice->getScaleX() > 0.f && dice->getBoundingBox().containsPoint(point);
+    return onDice || (holder != nullptr && holder->getBoundingBox().containsPoint(point));
+}
+
+bool Snake_GameLayer::Is_Touched_at_req_location(const Vec2& point) const {
+    return i_playerTurn == 0 && tapOnPlayer(1, point);
+}
+
+void Snake_GameLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (!m_bPlayEnabled || !m_bDiceTouch) return;
+    const Vec2 point = convertToNodeSpace(touch->getLocation());
+    if (m_bWithComputer && store()->getBoolForKey("ISFIRSTTAP") && Is_Touched_at_req_location(point) &&
+        !store()->getBoolForKey("ISFIRSTTIMETAP")) {
+        store()->setBoolForKey("ISFIRSTTIMETAP", true);
+        RemoveHandAnimation();
+    }
+    if (m_iPlayerCount == 3) {
+        playingWithThreePlayers(point);
+    } else if (m_iPlayerCount == 4) {
+        playingWithRealPlayers(point);
+    } else {
+        playingWithComp(point);
+    }
+}
+
+void Snake_GameLayer::playingWithComp(const Vec2& point) {
+    if (tapOnPlayer(1, point) && i_playerTurn == 0) {
+        m_bPlayerOneRolled = true;
+        addAnimation(getDice(1));
+    } else if (tapOnPlayer(2, point) && i_playerTurn == 1 && !m_bWithComputer && !m_bMatch) {
+        addAnimation(getDice(2));
+    }
+}
+
+void Snake_GameLayer::playingWithThreePlayers(const Vec2& point) {
+    for (int k = 1; k <= 3; ++k) {
+        if (tapOnPlayer(k, point) && i_playerTurn == k - 1) {
+            addAnimation(getDice(k));
+            return;
+        }
+    }
+}
+
+void Snake_GameLayer::playingWithRealPlayers(const Vec2& point) {
+    for (int k = 1; k <= 4; ++k) {
+        if (tapOnPlayer(k, point) && i_playerTurn == k - 1) {
+            addAnimation(getDice(k));
+            return;
+        }
+    }
+}
+
+// ---- the first-tap hint --------------------------------------------------------------------------
+
+void Snake_GameLayer::AddHandTutorAnimation() {
+    if (store()->getBoolForKey("ISFIRSTTAP") || store()->getBoolForKey("Is_First_Launch_S_L_Game")) return;
+    store()->setBoolForKey("ISFIRSTTAP", true);
+    store()->setBoolForKey("Is_First_Launch_S_L_Game", true);
+    store()->flush();
+    addHandAnimation();
+}
+
+void Snake_GameLayer::addHandAnimation() {
+    const float s = me_fScaleY;
+    m_pHand = engine::Sprite::create("Tap_Icon.png");
+    if (m_pHand != nullptr) {
+        m_pHand->setName("SnakeTapHint");
+        m_pHand->setPosition(Vec2(201.29936f, 130.f));
+        m_pHand->setScale(0.6f, 0.6f * s);
+        addChild(m_pHand, 3);
+        m_pHand->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(0.2f, s * 0.75f), engine::ScaleTo::create(0.2f, s * 0.45f), nullptr)));
+    }
+    m_pHandPanel = engine::Sprite::create("SnakeBgTut.png");
+    if (m_pHandPanel != nullptr) {
+        m_pHandPanel->setPosition(Vec2(540.f, 176.f));
+        m_pHandPanel->setColor(engine::Color3B(58, 54, 53));
+        m_pHandPanel->setScaleY(s);
+        addChild(m_pHandPanel, 3);
+        const engine::Size panel = m_pHandPanel->getContentSize();
+        engine::Label* text = engine::Label::createWithSystemFont(
+            LanguageTranslator::getInstance()->getTranslatorStringWithTag("TapOnDicetoRoll"), "Fonts/Oswald.ttf", 30.f,
+            engine::Size(panel.width, 150.f));
+        text->setPosition(Vec2(panel.width / 2.f, panel.height / 2.f));
+        m_pHandPanel->addChild(text, 2);
+    }
+}
+
+void Snake_GameLayer::RemoveHandAnimation() {
+    if (m_pHand != nullptr) m_pHand->removeFromParentAndCleanup(true);
+    if (m_pHandPanel != nullptr) m_pHandPanel->removeFromParentAndCleanup(true);
+    m_pHand = nullptr;
+    m_pHandPanel = nullptr;
+}
+
+void Snake_GameLayer::OnUpdateFrame(float dt) {
+    // The HUD's buttons are given back by whoever took them (a popup, the
+    // result), not every frame: the result popup must keep them off.
+    m_fSecondClock += dt;
+    if (m_fSecondClock >= 1.f) {
+        m_fSecondClock = 0.f;
+        m_fElapsed += 1.f;
+        store()->setFloatForKey("S&LTimeConsumed", m_fElapsed);
+        ++m_iWholeSeconds;
+    }
+    if (m_iWholeSeconds == 8 && m_bWithComputer && !m_bPlayerOneRolled) AddHandTutorAnimation();
 }

@@ -12,6 +12,17 @@
 #include <vector>
 
 #include "engine/base/Layer.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Sprite;
+class Touch;
+class Event;
+}  // namespace engine
+class Snake_BoardGridManager;
+class Snake_HudLayer;
+class Snake_PlayerManager;
+class Ladders;
 
 class Snake_GameLayer : public engine::Layer {
 public:
@@ -27,10 +38,73 @@ public:
     // Marks "no snake here" in getSnakePoints; a cell no token can reach.
     static constexpr int kNoSnake = 200;
 
-    // Reads the way of playing the lobby stored and plans every player.
+    // Reads the way of playing the lobby stored, plans every player and
+    // lays out the board, the tokens and the dice holders.
     static Snake_GameLayer* create();
+    ~Snake_GameLayer() override;
     bool init() override;
+    void onExitTransitionDidStart() override;
     std::string getDescription() const override { return "Snake_GameLayer"; }
+
+    // ---- the HUD link ------------------------------------------------------------
+    void setHudLayer(Snake_HudLayer* hud) { m_pHud = hud; }
+    Snake_HudLayer* getHudLayer() const { return m_pHud; }
+    Snake_BoardGridManager* getBoardManager() const { return m_pBoard; }
+    Snake_PlayerManager* getPlayerManager() const { return m_pPlayers; }
+    Ladders* getLadders() const { return m_pLadders; }
+
+    // ---- dice holders and turns ----------------------------------------------------
+    void addDiceToScreen();
+    void createDi(const engine::Vec2& position, const engine::Color3B& colour, int playerNumber,
+                  const std::string& name, bool mirrored);
+    void enableTouchForRealPlayer();
+    void doBlinkAnimation(engine::Sprite* sprite, const engine::Color3B& a, const engine::Color3B& b);
+    void stopDiceHolderAnimation();
+    void increaseTurnForRealPlayer();
+    void increasTurnForComp();
+    // A roll on the dice: the animation, then the planned value and the move.
+    void addAnimation(engine::Sprite* dice);
+    void addAnimationForComp();
+    void setOtherFrame(engine::Sprite* dice);
+    void playerMovement();
+    // The end of a move: the dice hand-over, then the next turn.
+    void enableTouchFromGameLayer();
+    void diminishDice();
+    void PopOutDice();
+    void enableTheTouch();
+    void GameTouchEnabled(bool enabled) { m_bDiceTouch = enabled; }
+    // A token stood on the last cell: the result popup, no further turn.
+    void onPlayerReachedLastCell(int player);
+    // Whether play runs (the HUD stops it around popups).
+    void setPlayEnabled(bool enabled) { m_bPlayEnabled = enabled; }
+    bool isPlayEnabled() const { return m_bPlayEnabled; }
+    bool isDiceTouchEnabled() const { return m_bDiceTouch; }
+    bool isGameOver() const { return m_bGameOver; }
+    int getShownRoll() const { return m_iShownRoll; }
+
+    // ---- touches ---------------------------------------------------------------------
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool Is_Touched_at_req_location(const engine::Vec2& point) const;
+    void playingWithComp(const engine::Vec2& point);
+    void playingWithThreePlayers(const engine::Vec2& point);
+    void playingWithRealPlayers(const engine::Vec2& point);
+
+    // ---- the first-tap hint ------------------------------------------------------------
+    void AddHandTutorAnimation();
+    void addHandAnimation();
+    void RemoveHandAnimation();
+    engine::Sprite* getHandSprite() const { return m_pHand; }
+
+    void OnUpdateFrame(float dt);
+
+    // Player k's (1..4) dice and holder; null for a player not seated.
+    engine::Sprite* getDice(int player) const;
+    engine::Sprite* getHolder(int player) const;
+    static engine::Color3B playerColour(int player);
+    // The program-wide name of player 1..4 (red, blue, green, yellow).
+    static std::string& playerName(int player);
+    static engine::Color3B blinkColour(int player);
 
     // The board, in the order of the foot and head cells ("l_1".."l_8",
     // "s_1".."s_8").
@@ -80,6 +154,28 @@ protected:
     void planGame();
 
 private:
+    void buildScreen();
+    bool tapOnPlayer(int player, const engine::Vec2& point) const;
+    // The player number whose token the current roll moves.
+    int movingPlayer() const;
+
+    Snake_HudLayer* m_pHud = nullptr;
+    Snake_BoardGridManager* m_pBoard = nullptr;
+    Snake_PlayerManager* m_pPlayers = nullptr;
+    Ladders* m_pLadders = nullptr;
+    std::array<engine::Sprite*, kPlayers> m_dice{};
+    std::array<engine::Sprite*, kPlayers> m_holders{};
+    engine::Sprite* m_pHand = nullptr;
+    engine::Sprite* m_pHandPanel = nullptr;
+    int m_iShownRoll = 0;
+    bool m_bDiceTouch = false;
+    bool m_bPlayEnabled = true;
+    bool m_bPlayerOneRolled = false;
+    bool m_bGameOver = false;
+    float m_fSecondClock = 0.f;
+    float m_fElapsed = 0.f;
+    int m_iWholeSeconds = 0;
+
     bool isListed(const std::string& name) const;
     // Lands on the named cell when listed (and forgets the name), else steps
     // one past it, or, when `lateGame` and the list is empty, the end-game

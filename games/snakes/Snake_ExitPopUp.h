@@ -1,0 +1,12 @@
+#pragma once
+// Leaving a snakes-and-ladders game: "Yes" leaves for the lobby (the game
+// counts as lost), "No" goes back to the board.
+
+#include "popups/EconomyPopUp.h"
+
+class Snake_ExitPopUp : public EconomyPopUp {
+public:
+    static constexpr int kType = 6;
+    explicit Snake_ExitPopUp(const std::function<void()>& closeCallback);
+    void OnButtonPressed(engine::Ref* sender) override;
+};

@@ -1,0 +1,277 @@
+#include "games/snakes/Snake_MenuScene.h"
+
+#include "backend/PlayerController.h"
+#include "common/AdsPrioritywrapper.h"
+#include "common/CMenuItemImage.h"
+#include "common/GameTable.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventKeyboard.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/base/Transition.h"
+#include "engine/storage/UserDefault.h"
+#include "games/ModeCommon.h"
+#include "games/StandInMenuScenes.h"
+#include "games/snakes/Snake_ChoosePlayerPopUp.h"
+#include "games/snakes/Snake_GameScene.h"
+#include "games/snakes/Snake_PopUpManager.h"
+#include "games/snakes/Snake_PopUps.h"
+#include "platform/InterfaceManager.h"
+#include "popups/PopUpNames.h"
+
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+float top(float fromTop) { return engine::Director::getInstance()->getWinSize().height - fromTop * me_fScaleY; }
+
+void modeEvent(const char* mode) {
+    bridge()->PostFirBaseAnalyticsEvents("Snakes_Ladders_Mode", "ModePlayed", mode, "", "", "", "", "", 0, "", 0, "",
+                                         0, "", 0, "", 0, 0, false);
+}
+
+const bool s_installed = [] {
+    setHomeSceneFactory(eGame_SnakeLadder, [] { return Snake_MenuScene::create(); });
+    return true;
+}();
+
+}  // namespace
+
+Snake_MenuScene* Snake_MenuScene::create() {
+    auto* scene = new Snake_MenuScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool Snake_MenuScene::init() {
+    if (!engine::Scene::init()) return false;
+    setName("Snake_MenuScene");
+    m_pLayer = Snake_MenuLayer::create();
+    if (m_pLayer == nullptr) return false;
+    addChild(m_pLayer);
+    return true;
+}
+
+Snake_MenuLayer* Snake_MenuLayer::create() {
+    auto* layer = new Snake_MenuLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+Snake_MenuLayer::~Snake_MenuLayer() { games::breadcrumb("Snake_MenuLayer", "Destructor"); }
+
+bool Snake_MenuLayer::init() {
+    if (!engine::Layer::init()) return false;
+    games::breadcrumb("Snake_MenuLayer", "Constructor");
+    setName("Snake_MenuLayer");
+    PlayerController* wallet = PlayerController::sharedController();
+    wallet->sendScreenVisitCounter("SL_menu", "", "", "");
+    bridge()->PostAnalyticsFirebaseScreen("SnakeHome");
+    store()->setIntegerForKey("PlayerWins", 0);
+    store()->setIntegerForKey("OppoWins", 0);
+    if (store()->getStringForKey("PlayerProfileName").empty()) store()->setStringForKey("PlayerProfileName", "Guest");
+    store()->setIntegerForKey("PLAYER_STATE", 1);
+    store()->flush();
+
+    const Size win = engine::Director::getInstance()->getWinSize();
+    if (auto* background = engine::LayerGradient::create(engine::Color4B(37, 96, 60, 255), engine::Color4B(18, 52, 40, 255)))
+        addChild(background, 0);
+    for (float y = 64.f; y < win.height + 64.f; y += 128.f) {
+        for (float x = 64.f; x <= 704.f; x += 128.f) {
+            engine::Sprite* tile = engine::Sprite::create("Snake_Pattern_7.png");
+            if (tile == nullptr) continue;
+            tile->setPosition(Vec2(x, y));
+            tile->setColor(engine::Color3B::BLACK);
+            tile->setOpacity(30);
+            addChild(tile, 0);
+        }
+    }
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event*) { onKeyReleased(static_cast<int>(code)); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    auto* coins = engine::EventListenerCustom::create("UpdateCoins", [this](engine::EventCustom*) { UpdateCoins(); });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(coins, this);
+
+    if (engine::Sprite* bar = engine::Sprite::create("particle.png")) {
+        bar->setColor(me_colorTopBar);
+        bar->setScaleX(12.f);
+        bar->setScaleY(2.5f * me_fScaleY);
+        bar->setPosition(Vec2(384.f, top(66.f)));
+        addChild(bar, 1);
+    }
+    if (engine::Sprite* title = engine::Sprite::create("snakeandladdertitle.png")) {
+        title->setName("SnakeTitle");
+        title->setPosition(Vec2(384.f, top(250.f)));
+        title->setScaleY(me_fScaleY);
+        addChild(title, 1);
+    }
+    if (engine::Sprite* coinBack = engine::Sprite::create("Coins_Back.png")) {
+        coinBack->setPosition(Vec2(600.f, top(56.f)));
+        coinBack->setScaleY(me_fScaleY);
+        addChild(coinBack, 1);
+        m_pCoins = games::systemLabel(std::to_string(wallet->getCoinCount()), 30.f);
+        m_pCoins->setName("SnakeCoins");
+        m_pCoins->setPosition(Vec2(coinBack->getContentSize().width / 2.f, coinBack->getContentSize().height / 2.f));
+        coinBack->addChild(m_pCoins, 1);
+    }
+    CMenuItemImage* back = CMenuItemImage::create("back_normal.png", "back_pressed.png",
+                                                  [this](engine::Ref*) { OnBackButtonPressed(); }, Vec2(0.f, -10.f));
+    back->setName("SnakeLobbyBack");
+    back->setPosition(Vec2(back->getContentSize().width / 2.f + 20.f, top(56.f)));
+    back->setScaleY(me_fScaleY);
+    CMenuItemImage* plus = CMenuItemImage::create("PlusButton_N.png", "PlusButton_P.png",
+                                                  [this](engine::Ref*) { OnBuyCoinsButtonPressed(); }, Vec2(0.f, -4.f));
+    plus->setName("SnakeCoinPlus");
+    plus->setPosition(Vec2(700.f, top(56.f)));
+    plus->setScaleY(me_fScaleY);
+    m_pTopMenu = engine::Menu::create(back, plus, nullptr);
+    m_pTopMenu->setPosition(Vec2::ZERO);
+    addChild(m_pTopMenu, 2);
+
+    const float mid = win.height / 2.f;
+    auto* computer = snakes::captionButton(tr("PlayvsComp"), 1, Vec2(384.f, mid + 184.5f),
+                                           [this](engine::Ref*) { OnComputerButtonPressed(); }, true);
+    computer->setName("SnakePlayvsComp");
+    auto* local = snakes::captionButton(tr("Local"), 2, Vec2(384.f, mid + 49.5f),
+                                        [this](engine::Ref*) { onPlayerSelected(); }, true);
+    local->setName("SnakeLocal");
+    m_pMenu = engine::Menu::create(computer, local, nullptr);
+    m_pMenu->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons)));
+    addChild(m_pMenu, 2);
+
+    m_pPopUps = Snake_PopUpManager::createForLobby(this);
+    addChild(m_pPopUps, 3);
+
+    // The lobby's own interstitial, spaced like every other screen's.
+    if (store()->getBoolForKey("showBoardAd") && games::interstitialDue()) {
+        games::resetInterstitialClock();
+        store()->setBoolForKey("showBoardAd", false);
+        store()->flush();
+        me_strLoaction = "SnakeHome";
+        AdsPrioritywrapper::getInstance()->showAdvertisement(1, [this]() { showRatePopup(); });
+    }
+    bridge()->PostAnalyticsFirebaseScreen("Snake_Home_" + me_Language);
+    AdsPrioritywrapper::getInstance()->ShowBanner();
+    return true;
+}
+
+void Snake_MenuLayer::onExitTransitionDidStart() {
+    engine::Layer::onExitTransitionDidStart();
+    getEventDispatcher()->removeEventListenersForTarget(this, true);
+}
+
+void Snake_MenuLayer::setEnableUIButtons(bool enable) {
+    if (m_pMenu != nullptr) m_pMenu->setEnabled(enable);
+    if (m_pTopMenu != nullptr) m_pTopMenu->setEnabled(enable);
+}
+
+void Snake_MenuLayer::UpdateCoins() {
+    if (m_pCoins != nullptr) m_pCoins->setString(std::to_string(PlayerController::sharedController()->getCoinCount()));
+}
+
+void Snake_MenuLayer::startGame() {
+    if (m_bLeaving) return;
+    m_bLeaving = true;
+    setEnableUIButtons(false);
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInR::create(0.3f, Snake_GameScene::create()));
+}
+
+void Snake_MenuLayer::OnComputerButtonPressed() {
+    if (m_bLeaving || (m_pPopUps != nullptr && m_pPopUps->getPopUpType() != 0)) return;
+    games::playSound("Sound/sfx_button_click.mp3");
+    PlayerController::sharedController()->sendGameStartCounter(eGame_SnakeLadder, eGameType_PlayerVsComp, "2", 0, 0);
+    me_PlayerRed = tr("You");
+    me_PlayerBlue = tr("Computer");
+    store()->setBoolForKey("WITHMULTIPLAYER", false);
+    store()->setIntegerForKey("PLAYERS_NUM", 2);
+    store()->setBoolForKey("WITHCOMP", true);
+    store()->flush();
+    modeEvent("VsComputer");
+    bridge()->PostAnalyticsFirebaseScreen("Snake_VsComp_");
+    startGame();
+}
+
+void Snake_MenuLayer::onPlayerSelected() {
+    if (m_bLeaving || m_pPopUps == nullptr || m_pPopUps->getPopUpType() != 0) return;
+    games::playSound("Sound/sfx_button_click.mp3");
+    modeEvent("VsLocal");
+    store()->setBoolForKey("WITHMULTIPLAYER", false);
+    store()->setBoolForKey("WITHCOMP", false);
+    setEnableUIButtons(false);
+    m_pPopUps->LoadPopUp(Snake_ChoosePlayerPopUp::kType);
+}
+
+void Snake_MenuLayer::OnBuyCoinsButtonPressed() {
+    if (m_bLeaving || m_pPopUps == nullptr || m_pPopUps->getPopUpType() != 0) return;
+    games::playSound("Sound/sfx_button_click.mp3");
+    setEnableUIButtons(false);
+    m_pPopUps->LoadPopUp(2);
+    PlayerController::sharedController()->sendStoreOpenCounter("store_zandri", eGame_SnakeLadder, 0);
+}
+
+void Snake_MenuLayer::OnBackButtonPressed() {
+    if (m_bLeaving || m_pPopUps == nullptr || m_pPopUps->getPopUpType() != 0) return;
+    games::playSound("Sound/sfx_button_click.mp3");
+    setEnableUIButtons(false);
+    leaveForHub();
+}
+
+void Snake_MenuLayer::LoadOtherPopUp(const std::string& name) {
+    int type = 0;
+    if (name == "FreeZandri") type = 5;
+    else if (name == "MiniRoll") type = 12;
+    else if (name == "BuyZandri") type = 2;
+    else if (name == "NotEnoughZandri") type = 13;
+    if (type == 0 || m_pPopUps == nullptr) return;
+    setEnableUIButtons(false);
+    m_pPopUps->LoadPopUp(type);
+}
+
+void Snake_MenuLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::CallFunc::create([this, name]() { LoadOtherPopUp(name); }), nullptr));
+}
+
+void Snake_MenuLayer::showRatePopup() {
+    if (!me_bIsRate || m_pPopUps == nullptr) return;
+    setEnableUIButtons(false);
+    m_pPopUps->LoadPopUp(47);
+}
+
+void Snake_MenuLayer::onKeyReleased(int code) {
+    if (code != static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) || m_backbutton || m_bLeaving) return;
+    if (m_pPopUps != nullptr) m_pPopUps->OnKeyButtonPressed();
+}
+
+void Snake_MenuLayer::ExitGame() { leaveForHub(); }
+
+void Snake_MenuLayer::leaveForHub() {
+    if (m_bLeaving) return;
+    engine::Scene* hub = StandInMenuScene::newHubScene();
+    if (hub == nullptr) {
+        setEnableUIButtons(true);
+        return;
+    }
+    m_bLeaving = true;
+    setEnableUIButtons(false);
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(0.3f, hub));
+}

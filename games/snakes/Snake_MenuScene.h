@@ -1,0 +1,64 @@
+#pragma once
+// The snakes-and-ladders lobby: play against the computer, or between two
+// to four people on one device after choosing names; the coin counter and
+// store; back to the hub.
+
+#include <string>
+
+#include "engine/base/Layer.h"
+#include "engine/base/Scene.h"
+
+class CMenuItemImage;
+class Snake_PopUpManager;
+namespace engine {
+class Label;
+class Menu;
+}  // namespace engine
+
+class Snake_MenuLayer : public engine::Layer {
+public:
+    static Snake_MenuLayer* create();
+    ~Snake_MenuLayer() override;
+    bool init() override;
+    void onExitTransitionDidStart() override;
+    std::string getDescription() const override { return "Snake_MenuLayer"; }
+
+    void OnComputerButtonPressed();
+    void onPlayerSelected();
+    void OnBuyCoinsButtonPressed();
+    void OnBackButtonPressed();
+    void LoadOtherPopUp(const std::string& name);
+    void LoadOtherPopUpWithDelay(float delay, const std::string& name);
+    void showRatePopup();
+    void callBackFromTutor() {}
+    void setEnableUIButtons(bool enable);
+    void UpdateCoins();
+    // The lobby's exit popup's "Yes".
+    void ExitGame();
+    void leaveForHub();
+
+    Snake_PopUpManager* getPopUpManager() const { return m_pPopUps; }
+    engine::Menu* getMenu() const { return m_pMenu; }
+
+private:
+    Snake_MenuLayer() = default;
+    void onKeyReleased(int code);
+    void startGame();
+
+    Snake_PopUpManager* m_pPopUps = nullptr;
+    engine::Menu* m_pMenu = nullptr;
+    engine::Menu* m_pTopMenu = nullptr;
+    engine::Label* m_pCoins = nullptr;
+    bool m_bLeaving = false;
+};
+
+class Snake_MenuScene : public engine::Scene {
+public:
+    static Snake_MenuScene* create();
+    bool init() override;
+    std::string getDescription() const override { return "Snake_MenuScene"; }
+    Snake_MenuLayer* getMenuLayer() const { return m_pLayer; }
+
+private:
+    Snake_MenuLayer* m_pLayer = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The end of a snakes-and-ladders game against the computer or on one
+// device: every player's circle and name, the winner marked, "Home" and
+// "PlayAgain". A win of player 1 against the computer pays the remote win
+// reward once, as the popup is built; a game between people on one device
+// pays nothing (nobody staked anything).
+
+#include "popups/EconomyPopUp.h"
+
+class Snake_RGameCompletePopUp : public EconomyPopUp {
+public:
+    static constexpr int kType = 16;
+    explicit Snake_RGameCompletePopUp(const std::function<void()>& closeCallback);
+    void OnButtonPressed(engine::Ref* sender) override;
+    void createPlayerIcon(int players);
+    int getCoinsEarned() const { return m_iCoinsEarned; }
+
+private:
+    int m_iCoinsEarned = 0;
+};

@@ -1,0 +1,277 @@
+// Snakes and ladders as players meet it: the lobby's buttons, the dice
+// rolled by taps on the blinking holder, the computer's turns, the tokens'
+// hops, climbs and slides, the result popup and what it pays, the exit
+// popup, and a game of three people on one device.
+
+#include <set>
+#include <vector>
+
+#include "backend/PlayerController.h"
+#include "backend/StatsController.h"
+#include "common/Globals.h"
+#include "common/LanguageTranslator.h"
+#include "common/CMenuItemImage.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Director.h"
+#include "engine/base/Random.h"
+#include "engine/storage/UserDefault.h"
+#include "games/snakes/Snake_BoardGridManager.h"
+#include "games/snakes/Snake_ChoosePlayerPopUp.h"
+#include "games/snakes/Snake_GameLayer.h"
+#include "games/snakes/Snake_GameScene.h"
+#include "games/snakes/Snake_HudLayer.h"
+#include "games/snakes/Snake_MenuScene.h"
+#include "games/snakes/Snake_PlayerManager.h"
+#include "games/snakes/Snake_PopUpManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/NodeFinder.h"
+#include "tests/support/TestBridge.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::test::findByName;
+using engine::test::worldCenter;
+
+class SnakesTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        bridge = engine::test::TestBridge::install();
+        me_fScaleY = 1.f;
+        me_iSnakeValue = 25;
+        me_bSound = false;
+        LanguageTranslator::getInstance()->LoadTranslationFile();
+    }
+    static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    static PlayerController* wallet() { return PlayerController::sharedController(); }
+    static std::string economy() { return StatsController::sharedController()->serializeEconomyQueue(); }
+    static int occurrences(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    Snake_GameScene* game() const { return dynamic_cast<Snake_GameScene*>(director()->getRunningScene()); }
+    Snake_MenuScene* lobby() const { return dynamic_cast<Snake_MenuScene*>(director()->getRunningScene()); }
+
+    Snake_GameScene* startGame(bool computer, int players) {
+        store()->setBoolForKey("WITHMULTIPLAYER", false);
+        store()->setBoolForKey("WITHCOMP", computer);
+        store()->setIntegerForKey("PLAYERS_NUM", players);
+        auto* scene = Snake_GameScene::create();
+        runScene(scene);
+        stepFrames(1);
+        return scene;
+    }
+
+    void press(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(worldCenter(node));
+        stepFrames(1);
+    }
+
+    // The hand of the person whose holder blinks taps it; the computer's
+    // turns play themselves. Returns the turns tapped, in order, until the
+    // result popup is up (or `seconds` of play ran out).
+    std::vector<int> playToTheResult(Snake_GameLayer* layer, float seconds) {
+        std::vector<int> tapped;
+        Snake_PopUpManager* popups = layer->getHudLayer()->getPopUpManager();
+        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
+            if (popups->getPopUpType() == 16) break;
+            const bool person = !layer->isWithComputer() || layer->getTurn() == 0;
+            if (person && layer->isDiceTouchEnabled() && layer->isPlayEnabled()) {
+                tapped.push_back(layer->getTurn() + 1);
+                tap(worldCenter(layer->getHolder(layer->getTurn() + 1)));
+            }
+            stepFrames(1);
+        }
+        return tapped;
+    }
+
+    engine::test::TestBridge* bridge = nullptr;
+};
+
+TEST_F(SnakesTest, GamesAgainstTheComputerEndInTheirResultAndOnlyAWinOfThePlayerPaysOnce) {
+    std::set<int> winners;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        engine::Random::seed(seed);
+        const int before = wallet()->getCoinCount();
+        const std::string economyBefore = economy();
+        Snake_GameScene* scene = startGame(true, 2);
+        Snake_GameLayer* layer = scene->getGameLayer();
+        const std::vector<int> turns = playToTheResult(layer, 900.f);
+        ASSERT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 16) << "seed " << seed;
+        // The person only ever tapped on their own turns.
+        for (int t : turns) EXPECT_EQ(t, 1);
+        const int winner = store()->getIntegerForKey("WINNER");
+        winners.insert(winner);
+        EXPECT_EQ(layer->getPlayerManager()->getPlayerStep(winner - 1), 100);
+        stepSeconds(3.f);
+        EXPECT_EQ(wallet()->getCoinCount() - before, winner == 1 ? 25 : 0) << "seed " << seed;
+        const std::string records = economy().substr(std::min(economy().size(), economyBefore.size()));
+        EXPECT_EQ(occurrences(records, "snake_ladder_win"), winner == 1 ? 1 : 0);
+        // Nothing moves or arms under the result, and the bar stays off.
+        EXPECT_FALSE(layer->isDiceTouchEnabled());
+        EXPECT_FALSE(layer->getHudLayer()->areButtonsEnabled());
+        const int steps0 = layer->getPlayerManager()->getPlayerStep(0);
+        const int steps1 = layer->getPlayerManager()->getPlayerStep(1);
+        tap(worldCenter(layer->getHolder(1)));
+        stepSeconds(2.f);
+        EXPECT_EQ(layer->getPlayerManager()->getPlayerStep(0), steps0);
+        EXPECT_EQ(layer->getPlayerManager()->getPlayerStep(1), steps1);
+        // Play again: a new game; the result already paid is not paid again.
+        press(findByName(scene, "SnakeResultPlayAgain"));
+        stepSeconds(1.5f);
+        ASSERT_NE(game(), nullptr);
+        EXPECT_NE(game(), scene);
+        EXPECT_EQ(wallet()->getCoinCount() - before, winner == 1 ? 25 : 0);
+    }
+    // The seeds give both endings, so both branches above were seen.
+    EXPECT_EQ(winners, (std::set<int>{1, 2}));
+}
+
+TEST_F(SnakesTest, ThreePeopleOnOneDeviceTakeTurnsInOrderAndTheirGamePaysNothing) {
+    engine::Random::seed(11);
+    const int before = wallet()->getCoinCount();
+    Snake_GameScene* scene = startGame(false, 3);
+    Snake_GameLayer* layer = scene->getGameLayer();
+    ASSERT_NE(layer->getHolder(3), nullptr);
+    EXPECT_EQ(layer->getHolder(4), nullptr);
+    const std::vector<int> turns = playToTheResult(layer, 1500.f);
+    ASSERT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 16);
+    ASSERT_GE(turns.size(), 6u);
+    for (std::size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i], static_cast<int>(i % 3) + 1) << i;
+    stepSeconds(2.f);
+    EXPECT_EQ(wallet()->getCoinCount(), before);
+    EXPECT_EQ(occurrences(economy(), "snake_ladder_win"), 0);
+    // The result shows every player, the winner marked.
+    EXPECT_NE(findByName(scene, "SnakeResultCircle3"), nullptr);
+    EXPECT_NE(findByName(scene, "SnakeResultWinner"), nullptr);
+}
+
+TEST_F(SnakesTest, OnlyTheBlinkingPlayersHolderRollsAndTheComputerRollsByItself) {
+    engine::Random::seed(5);
+    Snake_GameScene* scene = startGame(true, 2);
+    Snake_GameLayer* layer = scene->getGameLayer();
+    // A tap on the computer's holder, or beside every holder, rolls nothing.
+    tap(worldCenter(layer->getHolder(2)));
+    tap(Vec2(384.f, 900.f));
+    stepSeconds(1.f);
+    EXPECT_EQ(layer->getTurn(), 0);
+    EXPECT_EQ(layer->getPlayerManager()->getPlayerStep(0), 0);
+    EXPECT_TRUE(layer->isDiceTouchEnabled());
+    // The player's tap rolls their planned first roll and moves the token.
+    const int planned = layer->getPlan(1).front();
+    tap(worldCenter(layer->getHolder(1)));
+    stepFrames(1);
+    EXPECT_FALSE(layer->isDiceTouchEnabled());
+    stepSeconds(0.6f);
+    EXPECT_EQ(layer->getShownRoll(), planned);
+    // The computer's turn follows without a tap, 0.8 s after the hand-over.
+    stepSeconds(8.f);
+    EXPECT_NE(layer->getPlayerManager()->getPlayerStep(1), 0);
+    EXPECT_EQ(layer->getTurn(), 0);
+}
+
+TEST_F(SnakesTest, TokensHopClimbSlideAndSpreadOnTheirCells) {
+    Snake_GameScene* scene = startGame(false, 4);
+    Snake_GameLayer* layer = scene->getGameLayer();
+    Snake_PlayerManager* tokens = layer->getPlayerManager();
+    Snake_BoardGridManager* board = layer->getBoardManager();
+    // The board: cell 1 bottom-left, 10 bottom-right, 11 above it, 100 top-left.
+    EXPECT_NEAR(board->getgridPos(0).x, 42.f, 0.01f);
+    EXPECT_NEAR(board->getgridPos(9).x, 726.f, 0.01f);
+    EXPECT_NEAR(board->getgridPos(10).x, 726.f, 0.01f);
+    EXPECT_NEAR(board->getgridPos(99).x, 42.f, 0.01f);
+    EXPECT_NEAR(board->getgridPos(99).y - board->getgridPos(0).y, 684.f, 0.01f);
+
+    struct Move {
+        int from, roll, cell;
+    };
+    // A ladder foot climbs, a snake head slides, a roll past 100 stays.
+    for (const Move& m : {Move{1, 3, 15}, Move{96, 2, 79}, Move{97, 5, 97}, Move{50, 0, 50}}) {
+        tokens->getPlayer(0)->setSteps(m.from);
+        tokens->getPlayer(0)->getPlayerSprite()->setPosition(board->getgridPos(m.from - 1));
+        if (m.roll == 0) continue;
+        tokens->setplayerPos(1, m.roll);
+        // The landing cell is stored at once, before the hops are drawn.
+        EXPECT_EQ(tokens->getPlayerStep(0), m.from + m.roll > 100 ? m.from : m.from + m.roll);
+        stepSeconds(7.f);
+        EXPECT_EQ(tokens->getPlayerStep(0), m.cell) << m.from << "+" << m.roll;
+        const Vec2 at = tokens->getPlayer(0)->getPlayerSprite()->getPosition();
+        EXPECT_LT(at.distance(board->getgridPos(m.cell - 1)), 0.5f) << m.from << "+" << m.roll;
+    }
+    // Four tokens on one cell stand apart around its centre.
+    for (int i = 1; i < 4; ++i) {
+        tokens->getPlayer(i)->setSteps(53);
+        tokens->getPlayer(i)->getPlayerSprite()->setPosition(board->getgridPos(52));
+    }
+    tokens->getPlayer(0)->setSteps(51);
+    tokens->setplayerPos(1, 2);
+    stepSeconds(4.f);
+    const Vec2 centre = board->getgridPos(52);
+    const Vec2 expected[] = {Vec2(5.f, -5.f), Vec2(5.f, 5.f), Vec2(-5.f, -5.f), Vec2(-5.f, 5.f)};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 offset = tokens->getPlayer(i)->getPlayerSprite()->getPosition() - centre;
+        EXPECT_NEAR(offset.x, expected[i].x, 0.01f) << i;
+        EXPECT_NEAR(offset.y, expected[i].y, 0.01f) << i;
+    }
+}
+
+TEST_F(SnakesTest, TheBackButtonOpensTheExitPopupWhoseNoResumesAndYesLeavesForTheLobby) {
+    engine::Random::seed(3);
+    Snake_GameScene* scene = startGame(true, 2);
+    Snake_GameLayer* layer = scene->getGameLayer();
+    press(layer->getHudLayer()->getBackButton());
+    stepSeconds(0.8f);
+    ASSERT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 6);
+    EXPECT_FALSE(layer->isPlayEnabled());
+    // The board takes no roll under the popup.
+    tap(worldCenter(layer->getHolder(1)));
+    stepFrames(1);
+    EXPECT_TRUE(layer->isDiceTouchEnabled());
+    press(findByName(scene, "SnakeExitNo"));
+    stepSeconds(1.f);
+    EXPECT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 0);
+    EXPECT_TRUE(layer->isPlayEnabled());
+    EXPECT_TRUE(layer->getHudLayer()->areButtonsEnabled());
+    // The back key opens it too; Yes goes to the lobby.
+    backKey();
+    stepSeconds(0.8f);
+    ASSERT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 6);
+    press(findByName(scene, "SnakeExitYes"));
+    stepSeconds(2.f);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+}
+
+TEST_F(SnakesTest, TheLobbyStartsAGameAgainstTheComputerAndALocalGameOfTheChosenCount) {
+    runScene(Snake_MenuScene::create());
+    stepSeconds(0.5f);
+    press(findByName(lobby(), "SnakeLocal"));
+    stepSeconds(0.8f);
+    Snake_MenuScene* menu = lobby();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->getMenuLayer()->getPopUpManager()->getPopUpType(), Snake_ChoosePlayerPopUp::kType);
+    press(findByName(menu, "SnakeCount3P"));
+    EXPECT_EQ(store()->getIntegerForKey("PLAYERS_NUM"), 3);
+    EXPECT_NE(findByName(menu, "SnakePlayerName3"), nullptr);
+    press(findByName(menu, "SnakeChoosePlay"));
+    stepSeconds(2.f);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->getGameLayer()->getPlayerCount(), 3);
+    EXPECT_FALSE(game()->getGameLayer()->isWithComputer());
+    EXPECT_EQ(me_PlayerGreen, "PLAYER 3");
+
+    runScene(Snake_MenuScene::create());
+    stepSeconds(0.5f);
+    press(findByName(lobby(), "SnakePlayvsComp"));
+    stepSeconds(1.f);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->getGameLayer()->isWithComputer());
+    EXPECT_EQ(me_PlayerBlue, LanguageTranslator::getInstance()->getTranslatorStringWithTag("Computer"));
+}
+
+}  // namespace
