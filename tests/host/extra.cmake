@@ -11,3 +11,7 @@ endif()
 target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/host/HostBillingBridge.cpp ${CMAKE_SOURCE_DIR}/host/HostJvm.cpp
                ${CMAKE_SOURCE_DIR}/host/NodeWatch.cpp)
 zuze_use_jvm(${target})
+# A window run waits on the host's reports, not on the clock: on a machine
+# busy with a whole parallel suite (a sanitizer build above all) one run can
+# take several minutes.
+set(test_timeout 900)
