@@ -2,6 +2,7 @@
 // the match its schedule names, and the offline screen when the player's
 // own device loses the network.
 
+#include "engine/widgets/ProgressTimer.h"
 #include "games/MatchResultCard.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
@@ -67,6 +68,16 @@ TEST_F(OpponentEventsTest, LosingTheNetworkShowsTheOfflineScreenAndTenSecondsLat
     ASSERT_TRUE(waitFor([this] { return hud()->getResultCard()->hasEntered(); }, 3.f));
     EXPECT_EQ(wallet()->getCoinCount(), 100);
     EXPECT_EQ(bridge->lastFir("WordSearch_ENGLISHMultiplayer")->texts[1], "Loose");
+}
+
+TEST_F(OpponentEventsTest, TheWordBarRunsOnTheFramesTime) {
+    match();
+    const float start = hud()->getWordBar()->getPercentage();
+    // One second of play at 30 frames a second and at 60 take the same.
+    stepFrames(30, 1.f / 30.f);
+    EXPECT_NEAR(hud()->getWordBar()->getPercentage(), start - 3.6f, 0.01f);
+    stepFrames(60, 1.f / 60.f);
+    EXPECT_NEAR(hud()->getWordBar()->getPercentage(), start - 7.2f, 0.01f);
 }
 
 TEST_F(OpponentEventsTest, ANetworkBackWithinTenSecondsResumesTheMatch) {
