@@ -18,6 +18,7 @@
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "games/snakes/Snake_GameScene.h"
 #include "games/snakes/Snake_MenuScene.h"
+#include "games/snakes/Snake_MultiplayerGameScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "popups/social/InboxScene.h"
@@ -169,6 +170,23 @@ engine::Scene* snakesGame(const std::string& language, bool computer) {
 }
 engine::Scene* snakesComputer(const std::string& language) { return snakesGame(language, true); }
 engine::Scene* snakesLocal(const std::string& language) { return snakesGame(language, false); }
+
+// A coin-bet match as the lobby opens it once the opponent is matched, at
+// the first stake.
+engine::Scene* snakesMatch(const std::string& language) {
+    snakesHome(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("WITHMULTIPLAYER", true);
+    store->setBoolForKey("WITHCOMP", false);
+    store->setIntegerForKey("PLAYERS_NUM", 2);
+    store->setIntegerForKey("PLAYER_STATE", 2);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    me_PlayerRed = store->getStringForKey("PlayerProfileName", "Guest");
+    if (me_PlayerRed.empty()) me_PlayerRed = "Guest";
+    me_PlayerBlue = "Priya";
+    return Snake_MultiplayerGameScene::create();
+}
 
 // A game against the computer as the lobby's first button starts it.
 engine::Scene* ludoComputer(const std::string& language) {
@@ -378,9 +396,10 @@ const std::vector<HostScreen>& hostScreens() {
         {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
         {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},
         {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},
-        {"snakes-lobby", "the snakes-and-ladders lobby (against the computer, players on one device)", &snakesLobby},
+        {"snakes-lobby", "the snakes-and-ladders lobby (against the computer, players on one device, a coin-bet match)", &snakesLobby},
         {"snakes-computer", "a snakes-and-ladders game against the computer", &snakesComputer},
         {"snakes-local", "a snakes-and-ladders game of four players on one device", &snakesLocal},
+        {"snakes-match", "a snakes-and-ladders coin-bet match against the simulated opponent", &snakesMatch},
     };
     return screens;
 }

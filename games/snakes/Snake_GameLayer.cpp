@@ -21,6 +21,7 @@
 #include "games/snakes/Snake_BoardGridManager.h"
 #include "games/snakes/Snake_GameManager.h"
 #include "games/snakes/Snake_HudLayer.h"
+#include "games/snakes/Snake_MultiplayerHud.h"
 #include "games/snakes/Snake_PlayerManager.h"
 #include "games/snakes/Snake_PopUpManager.h"
 #include "platform/InterfaceManager.h"
@@ -109,6 +110,8 @@ const std::vector<std::vector<std::string>>& patternTable() {
 }
 
 bool coin() { return Random::randomInt(0, 1) == 0; }
+
+constexpr int kOpponentRollTag = 7;
 
 }  // namespace
 
@@ -551,8 +554,58 @@ void Snake_GameLayer::addAnimationForComp() {
     addAnimation(getDice(2));
 }
 
+void Snake_GameLayer::increaseTurnForMulti() {
+    if (i_playerTurn != 0) {
+        if (m_pMultiHud != nullptr) m_pMultiHud->setTimerOn(true);
+        i_playerTurn = 0;
+    } else {
+        i_playerTurn = 1;
+        const bool skip = m_pMultiHud != nullptr && (m_pMultiHud->setTimerOn(true), m_pMultiHud->getIsSkipReqForOpp());
+        if (!skip) {
+            const float delay = Random::randomReal(0.25f, 9.f);
+            scheduleOpponentRoll(delay);
+        }
+    }
+    enableTouchForRealPlayer();
+}
+
+void Snake_GameLayer::addAnimationForMulti() {
+    // A roll scheduled for a turn that has already gone (timed out) is void.
+    if (m_bGameOver || i_playerTurn != 1) return;
+    if (m_bOpponentMayRoll) {
+        addAnimation(getDice(2));
+        if (m_pMultiHud != nullptr) m_pMultiHud->setTimerOn(false);
+    } else {
+        stopDiceHolderAnimation();
+    }
+}
+
+void Snake_GameLayer::EnableMultiplayer() {
+    m_bOpponentMayRoll = true;
+    if (!m_bMatch || i_playerTurn == 0 || m_bGameOver) return;
+    i_playerTurn = 1;
+    scheduleOpponentRoll(1.f);
+}
+
+void Snake_GameLayer::scheduleOpponentRoll(float delay) {
+    // One roll pending at a time: a later schedule replaces an earlier one.
+    stopActionByTag(kOpponentRollTag);
+    auto* roll = engine::Sequence::create(engine::DelayTime::create(delay),
+                                          engine::CallFunc::create([this]() { addAnimationForMulti(); }), nullptr);
+    roll->setTag(kOpponentRollTag);
+    runAction(roll);
+}
+
+void Snake_GameLayer::endMatch() {
+    m_bGameOver = true;
+    m_bDiceTouch = false;
+    m_bOpponentMayRoll = false;
+    stopDiceHolderAnimation();
+}
+
 void Snake_GameLayer::addAnimation(engine::Sprite* dice) {
     if (dice == nullptr || m_bGameOver) return;
+    if (m_bMatch && m_pMultiHud != nullptr) m_pMultiHud->setTimerOn(false);
     stopDiceHolderAnimation();
     dice->stopAllActions();
     m_bDiceTouch = false;
@@ -590,7 +643,7 @@ void Snake_GameLayer::playerMovement() {
 // ---- the end of a turn -------------------------------------------------------------------------
 
 void Snake_GameLayer::enableTouchFromGameLayer() {
-    if (m_bGameOver && !m_bMatch) return;
+    if (m_bGameOver) return;
     diminishDice();
 }
 
@@ -629,6 +682,8 @@ void Snake_GameLayer::enableTheTouch() {
     m_bDiceTouch = true;
     if (m_bWithComputer) {
         increasTurnForComp();
+    } else if (m_bMatch) {
+        increaseTurnForMulti();
     } else {
         increaseTurnForRealPlayer();
     }
@@ -639,6 +694,10 @@ void Snake_GameLayer::onPlayerReachedLastCell(int player) {
     m_bDiceTouch = false;
     stopDiceHolderAnimation();
     store()->setIntegerForKey("WINNER", player);
+    if (m_pMultiHud != nullptr) {
+        m_pMultiHud->setEnableUIButtons(false);
+        m_pMultiHud->AddGamecompletePopup(player == 1);
+    }
     if (m_pHud != nullptr) {
         m_pHud->setEnableUIButtons(false);
         if (Snake_PopUpManager* popups = m_pHud->getPopUpManager()) popups->LoadPopUp(16);
@@ -668,6 +727,11 @@ void Snake_GameLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
         !store()->getBoolForKey("ISFIRSTTIMETAP")) {
         store()->setBoolForKey("ISFIRSTTIMETAP", true);
         RemoveHandAnimation();
+    }
+    if (m_bMatch) {
+        if (Is_Touched_at_req_location(point) && m_pMultiHud != nullptr) m_pMultiHud->setTimerOn(false);
+        PlayingwithMulti(point);
+        return;
     }
     if (m_iPlayerCount == 3) {
         playingWithThreePlayers(point);
@@ -703,6 +767,11 @@ void Snake_GameLayer::playingWithRealPlayers(const Vec2& point) {
             return;
         }
     }
+}
+
+void Snake_GameLayer::PlayingwithMulti(const Vec2& point) {
+    // The opponent's dice is its own: only the player's holder rolls.
+    if (tapOnPlayer(1, point) && i_playerTurn == 0) addAnimation(getDice(1));
 }
 
 // ---- the first-tap hint --------------------------------------------------------------------------
@@ -759,4 +828,8 @@ void Snake_GameLayer::OnUpdateFrame(float dt) {
         ++m_iWholeSeconds;
     }
     if (m_iWholeSeconds == 8 && m_bWithComputer && !m_bPlayerOneRolled) AddHandTutorAnimation();
+    if (m_pMultiHud != nullptr && me_eSGameMode == 3 &&
+        Snake_GameManager::getInstance()->getGameState() == eeGameState_Playing) {
+        m_pMultiHud->OnUpdateFrame(dt);
+    }
 }

@@ -21,6 +21,7 @@ class Event;
 }  // namespace engine
 class Snake_BoardGridManager;
 class Snake_HudLayer;
+class Snake_MultiplayerHud;
 class Snake_PlayerManager;
 class Ladders;
 
@@ -49,6 +50,9 @@ public:
     // ---- the HUD link ------------------------------------------------------------
     void setHudLayer(Snake_HudLayer* hud) { m_pHud = hud; }
     Snake_HudLayer* getHudLayer() const { return m_pHud; }
+    // The match HUD of a coin-bet match; its clock runs in this layer's frame.
+    void setMultiplayerHud(Snake_MultiplayerHud* hud) { m_pMultiHud = hud; }
+    Snake_MultiplayerHud* getMultiPlayerHud() const { return m_pMultiHud; }
     Snake_BoardGridManager* getBoardManager() const { return m_pBoard; }
     Snake_PlayerManager* getPlayerManager() const { return m_pPlayers; }
     Ladders* getLadders() const { return m_pLadders; }
@@ -62,6 +66,21 @@ public:
     void stopDiceHolderAnimation();
     void increaseTurnForRealPlayer();
     void increasTurnForComp();
+    // The match's turn change: the turn timer restarts for each turn, and
+    // the opponent rolls after its delay unless it lets the turn pass.
+    void increaseTurnForMulti();
+    void addAnimationForMulti();
+    // The connection is back: the opponent may roll again, and does when
+    // the turn is its own.
+    void EnableMultiplayer();
+    // While clear (the connection-loss shutter is down, the match is over)
+    // a scheduled opponent roll does not start.
+    void setTurnAnimation(bool enabled) { m_bOpponentMayRoll = enabled; }
+    bool isTurnAnimation() const { return m_bOpponentMayRoll; }
+    // The match ended by its HUD (a forfeit, a lost connection): no dice is
+    // armed again.
+    void endMatch();
+    void scheduleOpponentRoll(float delay);
     // A roll on the dice: the animation, then the planned value and the move.
     void addAnimation(engine::Sprite* dice);
     void addAnimationForComp();
@@ -89,6 +108,7 @@ public:
     void playingWithComp(const engine::Vec2& point);
     void playingWithThreePlayers(const engine::Vec2& point);
     void playingWithRealPlayers(const engine::Vec2& point);
+    void PlayingwithMulti(const engine::Vec2& point);
 
     // ---- the first-tap hint ------------------------------------------------------------
     void AddHandTutorAnimation();
@@ -160,6 +180,8 @@ private:
     int movingPlayer() const;
 
     Snake_HudLayer* m_pHud = nullptr;
+    Snake_MultiplayerHud* m_pMultiHud = nullptr;
+    bool m_bOpponentMayRoll = true;
     Snake_BoardGridManager* m_pBoard = nullptr;
     Snake_PlayerManager* m_pPlayers = nullptr;
     Ladders* m_pLadders = nullptr;

@@ -18,9 +18,12 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "games/ModeCommon.h"
+#include "games/BoardGameNames.h"
 #include "games/StandInMenuScenes.h"
 #include "games/snakes/Snake_ChoosePlayerPopUp.h"
 #include "games/snakes/Snake_GameScene.h"
+#include "games/snakes/Snake_MultiPlayerBettingLayer.h"
+#include "games/snakes/Snake_MultiplayerGameScene.h"
 #include "games/snakes/Snake_PopUpManager.h"
 #include "games/snakes/Snake_PopUps.h"
 #include "platform/InterfaceManager.h"
@@ -77,7 +80,14 @@ Snake_MenuLayer* Snake_MenuLayer::create() {
     return layer;
 }
 
-Snake_MenuLayer::~Snake_MenuLayer() { games::breadcrumb("Snake_MenuLayer", "Destructor"); }
+Snake_MenuLayer::~Snake_MenuLayer() {
+    games::breadcrumb("Snake_MenuLayer", "Destructor");
+    if (m_pBettingLayer != nullptr) {
+        m_pBettingLayer->removeFromParentAndCleanup(true);
+        m_pBettingLayer->release();
+        m_pBettingLayer = nullptr;
+    }
+}
 
 bool Snake_MenuLayer::init() {
     if (!engine::Layer::init()) return false;
@@ -154,7 +164,10 @@ bool Snake_MenuLayer::init() {
     auto* local = snakes::captionButton(tr("Local"), 2, Vec2(384.f, mid + 49.5f),
                                         [this](engine::Ref*) { onPlayerSelected(); }, true);
     local->setName("SnakeLocal");
-    m_pMenu = engine::Menu::create(computer, local, nullptr);
+    auto* multiplayer = snakes::captionButton(tr("Multiplayer"), 3, Vec2(384.f, mid - 85.5f),
+                                              [this](engine::Ref*) { OnMultiplayerButtonPressed(); }, true);
+    multiplayer->setName("SnakeMultiplayer");
+    m_pMenu = engine::Menu::create(computer, local, multiplayer, nullptr);
     m_pMenu->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons)));
     addChild(m_pMenu, 2);
 
@@ -171,6 +184,15 @@ bool Snake_MenuLayer::init() {
     }
     bridge()->PostAnalyticsFirebaseScreen("Snake_Home_" + me_Language);
     AdsPrioritywrapper::getInstance()->ShowBanner();
+    // Play again from a match's result: the stake opens again. The key is
+    // spent here at once, so no other game's home screen finds it.
+    if (store()->getBoolForKey("ISREPLAYMULTIPLAYER", false)) {
+        store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
+        store()->flush();
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.8f),
+                                           engine::CallFunc::create([this]() { OnMultiplayerButtonPressed(); }),
+                                           nullptr));
+    }
     return true;
 }
 
@@ -220,6 +242,79 @@ void Snake_MenuLayer::onPlayerSelected() {
     m_pPopUps->LoadPopUp(Snake_ChoosePlayerPopUp::kType);
 }
 
+void Snake_MenuLayer::OnMultiplayerButtonPressed() {
+    if (m_bLeaving || m_pBettingLayer != nullptr || (m_pPopUps != nullptr && m_pPopUps->getPopUpType() != 0)) return;
+    games::playSound("Sound/sfx_button_click.mp3");
+    store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
+    if (m_bReviewGuard) {
+        m_bReviewGuard = false;
+        return;
+    }
+    me_bMultiPlayerComplete = false;
+    if (!bridge()->isNetworkAvailable()) {
+        bridge()->ShowToastMessage(tr("CheckingInternet"));
+        return;
+    }
+    store()->setIntegerForKey("PLAYER_STATE", 2);
+    store()->flush();
+    setEnableUIButtons(false);
+    m_pBettingLayer = new Snake_MultiPlayerBettingLayer(this);
+    addChild(m_pBettingLayer, 5);
+}
+
+void Snake_MenuLayer::removeMatchLayer(bool startMatch) {
+    if (m_pBettingLayer != nullptr) {
+        Snake_MultiPlayerBettingLayer* layer = m_pBettingLayer;
+        m_pBettingLayer = nullptr;
+        layer->removeFromParentAndCleanup(true);
+        layer->release();
+    }
+    if (startMatch) {
+        loadMultiPlayerGame();
+        return;
+    }
+    store()->setIntegerForKey("PLAYER_STATE", 1);
+    store()->flush();
+    setEnableUIButtons(true);
+}
+
+void Snake_MenuLayer::onStakeAboveWallet(int /*fee*/) {
+    store()->flush();
+    CheckOptionForEarnCoins();
+}
+
+void Snake_MenuLayer::CheckOptionForEarnCoins() {
+    bridge()->ShowToastMessage(tr("NotEnoughZandri"));
+    if (m_pPopUps != nullptr) m_pPopUps->CheckOptionForEarnCoins();
+    removeMatchLayer(false);
+}
+
+void Snake_MenuLayer::loadMultiPlayerGame() {
+    if (m_bLeaving) return;
+    const int fee = store()->getIntegerForKey("BetEntryFee", 0);
+    PlayerController::sharedController()->sendGameStartCounter(eGame_SnakeLadder, eGameType_Multiplayer, "2", 0, fee);
+    bridge()->HideBanner();
+    bridge()->PostAnalyticsEvents("Snakes&Ladders", "Multiplayer", me_Language, 1);
+    store()->setBoolForKey("WITHCOMP", false);
+    store()->setIntegerForKey("PLAYERS_NUM", 2);
+    store()->setBoolForKey("WITHMULTIPLAYER", true);
+    store()->flush();
+    modeEvent("Multiplayer");
+    games::postZandriSpent("Snakes_LaddersMultiplayer", fee);
+    // The names stand on the holders' small plates.
+    me_PlayerRed = boundedPlayerName(store()->getStringForKey("PlayerProfileName", ""));
+    me_PlayerBlue = boundedPlayerName(store()->getStringForKey("OpponentName", ""));
+    engine::Scene* match = Snake_MultiplayerGameScene::create();
+    if (match == nullptr) {
+        store()->setIntegerForKey("PLAYER_STATE", 1);
+        setEnableUIButtons(true);
+        return;
+    }
+    m_bLeaving = true;
+    setEnableUIButtons(false);
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(0.3f, match));
+}
+
 void Snake_MenuLayer::OnBuyCoinsButtonPressed() {
     if (m_bLeaving || m_pPopUps == nullptr || m_pPopUps->getPopUpType() != 0) return;
     games::playSound("Sound/sfx_button_click.mp3");
@@ -253,12 +348,17 @@ void Snake_MenuLayer::LoadOtherPopUpWithDelay(float delay, const std::string& na
 
 void Snake_MenuLayer::showRatePopup() {
     if (!me_bIsRate || m_pPopUps == nullptr) return;
+    m_bReviewGuard = true;
     setEnableUIButtons(false);
     m_pPopUps->LoadPopUp(47);
 }
 
 void Snake_MenuLayer::onKeyReleased(int code) {
     if (code != static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) || m_backbutton || m_bLeaving) return;
+    if (m_pBettingLayer != nullptr) {
+        m_pBettingLayer->OnKeyButtonPressed();
+        return;
+    }
     if (m_pPopUps != nullptr) m_pPopUps->OnKeyButtonPressed();
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// The snakes-and-ladders lobby: play against the computer, or between two
-// to four people on one device after choosing names; the coin counter and
-// store; back to the hub.
+// The snakes-and-ladders lobby: play against the computer, between two to
+// four people on one device after choosing names, or a coin-bet match after
+// the stake and the opponent search; the coin counter and store; back to
+// the hub.
 
 #include <string>
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
+#include "games/MultiPlayerBettingLayer.h"
 
 class CMenuItemImage;
 class Snake_PopUpManager;
+class Snake_MultiPlayerBettingLayer;
 namespace engine {
 class Label;
 class Menu;
 }  // namespace engine
 
-class Snake_MenuLayer : public engine::Layer {
+class Snake_MenuLayer : public engine::Layer, public MultiPlayerBettingOwner {
 public:
     static Snake_MenuLayer* create();
     ~Snake_MenuLayer() override;
@@ -25,6 +28,14 @@ public:
 
     void OnComputerButtonPressed();
     void onPlayerSelected();
+    // The coin-bet match: the stake and the opponent search over the lobby.
+    void OnMultiplayerButtonPressed();
+    void removeMatchLayer(bool startMatch) override;
+    void onStakeAboveWallet(int fee) override;
+    void UpdateMenuData() override { UpdateCoins(); }
+    void loadMultiPlayerGame();
+    void CheckOptionForEarnCoins();
+    Snake_MultiPlayerBettingLayer* getBettingLayer() const { return m_pBettingLayer; }
     void OnBuyCoinsButtonPressed();
     void OnBackButtonPressed();
     void LoadOtherPopUp(const std::string& name);
@@ -49,6 +60,10 @@ private:
     engine::Menu* m_pMenu = nullptr;
     engine::Menu* m_pTopMenu = nullptr;
     engine::Label* m_pCoins = nullptr;
+    Snake_MultiPlayerBettingLayer* m_pBettingLayer = nullptr;  // one reference of our own
+    // Set when the lobby opened the review prompt: the next Multiplayer
+    // press only clears it.
+    bool m_bReviewGuard = false;
     bool m_bLeaving = false;
 };
 
