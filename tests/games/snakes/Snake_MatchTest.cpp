@@ -169,6 +169,33 @@ TEST_F(SnakesMatchTest, AMatchFromTheLobbyChargesTheStakeOncePaysOnceAndPlayAgai
     EXPECT_EQ(store()->getIntegerForKey("OPPOSCORE"), 6);
 }
 
+TEST_F(SnakesMatchTest, OfflineOrShortOfCoinsTheMultiplayerButtonLeavesTheLobbyUsableAndChargesNothing) {
+    setCoins(BetSelectionPopup::kStakes[1].entryFee - 1);
+    runScene(Snake_MenuScene::create());
+    stepSeconds(0.5f);
+    Snake_MenuLayer* menu = lobby()->getMenuLayer();
+    // Offline: a toast, no stake.
+    bridge->numbers["isNetworkAvailable"] = 0;
+    press(findByName(lobby(), "SnakeMultiplayer"));
+    stepSeconds(0.8f);
+    EXPECT_EQ(menu->getBettingLayer(), nullptr);
+    EXPECT_EQ(toasts("CheckingInternet"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    // Online, a stake above the wallet: the earn-coins offer, no matching.
+    bridge->numbers["isNetworkAvailable"] = 1;
+    press(findByName(lobby(), "SnakeMultiplayer"));
+    ASSERT_NE(menu->getBettingLayer(), nullptr);
+    stepSeconds(0.8f);
+    press(stakeButton(BetSelectionPopup::kStakes[1].tag));
+    stepSeconds(1.5f);
+    EXPECT_EQ(menu->getBettingLayer(), nullptr);
+    EXPECT_EQ(toasts("NotEnoughZandri"), 1);
+    EXPECT_EQ(menu->getPopUpManager()->getPopUpType(), 13);
+    EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
+    EXPECT_EQ(wallet()->getCoinCount(), BetSelectionPopup::kStakes[1].entryFee - 1);
+    EXPECT_EQ(match(), nullptr);
+}
+
 TEST_F(SnakesMatchTest, PlayAgainSpendsTheReplayKeyAsSoonAsTheLobbyIsBuilt) {
     engine::Random::seed(4);
     Snake_MultiplayerGameScene* scene = startMatch();
