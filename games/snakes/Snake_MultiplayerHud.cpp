@@ -68,6 +68,8 @@ void Snake_PlayerOpponentManager::internetNotAvailableScreen() {
 }
 
 void Snake_PlayerOpponentManager::playerDisconnectedForNoInternet() {
+    // A match the player left behind the shutter has had its result.
+    if (m_pHud->getResultCard()->wasShown()) return;
     if (checkForInternetAvailable()) {
         m_pHud->updateShutterMessage(eShutterOpponentMesg_Reconnecting);
         m_pHud->runAction(engine::Sequence::create(

@@ -241,6 +241,24 @@ TEST_F(SnakesMatchTest, ALostConnectionClosesTheShutterAndTenSecondsLaterEndsThe
     EXPECT_FALSE(store()->getBoolForKey("ISREPLAYMULTIPLAYER"));
 }
 
+TEST_F(SnakesMatchTest, AMatchForfeitedBehindTheShutterHasOneResultAndNoDisconnectedToast) {
+    engine::Random::seed(8);
+    Snake_MultiplayerGameScene* scene = startMatch();
+    Snake_MultiplayerHud* hud = scene->getHud();
+    stepSeconds(1.f);
+    bridge->numbers["isNetworkAvailable"] = 0;
+    stepFrames(2);
+    ASSERT_TRUE(hud->getOpponentManager()->isInterrupted());
+    backKey();
+    backKey();
+    stepFrames(1);
+    ASSERT_TRUE(hud->getResultCard()->wasShown());
+    stepSeconds(11.f);
+    EXPECT_EQ(toasts("GameDisconnected"), 0);
+    ASSERT_EQ(completions().size(), 1u);
+    EXPECT_EQ(completions()[0].values[6], "Quit");
+}
+
 TEST_F(SnakesMatchTest, AConnectionBackWithinTenSecondsReopensTheShutterAndPlayGoesOn) {
     engine::Random::seed(8);
     Snake_MultiplayerGameScene* scene = startMatch();
