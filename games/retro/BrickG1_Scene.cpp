@@ -243,8 +243,12 @@ void BrickG1_Layer::OnGameOver() {
     Director::getInstance()->replaceScene(Brick_MainMenuScene::create());
 }
 
+// A game left by its quit question stops here: a curtain still running
+// under the fade must not end the game a second time.
 void BrickG1_Layer::onExitTransitionDidStart() {
     getEventDispatcher()->removeEventListenersForTarget(this, true);
+    unschedule("brick_frame");
+    m_bLeaving = true;
     Layer::onExitTransitionDidStart();
 }
 

@@ -235,8 +235,12 @@ void G4_Layer::OnGameOver() {
     Retro_replaceScene(snake().menuScene(), 0.f);
 }
 
+// A game left by its quit question stops here: a curtain still running
+// under the fade must not end the game a second time.
 void G4_Layer::onExitTransitionDidStart() {
     getEventDispatcher()->removeEventListenersForTarget(this, true);
+    unschedule("snake_frame");
+    m_bLeaving = true;
     Layer::onExitTransitionDidStart();
 }
 

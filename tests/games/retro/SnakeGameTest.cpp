@@ -280,6 +280,27 @@ TEST_F(SnakeConsoleTest, TheFourthLostLifeEndsTheGameOnceWithOneInterstitialThro
     }
 }
 
+TEST_F(SnakeConsoleTest, LeavingByTheQuitQuestionDuringTheLastCurtainEndsTheGameOnce) {
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    open(13, 15);
+    for (int life = 1; life <= 4; ++life) {
+        for (int i = 0; i < 30 && snake().getSnakeHead()->livesLost() < life; ++i) stepFrames(1);
+        if (life < 4) {
+            while (field().isCurtainRunning()) stepFrames(1);
+        }
+    }
+    ASSERT_TRUE(field().isGameOver());
+    tap(kStop);
+    stepSeconds(0.6f);
+    tap(kYes);
+    for (int i = 0; i < 400; ++i) stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene()->getDescription(), "MainMenuScene");
+    const auto events = bridge->named("PostFirBaseAnalyticsEvents");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values.at(6), "Quit");
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 0);
+}
+
 TEST_F(SnakeConsoleTest, EndEventsReportTheLevelReached) {
     store()->setIntegerForKey("SNAKES_START_LEVELNUM", 1);
     open(1, 15);
