@@ -41,6 +41,5 @@ private:
     };
 
 ZUZE_STAND_IN_SCENE(QZ_MenuScene)
-ZUZE_STAND_IN_SCENE(WC_MenuScene)
 
 #undef ZUZE_STAND_IN_SCENE

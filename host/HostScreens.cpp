@@ -21,6 +21,8 @@
 #include "games/snakes/Snake_MultiplayerGameScene.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
+#include "games/wordconnect/WC_GameScene.h"
+#include "games/wordconnect/WC_MenuScene.h"
 #include "popups/social/InboxScene.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/RSnake_MainMenuScene.h"
@@ -364,6 +366,46 @@ engine::Scene* snakeMenu(const std::string& language) {
     return MainMenuScene::create();
 }
 
+// Word connect's screens, with its colours and current game set as the
+// hub sets them.
+void wordConnectGame(const std::string& language) {
+    useHostLanguage(language);
+    applyGameTheme(eGame_WordConnect);
+    me_iGame = eGame_WordConnect;
+    me_bIsShutter = false;
+}
+
+engine::Scene* wcLobby(const std::string& language) {
+    wordConnectGame(language);
+    return WC_MenuScene::create();
+}
+
+engine::Scene* wcQuest(const std::string& language) {
+    wordConnectGame(language);
+    return WC_GameScene::create(eGameType_Play);
+}
+
+// A Challenge as the lobby starts one, without its entry fee.
+engine::Scene* wcChallenge(const std::string& language) {
+    wordConnectGame(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("WC_VIDEO_BUTTON_REVIVE", false);
+    store->setBoolForKey("WC_COIN_BUTTON_REVIVE", false);
+    SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
+    return WC_GameScene::create(eGameType_Challenge);
+}
+
+// A match for a stake of 50 coins, as the matching screen leaves it.
+engine::Scene* wcMultiplayer(const std::string& language) {
+    wordConnectGame(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("WC_PLAYER_STATE", 2);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    if (store->getStringForKey("OpponentName").empty()) store->setStringForKey("OpponentName", "Arjun");
+    return WC_GameScene::create(eGameType_Multiplayer);
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& hostScreens() {
@@ -387,6 +429,10 @@ const std::vector<HostScreen>& hostScreens() {
         {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
+        {"wordconnect-lobby", "the word-connect lobby (Play, Challenge, Multiplayer)", &wcLobby},
+        {"wordconnect-quest", "a word-connect Quest level at the saved level", &wcQuest},
+        {"wordconnect-challenge", "a word-connect Challenge (20-second words, revives)", &wcChallenge},
+        {"wordconnect-multiplayer", "a word-connect match for a stake of 50 coins", &wcMultiplayer},
         {"ludo-lobby", "the ludo lobby (against the computer, players on one device, the coin-bet match)", &ludoLobby},
         {"ludo-computer", "a ludo game against the computer", &ludoComputer},
         {"ludo-local", "a ludo game of four players on one device", &ludoLocal},

@@ -134,7 +134,7 @@ void PopUpManager::LoadPopUp(int type, int value) {
     request.type = type;
     request.value = value;
     request.closeCallback = [this]() { PopUpCallBack(); };
-    PopUp* popup = chosen.factory(request);
+    PopUp* popup = buildPopUp(request, chosen.factory);
     if (popup == nullptr) {
         RemoveAlphaBg();
         m_bPopUpLock = false;
@@ -350,6 +350,7 @@ void PopUpManager::UnLoadPopUp() {
         m_iPopUpType = 0;
         me_bIsPopUpCanRemove = false;
     }
+    onPopUpUnloaded(type);
     m_bPopUpAnimationCompleted = true;
     openPending();
 }

@@ -22,6 +22,7 @@ class Sprite;
 }  // namespace engine
 
 class PopUp;
+struct PopUpRequest;
 
 // The argument of PopUpTransitionAnimation.
 enum PopUpTransitionType : int {
@@ -98,6 +99,18 @@ public:
 
     std::string getDescription() const override { return "PopUpManager"; }
 
+protected:
+    // A game's own manager may build some of the table's types itself (word
+    // connect's revive offer); the table's factory by default.
+    virtual PopUp* buildPopUp(const PopUpRequest& request, const std::function<PopUp*(const PopUpRequest&)>& factory) {
+        return factory(request);
+    }
+    // After a popup of `type` was removed, before a waiting request opens:
+    // a manager without a core owner gives its own screen back here.
+    virtual void onPopUpUnloaded(int /*type*/) {}
+    // The popup asked for cannot open: the screen is told at once.
+    virtual void reportNotOpened(int type);
+
 private:
     // Answers of captures asked for by this object come to it only while it lives.
     engine::Lifetime m_captureLifetime;
@@ -107,7 +120,6 @@ private:
     void closeByResult(const std::string& result);
     void runAfter(float delay, const std::function<void()>& step);
     void openPending();
-    void reportNotOpened(int type);
     PopUpOwner* owner() const;
     void socialClose();
     void clickSound() const;

@@ -1,33 +1,69 @@
 #include "games/wordconnect/WC_Common.h"
 
+#include "backend/PlayerController.h"
 #include "common/Globals.h"
-#include "common/LanguageTranslator.h"
-#include "common/TimerClass.h"
-#include "engine/audio/AudioEngine.h"
-#include "platform/DeviceInfoInterface.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "games/ModeCommon.h"
 
 namespace wordconnect {
 
-void breadcrumb(const std::string& tag, const std::string& method) {
-    DeviceInfoInterface::getInstance()->sendCrashlyticsLog(tag, method);
-}
+void breadcrumb(const std::string& tag, const std::string& method) { games::breadcrumb(tag, method); }
 
-void playSound(const std::string& file) {
-    if (me_bSound) engine::AudioEngine::getInstance()->playEffect(file);
-}
+void playSound(const std::string& file) { games::playSound(file); }
 
-float getRespectiveHeight(float y) { return 1024.f - me_fScaleY * (1024.f - y); }
+float getRespectiveHeight(float y) { return games::respectiveHeight(y); }
 
-std::string text(const std::string& tag) {
-    return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
-}
+std::string text(const std::string& tag) { return games::tr(tag); }
 
+// The shared interstitial clock of the games: it keeps its spacing across
+// midnight, which a plain difference of day times does not.
 bool DidShowAd() {
-    if (!TimerClass::getInstance()->DidShowAd()) return false;
+    if (!games::interstitialDue()) return false;
     resetAdTime();
     return true;
 }
 
-void resetAdTime() { TimerClass::getInstance()->resetAdTime(); }
+void resetAdTime() { games::resetInterstitialClock(); }
+
+}  // namespace wordconnect
+
+namespace wordconnect {
+
+void postSpentHint(const std::string& gameMode) {
+    games::FirEvent e;
+    e.name = "SpentHints";
+    e.k[0] = "Game";
+    e.v[0] = "WordConnect";
+    e.k[1] = "GameMode";
+    e.v[1] = gameMode;
+    e.k[2] = "Hints";
+    e.v[2] = "1";
+    e.value = 1;
+    e.hasValue = true;
+    games::post(e);
+}
+
+CoinPanel addCoinPanel(engine::Node* parent, float coinX, float bigSize, const std::string& labelName) {
+    using engine::Vec2;
+    CoinPanel panel;
+    const float y = getRespectiveHeight(968.f);
+    panel.back = games::picture("Coins_Back.png");
+    panel.back->setPosition(Vec2(624.f, y));
+    panel.back->setScaleY(me_fScaleY);
+    parent->addChild(panel.back, 1, 2);
+    engine::Sprite* coin = games::picture("Zandri.png");
+    coin->setPosition(Vec2(coinX, y));
+    coin->setScaleY(me_fScaleY);
+    parent->addChild(coin, 1);
+    const int balance = PlayerController::sharedController()->getCoinCount();
+    panel.label = games::ttfLabel(std::to_string(balance), balance > 999999 ? bigSize : 30.f);
+    panel.label->setName(labelName);
+    panel.label->setColor(engine::Color3B::BLACK);
+    panel.label->setPosition(Vec2(627.f, y));
+    panel.label->setScaleY(me_fScaleY);
+    parent->addChild(panel.label, 2);
+    return panel;
+}
 
 }  // namespace wordconnect

@@ -18,4 +18,25 @@ std::string text(const std::string& tag);
 bool DidShowAd();
 void resetAdTime();
 
+// The analytics event of a hint used in a mode ("WordConnect_Quest", ...).
+void postSpentHint(const std::string& gameMode);
+
+}  // namespace wordconnect
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace wordconnect {
+
+// The coin panel of a top bar (its back at tag 2, the coin, the balance in
+// black at z 2); the balance's font is `bigSize` above 999999 coins.
+struct CoinPanel {
+    engine::Sprite* back = nullptr;
+    engine::Label* label = nullptr;
+};
+CoinPanel addCoinPanel(engine::Node* parent, float coinX, float bigSize, const std::string& labelName);
+
 }  // namespace wordconnect
