@@ -320,11 +320,9 @@ void WC_MenuLayer::OnChallengeButtonPressed() {
 
 void WC_MenuLayer::OnMultiPlayerButtonPressed() {
     wordconnect::playSound("Sound/sfx_button_click.mp3");
-    if (m_bRateStepOpen) {
-        games::store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
-        m_bRateStepOpen = false;
-        return;
-    }
+    // The press after the rate step opens the bet flow like any other: the
+    // review popup has closed by then.
+    m_bRateStepOpen = false;
     games::store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
     me_bMultiPlayerComplete = false;
     if (!games::bridge()->isNetworkAvailable()) {

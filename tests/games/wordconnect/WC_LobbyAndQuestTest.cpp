@@ -1,0 +1,99 @@
+#include "common/CMenuItemImage.h"
+#include "common/PopUp.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Label.h"
+#include "games/wordconnect/WC_GameScene.h"
+#include "games/wordconnect/WC_HudLayer.h"
+#include "games/wordconnect/WC_MenuScene.h"
+#include "games/wordconnect/WC_PopUpManager.h"
+#include "tests/games/wordconnect/WordConnectTest.h"
+
+namespace {
+
+using engine::test::worldCenter;
+
+class WC_LobbyAndQuestTest : public WordConnectTest {
+protected:
+    WC_GameScene* game() const { return dynamic_cast<WC_GameScene*>(runningScene()); }
+    WC_MenuLayer* lobby() const {
+        auto* scene = dynamic_cast<WC_MenuScene*>(runningScene());
+        return scene ? scene->getMenuLayer() : nullptr;
+    }
+    void tapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(worldCenter(node));
+        stepFrames(1);
+    }
+};
+
+TEST_F(WC_LobbyAndQuestTest, ThePaidSkipMovesTheQuestOnToTheNextLevel) {
+    writeCatLevels(6);
+    setCoins(300);
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepFrames(1);
+    WC_GameLayer* board = game()->getBoard();
+    spellWord(board, "CAT");
+    stepSeconds(1.5f);
+    WC_HudLayer* hud = game()->getQuestHud();
+    hud->OnSkipLevelButtonPressed();
+    stepSeconds(0.6f);
+    ASSERT_EQ(hud->getPopUpManager()->getPopUpType(), 23);
+    PopUp* skip = hud->getPopUpManager()->getPopUp();
+    ASSERT_NE(skip, nullptr);
+    skip->closeWithResult("Skip");
+    stepSeconds(1.2f);
+    // The level is skipped: the next one is on the board, no skip popup again.
+    EXPECT_EQ(board->getLevelId(), 2);
+    EXPECT_EQ(store()->getIntegerForKey("LEVEL_ID__GAME_WORD_CONNECT_ENGLISH"), 2);
+    EXPECT_EQ(foundRows(board), (std::vector<bool>{false, false}));
+    EXPECT_EQ(hud->getPopUpManager()->getPopUp(), nullptr);
+    EXPECT_EQ(store()->getStringForKey("WC_CURRENT_LEVEL_STATUS_ENGLISH", "none"), "none");
+}
+
+TEST_F(WC_LobbyAndQuestTest, LeavingAnUnfinishedLevelEndsItsGameAsNotWon) {
+    writeCatLevels(6);
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepFrames(1);
+    const std::string before = wallet()->lastGameEnd;
+    tapNode(game()->getQuestHud()->getBackButton());
+    stepSeconds(0.5f);
+    EXPECT_NE(wallet()->lastGameEnd, before);
+}
+
+TEST_F(WC_LobbyAndQuestTest, TheMultiplayerPressAfterTheRateStepOpensTheBetFlow) {
+    writeCatLevels(6);
+    me_bIsRate = true;
+    runScene(WC_MenuScene::create());
+    stepFrames(2);
+    lobby()->showRatePopup();
+    stepSeconds(0.6f);
+    ASSERT_TRUE(lobby()->isRateStepOpen());
+    PopUp* review = lobby()->getPopUpManager()->getPopUp();
+    ASSERT_NE(review, nullptr);
+    review->closeWithResult("Close");
+    stepSeconds(1.f);
+    tapNode(lobby()->getMultiplayerButton());
+    stepSeconds(0.6f);
+    EXPECT_NE(lobby()->getBettingLayer(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("WC_PLAYER_STATE"), 2);
+}
+
+TEST_F(WC_LobbyAndQuestTest, ARewardedVideoPaysItsHintsOnceAndOnlyWhenAsked) {
+    writeCatLevels(6);
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 2);
+    me_eRewardVideoHints = 3;
+    setHints(0);
+    runScene(WC_MenuScene::create());
+    stepFrames(2);
+    ASSERT_NE(lobby()->getRewardVideoMenu(), nullptr);
+    // A result nobody asked for is ignored.
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getHintCount(), 0);
+    tapNode(engine::test::findByName(runningScene(), "WC_RewardVideoButton"));
+    dispatchCustom("VideoAdsSucceed");
+    dispatchCustom("VideoAdsSucceed");
+    EXPECT_EQ(wallet()->getHintCount(), 3);
+    EXPECT_EQ(lobby()->getHintLabel()->getString(), "3");
+}
+
+}  // namespace
