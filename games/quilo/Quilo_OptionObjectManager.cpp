@@ -40,8 +40,10 @@ Quilo_OptionsObject::Quilo_OptionsObject(Quilo_GameLayer* layer, const Vec2& pos
     m_pGlowSprite->setRotation(-45.f);
     m_pGlowSprite->setColor(Color3B(255, 178, 32));
     m_pTileSprite->addChild(m_pGlowSprite, 0);
-    m_pLetterLabel = Label::createWithTTF(unit, "Fonts/Oswald.ttf", 60, Size(150.f, 150.f), TextHAlignment::CENTER,
-                                          TextVAlignment::CENTER);
+    // A long letter unit (a Malayalam conjunct) shrinks to stay on its tile.
+    m_pLetterLabel = Label::createWithTTF(unit, "Fonts/Oswald.ttf", 60, Size(size.width - 12.f, size.height - 12.f),
+                                          TextHAlignment::CENTER, TextVAlignment::CENTER);
+    m_pLetterLabel->setOverflow(Label::Overflow::SHRINK);
     m_pLetterLabel->setName("OptionLetter");
     m_pLetterLabel->setPosition(Vec2(0.5f * size.width, 0.5f * size.height));
     m_pTileSprite->addChild(m_pLetterLabel, 1);

@@ -134,7 +134,10 @@ void Quilo_RushHudLayer::buildLayout() {
     m_pScoreLabel->setPosition(Vec2(82.f, H(810.f)));
     m_pScoreLabel->setScaleY(me_fScaleY);
     addChild(m_pScoreLabel, 0);
-    Label* bestCaption = shadowed(systemLabel(tr("Best") + " " + tr("Score"), 25, Size(0.f, 420.f)));
+    // The right-hand caption stays inside the frame in the longer scripts:
+    // it wraps, then shrinks, within the space right of the clock.
+    Label* bestCaption = shadowed(systemLabel(tr("Best") + " " + tr("Score"), 25, Size(150.f, 60.f)));
+    bestCaption->setOverflow(Label::Overflow::SHRINK);
     bestCaption->setPosition(Vec2(686.f, H(875.f)));
     bestCaption->setScaleY(me_fScaleY);
     addChild(bestCaption, 0);

@@ -485,10 +485,14 @@ void Snake_GameLayer::createDi(const Vec2& position, const engine::Color3B& colo
         plate->setScaleY(s);
         plate->setFlippedX(mirrored);
         addChild(plate, 2);
+        // The name stays on its plate in every script: one line, smaller
+        // when it is long.
+        const engine::Size box = plate->getContentSize();
         engine::Label* label = engine::Label::createWithSystemFont(name, "Fonts/Oswald.ttf", 20.f,
-                                                                  engine::Size(0.f, 50.f));
+                                                                  engine::Size(box.width - 16.f, box.height));
         label->setName("SnakeName" + std::to_string(playerNumber));
-        label->setPosition(Vec2(plate->getContentSize().width / 2.f, plate->getContentSize().height / 2.f));
+        label->setOverflow(engine::Label::Overflow::SHRINK);
+        label->setPosition(Vec2(box.width / 2.f, box.height / 2.f));
         plate->addChild(label, 1);
     }
     engine::Sprite* dice =
