@@ -24,7 +24,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
-#include "games/quiz/CH_GameScene.h"
+#include "games/quiz/daily/CH_GameScene.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "hub/GamesVemba.h"
 #include "platform/DeviceInfoInterface.h"

@@ -36,6 +36,7 @@ enum CoinRewardType : int {
     COIN_REWARD_TIMER_INCENTIVE = 14,          // timer incentive coins (no name)
     COIN_REWARD_VIDEO_PROGRESS_BAR = 15,       // "reward_video_progress_bar"
     COIN_REWARD_SNAKE_LADDER_WIN = 16,         // "snake_ladder_win": a game won against the computer
+    COIN_REWARD_DAILY_CHALLENGE_GAME_COMPLETE = 17,  // "daily_challenge_game_complete"
 };
 
 // Reason of a hint grant (hint spends carry reason 0).

@@ -67,6 +67,7 @@ std::string PlayerController::getCoinGrantName(int reason) {
     case 13: return "multiplayer_game_complete";
     case 15: return "reward_video_progress_bar";
     case 16: return "snake_ladder_win";
+    case 17: return "daily_challenge_game_complete";
     default: return "UNKNOWN";
     }
 }

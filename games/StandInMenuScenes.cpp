@@ -20,7 +20,6 @@ std::function<Scene*()>& hubFactory() {
 
 // These games' home screens, until each game brings its own.
 const bool s_installed = [] {
-    setHomeSceneFactory(eGame_Quiz, [] { return QZ_MenuScene::create(); });
     return true;
 }();
 }  // namespace

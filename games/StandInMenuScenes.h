@@ -40,6 +40,5 @@ private:
         }                                          \
     };
 
-ZUZE_STAND_IN_SCENE(QZ_MenuScene)
 
 #undef ZUZE_STAND_IN_SCENE

@@ -94,6 +94,8 @@ std::string hostUsage() {
            "  --scene SCREEN            open that screen once the hub is up, for a screen the\n"
            "                            hub cannot reach yet (quest: the word-hunt quest);\n"
            "                            --scene list names them\n"
+           "  --daily-quiz FILE         the daily quiz text --scene daily-quiz delivers (default:\n"
+           "                            the packaged sample of the language, DailyQuiz/)\n"
            "  --language NAME           the player's language, for the hub and any --scene\n"
            "                            (one of the twelve: ENGLISH, HINDI, ...)\n"
            "  --popup TYPE              open popup TYPE (1 to 66) on the hub once it is up\n"
@@ -239,6 +241,10 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             options.offline = true;
         } else if (arg == "--bonus-time") {
             if (!value(options.bonusTime)) {
+                return false;
+            }
+        } else if (arg == "--daily-quiz") {
+            if (!value(options.dailyQuiz)) {
                 return false;
             }
         } else if (arg == "--quiz-flags") {

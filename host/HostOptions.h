@@ -46,6 +46,8 @@ struct HostOptions {
     enum class Purchases { OK, FAIL, CANCEL };
     Purchases purchases = Purchases::OK;
     std::string scene;         // a screen to open once the hub is up ("" = none; "list" names them)
+    // A daily quiz text to deliver in place of the packaged sample ("" = the sample).
+    std::string dailyQuiz;
     // The player's language, for the hub and any scene ("" = the stored one).
     std::string language;
     // The screen atlas: every screen in every language drawn into this

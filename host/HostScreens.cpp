@@ -31,6 +31,12 @@
 #include "games/wordsearch/WS_MenuScene.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
+#include "engine/platform/FileUtils.h"
+#include "games/quiz/QZ_GameLayer.h"
+#include "games/quiz/QZ_MenuLayer.h"
+#include "games/quiz/QZ_MultiplayerHud.h"
+#include "games/quiz/QZ_Questions.h"
+#include "hub/GamesVemba.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
@@ -404,9 +410,90 @@ engine::Scene* wcMultiplayer(const std::string& language) {
     store->setIntegerForKey("WinAmount", 100);
     if (store->getStringForKey("OpponentName").empty()) store->setStringForKey("OpponentName", "Arjun");
     return WC_GameScene::create(eGameType_Multiplayer);
+std::string& dailyQuizFile() {
+    static std::string path;
+    return path;
+}
+
+void (*s_deliverDailyQuiz)(const std::string&, const std::string&, const std::string&) = nullptr;
+
+// The quiz as the hub's tile opens it: the theme and the counters the hub
+// loads first.
+void quizGlobals(const std::string& language) {
+    useHostLanguage(language);
+    me_iGame = 4;
+    me_bIsShutter = false;
+    applyGameTheme(eGame_Quiz);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    for (const char* l : {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI", "KANNADA", "MALAYALAM", "MARATHI",
+                          "TAMIL", "TELUGU", "ODIA", "PUNJABI"}) {
+        if (int* g = quiz::levelGlobalFor(l)) *g = store->getIntegerForKey(quiz::counterKeyFor(l).c_str());
+    }
+}
+
+engine::Scene* quizHome(const std::string& language) {
+    quizGlobals(language);
+    return QZ_MenuScene::create();
+}
+
+// A Challenge run as the home screen starts one, on its first question.
+engine::Scene* quizChallenge(const std::string& language) {
+    quizGlobals(language);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("QZ_WelcomePopUp_shown_new", true);
+    store->setBoolForKey("Is_first_launch_GL_QZ_new", true);
+    auto* scene = new QZ_GameScene();
+    scene->autorelease();
+    return scene;
+}
+
+// A match as the betting flow opens one after a stake of 50 coins.
+engine::Scene* quizMultiplayer(const std::string& language) {
+    quizGlobals(language);
+    me_bMultiPlayerComplete = false;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("QZ_PLAYER_STATE", 2);
+    store->setIntegerForKey("BetEntryFee", 50);
+    store->setIntegerForKey("WinAmount", 100);
+    store->setIntegerForKey("QZ_PlayerWins", 0);
+    store->setIntegerForKey("QZ_OppoWins", 0);
+    if (store->getStringForKey("QZ_OpponentName").empty()) store->setStringForKey("QZ_OpponentName", "Asha");
+    if (store->getIntegerForKey("OpponentAvatarNumber") == 0) store->setIntegerForKey("OpponentAvatarNumber", 3);
+    return quiz::newMultiplayerScene();
+}
+
+// The daily quiz as the Java side starts it: the text goes through the
+// library's JNI entry point, and the hub opens the quiz on its next frame.
+engine::Scene* dailyQuiz(const std::string& language) {
+    useHostLanguage(language);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string text;
+    if (!dailyQuizFile().empty()) {
+        text = files->getStringFromFile(dailyQuizFile());
+    } else {
+        text = files->getStringFromFile(quiz::dailySampleFileFor(me_Language));
+    }
+    const std::string id = "host-sample-" + me_Language;
+    if (s_deliverDailyQuiz != nullptr) {
+        s_deliverDailyQuiz(text, id, "");
+    } else {
+        me_eStrDailyChallengeStr = text;
+        me_eStrDailyChallengeId = id;
+        me_eStrImageUrl.clear();
+        m_bIsChallengeStarted = true;
+    }
+    auto* hub = new GamesVemba(false);
+    hub->autorelease();
+    return hub;
 }
 
 }  // namespace
+
+void setHostDailyQuizFile(const std::string& path) { dailyQuizFile() = path; }
+
+void setHostDailyQuizDelivery(void (*deliver)(const std::string&, const std::string&, const std::string&)) {
+    s_deliverDailyQuiz = deliver;
+}
 
 const std::vector<HostScreen>& hostScreens() {
     static const std::vector<HostScreen> screens = {
@@ -427,6 +514,12 @@ const std::vector<HostScreen>& hostScreens() {
         {"quilo-challenge", "a Quilo Challenge run (20-second words, revives)", &quiloChallenge,
          eScreenType_ChallengeHud},
         {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
+        {"quiz-home", "the quiz home screen (Challenge, Multiplayer, level)", &quizHome, eScreenType_Menu},
+        {"quiz-challenge", "a quiz Challenge run (options, 50-50, revives)", &quizChallenge, eScreenType_ChallengeHud},
+        {"quiz-multiplayer", "a quiz match for a stake of 50 coins against the simulated opponent", &quizMultiplayer,
+         eScreenType_MultiplayerHud},
+        {"daily-quiz", "the daily quiz of the packaged sample (or --daily-quiz FILE) through the JNI entry",
+         &dailyQuiz, eScreenType_DailyQuizHud},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"wordconnect-lobby", "the word-connect lobby (Play, Challenge, Multiplayer)", &wcLobby},

@@ -25,5 +25,12 @@ const std::vector<HostScreen>& hostScreens();
 // Makes `language` the player's language (store and global), as the
 // language popup does; a name that is not one of the twelve is ignored.
 void useHostLanguage(const std::string& language);
+// The daily quiz text --scene daily-quiz delivers ("" = the packaged
+// sample of the language).
+void setHostDailyQuizFile(const std::string& path);
+// How the host hands the daily quiz to the library: the program installs
+// its call of the JNI entry point the Java side uses; without one the
+// texts are handed over as that entry point does.
+void setHostDailyQuizDelivery(void (*deliver)(const std::string& text, const std::string& id, const std::string& url));
 // The screen of that name, or null.
 const HostScreen* findHostScreen(const std::string& name);

@@ -46,7 +46,9 @@
 #include "host/HostWindow.h"
 #include "host/NodeWatch.h"
 #include "hub/GamesVemba.h"
+#include "engine/platform/JniHelper.h"
 #include "platform/InterfaceManager.h"
+#include "platform/JniEntryPoints.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 
@@ -62,6 +64,23 @@ extern "C" const char* __lsan_default_options() { return "suppressions=" ZUZE_HO
 #endif
 
 namespace {
+
+// The daily quiz as the Java side delivers it: Java strings through the
+// library's exported entry point.
+void deliverDailyQuiz(const std::string& text, const std::string& id, const std::string& url) {
+    std::string error;
+    JNIEnv* env = hostjvm::env(error);
+    if (env == nullptr) {
+        std::fprintf(stderr, "zuze_host: the daily quiz is not delivered: %s\n", error.c_str());
+        return;
+    }
+    jstring jtext = JniHelper::newStringUTF(env, text);
+    jstring jid = JniHelper::newStringUTF(env, id);
+    jstring jurl = JniHelper::newStringUTF(env, url);
+    Java_com_orvane_zandri_NativeCall_startDailyChallenge(env, nullptr, jtext, jid, jurl);
+    for (jstring s : {jtext, jid, jurl})
+        if (s != nullptr) env->DeleteLocalRef(s);
+}
 
 // Whether the directory exists and holds at least one entry.
 bool hasEntries(const std::string& dir) {
@@ -150,6 +169,8 @@ int main(int argc, char** argv) {
     for (const std::string& warning : options.warnings) std::fprintf(stderr, "zuze_host: warning: %s\n", warning.c_str());
 
     const HostScreen* openScreen = nullptr;
+    if (!options.dailyQuiz.empty()) setHostDailyQuizFile(absolutePath(options.dailyQuiz));
+    setHostDailyQuizDelivery(&deliverDailyQuiz);
     if (!options.scene.empty()) {
         openScreen = findHostScreen(options.scene);
         if (!openScreen) {

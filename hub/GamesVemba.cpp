@@ -43,7 +43,7 @@
 #include "engine/widgets/ActionResize.h"
 #include "engine/widgets/SkeletonAnimation.h"
 #include "games/StandInMenuScenes.h"
-#include "games/quiz/CH_GameScene.h"
+#include "games/quiz/daily/CH_GameScene.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
 #include "platform/RemoteConfig.h"

@@ -3,6 +3,7 @@
 // hub, the kind of screen it usually opens on.
 #include "popups/AchievementPopUp.h"
 #include "popups/BuyCoinsPopUp.h"
+#include "popups/CH_ExitPopUp.h"
 #include "popups/CoinOfferPopUp.h"
 #include "popups/ComingSoon.h"
 #include "popups/ConsentPopup.h"
@@ -101,6 +102,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>(), eScreenType_QuestHud);
     r.add(46, PopUpPlacement::Standard, popUpFactory<FreeHintsClaimPopup>());
     r.add(47, PopUpPlacement::Standard, popUpFactory<ZD_ReviewPopUp>());
+    r.add(48, PopUpPlacement::Standard, popUpFactory<CH_ExitPopUp>(), eScreenType_DailyQuizHud);
     r.add(49, PopUpPlacement::Unscaled, popUpFactory<ZD_HintsInvitePopUp>(), eScreenType_QuestHud);
     r.add(50, PopUpPlacement::Unscaled, popUpFactory<ZD_AskHintsPopUp>(), eScreenType_QuestHud);
     r.add(51, PopUpPlacement::Unscaled, popUpFactory<ZD_WatchVideoPopUp>(), eScreenType_QuestHud);

@@ -5,7 +5,7 @@
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "engine/base/Random.h"
-#include "games/quiz/CH_GameScene.h"
+#include "games/quiz/daily/CH_GameScene.h"
 #include "hub/GamesVemba.h"
 #include "common/PopUp.h"
 #include "popups/PopUpManager.h"

@@ -172,6 +172,9 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
     // Quilo's first visit holds the back key for its welcome popup; a
     // returning player's Quilo home goes back like the others.
     engine::UserDefault::getInstance()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
+    // And of the quiz: its first visit shows the welcome, which holds the
+    // back key until the first run starts.
+    engine::UserDefault::getInstance()->setBoolForKey("QZ_WelcomePopUp_shown_new", true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         GamesVembaLayer* hub = showHub();

@@ -155,7 +155,8 @@ class GenerateTest(unittest.TestCase):
         os.makedirs(os.path.join(scripts, "puzzles"))
         os.makedirs(os.path.join(self.root, "assets", "LevelData", "Progression"))
         shutil.copy(os.path.join(ROOT, "scripts", "generate"), scripts)
-        for name in ("make-art", "make-placeholders", "make-puzzles", "make-wordconnect", "make-quilo-puzzles"):
+        for name in ("make-art", "make-placeholders", "make-puzzles", "make-wordconnect", "make-quilo-puzzles",
+                     "make-quiz"):
             self.stub(name)
         self.write("scripts/puzzles/hindi.txt", "clue | word\n")
         self.write("assets/LevelData/Progression/Regions.json", "[]")
@@ -177,7 +178,8 @@ class GenerateTest(unittest.TestCase):
         # Appends its name to a log and writes one output.
         out = {"make-puzzles": "assets/LevelData/HindiData1.json",
                "make-wordconnect": "assets/wordConnect/content/Levels_ENGLISH.json",
-               "make-quilo-puzzles": "assets/Quilo_LevelData/F_Hindi_1.json"}.get(name, "assets/Tile.png")
+               "make-quilo-puzzles": "assets/Quilo_LevelData/F_Hindi_1.json",
+               "make-quiz": "assets/QZ_leveldata/Q_Hindi_1.json"}.get(name, "assets/Tile.png")
         self.write("scripts/" + name, "#!/bin/sh\necho %s >> runs.log\nmkdir -p $(dirname %s)\n"
                                       "[ -f %s ] || echo x > %s\n" % (name, out, out, out))
         os.chmod(os.path.join(self.root, "scripts", name), 0o755)
@@ -197,9 +199,9 @@ class GenerateTest(unittest.TestCase):
     def test_a_step_runs_again_only_when_its_inputs_or_outputs_changed(self):
         self.assertEqual(self.generate().returncode, 0)
         self.assertEqual(self.runs(), ["make-art", "make-placeholders", "make-puzzles", "make-wordconnect",
-                                       "make-quilo-puzzles"])
+                                       "make-quilo-puzzles", "make-quiz"])
         self.assertEqual(self.generate().returncode, 0)
-        self.assertEqual(len(self.runs()), 5, "nothing changed: nothing runs")
+        self.assertEqual(len(self.runs()), 6, "nothing changed: nothing runs")
 
         cases = [
             ("a table added to an input folder", lambda: self.write("scripts/puzzles/tamil.txt", "x | y\n"),
@@ -209,6 +211,7 @@ class GenerateTest(unittest.TestCase):
              ["make-art", "make-placeholders"]),
             ("an output deleted", lambda: os.unlink(os.path.join(self.root, "assets/LevelData/HindiData1.json")),
              ["make-puzzles"]),
+            ("a quiz table edited", lambda: self.write("scripts/quiz/hindi.tsv", "q\ta\tb\tc\td\n"), ["make-quiz"]),
         ]
         for what, change, expected in cases:
             with self.subTest(what):

@@ -1,0 +1,103 @@
+#include "games/quiz/QZ_Questions.h"
+
+#include <rapidjson/document.h>
+
+#include "common/Globals.h"
+#include "engine/json/Json.h"
+#include "engine/platform/FileUtils.h"
+
+namespace quiz {
+
+namespace {
+struct Row {
+    const char* language;
+    const char* stem;
+    const char* key;
+    int* global;
+};
+const Row kRows[] = {
+    {"BANGLA", "Bangla", "QZ_LEVEL_BANGLA", &me_iLevelBangla},
+    {"BANGLADESH", "Bangladesh", "QZ_LEVEL_BANGLADESH", &me_iLevelBangladesh},
+    {"ENGLISH", "English", "QZ_LEVEL_ENGLISH", &me_iLevelEnglish},
+    {"HINDI", "Hindi", "QZ_LEVEL_HINDI", &me_iLevelHindi},
+    {"GUJARATI", "Gujarati", "QZ_LEVEL_GUJARATI", &me_iLevelGujarati},
+    {"KANNADA", "Kannada", "QZ_LEVEL_KANNADA", &me_iLevelKannada},
+    {"MALAYALAM", "Malayalam", "QZ_LEVEL_MALAYALAM", &me_iLevelMalayalam},
+    {"MARATHI", "Marathi", "QZ_LEVEL_MARATHI", &me_iLevelMarathi},
+    {"TAMIL", "Tamil", "QZ_LEVEL_TAMIL", &me_iLevelTamil},
+    {"TELUGU", "Telugu", "QZ_LEVEL_TELUGU", &me_iLevelTelugu},
+    {"ODIA", "Odia", "QZ_LEVEL_ORIYA", &me_iLevelOdia},
+    // A counter key but no file: the quiz is not offered in PUNJABI.
+    {"PUNJABI", nullptr, "QZ_LEVEL_PUNJABI", &me_iLevelPunjabi},
+};
+const Row* rowFor(const std::string& language) {
+    for (const Row& r : kRows)
+        if (language == r.language) return &r;
+    return nullptr;
+}
+
+bool wellFormed(const rapidjson::Value& q) {
+    if (!q.IsObject()) return false;
+    const auto text = q.FindMember("Question");
+    const auto answer = q.FindMember("Answer");
+    const auto options = q.FindMember("Options");
+    if (text == q.MemberEnd() || !text->value.IsString()) return false;
+    if (answer == q.MemberEnd() || !answer->value.IsInt()) return false;
+    if (options == q.MemberEnd() || !options->value.IsArray() || options->value.Size() != 4) return false;
+    for (const auto& o : options->value.GetArray())
+        if (!o.IsString()) return false;
+    const int a = answer->value.GetInt();
+    return a >= 0 && a < 4;
+}
+}  // namespace
+
+std::string questionFileFor(const std::string& language) {
+    const Row* r = rowFor(language);
+    if (r == nullptr || r->stem == nullptr) return std::string();
+    return std::string("QZ_leveldata/Q_") + r->stem + "_1.json";
+}
+
+std::string dailySampleFileFor(const std::string& language) {
+    const Row* r = rowFor(language);
+    if (r == nullptr || r->stem == nullptr) return std::string();
+    return std::string("DailyQuiz/Daily_") + r->stem + ".json";
+}
+
+std::string counterKeyFor(const std::string& language) {
+    const Row* r = rowFor(language);
+    return r != nullptr ? r->key : std::string();
+}
+
+int* levelGlobalFor(const std::string& language) {
+    const Row* r = rowFor(language);
+    return r != nullptr ? r->global : nullptr;
+}
+
+std::vector<QZ_Question> parseQuestions(const std::string& text) {
+    std::vector<QZ_Question> out;
+    if (text.empty()) return out;
+    rapidjson::Document doc;
+    if (!engine::json::parseFirst(doc, text) || !doc.IsArray()) return out;
+    for (const auto& q : doc.GetArray()) {
+        if (!wellFormed(q)) continue;
+        QZ_Question question;
+        question.text = q["Question"].GetString();
+        for (const auto& o : q["Options"].GetArray()) question.options.emplace_back(o.GetString(), o.GetStringLength());
+        question.answer = q["Answer"].GetInt();
+        out.push_back(std::move(question));
+    }
+    return out;
+}
+
+std::vector<QZ_Question> readQuestions(const std::string& language) {
+    const std::string name = questionFileFor(language);
+    if (name.empty()) return {};
+    return parseQuestions(engine::FileUtils::getInstance()->getStringFromFile(name));
+}
+
+int totalFor(const std::string& language) {
+    const std::size_t n = readQuestions(language).size();
+    return n == 0 ? 0 : static_cast<int>(n) + 1;
+}
+
+}  // namespace quiz

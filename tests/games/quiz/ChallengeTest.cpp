@@ -1,0 +1,106 @@
+// The quiz's Challenge played as a player plays it: from the home screen
+// through right answers, a 50-50, a wrong answer and its coin revive, a
+// time-out whose revive runs out, to the level-up and the run's result.
+
+#include "tests/games/quiz/QuizTest.h"
+
+#include "engine/widgets/ProgressTimer.h"
+#include "games/quiz/QZ_RevivePopUp.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace quiz_test {
+namespace {
+
+class ChallengeTest : public QuizTest {};
+
+TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver) {
+    setCoins(100);
+    setHints(0);
+    store()->setIntegerForKey("QZ_ENGLISH_XP_COUNT", 7);
+    store()->setIntegerForKey("QZ_ENGLISH_PLAYER", 0);
+    QZ_MenuLayer* home = openHome();
+    ASSERT_NE(home, nullptr);
+    tapNode(home->getChallengeButton());
+    stepSeconds(0.4f);
+    ASSERT_NE(play(), nullptr);
+    waitUntilPlaying();
+    ASSERT_EQ(state(), eGameState_Playing);
+    // A fresh counter asks the file's first question.
+    EXPECT_EQ(questionText(), "What is the capital of India?");
+    ASSERT_EQ(board()->getOptions().size(), 4u);
+
+    // A right answer: 2 coins, 2 points, one XP; the next question follows.
+    QZ_HudLayer* first = hud();
+    tapOption(rightOption());
+    EXPECT_EQ(state(), eGameState_RoundOver);
+    ASSERT_TRUE(waitForNextQuestion(first));
+    EXPECT_EQ(wallet()->getCoinCount(), 102);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_CURRENT_SCORE"), 2);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ENGLISH"), 2);
+    EXPECT_EQ(questionText(), "What is the national animal of India?");
+
+    // The installation's first 50-50 is free: two wrong options leave.
+    tapNode(hud()->getFiftyFiftyButton());
+    EXPECT_TRUE(store()->getBoolForKey("ISFREEHINTQZ"));
+    EXPECT_EQ(wallet()->getCoinCount(), 102);
+    EXPECT_EQ(hud()->getHintsUsed(), 1);
+    int gone = 0;
+    for (QZ_OptionsObject* o : board()->getOptions()) gone += o->getButton()->isEnabled() ? 0 : 1;
+    EXPECT_EQ(gone, 2);
+    EXPECT_TRUE(rightOption()->getButton()->isEnabled());
+    // A second press on the same question changes nothing.
+    tapNode(hud()->getFiftyFiftyButton());
+    EXPECT_EQ(hud()->getHintsUsed(), 1);
+    QZ_HudLayer* second = hud();
+    tapOption(rightOption());
+    ASSERT_TRUE(waitForNextQuestion(second));
+    EXPECT_EQ(wallet()->getCoinCount(), 106);
+
+    // The next 50-50 costs 25 coins without hints; then a wrong answer
+    // shows the right one and offers the first revive.
+    tapNode(hud()->getFiftyFiftyButton());
+    EXPECT_EQ(wallet()->getCoinCount(), 81);
+    ASSERT_EQ(firs("ZandriSpent").size(), 1u);
+    EXPECT_EQ(firs("ZandriSpent")[0].number("Zandri"), 25);
+    tapOption(wrongOption());
+    QZ_PopUpManager* manager = hud()->getPopUpManager();
+    ASSERT_TRUE(waitForPopUp(manager, 15));
+    EXPECT_TRUE(store()->getBoolForKey("QZ_ISREVIVE"));
+    auto completed = firs("Quiz_ENGLISHCompleted");
+    ASSERT_EQ(completed.size(), 3u);
+    EXPECT_EQ(completed.back().text("ReviveSource"), "WrongAnswer");
+    EXPECT_EQ(completed.back().number("ZandriEarned"), 0);
+    EXPECT_EQ(completed.back().number("HintUsed"), 1);
+
+    // The coin revive: 25 coins, and the run goes on with the next question.
+    auto* revive = popupOf<QZ_RevivePopUp>(manager);
+    ASSERT_NE(revive, nullptr);
+    QZ_HudLayer* third = hud();
+    tapNode(revive->getCoinButton());
+    ASSERT_TRUE(waitForNextQuestion(third));
+    EXPECT_EQ(wallet()->getCoinCount(), 56);
+    EXPECT_EQ(store()->getIntegerForKey("TOTALREVIVEQUIZ"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_COINREVIVE_COUNT"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ENGLISH"), 4);
+
+    // The clock runs out: the second revive is offered and, untouched,
+    // counts down and closes; the run ends with the level-up (9 XP) and
+    // then its result.
+    stepSeconds(11.f);
+    manager = hud()->getPopUpManager();
+    ASSERT_TRUE(waitForPopUp(manager, 15));
+    EXPECT_TRUE(store()->getBoolForKey("QZ_FIRST_REVIVE"));
+    EXPECT_EQ(firs("Quiz_ENGLISHCompleted").size(), 3u) << "a time-out sends no completion";
+    ASSERT_TRUE(waitForPopUp(manager, 8, 6.f));
+    EXPECT_EQ(store()->getIntegerForKey("QZ_ENGLISH_PLAYER"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_ENGLISH_XP_COUNT"), 9);
+    ASSERT_EQ(firs("Quiz_ENGLISHChallenge").size(), 1u);
+    EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "TimeOver");
+    EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].number("ZandriEarned"), 6);
+    EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].number("Revive"), 1);
+}
+
+}  // namespace
+}  // namespace quiz_test
