@@ -266,17 +266,24 @@ void QZ_MultiplayerHud::setGameLayer(QZ_GameLayer* layer) {
     // at once and gives the stake back.
     QZ_LevelManager* level = layer->getLevelManager();
     if (level == nullptr || !level->hasQuestion()) {
-        const int fee = readInt("BetEntryFee");
-        if (fee > 0 && !me_bMultiPlayerComplete) {
-            PlayerController::sharedController()->addCoins(fee, COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_Quiz);
-            store()->setIntegerForKey("BetEntryFee", 0);
-            Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("UpdateCoins");
-        }
-        store()->setIntegerForKey("QZ_PLAYER_STATE", 1);
-        store()->flush();
+        // Once the scene is on stage: the scene that is still being built
+        // must not be replaced from its own construction.
         stopAllActions();
-        game()->SetGameState(eGameState_RoundOver);
-        slideInFromRight(newAutoreleased<QZ_MenuScene>());
+        runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([this]() {
+                                       const int fee = readInt("BetEntryFee");
+                                       if (fee > 0 && !me_bMultiPlayerComplete) {
+                                           PlayerController::sharedController()->addCoins(
+                                               fee, COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_Quiz);
+                                           store()->setIntegerForKey("BetEntryFee", 0);
+                                           Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                                               "UpdateCoins");
+                                       }
+                                       store()->setIntegerForKey("QZ_PLAYER_STATE", 1);
+                                       store()->flush();
+                                       game()->SetGameState(eGameState_RoundOver);
+                                       slideInFromRight(newAutoreleased<QZ_MenuScene>());
+                                   }),
+                                   nullptr));
     }
 }
 

@@ -1,0 +1,107 @@
+// The question files and counters: which question a counter shows, the
+// wrap after the file's last question, the keys per language, damaged
+// files and entries, and a match whose question cannot be read.
+
+#include "tests/games/quiz/QuizTest.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace quiz_test {
+namespace {
+
+std::string entry(const std::string& q, int answer, const std::string& options) {
+    return "{\"QID\":1,\"Question\":\"" + q + "\",\"Answer\":" + std::to_string(answer) + ",\"Options\":[" + options +
+           "]}";
+}
+const std::string kFour = "\"a\",\"b\",\"c\",\"d\"";
+
+class QuestionsTest : public QuizTest {
+protected:
+    // A play scene at counter `c` of the current language; its question.
+    std::string askedAt(int c) {
+        store()->setIntegerForKey(quiz::counterKeyFor(me_Language).c_str(), c);
+        loadCounters();
+        runScene(new QZ_GameScene());
+        return questionText();
+    }
+};
+
+TEST_F(QuestionsTest, TheCounterPicksTheQuestionAndWrapsAfterTheFilesLastOne) {
+    writeAsset("QZ_leveldata/Q_English_1.json",
+               "[" + entry("First", 0, kFour) + "," + entry("Second", 1, kFour) + "," + entry("Third", 3, kFour) +
+                   "] trailing text");
+    EXPECT_EQ(quiz::totalFor("ENGLISH"), 4);
+    const struct {
+        int counter;
+        const char* asked;
+    } cases[] = {{1, "First"}, {0, "First"}, {2, "Second"}, {3, "Third"}, {4, "First"}, {99, "First"}};
+    for (const auto& c : cases) EXPECT_EQ(askedAt(c.counter), c.asked) << c.counter;
+    // The last question is asked, then the counter wraps to the first.
+    askedAt(3);
+    QZ_GameLayer* layer = play()->getGameLayer();
+    EXPECT_EQ(layer->getPlayedAndUpdateLanguagePuzzleCounts(), 1);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ENGLISH"), 1);
+    EXPECT_EQ(me_iLevelEnglish, 1);
+    EXPECT_EQ(layer->getPlayedAndUpdateLanguagePuzzleCounts(), 2);
+}
+
+TEST_F(QuestionsTest, EveryLanguageHasItsFileAndKeyOdiaItsOldKeyAndPunjabiNone) {
+    for (const char* l : {"BANGLA", "BANGLADESH", "ENGLISH", "GUJARATI", "HINDI", "KANNADA", "MALAYALAM", "MARATHI",
+                          "ODIA", "TAMIL", "TELUGU"}) {
+        SCOPED_TRACE(l);
+        const auto questions = quiz::readQuestions(l);
+        EXPECT_GE(questions.size(), 30u);
+        for (const QZ_Question& q : questions) {
+            EXPECT_EQ(q.options.size(), 4u);
+            EXPECT_FALSE(q.text.empty());
+        }
+    }
+    EXPECT_EQ(quiz::counterKeyFor("ODIA"), "QZ_LEVEL_ORIYA");
+    EXPECT_TRUE(quiz::readQuestions("PUNJABI").empty());
+    EXPECT_EQ(quiz::totalFor("PUNJABI"), 0);
+    me_Language = "ODIA";
+    loadCounters();
+    runScene(new QZ_GameScene());
+    play()->getGameLayer()->getPlayedAndUpdateLanguagePuzzleCounts();
+    EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ORIYA"), 2);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ODIA"), 0);
+    // BANGLADESH counts on its own key.
+    EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_BANGLA"), 1);
+}
+
+TEST_F(QuestionsTest, DamagedEntriesArePassedOverAndADamagedFileShowsNoBoard) {
+    writeAsset("QZ_leveldata/Q_English_1.json",
+               "[" + entry("Three options", 0, "\"a\",\"b\",\"c\"") + "," + entry("Answer out of range", 4, kFour) +
+                   "," + "{\"Question\":7,\"Answer\":0,\"Options\":[" + kFour + "]}," + "{\"Question\":\"No answer\"," +
+                   "\"Options\":[" + kFour + "]}," + entry("Good", 2, kFour) + "]");
+    const auto questions = quiz::readQuestions("ENGLISH");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "Good");
+    EXPECT_EQ(askedAt(1), "Good");
+    EXPECT_EQ(board()->getRightText(), "c");
+
+    writeAsset("QZ_leveldata/Q_English_1.json", "{\"not\":\"an array\"}");
+    EXPECT_EQ(askedAt(1), "");
+    EXPECT_TRUE(board()->getOptions().empty());
+    // A time-out on a question that cannot be shown goes to the revive
+    // offer as after a reveal; nothing reveals options that do not exist.
+    waitUntilPlaying();
+    stepSeconds(12.f);
+    EXPECT_TRUE(store()->getBoolForKey("QZ_ISREVIVE"));
+}
+
+TEST_F(QuestionsTest, AMatchWhoseQuestionCannotBeReadEndsAtOnceAndGivesTheStakeBack) {
+    writeAsset("QZ_leveldata/Q_English_1.json", "[]");
+    setCoins(200);
+    store()->setIntegerForKey("QZ_PLAYER_STATE", 2);
+    store()->setIntegerForKey("BetEntryFee", 50);
+    runScene(quiz::newMultiplayerScene());
+    stepSeconds(1.f);
+    EXPECT_EQ(wallet()->getCoinCount(), 250);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_PLAYER_STATE"), 1);
+    EXPECT_NE(menu(), nullptr);
+}
+
+}  // namespace
+}  // namespace quiz_test
