@@ -86,6 +86,8 @@ public:
     void checkForReviveOption();
     void loadRevivePopUp();
     void onReviveFailed();
+    // The player leaves the run from the exit question.
+    void quitRun();
     void postEventForCompletion();
     void OnAnswerWordAnimationCompleted();
     void LoadNextPuzzle();
@@ -164,6 +166,8 @@ private:
     bool m_bClockRunning = false;
     int m_iCoinValue = 0;
     bool m_bQuit = true;
+    // The run ends because the player left it (the exit question's "Yes").
+    bool m_bQuitting = false;
     CMenuItemImage* m_pHintButton = nullptr;
     engine::Label* m_pHintTitle = nullptr;
     engine::Label* m_pHintCount = nullptr;

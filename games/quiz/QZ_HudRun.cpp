@@ -232,6 +232,8 @@ void QZ_HudLayer::onReviveFailed() {
     setEnableUIButtons(false);
     m_bQuit = false;
     m_backbutton = false;
+    // The run's result answers the back key (it goes home), however the run ended.
+    m_bBackKeyEnabled = true;
     postEventForCompletion();
     m_iTotalXp = getLanguageXpCount() + store()->getIntegerForKey("QZ_XP_VALUE");
     const int level = getLanguageLevelCount();
@@ -251,11 +253,16 @@ void QZ_HudLayer::onReviveFailed() {
     m_bLeaving = true;
 }
 
+void QZ_HudLayer::quitRun() {
+    m_bQuitting = true;
+    onReviveFailed();
+}
+
 void QZ_HudLayer::postEventForCompletion() {
     FirEvent e;
     e.name = "Quiz_" + me_Language + "Challenge";
     e.k[0] = "TimeUp";
-    e.v[0] = m_bQuit ? "QuitBackButton" : "TimeOver";
+    e.v[0] = m_bQuit || m_bQuitting ? "QuitBackButton" : "TimeOver";
     e.k[1] = "EntryFee";
     e.v[1] = "0";
     e.nk[0] = "Hints";
@@ -313,7 +320,8 @@ void QZ_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool closePopup) {
 }
 
 void QZ_HudLayer::backtoMenu() {
-    wallet()->sendGameEndCounter(true);
+    // A run the player left is not a finished game.
+    wallet()->sendGameEndCounter(!m_bQuitting);
     me_bShowAds = true;
     slideInFromLeft(newAutoreleased<QZ_MenuScene>());
 }

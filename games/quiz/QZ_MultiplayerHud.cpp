@@ -92,7 +92,9 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
     m_pPopUpManager = newAutoreleased<QZ_PopUpManager>(this, QZ_eScreenType_MultiplayerHud);
     addChild(m_pPopUpManager, 5);
-    m_iPlayerCrossCount = readInt("WRONG_CONDITION");
+    // The quiz keeps its own crosses: the word games' "WRONG_CONDITION" keys
+    // belong to their matches.
+    m_iPlayerCrossCount = readInt("QZ_WRONG_CONDITION");
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
     m_Keys.add(this, keys);
@@ -165,7 +167,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     m_pBackButton->setPosition(Vec2(m_pBackButton->getContentSize().width / 2.f + 20.f, rh(968.f)));
     m_pBackButton->setEnabled(false);
 
-    const int opponentCrosses = readInt("OPPONENT_WRONG_CONDITION");
+    const int opponentCrosses = readInt("QZ_OPPONENT_WRONG_CONDITION");
     for (int side = 0; side < 2; ++side) {
         const int n = side == 0 ? m_iPlayerCrossCount : opponentCrosses;
         float x = side == 0 ? 25.f : 650.f;
@@ -508,10 +510,8 @@ void QZ_MultiplayerHud::AddGamecompletePopup(bool won) {
     m_bClockRunning = false;
     store()->setIntegerForKey("QZ_QUE_COUNT", 0);
     game()->SetGameState(eGameState_RoundOver);
-    store()->setIntegerForKey("WRONG_CONDITION", 0);
-    store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", 0);
-    store()->setFloatForKey("PLAYERSCALE", 50.f);
-    store()->setFloatForKey("OPPONENTSCALE", 50.f);
+    store()->setIntegerForKey("QZ_WRONG_CONDITION", 0);
+    store()->setIntegerForKey("QZ_OPPONENT_WRONG_CONDITION", 0);
     store()->flush();
     m_pResultCard->show(won, readInt("QZ_PlayerWins"), readInt("QZ_OppoWins"), [this]() { popupcallBack(); },
                         [this]() { m_bResultShown = true; });

@@ -337,10 +337,9 @@ void QZ_PopUpManager::PopUpCallBack() {
         payRevive();
     } else if (result == "Yes") {
         if (m_pHudLayer != nullptr) {
-            m_pHudLayer->EnableBack(false);
             slideOut();
             QZ_HudLayer* hud = m_pHudLayer;
-            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([hud]() { hud->onReviveFailed(); }),
+            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([hud]() { hud->quitRun(); }),
                                        nullptr));
         } else if (m_pMenuLayer != nullptr) {
             AchievementManager::getInstance()->OnApplicationQuit();

@@ -58,7 +58,8 @@ bool secureAddress(const std::string& url) { return url.rfind("https://", 0) == 
 void CH_HudLayer::ChallengeGameOver() {
     if (m_bGameOver) return;
     PlayerController* wallet = PlayerController::sharedController();
-    wallet->sendGameEndCounter(true);
+    // A run ended early from the exit popup is not a finished game.
+    wallet->sendGameEndCounter(!store()->getBoolForKey("QUITCHALLENGE"));
     bridge()->PostAnalyticsFirebaseScreen("DailyChallengeGameOver");
     m_bGameOver = true;
     bridge()->HideNativeAds();

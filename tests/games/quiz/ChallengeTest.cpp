@@ -104,3 +104,32 @@ TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver)
 
 }  // namespace
 }  // namespace quiz_test
+
+namespace quiz_test {
+namespace {
+
+TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsTheQuitAndAnUnfinishedGame) {
+    QZ_MenuLayer* home = openHome();
+    tapNode(home->getChallengeButton());
+    stepSeconds(0.4f);
+    waitUntilPlaying();
+    stepSeconds(1.2f);
+    ASSERT_TRUE(hud()->isBackKeyEnabled());
+    EXPECT_FALSE(m_backbutton);
+    backKey();
+    QZ_PopUpManager* manager = hud()->getPopUpManager();
+    ASSERT_TRUE(waitForPopUp(manager, 6, 2.f)) << manager->getPopUpType() << " " << state();
+    EXPECT_EQ(state(), eGameState_Paused);
+    tapNode(findByName(manager->getPopUp(), "YesButton"));
+    ASSERT_TRUE(waitForPopUp(manager, 16, 3.f));
+    ASSERT_EQ(firs("Quiz_ENGLISHChallenge").size(), 1u);
+    EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "QuitBackButton");
+    bridge->clearCalls();
+    stepSeconds(0.6f);
+    backKey();
+    stepSeconds(1.5f);
+    EXPECT_NE(menu(), nullptr);
+}
+
+}  // namespace
+}  // namespace quiz_test
