@@ -142,14 +142,14 @@ std::vector<std::string> QZ_LevelManager::randomShuffle(const std::vector<std::s
 }
 
 void QZ_LevelManager::startingAnimations() {
-    // The board and panel belong to the layer: the actions run there and end
-    // with it, so a manager never outlives the steps it scheduled.
-    retain();
-    m_pGameLayer->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this]() {
-                                                 startingAnimationsForOptionObjects();
-                                                 release();
-                                             }),
-                                             nullptr));
+    // The steps run on the layer and reach the manager through it, so that
+    // none is left to run after the layer (and with it the manager) is gone.
+    QZ_GameLayer* layer = m_pGameLayer;
+    layer->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([layer]() {
+                                          if (QZ_LevelManager* m = layer->getLevelManager())
+                                              m->startingAnimationsForOptionObjects();
+                                      }),
+                                      nullptr));
 }
 
 void QZ_LevelManager::startingAnimationsForOptionObjects() {

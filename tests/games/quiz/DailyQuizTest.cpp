@@ -61,7 +61,7 @@ TEST_F(DailyQuizTest, ThreeQuestionsToTheResultCardAndItsRewardPaidOnce) {
     setCoins(100);
     setHints(0);
     deliver(kThree, "day-1");
-    runScene(new CH_GameScene());
+    runScene(quiz::newAutoreleased<CH_GameScene>());
     ASSERT_TRUE(waitUntilLive(nullptr));
     EXPECT_EQ(me_eStrQuizTitle, "Monday quiz");
     EXPECT_EQ(dhud()->getQuestionLabel()->getString(), "One?");
@@ -102,10 +102,9 @@ TEST_F(DailyQuizTest, ThreeQuestionsToTheResultCardAndItsRewardPaidOnce) {
     EXPECT_EQ(bridge->count("RequestForDailyChallenge"), 1);
 
     // The same challenge played again pays nothing.
-    runScene(new CH_GameScene());
+    runScene(quiz::newAutoreleased<CH_GameScene>());
     for (int round = 0; round < 3; ++round) {
-        CH_HudLayer* before = dhud();
-        ASSERT_TRUE(waitUntilLive(before == nullptr ? nullptr : nullptr));
+        ASSERT_TRUE(waitUntilLive(nullptr));
         if (dhud()->isGameOver()) break;
         CH_HudLayer* live = dhud();
         const std::string right = live->getQuestionLabel()->getString() == "One?"   ? "A11"
@@ -113,7 +112,8 @@ TEST_F(DailyQuizTest, ThreeQuestionsToTheResultCardAndItsRewardPaidOnce) {
                                                                                     : "D13";
         tap(worldCenter(option(right)->getButton()));
         for (int i = 0; i < 6 * 60 && dhud() == live && !live->isGameOver(); ++i) stepFrames(1);
-        if (live->isGameOver()) break;
+        // The scene of an answered question is gone once the next one is up.
+        if (dhud() == live && live->isGameOver()) break;
     }
     for (int i = 0; i < 6 * 60 && !dhud()->isGameOver(); ++i) stepFrames(1);
     ASSERT_TRUE(dhud()->isGameOver());
@@ -141,7 +141,7 @@ TEST_F(DailyQuizTest, AMalformedTextIsRefusedWholeAndItsRunEndsWhenTheClockRunsO
     EXPECT_TRUE(parseDailyQuiz(kThree + " trailing").valid);
     setCoins(0);
     deliver(bad, "day-bad");
-    runScene(new CH_GameScene());
+    runScene(quiz::newAutoreleased<CH_GameScene>());
     EXPECT_TRUE(daily()->getGameLayer()->getoptionsManager()->getOptions().empty());
     for (int i = 0; i < 20 * 60 && !dhud()->isGameOver(); ++i) stepFramesWithClock(1);
     ASSERT_TRUE(dhud()->isGameOver());
@@ -152,7 +152,7 @@ TEST_F(DailyQuizTest, EndNowInTheExitPopupEndsTheRunWithoutTheReward) {
     setCoins(100);
     setHints(0);
     deliver(kThree, "day-2");
-    runScene(new CH_GameScene());
+    runScene(quiz::newAutoreleased<CH_GameScene>());
     ASSERT_TRUE(waitUntilLive(nullptr));
     backKey();
     stepSeconds(0.7f);

@@ -22,7 +22,7 @@ protected:
     std::string askedAt(int c) {
         store()->setIntegerForKey(quiz::counterKeyFor(me_Language).c_str(), c);
         loadCounters();
-        runScene(new QZ_GameScene());
+        runScene(quiz::newAutoreleased<QZ_GameScene>());
         return questionText();
     }
 };
@@ -62,7 +62,7 @@ TEST_F(QuestionsTest, EveryLanguageHasItsFileAndKeyOdiaItsOldKeyAndPunjabiNone) 
     EXPECT_EQ(quiz::totalFor("PUNJABI"), 0);
     me_Language = "ODIA";
     loadCounters();
-    runScene(new QZ_GameScene());
+    runScene(quiz::newAutoreleased<QZ_GameScene>());
     play()->getGameLayer()->getPlayedAndUpdateLanguagePuzzleCounts();
     EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ORIYA"), 2);
     EXPECT_EQ(store()->getIntegerForKey("QZ_LEVEL_ODIA"), 0);
