@@ -8,7 +8,6 @@
 // back presses within two clock seconds. What lasts from puzzle to puzzle
 // lives in the store (scores, puzzle wins) and in the match plan.
 
-#include "games/AnsweredBy.h"
 #include <memory>
 #include <string>
 

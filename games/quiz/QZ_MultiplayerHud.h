@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/OpponentSchedule.h"
-#include "games/AnsweredBy.h"
+#include "games/MatchResultCard.h"
 #include "common/SessionManager.h"
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
