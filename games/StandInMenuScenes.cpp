@@ -17,11 +17,6 @@ std::function<Scene*()>& hubFactory() {
     static std::function<Scene*()> factory;
     return factory;
 }
-
-// These games' home screens, until each game brings its own.
-const bool s_installed = [] {
-    return true;
-}();
 }  // namespace
 
 void StandInMenuScene::setHubSceneFactory(std::function<Scene*()> factory) { hubFactory() = std::move(factory); }

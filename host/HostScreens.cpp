@@ -410,6 +410,8 @@ engine::Scene* wcMultiplayer(const std::string& language) {
     store->setIntegerForKey("WinAmount", 100);
     if (store->getStringForKey("OpponentName").empty()) store->setStringForKey("OpponentName", "Arjun");
     return WC_GameScene::create(eGameType_Multiplayer);
+}
+
 std::string& dailyQuizFile() {
     static std::string path;
     return path;
