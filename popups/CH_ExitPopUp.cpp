@@ -30,8 +30,11 @@ CMenuItemImage* layeredButton(const std::string& picture, const std::string& cap
     };
     CMenuItemImage* button = CMenuItemImage::create(face(0.f), face(-5.f), callback, Vec2(0.f, -5.f));
     const Size s = button->getContentSize();
-    Label* label = Label::createWithSystemFont(caption, "Fonts/Oswald.ttf", 40.f, Size(s.width - 5.f, 150.f),
+    // The caption stays on its button in the longer scripts: it shrinks to
+    // the button's face.
+    Label* label = Label::createWithSystemFont(caption, "Fonts/Oswald.ttf", 40.f, Size(s.width - 20.f, s.height - 10.f),
                                                TextHAlignment::CENTER, TextVAlignment::CENTER);
+    label->setOverflow(Label::Overflow::SHRINK);
     label->enableBold();
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
     button->addCustomChild(label, 2);
