@@ -20,8 +20,6 @@ namespace {
 constexpr std::size_t kNameLength = 11;
 constexpr float kRowY[] = {553.f, 495.f, 437.f, 379.f};
 
-std::string& nameOf(int player) { return Snake_GameLayer::playerName(player); }
-
 }  // namespace
 
 Snake_ChoosePlayerPopUp::Snake_ChoosePlayerPopUp(const std::function<void()>& closeCallback)
@@ -29,7 +27,7 @@ Snake_ChoosePlayerPopUp::Snake_ChoosePlayerPopUp(const std::function<void()>& cl
     setName("Snake_ChoosePlayerPopUp");
     m_bIsButtonPressed = false;
     engine::UserDefault::getInstance()->setIntegerForKey("PLAYERS_NUM", 2);
-    for (int p = 1; p <= 4; ++p) nameOf(p) = "PLAYER " + std::to_string(p);
+    for (int p = 1; p <= 4; ++p) Snake_GameLayer::playerName(p) = "PLAYER " + std::to_string(p);
     me_bIsPopUpCanRemove = true;
     addBody(Vec2(1.f, 0.85f), 824.f);
     engine::Label* title = systemLabel(tr("Chooseplayer"), 44.f, Size(520.f, 70.f));
@@ -74,7 +72,7 @@ Snake_ChoosePlayerPopUp::Snake_ChoosePlayerPopUp(const std::function<void()>& cl
 void Snake_ChoosePlayerPopUp::addRows(int count) {
     m_pRows->removeAllChildrenWithCleanup(true);
     for (int p = 1; p <= count; ++p)
-        AddEditBox(nameOf(p), p, Vec2(384.f, kRowY[p - 1]), Snake_GameLayer::playerColour(p));
+        AddEditBox(Snake_GameLayer::playerName(p), p, Vec2(384.f, kRowY[p - 1]), Snake_GameLayer::playerColour(p));
 }
 
 void Snake_ChoosePlayerPopUp::AddEditBox(const std::string& name, int tag, const Vec2& position, const Color3B& colour) {
@@ -107,7 +105,7 @@ void Snake_ChoosePlayerPopUp::editBoxTextChanged(engine::ui::EditBox* box, const
     // A name typed here may be long or hold any bytes: the plates show at
     // most eleven characters, cut between characters.
     const std::string name = boundedPlayerName(text, kNameLength);
-    nameOf(player) = name.empty() ? "PLAYER " + std::to_string(player) : name;
+    Snake_GameLayer::playerName(player) = name.empty() ? "PLAYER " + std::to_string(player) : name;
 }
 
 void Snake_ChoosePlayerPopUp::OnPlayerButtonPressed(engine::Ref* sender) {

@@ -379,7 +379,6 @@ constexpr float kRollSeconds = 0.5f;
 
 engine::UserDefault* store() { return UserDefault::getInstance(); }
 float halfHeight() { return engine::Director::getInstance()->getWinSize().height / 2.f; }
-const std::string& nameOf(int player) { return Snake_GameLayer::playerName(player); }
 
 }  // namespace
 
@@ -461,10 +460,10 @@ void Snake_GameLayer::addDiceToScreen() {
     const Vec2 lower(0.f, m - 430.f * s);
     const Vec2 upper(0.f, m + 470.f * s);
     if (m_iPlayerCount < 2 || m_iPlayerCount > kPlayers) return;
-    createDi(Vec2(left, lower.y), playerColour(1), 1, nameOf(1), false);
-    createDi(Vec2(right, lower.y), playerColour(2), 2, nameOf(2), true);
-    if (m_iPlayerCount >= 3) createDi(Vec2(left, upper.y), playerColour(3), 3, nameOf(3), false);
-    if (m_iPlayerCount >= 4) createDi(Vec2(right, upper.y), playerColour(4), 4, nameOf(4), true);
+    createDi(Vec2(left, lower.y), playerColour(1), 1, playerName(1), false);
+    createDi(Vec2(right, lower.y), playerColour(2), 2, playerName(2), true);
+    if (m_iPlayerCount >= 3) createDi(Vec2(left, upper.y), playerColour(3), 3, playerName(3), false);
+    if (m_iPlayerCount >= 4) createDi(Vec2(right, upper.y), playerColour(4), 4, playerName(4), true);
 }
 
 void Snake_GameLayer::createDi(const Vec2& position, const engine::Color3B& colour, int playerNumber,
