@@ -47,10 +47,7 @@ BrickG1_Layer::~BrickG1_Layer() {
     m_pDown.reset();
     m_pPieces.reset();
     m_pBoard.reset();
-    m_pScore.reset();
-    m_pLevel.reset();
-    m_pSpeed.reset();
-    m_pHighScore.reset();
+    m_displays.reset();
     removeAllChildrenWithCleanup(true);
 }
 
@@ -63,20 +60,10 @@ bool BrickG1_Layer::init() {
     me_strLoaction = "Brick_Gameplay";
     bridge()->PostAnalyticsFirebaseScreen("Brick_Gameplay");
 
-    auto* touches = EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const std::vector<Touch*>& list, Event*) {
-        if (m_bStopped) return;
-        for (Touch* t : list)
-            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get()}) b->OnTouchBegan(t->getID(), t->getLocation());
-    };
-    auto ended = [this](const std::vector<Touch*>& list, Event*) {
-        if (m_bStopped) return;
-        for (Touch* t : list)
-            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get()}) b->OnTouchEnded(t->getID());
-    };
-    touches->onTouchesEnded = ended;
-    touches->onTouchesCancelled = ended;
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    Retro_listenForKeyTouches(this, [this] {
+        return m_bStopped ? std::vector<Retro_ConsoleButton*>{}
+                          : std::vector<Retro_ConsoleButton*>{m_pLeft.get(), m_pRight.get(), m_pDown.get()};
+    });
 
     // Desktop keys press the console's own buttons.
     auto* keys = EventListenerKeyboard::create();
@@ -94,33 +81,15 @@ bool BrickG1_Layer::init() {
 
 void BrickG1_Layer::buildLayout() {
     Brick_buildConsoleBody(this, 1);
-    m_pSoundOn = Brick_placeSprite(this, "Sound12.png", Vec2(520, 805), 4, me_fScaleY);
-    m_pSoundOff = Brick_placeSprite(this, "Sound22.png", Vec2(520, 805), 4, me_fScaleY);
-    m_pStop = Brick_consoleButton("BrickStop", Vec2(629.5f, 552), [this](Ref*) { OnStopButtonPressed(); });
-    m_pPause = Brick_consoleButton("BrickPause", Vec2(138.5f, 552), [this](Ref*) { OnPauseButtonPressed(); });
-    m_pResume = Brick_consoleButton("BrickResume", Vec2(138.5f, 552), [this](Ref*) { OnResumeButtonPressed(); });
-    m_pResume->setVisible(false);
-    m_pPausedSign = Brick_placeSprite(this, "Paused2.png", Vec2(555, 735), 4, me_fScaleY);
-    m_pPausedSign->setVisible(false);
-    m_bSoundOn = Retro_soundOn(Retro_brickConsole());
-    m_pSound = Brick_soundItem([this](Ref*) { OnSoundButtonPressed(); });
-    m_pSoundLabel = Brick_soundLabel(this);
     m_pRotate = Brick_consoleButton("BrickRotate", Vec2(629.5f, 300), [this](Ref*) { OnEnterButtonPressed(); });
-    m_pMenu = Menu::create(m_pRotate, m_pPause, m_pStop, m_pSound, m_pResume);
-    m_pMenu->setPosition(Vec2(0, 0));
-    addChild(m_pMenu, 4);
-    if (m_bSoundOn) Brick_playSound("NEW_LEVEL.mp3");
-    showSound(m_bSoundOn);
+    m_keys.build(this, Retro_brickConsole(), m_pRotate,
+                 {[this] { OnPauseButtonPressed(); }, [this] { OnResumeButtonPressed(); },
+                  [this] { OnStopButtonPressed(); }, [this] { OnSoundButtonPressed(); }});
 
-    m_pDigitBatch = SpriteBatchNode::create("Numbers2.png");
-    addChild(m_pDigitBatch, 3);
-    m_pScore = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(500, 1232), 6);
-    m_pHighScore = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(501, 1164), 6);
-    m_pHighScore->setDigitValue(store()->getIntegerForKey("G1_HighScore", 0));
-    m_pLevel = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(499, 931), 6);
-    m_pLevel->setDigitValue(store()->getIntegerForKey("Level", 1));
-    m_pSpeed = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(499, 856), 6);
-    m_pSpeed->setDigitValue(store()->getIntegerForKey("Speed", 1));
+    m_displays.build(this);
+    m_displays.highScore->setDigitValue(store()->getIntegerForKey("G1_HighScore", 0));
+    m_displays.level->setDigitValue(store()->getIntegerForKey("Level", 1));
+    m_displays.speed->setDigitValue(store()->getIntegerForKey("Speed", 1));
     m_pBoard = std::make_unique<Brick_LedTileManager1>(this);
     m_pPieces = std::make_unique<BrickG1_ShapeManager>(this);
 
@@ -190,51 +159,33 @@ void BrickG1_Layer::OnEnterButtonPressed() {
 }
 
 void BrickG1_Layer::OnPauseButtonPressed() {
-    Brick_playSound("MOVE_SOUND.mp3");
-    Brick_playSound("PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(Retro_brickConsole());
     m_bPausedByPlayer = true;
     if (!m_bRunning) return;
     // Only the frame step stops: the arrows still click and Down and Sound
     // still switch while paused.
     m_bRunning = false;
     if (m_pPieces) m_pPieces->doSetPause();
-    m_pPausedSign->setVisible(true);
-    store()->setBoolForKey("BRICK_PAUSE", true);
-    m_pPause->setVisible(false);
-    m_pResume->setVisible(true);
+    m_keys.showPaused(true);
     m_pRotate->setEnabled(false);
 }
 
 void BrickG1_Layer::OnResumeButtonPressed() {
     m_bPausedByPlayer = false;
-    Brick_playSound("MOVE_SOUND.mp3");
-    Brick_playSound("PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(Retro_brickConsole());
     m_bRunning = true;
     if (m_pPieces) m_pPieces->doSetResume();
     m_pRotate->setEnabled(true);
-    m_pPausedSign->setVisible(false);
-    m_pPause->setNormalImage(Sprite::create("BrickPause_N.png"));
-    m_pPause->setVisible(true);
-    m_pResume->setVisible(false);
-    store()->setBoolForKey("BRICK_PAUSE", false);
+    m_keys.pause->setNormalImage(Sprite::create("BrickPause_N.png"));
+    m_keys.showPaused(false);
 }
 
-void BrickG1_Layer::OnStopButtonPressed() {
-    Brick_playSound("MOVE_SOUND.mp3");
-    Brick_playSound("PHYSICAL_BUTTON_SOUND.mp3");
-    bridge()->SubmitScore(1, store()->getIntegerForKey("G1_HighScore", 0));
-    if (m_pHud) m_pHud->gotoMainMenu();
-}
+void BrickG1_Layer::OnStopButtonPressed() { m_keys.stopGame(m_pHud); }
 
-void BrickG1_Layer::OnSoundButtonPressed() {
-    m_bSoundOn = Retro_toggleSound(Retro_brickConsole());
-    showSound(m_bSoundOn);
-}
-
-void BrickG1_Layer::showSound(bool on) { Brick_showSound(on, m_pSoundOn, m_pSoundOff, m_pSound, m_pSoundLabel); }
+void BrickG1_Layer::OnSoundButtonPressed() { m_keys.toggleSound(); }
 
 void BrickG1_Layer::setenableUiButton(bool enable) {
-    for (CMenuItemImage* item : {m_pStop, m_pSound, m_pPause, m_pResume}) item->setEnabled(enable);
+    for (CMenuItemImage* item : {m_keys.stop, m_keys.sound, m_keys.pause, m_keys.resume}) item->setEnabled(enable);
 }
 
 void BrickG1_Layer::OnGameOver() {
@@ -257,5 +208,3 @@ void BrickG1_Layer::onExitTransitionDidStart() {
 Brick_HudLayer* Brick_HudLayer::create() { return Retro_create<Brick_HudLayer>(); }
 
 BrickG1_Scene* BrickG1_Scene::create() { return Retro_create<BrickG1_Scene>(); }
-
-bool BrickG1_Scene::init() { return initGame("BrickG1_Scene", m_pGame, m_pHud); }

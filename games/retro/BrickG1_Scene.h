@@ -11,6 +11,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/retro/BrickG1_Owner.h"
+#include "games/retro/Brick_ConsoleParts.h"
 #include "games/retro/Retro_Console.h"
 
 namespace engine {
@@ -55,10 +56,10 @@ public:
     engine::Node* ownerNode() override { return this; }
     Brick_LedTileManager1* getTileManager() override { return m_pBoard.get(); }
     BrickG1_ShapeManager* getG1_ShapeManager() override { return m_pPieces.get(); }
-    Brick_DigitValues* getScore() override { return m_pScore.get(); }
-    Brick_DigitValues* getHighScore() override { return m_pHighScore.get(); }
-    Brick_DigitValues* getLebel() override { return m_pLevel.get(); }
-    Brick_DigitValues* getSpeed() override { return m_pSpeed.get(); }
+    Brick_DigitValues* getScore() override { return m_displays.score.get(); }
+    Brick_DigitValues* getHighScore() override { return m_displays.highScore.get(); }
+    Brick_DigitValues* getLebel() override { return m_displays.level.get(); }
+    Brick_DigitValues* getSpeed() override { return m_displays.speed.get(); }
     void doSetStop(bool stop) override { m_bStopped = stop; }
     bool doGetStop() const override { return m_bStopped; }
     void OnGameOver() override;
@@ -68,29 +69,18 @@ public:
 
 private:
     void buildLayout();
-    void showSound(bool on);
     void keyChanged(int key, bool down);
 
     std::unique_ptr<Retro_ConsoleButton> m_pLeft, m_pRight, m_pDown;
     std::unique_ptr<Brick_LedTileManager1> m_pBoard;
     std::unique_ptr<BrickG1_ShapeManager> m_pPieces;
-    std::unique_ptr<Brick_DigitValues> m_pScore, m_pLevel, m_pSpeed, m_pHighScore;
-    engine::SpriteBatchNode* m_pDigitBatch = nullptr;
+    Retro_Displays<> m_displays;
+    Retro_GameKeys m_keys;
     CMenuItemImage* m_pRotate = nullptr;
-    CMenuItemImage* m_pPause = nullptr;
-    CMenuItemImage* m_pResume = nullptr;
-    CMenuItemImage* m_pStop = nullptr;
-    CMenuItemImage* m_pSound = nullptr;
-    engine::Label* m_pSoundLabel = nullptr;
-    engine::Menu* m_pMenu = nullptr;
-    engine::Sprite* m_pPausedSign = nullptr;
-    engine::Sprite* m_pSoundOn = nullptr;
-    engine::Sprite* m_pSoundOff = nullptr;
     Brick_HudLayer* m_pHud = nullptr;
     bool m_bStopped = false;
     bool m_bRunning = true;
     bool m_bPausedByPlayer = false;
-    bool m_bSoundOn = false;
     bool m_bLeaving = false;
     Retro_PlayClock m_clock;
 };
@@ -102,15 +92,9 @@ public:
     Brick_HudLayer() : Retro_HudLayer(Retro_brickConsole()) {}
 };
 
-class BrickG1_Scene : public Retro_ConsoleScene {
+class BrickG1_Scene : public Retro_GameScene<BrickG1_Layer, Brick_HudLayer> {
 public:
     static BrickG1_Scene* create();
-    bool init() override;
+    bool init() override { return initGame("BrickG1_Scene"); }
     std::string getDescription() const override { return "BrickG1_Scene"; }
-    BrickG1_Layer* gameLayer() const { return m_pGame; }
-    Brick_HudLayer* hudLayer() const { return m_pHud; }
-
-private:
-    BrickG1_Layer* m_pGame = nullptr;
-    Brick_HudLayer* m_pHud = nullptr;
 };

@@ -1,9 +1,17 @@
 #include "games/retro/Brick_ConsoleParts.h"
 
 #include "common/CMenuItemImage.h"
+#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/base/Touch.h"
+#include "engine/storage/UserDefault.h"
+#include "games/retro/Retro_Console.h"
+#include "platform/InterfaceManager.h"
 
 using namespace engine;
 
@@ -59,4 +67,84 @@ void Brick_showSound(bool on, Sprite* onMark, Sprite* offMark, CMenuItemImage* i
     const Color3B colour = on || !tintFollowsSound ? Color3B(225, 208, 20) : Color3B(165, 163, 32);
     item->setColor(colour);
     label->setTextColor(Color4B(colour.r, colour.g, colour.b, 255));
+}
+
+void Brick_placeSoundMarks(Node* layer, const Retro_ConsoleKind& kind, Sprite*& onMark, Sprite*& offMark) {
+    if (kind.snake) {
+        onMark = Brick_placeSprite(layer, "Sound12.png", Vec2(520, 815), 4);
+        offMark = Brick_placeSprite(layer, "Sound22.png", Vec2(520, 815), 4);
+        onMark->setScale(0.5f);
+        offMark->setScale(0.5f);
+    } else {
+        onMark = Brick_placeSprite(layer, "Sound12.png", Vec2(520, 805), 4, me_fScaleY);
+        offMark = Brick_placeSprite(layer, "Sound22.png", Vec2(520, 805), 4, me_fScaleY);
+    }
+}
+
+void Retro_playKeySounds(const Retro_ConsoleKind& kind) {
+    Retro_playSound(kind, "MOVE_SOUND.mp3");
+    Retro_playSound(kind, "PHYSICAL_BUTTON_SOUND.mp3");
+}
+
+// --- a game's own keys ------------------------------------------------------------
+
+void Retro_GameKeys::build(Node* layer, const Retro_ConsoleKind& kind, CMenuItemImage* first,
+                           const Actions& actions) {
+    m_kind = &kind;
+    Brick_placeSoundMarks(layer, kind, soundOn, soundOff);
+    stop = Brick_consoleButton("BrickStop", Vec2(629.5f, 552), [f = actions.stop](Ref*) { f(); });
+    pause = Brick_consoleButton("BrickPause", Vec2(138.5f, 552), [f = actions.pause](Ref*) { f(); });
+    resume = Brick_consoleButton("BrickResume", Vec2(138.5f, 552), [f = actions.resume](Ref*) { f(); });
+    resume->setVisible(false);
+    pausedSign = Brick_placeSprite(layer, "Paused2.png", Vec2(555, 735), 4, kind.snake ? 1.f : me_fScaleY);
+    pausedSign->setVisible(false);
+    soundIsOn = Retro_soundOn(kind);
+    sound = Brick_soundItem([f = actions.sound](Ref*) { f(); });
+    soundLabel = Brick_soundLabel(layer);
+    std::vector<MenuItem*> items;
+    if (first) items.push_back(first);
+    for (MenuItem* item : {static_cast<MenuItem*>(pause), static_cast<MenuItem*>(stop),
+                           static_cast<MenuItem*>(sound), static_cast<MenuItem*>(resume)})
+        items.push_back(item);
+    menu = Menu::createWithArray(items);
+    menu->setPosition(Vec2(0, 0));
+    layer->addChild(menu, 4);
+    if (soundIsOn) Retro_playSound(kind, "NEW_LEVEL.mp3");
+    showSound();
+}
+
+void Retro_GameKeys::showPaused(bool paused) {
+    pausedSign->setVisible(paused);
+    pause->setVisible(!paused);
+    resume->setVisible(paused);
+    UserDefault::getInstance()->setBoolForKey(m_kind->pauseKey, paused);
+}
+
+void Retro_GameKeys::toggleSound() {
+    soundIsOn = Retro_toggleSound(*m_kind);
+    showSound();
+}
+
+void Retro_GameKeys::showSound() { Brick_showSound(soundIsOn, soundOn, soundOff, sound, soundLabel); }
+
+void Retro_GameKeys::stopGame(Retro_PopUpOwner* hud) {
+    Retro_playKeySounds(*m_kind);
+    InterfaceManagerInstance::getInstance()->getInterfaceManager()->SubmitScore(
+        m_kind->leaderboard, UserDefault::getInstance()->getIntegerForKey(m_kind->highScoreKey, 0));
+    if (hud) hud->gotoMainMenu();
+}
+
+void Retro_listenForKeyTouches(Node* layer, std::function<std::vector<Retro_ConsoleButton*>()> keys) {
+    auto* touches = EventListenerTouchAllAtOnce::create();
+    touches->onTouchesBegan = [keys](const std::vector<Touch*>& list, Event*) {
+        for (Touch* t : list)
+            for (Retro_ConsoleButton* b : keys()) b->OnTouchBegan(t->getID(), t->getLocation());
+    };
+    auto ended = [keys](const std::vector<Touch*>& list, Event*) {
+        for (Touch* t : list)
+            for (Retro_ConsoleButton* b : keys()) b->OnTouchEnded(t->getID());
+    };
+    touches->onTouchesEnded = ended;
+    touches->onTouchesCancelled = ended;
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, layer);
 }

@@ -26,7 +26,6 @@ namespace {
 UserDefault* store() { return UserDefault::getInstance(); }
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 const Retro_ConsoleKind& snake() { return Retro_snakeConsole(); }
-void play(const char* file) { Retro_playSound(snake(), file); }
 
 constexpr int kKeyFinger = 1000;  // the touch id a desktop key presses with
 
@@ -45,10 +44,7 @@ G4_Layer::~G4_Layer() {
     m_pSnake.reset();
     m_pWalls.reset();
     m_pField.reset();
-    m_pScore.reset();
-    m_pHighScore.reset();
-    m_pLevel.reset();
-    m_pSpeed.reset();
+    m_displays.reset();
     removeAllChildrenWithCleanup(true);
 }
 
@@ -62,20 +58,10 @@ bool G4_Layer::init() {
     me_strLoaction = "Snake_GamePlay";
     bridge()->PostAnalyticsFirebaseScreen("Snake_GamePlay");
 
-    auto* touches = EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const std::vector<Touch*>& list, Event*) {
-        for (Touch* t : list)
-            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get(), m_pUp.get(), m_pAction.get()})
-                b->OnTouchBegan(t->getID(), t->getLocation());
-    };
-    auto ended = [this](const std::vector<Touch*>& list, Event*) {
-        for (Touch* t : list)
-            for (auto* b : {m_pLeft.get(), m_pRight.get(), m_pDown.get(), m_pUp.get(), m_pAction.get()})
-                b->OnTouchEnded(t->getID());
-    };
-    touches->onTouchesEnded = ended;
-    touches->onTouchesCancelled = ended;
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    Retro_listenForKeyTouches(this, [this] {
+        return std::vector<Retro_ConsoleButton*>{m_pLeft.get(), m_pRight.get(), m_pDown.get(), m_pUp.get(),
+                                                 m_pAction.get()};
+    });
 
     // Desktop keys press the console's own buttons; paused with the layer.
     auto* keys = EventListenerKeyboard::create();
@@ -96,37 +82,18 @@ bool G4_Layer::init() {
 
 void G4_Layer::buildLayout() {
     Brick_buildConsoleBody(this, -1, -1);
-    m_pPause = Brick_consoleButton("BrickPause", Vec2(138.5f, 552), [this](Ref*) { OnPauseButtonPressed(); });
-    m_pStop = Brick_consoleButton("BrickStop", Vec2(629.5f, 552), [this](Ref*) { OnStopButtonPressed(); });
-    m_pStop->setNormalImage(Sprite::create("BrickStop_N.png"));
-    m_pStop->setSelectedImage(Sprite::create("BrickStop_N.png"));
-    m_pResume = Brick_consoleButton("BrickResume", Vec2(138.5f, 552), [this](Ref*) { OnResumeButtonPressed(); });
-    m_pResume->setVisible(false);
-    m_pSound = Brick_soundItem([this](Ref*) { OnSoundButtonPressed(); });
-    m_pMenu = Menu::create(m_pPause, m_pStop, m_pSound, m_pResume);
-    m_pMenu->setPosition(Vec2(0, 0));
-    addChild(m_pMenu, 4);
-    m_pSoundLabel = Brick_soundLabel(this);
-    m_pPausedSign = Brick_placeSprite(this, "Paused2.png", Vec2(555, 735), 4);
-    m_pPausedSign->setVisible(false);
-    m_pSoundOn = Brick_placeSprite(this, "Sound12.png", Vec2(520, 815), 4);
-    m_pSoundOff = Brick_placeSprite(this, "Sound22.png", Vec2(520, 815), 4);
-    m_pSoundOn->setScale(0.5f);
-    m_pSoundOff->setScale(0.5f);
-    m_bSoundOn = Retro_soundOn(snake());
-    if (m_bSoundOn) play("NEW_LEVEL.mp3");
-    showSound(m_bSoundOn);
+    m_keys.build(this, snake(), nullptr,
+                 {[this] { OnPauseButtonPressed(); }, [this] { OnResumeButtonPressed(); },
+                  [this] { OnStopButtonPressed(); }, [this] { OnSoundButtonPressed(); }});
+    // The snake console's Stop shows no pressed picture.
+    m_keys.stop->setNormalImage(Sprite::create("BrickStop_N.png"));
+    m_keys.stop->setSelectedImage(Sprite::create("BrickStop_N.png"));
 
-    m_pDigitBatch = SpriteBatchNode::create("Numbers2.png", 29);
-    addChild(m_pDigitBatch, 3);
-    m_pScore = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(500, 1232), 6);
-    m_pScore->setDigitValue(store()->getIntegerForKey("RetroScore", 0));
-    m_pHighScore = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(501, 1164), 6);
-    m_pHighScore->setDigitValue(store()->getIntegerForKey("G4_HighScore", 0));
-    m_pLevel = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(499, 931), 6);
-    m_pLevel->setDigitValue(store()->getIntegerForKey("Level", 1));
-    m_pSpeed = std::make_unique<DigitValues>(m_pDigitBatch, Vec2(499, 856), 6);
-    m_pSpeed->setDigitValue(store()->getIntegerForKey("Speed", 1));
+    m_displays.build(this);
+    m_displays.score->setDigitValue(store()->getIntegerForKey("RetroScore", 0));
+    m_displays.highScore->setDigitValue(store()->getIntegerForKey("G4_HighScore", 0));
+    m_displays.level->setDigitValue(store()->getIntegerForKey("Level", 1));
+    m_displays.speed->setDigitValue(store()->getIntegerForKey("Speed", 1));
 }
 
 void G4_Layer::buildButtons() {
@@ -174,9 +141,9 @@ void G4_Layer::onUpdateFrame(float dt) {
     m_pSnake->onUpdateFrame(dt);
     m_pField->onUpdateFrame(dt);
     if (m_bLeaving) return;
-    const int shown = m_pScore->getScore();
+    const int shown = m_displays.score->getScore();
     if (store()->getIntegerForKey("G4_HighScore", 0) < shown) {
-        m_pHighScore->setDigitValue(shown);
+        m_displays.highScore->setDigitValue(shown);
         store()->setIntegerForKey("G4_HighScore", shown);
     }
     m_clock.tick(dt, "RSnakeTimeConsumed");
@@ -184,49 +151,31 @@ void G4_Layer::onUpdateFrame(float dt) {
 
 void G4_Layer::OnPauseButtonPressed() {
     if (m_pField->isGameOver()) return;
-    play("MOVE_SOUND.mp3");
-    play("PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(snake());
     m_bPlayerPaused = true;
     if (!m_bRunning) return;
     m_bRunning = false;
     pause();
-    m_pPausedSign->setVisible(true);
     if (G4_SnakeBonus* food = m_pSnake->doGetG4_SnakeBonus()) food->doStopAnimation();
-    store()->setBoolForKey("SNAKE_PAUSE", true);
-    m_pPause->setVisible(false);
-    m_pResume->setVisible(true);
+    m_keys.showPaused(true);
 }
 
 void G4_Layer::OnResumeButtonPressed() {
     if (m_pField->isGameOver()) return;
     m_bPlayerPaused = false;
-    play("MOVE_SOUND.mp3");
-    play("PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(snake());
     m_bRunning = true;
     resume();
-    m_pPausedSign->setVisible(false);
     if (G4_SnakeBonus* food = m_pSnake->doGetG4_SnakeBonus()) food->doResumeAnimation();
-    m_pPause->setVisible(true);
-    m_pResume->setVisible(false);
-    store()->setBoolForKey("SNAKE_PAUSE", false);
+    m_keys.showPaused(false);
 }
 
-void G4_Layer::OnStopButtonPressed() {
-    play("MOVE_SOUND.mp3");
-    play("PHYSICAL_BUTTON_SOUND.mp3");
-    bridge()->SubmitScore(4, store()->getIntegerForKey("G4_HighScore", 0));
-    if (m_pHud) m_pHud->gotoMainMenu();
-}
+void G4_Layer::OnStopButtonPressed() { m_keys.stopGame(m_pHud); }
 
-void G4_Layer::OnSoundButtonPressed() {
-    m_bSoundOn = Retro_toggleSound(snake());
-    showSound(m_bSoundOn);
-}
-
-void G4_Layer::showSound(bool on) { Brick_showSound(on, m_pSoundOn, m_pSoundOff, m_pSound, m_pSoundLabel); }
+void G4_Layer::OnSoundButtonPressed() { m_keys.toggleSound(); }
 
 void G4_Layer::setenableUiButton(bool enable) {
-    for (CMenuItemImage* item : {m_pPause, m_pStop, m_pSound}) item->setEnabled(enable);
+    for (CMenuItemImage* item : {m_keys.pause, m_keys.stop, m_keys.sound}) item->setEnabled(enable);
 }
 
 void G4_Layer::OnGameOver() {
@@ -249,5 +198,3 @@ void G4_Layer::onExitTransitionDidStart() {
 RSnake_HudLayer* RSnake_HudLayer::create() { return Retro_create<RSnake_HudLayer>(); }
 
 G4_Scene* G4_Scene::create() { return Retro_create<G4_Scene>(); }
-
-bool G4_Scene::init() { return initGame("G4_Scene", m_pGame, m_pHud); }

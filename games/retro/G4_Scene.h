@@ -9,6 +9,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
+#include "games/retro/Brick_ConsoleParts.h"
+#include "games/retro/LedTileManager.h"
 #include "games/retro/Retro_Console.h"
 
 namespace engine {
@@ -50,10 +52,10 @@ public:
     LedTileManager* getTileManager() const { return m_pField.get(); }
     G4_EnemyManager* getG4_EnemyManager() const { return m_pWalls.get(); }
     G4_SnakeManager* doGetG4_SnakeManager() const { return m_pSnake.get(); }
-    DigitValues* getScore() const { return m_pScore.get(); }
-    DigitValues* getHighScore() const { return m_pHighScore.get(); }
-    DigitValues* getLebel() const { return m_pLevel.get(); }
-    DigitValues* getSpeed() const { return m_pSpeed.get(); }
+    DigitValues* getScore() const { return m_displays.score.get(); }
+    DigitValues* getHighScore() const { return m_displays.highScore.get(); }
+    DigitValues* getLebel() const { return m_displays.level.get(); }
+    DigitValues* getSpeed() const { return m_displays.speed.get(); }
     bool isRunning() const { return m_bRunning; }
     float secondsPlayed() const { return m_clock.seconds(); }
 
@@ -62,7 +64,6 @@ public:
 private:
     void buildLayout();
     void buildButtons();
-    void showSound(bool on);
     void keyChanged(engine::EventKeyboard::KeyCode code, bool down);
 
     RSnake_HudLayer* m_pHud = nullptr;
@@ -70,20 +71,10 @@ private:
     std::unique_ptr<G4_EnemyManager> m_pWalls;
     std::unique_ptr<G4_SnakeManager> m_pSnake;
     std::unique_ptr<Retro_ConsoleButton> m_pLeft, m_pRight, m_pUp, m_pDown, m_pAction;
-    std::unique_ptr<DigitValues> m_pScore, m_pHighScore, m_pLevel, m_pSpeed;
-    engine::SpriteBatchNode* m_pDigitBatch = nullptr;
-    CMenuItemImage* m_pPause = nullptr;
-    CMenuItemImage* m_pResume = nullptr;
-    CMenuItemImage* m_pStop = nullptr;
-    CMenuItemImage* m_pSound = nullptr;
-    engine::Label* m_pSoundLabel = nullptr;
-    engine::Menu* m_pMenu = nullptr;
-    engine::Sprite* m_pPausedSign = nullptr;
-    engine::Sprite* m_pSoundOn = nullptr;
-    engine::Sprite* m_pSoundOff = nullptr;
+    Retro_Displays<DigitValues> m_displays;
+    Retro_GameKeys m_keys;
     bool m_bRunning = true;
     bool m_bPlayerPaused = false;
-    bool m_bSoundOn = true;
     bool m_bLeaving = false;
     Retro_PlayClock m_clock;
 };
@@ -95,15 +86,9 @@ public:
     RSnake_HudLayer() : Retro_HudLayer(Retro_snakeConsole()) {}
 };
 
-class G4_Scene : public Retro_ConsoleScene {
+class G4_Scene : public Retro_GameScene<G4_Layer, RSnake_HudLayer> {
 public:
     static G4_Scene* create();
-    bool init() override;
+    bool init() override { return initGame("G4_Scene"); }
     std::string getDescription() const override { return "G4_Scene"; }
-    G4_Layer* gameLayer() const { return m_pGame; }
-    RSnake_HudLayer* hudLayer() const { return m_pHud; }
-
-private:
-    G4_Layer* m_pGame = nullptr;
-    RSnake_HudLayer* m_pHud = nullptr;
 };

@@ -180,6 +180,21 @@ private:
     std::vector<engine::Node*> m_vRemoveFirst;
 };
 
+// A console's game scene: its game layer and the top bar over it.
+template <typename Game, typename Hud>
+class Retro_GameScene : public Retro_ConsoleScene {
+public:
+    Game* gameLayer() const { return m_pGame; }
+    Hud* hudLayer() const { return m_pHud; }
+
+protected:
+    bool initGame(const char* name) { return Retro_ConsoleScene::initGame(name, m_pGame, m_pHud); }
+
+private:
+    Game* m_pGame = nullptr;
+    Hud* m_pHud = nullptr;
+};
+
 // Leaves a console screen for a new scene, once.
 void Retro_replaceScene(engine::Scene* next, float fade);
 

@@ -85,10 +85,7 @@ Vec2 Brick_LedTileManager::cellCentre(int column, int row) const {
 
 Retro_MenuLayer::~Retro_MenuLayer() {
     if (m_pParsing) m_pParsing->release();
-    m_pScoreDisplay.reset();
-    m_pLevelDisplay.reset();
-    m_pSpeedDisplay.reset();
-    m_pHighDisplay.reset();
+    m_displays.reset();
     m_pPanel.reset();
     removeAllChildrenWithCleanup(true);
 }
@@ -104,15 +101,7 @@ bool Retro_MenuLayer::init() {
     m_bBrickMenu = m_kind.snake;
 
     Brick_buildConsoleBody(this, -1, m_kind.snake ? -1 : 1);
-    if (m_kind.snake) {
-        m_pSoundOn = Brick_placeSprite(this, "Sound12.png", Vec2(520, 815), 4);
-        m_pSoundOff = Brick_placeSprite(this, "Sound22.png", Vec2(520, 815), 4);
-        m_pSoundOn->setScale(0.5f);
-        m_pSoundOff->setScale(0.5f);
-    } else {
-        m_pSoundOn = Brick_placeSprite(this, "Sound12.png", Vec2(520, 805), 4, me_fScaleY);
-        m_pSoundOff = Brick_placeSprite(this, "Sound22.png", Vec2(520, 805), 4, me_fScaleY);
-    }
+    Brick_placeSoundMarks(this, m_kind, m_pSoundOn, m_pSoundOff);
     m_pStart = Brick_consoleButton("BrickStart", Vec2(629.5f, 552), [this](Ref*) { OnStartButtonPressed(); });
     m_pPause = Brick_consoleButton("BrickPause", Vec2(138.5f, 552), [this](Ref*) { OnPauseButtonPressed(); });
     m_pSound = Brick_soundItem([this](Ref*) { OnSoundButtonPressed(); });
@@ -123,12 +112,7 @@ bool Retro_MenuLayer::init() {
     m_iSpeed = store()->getIntegerForKey("MenuSpeedNumber", 0);
     buildButtons();
 
-    m_pDigitBatch = SpriteBatchNode::create("Numbers2.png", 29);
-    addChild(m_pDigitBatch, 3);
-    m_pScoreDisplay = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(500, 1232), 6);
-    m_pHighDisplay = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(501, 1164), 6);
-    m_pLevelDisplay = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(499, 931), 6);
-    m_pSpeedDisplay = std::make_unique<Brick_DigitValues>(m_pDigitBatch, Vec2(499, 856), 6);
+    m_displays.build(this);
     showSelection();
 
     m_pParsing = new Brick_Parsing([this](const Vec2& cell, bool lit) { setLED(cell, lit); });
@@ -186,9 +170,9 @@ void Retro_MenuLayer::LoadGameType() {
     m_iPicture = 0;
     moveDisplayVirtually();
     moveDisplayVirtually2();
-    m_pLevelDisplay->blink();
-    m_pSpeedDisplay->blink();
-    m_pHighDisplay->setDigitValue(store()->getIntegerForKey(m_kind.highScoreKey, 0));
+    m_displays.level->blink();
+    m_displays.speed->blink();
+    m_displays.highScore->setDigitValue(store()->getIntegerForKey(m_kind.highScoreKey, 0));
 }
 
 void Retro_MenuLayer::setLED(const Vec2& cell, bool lit) {
@@ -228,13 +212,12 @@ void Retro_MenuLayer::OnUpdateFrame(float) {
 }
 
 void Retro_MenuLayer::showSelection() {
-    m_pLevelDisplay->setDigitValue(m_iLevel);
-    m_pSpeedDisplay->setDigitValue(m_iSpeed);
+    m_displays.level->setDigitValue(m_iLevel);
+    m_displays.speed->setDigitValue(m_iSpeed);
 }
 
 void Retro_MenuLayer::OnUpButtonPressed() {
-    Retro_playSound(m_kind, "MOVE_SOUND.mp3");
-    Retro_playSound(m_kind, "PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(m_kind);
     if (m_iSpeed <= 14) ++m_iSpeed;
     m_iLevel = m_iSpeed;
     showSelection();
@@ -243,8 +226,7 @@ void Retro_MenuLayer::OnUpButtonPressed() {
 }
 
 void Retro_MenuLayer::OnDownButtonPressed() {
-    Retro_playSound(m_kind, "MOVE_SOUND.mp3");
-    Retro_playSound(m_kind, "PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(m_kind);
     if (m_iSpeed > 1) --m_iSpeed;
     m_iLevel = m_iSpeed;
     showSelection();
@@ -263,8 +245,7 @@ void Retro_MenuLayer::OnStartButtonPressed() {
     store()->setIntegerForKey(m_kind.startLevelKey, m_iLevel);
     PlayerController::sharedController()->sendGameStartCounter(static_cast<eGame>(m_kind.game), eGameType_Play,
                                                                 std::to_string(m_iSpeed), 0, 0);
-    Retro_playSound(m_kind, "MOVE_SOUND.mp3");
-    Retro_playSound(m_kind, "PHYSICAL_BUTTON_SOUND.mp3");
+    Retro_playKeySounds(m_kind);
     store()->setIntegerForKey("Level", m_iLevel);
     store()->setIntegerForKey("Speed", m_iSpeed);
     Retro_replaceScene(m_kind.gameScene(), 0.3f);

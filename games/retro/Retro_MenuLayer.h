@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Layer.h"
+#include "games/retro/Brick_ConsoleParts.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Retro_Console.h"
 
@@ -76,9 +77,9 @@ public:
     int pictureIndex() const { return m_iPicture; }
     char demoCell(int column, int row) const { return m_aDemo[row][column]; }
     Brick_LedTileManager* panel() const { return m_pPanel.get(); }
-    Brick_DigitValues* levelDisplay() const { return m_pLevelDisplay.get(); }
-    Brick_DigitValues* speedDisplay() const { return m_pSpeedDisplay.get(); }
-    Brick_DigitValues* highScoreDisplay() const { return m_pHighDisplay.get(); }
+    Brick_DigitValues* levelDisplay() const { return m_displays.level.get(); }
+    Brick_DigitValues* speedDisplay() const { return m_displays.speed.get(); }
+    Brick_DigitValues* highScoreDisplay() const { return m_displays.highScore.get(); }
 
 protected:
     explicit Retro_MenuLayer(const Retro_ConsoleKind& kind) : m_kind(kind) {}
@@ -102,8 +103,7 @@ private:
     bool m_bStarting = false;
     std::unique_ptr<Brick_LedTileManager> m_pPanel;
     Brick_Parsing* m_pParsing = nullptr;
-    std::unique_ptr<Brick_DigitValues> m_pScoreDisplay, m_pLevelDisplay, m_pSpeedDisplay, m_pHighDisplay;
-    engine::SpriteBatchNode* m_pDigitBatch = nullptr;
+    Retro_Displays<> m_displays;
     CMenuItemImage* m_pStart = nullptr;
     CMenuItemImage* m_pPause = nullptr;
     CMenuItemImage* m_pSound = nullptr;
