@@ -6,6 +6,8 @@
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
@@ -20,6 +22,7 @@
 #include "games/quilo/Quilo_LifeBarParentLayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
 #include "games/quilo/Quilo_Scenes.h"
+#include "games/quilo/Quilo_TutorialManager.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
@@ -51,6 +54,7 @@ Quilo_GameLayer::Quilo_GameLayer() {
     m_pAnswerManager = new Quilo_AnswerObjectManager(this);
     m_pOptionsManager = new Quilo_OptionObjectManager(this);
     m_pLevelManager = new Quilo_LevelManager(this);
+    m_pTutorialManager = new Quilo_TutorialManager();
     if (!me_bIsShutter) game()->SetGameState(eGameState_Playing);
     m_bTutorialExists = false;
     m_iTutCount = 0;
@@ -64,6 +68,8 @@ Quilo_GameLayer::~Quilo_GameLayer() {
     m_pAnswerManager = nullptr;
     if (m_pOptionsManager != nullptr) m_pOptionsManager->release();
     m_pOptionsManager = nullptr;
+    if (m_pTutorialManager != nullptr) m_pTutorialManager->release();
+    m_pTutorialManager = nullptr;
     if (m_pLevelManager != nullptr) m_pLevelManager->release();
     m_pLevelManager = nullptr;
     if (m_pLifeBarParentLayer != nullptr) {
@@ -190,25 +196,142 @@ void Quilo_GameLayer::ReloadNewPuzzleQuilo_MultiPlayer() {
     Director::getInstance()->replaceScene(newQuiloMatchScene());
 }
 
+// ---------------------------------------------------------------------------
+// First-play tutorial. Each step is flushed as it is written, so a player
+// who leaves or is killed mid-way comes back to the step they were on: the
+// instruction panel again when they left while it showed, the hand over
+// the tiles when they left after "Okay".
+
+namespace {
+constexpr const char* kFirstLaunchKey = "Is_first_launch_GL_Quilo";
+constexpr const char* kTutorialStepKey = "m_iTutCount";
+constexpr const char* kHandRemovedKey = "ISFSTTUTQZR";
+const Vec2 kHandStart(394.f, 555.f);
+}  // namespace
+
+int Quilo_GameLayer::getTutorialCount() const { return store()->getIntegerForKey(kTutorialStepKey, 0); }
+
 void Quilo_GameLayer::setTutorialCount(int count) {
     m_iTutCount = count;
-    store()->setIntegerForKey("m_iTutCount", count);
+    store()->setIntegerForKey(kTutorialStepKey, count);
     store()->flush();
 }
 
-void Quilo_GameLayer::sethandPositionDiff(const Vec2& point) {
-    if (m_pHand != nullptr) m_pHand->setPosition(point);
+void Quilo_GameLayer::enableQuestButtons(bool on) {
+    if (m_iMode != 1) return;
+    if (auto* quest = dynamic_cast<Quilo_HudLayer*>(m_pHud)) quest->setEnableUIButtons(on);
 }
 
-void Quilo_GameLayer::CallbackFromTut() {}
+Sprite* Quilo_GameLayer::addHand(bool visible) {
+    Sprite* hand = picture("Tap_Icon.png");
+    hand->setScaleY(me_fScaleY);
+    hand->setVisible(visible);
+    hand->setPosition(kHandStart);
+    addChild(hand, 5);
+    return hand;
+}
+
+void Quilo_GameLayer::CheckForTutorial() {
+    if (m_pTutorialManager == nullptr) return;
+    const bool shown = store()->getBoolForKey(kFirstLaunchKey, false);
+    const int step = getTutorialCount();
+    // A first panel left unanswered (step 0 or 1 behind the flag) is shown
+    // again: otherwise the player would never get the second step, and the
+    // Quest would keep dealing the units in reading order for good.
+    if (!shown || step < 2) {
+        SetTouchEnable(false);
+        m_backbutton = true;
+        m_bTutorialExists = true;
+        enableQuestButtons(false);
+        if (m_pFirstHand == nullptr) {
+            m_pFirstHand = addHand(true);
+            m_pFirstHand->setName("TutorialFirstHand");
+        }
+        m_pTutorialManager->Quilo_GL_tutoria6(this, [this]() { CallbackFromTut(); });
+        store()->setIntegerForKey(kTutorialStepKey, 1);
+        store()->setBoolForKey(kFirstLaunchKey, true);
+        store()->flush();
+        return;
+    }
+    if (step == 2 && m_iTutCount == 0) {
+        SetTouchEnable(true);
+        m_backbutton = true;
+        m_bTutorialExists = true;
+        enableQuestButtons(false);
+        if (m_pHand == nullptr) {
+            m_pHand = addHand(false);
+            m_pHand->setName("TutorialHand");
+            const float s = me_fScaleY;
+            m_pHand->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.2f, 0.75f * s), ScaleTo::create(0.2f, 0.5f * s), nullptr)));
+            m_pHand->runAction(
+                Sequence::create(DelayTime::create(0.8f), CallFunc::create([this]() { MakeHandVisible(); }), nullptr));
+        }
+        m_pTutorialManager->Quilo_GL_tutorial2(this, [this]() { CallbackFromTut(); });
+        store()->setIntegerForKey(kTutorialStepKey, 2);
+        store()->flush();
+        return;
+    }
+    if (step != 2) {
+        if (m_bTutorialExists) RemoveTutorial();
+        m_bTutorialExists = false;
+        SetTouchEnable(true);
+        m_backbutton = false;
+    }
+}
+
+void Quilo_GameLayer::CallbackFromTut() {
+    const int step = getTutorialCount();
+    if (step == 0 || step == 1) {
+        RemoveTutorial();
+        m_bTutorialExists = false;
+        if (step == 0) m_iTutCount = 0;
+        m_backbutton = false;
+        store()->setIntegerForKey(kTutorialStepKey, 2);
+        store()->flush();
+        removeFirstHand();
+        CheckForTutorial();
+    } else if (step == 2) {
+        RemoveTutorial();
+        m_backbutton = false;
+        store()->setIntegerForKey(kTutorialStepKey, 3);
+        store()->flush();
+        CheckForTutorial();
+        if (m_bTutorialExists) RemoveTutorial();
+        SetTouchEnable(true);
+        m_backbutton = false;
+        m_bTutorialExists = false;
+        enableQuestButtons(true);
+    }
+}
+
+void Quilo_GameLayer::RemoveTutorial() {
+    if (m_bTutorialExists && m_pTutorialManager != nullptr) m_pTutorialManager->AnimateAlphaSprite();
+}
+
+void Quilo_GameLayer::MakeHandVisible() {
+    if (m_pHand != nullptr) m_pHand->setVisible(true);
+}
+
+void Quilo_GameLayer::sethandPositionDiff(const Vec2& point) {
+    if (m_pHand != nullptr) m_pHand->setPosition(Vec2(point.x + 30.f, point.y - 10.f));
+}
+
+void Quilo_GameLayer::removeFirstHand() {
+    if (m_pFirstHand == nullptr) return;
+    m_pFirstHand->stopAllActions();
+    m_pFirstHand->removeFromParentAndCleanup(true);
+    m_pFirstHand = nullptr;
+}
 
 void Quilo_GameLayer::removeHand() {
+    store()->setBoolForKey(kHandRemovedKey, true);
+    store()->flush();
     if (m_pHand == nullptr) return;
+    m_pHand->stopAllActions();
     m_pHand->removeFromParentAndCleanup(true);
     m_pHand = nullptr;
 }
-
-void Quilo_GameLayer::CheckForTutorial() {}
 
 // ---------------------------------------------------------------------------
 

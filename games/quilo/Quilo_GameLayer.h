@@ -23,6 +23,7 @@ class Quilo_HudLayer;
 class Quilo_LevelManager;
 class Quilo_LifeBarParentLayer;
 class Quilo_OptionObjectManager;
+class Quilo_TutorialManager;
 
 // The faint pattern over the Quilo screens' colour, six tiles a row from
 // the bottom to the top of the frame.
@@ -79,21 +80,31 @@ public:
     void ReloadNewPuzzleQuilo_MultiPlayer();
 
     // --- first-play tutorial hooks ------------------------------------------------
+    // The stored step: 0 never shown, 1 the instruction panel, 2 the hand
+    // over the tiles, 3 done.
     bool getIsTutorialExsits() const { return m_bTutorialExists; }
     void setTutorialExsits(bool on) { m_bTutorialExists = on; }
-    int getTutorialCount() const { return m_iTutCount; }
+    int getTutorialCount() const;
     void setTutorialCount(int count);
-    void sethandPositionDiff(const engine::Vec2& point);
-    void CallbackFromTut();
-    void removeHand();
     void CheckForTutorial();
+    void CallbackFromTut();
+    void RemoveTutorial();
+    void MakeHandVisible();
+    void sethandPositionDiff(const engine::Vec2& point);
+    void removeFirstHand();
+    void removeHand();
     engine::Sprite* getHand() const { return m_pHand; }
+    engine::Sprite* getFirstHand() const { return m_pFirstHand; }
+    Quilo_TutorialManager* getTutorialManager() const { return m_pTutorialManager; }
+    bool isTouchEnabled() const { return m_bTouchEnabled; }
 
     bool isDragging() const { return m_bIsDragging; }
     std::string getDescription() const override { return "Quilo_GameLayer"; }
 
 private:
     bool guarded() const;
+    void enableQuestButtons(bool on);
+    engine::Sprite* addHand(bool visible);
 
     Quilo_BoardHud* m_pHud = nullptr;
     int m_iMode = 0;
@@ -107,6 +118,8 @@ private:
     int m_iTutCount = 0;
     bool m_bTouchEnabled = true;
     engine::Sprite* m_pHand = nullptr;
+    engine::Sprite* m_pFirstHand = nullptr;
+    Quilo_TutorialManager* m_pTutorialManager = nullptr;
     bool m_bNextRequested = false;
 };
 

@@ -23,6 +23,10 @@
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
 #include "tests/wordhunt/WordHuntTest.h"
+#include "engine/base/Clock.h"
+#include "engine/base/GLView.h"
+#include "engine/base/ServiceRegistry.h"
+#include "tests/support/StoreFile.h"
 
 namespace quilo_test {
 
@@ -38,6 +42,21 @@ class QuiloTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        startProcess();
+        store()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
+        // A returning player: the first-play tutorial is behind them.
+        store()->setBoolForKey("Is_first_launch_GL_Quilo", true);
+        store()->setIntegerForKey("m_iTutCount", 3);
+        // The first hint of the game is free; the tests that count hints
+        // begin past it unless they say otherwise.
+        store()->setBoolForKey("IS_TUT_QUILO", true);
+        setHints(0);
+        setCoins(0);
+    }
+
+    // What every process of the app sets up: the recording bridge, the
+    // search path, the Quilo colours and the registered popups.
+    void startProcess() {
         bridge = WordHuntBridge::install();
         engine::FileUtils::getInstance()->addSearchPath(writablePath(), true);
         me_Language = "ENGLISH";
@@ -57,18 +76,25 @@ protected:
         me_iAdsDisplayCount = 100000;
         me_bSound = false;
         me_bExperiment1Enabled = false;
-        store()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
-        // The first hint of the game is free; the tests that count hints
-        // begin past it unless they say otherwise.
-        store()->setBoolForKey("IS_TUT_QUILO", true);
-        setHints(0);
-        setCoins(0);
         RecordedPopUp::opened().clear();
         RecordedPopUp::nextResult() = "Close";
         for (int type : {2, 6, 8, 13, 23, 42, 45, 51}) {
             PopUpRegistry::getInstance()->add(type, type == 8 ? PopUpPlacement::LevelUp : PopUpPlacement::Standard,
                                               [](const PopUpRequest& r) -> PopUp* { return new RecordedPopUp(r); });
         }
+    }
+    // The app killed and started again on the same device: all in memory
+    // is lost, the store keeps what was flushed.
+    void newProcess() {
+        destroyGameApplication();
+        const std::time_t now = engine::Clock::now();
+        engine::resetAllServices();
+        engine::Clock::setNow(now);
+        engine::FileUtils::getInstance()->setWritablePath(writablePath());
+        engine::GLView* view = engine::GLView::createWithRect("QuiloTest", engine::Rect(0.f, 0.f, 768.f, 1024.f));
+        view->setDesignResolutionSize(768.f, 1024.f, engine::ResolutionPolicy::EXACT_FIT);
+        director()->setOpenGLView(view);
+        startProcess();
     }
 
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
