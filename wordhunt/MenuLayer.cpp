@@ -36,6 +36,7 @@
 #include "popups/PopUpNames.h"
 #include "stats/StatsManager.h"
 #include "stats/StatsObserver.h"
+#include "games/HomeRewards.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeCommon.h"
 #include "wordhunt/ModeHud.h"
@@ -755,30 +756,12 @@ void MenuLayer::CheckOptionForEarnCoins() {
 // ---------------------------------------------------------------------------
 // Rewards and offers
 
-CMenuItemImage* MenuLayer::getButtonForRewardVideo(const std::function<void(Ref*)>& callback) {
-    Sprite* selected = picture("NewLobby/watch_videos_icon.png");
-    selected->setScale(0.95f);
-    return CMenuItemImage::create(picture("NewLobby/watch_videos_icon.png"), selected, callback, Vec2(0.f, -10.f));
-}
-
 void MenuLayer::createRewardVideoButton() {
-    CMenuItemImage* button = getButtonForRewardVideo([this](Ref*) { OnWatchVideoButtonPressed(); });
-    button->setName("RewardVideoButton");
+    CMenuItemImage* button = games::rewardVideoButton([this](Ref*) { OnWatchVideoButtonPressed(); },
+                                                      Color4B(208, 214, 133, 255));
     button->setPosition(Vec2(384.f, 175.f));
     button->setScaleX(1.4f);
     button->setScaleY(1.4f * me_fScaleY);
-    button->setTag(2);
-    const Size size = button->getContentSize();
-    Sprite* icon = picture("NewLobby/hint_icon.png");
-    const Size iconSize = icon->getContentSize();
-    icon->setPosition(Vec2(size.width - iconSize.width / 2.f, size.height - iconSize.height / 2.f));
-    button->addCustomChild(icon, 2);
-    Label* amount = ttfLabel("+" + std::to_string(me_eRewardVideoHints), 40);
-    amount->setName("RewardVideoAmount");
-    amount->setTextColor(Color4B(208, 214, 133, 255));
-    amount->enableShadow(Color4B::BLACK, Size(2.f, -2.f), 0);
-    amount->setPosition(Vec2(iconSize.width, iconSize.height + 10.f));
-    icon->addChild(amount, 2);
     m_pRewardVideoMenu = Menu::create(button, nullptr);
     m_pRewardVideoMenu->setPosition(Vec2::ZERO);
     addChild(m_pRewardVideoMenu, 1);
@@ -791,44 +774,15 @@ void MenuLayer::listenForVideoResults() {
 }
 
 void MenuLayer::OnWatchVideoButtonPressed() {
-    me_bIsVideoAds = false;
-    me_bIsPopUpCanRemove = true;
-    clickSound();
-    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "OnFreeZandri", 0);
-    FirEvent event;
-    event.name = "GetFreeZandri";
-    event.k[0] = "Actions";
-    event.v[0] = "WatchVideo";
-    event.k[1] = "Source";
-    event.v[1] = me_strLoaction;
-    post(event);
-    PlayerController::sharedController()->sendRewardVideoStats("", "", "hint");
-    RewardedVideo::request(this, 1);
+    games::requestHintVideo(this, 1);
     listenForVideoResults();
 }
 
 void MenuLayer::OnVideoAdsSucceed() {
-    if (!RewardedVideo::takeResult(this)) return;
-    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
-    FirEvent event;
-    event.name = "EarnedHintsVideos";
-    event.k[0] = "Source";
-    event.v[0] = me_strLoaction;
-    event.k[2] = "Hints";
-    event.v[2] = std::to_string(me_eVideoHints);
-    event.value = me_eVideoHints;
-    event.hasValue = true;
-    post(event);
-    PlayerController::sharedController()->addHints(me_eRewardVideoHints, HINT_REWARD_REWARD_VIDEO, "wh_menu");
-    PlayerController::sharedController()->sendRewardVideoStats("Success", "", "hint");
-    UpdateHints();
+    if (games::settleHintVideo(this, true, "wh_menu")) UpdateHints();
 }
 
-void MenuLayer::OnVideoAdsFailed() {
-    if (!RewardedVideo::takeResult(this)) return;
-    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
-    PlayerController::sharedController()->sendRewardVideoStats("Failed", "", "hint");
-}
+void MenuLayer::OnVideoAdsFailed() { games::settleHintVideo(this, false, ""); }
 
 bool MenuLayer::DidShowAd() { return interstitialDue(); }
 void MenuLayer::resetAdTime() { resetInterstitialClock(); }
@@ -840,36 +794,20 @@ void MenuLayer::showRatePopup() {
 }
 
 void MenuLayer::ShowHintPopUpBasedPriority() {
-    UserDefault* kv = store();
-    bool due = kv->getBoolForKey("HINT_SHOW_AVAILABLE");
-    m_bIsHintPopUpAvailable = due;
-    std::time_t last = 0;
-    const bool known = Clock::parseCtime(kv->getStringForKey("HINTSHOWTIME"), last);
-    // Without a stored time (never shown, or unreadable) the offer counts
-    // as a day old.
-    const double elapsed = known ? std::difftime(Clock::now(), last) : 86401.0;
-    const int position = kv->getIntegerForKey("HINTS_SECOND_PRIORITY");
-    if (elapsed > 86400.0 && !due) {
-        kv->setBoolForKey("HINT_SHOW_AVAILABLE", true);
-        due = true;
-        m_bIsHintPopUpAvailable = true;
-    }
-    if (due && PlayerController::sharedController()->getHintCount() <= 4 && bridge()->isNetworkAvailable()) {
+    const games::HintOfferCheck check = games::checkHintOfferAtEntry();
+    m_bIsHintPopUpAvailable = check.available;
+    if (check.open) {
         setEnableUIButtons(false);
-        ShowStartingHintsPopUp(position);
+        ShowStartingHintsPopUp(check.step);
     }
 }
 
 void MenuLayer::ShowStartingHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }
 
 void MenuLayer::ShowHintsAndVideoPriorityPopUp(int position) {
-    const HintOffer offer = hintOfferAt(position);
-    openPopUp(offer.type);
-    UserDefault* kv = store();
-    kv->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
+    const HintOffer offer = games::takeHintOffer(position);
     m_bIsHintPopUpAvailable = false;
-    kv->setBoolForKey("HINT_SHOW_AVAILABLE", false);
-    kv->setStringForKey("HINTSHOWTIME", Clock::ctimeText(Clock::now()));
+    openPopUp(offer.type);
 }
 
 void MenuLayer::OnFreeHintButtonPressed() {

@@ -86,7 +86,6 @@ public:
 
     // --- rewards and offers ----------------------------------------------------------
     void createRewardVideoButton();
-    CMenuItemImage* getButtonForRewardVideo(const std::function<void(engine::Ref*)>& callback);
     void OnWatchVideoButtonPressed();
     void OnVideoAdsSucceed();
     void OnVideoAdsFailed();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
+#include "common/RewardedVideo.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/storage/UserDefault.h"
@@ -24,6 +26,7 @@
 #include "engine/platform/Device.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/ModeCommon.h"
+#include "games/HomeRewards.h"
 #include "games/ModeHud.h"
 #include "games/wordsearch/WS_Common.h"
 #include "games/wordsearch/WS_GameLayer.h"
@@ -90,6 +93,10 @@ CMenuItemImage* WS_MenuLayer::getButtonMade(const std::function<void(Ref*)>& cal
 }
 
 bool WS_MenuLayer::modesOffered() const { return wordsearch::hasWordLists(me_Language); }
+
+bool WS_MenuLayer::rewardVideoOffered() {
+    return ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_hint") > 1;
+}
 
 void WS_MenuLayer::addModeButton(CMenuItemImage*& button, Label*& caption, const char* tag, const char* icon, float y,
                                  void (WS_MenuLayer::*pressed)()) {
@@ -180,6 +187,7 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     m_pHintLabel->setPosition(Vec2(354.f, getRespectiveHeight(968.f)));
     m_pHintGroup->addChild(m_pHintLabel, 2);
     auto* freeHint = MenuItemImage::create("PlusButton_N.png", "PlusButton_P.png", [this](Ref*) { OnFreeHintButtonPressed(); });
+    freeHint->setName("FreeHintButton");
     freeHint->setPosition(Vec2(freeHint->getContentSize().width * 0.5f + 270.f, getRespectiveHeight(967.5f)));
     freeHint->setScaleY(me_fScaleY);
     freeHint->setVisible(me_bExperiment1Enabled);
@@ -256,14 +264,18 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
 
     m_pPopUpManager = WS_PopUpManager::create(this, WS_ScreenType_Home);
     addChild(m_pPopUpManager, 3);
+    if (rewardVideoOffered()) createRewardVideoButton();
     SessionManager::getInstance()->postAnalyitcsScreen("WS_Home_");
 
     if (store()->getBoolForKey("Is_First_Launch_WS")) {
-        if (games::interstitialDue() && me_bShowAds) {
-            games::resetInterstitialClock();
+        if (DidShowAd() && me_bShowAds) {
+            resetAdTime();
             me_bShowAds = false;
             AdsPrioritywrapper::getInstance()->showAdvertisement(1, [this] { showRatePopup(); });
         } else {
+            Device::captureScreen([this, alive = m_captureLifetime.watch()](bool ok, const std::string& path) {
+                if (!alive.expired()) afterCaptureScreenShot(ok, path);
+            }, "screenshot.png");
             SessionManager::getInstance()->TranslateShutterMessage();
             runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { setEnableNativeAds(true); })));
         }
@@ -278,6 +290,8 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     }
     if (store()->getBoolForKey("ISREPLAYMULTIPLAYER"))
         runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] { OnMultiPlayerButtonPressed(); })));
+    if (m_bShowHintsPopUp && !m_bTutorialRunning)
+        runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { ShowHintPopUpBasedPriority(); })));
     // A language without word lists has no board to offer: its modes stay
     // off, so nothing is charged for a match or a run that cannot be played.
     if (!modesOffered()) {
@@ -290,6 +304,7 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
 WS_MenuLayer::~WS_MenuLayer() {
     wordsearch::breadcrumb("WS_MenuLayer", "Destructor");
     m_pListeners->clear();
+    RewardedVideo::forget(this);
     if (m_pTutorialManager != nullptr) m_pTutorialManager->release();
     m_pTutorialManager = nullptr;
     if (m_pBettingLayer != nullptr) m_pBettingLayer->release();
@@ -338,6 +353,7 @@ void WS_MenuLayer::setEnableUIButtons(bool enabled) {
     m_pPlayButton->setEnabled(modes);
     m_pChallengeButton->setEnabled(modes);
     m_pMultiplayerButton->setEnabled(modes);
+    if (m_pRewardVideoMenu != nullptr) m_pRewardVideoMenu->setEnabled(enabled);
 }
 
 void WS_MenuLayer::setEnableNativeAds(bool enabled) {
@@ -479,19 +495,79 @@ void WS_MenuLayer::OnBackButtonPressed() {
 // ---------------------------------------------------------------------------
 // Rewards, offers and the store
 
+void WS_MenuLayer::createRewardVideoButton() {
+    if (m_pRewardVideoMenu != nullptr) return;
+    CMenuItemImage* button = games::rewardVideoButton([this](Ref*) { OnWatchVideoButtonPressed(); },
+                                                      Color4B(44, 92, 16, 255));
+    button->setPosition(Vec2(384.f, 175.f));
+    button->setScaleX(1.5f);
+    button->setScaleY(1.5f * me_fScaleY);
+    m_pRewardVideoMenu = Menu::create();
+    m_pRewardVideoMenu->setName("RewardVideoMenu");
+    m_pRewardVideoMenu->addChild(button);
+    m_pRewardVideoMenu->setPosition(Vec2::ZERO);
+    addChild(m_pRewardVideoMenu, 1);
+    // Once per screen: the Java side reports a video to every listener, so
+    // a pair per press would answer one video as many times.
+    m_pListeners->add(this, EventListenerCustom::create("VideoAdsSucceed", [this](EventCustom*) { OnVideoAdsSucceed(); }));
+    m_pListeners->add(this, EventListenerCustom::create("VideoAdsFailed", [this](EventCustom*) { OnVideoAdsFailed(); }));
+}
+
+void WS_MenuLayer::OnWatchVideoButtonPressed() {
+    m_bVideoRequested = true;
+    games::requestHintVideo(this, 5);
+}
+
+void WS_MenuLayer::OnVideoAdsSucceed() {
+    if (games::settleHintVideo(this, true, "ws_menu")) m_bVideoRequested = false;
+    UpdateHints();
+}
+
+void WS_MenuLayer::OnVideoAdsFailed() {
+    if (games::settleHintVideo(this, false, "")) m_bVideoRequested = false;
+}
+
+bool WS_MenuLayer::DidShowAd() { return games::interstitialDue(); }
+
+void WS_MenuLayer::resetAdTime() { games::resetInterstitialClock(); }
+
+void WS_MenuLayer::ShowHintPopUpBasedPriority() {
+    if (m_bLeaving) return;
+    const games::HintOfferCheck check = games::checkHintOfferAtEntry();
+    m_bHintShowAvailable = check.available;
+    if (!check.open) return;
+    setEnableUIButtons(false);
+    ShowStartingHintsPopUp(check.step);
+}
+
+void WS_MenuLayer::ShowStartingHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }
+
+void WS_MenuLayer::ShowHintsAndVideoPriorityPopUp(int position) {
+    const games::HintOffer offer = games::takeHintOffer(position);
+    m_bHintShowAvailable = false;
+    m_pPopUpManager->LoadPopUp(offer.type, 0);
+}
+
 void WS_MenuLayer::OnBuyCoinsButtonPressed() {
     wordsearch::playSound("Sound/sfx_button_click.mp3");
+    me_strLoaction = "WordSearchHome";
     setEnableUIButtons(false);
     m_pPopUpManager->LoadPopUp(2, 0);
+    wallet()->sendStoreOpenCounter("store_zandri", eGame_WordSearch, getLanguageLevelCount());
 }
 
 void WS_MenuLayer::OnFreeHintButtonPressed() {
     wordsearch::playSound("Sound/sfx_button_click.mp3");
     setEnableUIButtons(false);
     m_pPopUpManager->LoadPopUp(45, 0);
+    wallet()->sendStoreOpenCounter("store_hint", eGame_WordSearch, getLanguageLevelCount());
 }
 
-void WS_MenuLayer::CheckOptionForEarnCoins() { m_pPopUpManager->CheckOptionForEarnCoins(); }
+void WS_MenuLayer::CheckOptionForEarnCoins() {
+    me_strLoaction = "WordSearchMultiplayerBetSelection";
+    games::toast("NotEnoughZandri");
+    m_pPopUpManager->CheckOptionForEarnCoins();
+}
 
 void WS_MenuLayer::LoadOtherPopUp(const std::string& name) {
     static const struct {
@@ -511,6 +587,7 @@ void WS_MenuLayer::LoadOtherPopUp(const std::string& name) {
     for (const auto& row : kTable) {
         if (name == row.name) {
             setEnableUIButtons(false);
+            if (row.type == 4) m_bTouchOn = false;
             m_pPopUpManager->LoadPopUp(row.type, 0);
             return;
         }
@@ -522,7 +599,10 @@ void WS_MenuLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name)
 }
 
 void WS_MenuLayer::showRatePopup() {
-    if (!me_bIsRate) return;
+    if (!me_bIsRate) {
+        m_bSkipReplay = false;
+        return;
+    }
     // The rate prompt takes this visit: an automatic rematch waits for the
     // player's own press.
     m_bSkipReplay = true;

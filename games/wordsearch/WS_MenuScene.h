@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
 #include "games/MultiPlayerBettingLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
@@ -65,6 +66,15 @@ public:
     void OnBackButtonPressed();
 
     // --- rewards and offers ---------------------------------------------------
+    void createRewardVideoButton();
+    void OnWatchVideoButtonPressed();
+    void OnVideoAdsSucceed();
+    void OnVideoAdsFailed();
+    void ShowHintPopUpBasedPriority();
+    void ShowStartingHintsPopUp(int position);
+    void ShowHintsAndVideoPriorityPopUp(int position);
+    static bool DidShowAd();
+    static void resetAdTime();
     void OnBuyCoinsButtonPressed();
     void OnFreeHintButtonPressed();
     void LoadOtherPopUp(const std::string& name);
@@ -75,6 +85,8 @@ public:
     void onExitTransitionDidStart() override;
     WS_PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     MultiPlayerBettingLayer* getBettingLayer() const { return m_pBettingLayer; }
+    engine::Menu* getRewardVideoMenu() const { return m_pRewardVideoMenu; }
+    engine::Label* getHintLabel() const { return m_pHintLabel; }
     bool isLocked() const { return m_bTutorialRunning; }
     std::string getDescription() const override { return "WS_MenuLayer"; }
 
@@ -83,6 +95,7 @@ private:
     void addModeButton(CMenuItemImage*& button, engine::Label*& caption, const char* tag, const char* icon, float y,
                        void (WS_MenuLayer::*pressed)());
     bool modesOffered() const;
+    static bool rewardVideoOffered();
 
     MultiPlayerBettingLayer* m_pBettingLayer = nullptr;  // one reference of our own
     bool m_bVideoRequested = false;
@@ -104,6 +117,8 @@ private:
     engine::Menu* m_pTopMenu = nullptr;
     engine::Menu* m_pModeMenu = nullptr;
     engine::Label* m_pHintLabel = nullptr;
+    engine::Menu* m_pRewardVideoMenu = nullptr;
+    bool m_bHintShowAvailable = false;
     engine::Node* m_pHintGroup = nullptr;
     engine::MenuItem* m_pFreeHintButton = nullptr;
     bool m_bTouchOn = true;
@@ -113,6 +128,7 @@ private:
     bool m_bSkipReplay = false;
     bool m_bLeaving = false;
     std::unique_ptr<games::KeptListeners> m_pListeners;
+    engine::Lifetime m_captureLifetime;
 };
 
 class WS_MenuScene : public engine::Scene {

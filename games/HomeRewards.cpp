@@ -1,0 +1,105 @@
+#include "games/HomeRewards.h"
+
+#include <ctime>
+
+#include "backend/PlayerController.h"
+#include "common/CMenuItemImage.h"
+#include "common/Globals.h"
+#include "common/RewardedVideo.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Clock.h"
+#include "engine/storage/UserDefault.h"
+#include "games/ModeCommon.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+
+namespace games {
+
+CMenuItemImage* rewardVideoButton(const std::function<void(Ref*)>& pressed, const Color4B& amountColour) {
+    Sprite* held = picture("NewLobby/watch_videos_icon.png");
+    held->setScale(0.95f);
+    CMenuItemImage* button = CMenuItemImage::create(picture("NewLobby/watch_videos_icon.png"), held, pressed, Vec2(0.f, -10.f));
+    button->setName("RewardVideoButton");
+    button->setTag(2);
+    const Size size = button->getContentSize();
+    Sprite* icon = picture("NewLobby/hint_icon.png");
+    const Size iconSize = icon->getContentSize();
+    icon->setPosition(Vec2(size.width - iconSize.width / 2.f, size.height - iconSize.height / 2.f));
+    button->addCustomChild(icon, 2);
+    Label* amount = ttfLabel("+" + std::to_string(me_eRewardVideoHints), 40);
+    amount->setName("RewardVideoAmount");
+    amount->setTextColor(amountColour);
+    amount->enableShadow(Color4B::BLACK, Size(2.f, -2.f), 0);
+    amount->setPosition(Vec2(iconSize.width, iconSize.height + 10.f));
+    icon->addChild(amount, 2);
+    return button;
+}
+
+void requestHintVideo(const void* requester, int kind) {
+    me_bIsVideoAds = false;
+    me_bIsPopUpCanRemove = true;
+    playSound("Sound/sfx_button_click.mp3");
+    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "OnFreeZandri", 0);
+    FirEvent event;
+    event.name = "GetFreeZandri";
+    event.k[0] = "Actions";
+    event.v[0] = "WatchVideo";
+    event.k[1] = "Source";
+    event.v[1] = me_strLoaction;
+    post(event);
+    PlayerController::sharedController()->sendRewardVideoStats("", "", "hint");
+    RewardedVideo::request(requester, kind);
+}
+
+bool settleHintVideo(const void* requester, bool succeeded, const std::string& source) {
+    if (!RewardedVideo::takeResult(requester)) return false;
+    PlayerController* wallet = PlayerController::sharedController();
+    if (!succeeded) {
+        bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
+        wallet->sendRewardVideoStats("Failed", "", "hint");
+        return true;
+    }
+    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
+    FirEvent event;
+    event.name = "EarnedHintsVideos";
+    event.k[0] = "Source";
+    event.v[0] = me_strLoaction;
+    event.k[2] = "Hints";
+    event.v[2] = std::to_string(me_eVideoHints);
+    event.value = me_eVideoHints;
+    event.hasValue = true;
+    post(event);
+    wallet->addHints(me_eRewardVideoHints, HINT_REWARD_REWARD_VIDEO, source);
+    wallet->sendRewardVideoStats("Success", "", "hint");
+    return true;
+}
+
+HintOfferCheck checkHintOfferAtEntry() {
+    UserDefault* kv = store();
+    HintOfferCheck check;
+    check.available = kv->getBoolForKey("HINT_SHOW_AVAILABLE");
+    std::time_t last = 0;
+    const bool known = Clock::parseCtime(kv->getStringForKey("HINTSHOWTIME"), last);
+    const double elapsed = known ? std::difftime(Clock::now(), last) : 86401.0;
+    check.step = kv->getIntegerForKey("HINTS_SECOND_PRIORITY");
+    if (elapsed > 86400.0 && !check.available) {
+        kv->setBoolForKey("HINT_SHOW_AVAILABLE", true);
+        check.available = true;
+    }
+    check.open = check.available && PlayerController::sharedController()->getHintCount() <= 4 &&
+                 bridge()->isNetworkAvailable();
+    return check;
+}
+
+HintOffer takeHintOffer(int step) {
+    const HintOffer offer = hintOfferAt(step);
+    UserDefault* kv = store();
+    kv->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
+    kv->setBoolForKey("HINT_SHOW_AVAILABLE", false);
+    kv->setStringForKey("HINTSHOWTIME", Clock::ctimeText(Clock::now()));
+    return offer;
+}
+
+}  // namespace games

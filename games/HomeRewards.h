@@ -1,0 +1,50 @@
+#pragma once
+// What the home screens of the word games do alike to earn hints: the
+// reward-video button, the request of its video and the payment of the
+// result, once, to the screen that asked, and the hint offer that opens at
+// entry once a day while the player runs low on hints.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Types.h"
+#include "games/ModeHud.h"
+
+namespace engine {
+class Ref;
+}
+
+class CMenuItemImage;
+
+namespace games {
+
+// "NewLobby/watch_videos_icon.png" (held at 0.95, sinking 10 points), named
+// "RewardVideoButton" with tag 2, the hint icon at its top right and on the
+// icon "+" and the hints a video pays ("RewardVideoAmount") in
+// `amountColour` with a hard black shadow.
+CMenuItemImage* rewardVideoButton(const std::function<void(engine::Ref*)>& pressed, const engine::Color4B& amountColour);
+
+// The press of the button: the click, the conversion events and a video of
+// `kind` asked for on behalf of `requester`.
+void requestHintVideo(const void* requester, int kind);
+// A video result as the events report it. Only the answer to the
+// requester's own request counts, and only once: the Java side tells every
+// listener, and a screen may have several. A success pays the hints of the
+// button from `source`. True when the result was this requester's.
+bool settleHintVideo(const void* requester, bool succeeded, const std::string& source);
+
+// The entry check of the daily hint offer. The offer comes back once more
+// than a day (86400 s) has passed since the last one; a missing or
+// unreadable time counts as a day old, so a player is never locked out of
+// offers by a bad store. It opens with 4 hints or fewer while online.
+struct HintOfferCheck {
+    bool available = false;  // an offer may be shown
+    bool open = false;       // and one opens now
+    int step = 0;            // of the rotation
+};
+HintOfferCheck checkHintOfferAtEntry();
+// An offer of rotation step `step` opens: the next step is stored and the
+// offer is used up until a day has passed. Answers the popup to open.
+HintOffer takeHintOffer(int step);
+
+}  // namespace games
