@@ -335,8 +335,11 @@ void QZ_GameLayer::CheckForTutorial() {
 void QZ_GameLayer::disableTimer() { m_bTutorial = true; }
 
 void QZ_GameLayer::CallbackFromTut() {
+    // The chain to the next card follows only the card that is up: a second
+    // tap on a card already sliding out (after the first card has set the
+    // counter for the next question) must not pull that card forward.
     const int count = store()->getIntegerForKey(kTutorialCountKey);
-    if (count == 1) {
+    if (count == 1 && m_iCard == 8) {
         RemoveTutorial();
         m_bTutorial = true;
         m_backbutton = true;

@@ -188,6 +188,7 @@ QZ_MenuLayer::QZ_MenuLayer() {
     m_pHintGroup->addChild(m_pHintLabel, 2);
     m_pHintPlusButton = MenuItemSprite::create(picture("PlusButton_N.png"), picture("PlusButton_P.png"),
                                                [this](Ref*) { OnFreeHintButtonPressed(); });
+    m_pHintPlusButton->setName("HintPlusButton");
     m_pHintPlusButton->setScaleY(me_fScaleY);
     m_pHintPlusButton->setPosition(Vec2(m_pHintPlusButton->getContentSize().width / 2.f + 270.f, rh(967.5f)));
     m_pHintPlusButton->setVisible(false);

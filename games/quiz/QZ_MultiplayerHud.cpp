@@ -25,6 +25,7 @@
 #include "games/quiz/QZ_Options.h"
 #include "games/quiz/QZ_PopUpManager.h"
 #include "platform/InterfaceManager.h"
+#include "popups/FlowPopUp.h"
 #include "popups/MGameCompletePopUp.h"
 
 using namespace engine;
@@ -123,7 +124,9 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     Sprite* playerFrame = picture("ProfileBg.png");
     playerFrame->setScaleY(me_fScaleY);
     playerFrame->setPosition(Vec2(w / 2.f, rh(830.f)));
-    Sprite* playerPicture = picture(store()->getStringForKey("playerAvatarName", "Avatar1.png"));
+    // Only pictures of the avatar set: a stored name or number outside it
+    // shows the first avatar rather than a missing picture.
+    Sprite* playerPicture = picture(FlowPopUp::avatarPicture(store()->getStringForKey("playerAvatarName", "Avatar1.png")));
     playerPicture->setScale(0.6f * me_fScaleY);
     playerPicture->setPosition(Vec2(playerFrame->getContentSize().width / 2.f, playerFrame->getContentSize().height / 2.f));
     playerFrame->addChild(playerPicture, 1);
@@ -152,9 +155,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     Sprite* oppFrame = picture("ProfileBg.png");
     oppFrame->setScaleY(me_fScaleY);
     oppFrame->setPosition(Vec2(w / 2.f + 665.f, rh(830.f)));
-    char avatar[32];
-    std::snprintf(avatar, sizeof avatar, "Avatar%d.png", readInt("OpponentAvatarNumber"));
-    Sprite* oppPicture = picture(avatar);
+    Sprite* oppPicture = picture(FlowPopUp::avatarPicture(readInt("OpponentAvatarNumber")));
     oppPicture->setScale(0.6f);
     oppPicture->setPosition(Vec2(oppFrame->getContentSize().width / 2.f, oppFrame->getContentSize().height / 2.f));
     oppFrame->addChild(oppPicture, 1);

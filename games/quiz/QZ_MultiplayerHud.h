@@ -136,6 +136,7 @@ public:
     // --- for tests and the host ---
     engine::ProgressTimer* getClockBar() const { return m_pClockBar; }
     QZ_PlayerOpponentManager* getOpponent() const { return m_pOpponent; }
+    ShutterAnimation* getShutter() const { return m_pShutter; }
     engine::MenuItemSprite* getBackButton() const { return m_pBackButton; }
     engine::Label* getPlayerWinsLabel() const { return m_pPlayerWinsLabel; }
     engine::Label* getOpponentWinsLabel() const { return m_pOpponentWinsLabel; }

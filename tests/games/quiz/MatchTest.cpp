@@ -9,6 +9,7 @@
 #include "games/MatchResultCard.h"
 #include "popups/BetSelectionPopup.h"
 #include "popups/MGameCompletePopUp.h"
+#include "common/ShutterAnimation.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -40,6 +41,34 @@ protected:
             if (mhud() != nullptr && mhud() != previous && mhud()->isClockRunning() && state() == eGameState_Playing)
                 return true;
             if (mhud() != nullptr && mhud()->getResultCard()->hasEntered()) return true;
+            stepFrames(1);
+        }
+        return false;
+    }
+    // A match started from the home screen with the stake of 50, the
+    // opponent's schedules as the test has set them.
+    void startMatch() {
+        store()->setIntegerForKey("QZ_OpponentTimeOver", 20);
+        QZ_MenuLayer* home = openHome();
+        ASSERT_NE(home, nullptr);
+        tapNode(home->getMultiplayerButton());
+        stepSeconds(0.6f);
+        chooseStake(1);
+    }
+    // What the shutter strip tells the player while the shutter is closed,
+    // or "" while it is open.
+    std::string shutterSays() {
+        if (mhud() == nullptr || mhud()->getShutter() == nullptr) return "";
+        ShutterAnimation* s = mhud()->getShutter();
+        if (s->getShutterAnimationType() != eShutterAnimationType_Close) return "";
+        return s->getStripLabel()->getString();
+    }
+    bool resultShown() { return mhud() != nullptr && mhud()->getResultCard()->wasShown(); }
+    // Steps until the strip says `text`, or the result shows.
+    bool waitForShutter(const std::string& text, float limit) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (shutterSays() == text) return true;
+            if (resultShown()) return false;
             stepFrames(1);
         }
         return false;
@@ -167,6 +196,142 @@ TEST_F(QuizMatchTest, OfflineTheMultiplayerButtonOnlyToastsAndAHomeWithoutQuesti
     stepSeconds(0.6f);
     EXPECT_NE(menu(), nullptr);
     EXPECT_EQ(wallet()->getCoinCount(), 300);
+}
+
+TEST_F(QuizMatchTest, ANetworkLostMidQuestionPausesItAndEndsTheMatchOnlyWhenItStaysLost) {
+    // An opponent that neither leaves nor answers right.
+    store()->setIntegerForKey("QZ_opponentPuzzleWrongCondition", 6);
+    store()->setIntegerForKey("QZ_opponentPuzzlePlayedForWrong", 6);
+    store()->setIntegerForKey("QZ_OpponentLeavingCondition", 90);
+    for (bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack ? "the network comes back" : "the network stays lost");
+        bridge->clearCalls();
+        setCoins(200);
+        bridge->numbers["isNetworkAvailable"] = 1;
+        startMatch();
+        ASSERT_TRUE(waitForMatch());
+        ASSERT_EQ(wallet()->getCoinCount(), 150);
+        const int countdown = mhud()->getOpponent()->getAnswerCountdown();
+        // Lost as the clock starts: the question pauses behind the shutter.
+        bridge->numbers["isNetworkAvailable"] = 0;
+        ASSERT_TRUE(waitForShutter(tr("CheckingInternet"), 1.f));
+        const float clock = mhud()->getClockBar()->getPercentage();
+        const std::string question = questionText();
+        stepSeconds(4.f);
+        EXPECT_EQ(mhud()->getClockBar()->getPercentage(), clock);
+        EXPECT_EQ(shutterSays(), tr("CheckingInternet"));
+        EXPECT_FALSE(resultShown());
+        if (comesBack) {
+            bridge->numbers["isNetworkAvailable"] = 1;
+            ASSERT_TRUE(waitForShutter(tr("Reconnecting"), 7.f));
+            for (int i = 0; i < 3 * 60 && state() != eGameState_Playing; ++i) stepFrames(1);
+            // The same question goes on where it stopped; the opponent still
+            // answers it (wrongly), and the player can take it.
+            EXPECT_EQ(state(), eGameState_Playing);
+            EXPECT_EQ(shutterSays(), "");
+            EXPECT_EQ(questionText(), question);
+            EXPECT_NEAR(mhud()->getClockBar()->getPercentage(), clock, 1.f);
+            EXPECT_EQ(mhud()->getOpponent()->getAnswerCountdown(), countdown);
+            EXPECT_FALSE(mhud()->getOpponent()->hasAnswered());
+            QZ_MultiplayerHud* current = mhud();
+            tapOption(rightOption());
+            ASSERT_TRUE(waitForNext(current));
+            EXPECT_EQ(store()->getIntegerForKey("QZ_PlayerWins"), 1);
+            EXPECT_TRUE(toasts().empty());
+        } else {
+            for (int i = 0; i < 8 * 60 && !resultShown(); ++i) stepFrames(1);
+            ASSERT_TRUE(resultShown());
+            ASSERT_EQ(toasts().size(), 1u);
+            EXPECT_EQ(toasts()[0], tr("GameDisconnected"));
+            auto result = firs("QuizENGLISHMultiplayer");
+            ASSERT_EQ(result.size(), 1u);
+            EXPECT_EQ(result[0].text("Result"), "Loose");
+            EXPECT_EQ(result[0].number("EarnedZandri"), 0);
+            stepSeconds(3.f);
+            EXPECT_EQ(wallet()->getCoinCount(), 150) << "a lost match pays nothing";
+        }
+    }
+}
+
+TEST_F(QuizMatchTest, AnOpponentWhoLeavesLosesTheMatchUnlessItComesBackInTime) {
+    // Each seed draws the moment and the manner of the departure; the table
+    // of what the player saw must hold every manner.
+    enum Seen { AnsweredFirst, LeftAtOnce, CameBack, NeverCameBack };
+    bool seen[4] = {false, false, false, false};
+    for (unsigned seed = 1; seed <= 40 && !(seen[LeftAtOnce] && seen[CameBack] && seen[NeverCameBack]); ++seed) {
+        const bool reconnects = seed % 2 == 0;
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << (reconnects ? " reconnects" : ""));
+        engine::Random::seed(seed);
+        bridge->clearCalls();
+        setCoins(200);
+        store()->setIntegerForKey("QZ_OppoWins", 0);
+        store()->setIntegerForKey("QZ_PlayerWins", 0);
+        store()->setIntegerForKey("QZ_opponentPuzzleWrongCondition", 6);
+        store()->setIntegerForKey("QZ_opponentPuzzlePlayedForWrong", 0);
+        store()->setIntegerForKey("QZ_OpponentLeavingCondition", 80);
+        store()->setIntegerForKey("QZ_OpponentLeavingPlayed", 80);
+        store()->setIntegerForKey("QZ_OpponentReconnectionCondition", 3);
+        store()->setIntegerForKey("QZ_OpponentReconnectionPlayed", reconnects ? 3 : 0);
+        store()->setBoolForKey("QZ_READMULTIPLAYERDATA", false);
+        startMatch();
+        ASSERT_TRUE(waitForMatch());
+        ASSERT_TRUE(mhud()->getOpponent()->isLeaving());
+        EXPECT_LT(store()->getIntegerForKey("QZ_OpponentLeavingPlayed"), 80) << "the leaving schedule is drawn anew";
+        QZ_MultiplayerHud* first = mhud();
+        std::string says;
+        for (int i = 0; i < 8 * 60 && says.empty() && mhud() == first && !first->getOpponent()->hasAnswered(); ++i) {
+            stepFrames(1);
+            says = shutterSays();
+        }
+        if (says.empty()) {
+            // Its answer came before its leaving time: the leave is spent.
+            seen[AnsweredFirst] = true;
+            continue;
+        }
+        const float clock = mhud()->getClockBar()->getPercentage();
+        EXPECT_GT(clock, 25.f) << "it leaves three to five seconds in";
+        EXPECT_LT(clock, 60.f);
+        if (says == tr("OpponentDisconnected")) {
+            seen[LeftAtOnce] = true;
+        } else {
+            ASSERT_EQ(says, tr("WaitingOpponent"));
+            // Eleven seconds of waiting, then the verdict on the strip.
+            stepSeconds(10.f);
+            EXPECT_EQ(shutterSays(), tr("WaitingOpponent"));
+            EXPECT_FALSE(resultShown());
+            const std::string verdict = reconnects ? tr("OpponentReconnected") : tr("OpponentDisconnected");
+            ASSERT_TRUE(waitForShutter(verdict, 2.f));
+            if (reconnects) {
+                seen[CameBack] = true;
+                for (int i = 0; i < 4 * 60 && state() != eGameState_Playing; ++i) stepFrames(1);
+                EXPECT_EQ(state(), eGameState_Playing);
+                EXPECT_EQ(shutterSays(), "");
+                EXPECT_NEAR(mhud()->getClockBar()->getPercentage(), clock, 1.f);
+                EXPECT_FALSE(mhud()->getOpponent()->isLeaving());
+                EXPECT_TRUE(toasts().empty());
+                // The question goes on and someone takes it, or the clock does.
+                ASSERT_TRUE(waitForNext(first, 12.f));
+                EXPECT_FALSE(resultShown());
+                continue;
+            }
+            seen[NeverCameBack] = true;
+        }
+        // Gone: the toast, then the match won and its prize paid once.
+        for (int i = 0; i < 6 * 60 && !resultShown(); ++i) stepFrames(1);
+        ASSERT_TRUE(resultShown());
+        ASSERT_EQ(toasts().size(), 1u);
+        EXPECT_EQ(toasts()[0], tr("OpponentDisconnected"));
+        EXPECT_TRUE(store()->getBoolForKey("QZ_READMULTIPLAYERDATA"));
+        auto result = firs("QuizENGLISHMultiplayer");
+        ASSERT_EQ(result.size(), 1u);
+        EXPECT_EQ(result[0].text("Result"), "Win");
+        EXPECT_EQ(result[0].number("EarnedZandri"), 100);
+        stepSeconds(4.f);
+        EXPECT_EQ(wallet()->getCoinCount(), 250) << "the stake of 50 back twice, once";
+    }
+    EXPECT_TRUE(seen[LeftAtOnce]);
+    EXPECT_TRUE(seen[CameBack]);
+    EXPECT_TRUE(seen[NeverCameBack]);
 }
 
 }  // namespace
