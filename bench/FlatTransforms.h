@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
@@ -98,4 +99,20 @@ inline void emptyFramesAndFlatTransforms(benchmark::State& state, const FrameSha
         benchmark::ClobberMemory();
     }
     shape.report(state);
+}
+
+// Frames of the running scene, timed; after every `framesPerRound` of them
+// `again` sets a fresh round up, untimed, before the one in play runs out.
+inline void timeFramesInRounds(benchmark::State& state, int framesPerRound, const std::function<void()>& again) {
+    engine::Director* director = engine::Director::getInstance();
+    int frames = 0;
+    for (auto _ : state) {
+        director->mainLoop(1.f / 60.f);
+        if (++frames == framesPerRound) {
+            state.PauseTiming();
+            again();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
 }

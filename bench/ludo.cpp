@@ -156,17 +156,7 @@ void BM_LudoFrameDuringCoinWalk(benchmark::State& state) {
         return;
     }
     const FrameShape shape = FrameShape::ofLastFrame();
-    Director* director = Director::getInstance();
-    int frames = 0;
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        if (++frames == kFramesPerWalk) {
-            state.PauseTiming();
-            startWalk(scene);
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    timeFramesInRounds(state, kFramesPerWalk, [scene] { startWalk(scene); });
     shape.report(state);
     state.SetLabel("baseline=BM_Baseline_LudoEmptyFrameAndFlatTransforms");
 }

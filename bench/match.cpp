@@ -69,17 +69,9 @@ void BM_MatchFrame(benchmark::State& state) {
     ScratchDir dir;
     if (!launchAndOpenMatch(dir.path)) state.SkipWithError("the match's first puzzle never came");
     const FrameShape shape = FrameShape::ofLastFrame();
-    Director* director = Director::getInstance();
-    int frames = 0;
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        if (++frames == kFramesPerPuzzle) {
-            state.PauseTiming();
-            if (!openMatch()) state.SkipWithError("a later match's first puzzle never came");
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    timeFramesInRounds(state, kFramesPerPuzzle, [&state] {
+        if (!openMatch()) state.SkipWithError("a later match's first puzzle never came");
+    });
     shape.report(state);
     state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }

@@ -17,24 +17,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <rapidjson/document.h>
-
-#include "bench/FlatTransforms.h"
+#include "bench/BoardBench.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
-#include "engine/base/ServiceRegistry.h"
-#include "engine/json/Json.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "games/quilo/Quilo_LifeBarParentLayer.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "stats/StatsManager.h"
-#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
@@ -44,37 +37,19 @@ constexpr float kFrame = 1.f / 60.f;
 
 // A fresh engine with a 768 x 1024 view, a 500-entry ENGLISH level file in
 // the writable directory and a returning player.
-struct QuiloEngine {
-    std::string dir;
+struct QuiloEngine : BoardBenchEngine {
     QuiloEngine() {
-        resetAllServices();
-        dir = test::makeTempDir("zuze-bench-");
-        FileUtils* files = FileUtils::getInstance();
-        files->setWritablePath(dir);
-        files->addSearchPath(dir, true);
-        files->createDirectory(dir + "Quilo_LevelData");
         std::string text = "[";
         for (int i = 0; i < 500; ++i) {
             text += (i ? "," : "") + std::string("{\"GameId\":") + std::to_string(i + 1) +
                     ",\"Words\":[\"S,T,O,P\",\"P,O,T,S\",\"T,O,P,S\",\"S,P,O,T\"],\"Language\":\"ENGLISH\"}";
         }
-        files->writeStringToFile(text + "]", dir + "Quilo_LevelData/F_English_1.json");
-        GLView* view = GLView::createWithRect("bench", Rect(0.f, 0.f, 768.f, 1024.f));
-        view->setDesignResolutionSize(768.f, 1024.f, ResolutionPolicy::EXACT_FIT);
-        Director::getInstance()->setOpenGLView(view);
-        me_Language = "ENGLISH";
-        me_fScaleX = me_fScaleY = 1.f;
-        me_fWinSizeWidth = 768.f;
-        me_fWinSizeHeight = 1024.f;
+        writeFile("Quilo_LevelData", "F_English_1.json", text + "]");
         StatsManager::getInstance();
         UserDefault* store = UserDefault::getInstance();
         store->setIntegerForKey("QUILO_LEVEL_ENGLISH", 250);
         store->setBoolForKey("ISFSTTUTQZR", true);
         me_iLevelEnglish = 250;
-    }
-    ~QuiloEngine() {
-        resetAllServices();
-        test::removeTree(dir);
     }
 };
 
@@ -95,15 +70,7 @@ void BM_LoadPuzzleIntoBoard(benchmark::State& state) {
 
 void BM_Baseline_ReadAndParseLevelFile(benchmark::State& state) {
     QuiloEngine engineState;
-    FileUtils* files = FileUtils::getInstance();
-    std::size_t entries = 0;
-    for (auto _ : state) {
-        const std::string text = files->getStringFromFile(files->fullPathForFilename("Quilo_LevelData/F_English_1.json"));
-        rapidjson::Document doc;
-        engine::json::parseFirst(doc, text);
-        entries += doc.IsArray() ? doc.Size() : 0;
-    }
-    benchmark::DoNotOptimize(entries);
+    readAndParseArrayFile(state, "Quilo_LevelData/F_English_1.json");
 }
 
 // A Challenge word in play: the scene built, its clock running.
@@ -121,30 +88,14 @@ FrameShape startChallengeWord() {
 
 void BM_ChallengeFrame(benchmark::State& state) {
     QuiloEngine engineState;
-    Director* director = Director::getInstance();
     startChallengeWord().report(state);
-    int frames = 0;
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        // A word's clock lasts 20 s: a fresh word before it runs out.
-        if (++frames == 600) {
-            state.PauseTiming();
-            startChallengeWord();
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    // A word's clock lasts 20 s: a fresh word before it runs out.
+    timeFramesInRounds(state, 600, [] { startChallengeWord(); });
     state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }
 
 void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
-    FrameShape shape;
-    {
-        QuiloEngine counting;
-        shape = startChallengeWord();
-    }
-    QuiloEngine engineState;
-    emptyFramesAndFlatTransforms(state, shape);
+    emptyFramesAndFlatTransformsLike<QuiloEngine>(state, startChallengeWord);
 }
 
 }  // namespace

@@ -16,22 +16,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <rapidjson/document.h>
-
-#include "bench/FlatTransforms.h"
+#include "bench/BoardBench.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
-#include "engine/base/ServiceRegistry.h"
-#include "engine/json/Json.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quiz/QZ_GameLayer.h"
 #include "games/quiz/QZ_MultiplayerHud.h"
 #include "games/quiz/QZ_Options.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/TestBridge.h"
 
 using namespace engine;
@@ -53,32 +46,14 @@ std::string questionFile() {
 
 // A fresh engine with a 768 x 1024 view and a file of 100 ENGLISH questions
 // in the writable directory, the counter at the 50th.
-struct QuizEngine {
-    std::string dir;
+struct QuizEngine : BoardBenchEngine {
     QuizEngine() {
-        resetAllServices();
-        dir = test::makeTempDir("zuze-bench-");
-        FileUtils* files = FileUtils::getInstance();
-        files->setWritablePath(dir);
-        files->addSearchPath(dir, true);
-        files->createDirectory(dir + "QZ_leveldata");
-        files->writeStringToFile(questionFile(), dir + "QZ_leveldata/Q_English_1.json");
-        GLView* view = GLView::createWithRect("bench", Rect(0.f, 0.f, 768.f, 1024.f));
-        view->setDesignResolutionSize(768.f, 1024.f, ResolutionPolicy::EXACT_FIT);
-        Director::getInstance()->setOpenGLView(view);
+        writeFile("QZ_leveldata", "Q_English_1.json", questionFile());
         test::TestBridge::install()->numbers["isNetworkAvailable"] = 1;
-        me_Language = "ENGLISH";
-        me_fScaleX = me_fScaleY = 1.f;
-        me_fWinSizeWidth = 768.f;
-        me_fWinSizeHeight = 1024.f;
         me_bSound = false;
         UserDefault* store = UserDefault::getInstance();
         store->setIntegerForKey("QZ_LEVEL_ENGLISH", 50);
         me_iLevelEnglish = 50;
-    }
-    ~QuizEngine() {
-        resetAllServices();
-        test::removeTree(dir);
     }
 };
 
@@ -100,15 +75,7 @@ BENCHMARK(BM_LoadQuestionAndBuildBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_Baseline_ReadAndParseFile(benchmark::State& state) {
     QuizEngine engineState;
-    FileUtils* files = FileUtils::getInstance();
-    std::size_t members = 0;
-    for (auto _ : state) {
-        const std::string text = files->getStringFromFile("QZ_leveldata/Q_English_1.json");
-        rapidjson::Document doc;
-        engine::json::parseFirst(doc, text);
-        members += doc.IsArray() ? doc.Size() : 0;
-    }
-    benchmark::DoNotOptimize(members);
+    readAndParseArrayFile(state, "QZ_leveldata/Q_English_1.json");
 }
 BENCHMARK(BM_Baseline_ReadAndParseFile)->Unit(benchmark::kMicrosecond);
 
@@ -146,33 +113,20 @@ void BM_QuizMatchFrame(benchmark::State& state) {
     Director::getInstance()->runWithScene(Scene::create());
     if (!openMatch()) state.SkipWithError("the match's question never came into play");
     const FrameShape shape = FrameShape::ofLastFrame();
-    Director* director = Director::getInstance();
-    int frames = 0;
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        if (++frames == kFramesPerQuestion) {
-            state.PauseTiming();
-            if (!openMatch()) state.SkipWithError("a later question never came into play");
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    timeFramesInRounds(state, kFramesPerQuestion, [&state] {
+        if (!openMatch()) state.SkipWithError("a later question never came into play");
+    });
     shape.report(state);
     state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }
 BENCHMARK(BM_QuizMatchFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
-    FrameShape shape;
-    {
-        QuizEngine engineState;
+    emptyFramesAndFlatTransformsLike<QuizEngine>(state, [] {
         Director::getInstance()->runWithScene(Scene::create());
         openMatch();
-        shape = FrameShape::ofLastFrame();
-    }
-    QuizEngine engineState;
-    Director::getInstance()->runWithScene(Scene::create());
-    emptyFramesAndFlatTransforms(state, shape);
+        return FrameShape::ofLastFrame();
+    });
 }
 BENCHMARK(BM_Baseline_EmptyFrameAndFlatTransforms)->Unit(benchmark::kMicrosecond);
 

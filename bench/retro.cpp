@@ -52,17 +52,7 @@ void BM_BrickGameFullFieldFrame(benchmark::State& state) {
     launch(dir.path);
     if (!openFullField()) state.SkipWithError("the brick game did not open");
     const FrameShape shape = FrameShape::ofLastFrame();
-    Director* director = Director::getInstance();
-    int frames = 0;
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        if (++frames == kFramesPerGame) {
-            state.PauseTiming();
-            openFullField();
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    timeFramesInRounds(state, kFramesPerGame, [] { openFullField(); });
     shape.report(state);
     state.SetLabel("baseline=BM_Baseline_BrickEmptyFrameAndFlatTransforms");
 }

@@ -18,9 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <rapidjson/document.h>
-
-#include "bench/FlatTransforms.h"
+#include "bench/BoardBench.h"
 #include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
@@ -50,28 +48,12 @@ std::string level(int id) {
            "\"PHASE\"],\"Extra\":[\"SHARP\",\"SEA\",\"SHEAR\",\"SPARE\",\"PHRASE\",\"ERA\",\"HEAP\"]}";
 }
 
-struct BoardEngine {
-    std::string dir;
+struct BoardEngine : BoardBenchEngine {
     BoardEngine() {
-        resetAllServices();
-        dir = test::makeTempDir("zuze-bench-");
-        FileUtils* files = FileUtils::getInstance();
-        files->setWritablePath(dir);
-        files->addSearchPath(dir, true);
-        files->createDirectory(dir + "wordConnect/content");
         std::string text = "[";
         for (int i = 0; i < 100; ++i) text += (i ? "," : "") + level(i + 1);
-        files->writeStringToFile(text + "]", dir + "wordConnect/content/Levels_ENGLISH.json");
-        GLView* view = GLView::createWithRect("bench", Rect(0.f, 0.f, 768.f, 1024.f));
-        view->setDesignResolutionSize(768.f, 1024.f, ResolutionPolicy::EXACT_FIT);
-        Director::getInstance()->setOpenGLView(view);
-        me_Language = "ENGLISH";
-        me_fScaleX = me_fScaleY = 1.f;
+        writeFile("wordConnect/content", "Levels_ENGLISH.json", text + "]");
         me_iGame = 8;
-    }
-    ~BoardEngine() {
-        resetAllServices();
-        test::removeTree(dir);
     }
 };
 
@@ -94,16 +76,7 @@ void BM_LoadLevelIntoGridAndWheel(benchmark::State& state) {
 
 void BM_Baseline_ReadAndParseLevels(benchmark::State& state) {
     BoardEngine engineState;
-    FileUtils* files = FileUtils::getInstance();
-    std::size_t members = 0;
-    for (auto _ : state) {
-        const std::string text =
-            files->getStringFromFile(files->fullPathForFilename("wordConnect/content/Levels_ENGLISH.json"));
-        rapidjson::Document doc;
-        engine::json::parseFirst(doc, text);
-        members += doc.IsArray() ? doc.Size() : 0;
-    }
-    benchmark::DoNotOptimize(members);
+    readAndParseArrayFile(state, "wordConnect/content/Levels_ENGLISH.json");
 }
 
 // A Quest board with a finger down on the first letter; each frame the
@@ -147,14 +120,10 @@ void BM_FrameDuringDrag(benchmark::State& state) {
 }
 
 void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
-    FrameShape shape;
-    {
-        BoardEngine counting;
+    emptyFramesAndFlatTransformsLike<BoardEngine>(state, [] {
         Drag drag;
-        shape = dragAndCount(drag);
-    }
-    BoardEngine engineState;
-    emptyFramesAndFlatTransforms(state, shape);
+        return dragAndCount(drag);
+    });
 }
 
 }  // namespace

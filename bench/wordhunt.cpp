@@ -18,21 +18,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <rapidjson/document.h>
-
 #include "backend/ExperimentController.h"
-#include "bench/FlatTransforms.h"
+#include "bench/BoardBench.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
-#include "engine/base/ServiceRegistry.h"
-#include "engine/json/Json.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsManager.h"
-#include "tests/support/EngineTest.h"
 #include "wordhunt/AnswerGrid.h"
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/GameLayer.h"
@@ -53,29 +46,15 @@ std::string record(int id) {
 
 // A fresh engine with a 768 x 1024 view, the puzzle file and id list in the
 // writable directory, and a returning ENGLISH player.
-struct QuestEngine {
-    std::string dir;
+struct QuestEngine : BoardBenchEngine {
     QuestEngine() {
-        resetAllServices();
-        dir = test::makeTempDir("zuze-bench-");
-        FileUtils* files = FileUtils::getInstance();
-        files->setWritablePath(dir);
-        files->addSearchPath(dir, true);
-        files->createDirectory(dir + "LevelData/DifficultyExperiment/var_3");
         std::string text = "[";
         for (int i = 0; i < 100; ++i) text += (i ? "," : "") + record(i + 1);
-        files->writeStringToFile(text + "]", dir + "LevelData/EnglishData1.json");
+        writeFile("LevelData", "EnglishData1.json", text + "]");
         std::string list = "[";
         for (int i = 2; i <= 100; ++i) list += (i > 2 ? "," : "") + std::to_string(i);
-        files->writeStringToFile(list + "]", dir + "LevelData/DifficultyExperiment/var_3/englishquestv.json");
-        GLView* view = GLView::createWithRect("bench", Rect(0.f, 0.f, 768.f, 1024.f));
-        view->setDesignResolutionSize(768.f, 1024.f, ResolutionPolicy::EXACT_FIT);
-        Director::getInstance()->setOpenGLView(view);
+        writeFile("LevelData/DifficultyExperiment/var_3", "englishquestv.json", list + "]");
         ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 3);
-        me_Language = "ENGLISH";
-        me_fScaleX = me_fScaleY = 1.f;
-        me_fWinSizeWidth = 768.f;
-        me_fWinSizeHeight = 1024.f;
         StatsManager::getInstance();
         UserDefault* store = UserDefault::getInstance();
         me_bTutorialClue = me_bTutorialAnswer = false;
@@ -86,10 +65,6 @@ struct QuestEngine {
         store->setBoolForKey("TRYURSELFTUT", true);
         store->setBoolForKey("REPEATQ&CH_ENGLISH", true);
         me_iAdsDisplayCount = 600;
-    }
-    ~QuestEngine() {
-        resetAllServices();
-        test::removeTree(dir);
     }
 };
 
@@ -111,15 +86,7 @@ void BM_LoadPuzzleAndBuildBoard(benchmark::State& state) {
 
 void BM_Baseline_ReadAndParseFile(benchmark::State& state) {
     QuestEngine engineState;
-    FileUtils* files = FileUtils::getInstance();
-    std::size_t members = 0;
-    for (auto _ : state) {
-        const std::string text = files->getStringFromFile(files->fullPathForFilename("LevelData/EnglishData1.json"));
-        rapidjson::Document doc;
-        engine::json::parseFirst(doc, text);
-        members += doc.IsArray() ? doc.Size() : 0;
-    }
-    benchmark::DoNotOptimize(members);
+    readAndParseArrayFile(state, "LevelData/EnglishData1.json");
 }
 
 // Builds a quest scene, plays it until the answer is one letter short,
@@ -151,30 +118,17 @@ FrameShape startAnswerAnimationAndCount() {
 
 void BM_QuestFrameDuringAnswer(benchmark::State& state) {
     QuestEngine engineState;
-    Director* director = Director::getInstance();
     startAnswerAnimationAndCount().report(state);
-    int framesInAnimation = 0;
-    for (auto _ : state) {
-        director->mainLoop(kFrame);
-        if (++framesInAnimation == 100) {  // the rows move for 2 s: start again before they stop
-            state.PauseTiming();
-            me_bIsShutter = false;
-            startAnswerAnimation();
-            framesInAnimation = 0;
-            state.ResumeTiming();
-        }
-    }
+    // The rows move for 2 s: start again before they stop.
+    timeFramesInRounds(state, 100, [] {
+        me_bIsShutter = false;
+        startAnswerAnimation();
+    });
     state.SetLabel("baseline=BM_Baseline_EmptyFrameAndFlatTransforms");
 }
 
 void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
-    FrameShape shape;
-    {
-        QuestEngine counting;
-        shape = startAnswerAnimationAndCount();
-    }
-    QuestEngine engineState;
-    emptyFramesAndFlatTransforms(state, shape);
+    emptyFramesAndFlatTransformsLike<QuestEngine>(state, startAnswerAnimationAndCount);
 }
 
 }  // namespace

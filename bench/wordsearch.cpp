@@ -23,7 +23,7 @@
 
 #include <rapidjson/document.h>
 
-#include "bench/FlatTransforms.h"
+#include "bench/BoardBench.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -50,30 +50,16 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-// A fresh engine with a 768 x 1024 view and a returning ENGLISH player.
-struct BoardEngine {
-    std::string dir;
-    BoardEngine() {
-        resetAllServices();
-        dir = test::makeTempDir("zuze-bench-");
-        FileUtils::getInstance()->setWritablePath(dir);
-        GLView* view = GLView::createWithRect("bench", Rect(0.f, 0.f, 768.f, 1024.f));
-        view->setDesignResolutionSize(768.f, 1024.f, ResolutionPolicy::EXACT_FIT);
-        Director::getInstance()->setOpenGLView(view);
-        me_Language = "ENGLISH";
-        me_fScaleX = me_fScaleY = 1.f;
-        me_fWinSizeWidth = 768.f;
-        me_fWinSizeHeight = 1024.f;
+// A fresh engine with a 768 x 1024 view and a returning ENGLISH player; the
+// board reads only packaged lists.
+struct BoardEngine : BoardBenchEngine {
+    BoardEngine() : BoardBenchEngine(false) {
         me_bSound = false;
         me_bIsShutter = false;
         StatsManager::getInstance();
         UserDefault::getInstance()->setBoolForKey("Is_First_Launch_WS_Game", true);
         UserDefault::getInstance()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
         me_iLevelEnglish = 95;
-    }
-    ~BoardEngine() {
-        resetAllServices();
-        test::removeTree(dir);
     }
 };
 
@@ -169,13 +155,7 @@ void BM_QuestFrameDuringDrag(benchmark::State& state) {
 }
 
 void BM_Baseline_EmptyFrameAndFlatTransforms(benchmark::State& state) {
-    FrameShape shape;
-    {
-        BoardEngine counting;
-        shape = startDragAndCount();
-    }
-    BoardEngine engineState;
-    emptyFramesAndFlatTransforms(state, shape);
+    emptyFramesAndFlatTransformsLike<BoardEngine>(state, startDragAndCount);
 }
 
 }  // namespace
