@@ -24,6 +24,7 @@
 #include "games/snakes/Snake_MultiplayerHud.h"
 #include "games/snakes/Snake_PlayerManager.h"
 #include "games/snakes/Snake_PopUpManager.h"
+#include "games/snakes/Snake_TutorialGame.h"
 #include "platform/InterfaceManager.h"
 
 using engine::Random;
@@ -145,6 +146,8 @@ bool Snake_GameLayer::init() {
     buildScreen();
     planGame();
     addDiceToScreen();
+    m_pTutorial = Snake_TutorialGame::create();
+    addChild(m_pTutorial, 3);
     GameTouchEnabled(true);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -447,6 +450,9 @@ void Snake_GameLayer::buildScreen() {
 
 void Snake_GameLayer::onExitTransitionDidStart() {
     engine::Layer::onExitTransitionDidStart();
+    // A card still up when the game is left gives the back key back.
+    if (m_bTutorialHoldsBack) m_backbutton = false;
+    m_bTutorialHoldsBack = false;
     getEventDispatcher()->removeEventListenersForTarget(this, true);
 }
 
@@ -543,6 +549,7 @@ void Snake_GameLayer::increasTurnForComp() {
         i_playerTurn = 0;
     } else {
         i_playerTurn = 1;
+        computerTurnTutorial();
         const float delay = store()->getBoolForKey("Snake_TutorialGame1") ? 1.f : 0.8f;
         runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                            engine::CallFunc::create([this]() { addAnimationForComp(); }), nullptr));
@@ -813,6 +820,56 @@ void Snake_GameLayer::addHandAnimation() {
     }
 }
 
+// ---- the first game's cards ------------------------------------------------------------------
+
+bool Snake_GameLayer::isTutorialOn() const { return me_bIsEnableTutorial && m_bWithComputer && !m_bMatch; }
+
+void Snake_GameLayer::holdForTutorial() {
+    if (m_pHud != nullptr) m_pHud->setEnableUIButtons(false);
+    m_backbutton = true;
+    m_bTutorialHoldsBack = true;
+}
+
+void Snake_GameLayer::computerTurnTutorial() {
+    if (!isTutorialOn() || m_pTutorial == nullptr) return;
+    if (!store()->getBoolForKey("Snake_TutorialGame1")) {
+        m_pTutorial->Snake_TutorialGame1(this);
+        store()->setBoolForKey("Snake_TutorialGame1", true);
+        store()->flush();
+        holdForTutorial();
+    } else if (!store()->getBoolForKey("Snake_TutorialGame1_removed")) {
+        removeChildByTag(Snake_TutorialGame::kStep1Tag, true);
+        store()->setBoolForKey("Snake_TutorialGame1_removed", true);
+        store()->flush();
+    }
+}
+
+void Snake_GameLayer::firstGameTutorial() {
+    if (!isTutorialOn() || m_pTutorial == nullptr) return;
+    if (store()->getBoolForKey("Snake_TutorialGame0") && m_pHud != nullptr) m_pHud->setEnableUIButtons(false);
+    if (!store()->getBoolForKey("Snake_TutorialGame1_removed")) return;
+    const bool secondDown = store()->getBoolForKey("Snake_TutorialGame2_removed");
+    const bool thirdDown = store()->getBoolForKey("Snake_TutorialGame3_removed");
+    if (!store()->getBoolForKey("Snake_TutorialGame2_shown")) {
+        m_pTutorial->Snake_TutorialGame2(this);
+        store()->setBoolForKey("Snake_TutorialGame2_shown", true);
+        store()->flush();
+        holdForTutorial();
+    } else if (secondDown && !store()->getBoolForKey("Snake_TutorialGame3_shown")) {
+        m_pTutorial->Snake_TutorialGame3(this);
+        store()->setBoolForKey("Snake_TutorialGame3_shown", true);
+        store()->flush();
+        holdForTutorial();
+    } else if (secondDown && thirdDown && !store()->getBoolForKey("FIRSTTIME")) {
+        store()->setBoolForKey("FIRSTTIME", true);
+        store()->flush();
+        // The result keeps the bar off; otherwise it is the player's again.
+        if (m_pHud != nullptr && !m_bGameOver) m_pHud->setEnableUIButtons(true);
+        m_backbutton = false;
+        m_bTutorialHoldsBack = false;
+    }
+}
+
 void Snake_GameLayer::RemoveHandAnimation() {
     if (m_pHand != nullptr) m_pHand->removeFromParentAndCleanup(true);
     if (m_pHandPanel != nullptr) m_pHandPanel->removeFromParentAndCleanup(true);
@@ -831,6 +888,7 @@ void Snake_GameLayer::OnUpdateFrame(float dt) {
         ++m_iWholeSeconds;
     }
     if (m_iWholeSeconds == 8 && m_bWithComputer && !m_bPlayerOneRolled) AddHandTutorAnimation();
+    firstGameTutorial();
     if (m_pMultiHud != nullptr && me_eSGameMode == 3 &&
         Snake_GameManager::getInstance()->getGameState() == eeGameState_Playing) {
         m_pMultiHud->OnUpdateFrame(dt);

@@ -24,6 +24,7 @@ class Snake_HudLayer;
 class Snake_MultiplayerHud;
 class Snake_PlayerManager;
 class Ladders;
+class Snake_TutorialGame;
 
 class Snake_GameLayer : public engine::Layer {
 public:
@@ -116,6 +117,9 @@ public:
     void RemoveHandAnimation();
     engine::Sprite* getHandSprite() const { return m_pHand; }
 
+    // ---- the first game's cards (behind the program's tutorial switch) ------------------
+    Snake_TutorialGame* getTutorial() const { return m_pTutorial; }
+
     void OnUpdateFrame(float dt);
 
     // Player k's (1..4) dice and holder; null for a player not seated.
@@ -187,6 +191,15 @@ private:
     Ladders* m_pLadders = nullptr;
     std::array<engine::Sprite*, kPlayers> m_dice{};
     std::array<engine::Sprite*, kPlayers> m_holders{};
+    bool isTutorialOn() const;
+    // A card is up: the top bar and the back key wait for it.
+    void holdForTutorial();
+    // The card of the computer's first turn, taken down at its next.
+    void computerTurnTutorial();
+    // The cards that follow each other once the previous one is down.
+    void firstGameTutorial();
+    Snake_TutorialGame* m_pTutorial = nullptr;
+    bool m_bTutorialHoldsBack = false;
     engine::Sprite* m_pHand = nullptr;
     engine::Sprite* m_pHandPanel = nullptr;
     int m_iShownRoll = 0;

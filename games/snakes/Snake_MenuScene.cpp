@@ -26,6 +26,7 @@
 #include "games/snakes/Snake_MultiplayerGameScene.h"
 #include "games/snakes/Snake_PopUpManager.h"
 #include "games/snakes/Snake_PopUps.h"
+#include "games/snakes/Snake_TutorialPopUp.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpNames.h"
 
@@ -174,8 +175,12 @@ bool Snake_MenuLayer::init() {
     m_pPopUps = Snake_PopUpManager::createForLobby(this);
     addChild(m_pPopUps, 3);
 
-    // The lobby's own interstitial, spaced like every other screen's.
-    if (store()->getBoolForKey("showBoardAd") && games::interstitialDue()) {
+    m_bTutorialPending = false;
+    m_iTutorialStage = 200;
+    checkForTutorial();
+    // The lobby's own interstitial, spaced like every other screen's; never
+    // over a first visit's welcome.
+    if (!m_bTutorialPending && store()->getBoolForKey("showBoardAd") && games::interstitialDue()) {
         games::resetInterstitialClock();
         store()->setBoolForKey("showBoardAd", false);
         store()->flush();
@@ -183,7 +188,8 @@ bool Snake_MenuLayer::init() {
         AdsPrioritywrapper::getInstance()->showAdvertisement(1, [this]() { showRatePopup(); });
     }
     bridge()->PostAnalyticsFirebaseScreen("Snake_Home_" + me_Language);
-    AdsPrioritywrapper::getInstance()->ShowBanner();
+    if (m_iTutorialStage == 1) bridge()->HideBanner();
+    else AdsPrioritywrapper::getInstance()->ShowBanner();
     // Play again from a match's result: the stake opens again. The key is
     // spent here at once, so no other game's home screen finds it.
     if (store()->getBoolForKey("ISREPLAYMULTIPLAYER", false)) {
@@ -199,6 +205,32 @@ bool Snake_MenuLayer::init() {
 void Snake_MenuLayer::onExitTransitionDidStart() {
     engine::Layer::onExitTransitionDidStart();
     getEventDispatcher()->removeEventListenersForTarget(this, true);
+}
+
+void Snake_MenuLayer::checkForTutorial() {
+    if (store()->getBoolForKey("SNAKEVERYFIRSTTUT")) {
+        m_bTutorialPending = false;
+        setEnableUIButtons(true);
+        m_backbutton = false;
+        return;
+    }
+    m_bTutorialPending = true;
+    m_iTutorialStage = 1;
+    setEnableUIButtons(false);
+    m_backbutton = true;
+    // Written before the popup is up: a player who leaves the app now is not
+    // welcomed a second time.
+    store()->setBoolForKey("SNAKEVERYFIRSTTUT", true);
+    store()->flush();
+    Snake_PopUpManager* popups = m_pPopUps;
+    if (popups == nullptr) return;
+    popups->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.6f),
+        engine::CallFunc::create([popups]() { popups->LoadPopUp(Snake_TutorialPopUp::kType); }), nullptr));
+}
+
+void Snake_MenuLayer::callBackFromTutor() {
+    if (m_iTutorialStage == 1) checkForTutorial();
 }
 
 void Snake_MenuLayer::setEnableUIButtons(bool enable) {

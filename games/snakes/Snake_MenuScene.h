@@ -41,7 +41,11 @@ public:
     void LoadOtherPopUp(const std::string& name);
     void LoadOtherPopUpWithDelay(float delay, const std::string& name);
     void showRatePopup();
-    void callBackFromTutor() {}
+    // The first visit: the welcome popup 0.6 s after the lobby is built,
+    // the buttons and the back key held until it is closed.
+    void checkForTutorial();
+    void callBackFromTutor();
+    bool isTutorialPending() const { return m_bTutorialPending; }
     void setEnableUIButtons(bool enable);
     void UpdateCoins();
     // The lobby's exit popup's "Yes".
@@ -65,6 +69,8 @@ private:
     // press only clears it.
     bool m_bReviewGuard = false;
     bool m_bLeaving = false;
+    bool m_bTutorialPending = false;
+    int m_iTutorialStage = 200;
 };
 
 class Snake_MenuScene : public engine::Scene {

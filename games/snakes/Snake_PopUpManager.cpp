@@ -19,6 +19,7 @@
 #include "games/snakes/Snake_HudLayer.h"
 #include "games/snakes/Snake_MenuScene.h"
 #include "games/snakes/Snake_RGameCompletePopUp.h"
+#include "games/snakes/Snake_TutorialPopUp.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpRegistry.h"
 
@@ -60,6 +61,7 @@ PopUp* Snake_PopUpManager::createPopUp(int type) {
     case Snake_ExitPopUp::kType: return new Snake_ExitPopUp(close);
     case Snake_RGameCompletePopUp::kType: return new Snake_RGameCompletePopUp(close);
     case Snake_ChoosePlayerPopUp::kType: return new Snake_ChoosePlayerPopUp(close);
+    case Snake_TutorialPopUp::kType: return m_pLobby != nullptr ? new Snake_TutorialPopUp(close) : nullptr;
     default: break;
     }
     // The economy popups of the shared table.
@@ -179,8 +181,12 @@ void Snake_PopUpManager::PopUpCallBack() {
     if (result == "Close") {
         PopUpTransitionAnimation(1);
         if (m_pLobby != nullptr) {
-            bridge()->HideNativeAds();
-            AdsPrioritywrapper::getInstance()->ShowBanner();
+            if (type == Snake_TutorialPopUp::kType) {
+                bridge()->HideBanner();
+            } else {
+                bridge()->HideNativeAds();
+                AdsPrioritywrapper::getInstance()->ShowBanner();
+            }
             m_pLobby->callBackFromTutor();
         } else if (m_pHud != nullptr && type == Snake_ExitPopUp::kType) {
             m_pHud->enableGamePlay();

@@ -11,6 +11,7 @@
 #include "games/ModeCommon.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_PopUps.h"
+#include "games/snakes/Snake_TutorialGame.h"
 #include "platform/InterfaceManager.h"
 
 using engine::Size;
@@ -59,9 +60,34 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
     home->setName("SnakeResultHome");
     auto* again = snakes::captionButton(tr("PlayAgain"), 4, at(521.5f, 220.f), press);
     again->setName("SnakeResultPlayAgain");
-    auto* menu = engine::Menu::create(home, again, nullptr);
-    menu->setPosition(Vec2::ZERO);
-    addChild(menu, 3);
+    m_pMenu = engine::Menu::create(home, again, nullptr);
+    m_pMenu->setPosition(Vec2::ZERO);
+    addChild(m_pMenu, 3);
+    // With the tutorial on, the end of the first game's cards is a gift.
+    if (me_bIsEnableTutorial && withComputer && store()->getBoolForKey("FIRSTTIME") &&
+        !store()->getBoolForKey("Snake_TutorialGameComplete_shown"))
+        showTutor();
+}
+
+void Snake_RGameCompletePopUp::showTutor() {
+    if (m_pTutorial != nullptr) return;
+    m_pTutorial = Snake_TutorialGame::create();
+    addChild(m_pTutorial, 5);
+    // The cards are laid out on the screen; this popup's origin is its centre.
+    m_pTutorial->setOrigin(Vec2(-384.f, -512.f));
+    m_pTutorial->Snake_TutorialGameComplete(this, [this]() { callBackFromTut(); });
+    setEnableMenuItem(false);
+    m_backbutton = true;
+}
+
+void Snake_RGameCompletePopUp::setEnableMenuItem(bool enable) {
+    if (m_pMenu != nullptr) m_pMenu->setEnabled(enable);
+}
+
+void Snake_RGameCompletePopUp::callBackFromTut() {
+    // The card slides away on its own; the result's buttons are free at once.
+    setEnableMenuItem(true);
+    m_backbutton = false;
 }
 
 void Snake_RGameCompletePopUp::createPlayerIcon(int players) {

@@ -7,6 +7,11 @@
 
 #include "popups/EconomyPopUp.h"
 
+class Snake_TutorialGame;
+namespace engine {
+class Menu;
+}
+
 class Snake_RGameCompletePopUp : public EconomyPopUp {
 public:
     static constexpr int kType = 16;
@@ -14,7 +19,14 @@ public:
     void OnButtonPressed(engine::Ref* sender) override;
     void createPlayerIcon(int players);
     int getCoinsEarned() const { return m_iCoinsEarned; }
+    // The first game's completion card with its claim, over the result.
+    void showTutor();
+    void setEnableMenuItem(bool enable);
+    void callBackFromTut();
+    Snake_TutorialGame* getTutorial() const { return m_pTutorial; }
 
 private:
     int m_iCoinsEarned = 0;
+    engine::Menu* m_pMenu = nullptr;
+    Snake_TutorialGame* m_pTutorial = nullptr;
 };

@@ -169,6 +169,8 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
     engine::UserDefault::getInstance()->setBoolForKey("BRICKVERYFIRSTTUT", true);
     engine::UserDefault::getInstance()->setBoolForKey("Is_First_Launch_WS", true);
     engine::UserDefault::getInstance()->setBoolForKey("RETROSNAKEVERYFIRSTTUT", true);
+    // And of snakes and ladders: its first visit holds the back key for its welcome.
+    engine::UserDefault::getInstance()->setBoolForKey("SNAKEVERYFIRSTTUT", true);
     // Quilo's first visit holds the back key for its welcome popup; a
     // returning player's Quilo home goes back like the others.
     engine::UserDefault::getInstance()->setBoolForKey("Quilo_WelcomePopUp_shown", true);

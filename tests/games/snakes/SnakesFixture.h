@@ -46,6 +46,9 @@ protected:
         me_iSnakeValue = 25;
         me_bSound = false;
         LanguageTranslator::getInstance()->LoadTranslationFile();
+        // A player who has met the lobby's welcome before; the first visit
+        // has its own tests.
+        store()->setBoolForKey("SNAKEVERYFIRSTTUT", true);
     }
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
     static PlayerController* wallet() { return PlayerController::sharedController(); }
