@@ -157,8 +157,17 @@ void snakesHome(const std::string& language) {
     me_iGame = eGame_SnakeLadder;
 }
 
+// The lobby of a returning player, its buttons free at once.
 engine::Scene* snakesLobby(const std::string& language) {
     snakesHome(language);
+    engine::UserDefault::getInstance()->setBoolForKey("SNAKEVERYFIRSTTUT", true);
+    return Snake_MenuScene::create();
+}
+
+// A first visit: the lobby opens its welcome with the rules.
+engine::Scene* snakesWelcome(const std::string& language) {
+    snakesHome(language);
+    engine::UserDefault::getInstance()->deleteValueForKey("SNAKEVERYFIRSTTUT");
     return Snake_MenuScene::create();
 }
 
@@ -538,6 +547,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},
         {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},
         {"snakes-lobby", "the snakes-and-ladders lobby (against the computer, players on one device, a coin-bet match)", &snakesLobby},
+        {"snakes-welcome", "the snakes-and-ladders lobby on a first visit, under its welcome with the rules", &snakesWelcome},
         {"snakes-computer", "a snakes-and-ladders game against the computer", &snakesComputer},
         {"snakes-local", "a snakes-and-ladders game of four players on one device", &snakesLocal},
         {"snakes-match", "a snakes-and-ladders coin-bet match against the simulated opponent", &snakesMatch},
