@@ -1,6 +1,7 @@
 #include "games/HomeRewards.h"
 
 #include <ctime>
+#include <utility>
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
@@ -100,6 +101,18 @@ HintOffer takeHintOffer(int step) {
     kv->setBoolForKey("HINT_SHOW_AVAILABLE", false);
     kv->setStringForKey("HINTSHOWTIME", Clock::ctimeText(Clock::now()));
     return offer;
+}
+
+int homePopUpType(const std::string& name) {
+    static const std::pair<const char*, int> kTable[] = {
+        {"Credits", 3},          {"Language", 7},         {"FreeZandri", 5}, {"NotEnoughZandri", 13},
+        {"MiniRoll", 12},        {"DailyBonus", 4},       {"Profile", 14},   {"BuyZandri", 2},
+        {"FBRequest_Hints", 54}, {"FB_Invite_Frnds", 55}, {"Get_Hints", 45},
+    };
+    for (const auto& row : kTable) {
+        if (name == row.first) return row.second;
+    }
+    return 0;
 }
 
 }  // namespace games

@@ -47,4 +47,8 @@ HintOfferCheck checkHintOfferAtEntry();
 // offer is used up until a day has passed. Answers the popup to open.
 HintOffer takeHintOffer(int step);
 
+// The popup type a home screen opens for a name another popup asks for
+// ("Credits", "Language", "DailyBonus", ...), 0 for a name it does not know.
+int homePopUpType(const std::string& name);
+
 }  // namespace games

@@ -110,6 +110,9 @@ protected:
     virtual void onPopUpUnloaded(int /*type*/) {}
     // The popup asked for cannot open: the screen is told at once.
     virtual void reportNotOpened(int type);
+    // For a manager whose owner's branch of the unload keeps the type (the
+    // Multiplayer HUD's): nothing is shown any more.
+    void forgetPopUpType() { m_iPopUpType = 0; }
 
 private:
     // Answers of captures asked for by this object come to it only while it lives.

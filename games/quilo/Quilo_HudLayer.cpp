@@ -30,7 +30,7 @@
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
 #include "platform/InterfaceManager.h"
-#include "popups/PopUpManager.h"
+#include "games/quilo/Quilo_PopUpManager.h"
 #include "popups/PopUpNames.h"
 
 using namespace engine;
@@ -62,7 +62,7 @@ Quilo_HudLayer::Quilo_HudLayer() {
     addChild(m_pShutter, 1);
     m_pShutter->UpdateShutterMessage();
     buildLayout();
-    m_pPopUpManager = PopUpManager::create(this, eScreenType_QuestHud);
+    m_pPopUpManager = Quilo_PopUpManager::create(this, Quilo_eScreenType_Hud);
     addChild(m_pPopUpManager, 3);
     CreateUpdateCoinEvent();
     game()->SetGameState(eGameState_Paused);

@@ -24,7 +24,7 @@ class Sprite;
 }  // namespace engine
 
 class CMenuItemImage;
-class PopUpManager;
+class Quilo_PopUpManager;
 class ShutterAnimation;
 
 // A hint button's text: the free hints left ("FreeHint X<n>", centred,
@@ -93,7 +93,7 @@ public:
     void CaptureScreenShot();
 
     // --- read by tests and the host ----------------------------------------------
-    PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
+    Quilo_PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     ShutterAnimation* getShutter() const { return m_pShutter; }
     CMenuItemImage* getHintButton() const { return m_pHintButton; }
     CMenuItemImage* getSkipButton() const { return m_pSkipButton; }
@@ -114,7 +114,7 @@ private:
     void postCompletion();
 
     Quilo_GameLayer* m_pGameLayer = nullptr;
-    PopUpManager* m_pPopUpManager = nullptr;
+    Quilo_PopUpManager* m_pPopUpManager = nullptr;
     ShutterAnimation* m_pShutter = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;
     engine::MenuItem* m_pPlusButton = nullptr;

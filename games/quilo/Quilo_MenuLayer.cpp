@@ -5,6 +5,7 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
+#include "common/RewardedVideo.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
@@ -27,8 +28,9 @@
 #include "games/quilo/Quilo_LevelData.h"
 #include "games/quilo/Quilo_MultiPlayerBettingLayer.h"
 #include "games/quilo/Quilo_Scenes.h"
+#include "games/quilo/Quilo_PopUpManager.h"
+#include "games/quilo/Quilo_RushGameScene.h"
 #include "platform/InterfaceManager.h"
-#include "popups/PopUpManager.h"
 #include "stats/StatsManager.h"
 
 using namespace engine;
@@ -119,10 +121,12 @@ Quilo_MenuLayer::Quilo_MenuLayer() {
         store()->setBoolForKey("Quilo_FirstTimeSignIn", false);
         store()->flush();
     }
+    schedule([this](float dt) { OnUpdateFrame(dt); }, "Quilo_MenuLayer::OnUpdateFrame");
     listenToTouches(this, {[this](const Vec2& p) { return onTouchBegan(p); }, [this](const Vec2& p) { onTouchMoved(p); },
                            [this](const Vec2& p) { onTouchEnded(p); }, [this](const Vec2& p) { onTouchCancelled(p); }});
     listenToKeys(this, [](int) {}, [this](int code) { onKeyReleased(code, nullptr); });
     buildLayout();
+    if (rewardVideoVariant() > 1) createRewardVideoButton();
     SessionManager::getInstance()->postAnalyitcsScreen("Quilo_Home_");
     m_bWelcomePending = false;
     m_iTutorialStep = 200;
@@ -137,11 +141,14 @@ Quilo_MenuLayer::Quilo_MenuLayer() {
         runAction(Sequence::create(DelayTime::create(0.8f),
                                    CallFunc::create([this]() { OnQuilo_MultiPlayerButtonPressed(); }), nullptr));
     }
+    runConstructionPrompts();
 }
 
 Quilo_MenuLayer::~Quilo_MenuLayer() {
     breadcrumb("Quilo_MenuLayer", "Destructor");
     m_walletListeners.clear();
+    m_videoListeners.clear();
+    RewardedVideo::forget(this);
     if (m_pBettingLayer != nullptr) {
         m_pBettingLayer->removeFromParentAndCleanup(true);
         m_pBettingLayer->release();
@@ -166,6 +173,7 @@ void Quilo_MenuLayer::buildLayout() {
     coinBack->setScaleY(me_fScaleY);
     coinBack->setTag(2);
     coinWallet->addChild(coinBack, 1);
+    m_pCoinBack = coinBack;
     Sprite* coin = picture("Zandri.png");
     coin->setPosition(Vec2(562.f, R(968.f)));
     coin->setScaleY(me_fScaleY);
@@ -177,11 +185,8 @@ void Quilo_MenuLayer::buildLayout() {
     m_pCoinLabel->setScaleY(me_fScaleY);
     coinWallet->addChild(m_pCoinLabel, 2);
     if (wallet()->getCoinCount() > 999999) m_pCoinLabel->setSystemFontSize(23.f);
-    m_pBuyCoinsButton = MenuItemSprite::create(picture("PlusButton_N.png"), picture("PlusButton_P.png"), [this](Ref*) {
-        playSound("Sound/sfx_button_click.mp3");
-        setEnableUIButtons(false);
-        m_pPopUpManager->LoadPopUp(2, 0);
-    });
+    m_pBuyCoinsButton = MenuItemSprite::create(picture("PlusButton_N.png"), picture("PlusButton_P.png"),
+                                               [this](Ref*) { OnBuyCoinsButtonPressed(); });
     m_pBuyCoinsButton->setName("PlusButton");
     m_pBuyCoinsButton->setPosition(Vec2(540.f + 0.5f * m_pBuyCoinsButton->getContentSize().width, R(967.5f)));
     m_pBuyCoinsButton->setScaleY(me_fScaleY);
@@ -263,10 +268,11 @@ void Quilo_MenuLayer::buildLayout() {
     Menu* modes3 = Menu::create(m_pPlayButton, m_pMultiplayerButton, m_pChallengeButton, nullptr);
     modes3->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons) - 20.f));
     addChild(modes3, 1);
-    Menu* walletMenu = Menu::create(m_pBuyCoinsButton, m_pBackButton, nullptr);
+    buildHintWallet();
+    Menu* walletMenu = Menu::create(m_pBuyCoinsButton, m_pBackButton, m_pFreeHintButton, nullptr);
     walletMenu->setPosition(Vec2::ZERO);
     addChild(walletMenu, 1);
-    m_pPopUpManager = PopUpManager::create(this, eScreenType_Menu);
+    m_pPopUpManager = Quilo_PopUpManager::create(this, Quilo_eScreenType_Menu);
     addChild(m_pPopUpManager, 3);
     UpdateCoins();
 }
@@ -346,13 +352,8 @@ void Quilo_MenuLayer::OnChallengeButtonPressed() {
     Scene* scene = newQuiloChallengeScene();
     if (scene == nullptr) return;
     m_bShowHintsPopUp = false;
-    store()->setBoolForKey("FL_ISREVIVE", false);
-    store()->setBoolForKey("FL_ISREVIVE_SECOND", false);
     wallet()->addCoins(-kChallengeFee, COIN_USED_FOR_CHALLENGE_ENTRY, eGame_Quilo);
-    store()->setBoolForKey("FL_VIDEO_BUTTON_REVIVE", false);
-    store()->setBoolForKey("FL_COIN_BUTTON_REVIVE", false);
-    store()->setIntegerForKey("QUILO_XP_VALUE", 0);
-    store()->flush();
+    Quilo_RushHudLayer::ResetRunKeys();
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
     postMode("Challenge");
     postZandriSpent("FourLetterChallenge", kChallengeFee);
@@ -450,9 +451,10 @@ void Quilo_MenuLayer::setEnableUIButtons(bool enabled) {
     if (enabled && m_iTutorialStep < 200) return;
     for (MenuItem* item : {static_cast<MenuItem*>(m_pBackButton), static_cast<MenuItem*>(m_pBuyCoinsButton),
                            static_cast<MenuItem*>(m_pPlayButton), static_cast<MenuItem*>(m_pChallengeButton),
-                           static_cast<MenuItem*>(m_pMultiplayerButton)}) {
+                           static_cast<MenuItem*>(m_pMultiplayerButton), m_pFreeHintButton}) {
         if (item != nullptr) item->setEnabled(enabled);
     }
+    if (m_pVideoMenu != nullptr) m_pVideoMenu->setEnabled(enabled);
 }
 
 void Quilo_MenuLayer::setEnableNativeAds(bool show) {
@@ -498,7 +500,9 @@ void Quilo_MenuLayer::UpdateCoins() {
     if (m_pCoinLabel != nullptr) m_pCoinLabel->setString(std::to_string(wallet()->getCoinCount()));
 }
 
-void Quilo_MenuLayer::UpdateHints() {}
+void Quilo_MenuLayer::UpdateHints() {
+    if (m_pHintLabel != nullptr) m_pHintLabel->setString(std::to_string(wallet()->getHintCount()));
+}
 
 // ---------------------------------------------------------------------------
 // Touches, keys
@@ -526,5 +530,6 @@ void Quilo_MenuLayer::onKeyReleased(int keyCode, Event*) {
 void Quilo_MenuLayer::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
     m_walletListeners.clear();
+    m_videoListeners.clear();
     getEventDispatcher()->removeEventListenersForTarget(this, true);
 }

@@ -27,7 +27,7 @@ class Touch;
 }  // namespace engine
 
 class CMenuItemImage;
-class PopUpManager;
+class Quilo_PopUpManager;
 class Quilo_MultiPlayerBettingLayer;
 
 class Quilo_MenuLayer : public engine::Layer, public MenuPopUpOwner, public MultiPlayerBettingOwner {
@@ -71,15 +71,43 @@ public:
     void UpdateCoins();
     void UpdateHints();
     static int getLanguageLevelCount();
+    // The rate popup this screen opened has gone: the next Multiplayer
+    // press is the player's own again.
+    void onRatePopUpClosed() { m_bRatePopUpShown = false; }
+
+    // --- rewards and prompts (Quilo_MenuRewards.cpp) --------------------------------------
+    void createRewardVideoButton();
+    void OnWatchVideoButtonPressed();
+    void OnVideoAdsSucceed();
+    void OnVideoAdsFailed();
+    void ShowHintPopUpBasedPriority();
+    void ShowStartingHintsPopUp(int priority);
+    void ShowHintsAndVideoPriorityPopUp(int priority);
+    bool DidShowAd();
+    void resetAdTime();
+    void showRatePopup();
+    void LoadOtherPopUp(engine::Ref* sender, const std::string& name);
+    void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
+    void OnBuyCoinsButtonPressed();
+    void OnFreeHintButtonPressed();
+    void OnUpdateFrame(float dt);
+    void OnPromotionOfferSucceed();
+    void OnPromotionOfferFailed();
+    void doCoinAddUpAnimation(const engine::Vec2& from, float scale, int amount);
 
     // --- read by tests and the host ------------------------------------------------------
-    PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
+    Quilo_PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     Quilo_MultiPlayerBettingLayer* getBettingLayer() const { return m_pBettingLayer; }
     CMenuItemImage* getPlayButton() const { return m_pPlayButton; }
     CMenuItemImage* getChallengeButton() const { return m_pChallengeButton; }
     CMenuItemImage* getMultiplayerButton() const { return m_pMultiplayerButton; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
     engine::Label* getCoinLabel() const { return m_pCoinLabel; }
+    engine::Label* getHintLabel() const { return m_pHintLabel; }
+    engine::MenuItem* getBuyCoinsButton() const { return m_pBuyCoinsButton; }
+    engine::MenuItem* getFreeHintButton() const { return m_pFreeHintButton; }
+    engine::Menu* getVideoMenu() const { return m_pVideoMenu; }
+    bool isRatePopUpShown() const { return m_bRatePopUpShown; }
     engine::Label* getLevelLabel() const { return m_pLevelLabel; }
     engine::Label* getMultiplayerLabel() const { return m_pMultiplayerLabel; }
     int getTutorialStep() const { return m_iTutorialStep; }
@@ -89,6 +117,9 @@ private:
     void buildLayout();
     CMenuItemImage* getButtonMade(const std::function<void(engine::Ref*)>& callback);
     void leaveFor(engine::Scene* scene);
+    void buildHintWallet();
+    void runConstructionPrompts();
+    static int rewardVideoVariant();
 
     int m_iTutorialStep = 200;
     bool m_bWelcomePending = false;
@@ -97,8 +128,18 @@ private:
     bool m_bIsScreenShotRequired = false;
     bool m_bIsBackKeyEnabled = true;
     bool m_bLeaving = false;
+    bool m_bVideoRequested = false;
+    bool m_bHintShowAvailable = false;
+    bool m_bCoinFlightPending = false;
+    int m_iOfferCoins = 0;
+    engine::Menu* m_pVideoMenu = nullptr;
+    engine::Sprite* m_pCoinBack = nullptr;
+    engine::Node* m_pHintWallet = nullptr;
+    engine::Label* m_pHintLabel = nullptr;
+    engine::MenuItem* m_pFreeHintButton = nullptr;
+    games::KeptListeners m_videoListeners;
     Quilo_MultiPlayerBettingLayer* m_pBettingLayer = nullptr;  // one reference of our own
-    PopUpManager* m_pPopUpManager = nullptr;
+    Quilo_PopUpManager* m_pPopUpManager = nullptr;
     engine::MenuItem* m_pBuyCoinsButton = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;
     CMenuItemImage* m_pPlayButton = nullptr;

@@ -28,7 +28,7 @@
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "games/quilo/Quilo_PlayerOpponentManager.h"
 #include "platform/InterfaceManager.h"
-#include "popups/PopUpManager.h"
+#include "games/quilo/Quilo_PopUpManager.h"
 
 using namespace engine;
 using namespace games;
@@ -92,7 +92,7 @@ Quilo_MultiplayerHud::Quilo_MultiplayerHud() {
     setName("Quilo_MultiplayerHud");
     me_strLoaction = "FourLetterMultiplayer";
     bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
-    m_pPopUpManager = PopUpManager::create(this, eScreenType_MultiplayerHud);
+    m_pPopUpManager = Quilo_PopUpManager::create(this, Quilo_eScreenType_MultiplayerHud);
     addChild(m_pPopUpManager, 5);
     m_iWrongCount = store()->getIntegerForKey("QUILO_WRONG_CONDITION");
     listenToKeys(this, [](int) {}, [this](int code) { onKeyReleased(code, nullptr); });

@@ -28,7 +28,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-class PopUpManager;
+class Quilo_PopUpManager;
 class Quilo_PlayerOpponentManager;
 class ShutterAnimation;
 
@@ -102,7 +102,7 @@ private:
 
     Quilo_GameLayer* m_pGameLayer = nullptr;
     Quilo_PlayerOpponentManager* m_pOpponentManager = nullptr;  // one reference of our own
-    PopUpManager* m_pPopUpManager = nullptr;
+    Quilo_PopUpManager* m_pPopUpManager = nullptr;
     ShutterAnimation* m_pShutter = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;
     engine::MenuItem* m_pTauntButton = nullptr;

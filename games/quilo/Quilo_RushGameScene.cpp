@@ -28,7 +28,7 @@
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "platform/InterfaceManager.h"
-#include "popups/PopUpManager.h"
+#include "games/quilo/Quilo_PopUpManager.h"
 #include "popups/RevivePopUp.h"
 
 using namespace engine;
@@ -38,7 +38,6 @@ namespace {
 GameManager* game() { return GameManager::getInstance(); }
 PlayerController* wallet() { return PlayerController::sharedController(); }
 float H(float y) { return respectiveHeight(y); }
-constexpr int kEntryFee = 25;
 constexpr int kTagRunStep = 1;
 
 Label* shadowed(Label* label) {
@@ -87,7 +86,7 @@ Quilo_RushHudLayer::Quilo_RushHudLayer() {
     m_iBestScore = store()->getIntegerForKey("QUILO_BEST_SCORE");
     listenToKeys(this, [](int) {}, [this](int code) { onKeyReleased(code, nullptr); });
     buildLayout();
-    m_pPopUpManager = PopUpManager::create(this, eScreenType_ChallengeHud);
+    m_pPopUpManager = Quilo_PopUpManager::create(this, Quilo_eScreenType_RushHud);
     addChild(m_pPopUpManager, 3);
     CreateUpdateCoinEvent();
     setEnableUIButtons(false);
@@ -427,6 +426,18 @@ void Quilo_RushHudLayer::postEventForCompletion() {
     event.value = kEntryFee;
     event.hasValue = true;
     post(event);
+}
+
+void Quilo_RushHudLayer::ResetRunKeys() {
+    UserDefault* kv = store();
+    for (const char* key : {"QUILO_SCORE", "QUILO_COINS", "QUILO_HINTS", "QUILO_XP_VALUE", "COMMONREVIVE"}) {
+        kv->setIntegerForKey(key, 0);
+    }
+    for (const char* key : {"FL_ISREVIVE", "FL_ISREVIVE_SECOND", "FL_VIDEO_BUTTON_REVIVE", "FL_COIN_BUTTON_REVIVE",
+                            "ISFIRST"}) {
+        kv->setBoolForKey(key, false);
+    }
+    kv->flush();
 }
 
 void Quilo_RushHudLayer::OnPuzzleLoadFailed() {

@@ -27,12 +27,16 @@ class Sprite;
 }  // namespace engine
 
 class CMenuItemImage;
-class PopUpManager;
+class Quilo_PopUpManager;
 class ShutterAnimation;
 
 class Quilo_RushHudLayer : public engine::Layer, public ChallengeHudPopUpOwner, public Quilo_BoardHud {
 public:
     static constexpr int kHintPrice = 25;
+    static constexpr int kEntryFee = 25;
+    // A new run's keys: no score, coins, hints or XP yet, both revives
+    // open and a full clock.
+    static void ResetRunKeys();
     static constexpr int kPointsPerWord = 3;
 
     Quilo_RushHudLayer();
@@ -85,7 +89,7 @@ public:
     float reviveCountStep() const override { return 2.5f; }
 
     // --- read by tests and the host ----------------------------------------------
-    PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
+    Quilo_PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     ShutterAnimation* getShutter() const { return m_pShutter; }
     CMenuItemImage* getHintButton() const { return m_pHintButton; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
@@ -106,7 +110,7 @@ private:
 
     bool m_bBackEnabled = false;
     Quilo_GameLayer* m_pGameLayer = nullptr;
-    PopUpManager* m_pPopUpManager = nullptr;
+    Quilo_PopUpManager* m_pPopUpManager = nullptr;
     ShutterAnimation* m_pShutter = nullptr;
     CMenuItemImage* m_pHintButton = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;

@@ -1,0 +1,121 @@
+#include "games/quilo/Quilo_PopUpManager.h"
+
+#include "backend/PlayerController.h"
+#include "common/Globals.h"
+#include "common/PopUp.h"
+#include "engine/base/Director.h"
+#include "engine/base/Transition.h"
+#include "engine/storage/UserDefault.h"
+#include "games/ModeCommon.h"
+#include "games/quilo/Quilo_GameLayer.h"
+#include "games/quilo/Quilo_HudLayer.h"
+#include "games/quilo/Quilo_MenuLayer.h"
+#include "games/quilo/Quilo_MultiplayerGamescene.h"
+#include "games/quilo/Quilo_RushGameScene.h"
+#include "platform/InterfaceManager.h"
+
+using namespace engine;
+using namespace games;
+
+namespace {
+
+eScreenType sharedScreenType(Quilo_eScreenType screen) {
+    switch (screen) {
+        case Quilo_eScreenType_Menu: return eScreenType_Menu;
+        case Quilo_eScreenType_Hud: return eScreenType_QuestHud;
+        case Quilo_eScreenType_RushHud: return eScreenType_ChallengeHud;
+        case Quilo_eScreenType_MultiplayerHud: return eScreenType_MultiplayerHud;
+    }
+    return eScreenType_None;
+}
+
+// The results that name the popup to show next; the owner's name table
+// says which.
+bool isFollowUp(const std::string& name) {
+    static const char* const kNames[] = {"DailyBonus", "Profile", "FreeZandri", "NotEnoughZandri", "BuyZandri",
+                                         "Credits",    "Leaderboard", "Inbox", "Language",       "FBRequest_Hints",
+                                         "FB_Invite_Frnds", "Get_Hints", "Settings", "MiniRoll",  "Video",
+                                         "MorePuzzle"};
+    for (const char* known : kNames) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Quilo_PopUpManager* Quilo_PopUpManager::create(Node* owner, Quilo_eScreenType screenType) {
+    auto* manager = new Quilo_PopUpManager(owner, screenType);
+    manager->autorelease();
+    return manager;
+}
+
+Quilo_PopUpManager::Quilo_PopUpManager(Node* owner, Quilo_eScreenType screenType)
+    : PopUpManager(owner, sharedScreenType(screenType)), m_eQuiloScreenType(screenType) {
+    setName("Quilo_PopUpManager");
+    breadcrumb("Quilo_PopUpManager", "Constructor");
+    switch (screenType) {
+        case Quilo_eScreenType_Menu: m_pMenuLayer = dynamic_cast<Quilo_MenuLayer*>(owner); break;
+        case Quilo_eScreenType_Hud: m_pHudLayer = dynamic_cast<Quilo_HudLayer*>(owner); break;
+        case Quilo_eScreenType_RushHud: m_pRushHudLayer = dynamic_cast<Quilo_RushHudLayer*>(owner); break;
+        case Quilo_eScreenType_MultiplayerHud:
+            m_pMultiplayerHud = dynamic_cast<Quilo_MultiplayerHud*>(owner);
+            break;
+    }
+}
+
+Quilo_PopUpManager::~Quilo_PopUpManager() { breadcrumb("Quilo_PopUpManager", "Destructor"); }
+
+void Quilo_PopUpManager::PopUpCallBack() {
+    PopUp* popup = getPopUp();
+    if (popup == nullptr || IsPopUpClosing()) return;
+    // Another Challenge from its game over is a new Quilo run: its fee is
+    // Quilo's, and it starts with the revives and score of a first run.
+    if (popup->m_ResultName == "Replay" && m_pRushHudLayer != nullptr &&
+        PlayerController::sharedController()->getCoinCount() >= Quilo_RushHudLayer::kEntryFee) {
+        PlayerController::sharedController()->addCoins(-Quilo_RushHudLayer::kEntryFee, COIN_USED_FOR_CHALLENGE_ENTRY,
+                                                       eGame_Quilo);
+        postZandriSpent("FourLetterChallenge", Quilo_RushHudLayer::kEntryFee);
+        Quilo_RushHudLayer::ResetRunKeys();
+        Quilo_RushHudLayer* hud = m_pRushHudLayer;
+        hud->makeNewBackEnabled(false);
+        BackToGameWithDelay(0.f, [hud]() { hud->OnWordCompleted(); });
+        return;
+    }
+    if (isFollowUp(popup->m_ResultName)) {
+        LoadOtherPopUp(popup->m_ResultName);
+        return;
+    }
+    PopUpManager::PopUpCallBack();
+}
+
+void Quilo_PopUpManager::onPopUpUnloaded(int type) {
+    switch (m_eQuiloScreenType) {
+        case Quilo_eScreenType_Menu:
+            me_strLoaction = "FourLetterHome";
+            if (m_pMenuLayer == nullptr) return;
+            if (type == 47) m_pMenuLayer->onRatePopUpClosed();
+            // The first language chosen here takes the player into Quest
+            // at once, and only the first.
+            if (type == 7 && !store()->getBoolForKey("ISGOINSIDE", false)) {
+                store()->setBoolForKey("ISGOINSIDE", true);
+                store()->flush();
+                m_pMenuLayer->setEnableUIButtons(false);
+                bridge()->HideNativeAds();
+                me_iPlayedTime = 0;
+                me_iPuzzleCount = 0;
+                m_pMenuLayer->OnPlayButtonPressed();
+            }
+            return;
+        case Quilo_eScreenType_Hud: me_strLoaction = "FourLetterQuest"; return;
+        case Quilo_eScreenType_RushHud: me_strLoaction = "FourLetterChallenge"; return;
+        case Quilo_eScreenType_MultiplayerHud:
+            if (type == 5 || type == 12) {
+                me_bIsOfferEarn = true;
+                me_bIsVideoAds = true;
+            }
+            forgetPopUpType();
+            me_bIsPopUpCanRemove = false;
+            return;
+    }
+}
