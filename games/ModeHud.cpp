@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
@@ -18,6 +19,8 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/ModeCommon.h"
+#include "platform/InterfaceManager.h"
+#include "popups/EconomyPopUp.h"
 
 using namespace engine;
 
@@ -181,6 +184,70 @@ HintOffer hintOfferAt(int step) {
         offer.next = (step + 1) % 6;
     }
     return offer;
+}
+
+CMenuItemImage* freeHintButton(const std::function<void(Ref*)>& callback, Label** count, float countHeight) {
+    CMenuItemImage* button = filledButton("RedButton3", "RedCollor.png", me_colorButton, Vec2(0.f, -9.f), callback);
+    button->setName("FreeHintButton");
+    const Size b = button->getContentSize();
+    Label* caption = systemLabel(tr("Hint") + "\n", 25, Size(0.f, 150.f), TextHAlignment::LEFT);
+    caption->setPosition(Vec2(0.5f * b.width + 25.f, 0.5f * b.height + 4.5f));
+    button->addCustomChild(caption, 1);
+    Label* balance = systemLabel(std::to_string(PlayerController::sharedController()->getHintCount()), 25,
+                                 Size(0.f, 150.f), TextHAlignment::LEFT);
+    balance->setName("FreeHintCount");
+    balance->setPosition(Vec2(0.5f * b.width + 25.f, countHeight * b.height));
+    button->addCustomChild(balance, 1);
+    Sprite* icon = picture("HintIcon.png");
+    icon->setAnchorPoint(Vec2(0.f, 0.5f));
+    icon->setPosition(Vec2(20.f, 0.5f * b.height + 5.f));
+    button->addCustomChild(icon, 1);
+    if (count != nullptr) *count = balance;
+    return button;
+}
+
+TicketBadge addTicketBadge(Node* button) {
+    TicketBadge t;
+    const Size b = button->getContentSize();
+    t.badge = picture("NotifyCircle.png");
+    t.badge->setName("TicketBadge");
+    t.badge->setPosition(Vec2(b.width - 20.f, b.height - 20.f));
+    button->addChild(t.badge, 1);
+    t.label = ttfLabel("", 25);
+    t.label->setName("TicketLabel");
+    t.label->setPosition(Vec2(b.width - 20.f, b.height - 20.f));
+    button->addChild(t.label, 1);
+    showTicketBadge(t, ticketsWaiting());
+    return t;
+}
+
+std::string ticketText(int count) { return count < 10 ? std::to_string(count) : std::string("9+"); }
+
+int ticketsWaiting() {
+    // A negative spin count from a damaged store counts as none.
+    const int spins = me_iMiniRollCount > 0 ? me_iMiniRollCount : 0;
+    return spins + (me_bDailyBonusAvailable ? 1 : 0);
+}
+
+void showTicketBadge(const TicketBadge& t, int count) {
+    if (t.badge == nullptr || t.label == nullptr) return;
+    t.label->setString(ticketText(count));
+    t.badge->setVisible(count > 0);
+    t.label->setVisible(count > 0);
+}
+
+void pulseButton(Node* button, float sx, float sy) {
+    if (button == nullptr || button->getActionByTag(1) != nullptr) return;
+    EconomyPopUp::pulse(button, sx, sy, 0.25f, 0.25f);
+}
+
+void stopButtonPulse(Node* button, float sx, float sy) { EconomyPopUp::stopPulse(button, sx, sy, true); }
+
+int nextHintOffer() {
+    if (!bridge()->isNetworkAvailable()) return 45;
+    const HintOffer offer = hintOfferAt(store()->getIntegerForKey("HINTS_SECOND_PRIORITY"));
+    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
+    return offer.type;
 }
 
 void coinFlight(Node* hud, const Vec2& from, float scale, int amount, const std::function<void()>& landed) {

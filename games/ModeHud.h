@@ -98,12 +98,42 @@ struct HintOffer {
     int next = 0;
 };
 HintOffer hintOfferAt(int step);
+// The offer a variant hint button opens with no hints left: the next of
+// the rotation kept under "HINTS_SECOND_PRIORITY" when online (the step
+// moves on), the coin offer 45 offline.
+int nextHintOffer();
 
 // The coin flight of a wallet change: the coin and its "+n" (or "-n")
 // rise (or fall) 100 points in 1 s from `from`, then `landed` runs and
 // both fade out in 1 s and go.
 void coinFlight(engine::Node* hud, const engine::Vec2& from, float scale, int amount,
                 const std::function<void()>& landed);
+
+// The variant hint button of the hint experiment: "Hint" over the hint
+// balance (`count`, named "FreeHintCount"), the hint icon at its left, the
+// count at `countHeight` of the button's height.
+CMenuItemImage* freeHintButton(const std::function<void(engine::Ref*)>& callback, engine::Label** count,
+                               float countHeight);
+
+// The ticket badge of a free-coins button: a red circle with the number
+// of rewards waiting, at the button's top right corner.
+struct TicketBadge {
+    engine::Sprite* badge = nullptr;
+    engine::Label* label = nullptr;
+};
+TicketBadge addTicketBadge(engine::Node* button);
+// "9+" from ten on.
+std::string ticketText(int count);
+// The rewards waiting: today's prize-roll spins, one more for an
+// unclaimed daily bonus; 0 hides the badge.
+int ticketsWaiting();
+void showTicketBadge(const TicketBadge& badge, int count);
+
+// The endless pulse of a button that asks to be pressed (tag 1), around
+// the rest scale (sx, sy), and its end, which leaves the rest scale; a
+// button that does not pulse is left as it is.
+void pulseButton(engine::Node* button, float sx, float sy);
+void stopButtonPulse(engine::Node* button, float sx, float sy);
 
 // The dim background under a popup a screen shows itself: transparent at
 // first, the whole screen, at z `z` of `parent`.

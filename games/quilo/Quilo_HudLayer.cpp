@@ -144,13 +144,42 @@ void Quilo_HudLayer::buildLayout() {
     m_pHintCoinIcon->setPosition(Vec2(0.5f * b.width + (wide ? 55.f : 45.f), 0.5f * b.height - 10.f));
     m_pHintButton->addCustomChild(m_pHintCoinIcon, 1);
     m_pHintIcon = picture("HintIcon.png");
+    m_pHintIcon->setName("HintIcon");
     m_pHintIcon->setAnchorPoint(Vec2(0.f, 0.5f));
     m_pHintIcon->setPosition(Vec2(20.f, 0.5f * b.height + 5.f));
     m_pHintButton->addCustomChild(m_pHintIcon, 2);
     refreshHintLabel();
 
-    m_pTopMenu = Menu::create(m_pPlusButton, m_pBackButton, nullptr);
-    m_pHintMenu = Menu::create(m_pHintButton, nullptr);
+    // The variant of the hint experiment: one button that spends the hint
+    // balance or offers more, in place of the hint, skip and plus buttons.
+    m_pFreeHintButton = freeHintButton([this](Ref*) { OnFreeHintButtonPressed(); }, &m_pFreeHintCountLabel, 0.35f);
+    m_pFreeHintButton->setPosition(Vec2(384.f, H(840.f)));
+    m_pFreeHintButton->setScaleY(me_fScaleY);
+    m_pFreeHintButton->setVisible(false);
+
+    m_pFreeCoinButton = filledButton("RedButton3", "RedCollor.png", me_colorButton, Vec2(0.f, -9.f),
+                                     [this](Ref*) { OnFreeCoinButtonPressed(); });
+    m_pFreeCoinButton->setName("FreeCoinButton");
+    m_pFreeCoinButton->setPosition(Vec2(384.f, H(968.f)));
+    m_pFreeCoinButton->setScaleX(0.9f);
+    m_pFreeCoinButton->setScaleY(0.9f * me_fScaleY);
+    m_pFreeCoinButton->setVisible(false);
+    const Size f = m_pFreeCoinButton->getContentSize();
+    Label* freeCoins = systemLabel(tr("FreeZandri"), 30, Size(190.f, 420.f));
+    freeCoins->setColor(Color3B(3, 73, 7));
+    freeCoins->setPosition(Vec2(0.5f * f.width, 0.5f * f.height + 5.f));
+    m_pFreeCoinButton->addCustomChild(freeCoins, 2);
+    m_ticket = addTicketBadge(m_pFreeCoinButton);
+
+    if (me_bExperiment1Enabled) {
+        m_pSkipButton->setVisible(false);
+        m_pHintButton->setVisible(false);
+        m_pPlusButton->setVisible(false);
+        m_pFreeHintButton->setVisible(true);
+    }
+
+    m_pTopMenu = Menu::create(m_pPlusButton, m_pBackButton, m_pFreeCoinButton, nullptr);
+    m_pHintMenu = Menu::create(m_pHintButton, m_pFreeHintButton, nullptr);
     m_pSkipMenu = Menu::create(m_pSkipButton, nullptr);
     for (Menu* menu : {m_pTopMenu, m_pHintMenu, m_pSkipMenu}) {
         menu->setPosition(Vec2::ZERO);
@@ -207,6 +236,17 @@ void Quilo_HudLayer::OnUpdateFrame(float dt) {
     if (m_fSecondTimer >= 1.f) {
         ++m_iSecondsPlayed;
         m_fSecondTimer = 0.f;
+    }
+    // No button asks to be pressed while the tutorial holds them locked.
+    const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->getIsTutorialExsits();
+    if (m_bButtonAnimationAllowed && !tutorial) {
+        if (m_iSecondsPlayed == 20 && m_iButtonAnimationStage == 0) {
+            m_iButtonAnimationStage = 1;
+            CheckForButtonAnimation();
+        } else if (m_iSecondsPlayed == 40 && m_iButtonAnimationStage == 1) {
+            m_iButtonAnimationStage = 2;
+            CheckForButtonAnimation();
+        }
     }
     if (me_bIsVideoAds) {
         if (me_bVideoAdsSucceed) {
@@ -330,6 +370,9 @@ void Quilo_HudLayer::OnAnswerCompleted() {
     game()->SetGameState(eGameState_RoundOver);
     setEnableUIButtons(false);
     playSound("Sound/sfx_level_clear.mp3");
+    m_bButtonAnimationAllowed = false;
+    m_iButtonAnimationStage = 0;
+    CheckForButtonAnimation();
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
     m_iXpEarned += 1;
     m_iEarnedCoins += me_iFourLetterQValue;
@@ -508,12 +551,59 @@ void Quilo_HudLayer::onPopUpNotOpened(int type) {
     setEnableUIButtons(!m_bAnswerCompleted);
 }
 
+void Quilo_HudLayer::CheckForFreeCoinAnimation() {
+    showTicketBadge(m_ticket, ticketsWaiting());
+    CheckForButtonAnimation();
+}
+
+void Quilo_HudLayer::CheckForButtonAnimation() {
+    const float sy = 0.8f * me_fScaleY;
+    if (m_iButtonAnimationStage == 1) {
+        m_pHintIcon->setColor(Color3B(255, 255, 0));
+        pulseButton(m_pHintButton, 0.8f, sy);
+    } else if (m_iButtonAnimationStage == 2) {
+        m_pHintIcon->setColor(Color3B::WHITE);
+        stopButtonPulse(m_pHintButton, 0.8f, sy);
+        pulseButton(m_pSkipButton, 0.8f, sy);
+    } else {
+        m_pHintIcon->setColor(Color3B::WHITE);
+        stopButtonPulse(m_pHintButton, 0.8f, sy);
+        stopButtonPulse(m_pSkipButton, 0.8f, sy);
+    }
+}
+
+void Quilo_HudLayer::OnFreeHintButtonPressed() {
+    Quilo_LevelManager* level = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager() : nullptr;
+    if (level == nullptr || level->m_bIsAnswerCompleted || level->isLoadFailed()) return;
+    playSound("Sound/sfx_button_click.mp3");
+    if (game()->getGameState() != eGameState_Playing || me_eQuiloGameMode != 1) return;
+    if (wallet()->getHintCount() < 1) {
+        me_strLoaction = "FourLetterQuestHint";
+        pause();
+        stopSounds();
+        m_pPopUpManager->LoadPopUp(nextHintOffer(), 0);
+        return;
+    }
+    // As on the hint button, a hint from the balance is counted once.
+    wallet()->addHints(-1, HINT_REWARD_UNKNOWN, std::string());
+    UpdateHints();
+    countHint();
+    store()->flush();
+}
+
+void Quilo_HudLayer::OnFreeCoinButtonPressed() {
+    playSound("Sound/sfx_button_click.mp3");
+    pause();
+    m_pPopUpManager->LoadPopUp(5, 0);
+}
+
 void Quilo_HudLayer::setEnableUIButtons(bool enable) {
     m_pTopMenu->setEnabled(enable);
     m_pBackButton->setEnabled(enable);
     m_pSkipButton->setEnabled(enable);
     m_pHintMenu->setEnabled(enable);
     m_pHintButton->setEnabled(enable);
+    m_pFreeHintButton->setEnabled(enable);
     m_pPlusButton->setEnabled(enable);
 }
 
@@ -528,7 +618,10 @@ void Quilo_HudLayer::UpdateCoins() {
     m_pCoinLabel->setSystemFontSize(coins > 999999 ? 23.f : 30.f);
 }
 
-void Quilo_HudLayer::UpdateHints() { refreshHintLabel(); }
+void Quilo_HudLayer::UpdateHints() {
+    refreshHintLabel();
+    m_pFreeHintCountLabel->setString(std::to_string(wallet()->getHintCount()));
+}
 
 void Quilo_HudLayer::doCoinAddUpAnimation(const Vec2& from, float scale, int amount) {
     coinFlight(this, from, scale, amount, [this]() { UpdateCoins(); });

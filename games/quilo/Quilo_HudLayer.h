@@ -12,6 +12,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/base/Types.h"
 #include "games/ModeCommon.h"
+#include "games/ModeHud.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "popups/PopUpOwners.h"
 
@@ -56,6 +57,8 @@ public:
     void OnSkipLevelDone();
     void OnBackButtonPressed();
     void OnAddCoinButtonPressed();
+    void OnFreeHintButtonPressed();
+    void OnFreeCoinButtonPressed();
     void onKeyReleased(int keyCode, engine::Event* event);
 
     // --- the popup manager's calls -----------------------------------------------
@@ -66,7 +69,7 @@ public:
     void LoadNextPuzzle() override;
     bool IsContinue() override { return m_bContinue; }
     void OnAnswerWordAnimationCompleted() override;
-    void UpdateGameData() override {}
+    void UpdateGameData() override { CheckForFreeCoinAnimation(); }
     bool IsOtherLanguageSelected() override { return me_Language != m_strLanguage; }
     void UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) override;
     void OnGameExit() override;
@@ -81,6 +84,11 @@ public:
     void doCoinAddUpAnimation(const engine::Vec2& from, float scale, int amount);
     void startGame();
     void resumeGame();
+    // The free-coins button's badge from the rewards waiting, then the
+    // pulse check.
+    void CheckForFreeCoinAnimation();
+    // The hint button pulses after 20 s of a puzzle, the skip button after 40 s.
+    void CheckForButtonAnimation();
 
     // --- experience and level ----------------------------------------------------
     static std::string xpKey();
@@ -97,6 +105,12 @@ public:
     ShutterAnimation* getShutter() const { return m_pShutter; }
     CMenuItemImage* getHintButton() const { return m_pHintButton; }
     CMenuItemImage* getSkipButton() const { return m_pSkipButton; }
+    CMenuItemImage* getFreeHintButton() const { return m_pFreeHintButton; }
+    CMenuItemImage* getFreeCoinButton() const { return m_pFreeCoinButton; }
+    engine::Label* getFreeHintCountLabel() const { return m_pFreeHintCountLabel; }
+    const games::TicketBadge& getTicketBadge() const { return m_ticket; }
+    engine::MenuItem* getPlusButton() const { return m_pPlusButton; }
+    int getButtonAnimationStage() const { return m_iButtonAnimationStage; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
     engine::Label* getCoinLabel() const { return m_pCoinLabel; }
     engine::Label* getHintLabel() const { return m_pHintLabel; }
@@ -120,6 +134,12 @@ private:
     engine::MenuItem* m_pPlusButton = nullptr;
     CMenuItemImage* m_pSkipButton = nullptr;
     CMenuItemImage* m_pHintButton = nullptr;
+    CMenuItemImage* m_pFreeHintButton = nullptr;
+    CMenuItemImage* m_pFreeCoinButton = nullptr;
+    engine::Label* m_pFreeHintCountLabel = nullptr;
+    games::TicketBadge m_ticket;
+    int m_iButtonAnimationStage = 0;
+    bool m_bButtonAnimationAllowed = true;
     engine::Menu* m_pTopMenu = nullptr;
     engine::Menu* m_pHintMenu = nullptr;
     engine::Menu* m_pSkipMenu = nullptr;

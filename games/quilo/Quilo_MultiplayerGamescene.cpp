@@ -191,11 +191,47 @@ void Quilo_MultiplayerHud::buildLayout() {
     m_pOpponentBar->setName("OpponentBar");
     addChild(m_pOpponentBar, 1);
 
-    Label* prize = shadowed(systemLabel(tr("Win") + " " + std::to_string(store()->getIntegerForKey("WinAmount")), 25));
-    prize->setName("Prize");
-    prize->setPosition(Vec2(384.f, Y(905.f)));
-    prize->setScaleY(me_fScaleY);
-    addChild(prize, 2);
+    // The prize box over the clock: an invisible sizing box whose
+    // children, scaled back against it, draw the framed "Win" and amount.
+    Sprite* box = picture("particle.png");
+    box->setName("PrizeBox");
+    box->setColor(Color3B(241, 159, 37));
+    box->setOpacity(0);
+    box->setPosition(Vec2(380.f, Y(968.f)));
+    box->setScaleX(2.479f);
+    box->setScaleY(1.311f * me_fScaleY);
+    addChild(box, 1);
+    const Size w = box->getContentSize();
+    const Vec2 centre(0.5f * w.width, 0.5f * w.height);
+    Sprite* rim = picture("particle.png");
+    rim->setColor(Color3B(166, 98, 24));
+    rim->setPosition(centre);
+    rim->setScaleX(1.04f);
+    rim->setScaleY(1.1f);
+    box->addChild(rim);
+    Sprite* face = picture("particle.png");
+    face->setColor(Color3B(241, 159, 37));
+    face->setPosition(centre);
+    box->addChild(face);
+    const Vec2 unscale(0.36f, 0.76f);
+    Label* win = shadowed(systemLabel(tr("Win"), 25));
+    win->setName("PrizeCaption");
+    win->setPosition(Vec2(0.4f * w.width, 0.75f * w.height));
+    win->setScaleX(unscale.x);
+    win->setScaleY(unscale.y);
+    box->addChild(win, 2);
+    Label* amount = ttfLabel(std::to_string(store()->getIntegerForKey("WinAmount")), 35);
+    amount->setName("Prize");
+    amount->setColor(Color3B::WHITE);
+    amount->setPosition(Vec2(0.31f * w.width, 0.31f * w.height));
+    amount->setScaleX(unscale.x);
+    amount->setScaleY(unscale.y);
+    box->addChild(amount, 2);
+    Sprite* coinIcon = picture("Zandri.png");
+    coinIcon->setPosition(Vec2(0.76f * w.width, 0.4f * w.height));
+    coinIcon->setScaleX(0.26f);
+    coinIcon->setScaleY(0.5f);
+    box->addChild(coinIcon);
 
     m_pTauntButton = MenuItemSprite::create(picture("tont.png"), picture("tont2.png"), [this](Ref*) { addTonts(); });
     m_pTauntButton->setName("TauntButton");

@@ -168,7 +168,12 @@ void Quilo_RushHudLayer::buildLayout() {
     hintIcon->setPosition(Vec2(20.f, 0.5f * b.height + 5.f));
     m_pHintButton->addCustomChild(hintIcon, 2);
     refreshHintLabel();
-    m_pMenu = Menu::create(m_pHintButton, m_pBackButton, nullptr);
+    m_pFreeHintButton = freeHintButton([this](Ref*) { OnFreeHintButtonPressed(); }, &m_pFreeHintCountLabel, 0.36f);
+    m_pFreeHintButton->setPosition(Vec2(385.f, H(968.f)));
+    m_pFreeHintButton->setScaleY(me_fScaleY);
+    m_pFreeHintButton->setVisible(me_bExperiment1Enabled);
+    m_pHintButton->setVisible(!me_bExperiment1Enabled);
+    m_pMenu = Menu::create(m_pHintButton, m_pBackButton, m_pFreeHintButton, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
     addChild(m_pMenu, 1);
 }
@@ -352,6 +357,31 @@ void Quilo_RushHudLayer::OnHintButtonPressed() {
     store()->flush();
 }
 
+void Quilo_RushHudLayer::OnFreeHintButtonPressed() {
+    playSound("Sound/sfx_button_click.mp3");
+    Quilo_LevelManager* level = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager() : nullptr;
+    if (level == nullptr || level->m_bIsAnswerCompleted || game()->getGameState() != eGameState_Playing ||
+        me_eQuiloGameMode != 2) {
+        return;
+    }
+    if (wallet()->getHintCount() < 1) {
+        me_strLoaction = "FourLetterChallengeHint";
+        setEnableUIButtons(false);
+        game()->SetGameState(eGameState_Paused);
+        m_bClockRunning = false;
+        AudioEngine::getInstance()->stopBackgroundMusic();
+        AudioEngine::getInstance()->stopAllEffects();
+        m_pPopUpManager->LoadPopUp(nextHintOffer(), 0);
+        return;
+    }
+    store()->setIntegerForKey("QUILO_HINTS", store()->getIntegerForKey("QUILO_HINTS") + 1);
+    ++m_iHintsUsed;
+    wallet()->addHints(-1, HINT_REWARD_UNKNOWN, std::string());
+    UpdateHints();
+    level->onHintPressed();
+    store()->flush();
+}
+
 // ---------------------------------------------------------------------------
 // Time out, revive, game over
 
@@ -518,6 +548,7 @@ void Quilo_RushHudLayer::OpenShutterAndStartGame() {
 void Quilo_RushHudLayer::setEnableUIButtons(bool enable) {
     m_pBackButton->setEnabled(enable);
     m_pHintButton->setEnabled(enable);
+    m_pFreeHintButton->setEnabled(enable);
 }
 
 void Quilo_RushHudLayer::CreateUpdateCoinEvent() {
@@ -527,7 +558,10 @@ void Quilo_RushHudLayer::CreateUpdateCoinEvent() {
 
 void Quilo_RushHudLayer::UpdateCoins() { m_pCoinLabel->setString(std::to_string(wallet()->getCoinCount())); }
 
-void Quilo_RushHudLayer::UpdateHints() { refreshHintLabel(); }
+void Quilo_RushHudLayer::UpdateHints() {
+    refreshHintLabel();
+    m_pFreeHintCountLabel->setString(std::to_string(wallet()->getHintCount()));
+}
 
 void Quilo_RushHudLayer::doCoinAddUpAnimation(const Vec2& from, float scale, int coins) {
     coinFlight(this, from, scale, coins, nullptr);

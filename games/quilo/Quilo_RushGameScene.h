@@ -60,6 +60,7 @@ public:
     void updateStats();
     void LoadNextPuzzle();
     void OnHintButtonPressed();
+    void OnFreeHintButtonPressed();
     void OnReviveOption();
     void postEventForCompletion();
     void OnGamePause(const std::function<void()>& callback);
@@ -92,6 +93,8 @@ public:
     Quilo_PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     ShutterAnimation* getShutter() const { return m_pShutter; }
     CMenuItemImage* getHintButton() const { return m_pHintButton; }
+    CMenuItemImage* getFreeHintButton() const { return m_pFreeHintButton; }
+    engine::Label* getFreeHintCountLabel() const { return m_pFreeHintCountLabel; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
     engine::Label* getScoreLabel() const { return m_pScoreLabel; }
     engine::Label* getBestLabel() const { return m_pBestLabel; }
@@ -113,6 +116,8 @@ private:
     Quilo_PopUpManager* m_pPopUpManager = nullptr;
     ShutterAnimation* m_pShutter = nullptr;
     CMenuItemImage* m_pHintButton = nullptr;
+    CMenuItemImage* m_pFreeHintButton = nullptr;
+    engine::Label* m_pFreeHintCountLabel = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;
     engine::Menu* m_pMenu = nullptr;
     engine::Sprite* m_pCoinsBack = nullptr;

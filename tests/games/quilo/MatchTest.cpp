@@ -74,6 +74,17 @@ TEST_F(MatchTest, AMatchWonByFiveAnswersChargesTheStakeOnceAndPaysThePrizeOnce) 
     startMatchFromHome();
     EXPECT_EQ(wallet()->getCoinCount(), 150);
     EXPECT_FLOAT_EQ(playerShare(), 50.f);
+    // The prize box in the top bar: "Win" over the prize and its coin,
+    // each drawn at about its own size inside the stretched box.
+    engine::Node* box = engine::test::findByName(match(), "PrizeBox");
+    ASSERT_NE(box, nullptr);
+    engine::Node* prize = engine::test::findByName(box, "Prize");
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(engine::test::textOf(prize), "100");
+    EXPECT_EQ(engine::test::textOf(engine::test::findByName(box, "PrizeCaption")),
+              LanguageTranslator::getInstance()->getTranslatorStringWithTag("Win"));
+    EXPECT_TRUE(engine::test::worldBoundingBox(box).containsPoint(engine::test::worldCenter(prize)));
+    EXPECT_NEAR(prize->getScaleX() * box->getScaleX(), 0.89f, 0.01f);
     // The opponent answers on its own clock too; the player answers each
     // question at once, before the opponent's first answer can come.
     for (int q = 0; q < 5; ++q) {

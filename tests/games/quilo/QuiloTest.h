@@ -129,6 +129,13 @@ protected:
     void writeStandardContent() {
         writeLevelFile({{{"S,T,O,P", "P,O,T,S", "T,O,P,S", "S,P,O,T"}}, {{"G,A,M,E"}}, {{"F,I,S,H"}}});
     }
+    // The standard words from the first Quest puzzle on, the tutorial's
+    // hand gone so the units come shuffled.
+    void questPastTheTutorial() {
+        writeStandardContent();
+        setQuestCounter(1);
+        store()->setBoolForKey("ISFSTTUTQZR", true);
+    }
     void setQuestCounter(int id) {
         store()->setIntegerForKey("QUILO_LEVEL_ENGLISH", id);
         me_iLevelEnglish = id;
