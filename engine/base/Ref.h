@@ -56,18 +56,27 @@ private:
     std::vector<Ref*> m_objects;
 };
 
-// Builds T with `new`, runs `initialize(object)` and autoreleases it;
-// returns nullptr (and frees the object) when that answers false. For
-// creators built on an initialiser other than init().
+// Runs `initialize(object)` on an object just built with `new` and
+// autoreleases it; returns nullptr (and frees the object) when that answers
+// false, and for a null object. For creators whose constructor takes
+// arguments or is private: the caller builds, this finishes.
 template <typename T, typename Initialize>
-T* createWith(Initialize&& initialize) {
-    T* object = new T();
+T* autoreleaseIfInitialized(T* object, Initialize&& initialize) {
+    if (object == nullptr) return nullptr;
     if (initialize(object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+// Builds T with `new`, runs `initialize(object)` and autoreleases it;
+// returns nullptr (and frees the object) when that answers false. For
+// creators built on an initialiser other than init().
+template <typename T, typename Initialize>
+T* createWith(Initialize&& initialize) {
+    return autoreleaseIfInitialized(new T(), static_cast<Initialize&&>(initialize));
 }
 
 // The same with init(args...).

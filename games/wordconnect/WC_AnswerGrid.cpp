@@ -16,13 +16,7 @@ using namespace engine;
 // --- one tile ------------------------------------------------------------------
 
 WC_GridElement* WC_GridElement::create(std::string unit) {
-    auto* tile = new WC_GridElement();
-    if (tile->init(unit)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return createWithInit<WC_GridElement>(unit);
 }
 
 WC_GridElement::~WC_GridElement() = default;
@@ -85,13 +79,8 @@ std::string WC_AnswerGrid::foundRowsKey() { return "WC_CURRENT_LEVEL_STATUS_" + 
 
 WC_AnswerGrid* WC_AnswerGrid::create(std::function<void(int)> callback, const Size& area, float availableHeight,
                                      eGameType type) {
-    auto* grid = new WC_AnswerGrid(std::move(callback), area, availableHeight, type);
-    if (grid->init()) {
-        grid->autorelease();
-        return grid;
-    }
-    delete grid;
-    return nullptr;
+    return autoreleaseIfInitialized(new WC_AnswerGrid(std::move(callback), area, availableHeight, type),
+                                    [](WC_AnswerGrid* grid) { return grid->init(); });
 }
 
 WC_AnswerGrid::WC_AnswerGrid(std::function<void(int)> callback, const Size& area, float availableHeight,

@@ -23,13 +23,9 @@
 using namespace engine;
 
 WC_GameLayer* WC_GameLayer::create(eGameType type, std::function<void(int)> levelCallback) {
-    auto* layer = new WC_GameLayer(type);
-    if (layer->init(std::move(levelCallback))) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleaseIfInitialized(new WC_GameLayer(type), [&levelCallback](WC_GameLayer* layer) {
+        return layer->init(std::move(levelCallback));
+    });
 }
 
 WC_GameLayer::WC_GameLayer(eGameType type) : m_eGameType(type) {

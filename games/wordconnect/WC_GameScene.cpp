@@ -37,13 +37,7 @@ PlayerController* wallet() { return PlayerController::sharedController(); }
 }  // namespace
 
 WC_GameScene* WC_GameScene::create(eGameType type) {
-    auto* scene = new WC_GameScene(type);
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return autoreleaseIfInitialized(new WC_GameScene(type), [](WC_GameScene* scene) { return scene->init(); });
 }
 
 WC_GameScene::WC_GameScene(eGameType type) : m_eGameType(type) {
@@ -149,13 +143,19 @@ void WC_GameScene::gameBackButtonPressed() {
     wallet()->sendWordConnectButtonCounter("game_to_home", -1);
     // Leaving an unfinished level ends that game as not won.
     if (!m_pBoard->getAnswerGrid()->isLevelCompleted()) wallet()->sendGameEndCounter(false);
+    slideHomeInOver(m_pBoard);
+}
+
+// The home screen comes back from the left over the leaving layer; its
+// buttons wait until it rests.
+void WC_GameScene::slideHomeInOver(Node* leaving) {
     m_bInputReady = false;
     m_iScreen = kHome;
     addHomeLayer();
     m_pHome->UpdateUIProperties();
     m_pHome->setEnableUIButtons(false);
     WC_InterimLayer* home = m_pHome;
-    slide(m_pBoard, LayerPosition_Right, m_pHome, LayerPosition_Left,
+    slide(leaving, LayerPosition_Right, m_pHome, LayerPosition_Left,
           CallFunc::create([home] { home->setEnableUIButtons(true); }));
 }
 
@@ -199,14 +199,7 @@ void WC_GameScene::interimNextButtonPressed() {
 void WC_GameScene::interimBackButtonPressed() {
     if (!m_bInputReady) return;
     wallet()->sendWordConnectButtonCounter("interim_to_home", -1);
-    m_bInputReady = false;
-    m_iScreen = kHome;
-    addHomeLayer();
-    m_pHome->UpdateUIProperties();
-    m_pHome->setEnableUIButtons(false);
-    WC_InterimLayer* home = m_pHome;
-    slide(m_pInterim, LayerPosition_Right, m_pHome, LayerPosition_Left,
-          CallFunc::create([home] { home->setEnableUIButtons(true); }));
+    slideHomeInOver(m_pInterim);
 }
 
 void WC_GameScene::gameCompleteCallback() {

@@ -66,6 +66,7 @@ private:
     void slide(engine::Node* out, LayerPosition outTo, engine::Node* in, LayerPosition inFrom,
                engine::FiniteTimeAction* then);
     void levelComplete();
+    void slideHomeInOver(engine::Node* leaving);
     bool m_bLevelFinished = false;  // the Quest level on the board was finished
 
     WC_GameLayer* m_pBoard = nullptr;

@@ -30,14 +30,8 @@ void postSpent() { wordconnect::postSpentHint("WordConnect_Quest"); }
 }  // namespace
 
 WC_HudLayer* WC_HudLayer::create(std::function<void()> backCallback) {
-    auto* hud = new (std::nothrow) WC_HudLayer(std::move(backCallback));
-    if (hud == nullptr) return nullptr;
-    if (!hud->build()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
+    return autoreleaseIfInitialized(new (std::nothrow) WC_HudLayer(std::move(backCallback)),
+                                    [](WC_HudLayer* hud) { return hud->build(); });
 }
 
 WC_HudLayer::WC_HudLayer(std::function<void()> backCallback) : m_BackCallback(std::move(backCallback)) {

@@ -53,12 +53,7 @@ WC_InterimLayer* WC_InterimLayer::create(std::function<void()> back, std::functi
     auto* layer = new WC_InterimLayer(std::move(back), betweenLevels, false);
     layer->m_Next = std::move(next);
     layer->m_GameComplete = std::move(gameComplete);
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleaseIfInitialized(layer, [](WC_InterimLayer* l) { return l->init(); });
 }
 
 WC_InterimLayer* WC_InterimLayer::create(std::function<void()> back, std::function<void()> wordHunt,
@@ -66,12 +61,7 @@ WC_InterimLayer* WC_InterimLayer::create(std::function<void()> back, std::functi
     auto* layer = new WC_InterimLayer(std::move(back), false, true);
     layer->m_WordHunt = std::move(wordHunt);
     layer->m_WordSearch = std::move(wordSearch);
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleaseIfInitialized(layer, [](WC_InterimLayer* l) { return l->init(); });
 }
 
 static const char* variantName(bool betweenLevels, bool gameComplete) {

@@ -40,14 +40,8 @@ float R(float y) { return wordconnect::getRespectiveHeight(y); }
 }  // namespace
 
 WC_MultiplayerHud* WC_MultiplayerHud::create(std::function<void(bool)> touchSwitch) {
-    auto* hud = new (std::nothrow) WC_MultiplayerHud(std::move(touchSwitch));
-    if (hud == nullptr) return nullptr;
-    if (!hud->build()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
+    return autoreleaseIfInitialized(new (std::nothrow) WC_MultiplayerHud(std::move(touchSwitch)),
+                                    [](WC_MultiplayerHud* hud) { return hud->build(); });
 }
 
 WC_MultiplayerHud::WC_MultiplayerHud(std::function<void(bool)> touchSwitch) : m_TouchSwitch(std::move(touchSwitch)) {

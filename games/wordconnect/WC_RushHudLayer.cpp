@@ -39,14 +39,8 @@ eGameState state() { return GameManager::getInstance()->getGameState(); }
 }  // namespace
 
 WC_RushHudLayer* WC_RushHudLayer::create(std::function<void(bool)> touchSwitch) {
-    auto* hud = new (std::nothrow) WC_RushHudLayer(std::move(touchSwitch));
-    if (hud == nullptr) return nullptr;
-    if (!hud->build()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
+    return autoreleaseIfInitialized(new (std::nothrow) WC_RushHudLayer(std::move(touchSwitch)),
+                                    [](WC_RushHudLayer* hud) { return hud->build(); });
 }
 
 WC_RushHudLayer::WC_RushHudLayer(std::function<void(bool)> touchSwitch) : m_TouchSwitch(std::move(touchSwitch)) {
