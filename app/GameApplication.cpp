@@ -263,6 +263,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     DeviceInfoInterface::getInstance()->sendCrashlyticsLog(kLabel, "applicationDidEnterBackground");
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(Application::EVENT_COME_TO_BACKGROUND);
     PlayerController* wallet = PlayerController::sharedController();
 
     wallet->applicationDidEnterBackground();

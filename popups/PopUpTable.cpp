@@ -83,7 +83,10 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>(), eScreenType_QuestHud);
     r.add(14, PopUpPlacement::Standard, popUpFactory<ProfilePopUp>());
     r.add(15, PopUpPlacement::Standard, revivePopUp, eScreenType_ChallengeHud);
-    r.add(16, PopUpPlacement::Standard, popUpFactory<ZD_RgameCompletePopUp>(), eScreenType_ChallengeHud);
+    // The value 1: the screen reported the run's end itself.
+    r.add(16, PopUpPlacement::Standard,
+          [](const PopUpRequest& q) -> PopUp* { return new ZD_RgameCompletePopUp(q.closeCallback, q.value == 1); },
+          eScreenType_ChallengeHud);
     r.add(17, PopUpPlacement::Standard, popUpFactory<SavedGamePopUp>());
     r.add(18, PopUpPlacement::Standard, popUpFactory<SettingPopUp>());
     r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());

@@ -74,7 +74,7 @@ int leaderboardOf(int game, const std::string& language) {
 
 }  // namespace
 
-ZD_RgameCompletePopUp::ZD_RgameCompletePopUp(const std::function<void()>& closeCallback)
+ZD_RgameCompletePopUp::ZD_RgameCompletePopUp(const std::function<void()>& closeCallback, bool endReported)
     : FlowPopUp(closeCallback, "ZD_RgameCompletePopUp") {
     setName("ZD_RgameCompletePopUp");
     me_bIsPopUpCanRemove = true;
@@ -92,7 +92,7 @@ ZD_RgameCompletePopUp::ZD_RgameCompletePopUp(const std::function<void()>& closeC
     updateStatsForEchGame();
     buildCard();
     setInts({"WS_R_COINS", "WS_R_HINTS", "WS_SCORE"}, 0);
-    PlayerController::sharedController()->sendGameEndCounter(true);
+    if (!endReported) PlayerController::sharedController()->sendGameEndCounter(true);
 }
 
 ZD_RgameCompletePopUp::~ZD_RgameCompletePopUp() { removeAllChildrenWithCleanup(true); }

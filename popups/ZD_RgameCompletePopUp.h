@@ -17,7 +17,9 @@ public:
     // What another run costs; the manager charges it on "Replay".
     static constexpr int kReplayPrice = 25;
 
-    explicit ZD_RgameCompletePopUp(const std::function<void()>& closeCallback);
+    // A run whose end the screen has reported itself (a quit, not won)
+    // passes `endReported`; otherwise the card reports the run's end.
+    explicit ZD_RgameCompletePopUp(const std::function<void()>& closeCallback, bool endReported = false);
     ~ZD_RgameCompletePopUp() override;
 
     void OnButtonPressed(engine::Ref* sender) override;

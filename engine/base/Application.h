@@ -13,6 +13,12 @@ namespace engine {
 
 class Application {
 public:
+    // The custom event the application's background hook dispatches on the
+    // director's dispatcher before it commits the store: a node that keeps
+    // state in memory between its own saves stores it here, and it is kept
+    // even if the app is killed in the background.
+    static constexpr const char* EVENT_COME_TO_BACKGROUND = "event_come_to_background";
+
     enum class Platform { OS_LINUX, OS_ANDROID, OS_WINDOWS, OS_MAC, OS_IPHONE };
 
     Application();

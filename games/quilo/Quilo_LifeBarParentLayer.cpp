@@ -4,6 +4,8 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Application.h"
+#include "engine/base/EventListener.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
 #include "games/ModeCommon.h"
@@ -98,6 +100,12 @@ Quilo_LifeBarParentLayer::Quilo_LifeBarParentLayer() {
     m_pBoardSprite->setPosition(Vec2(384.f, getRespectiveHeight(322.f)));
     m_pBoardSprite->setOpacity(0);
     addChild(m_pBoardSprite, 100);
+    // The level lives in memory between words; a trip to the background
+    // (after which the app may be killed) keeps it.
+    if (me_eQuiloGameMode == 2 || me_eQuiloGameMode == 3) {
+        m_backgroundListener.add(this, EventListenerCustom::create(Application::EVENT_COME_TO_BACKGROUND,
+                                                                  [this](EventCustom*) { storeLevel(); }));
+    }
 }
 
 Quilo_LifeBarParentLayer::~Quilo_LifeBarParentLayer() {

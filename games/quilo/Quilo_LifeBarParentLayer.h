@@ -8,6 +8,7 @@
 
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
+#include "games/ModeCommon.h"
 
 namespace engine {
 class ClippingNode;
@@ -48,7 +49,8 @@ public:
     void animateForWrongAnswer();
     void setScaleAfterRevive();
     void fadeoutLife();
-    // Writes the level to "LIFEBARPREVSCALE" (flushed with the frame).
+    // Writes the level to "LIFEBARPREVSCALE" (flushed with the frame); at
+    // a word's end and on the app's background event.
     void storeLevel() const;
     static void doAlertAnimation(engine::Node* picture, float duration, const engine::Color3B& a,
                                  const engine::Color3B& b);
@@ -71,4 +73,5 @@ private:
     engine::ClippingNode* m_pBorderClipper = nullptr;
     engine::Sprite* m_pBoardSprite = nullptr;
     bool m_bIsAlertRunning = false;
+    games::KeptListeners m_backgroundListener;
 };

@@ -86,6 +86,7 @@ void Quilo_MultiPlayer::buildPlan(const int (&counts)[kSections]) {
     } else {
         getLevelNumbers();
     }
+    m_strPlanLanguage = me_Language;
     const int base = m_iLevelNumber;
     const int step = sectionStep();
     for (int s = 0; s < kSections; ++s) {
@@ -109,9 +110,14 @@ void Quilo_MultiPlayer::buildPlan(const int (&counts)[kSections]) {
 }
 
 int Quilo_MultiPlayer::getNextQuestion() {
-    if (m_iQuestionIndex >= static_cast<int>(m_vQuestionIds.size())) readData();
+    // A plan drawn in another language (the player changed it between two
+    // runs) holds ids of that language's puzzles, which a shorter language
+    // does not have.
+    if (m_iQuestionIndex >= static_cast<int>(m_vQuestionIds.size()) || m_strPlanLanguage != me_Language) readData();
     if (m_vQuestionIds.empty()) return 1;
-    const int id = m_vQuestionIds[static_cast<std::size_t>(m_iQuestionIndex)];
+    int id = m_vQuestionIds[static_cast<std::size_t>(m_iQuestionIndex)];
+    const QuiloLanguage* row = quiloLanguage(me_Language);
+    if (row != nullptr && row->puzzles > 0 && id > row->puzzles) id = (id - 1) % row->puzzles + 1;
     ++m_iQuestionIndex;
     if (m_iQuestionIndex == static_cast<int>(m_vQuestionIds.size())) {
         store()->setBoolForKey("Quilo_READMULTIPLAYERDATA", true);

@@ -10,6 +10,7 @@
 // before the last section would run past the language's puzzles, so every
 // id a plan gives exists.
 
+#include <string>
 #include <vector>
 
 #include "common/OpponentSchedule.h"
@@ -31,7 +32,8 @@ public:
     // A new plan of five questions in each section.
     void readData();
     void buildPlan(const int (&counts)[kSections]);
-    // The next id of the plan (at least 1); a used-up plan is rebuilt.
+    // The next id of the plan, inside the current language's puzzles; a
+    // used-up plan, or one built for another language, is rebuilt first.
     int getNextQuestion();
     // The window base of the current language for the Challenge keys and for
     // the Multiplayer keys, the next base stored.
@@ -48,6 +50,7 @@ public:
     const std::vector<int>& getQuestionSections() const { return m_pQuestionSections; }
     int getQuestionIndex() const { return m_iQuestionIndex; }
     int getLevelNumber() const { return m_iLevelNumber; }
+    const std::string& getPlanLanguage() const { return m_strPlanLanguage; }
 
     int m_iCurrentGameId = 0;
 
@@ -64,4 +67,5 @@ private:
     std::vector<int> m_pQuestionSections;
     int m_iQuestionIndex = 0;
     int m_iLevelNumber = 0;
+    std::string m_strPlanLanguage;
 };

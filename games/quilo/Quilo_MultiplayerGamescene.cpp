@@ -29,6 +29,7 @@
 #include "games/quilo/Quilo_PlayerOpponentManager.h"
 #include "platform/InterfaceManager.h"
 #include "games/quilo/Quilo_PopUpManager.h"
+#include "popups/FlowPopUp.h"
 
 using namespace engine;
 using namespace games;
@@ -144,22 +145,17 @@ void Quilo_MultiplayerHud::buildLayout() {
     m_pPlayerProfileBg->setPosition(Vec2(20.f + 0.5f * m_pPlayerProfileBg->getContentSize().width, Y(845.f)));
     m_pPlayerProfileBg->setScaleY(me_fScaleY);
     addChild(m_pPlayerProfileBg, 2);
-    // Only a picture of the known set stands for the player.
-    std::string avatar = store()->getStringForKey("playerAvatarName", "Avatar1.png");
-    bool known = false;
-    for (int i = 1; i <= 12 && !known; ++i) known = avatar == "Avatar" + std::to_string(i) + ".png";
-    if (!known) avatar = "Avatar1.png";
+    // Only a picture of the known set stands for either player.
+    const std::string avatar = FlowPopUp::avatarPicture(store()->getStringForKey("playerAvatarName", "Avatar1.png"));
     m_pOpponentProfileBg = picture("ProfileBg.png");
     m_pOpponentProfileBg->setName("OpponentFrame");
     m_pOpponentProfileBg->setPosition(Vec2(645.f + 0.5f * m_pOpponentProfileBg->getContentSize().width, Y(845.f)));
     m_pOpponentProfileBg->setScaleY(me_fScaleY);
     addChild(m_pOpponentProfileBg, 2);
-    int opponent = store()->getIntegerForKey("OpponentAvatarNumber", 1);
-    if (opponent < 1 || opponent > 12) opponent = 1;
     const struct {
         Sprite* frame;
         std::string picture;
-    } frames[] = {{m_pPlayerProfileBg, avatar}, {m_pOpponentProfileBg, "Avatar" + std::to_string(opponent) + ".png"}};
+    } frames[] = {{m_pPlayerProfileBg, avatar}, {m_pOpponentProfileBg, FlowPopUp::avatarPicture(store()->getIntegerForKey("OpponentAvatarNumber", 1))}};
     for (const auto& f : frames) {
         Sprite* face = picture(f.picture);
         face->setPosition(Vec2(0.5f * f.frame->getContentSize().width, 0.5f * f.frame->getContentSize().height));
@@ -294,6 +290,7 @@ void Quilo_MultiplayerHud::OnUpdateFrame(float dt) {
     }
     // The opponent plays only while the question is open and in play.
     if (m_bQuestionOpen && game()->getGameState() == eGameState_Playing && m_pOpponentManager != nullptr) {
+        m_bNetworkAvailable = bridge()->isNetworkAvailable();
         m_pOpponentManager->updateOpponentState(m_iTimer);
     }
 }

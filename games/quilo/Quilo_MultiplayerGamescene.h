@@ -93,6 +93,8 @@ public:
     bool isMatchOver() const { return m_bMatchOver; }
     bool isPlayerWon() const { return m_bPlayerWon; }
     bool isTimerRunning() const { return m_bTimerRunning; }
+    // The device's connection as this frame's step read it, once.
+    bool isNetworkAvailable() const { return m_bNetworkAvailable; }
     int getTimer() const { return m_iTimer; }
     std::string getDescription() const override { return "Quilo_MultiplayerHud"; }
 
@@ -121,6 +123,7 @@ private:
     int m_iBackWindowTicks = 0;
     bool m_bQuit = false;
     bool m_bQuestionOpen = false;
+    bool m_bNetworkAvailable = true;
     bool m_bMatchOver = false;
     bool m_bPlayerWon = false;
     bool m_bLeaving = false;

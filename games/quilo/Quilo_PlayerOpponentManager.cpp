@@ -69,7 +69,7 @@ void Quilo_PlayerOpponentManager::decideStartingTime() {
 
 void Quilo_PlayerOpponentManager::updateOpponentState(int secondsLeft) {
     m_iTimerSeconds = secondsLeft % 60;
-    if (!bridge()->isNetworkAvailable()) internetNotAvailableScreen();
+    if (!m_pHud->isNetworkAvailable()) internetNotAvailableScreen();
     if (m_bInterrupted) return;
     if (m_bWillLeave && m_iTimerSeconds < static_cast<int>(15u + draw() % 3u)) {
         OpponentTerminationCondition();

@@ -517,7 +517,8 @@ void Quilo_RushHudLayer::LoadOtherPopUp(const std::string& name) {
         if (row.disable) setEnableUIButtons(false);
         if (row.type == 16) m_bBackEnabled = true;
         game()->SetGameState(row.state);
-        m_pPopUpManager->LoadPopUp(row.type, 0);
+        // A quit's end went out as not won: the game-over card sends none.
+        m_pPopUpManager->LoadPopUp(row.type, row.type == 16 && m_bQuitAsked ? 1 : 0);
         return;
     }
 }

@@ -123,6 +123,32 @@ TEST_F(BoardTest, EveryPlanIdOfEveryLanguageLiesInsideItsPuzzles) {
     }
 }
 
+TEST_F(BoardTest, APlanBegunInALongerLanguageNeverAsksAShorterOneForPuzzlesItLacks) {
+    me_eQuiloGameMode = 2;
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{"ENGLISH", "ODIA"}, {"HINDI", "TAMIL"}, {"TAMIL", "ODIA"}, {"ODIA", "ENGLISH"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        me_Language = c.from;
+        Quilo_MultiPlayer* plan = Quilo_MultiPlayer::getInstance();
+        // The longer language's windows at their last base: its highest ids.
+        store()->setIntegerForKey(quiloLanguage(c.from)->sectionKey, Quilo_MultiPlayer::lastBase());
+        plan->readData();
+        for (int q = 0; q < 3; ++q) plan->getNextQuestion();
+        me_Language = c.to;
+        const int count = quiloLanguage(c.to)->puzzles;
+        for (int q = 0; q < 60; ++q) {
+            const int id = plan->getNextQuestion();
+            ASSERT_GE(id, 1);
+            ASSERT_LE(id, count) << "question " << q;
+        }
+        EXPECT_EQ(plan->getPlanLanguage(), c.to);
+    }
+}
+
 TEST_F(BoardTest, TheTwentyFifthQuestionAsksForANewPlanAndTheTwentySixthBuildsIt) {
     me_eQuiloGameMode = 2;
     me_Language = "HINDI";

@@ -2,6 +2,9 @@
 // entry fee, words against the clock, one paid revive, a declined one, the
 // game over with its XP and its report.
 
+#include "app/GameApplication.h"
+#include "backend/StatsController.h"
+#include "engine/base/Application.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "popups/RevivePopUp.h"
 #include "tests/games/quilo/QuiloTest.h"
@@ -17,6 +20,11 @@ protected:
         writeLevelFile({{{"S,T,O,P", "P,O,T,S", "T,O,P,S", "S,P,O,T"}}});
         me_iFourLetterCValue = 2;
         ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", 0);
+    }
+    static int occurrences(const std::string& text, const std::string& word) {
+        int n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+        return n;
     }
     Quilo_RushGameScene* run() const { return dynamic_cast<Quilo_RushGameScene*>(runningScene()); }
     Quilo_RushHudLayer* rush() const { return run() != nullptr ? run()->getHudLayer() : nullptr; }
@@ -147,6 +155,7 @@ TEST_F(ChallengeTest, AHintFromTheBalanceCountsOnceAndOneBoughtCostsItsPrice) {
 TEST_F(ChallengeTest, QuittingThroughTheExitQuestionEndsTheRunWithItsReport) {
     setCoins(30);
     startFromHome();
+    const int endsBefore = occurrences(StatsController::sharedController()->serializeCounterQueue(), "game_end");
     tapNode(rush()->getBackButton(), 1.f);
     ASSERT_FALSE(RecordedPopUp::opened().empty());
     EXPECT_EQ(RecordedPopUp::opened().back().first, 6);
@@ -154,6 +163,12 @@ TEST_F(ChallengeTest, QuittingThroughTheExitQuestionEndsTheRunWithItsReport) {
     tapNode(engine::test::findByName(runningScene(), "PopUpButton"), 2.f);
     EXPECT_EQ(state(), eGameState_RoundOver);
     EXPECT_EQ(bridge->countFir("FourLetters_ENGLISHChallenge"), 1);
+    // The quit ends the game as not won, once.
+    const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+    EXPECT_EQ(occurrences(counters, "game_end"), endsBefore + 1) << counters;
+    const std::size_t end = counters.rfind("game_end");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(counters.substr(end, 11), "game_end,0,");
 }
 
 TEST_F(ChallengeTest, WhenNoWordCanBeLoadedTheRunEndsAndTheFeeComesBack) {
@@ -163,6 +178,157 @@ TEST_F(ChallengeTest, WhenNoWordCanBeLoadedTheRunEndsAndTheFeeComesBack) {
     tapNode(home()->getChallengeButton(), 3.f);
     EXPECT_NE(home(), nullptr);
     EXPECT_EQ(wallet()->getCoinCount(), 30);
+}
+
+class ReviveTest : public ChallengeTest {
+protected:
+    void SetUp() override {
+        ChallengeTest::SetUp();
+        bridge->setOnline(true);
+        bridge->numbers["isVideoAdsAvailable"] = 1;
+        setCoins(100);
+    }
+    static int revivesBooked() {
+        return occurrences(StatsController::sharedController()->serializeEconomyQueue(), "used_for_revive");
+    }
+};
+
+TEST_F(ReviveTest, AVideoRevivePausesTheCountAndIsPaidOnlyToThisOffer) {
+    startFromHome();
+    RevivePopUp* revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    // Another screen's video ending here revives nothing.
+    dispatchCustom("VideoAdsSucceed");
+    stepFrames(2);
+    ASSERT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), revive);
+    const int coins = wallet()->getCoinCount();
+    const int booked = revivesBooked();
+    const int spent = bridge->countFir("ZandriSpent");
+    const int earned = bridge->countFir("ZandriEarned");
+    tapNode(revive->getVideoButton());
+    EXPECT_EQ(bridge->count("ShowVideoAd"), 1);
+    // The count waits for the video, well past its own 6.5 s.
+    stepSeconds(12.f);
+    ASSERT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), revive);
+    EXPECT_EQ(state(), eGameState_Paused);
+    dispatchCustom("VideoAdsSucceed");
+    dispatchCustom("VideoAdsSucceed");
+    stepSeconds(2.f);
+    EXPECT_EQ(state(), eGameState_Playing);
+    EXPECT_TRUE(store()->getBoolForKey("FL_VIDEO_BUTTON_REVIVE"));
+    EXPECT_EQ(store()->getIntegerForKey("COMMONREVIVE"), 1);
+    EXPECT_GT(rushBoard()->getLifeBarParentLayer()->getSpritefill(), 10.f);
+    // No coins moved, so no coin events and no coin record.
+    EXPECT_EQ(wallet()->getCoinCount(), coins);
+    EXPECT_EQ(bridge->countFir("ZandriSpent"), spent);
+    EXPECT_EQ(bridge->countFir("ZandriEarned"), earned);
+    EXPECT_EQ(revivesBooked(), booked);
+}
+
+TEST_F(ReviveTest, ACoinReviveIsBookedAsARevive) {
+    startFromHome();
+    RevivePopUp* revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    const int booked = revivesBooked();
+    const int skips = occurrences(StatsController::sharedController()->serializeEconomyQueue(), "used_for_skip_level");
+    tapNode(revive->getCoinButton(), 2.f);
+    EXPECT_EQ(wallet()->getCoinCount(), 50);
+    EXPECT_EQ(revivesBooked(), booked + 1);
+    EXPECT_EQ(occurrences(StatsController::sharedController()->serializeEconomyQueue(), "used_for_skip_level"), skips);
+}
+
+TEST_F(ReviveTest, AFailedVideoGivesTheCoinReviveBackOnlyWhenItIsUnused) {
+    struct Case {
+        const char* what;
+        bool coinUsed;
+        bool online;
+        bool coinDuringVideo;  // the coin button while the video is asked for
+        bool coinAfterFailure;
+    };
+    const Case cases[] = {
+        {"unused, online", false, true, false, true},
+        {"unused, offline", false, false, true, true},
+        {"used, online", true, true, false, false},
+        {"used, offline", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setCoins(100);
+        bridge->setOnline(true);
+        startFromHome();
+        store()->setBoolForKey("FL_COIN_BUTTON_REVIVE", c.coinUsed);
+        RevivePopUp* revive = runOutOfTime();
+        ASSERT_NE(revive, nullptr);
+        EXPECT_EQ(revive->getCoinButton()->isEnabled(), !c.coinUsed);
+        bridge->setOnline(c.online);
+        tapNode(revive->getVideoButton());
+        EXPECT_EQ(revive->getCoinButton()->isEnabled(), c.coinDuringVideo);
+        dispatchCustom("VideoAdsFailed");
+        stepFrames(2);
+        ASSERT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), revive);
+        EXPECT_EQ(revive->getCoinButton()->isEnabled(), c.coinAfterFailure);
+        EXPECT_EQ(state(), eGameState_Paused);
+        // With the video gone the count runs again and ends the offer.
+        stepSeconds(9.f);
+        EXPECT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), nullptr);
+        EXPECT_EQ(state(), eGameState_RoundOver);
+    }
+}
+
+TEST_F(ReviveTest, LeftAloneTheOfferCountsDownInStepsOfTwoAndAHalfSeconds) {
+    startFromHome();
+    RevivePopUp* revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    auto* count = dynamic_cast<engine::Label*>(engine::test::findByName(revive, "CountLabel"));
+    ASSERT_NE(count, nullptr);
+    // runOutOfTime left it up for 0.8 s: 2 at 2.5 s, 1 at 4.5 s, 0 at 6.5 s.
+    stepSeconds(2.f);
+    EXPECT_EQ(count->getString(), "2");
+    stepSeconds(2.f);
+    EXPECT_EQ(count->getString(), "1");
+    stepSeconds(1.5f);
+    ASSERT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), revive);
+    stepSeconds(1.5f);
+    EXPECT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), nullptr);
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+}
+
+TEST_F(ChallengeTest, TheClocksLevelIsStoredWhenTheAppGoesToTheBackgroundNotEveryFrame) {
+    setCoins(30);
+    startFromHome();
+    stepSeconds(5.f);
+    // Between words the level is the screen's alone.
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("LIFEBARPREVSCALE", -1.f), 0.f);
+    const float level = rushBoard()->getLifeBarParentLayer()->getSpritefill();
+    ASSERT_LT(level, Quilo_LifeBarLayer::kFull);
+    getGameApplication()->applicationDidEnterBackground();
+    EXPECT_NEAR(store()->getFloatForKey("LIFEBARPREVSCALE", -1.f), level, 1e-4f);
+    getGameApplication()->applicationWillEnterForeground();
+}
+
+TEST_F(ChallengeTest, ReplayFromTheGameOverIsANewRunWithItsFeeAndBothRevives) {
+    setCoins(60);
+    startFromHome();
+    store()->setBoolForKey("FL_ISREVIVE", true);
+    store()->setBoolForKey("FL_ISREVIVE_SECOND", true);
+    solveWord();
+    stepSeconds(1.f);
+    waitForWord();
+    for (int i = 0; i < 60 * 25 && state() != eGameState_RoundOver; ++i) stepFrames(1);
+    stepSeconds(2.f);
+    const int coins = wallet()->getCoinCount();
+    engine::Node* replay = engine::test::findByName(runningScene(), "ReplayButton");
+    ASSERT_NE(replay, nullptr);
+    stepSeconds(2.f);
+    tapNode(replay, 1.5f);
+    waitForWord();
+    EXPECT_EQ(wallet()->getCoinCount(), coins - 25);
+    EXPECT_FALSE(store()->getBoolForKey("FL_ISREVIVE"));
+    EXPECT_FALSE(store()->getBoolForKey("FL_ISREVIVE_SECOND"));
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_SCORE"), 0);
+    EXPECT_EQ(rush()->getScoreLabel()->getString(), "0");
+    // Its first time out offers a revive again.
+    EXPECT_NE(runOutOfTime(), nullptr);
 }
 
 }  // namespace

@@ -256,6 +256,28 @@ TEST_F(HomeRewardsTest, TheFirstLanguageChoiceHereStartsQuestAndOnlyTheFirst) {
     EXPECT_TRUE(home()->getPlayButton()->isEnabled());
 }
 
+TEST_F(HomeRewardsTest, AfterTheLanguagePopUpTheMultiplayerTextStandsInOnePlacePerLanguage) {
+    store()->setBoolForKey("ISGOINSIDE", true);
+    for (const char* language : {"TAMIL", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        openHome();
+        const engine::Size b = home()->getMultiplayerButton()->getContentSize();
+        const engine::Vec2 expected(0.5f * b.width + 20.f + (std::string(language) == "TAMIL" ? 15.f : 0.f),
+                                    0.5f * b.height + 5.f);
+        // Twice: the place is taken anew, not moved on from the last one.
+        for (int round = 0; round < 2; ++round) {
+            tapNode(home()->getBuyCoinsButton(), 1.f);
+            answerPopUp("Language");
+            ASSERT_EQ(shownType(), 7);
+            answerPopUp("Close");
+            const engine::Vec2 at = home()->getMultiplayerLabel()->getPosition();
+            EXPECT_FLOAT_EQ(at.x, expected.x) << round;
+            EXPECT_FLOAT_EQ(at.y, expected.y) << round;
+        }
+    }
+}
+
 TEST_F(HomeRewardsTest, APromotionResultWithoutAnAmountFromTheJavaSidePaysNothing) {
     setCoins(40);
     openHome();

@@ -3,6 +3,7 @@
 // simulated opponent on the tug-of-war bar, and the result, with the stake
 // charged once and the prize paid once.
 
+#include "engine/2d/Sprite.h"
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_PlayerOpponentManager.h"
 #include "popups/MGameCompletePopUp.h"
@@ -36,7 +37,7 @@ protected:
         return scene != nullptr ? scene->getGameLayer() : nullptr;
     }
     // Multiplayer, the first stake (50 coins for a prize of 100), the search.
-    void startMatchFromHome() {
+    void chooseFirstStake() {
         openHome();
         tapNode(home()->getMultiplayerButton(), 0.6f);
         engine::Node* stake = nullptr;
@@ -45,6 +46,9 @@ protected:
         }
         ASSERT_NE(stake, nullptr);
         tapNode(stake, 0.6f);
+    }
+    void startMatchFromHome() {
+        chooseFirstStake();
         for (int i = 0; i < 30 * 60 && match() == nullptr; ++i) stepFrames(1);
         ASSERT_NE(match(), nullptr);
         waitForQuestion();
@@ -170,6 +174,102 @@ TEST_F(MatchTest, OfflineForTenSecondsLosesTheMatch) {
     stepSeconds(1.5f);
     EXPECT_TRUE(match()->isMatchOver());
     EXPECT_FALSE(match()->isPlayerWon());
+}
+
+TEST_F(MatchTest, AMatchStartsWithEveryMatchKeyAsAtItsFirst) {
+    // What a match killed midway leaves behind.
+    store()->setFloatForKey("QUILO_PLAYERSCALE", 92.f);
+    store()->setFloatForKey("QUILO_OPPONENTSCALE", 8.f);
+    store()->setIntegerForKey("QUILO_WRONG_CONDITION", 2);
+    store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", 2);
+    store()->setIntegerForKey("Quilo_PlayerWins", 4);
+    store()->setIntegerForKey("Quilo_OppoWins", 3);
+    store()->setBoolForKey("Quilo_READMULTIPLAYERDATA", false);
+    setCoins(100);
+    startMatchFromHome();
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("QUILO_PLAYERSCALE", -1.f), 50.f);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("QUILO_OPPONENTSCALE", -1.f), 50.f);
+    for (const char* key : {"QUILO_WRONG_CONDITION", "OPPONENT_WRONG_CONDITION", "Quilo_PlayerWins", "Quilo_OppoWins"}) {
+        EXPECT_EQ(store()->getIntegerForKey(key, -1), 0) << key;
+    }
+    // A fresh plan: its first question is the plan's first.
+    EXPECT_EQ(Quilo_MultiPlayer::getInstance()->getQuestionIndex(), 1);
+    // One time-over is one cross, not the third.
+    store()->setFloatForKey("QUILO_OPPONENTSCALE", 50.f);
+    for (int i = 0; i < 60 * 25 && store()->getIntegerForKey("QUILO_WRONG_CONDITION") == 0; ++i) {
+        store()->setFloatForKey("QUILO_OPPONENTSCALE", 50.f);
+        stepFrames(1);
+    }
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_WRONG_CONDITION"), 1);
+    EXPECT_FALSE(match()->isMatchOver());
+}
+
+TEST_F(MatchTest, WhenNoQuestionLoadsTheStakeComesBackOnceAndThePlayerGoesHome) {
+    writeLevelFile({{{"C,A,T"}}});
+    setCoins(200);
+    chooseFirstStake();
+    bool charged = false;
+    bool matchScene = false;
+    for (int i = 0; i < 30 * 60 && !(matchScene && home() != nullptr); ++i) {
+        charged = charged || wallet()->getCoinCount() == 150;
+        matchScene = matchScene || dynamic_cast<Quilo_MultiplayerGamescene*>(runningScene()) != nullptr;
+        stepFrames(1);
+    }
+    stepSeconds(2.f);
+    EXPECT_TRUE(charged);
+    EXPECT_TRUE(matchScene);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(wallet()->getCoinCount(), 200);
+    EXPECT_EQ(bridge->countFir("FourLetter_ENGLISHMultiplayer"), 0);
+    ASSERT_FALSE(bridge->toasts().empty());
+    EXPECT_EQ(bridge->toasts().back(), LanguageTranslator::getInstance()->getTranslatorStringWithTag("PuzzleNotLoaded"));
+}
+
+TEST_F(MatchTest, ThePlayersShowOnlyPicturesOfTheKnownSet) {
+    struct Case {
+        const char* stored;
+        int opponent;
+        const char* player;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"Avatar5.png", 7, "Avatar5.png", "Avatar7.png"},
+        {"Avatar12.png", 12, "Avatar12.png", "Avatar12.png"},
+        {"../../files/secret.png", 13, "Avatar1.png", "Avatar1.png"},
+        {"Avatar13.png", 0, "Avatar1.png", "Avatar1.png"},
+        {"", -4, "Avatar1.png", "Avatar1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setCoins(100);
+        store()->setStringForKey("playerAvatarName", c.stored);
+        startMatchFromHome();
+        // The search picks the opponent; what is stored then may be anything.
+        store()->setIntegerForKey("OpponentAvatarNumber", c.opponent);
+        auto* scene = new Quilo_MultiplayerGamescene();
+        scene->autorelease();
+        runScene(scene);
+        stepSeconds(0.5f);
+        ASSERT_NE(match(), nullptr);
+        const auto face = [this](const char* frame) -> std::string {
+            engine::Node* node = engine::test::findByName(match(), frame);
+            if (node == nullptr || node->getChildren().empty()) return "<none>";
+            auto* sprite = dynamic_cast<engine::Sprite*>(node->getChildren().front());
+            return sprite != nullptr ? sprite->getResourceName() : "<none>";
+        };
+        EXPECT_EQ(face("PlayerFrame"), c.player);
+        EXPECT_EQ(face("OpponentFrame"), c.other);
+    }
+}
+
+TEST_F(MatchTest, TheConnectionIsAskedAtMostOnceAFrame) {
+    setCoins(100);
+    startMatchFromHome();
+    const int before = bridge->count("isNetworkAvailable");
+    stepFrames(120);
+    const int asked = bridge->count("isNetworkAvailable") - before;
+    EXPECT_GT(asked, 0);
+    EXPECT_LE(asked, 120);
 }
 
 }  // namespace
