@@ -299,4 +299,38 @@ void fadeOutDim(Sprite* dim, const std::function<void()>& faded) {
     dim->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0), CallFunc::create(faded), nullptr));
 }
 
+namespace {
+constexpr int kOfferCoverActionTag = 2;
+}  // namespace
+
+void addOfferCover(CMenuItemImage* button) {
+    if (button->getChildByTag(kOfferCoverTag) != nullptr) return;
+    Sprite* cover = picture("ButtonWhiteCover.png");
+    cover->setName("ButtonCover");
+    cover->setColor(Color3B(254, 191, 57));
+    cover->setPosition(Vec2(button->getContentSize().width / 2.f, button->getContentSize().height / 2.f + 5.f));
+    button->addChild(cover, 0, kOfferCoverTag);
+    Action* glow = RepeatForever::create(Sequence::create(
+        Spawn::create(EaseOut::create(TintTo::create(0.25f, 22, 240, 50), 0.9f),
+                      EaseIn::create(TintTo::create(0.f, 254, 191, 57), 0.9f)),
+        FadeIn::create(0.f), TintTo::create(0.f, 254, 191, 57)));
+    glow->setTag(kOfferCoverActionTag);
+    cover->runAction(glow);
+}
+
+void stopOfferPulse(CMenuItemImage* button, float restScale, bool cover) {
+    if (button->getActionByTag(kOfferPulseTag) != nullptr) {
+        button->stopActionByTag(kOfferPulseTag);
+        button->setScaleX(restScale);
+        button->setScaleY(restScale * me_fScaleY);
+    }
+    if (!cover) return;
+    if (Node* glowing = button->getChildByTag(kOfferCoverTag)) {
+        if (glowing->getActionByTag(kOfferCoverActionTag) != nullptr) {
+            glowing->stopActionByTag(kOfferCoverActionTag);
+            glowing->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 }  // namespace games

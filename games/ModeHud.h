@@ -135,6 +135,16 @@ void showTicketBadge(const TicketBadge& badge, int count);
 void pulseButton(engine::Node* button, float sx, float sy);
 void stopButtonPulse(engine::Node* button, float sx, float sy);
 
+// A hint button on offer pulses by the action tagged kOfferPulseTag and
+// glows by a golden cover, its child tagged kOfferCoverTag, that flashes
+// green and back for ever (added once).
+constexpr int kOfferPulseTag = 1;
+constexpr int kOfferCoverTag = 1;
+void addOfferCover(CMenuItemImage* button);
+// The pulse stopped with the button back at its rest scale (stretched by
+// me_fScaleY) and, with `cover`, the glowing cover taken off.
+void stopOfferPulse(CMenuItemImage* button, float restScale, bool cover);
+
 // The dim background under a popup a screen shows itself: transparent at
 // first, the whole screen, at z `z` of `parent`.
 engine::Sprite* addDimBackground(engine::Node* parent, const std::string& name, int z);

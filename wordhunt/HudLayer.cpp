@@ -48,9 +48,6 @@ using namespace engine;
 
 namespace {
 constexpr int kStartSequenceTag = 1;
-constexpr int kPulseActionTag = 1;
-constexpr int kCoverActionTag = 2;
-constexpr int kCoverTag = 1;
 constexpr int kSkipPriceTag = 1;
 constexpr int kSkipPriceIconTag = 2;
 constexpr int kHintPrice = 25;
@@ -1149,36 +1146,14 @@ void HudLayer::doScaleAnimation(CMenuItemImage* button, float restScale, bool co
                                       ScaleTo::create(0.25f, button->getScaleX(), 1.1f * s * me_fScaleY)),
                         0.25f),
         EaseIn::create(Spawn::create(ScaleTo::create(0.25f, s, s * me_fScaleY)), 0.5f), DelayTime::create(0.25f)));
-    pulse->setTag(kPulseActionTag);
-    button->stopActionByTag(kPulseActionTag);
+    pulse->setTag(games::kOfferPulseTag);
+    button->stopActionByTag(games::kOfferPulseTag);
     button->runAction(pulse);
-    if (!cover || button->getChildByTag(kCoverTag) != nullptr) return;
-    Sprite* white = picture("ButtonWhiteCover.png");
-    white->setName("ButtonCover");
-    white->setColor(Color3B(254, 191, 57));
-    white->setPosition(Vec2(button->getContentSize().width / 2.f, button->getContentSize().height / 2.f + 5.f));
-    button->addChild(white, 0, kCoverTag);
-    Action* glow = RepeatForever::create(Sequence::create(
-        Spawn::create(EaseOut::create(TintTo::create(0.25f, 22, 240, 50), 0.9f),
-                      EaseIn::create(TintTo::create(0.f, 254, 191, 57), 0.9f)),
-        FadeIn::create(0.f), TintTo::create(0.f, 254, 191, 57)));
-    glow->setTag(kCoverActionTag);
-    white->runAction(glow);
+    if (cover) games::addOfferCover(button);
 }
 
 void HudLayer::stopButtonScaleAnimation(CMenuItemImage* button, float restScale, bool cover) {
-    if (button->getActionByTag(kPulseActionTag) != nullptr) {
-        button->stopActionByTag(kPulseActionTag);
-        button->setScaleX(restScale);
-        button->setScaleY(restScale * me_fScaleY);
-    }
-    if (!cover) return;
-    if (Node* white = button->getChildByTag(kCoverTag)) {
-        if (white->getActionByTag(kCoverActionTag) != nullptr) {
-            white->stopActionByTag(kCoverActionTag);
-            button->removeChild(white, true);
-        }
-    }
+    games::stopOfferPulse(button, restScale, cover);
 }
 
 void HudLayer::CheckForButtonAnimation() {

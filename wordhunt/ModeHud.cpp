@@ -1,6 +1,7 @@
 #include "wordhunt/ModeHud.h"
 
 #include "common/CMenuItemImage.h"
+#include "engine/2d/MenuItem.h"
 #include "wordhunt/AnswerGrid.h"
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/ModeCommon.h"
@@ -19,5 +20,7 @@ bool clearAnswer(CMenuItemImage* button, GameLayer* board) {
 int languageXp() { return games::languageXp(xpKey()); }
 
 void storeLanguageXp(int xp) { games::storeLanguageXp(xpKey(), xp); }
+
+void BoardHudParts::setClearButtonsPosition(const engine::Vec2& point) { m_pClearButton->setPosition(point); }
 
 }  // namespace wordhunt

@@ -2,17 +2,22 @@
 // The word-hunt names of the HUD pieces every word game shares
 // (games/ModeHud.h), and what only the word-hunt board needs of them: the
 // Clear button's tap on its grids, the language XP under the word-hunt
-// keys, and a board paired with its HUD.
+// keys, a board paired with its HUD, what the timed modes' HUDs keep alike
+// and their scenes of a board and one HUD.
 
 #include <functional>
 #include <string>
 
 #include "common/Globals.h"
+#include "engine/base/Scene.h"
+#include "engine/base/Types.h"
+#include "games/ModeCommon.h"
 #include "games/ModeHud.h"
 #include "wordhunt/GameLayer.h"
 
 namespace engine {
 class Node;
+class Ref;
 }
 
 class CMenuItemImage;
@@ -66,5 +71,49 @@ Hud* addBoardAndHud(engine::Node* scene, GameLayer*& board) {
     board = new GameLayer(false, std::function<void()>());
     return pairBoardAndHud(scene, board, new Hud());
 }
+
+// What the Challenge and Multiplayer HUDs keep alike: the board they serve,
+// the Clear button and whether it was used on this word, the touches and
+// frame time the board has passed on, the vertical position rule and the
+// small square button.
+class BoardHudParts {
+public:
+    GameLayer* getGameLayer() const { return m_pGameLayer; }
+    static float getRespectiveHeight(float y) { return games::respectiveHeight(y); }
+    static CMenuItemImage* getButtonMadeSmallest(const std::function<void(engine::Ref*)>& callback) {
+        return squareButton(callback);
+    }
+    void setClearButtonEnable(bool on) { showClearButton(m_pClearButton, on); }
+    void setClearButtonsPosition(const engine::Vec2& point);
+    void setClearStatus(bool cleared) { m_bClearUsed = cleared; }
+    CMenuItemImage* getClearButton() const { return m_pClearButton; }
+    // Touches and frame time the board has passed to this HUD.
+    int getTouchCount() const { return m_iTouches; }
+    float getClock() const { return m_fFrameTime; }
+
+protected:
+    GameLayer* m_pGameLayer = nullptr;
+    CMenuItemImage* m_pClearButton = nullptr;
+    bool m_bClearUsed = false;
+    int m_iTouches = 0;
+    float m_fFrameTime = 0.f;
+};
+
+// A mode's scene: the board and its HUD above it; its end takes its
+// children down first.
+template <typename Hud>
+class BoardAndHudScene : public engine::Scene {
+public:
+    ~BoardAndHudScene() override { removeAllChildrenWithCleanup(true); }
+    GameLayer* getGameLayer() const { return m_pGameLayer; }
+    Hud* getHud() const { return m_pHud; }
+
+protected:
+    void placeBoardAndHud() { m_pHud = addBoardAndHud<Hud>(this, m_pGameLayer); }
+
+private:
+    GameLayer* m_pGameLayer = nullptr;
+    Hud* m_pHud = nullptr;
+};
 
 }  // namespace wordhunt

@@ -79,10 +79,8 @@ MultiplayerGamescene::MultiplayerGamescene() {
         MultiPlayer::getInstance()->readData();
         store()->setBoolForKey("READMULTIPLAYERDATA", false);
     }
-    m_pHud = addBoardAndHud<MultiplayerHud>(this, m_pGameLayer);
+    placeBoardAndHud();
 }
-
-MultiplayerGamescene::~MultiplayerGamescene() { removeAllChildrenWithCleanup(true); }
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -129,11 +127,6 @@ MultiplayerHud::~MultiplayerHud() {
     removeAllChildrenWithCleanup(true);
 }
 
-float MultiplayerHud::getRespectiveHeight(float y) { return respectiveHeight(y); }
-
-CMenuItemImage* MultiplayerHud::getButtonMadeSmallest(const std::function<void(Ref*)>& callback) {
-    return squareButton(callback);
-}
 
 void MultiplayerHud::buildLayout() {
     const auto h = [](float y) { return respectiveHeight(y); };
@@ -282,9 +275,6 @@ void MultiplayerHud::setEnableUIButtons(bool on) {
     m_pBackButton->setEnabled(on);
 }
 
-void MultiplayerHud::setClearButtonEnable(bool on) { showClearButton(m_pClearButton, on); }
-
-void MultiplayerHud::setClearButtonsPosition(const Vec2& point) { m_pClearButton->setPosition(point); }
 
 void MultiplayerHud::OnClearButtonPressed() {
     if (clearAnswer(m_pClearButton, m_pGameLayer)) m_bClearUsed = true;

@@ -17,6 +17,7 @@
 #include "games/MatchResultCard.h"
 #include "games/TauntPanel.h"
 #include "popups/PopUpOwners.h"
+#include "wordhunt/ModeHud.h"
 
 namespace engine {
 class Event;
@@ -35,7 +36,7 @@ class PopUpManager;
 class ShutterAnimation;
 class Tonts;
 
-class MultiplayerHud : public engine::Layer, public MultiplayerHudPopUpOwner {
+class MultiplayerHud : public engine::Layer, public MultiplayerHudPopUpOwner, public wordhunt::BoardHudParts {
 public:
     MultiplayerHud();
     ~MultiplayerHud() override;
@@ -45,16 +46,10 @@ public:
     void onKeyReleased(int keyCode, engine::Event* event);
 
     void setGameLayer(GameLayer* layer);
-    GameLayer* getGameLayer() const { return m_pGameLayer; }
-    static float getRespectiveHeight(float y);
-    CMenuItemImage* getButtonMadeSmallest(const std::function<void(engine::Ref*)>& callback);
 
     // --- what the board and the opponent call ---------------------------------------
     void setEnableUIButtons(bool on) override;
     void onPopUpNotOpened(int type) override;
-    void setClearButtonEnable(bool on);
-    void setClearButtonsPosition(const engine::Vec2& point);
-    void setClearStatus(bool cleared) { m_bClearUsed = cleared; }
     void OnClearButtonPressed();
     void OnAnswerCompleted();
     void OnTouchBegan(const engine::Vec2& point);
@@ -105,7 +100,6 @@ public:
     PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     ShutterAnimation* getShutter() const { return m_pShutter; }
     MGameCompletePopUp* getResultPopUp() const { return m_resultCard.getPopUp(); }
-    CMenuItemImage* getClearButton() const { return m_pClearButton; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
     engine::Label* getTimerLabel() const { return m_lblTimer; }
     engine::Label* getPlayerScoreLabel() const { return m_lblPlayerScore; }
@@ -121,15 +115,11 @@ public:
     bool isBackWindowOpen() const { return m_bBackWindowOpen; }
     bool isClockRunning() const { return m_bClockRunning; }
     float getTimerPercent() const { return m_fTimerPercent; }
-    // Touches and frame time the board has passed to this HUD.
-    int getTouchCount() const { return m_iTouches; }
-    float getClock() const { return m_fFrameTime; }
     std::string getDescription() const override { return "MultiplayerHud"; }
 
 private:
     void buildLayout();
 
-    GameLayer* m_pGameLayer = nullptr;
     ShutterAnimation* m_pShutter = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;
     engine::MenuItem* m_pTauntButton = nullptr;
@@ -142,7 +132,6 @@ private:
     engine::Label* m_lblOpponentScore = nullptr;
     engine::Label* m_lblStake = nullptr;
     engine::Sprite* m_sprStakeCoin = nullptr;
-    bool m_bClearUsed = false;
     bool m_bClockRunning = true;
     float m_fTimerPercent = 0.f;
     float m_fSecondAcc = 0.f;
@@ -150,7 +139,6 @@ private:
     bool m_bQuitByBack = false;
     PlayerOpponentManager* m_pOpponentManager = nullptr;
     int m_eAnsweredBy = eAnsweredBy_None;
-    CMenuItemImage* m_pClearButton = nullptr;
     bool m_bBackWindowOpen = false;
     float m_fBackWindowAcc = 0.f;
     int m_iBackWindowTicks = 0;
@@ -160,19 +148,10 @@ private:
     bool m_bOutcomeClaimed = false;
     MatchResultCard m_resultCard{this};
     std::unique_ptr<TauntPanel> m_pTaunts;
-    int m_iTouches = 0;
-    float m_fFrameTime = 0.f;
 };
 
-class MultiplayerGamescene : public engine::Scene {
+class MultiplayerGamescene : public wordhunt::BoardAndHudScene<MultiplayerHud> {
 public:
     MultiplayerGamescene();
-    ~MultiplayerGamescene() override;
-    GameLayer* getGameLayer() const { return m_pGameLayer; }
-    MultiplayerHud* getHud() const { return m_pHud; }
     std::string getDescription() const override { return "MultiplayerGamescene"; }
-
-private:
-    GameLayer* m_pGameLayer = nullptr;
-    MultiplayerHud* m_pHud = nullptr;
 };

@@ -72,11 +72,9 @@ RushGameScene::RushGameScene() {
     setName("RushGameScene");
     me_eGameMode = 2;
     addChild(LayerColor::create(me_colorBg));
-    m_pHud = addBoardAndHud<RushHudLayer>(this, m_pGameLayer);
+    placeBoardAndHud();
     AdsPrioritywrapper::getInstance()->ShowBanner();
 }
-
-RushGameScene::~RushGameScene() { removeAllChildrenWithCleanup(true); }
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -118,14 +116,8 @@ RushHudLayer::~RushHudLayer() {
     removeAllChildrenWithCleanup(true);
 }
 
-float RushHudLayer::getRespectiveHeight(float y) { return respectiveHeight(y); }
-
 CMenuItemImage* RushHudLayer::getButtonMadeSmall(const std::function<void(Ref*)>& callback) {
     return filledButton("RedButton3", "RedCollor.png", me_colorButton, Vec2(0.f, -9.f), callback);
-}
-
-CMenuItemImage* RushHudLayer::getButtonMadeSmallest(const std::function<void(Ref*)>& callback) {
-    return squareButton(callback);
 }
 
 void RushHudLayer::buildLayout() {
@@ -346,9 +338,6 @@ void RushHudLayer::setEnableUIButtons(bool on) {
     enableClearButton(m_pClearButton, on);
 }
 
-void RushHudLayer::setClearButtonEnable(bool on) { showClearButton(m_pClearButton, on); }
-
-void RushHudLayer::setClearButtonsPosition(const Vec2& point) { m_pClearButton->setPosition(point); }
 
 void RushHudLayer::OnClearButtonPressed() {
     if (clearAnswer(m_pClearButton, m_pGameLayer)) m_bClearUsed = true;

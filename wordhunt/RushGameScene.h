@@ -22,6 +22,7 @@
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
 #include "wordhunt/ModeCommon.h"
+#include "wordhunt/ModeHud.h"
 
 namespace engine {
 class Event;
@@ -43,7 +44,7 @@ enum ClockSoundType : int {
     ClockSoundType_Fast = 1,    // "Sound/sfx_clock_fast.mp3"
 };
 
-class RushHudLayer : public engine::Layer, public ChallengeHudPopUpOwner {
+class RushHudLayer : public engine::Layer, public ChallengeHudPopUpOwner, public wordhunt::BoardHudParts {
 public:
     RushHudLayer();
     ~RushHudLayer() override;
@@ -53,17 +54,11 @@ public:
     void onKeyReleased(int keyCode, engine::Event* event);
 
     void setGameLayer(GameLayer* layer) { m_pGameLayer = layer; }
-    GameLayer* getGameLayer() const { return m_pGameLayer; }
-    static float getRespectiveHeight(float y);
     CMenuItemImage* getButtonMadeSmall(const std::function<void(engine::Ref*)>& callback);
-    CMenuItemImage* getButtonMadeSmallest(const std::function<void(engine::Ref*)>& callback);
 
     // --- what the board calls -------------------------------------------------------
     void setEnableUIButtons(bool on) override;
     void onPopUpNotOpened(int type) override;
-    void setClearButtonEnable(bool on);
-    void setClearButtonsPosition(const engine::Vec2& point);
-    void setClearStatus(bool cleared) { m_bClearUsed = cleared; }
     void OnTouchBegan(const engine::Vec2& point);
     void OnUpdateFrame(float dt);
     void OnAnswerCompleted();
@@ -124,7 +119,6 @@ public:
     RushTutorial* getTutorial() const { return m_pTutorial; }
     CMenuItemImage* getHintButton() const { return m_pHintButton; }
     CMenuItemImage* getFreeHintButton() const { return m_pFreeHintButton; }
-    CMenuItemImage* getClearButton() const { return m_pClearButton; }
     engine::MenuItem* getBackButton() const { return m_pBackButton; }
     engine::Label* getTimerLabel() const { return m_lblTimer; }
     engine::Label* getScoreLabel() const { return m_lblScore; }
@@ -145,9 +139,6 @@ public:
     bool isBackKeyEnabled() const { return m_bBackKeyEnabled; }
     bool isHintUsed() const { return m_bHintUsed; }
     bool isClearUsed() const { return m_bClearUsed; }
-    // Touches and frame time the board has passed to this HUD.
-    int getTouchCount() const { return m_iTouches; }
-    float getClock() const { return m_fFrameTime; }
     std::string getDescription() const override { return "RushHudLayer"; }
 
 private:
@@ -158,12 +149,10 @@ private:
     void showHintPrice(bool withPrice);
     void revive(bool byVideo);
 
-    GameLayer* m_pGameLayer = nullptr;
     PopUpManager* m_pPopUpManager = nullptr;
     ShutterAnimation* m_pShutter = nullptr;
     RushTutorial* m_pTutorial = nullptr;
     CMenuItemImage* m_pHintButton = nullptr;
-    CMenuItemImage* m_pClearButton = nullptr;
     engine::MenuItem* m_pBackButton = nullptr;
     engine::ProgressTimer* m_pLevelProgress = nullptr;
     engine::ProgressTimer* m_pTimerProgress = nullptr;
@@ -177,7 +166,6 @@ private:
     engine::Label* m_lblTimer = nullptr;
     engine::Label* m_lblScore = nullptr;
     engine::Label* m_lblBestScore = nullptr;
-    bool m_bClearUsed = false;
     bool m_bHintUsed = false;
     bool m_bClockRunning = false;
     bool m_bCoinListenersAdded = false;
@@ -199,20 +187,11 @@ private:
     engine::Label* m_lblFreeHintCount = nullptr;
     int m_iNewXp = 0;
     bool m_bBackKeyEnabled = false;
-    int m_iTouches = 0;
-    float m_fFrameTime = 0.f;
     wordhunt::KeptListeners m_Listeners;
 };
 
-class RushGameScene : public engine::Scene {
+class RushGameScene : public wordhunt::BoardAndHudScene<RushHudLayer> {
 public:
     RushGameScene();
-    ~RushGameScene() override;
-    GameLayer* getGameLayer() const { return m_pGameLayer; }
-    RushHudLayer* getHud() const { return m_pHud; }
     std::string getDescription() const override { return "RushGameScene"; }
-
-private:
-    GameLayer* m_pGameLayer = nullptr;
-    RushHudLayer* m_pHud = nullptr;
 };

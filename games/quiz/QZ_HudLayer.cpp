@@ -18,6 +18,7 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/ModeHud.h"
 #include "games/quiz/QZ_GameLayer.h"
 #include "games/quiz/QZ_PopUpManager.h"
 #include "platform/InterfaceManager.h"
@@ -28,9 +29,7 @@ using namespace quiz;
 namespace {
 GameManager* game() { return GameManager::getInstance(); }
 PlayerController* wallet() { return PlayerController::sharedController(); }
-constexpr int kPulseTag = 1;
-constexpr int kCoverTag = 1;
-constexpr int kCoverActionTag = 2;
+constexpr int kPulseTag = games::kOfferPulseTag;
 }  // namespace
 
 float QZ_HudLayer::getRespectiveHeight(float y) { return rh(y); }
@@ -286,34 +285,11 @@ void QZ_HudLayer::doScaleAnimation(CMenuItemImage* button, float s, bool withCov
         pulse->setTag(kPulseTag);
         button->runAction(pulse);
     }
-    if (withCover && button->getChildByTag(kCoverTag) == nullptr) {
-        Sprite* cover = picture("ButtonWhiteCover.png");
-        cover->setColor(Color3B(254, 191, 57));
-        cover->setPosition(Vec2(button->getContentSize().width / 2.f, button->getContentSize().height / 2.f + 5.f));
-        button->addChild(cover, 0, kCoverTag);
-        auto* glow = RepeatForever::create(Sequence::create(
-            Spawn::create(EaseOut::create(TintTo::create(0.25f, Color3B(22, 240, 50)), 0.9f),
-                          EaseIn::create(TintTo::create(0.f, Color3B(254, 191, 57)), 0.9f), nullptr),
-            FadeIn::create(0.f), TintTo::create(0.f, Color3B(254, 191, 57)), nullptr));
-        glow->setTag(kCoverActionTag);
-        cover->runAction(glow);
-    }
+    if (withCover) games::addOfferCover(button);
 }
 
 void QZ_HudLayer::stopButtonScaleAnimation(CMenuItemImage* button, float s, bool withCover) {
-    if (button->getActionByTag(kPulseTag) != nullptr) {
-        button->stopActionByTag(kPulseTag);
-        button->setScaleX(s);
-        button->setScaleY(s * me_fScaleY);
-    }
-    if (withCover) {
-        if (Node* cover = button->getChildByTag(kCoverTag)) {
-            if (cover->getActionByTag(kCoverActionTag) != nullptr) {
-                cover->stopActionByTag(kCoverActionTag);
-                cover->removeFromParentAndCleanup(true);
-            }
-        }
-    }
+    games::stopOfferPulse(button, s, withCover);
 }
 
 void QZ_HudLayer::CheckForButtonAnimation() {
