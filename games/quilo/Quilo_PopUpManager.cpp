@@ -1,6 +1,7 @@
 #include "games/quilo/Quilo_PopUpManager.h"
 
 #include "backend/PlayerController.h"
+#include "common/GameTable.h"
 #include "common/Globals.h"
 #include "common/PopUp.h"
 #include "engine/base/Director.h"
@@ -13,6 +14,7 @@
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpRegistry.h"
 
 using namespace engine;
 using namespace games;
@@ -87,6 +89,18 @@ void Quilo_PopUpManager::PopUpCallBack() {
         return;
     }
     PopUpManager::PopUpCallBack();
+}
+
+PopUp* Quilo_PopUpManager::buildPopUp(const PopUpRequest& request,
+                                      const std::function<PopUp*(const PopUpRequest&)>& factory) {
+    PopUp* popup = factory(request);
+    // The share card reports a Quilo play at the level it was asked for.
+    if (popup != nullptr && request.type == 59) {
+        popup->m_eGame = eGame_Quilo;
+        popup->m_eGameType = eGameType_Play;
+        popup->m_iPopUpValue = request.value;
+    }
+    return popup;
 }
 
 void Quilo_PopUpManager::onPopUpUnloaded(int type) {

@@ -7,6 +7,7 @@
 // Quest, the rate prompt's end) and the Challenge replay, which is a new
 // Quilo run paid to the Quilo game.
 
+#include <functional>
 #include <string>
 
 #include "popups/PopUpManager.h"
@@ -35,6 +36,8 @@ public:
     std::string getDescription() const override { return "Quilo_PopUpManager"; }
 
 protected:
+    PopUp* buildPopUp(const PopUpRequest& request,
+                      const std::function<PopUp*(const PopUpRequest&)>& factory) override;
     void onPopUpUnloaded(int type) override;
 
 private:
