@@ -74,7 +74,11 @@ std::string NodeWatch::update(Node* root, const GLView& view, int steps) {
     const Size size = node->getContentSize();
     const Vec2 at =
         view.designPointToFrame(node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f)));
-    if (!(at == m_last)) {
+    // A node off the frame (a panel waiting to slide in) cannot be clicked
+    // yet: it has not come to rest where a click can reach it.
+    const Size frame = view.getFrameSize();
+    const bool onFrame = at.x >= 0.f && at.y >= 0.f && at.x < frame.width && at.y < frame.height;
+    if (!onFrame || !(at == m_last)) {
         m_last = at;
         m_iSteady = 0;
         return "";

@@ -1,5 +1,6 @@
 #include "games/quilo/Quilo_GameLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/AdsPrioritywrapper.h"
@@ -226,7 +227,14 @@ Sprite* Quilo_GameLayer::addHand(bool visible) {
     Sprite* hand = picture("Tap_Icon.png");
     hand->setScaleY(me_fScaleY);
     hand->setVisible(visible);
-    hand->setPosition(kHandStart);
+    // Over the first tile as the later steps place it, wherever the
+    // screen's height put the board; the design's place without tiles.
+    Vec2 at = kHandStart;
+    if (m_pOptionsManager != nullptr && !m_pOptionsManager->getOptionObjects().empty()) {
+        const Vec2 first = m_pOptionsManager->getOptionObjects().front()->getPosition();
+        at = Vec2(first.x + 30.f, first.y - 10.f);
+    }
+    hand->setPosition(at);
     addChild(hand, 5);
     return hand;
 }
@@ -247,6 +255,16 @@ void Quilo_GameLayer::CheckForTutorial() {
             m_pFirstHand = addHand(true);
             m_pFirstHand->setName("TutorialFirstHand");
         }
+        // The panel stops under the lowest tile (the tiles stand at their
+        // resting height, a tile's height scaled by the screen's).
+        float ceiling = 1e9f;
+        if (m_pOptionsManager != nullptr) {
+            for (Quilo_OptionsObject* tile : m_pOptionsManager->getOptionObjects()) {
+                const float half = 0.5f * tile->getTileSprite()->getContentSize().height * me_fScaleY;
+                ceiling = std::min(ceiling, tile->getPosition().y - half);
+            }
+        }
+        m_pTutorialManager->setPanelCeiling(ceiling);
         m_pTutorialManager->Quilo_GL_tutoria6(this, [this]() { CallbackFromTut(); });
         store()->setIntegerForKey(kTutorialStepKey, 1);
         store()->setBoolForKey(kFirstLaunchKey, true);

@@ -1,5 +1,7 @@
 #include "games/quilo/Quilo_TutorialManager.h"
 
+#include <algorithm>
+
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -64,7 +66,11 @@ void Quilo_TutorialManager::Quilo_GL_tutoria6(Node* layer, const std::function<v
 
     add_bg_tutorial(Vec2(384.f, 175.f), m_pTutorialNode);
     add_instructions(tr("TaptheletterTiles"), Vec2(384.f, 240.f), 35, m_pTutorialNode);
-    Node_CallBack(m_pTutorialNode, 550);
+    // It rises 550 points, less where the screen's height brings the board
+    // down to it, but always far enough to show its text and button whole.
+    const float backTop = 175.f + 0.5f * 5.46f * picture("particle.png")->getContentSize().height;
+    const float rise = std::max(500.f, std::min(550.f, m_fPanelCeiling - (-500.f + backTop)));
+    Node_CallBack(m_pTutorialNode, static_cast<int>(rise));
 }
 
 void Quilo_TutorialManager::Quilo_GL_tutorial2(Node* layer, const std::function<void()>& callback) {

@@ -26,6 +26,9 @@ public:
 
     // The first step: the instruction and "Okay", rising from below.
     void Quilo_GL_tutoria6(engine::Node* layer, const std::function<void()>& callback);
+    // The highest the first panel's backing may rise to (the layer's y),
+    // so that it leaves the tiles it speaks of in view.
+    void setPanelCeiling(float y) { m_fPanelCeiling = y; }
     // The second step: the first panel goes at once, an empty one replaces it.
     void Quilo_GL_tutorial2(engine::Node* layer, const std::function<void()>& callback);
     // The panel slides down off the screen and goes.
@@ -46,5 +49,6 @@ private:
 
     engine::Node* m_pTutorialNode = nullptr;
     CMenuItemImage* m_pOkayButton = nullptr;
+    float m_fPanelCeiling = 1e9f;
     std::function<void()> m_fnTutorialCallBack;
 };

@@ -33,6 +33,7 @@ protected:
     CMenuItemImage* okay() const {
         return board() != nullptr ? board()->getTutorialManager()->getOkayButton() : nullptr;
     }
+    engine::Vec2 firstTile() const { return board()->getoptionsManager()->getOptionObjects().front()->getPosition(); }
     std::string dealt() const {
         std::string units;
         for (Quilo_OptionsObject* t : board()->getoptionsManager()->getOptionObjects()) units += t->getOptionLetter();
@@ -53,14 +54,18 @@ protected:
         ASSERT_NE(board(), nullptr);
         ASSERT_NE(panel(), nullptr);
         EXPECT_TRUE(board()->getIsTutorialExsits());
-        EXPECT_FLOAT_EQ(panel()->getPositionY(), 50.f);
         EXPECT_EQ(engine::test::textOf(findByName(panel(), "TutorialText")),
                   LanguageTranslator::getInstance()->getTranslatorStringWithTag("TaptheletterTiles"));
         ASSERT_NE(okay(), nullptr);
         EXPECT_EQ(engine::test::allTexts(okay()).front(), "Okay");
         ASSERT_NE(board()->getFirstHand(), nullptr);
         EXPECT_TRUE(board()->getFirstHand()->isVisible());
-        EXPECT_EQ(board()->getFirstHand()->getPosition(), engine::Vec2(394.f, 555.f));
+        EXPECT_EQ(board()->getFirstHand()->getPosition(), firstTile() + engine::Vec2(30.f, -10.f));
+        // The panel has risen, at most to the design's height and far
+        // enough for its button to show whole.
+        EXPECT_GE(panel()->getPositionY(), 0.f);
+        EXPECT_LE(panel()->getPositionY(), 50.f);
+        EXPECT_GE(engine::test::worldBoundingBox(okay()).getMinY(), 0.f);
         EXPECT_EQ(committedText("m_iTutCount"), "1");
         EXPECT_EQ(committedText("Is_first_launch_GL_Quilo"), "1");
         // The word in reading order, so the hand's order spells it.
@@ -78,7 +83,7 @@ protected:
         EXPECT_EQ(committedText("m_iTutCount"), "2");
         stepSeconds(0.85f);
         EXPECT_TRUE(board()->getHand()->isVisible());
-        EXPECT_EQ(board()->getHand()->getPosition(), engine::Vec2(394.f, 555.f));
+        EXPECT_EQ(board()->getHand()->getPosition(), firstTile() + engine::Vec2(30.f, -10.f));
     }
     void expectSecondStep() {
         ASSERT_NE(board(), nullptr);
