@@ -8,7 +8,10 @@
 
 #include "common/ShutterAnimation.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "common/GameTable.h"
 #include "games/MatchResultCard.h"
+#include "games/wordsearch/WS_Common.h"
+#include "games/wordsearch/WS_MenuScene.h"
 #include "games/snakes/Snake_MultiplayerGameScene.h"
 #include "games/snakes/Snake_MultiplayerHud.h"
 #include "popups/BetSelectionPopup.h"
@@ -207,6 +210,23 @@ TEST_F(SnakesMatchTest, PlayAgainSpendsTheReplayKeyAsSoonAsTheLobbyIsBuilt) {
     stepSeconds(1.f);
     ASSERT_NE(lobby(), nullptr);
     EXPECT_FALSE(store()->getBoolForKey("ISREPLAYMULTIPLAYER"));
+    // The stake is open again; the player backs out of it and goes to a
+    // word game, whose home opens no match of its own.
+    stepSeconds(1.f);
+    ASSERT_NE(lobby()->getMenuLayer()->getBettingLayer(), nullptr);
+    backKey();
+    stepSeconds(1.f);
+    EXPECT_EQ(lobby()->getMenuLayer()->getBettingLayer(), nullptr);
+    applyGameTheme(eGame_WordSearch);
+    me_iGame = eGame_WordSearch;
+    store()->setBoolForKey("Is_First_Launch_WS", true);
+    store()->setBoolForKey("Is_First_Launch_WS_Game", true);
+    wordsearch::loadQuestLevels();
+    runScene(WS_MenuScene::create());
+    stepSeconds(2.f);
+    auto* home = dynamic_cast<WS_MenuScene*>(director()->getRunningScene());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getMenuLayer()->getBettingLayer(), nullptr);
 }
 
 TEST_F(SnakesMatchTest, ALostConnectionClosesTheShutterAndTenSecondsLaterEndsTheMatchAsLost) {
