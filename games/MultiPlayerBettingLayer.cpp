@@ -151,3 +151,21 @@ void MultiPlayerBettingLayer::OnKeyButtonPressed() {
     m_pOwner->UpdateMenuData();
     PopUpExitAnimation();
 }
+
+void MultiPlayerBettingOwner::putUpBettingLayer(engine::Node* home, MultiPlayerBettingLayer* layer) {
+    store()->setIntegerForKey("PLAYER_STATE", 2);
+    store()->flush();
+    if (home != nullptr && layer != nullptr) home->addChild(layer, 5);
+}
+
+bool MultiPlayerBettingOwner::takeDown(MultiPlayerBettingLayer* layer, bool startMatch) {
+    if (layer != nullptr) {
+        layer->removeFromParentAndCleanup(true);
+        layer->release();
+    }
+    if (!startMatch) {
+        store()->setIntegerForKey("PLAYER_STATE", 1);
+        store()->flush();
+    }
+    return startMatch;
+}

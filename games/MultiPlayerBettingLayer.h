@@ -12,10 +12,12 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+class Node;
 class Sprite;
-}
+}  // namespace engine
 
 class BetSelectionPopup;
+class MultiPlayerBettingLayer;
 
 // The home screen that lays the betting layer over itself.
 class MultiPlayerBettingOwner {
@@ -29,6 +31,23 @@ public:
     virtual void onStakeAboveWallet(int fee) = 0;
     // The back key left the stake: the home screen refreshes itself.
     virtual void UpdateMenuData() = 0;
+
+protected:
+    // Lays the betting layer over the home screen: from here until it is
+    // removed the player is in a match ("PLAYER_STATE" 2).
+    static void putUpBettingLayer(engine::Node* home, MultiPlayerBettingLayer* layer);
+    // Removes and frees the layer the slot holds, if any; back home without
+    // a match the player is out of it again ("PLAYER_STATE" 1). Returns
+    // whether the match starts.
+    template <class Layer>
+    static bool takeDownBettingLayer(Layer*& slot, bool startMatch) {
+        MultiPlayerBettingLayer* layer = slot;
+        slot = nullptr;
+        return takeDown(layer, startMatch);
+    }
+
+private:
+    static bool takeDown(MultiPlayerBettingLayer* layer, bool startMatch);
 };
 
 class MultiPlayerBettingLayer : public engine::Layer {

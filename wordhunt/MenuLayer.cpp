@@ -700,26 +700,16 @@ void MenuLayer::OnMultiPlayerButtonPressed() {
         toast("CheckingInternet");
         return;
     }
-    store()->setIntegerForKey("PLAYER_STATE", 2);
-    store()->flush();
     setEnableUIButtons(false);
     m_pBettingLayer = new MultiPlayerBettingLayer(this);
-    addChild(m_pBettingLayer, 5);
+    putUpBettingLayer(this, m_pBettingLayer);
 }
 
 void MenuLayer::removeMatchLayer(bool startMatch) {
-    if (m_pBettingLayer != nullptr) {
-        MultiPlayerBettingLayer* layer = m_pBettingLayer;
-        m_pBettingLayer = nullptr;
-        layer->removeFromParentAndCleanup(true);
-        layer->release();
-    }
-    if (startMatch) {
+    if (takeDownBettingLayer(m_pBettingLayer, startMatch)) {
         loadMultiPlayerGame();
         return;
     }
-    store()->setIntegerForKey("PLAYER_STATE", 1);
-    store()->flush();
     setEnableNativeAds(true);
     setEnableUIButtons(true);
 }

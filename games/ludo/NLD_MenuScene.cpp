@@ -343,26 +343,16 @@ void NLD_MenuLayer::OnMultiPlayerPressed() {
     if (m_bettingLayer) {
         return;
     }
-    store()->setIntegerForKey("PLAYER_STATE", 2);
-    store()->flush();
     setEnableUIButton(false);
     m_bettingLayer = new NLD_MultiPlayerBettingLayer(this);
-    addChild(m_bettingLayer, 5);
+    putUpBettingLayer(this, m_bettingLayer);
 }
 
 void NLD_MenuLayer::removeMatchLayer(bool matched) {
-    if (m_bettingLayer) {
-        NLD_MultiPlayerBettingLayer* layer = m_bettingLayer;
-        m_bettingLayer = nullptr;
-        layer->removeFromParentAndCleanup(true);
-        layer->release();
-    }
-    if (matched) {
+    if (takeDownBettingLayer(m_bettingLayer, matched)) {
         loadMultiPlayerGame();
         return;
     }
-    store()->setIntegerForKey("PLAYER_STATE", 1);
-    store()->flush();
     setEnableUIButton(true);
 }
 

@@ -7,52 +7,30 @@
 
 #include <string>
 
-#include "engine/base/Node.h"
-
-namespace engine {
-class Sprite;
-}
-class PopUp;
+#include "games/BoardPopUpHost.h"
 
 namespace ludo {
 
 class NLD_MenuLayer;
 
-class NLD_PopupManager : public engine::Node {
+class NLD_PopupManager : public BoardPopUpHost {
 public:
     explicit NLD_PopupManager(NLD_MenuLayer* owner);
-    ~NLD_PopupManager() override;
 
-    void LoadPopUp(int type);
-    void PopUpCallBack();
-    void PopUpTransitionAnimation(int transition);
-    void UnLoadPopUp();
+    void PopUpCallBack() override;
     void LoadOtherPopUp(const std::string& name);
-    void RemoveAlphaBg();
-    void PlayTransitionSound();
-    void setPopUpAnimationCompleted();
     void setGamePlayAndEnableButtons(bool enable);
     void CheckOptionForEarnCoins();
     void OnKeyButtonPressed();
 
-    PopUp* getPopUp() const { return m_popup; }
-    int getPopUpType() const { return m_type; }
-    bool isAnimationDone() const { return m_animationDone; }
-    bool isLoading() const { return m_loading; }
-    engine::Sprite* getDimBackground() const { return m_dim; }
+protected:
+    PopUp* createOwnPopUp(int type, const std::function<void()>& close) override;
+    void onNothingOpened(int type) override;
+    void onUnloaded(int type) override;
+    void onSlideIn() override;
 
 private:
-    PopUp* createPopUp(int type);
-
     NLD_MenuLayer* m_owner;
-    PopUp* m_popup = nullptr;
-    engine::Sprite* m_dim = nullptr;
-    int m_type = 0;
-    float m_dimOpacity = 230.4f;
-    bool m_animationDone = true;
-    bool m_loading = false;
-    // A slide-out is under way: a second close changes nothing.
-    bool m_slidingOut = false;
 };
 
 }  // namespace ludo

@@ -287,26 +287,16 @@ void Snake_MenuLayer::OnMultiplayerButtonPressed() {
         bridge()->ShowToastMessage(tr("CheckingInternet"));
         return;
     }
-    store()->setIntegerForKey("PLAYER_STATE", 2);
-    store()->flush();
     setEnableUIButtons(false);
     m_pBettingLayer = new Snake_MultiPlayerBettingLayer(this);
-    addChild(m_pBettingLayer, 5);
+    putUpBettingLayer(this, m_pBettingLayer);
 }
 
 void Snake_MenuLayer::removeMatchLayer(bool startMatch) {
-    if (m_pBettingLayer != nullptr) {
-        Snake_MultiPlayerBettingLayer* layer = m_pBettingLayer;
-        m_pBettingLayer = nullptr;
-        layer->removeFromParentAndCleanup(true);
-        layer->release();
-    }
-    if (startMatch) {
+    if (takeDownBettingLayer(m_pBettingLayer, startMatch)) {
         loadMultiPlayerGame();
         return;
     }
-    store()->setIntegerForKey("PLAYER_STATE", 1);
-    store()->flush();
     setEnableUIButtons(true);
 }
 

@@ -4,7 +4,6 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/Globals.h"
 #include "common/PopUp.h"
-#include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Transition.h"
@@ -21,19 +20,15 @@
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 #include "games/snakes/Snake_TutorialPopUp.h"
 #include "platform/InterfaceManager.h"
-#include "popups/PopUpRegistry.h"
 
 using engine::Vec2;
 
 namespace {
-constexpr int kSlideTag = 1;
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 }  // namespace
 
-Snake_PopUpManager::Snake_PopUpManager(Snake_MenuLayer* lobby, Snake_HudLayer* hud) : m_pLobby(lobby), m_pHud(hud) {
-    init();
-    setName("Snake_PopUpManager");
-}
+Snake_PopUpManager::Snake_PopUpManager(Snake_MenuLayer* lobby, Snake_HudLayer* hud)
+    : BoardPopUpHost({"Snake_PopUpManager", "SnakePopUpDim", 1.f}, {2, 5, 12, 13, 47}), m_pLobby(lobby), m_pHud(hud) {}
 
 Snake_PopUpManager* Snake_PopUpManager::createForLobby(Snake_MenuLayer* lobby) {
     auto* manager = new Snake_PopUpManager(lobby, nullptr);
@@ -47,31 +42,14 @@ Snake_PopUpManager* Snake_PopUpManager::createForGame(Snake_HudLayer* hud) {
     return manager;
 }
 
-Snake_PopUpManager::~Snake_PopUpManager() {
-    if (m_pPopUp != nullptr) {
-        m_pPopUp->stopAllActions();
-        m_pPopUp->removeFromParentAndCleanup(true);
-        m_pPopUp = nullptr;
-    }
-}
-
-PopUp* Snake_PopUpManager::createPopUp(int type) {
-    auto close = [this]() { PopUpCallBack(); };
+PopUp* Snake_PopUpManager::createOwnPopUp(int type, const std::function<void()>& close) {
     switch (type) {
     case Snake_ExitPopUp::kType: return new Snake_ExitPopUp(close);
     case Snake_RGameCompletePopUp::kType: return new Snake_RGameCompletePopUp(close);
     case Snake_ChoosePlayerPopUp::kType: return new Snake_ChoosePlayerPopUp(close);
     case Snake_TutorialPopUp::kType: return m_pLobby != nullptr ? new Snake_TutorialPopUp(close) : nullptr;
-    default: break;
+    default: return nullptr;
     }
-    // The economy popups of the shared table.
-    if (type != 2 && type != 5 && type != 12 && type != 13 && type != 47) return nullptr;
-    const PopUpRegistry::Entry* entry = PopUpRegistry::getInstance()->find(type);
-    if (entry == nullptr) return nullptr;
-    PopUpRequest request;
-    request.type = type;
-    request.closeCallback = close;
-    return entry->factory(request);
 }
 
 void Snake_PopUpManager::ownerButtons(bool enable) {
@@ -79,87 +57,12 @@ void Snake_PopUpManager::ownerButtons(bool enable) {
     if (m_pHud != nullptr) m_pHud->setEnableUIButtons(enable);
 }
 
-void Snake_PopUpManager::LoadPopUp(int type) {
-    if (m_pPopUp != nullptr) return;
-    PopUp* popup = createPopUp(type);
-    if (popup == nullptr) {
-        // Nothing opens: the screen goes on as after a close.
-        if (m_pHud != nullptr) {
-            m_pHud->setEnableUIButtons(true);
-            if (type == Snake_ExitPopUp::kType) m_pHud->enableGamePlay();
-        } else {
-            ownerButtons(true);
-        }
-        return;
-    }
-    m_iType = type;
-    m_pDim = engine::Sprite::create("particle.png");
-    if (m_pDim != nullptr) {
-        m_pDim->setName("SnakePopUpDim");
-        m_pDim->setOpacity(0);
-        m_pDim->setScaleX(12.f);
-        m_pDim->setScaleY(16.f * std::max(1.f, me_fScaleY));
-        m_pDim->setColor(engine::Color3B(47, 52, 56));
-        m_pDim->setPosition(Vec2(384.f, engine::Director::getInstance()->getWinSize().height / 2.f));
-        addChild(m_pDim, 2);
-        m_pDim->runAction(engine::FadeTo::create(0.2f, 230));
-    }
-    m_pPopUp = popup;
-    m_pPopUp->autorelease();
-    m_pPopUp->setPosition(Vec2(-384.f, 512.f));
-    m_pPopUp->setScaleY(me_fScaleY);
-    addChild(m_pPopUp, 3);
-    PopUpTransitionAnimation(0);
+void Snake_PopUpManager::onNothingOpened(int type) {
+    ownerButtons(true);
+    if (m_pHud != nullptr && type == Snake_ExitPopUp::kType) m_pHud->enableGamePlay();
 }
 
-void Snake_PopUpManager::PopUpTransitionAnimation(int transition) {
-    if (m_pPopUp == nullptr) return;
-    PopUp* popup = m_pPopUp;
-    m_bAnimationDone = false;
-    if (transition == 0) {
-        auto* in = engine::Sequence::create(
-            engine::CallFunc::create([popup]() { popup->setNativeAdsVisible(me_bAds); }),
-            engine::Spawn::create(engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
-                                  engine::CallFunc::create([]() { games::playSound("Sound/sfx_transition.mp3"); }),
-                                  nullptr),
-            engine::CallFunc::create([this]() { m_bAnimationDone = true; }), nullptr);
-        in->setTag(kSlideTag);
-        popup->runAction(in);
-        return;
-    }
-    if (m_bSlidingOut) return;
-    m_bSlidingOut = true;
-    if (m_pDim != nullptr) {
-        m_pDim->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeTo::create(0.2f, 0),
-                                                   engine::CallFunc::create([this]() { RemoveAlphaBg(); }), nullptr));
-    }
-    popup->stopAllActionsByTag(kSlideTag);
-    auto* out = engine::Sequence::create(
-        engine::CallFunc::create([popup]() { popup->setNativeAdsVisible(false); }),
-        engine::Spawn::create(engine::EaseElasticIn::create(engine::MoveTo::create(0.5f, Vec2(1152.f, 512.f)), 0.85f),
-                              engine::CallFunc::create([]() { games::playSound("Sound/sfx_transition.mp3"); }), nullptr),
-        engine::CallFunc::create([this]() { UnLoadPopUp(); }), nullptr);
-    out->setTag(kSlideTag);
-    popup->runAction(out);
-}
-
-void Snake_PopUpManager::RemoveAlphaBg() {
-    if (m_pDim == nullptr) return;
-    m_pDim->removeFromParentAndCleanup(true);
-    m_pDim = nullptr;
-}
-
-void Snake_PopUpManager::UnLoadPopUp() {
-    if (m_pPopUp == nullptr) return;
-    PopUp* popup = m_pPopUp;
-    m_pPopUp = nullptr;
-    const int type = m_iType;
-    m_iType = 0;
-    m_bSlidingOut = false;
-    m_bAnimationDone = true;
-    popup->stopAllActions();
-    popup->removeFromParentAndCleanup(true);
-    RemoveAlphaBg();
+void Snake_PopUpManager::onUnloaded(int type) {
     // The lobby takes its buttons back; a game's bar only when play goes on
     // (a finished game keeps them off under the next screen).
     if (m_pLobby != nullptr) m_pLobby->setEnableUIButtons(true);
@@ -168,16 +71,13 @@ void Snake_PopUpManager::UnLoadPopUp() {
 
 void Snake_PopUpManager::afterDelay(float delay, const std::function<void()>& step) {
     engine::Node* owner = m_pLobby != nullptr ? static_cast<engine::Node*>(m_pLobby) : m_pHud;
-    if (owner == nullptr) return;
-    auto* later = engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step), nullptr);
-    later->setTag(1);
-    owner->runAction(later);
+    BoardPopUpHost::afterDelay(owner, delay, step);
 }
 
 void Snake_PopUpManager::PopUpCallBack() {
-    if (m_pPopUp == nullptr || m_bSlidingOut) return;
-    const std::string result = m_pPopUp->m_ResultName;
-    const int type = m_iType;
+    if (getPopUp() == nullptr || isSlidingOut()) return;
+    const std::string result = getPopUp()->m_ResultName;
+    const int type = getPopUpType();
     if (result == "Close") {
         PopUpTransitionAnimation(1);
         if (m_pLobby != nullptr) {
@@ -230,9 +130,9 @@ void Snake_PopUpManager::CheckOptionForEarnCoins() {
 }
 
 void Snake_PopUpManager::OnKeyButtonPressed() {
-    if (m_pPopUp != nullptr) {
-        if (!m_bAnimationDone || !me_bIsPopUpCanRemove || m_bSlidingOut) return;
-        const int type = m_iType;
+    if (getPopUp() != nullptr) {
+        if (!isAnimationDone() || !me_bIsPopUpCanRemove || isSlidingOut()) return;
+        const int type = getPopUpType();
         PopUpTransitionAnimation(1);
         if (m_pLobby != nullptr) {
             bridge()->HideNativeAds();
@@ -246,7 +146,7 @@ void Snake_PopUpManager::OnKeyButtonPressed() {
         }
         return;
     }
-    if (!m_bAnimationDone) return;
+    if (!isAnimationDone()) return;
     if (m_pLobby != nullptr) {
         m_pLobby->setEnableUIButtons(false);
         m_pLobby->leaveForHub();

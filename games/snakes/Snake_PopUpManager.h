@@ -8,25 +8,17 @@
 
 #include <string>
 
-#include "engine/base/Node.h"
+#include "games/BoardPopUpHost.h"
 
-namespace engine {
-class Sprite;
-}
-class PopUp;
 class Snake_HudLayer;
 class Snake_MenuLayer;
 
-class Snake_PopUpManager : public engine::Node {
+class Snake_PopUpManager : public BoardPopUpHost {
 public:
     static Snake_PopUpManager* createForLobby(Snake_MenuLayer* lobby);
     static Snake_PopUpManager* createForGame(Snake_HudLayer* hud);
-    ~Snake_PopUpManager() override;
 
-    void LoadPopUp(int type);
-    void PopUpCallBack();
-    void PopUpTransitionAnimation(int transition);
-    void UnLoadPopUp();
+    void PopUpCallBack() override;
     void LoadOtherPopUp(const std::string& name);
     void OnKeyButtonPressed();
     void CheckOptionForEarnCoins();
@@ -34,23 +26,18 @@ public:
     void OnLoadButtonPressed();
 
     int getScreenType() const { return m_pLobby != nullptr ? 1 : 2; }
-    int getPopUpType() const { return m_iType; }
-    PopUp* getPopUp() const { return m_pPopUp; }
-    bool isAnimationDone() const { return m_bAnimationDone; }
     std::string getDescription() const override { return "Snake_PopUpManager"; }
+
+protected:
+    PopUp* createOwnPopUp(int type, const std::function<void()>& close) override;
+    void onNothingOpened(int type) override;
+    void onUnloaded(int type) override;
 
 private:
     Snake_PopUpManager(Snake_MenuLayer* lobby, Snake_HudLayer* hud);
-    PopUp* createPopUp(int type);
     void afterDelay(float delay, const std::function<void()>& step);
     void ownerButtons(bool enable);
-    void RemoveAlphaBg();
 
     Snake_MenuLayer* m_pLobby;
     Snake_HudLayer* m_pHud;
-    PopUp* m_pPopUp = nullptr;
-    engine::Sprite* m_pDim = nullptr;
-    int m_iType = 0;
-    bool m_bAnimationDone = true;
-    bool m_bSlidingOut = false;
 };
