@@ -124,6 +124,8 @@ std::string hostUsage() {
            "  quiz flags                \"01111111111\" (daily quiz on in every language);\n"
            "                            --quiz-flags TEXT answers TEXT instead\n"
            "  profile name              \"Guest\"; --profile-name NAME answers NAME instead\n"
+           "  random numbers            new each run; --seed N starts them from N, so the\n"
+           "                            same clicks play the same games (dice, opponents)\n"
            "  experiments               the library's own variants; --variant NAME=N puts\n"
            "                            the player in variant N of experiment NAME instead\n"
            "                            (repeatable; e.g. zandri_reward_video_coin=0 gives\n"
@@ -251,6 +253,14 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.quizFlags)) {
                 return false;
             }
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            const long long seed = value(v) ? std::strtoll(v.c_str(), &end, 10) : -1;
+            if (v.empty() || end == nullptr || *end != '\0' || seed < 0 || seed > 4294967295LL) {
+                error = error.empty() ? "--seed takes a number from 0 to 4294967295" : error;
+                return false;
+            }
+            options.seed = seed;
         } else if (arg == "--profile-name") {
             if (!value(options.profileName)) {
                 return false;

@@ -42,6 +42,10 @@ struct HostOptions {
     // Experiment variants the player is put in once the library has chosen
     // its own at launch: name, variant.
     std::vector<std::pair<std::string, int>> variants;
+    // The seed of the program's random numbers, so that the same clicks
+    // play the same games (dice plans, opponents' delays); < 0 = a new one
+    // each run.
+    long long seed = -1;
     // How the store answers a purchase.
     enum class Purchases { OK, FAIL, CANCEL };
     Purchases purchases = Purchases::OK;

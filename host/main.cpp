@@ -31,6 +31,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"
 #include "engine/base/NodeTree.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameBuffer.h"
@@ -273,6 +274,7 @@ int main(int argc, char** argv) {
     if (!options.profileName.empty()) bridge->m_strProfileName = options.profileName;
     InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(bridgeOwned));
 
+    if (options.seed >= 0) Random::seed(static_cast<std::uint32_t>(options.seed));
     GameApplication* app = createGameApplication();
     app->initGLContextAttrs();
     Director* director = Director::getInstance();

@@ -65,6 +65,12 @@ TEST(HostOptionsTest, OptionsTable) {
         {{"--popup", "67"}, false},
         {{"--popup", "2x"}, false},
         {{"--where"}, false},
+        {{"--seed", "5"}, true},
+        {{"--seed", "4294967295"}, true},
+        {{"--seed", "-1"}, false},
+        {{"--seed", "4294967296"}, false},
+        {{"--seed", "5x"}, false},
+        {{"--seed"}, false},
     };
     for (const auto& c : cases) {
         HostOptions o;
