@@ -164,6 +164,13 @@ engine::Scene* snakesLobby(const std::string& language) {
     return Snake_MenuScene::create();
 }
 
+// The lobby of a returning player who chose a game on one device.
+engine::Scene* snakesPlayers(const std::string& language) {
+    auto* scene = dynamic_cast<Snake_MenuScene*>(snakesLobby(language));
+    if (scene != nullptr) scene->getMenuLayer()->onPlayerSelected();
+    return scene;
+}
+
 // A first visit: the lobby opens its welcome with the rules.
 engine::Scene* snakesWelcome(const std::string& language) {
     snakesHome(language);
@@ -548,6 +555,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},
         {"snakes-lobby", "the snakes-and-ladders lobby (against the computer, players on one device, a coin-bet match)", &snakesLobby},
         {"snakes-welcome", "the snakes-and-ladders lobby on a first visit, under its welcome with the rules", &snakesWelcome},
+        {"snakes-players", "the snakes-and-ladders lobby with the choose-players popup of a game on one device", &snakesPlayers},
         {"snakes-computer", "a snakes-and-ladders game against the computer", &snakesComputer},
         {"snakes-local", "a snakes-and-ladders game of four players on one device", &snakesLocal},
         {"snakes-match", "a snakes-and-ladders coin-bet match against the simulated opponent", &snakesMatch},

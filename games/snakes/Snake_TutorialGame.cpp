@@ -1,5 +1,7 @@
 #include "games/snakes/Snake_TutorialGame.h"
 
+#include <algorithm>
+
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
@@ -56,8 +58,14 @@ Snake_TutorialGame* Snake_TutorialGame::create() {
 
 Snake_TutorialGame::~Snake_TutorialGame() {
     games::breadcrumb("Snake_TutorialGame", "Destructor");
-    if (m_pDim != nullptr && m_pDim->getParent() == this) removeChild(m_pDim, true);
-    if (m_pText != nullptr && m_pText->getParent() == this) removeChild(m_pText, true);
+    // The band and the text usually belong to a card, which may be gone by
+    // now: only pointers among this node's own children are touched.
+    const auto& children = getChildren();
+    const auto own = [&children](engine::Node* node) {
+        return node != nullptr && std::find(children.begin(), children.end(), node) != children.end();
+    };
+    if (own(m_pDim)) removeChild(m_pDim, true);
+    if (own(m_pText)) removeChild(m_pText, true);
     m_stepClosed = nullptr;
 }
 

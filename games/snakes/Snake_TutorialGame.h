@@ -55,7 +55,6 @@ public:
 
     void setStepClosedCallback(const std::function<void()>& callback) { m_stepClosed = callback; }
     bool isClaimed() const { return m_bClaimed; }
-    engine::Sprite* getDimBand() const { return m_pDim; }
 
 private:
     Snake_TutorialGame() = default;
@@ -68,6 +67,7 @@ private:
                                   const engine::Vec2& at, const std::function<void()>& action);
     void addPulsingHand(engine::Node* to, const engine::Vec2& at);
 
+    // The band of the latest card; it belongs to that card, not to us.
     engine::Sprite* m_pDim = nullptr;
     engine::Node* m_pText = nullptr;
     std::function<void()> m_stepClosed;

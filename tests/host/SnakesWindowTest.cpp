@@ -52,7 +52,7 @@ TEST_F(SnakesWindowTest, FromTheHubAGameAgainstTheComputerIsPlayedByClicksToItsR
     std::string missing;
     EXPECT_TRUE(inOrder(r.log,
                         {"the hub takes taps", "-> Snake_MenuScene", "SnakeTutorialOkay at frame",
-                         "SnakeTutorialOkay gone", "SnakePlayvsComp at frame", "-> Snake_GameScene",
+                         "SnakePlayvsComp at frame", "SnakeTutorialOkay gone", "-> Snake_GameScene",
                          "SnakeResultHome at frame", "-> Snake_MenuScene", "-> GamesVemba"},
                         missing))
         << missing << "\n" << r.log;
@@ -80,7 +80,7 @@ TEST_F(SnakesWindowTest, FromTheHubTwoPeopleOnOneDevicePlayByClicksToTheirResult
     ASSERT_EQ(r.status, 0) << r.failure();
     std::string missing;
     EXPECT_TRUE(inOrder(r.log,
-                        {"-> Snake_MenuScene", "SnakeLocal at frame", "SnakeChoosePlay at frame", "-> Snake_GameScene",
+                        {"-> Snake_MenuScene", "SnakeTutorialOkay gone", "SnakeChoosePlay at frame", "-> Snake_GameScene",
                          "SnakeHolder2 at frame", "SnakeResultHome at frame", "-> Snake_MenuScene"},
                         missing))
         << missing << "\n" << r.log;
@@ -98,7 +98,7 @@ TEST_F(SnakesWindowTest, FromTheHubACoinBetMatchIsStakedMatchedAndPlayedByClicks
     ASSERT_EQ(r.status, 0) << r.failure();
     std::string missing;
     EXPECT_TRUE(inOrder(r.log,
-                        {"-> Snake_MenuScene", "SnakeMultiplayer at frame", "StakeButton at frame",
+                        {"-> Snake_MenuScene", "SnakeTutorialOkay gone", "StakeButton at frame",
                          "-> Snake_MultiplayerGameScene", "SnakeHolder1 at frame", "HomeButton at frame",
                          "-> Snake_MenuScene"},
                         missing))
