@@ -64,18 +64,6 @@ protected:
         for (Sprite* t : tiles()) n += FriendRow::isTicked(t);
         return n;
     }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> out;
-        for (const auto& a : bridge->argsOf("ShowToastMessage")) out.push_back(a.at(0));
-        return out;
-    }
-    std::vector<std::vector<std::string>> events(const std::string& name) {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& a : bridge->argsOf("PostFirBaseAnalyticsEvents")) {
-            if (a.at(0) == name) out.push_back(a);
-        }
-        return out;
-    }
     std::string window() { return store()->getStringForKey("FbRequestLimit", ""); }
     void setWindow(std::time_t expiry, int count) {
         store()->setStringForKey("FbRequestLimit", std::to_string(static_cast<long long>(expiry)) + "/" +

@@ -222,6 +222,21 @@ protected:
         runScene();
     }
 
+    // The texts of the toasts shown so far, in order.
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> out;
+        for (const auto& a : bridge->argsOf("ShowToastMessage")) out.push_back(a.at(0));
+        return out;
+    }
+    // The analytics events named `name` posted so far, each its plain values.
+    std::vector<std::vector<std::string>> events(const std::string& name) const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& a : bridge->argsOf("PostFirBaseAnalyticsEvents")) {
+            if (a.at(0) == name) out.push_back(a);
+        }
+        return out;
+    }
+
     // A stand-in owner of `type` in the running scene.
     StandInOwner* makeOwner(eScreenType type) {
         owner = new StandInOwner(type);

@@ -94,6 +94,26 @@ public:
 
     // A local reference to a class of the full stand-ins' loader, or null.
     static jclass appClass(const char* className);
+    // Runs a static void method of the app stand-ins' class `className` (the
+    // native driver, which calls the library's entry points as the app
+    // does); the text of the Java exception it raised, "" when none. A
+    // missing class or method is a problem too.
+    template <typename... A>
+    static std::string callStatic(const char* className, const char* method, const char* signature, A... args) {
+        JNIEnv* e = env();
+        jclass cls = e ? appClass(className) : nullptr;
+        if (!cls) return std::string("no class ") + className;
+        jmethodID id = e->GetStaticMethodID(cls, method, signature);
+        std::string problem;
+        if (!id) {
+            problem = std::string("no method ") + method + " " + signature + ": " + takeException(e);
+        } else {
+            e->CallStaticVoidMethod(cls, id, args...);
+            problem = takeException(e);
+        }
+        e->DeleteLocalRef(cls);
+        return problem;
+    }
     // Text of the pending exception (and clears it); empty when none.
     static std::string takeException(JNIEnv* env);
 };

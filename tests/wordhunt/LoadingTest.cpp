@@ -219,14 +219,7 @@ TEST_F(LoadingTest, ProgressionIdIsUsedOnlyOutsideTheListVariants) {
     progression->currentLevel = progression->levels.back().get();
     progression->currentQuestion = 0;
     Scene* scene = runScene();
-    auto* layer = new GameLayer(true, std::function<void()>());
-    layer->autorelease();
-    scene->addChild(layer);
-    auto* hudLayer = new HudLayer(true, std::function<void()>(), std::function<void()>());
-    hudLayer->autorelease();
-    scene->addChild(hudLayer);
-    layer->setHudLayer(hudLayer, 1);
-    hudLayer->setGameLayer(layer);
+    GameLayer* layer = embedQuest(scene).board;
     stepSeconds(0.2f);
     EXPECT_EQ(layer->getLevelManager()->m_iGameId, 5);
     EXPECT_EQ(layer->getClueGrid()->getHintText(), "It rises in the east");

@@ -161,14 +161,7 @@ TEST_F(ModeLoadingTest, AProgressionQuestLabelsItsCounterWithThePosition) {
     progression->currentLevel = progression->levels.back().get();
     progression->currentQuestion = 1;
     Scene* scene = runScene();
-    auto* layer = new GameLayer(true, std::function<void()>());
-    layer->autorelease();
-    scene->addChild(layer);
-    auto* hudLayer = new HudLayer(true, std::function<void()>(), std::function<void()>());
-    hudLayer->autorelease();
-    scene->addChild(hudLayer);
-    layer->setHudLayer(hudLayer, 1);
-    hudLayer->setGameLayer(layer);
+    GameLayer* layer = embedQuest(scene).board;
     StatsController::sharedController()->serializeCounterQueue();
     stepSeconds(0.2f);
     EXPECT_EQ(layer->getLevelManager()->m_iGameId, 417);

@@ -215,14 +215,9 @@ TEST_F(QuestFlowTest, TheEmbeddedScreenCountsXpButGrantsNoCoinsAndNoLevelUp) {
     store()->setIntegerForKey("ENGLISH_XP_COUNT", 7);
     int solved = 0;
     Scene* scene = runScene();
-    auto* layer = new GameLayer(true, std::function<void()>());
-    layer->autorelease();
-    scene->addChild(layer);
-    auto* embedded = new HudLayer(true, std::function<void()>(), [&solved]() { ++solved; });
-    embedded->autorelease();
-    scene->addChild(embedded);
-    layer->setHudLayer(embedded, 1);
-    embedded->setGameLayer(layer);
+    const EmbeddedQuest embeddedQuest = embedQuest(scene, [&solved]() { ++solved; });
+    GameLayer* layer = embeddedQuest.board;
+    HudLayer* embedded = embeddedQuest.hud;
     stepSeconds(0.2f);
     EXPECT_EQ(embedded->getShutterAnimation(), nullptr);
     EXPECT_EQ(state(), eGameState_Playing);

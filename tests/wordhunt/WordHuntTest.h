@@ -304,6 +304,23 @@ protected:
         stepSeconds(1.5f);
         return scene;
     }
+    // A quest board and its HUD laid on `scene` as the progression map embeds
+    // them, each told of the other; `solved` runs when the puzzle is solved.
+    struct EmbeddedQuest {
+        GameLayer* board;
+        HudLayer* hud;
+    };
+    static EmbeddedQuest embedQuest(engine::Scene* scene, std::function<void()> solved = std::function<void()>()) {
+        auto* layer = new GameLayer(true, std::function<void()>());
+        layer->autorelease();
+        scene->addChild(layer);
+        auto* hudLayer = new HudLayer(true, std::function<void()>(), std::move(solved));
+        hudLayer->autorelease();
+        scene->addChild(hudLayer);
+        layer->setHudLayer(hudLayer, 1);
+        hudLayer->setGameLayer(layer);
+        return {layer, hudLayer};
+    }
     GameScene* quest() const { return dynamic_cast<GameScene*>(runningScene()); }
     GameLayer* board() const { return quest() ? quest()->getGameLayer() : nullptr; }
     HudLayer* hud() const { return quest() ? quest()->getHudLayer() : nullptr; }

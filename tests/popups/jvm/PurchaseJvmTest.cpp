@@ -40,15 +40,7 @@ protected:
 
     template <typename... A>
     void drive(const char* method, const char* signature, A... args) {
-        JNIEnv* env = Jvm::env();
-        jclass driver = Jvm::appClass(kDriver);
-        ASSERT_NE(driver, nullptr);
-        jmethodID id = env->GetStaticMethodID(driver, method, signature);
-        ASSERT_NE(id, nullptr) << Jvm::takeException(env);
-        env->CallStaticVoidMethod(driver, id, args...);
-        const std::string problem = Jvm::takeException(env);
-        env->DeleteLocalRef(driver);
-        ASSERT_EQ(problem, "") << method;
+        ASSERT_EQ(Jvm::callStatic(kDriver, method, signature, args...), "") << method;
     }
     // NativeCall.<name>(text) from Java.
     void javaText(const char* name, const char* text) {

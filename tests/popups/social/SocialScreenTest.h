@@ -59,18 +59,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> out;
-        for (const auto& a : bridge->argsOf("ShowToastMessage")) out.push_back(a.at(0));
-        return out;
-    }
-    std::vector<std::vector<std::string>> events(const std::string& name) {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& a : bridge->argsOf("PostFirBaseAnalyticsEvents")) {
-            if (a.at(0) == name) out.push_back(a);
-        }
-        return out;
-    }
     // Frames until the HTTP client has nothing in flight (at most `seconds`
     // of real time).
     void settleDownloads(float seconds = 5.f) {
