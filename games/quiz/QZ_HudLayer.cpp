@@ -1,4 +1,5 @@
 #include "games/quiz/QZ_HudLayer.h"
+#include "games/quiz/QZ_Options.h"
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
@@ -414,6 +415,8 @@ void QZ_HudLayer::OpenTheShutter() {
 
 void QZ_HudLayer::startGame() {
     m_bClockRunning = true;
+    if (m_pGameLayer != nullptr && m_pGameLayer->getoptionsManager() != nullptr)
+        m_pGameLayer->getoptionsManager()->setLive(true);
     m_pShutter->UpdateShutterMessage();
     game()->SetGameState(eGameState_Playing);
     m_bBackKeyEnabled = true;

@@ -300,6 +300,8 @@ void QZ_MultiplayerHud::OpenTheShutter() {
 
 void QZ_MultiplayerHud::startGame() {
     m_pShutter->UpdateShutterMessage();
+    if (m_pGameLayer != nullptr && m_pGameLayer->getoptionsManager() != nullptr)
+        m_pGameLayer->getoptionsManager()->setLive(true);
     game()->SetGameState(eGameState_Playing);
     setEnableUIButtons(true);
     m_bClockRunning = true;

@@ -52,9 +52,16 @@ QZ_OptionsObject::QZ_OptionsObject(QZ_GameLayer* layer, const Vec2& position, co
     m_pLabel->setTextColor(Color4B::WHITE);
     m_pLabel->setPosition(Vec2(size.width / 2.f, size.height / 2.f));
     m_pButton->addCustomChild(m_pLabel, 1);
-    Menu* menu = Menu::create(m_pButton, nullptr);
-    menu->setPosition(Vec2::ZERO);
-    layer->addChild(menu, 0);
+    m_pMenu = Menu::create(m_pButton, nullptr);
+    m_pMenu->setPosition(Vec2::ZERO);
+    // Under the closed shutter the options take no taps; the screen makes
+    // them live when the question starts.
+    m_pMenu->setEnabled(false);
+    layer->addChild(m_pMenu, 0);
+}
+
+void QZ_OptionsObject::setLive(bool live) {
+    if (m_pMenu != nullptr) m_pMenu->setEnabled(live);
 }
 
 QZ_OptionsObject::~QZ_OptionsObject() { breadcrumb("QZ_OptionsObject", "Destructor"); }
@@ -227,6 +234,10 @@ void QZ_OptionObjectManager::createOptionObjects(const std::vector<std::string>&
         const Vec2 at(384.f, 1024.f - 524.f * me_fScaleY - 136.f * static_cast<float>(i));
         m_Options.push_back(new QZ_OptionsObject(m_pGameLayer, at, options[i], static_cast<int>(i) + 1));
     }
+}
+
+void QZ_OptionObjectManager::setLive(bool live) {
+    for (QZ_OptionsObject* o : m_Options) o->setLive(live);
 }
 
 void QZ_OptionObjectManager::startingAnimationsOptionObjects() {

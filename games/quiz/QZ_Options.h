@@ -40,6 +40,7 @@ public:
     void disableAllButtons();
     void RightanswerFromOpponent();
     void WronganswerFromOpponent();
+    void setLive(bool live);
 
     CMenuItemImage* getButton() const { return m_pButton; }
     engine::Label* getLabel() const { return m_pLabel; }
@@ -53,6 +54,7 @@ private:
     QZ_GameLayer* m_pGameLayer;
     engine::Label* m_pLabel = nullptr;
     CMenuItemImage* m_pButton = nullptr;
+    engine::Menu* m_pMenu = nullptr;
     engine::Vec2 m_Position;
     std::string m_strText;
     bool m_bClicked = false;
@@ -66,6 +68,8 @@ public:
 
     void createOptionObjects(const std::vector<std::string>& options, const std::string& right);
     void startingAnimationsOptionObjects();
+    // Whether the options take taps: from the start of the question on.
+    void setLive(bool live);
     QZ_OptionsObject* getansweredObjectRef() const;
     QZ_OptionsObject* getwrongIndex() const;
     void setButtonsEnableAgain();

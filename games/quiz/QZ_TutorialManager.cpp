@@ -64,9 +64,11 @@ Node* QZ_TutorialManager::startCard(Node* parent, int z, float startY, bool dim,
     return card;
 }
 
-void QZ_TutorialManager::addOkay(Node* card, const Vec2& at) {
+void QZ_TutorialManager::addOkay(Node* card, const Vec2& at, int number) {
     CMenuItemImage* okay = getButtonMadeSmall([this](Ref* sender) { OnButtonPressed(sender); });
-    okay->setName("TutorialOkay");
+    // Each card's button has its own name: one card replaces the other in
+    // the same frame, and a script waiting for the next card tells them apart.
+    okay->setName("TutorialOkay" + std::to_string(number));
     okay->setPosition(at);
     okay->setScaleY(me_fScaleY);
     okay->setTag(1);
@@ -77,6 +79,8 @@ void QZ_TutorialManager::addOkay(Node* card, const Vec2& at) {
     okay->addCustomChild(caption, 2);
     Menu* menu = Menu::create(okay, nullptr);
     menu->setPosition(Vec2::ZERO);
+    // Below the screen until the card rises: no tap can reach it there.
+    menu->setEnabled(false);
     card->addChild(menu, 4);
 }
 
@@ -109,6 +113,8 @@ void QZ_TutorialManager::add_instructions(const std::string& tag, const Vec2& at
 
 void QZ_TutorialManager::Node_CallBack(Node* node, float rise) {
     node->runAction(Sequence::create(DelayTime::create(1.f), CallFunc::create([node, rise]() {
+                                         for (Node* child : node->getChildren())
+                                             if (auto* menu = dynamic_cast<Menu*>(child)) menu->setEnabled(true);
                                          node->runAction(EaseSineInOut::create(MoveTo::create(
                                              0.5f, Vec2(node->getPositionX(), node->getPositionY() + rise))));
                                      }),
@@ -132,7 +138,7 @@ void QZ_TutorialManager::QZ_GL_tutorial9(Node* layer, const std::function<void()
     strip->setOpacity(230);
     strip->setPosition(Vec2(384.f, 990.f));
     card->addChild(strip, 3);
-    addOkay(card, Vec2(384.f, 280.f));
+    addOkay(card, Vec2(384.f, 280.f), 9);
     card->runAction(Sequence::create(CallFunc::create([this, card]() {
                                          add_instructions("AnswerbeforeTime", Vec2(384.f, 630.f), 35, card);
                                      }),
@@ -147,7 +153,7 @@ void QZ_TutorialManager::QZ_GL_tutorial8(Node*, const std::function<void()>& onD
                                          const std::function<void()>& onShown) {
     Node* card = startCard(this, 3, -800.f, true, onDone);
     edgedPanel(card, 6.6875f);
-    addOkay(card, Vec2(384.f, 362.f));
+    addOkay(card, Vec2(384.f, 362.f), 8);
     card->runAction(Sequence::create(CallFunc::create([this, card]() {
                                          add_instructions("QZ_NewTutor4", Vec2(384.f, 572.f), 35, card);
                                      }),
@@ -171,7 +177,7 @@ void QZ_TutorialManager::QZ_GL_tutorial7(Node* layer, const std::function<void()
         coin->setPosition(Vec2(704.f, 512.f + 0.38f * static_cast<float>(i) * h - (low ? 35.f : 25.f)));
         card->addChild(coin, 2);
     }
-    addOkay(card, Vec2(384.f, 312.f));
+    addOkay(card, Vec2(384.f, 312.f), 7);
     card->runAction(CallFunc::create([this, card]() { Node_CallBack(card, 720.f); }));
 }
 

@@ -32,7 +32,7 @@ public:
 
 private:
     engine::Node* startCard(engine::Node* parent, int z, float startY, bool dim, const std::function<void()>& onDone);
-    void addOkay(engine::Node* card, const engine::Vec2& at);
+    void addOkay(engine::Node* card, const engine::Vec2& at, int number);
     void edgedPanel(engine::Node* card, float scaleY);
 
     engine::Node* m_pCard = nullptr;

@@ -110,7 +110,13 @@ CH_Option::CH_Option(CH_GameLayer* layer, const Vec2& position, const std::strin
     m_pButton->addCustomChild(m_pLabel, 1);
     m_pMenu = Menu::create(m_pButton, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
+    // No taps before the question's clock runs; the HUD makes them live.
+    m_pMenu->setEnabled(false);
     layer->addChild(m_pMenu, 0);
+}
+
+void CH_Option::setLive(bool live) {
+    if (m_pMenu != nullptr) m_pMenu->setEnabled(live);
 }
 
 CH_Option::~CH_Option() { breadcrumb("CH_Option", "Destructor"); }
@@ -231,6 +237,10 @@ void CH_OptionsManager::createOptionObjects(const std::vector<std::string>& opti
             x += 370.f;
         }
     }
+}
+
+void CH_OptionsManager::setLive(bool live) {
+    for (CH_Option* o : m_Options) o->setLive(live);
 }
 
 void CH_OptionsManager::startingAnimationsOptionObjects() {

@@ -64,6 +64,7 @@ public:
     void answeredChange();
     void doFadeAnimation(float delay, const std::function<void()>& done);
     void scaleUpanimationForStart(float delay);
+    void setLive(bool live);
 
     CMenuItemImage* getButton() const { return m_pButton; }
     const std::string& getText() const { return m_strText; }
@@ -87,6 +88,8 @@ public:
     ~CH_OptionsManager() override;
     void createOptionObjects(const std::vector<std::string>& options, const std::string& answer);
     void startingAnimationsOptionObjects();
+    // Whether the options take taps: while the question's clock runs.
+    void setLive(bool live);
     void getansweredObjectFromRevive();
     void animateOptionObjects();
     void onAnimationCompleted();

@@ -245,6 +245,8 @@ void CH_HudLayer::scaleDownQuestion() {
 void CH_HudLayer::startGame() {
     game()->SetGameState(eGameState_Playing);
     m_bClockRunning = true;
+    if (m_pGameLayer != nullptr && m_pGameLayer->getoptionsManager() != nullptr)
+        m_pGameLayer->getoptionsManager()->setLive(true);
     m_iStartTime = nowMillis();
     // Time away counts for the question it was spent in only.
     store()->setIntegerForKey("CH_REMAINING", 0);

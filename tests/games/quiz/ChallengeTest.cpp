@@ -133,3 +133,88 @@ TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsTheQuitAndAnUnfinishe
 
 }  // namespace
 }  // namespace quiz_test
+
+namespace quiz_test {
+namespace {
+
+TEST_F(ChallengeTest, AnOptionTappedUnderTheClosedShutterIsNoAnswer) {
+    QZ_MenuLayer* home = openHome();
+    tapNode(home->getChallengeButton());
+    stepSeconds(0.4f);
+    ASSERT_NE(play(), nullptr);
+    ASSERT_FALSE(hud()->isClockRunning());
+    const std::string question = questionText();
+    tapOption(rightOption());
+    waitUntilPlaying();
+    ASSERT_TRUE(hud()->isClockRunning());
+    EXPECT_EQ(state(), eGameState_Playing);
+    EXPECT_EQ(store()->getIntegerForKey("QZ_CURRENT_SCORE"), 0);
+    // Once live, the same tap answers.
+    tapOption(rightOption());
+    EXPECT_EQ(state(), eGameState_RoundOver);
+    EXPECT_EQ(questionText(), question);
+}
+
+}  // namespace
+}  // namespace quiz_test
+
+namespace quiz_test {
+namespace {
+
+// The revive offered after a wrong answer, on a run that has used `coinRevives`.
+class QuizReviveTest : public ChallengeTest {
+protected:
+    QZ_RevivePopUp* offerRevive(int coinRevives) {
+        store()->setIntegerForKey("QZ_COINREVIVE_COUNT", coinRevives);
+        store()->setBoolForKey("QZ_VIDEO_BUTTON_REVIVE", false);
+        runScene(quiz::newAutoreleased<QZ_GameScene>());
+        waitUntilPlaying();
+        tapOption(wrongOption());
+        if (!waitForPopUp(hud()->getPopUpManager(), 15)) return nullptr;
+        return popupOf<QZ_RevivePopUp>(hud()->getPopUpManager());
+    }
+};
+
+TEST_F(QuizReviveTest, AFailedVideoGivesTheCoinReviveBackOnlyWithinTheRunsCap) {
+    setCoins(100);
+    for (int used : {0, 1, 2}) {
+        SCOPED_TRACE(used);
+        QZ_RevivePopUp* revive = offerRevive(used);
+        ASSERT_NE(revive, nullptr);
+        const bool allowed = used < 2;
+        EXPECT_EQ(revive->getCoinButton()->isEnabled(), allowed);
+        tapNode(revive->getVideoButton());
+        EXPECT_FALSE(revive->getCoinButton()->isEnabled()) << "not while the video is on";
+        // The platform's answer: no video to show.
+        me_bVideoAdsFailed = true;
+        stepFrames(2);
+        EXPECT_EQ(revive->getCoinButton()->isEnabled(), allowed);
+        EXPECT_EQ(revive->m_ResultName, "") << "a failed video revives nothing";
+        EXPECT_EQ(wallet()->getCoinCount(), 100);
+    }
+}
+
+TEST_F(QuizReviveTest, ThePartnerCouponRevivesOnlyForTheVideoThisPopupAskedForAndMovesNoCoins) {
+    setCoins(100);
+    QZ_RevivePopUp* revive = offerRevive(0);
+    ASSERT_NE(revive, nullptr);
+    // A coupon closed with no video asked for here is not a revive.
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    stepFrames(2);
+    EXPECT_FALSE(revive->hasAnswered());
+    EXPECT_FALSE(store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED"));
+
+    bridge->clearCalls();
+    QZ_HudLayer* before = hud();
+    tapNode(revive->getVideoButton());
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    stepFrames(2);
+    EXPECT_EQ(revive->m_ResultName, "Video");
+    ASSERT_TRUE(waitForNextQuestion(before));
+    EXPECT_EQ(wallet()->getCoinCount(), 100);
+    EXPECT_TRUE(firs("ZandriSpent").empty());
+    EXPECT_TRUE(firs("ZandriEarned").empty());
+}
+
+}  // namespace
+}  // namespace quiz_test

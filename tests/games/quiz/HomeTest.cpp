@@ -25,7 +25,11 @@ protected:
 
     // The tutorial card that is up, if any, on the play screen.
     Node* card() { return named("TutorialCard"); }
-    Node* okay() { return named("TutorialOkay"); }
+    Node* okay() {
+        for (const char* name : {"TutorialOkay9", "TutorialOkay8", "TutorialOkay7"})
+            if (Node* n = named(name)) return n;
+        return nullptr;
+    }
     // Steps until the card's "Okay" is on screen and the card stands still.
     bool waitForCard(float limit = 3.f) {
         for (int i = 0; i < static_cast<int>(limit * 60); ++i) {

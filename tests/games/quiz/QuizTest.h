@@ -138,7 +138,10 @@ protected:
     }
     // Waits until the question is live (the shutter has opened).
     void waitUntilPlaying(float limit = 3.f) {
-        for (int i = 0; i < static_cast<int>(limit * 60) && state() != eGameState_Playing; ++i) stepFrames(1);
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (state() == eGameState_Playing && (hud() == nullptr || hud()->isClockRunning())) return;
+            stepFrames(1);
+        }
     }
     // Steps until a new question's scene is live.
     bool waitForNextQuestion(QZ_HudLayer* previous, float limit = 10.f) {
