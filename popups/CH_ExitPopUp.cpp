@@ -60,18 +60,7 @@ CH_ExitPopUp::CH_ExitPopUp(const std::function<void()>& closeCallback)
     m_iScore = kv()->getIntegerForKey(("ChallengeScore_" + language).c_str());
     if (Sprite* panel = addSprite("CH_Score_Bg.png", 384.f, 550.f, 5)) {
         panel->setTag(1);
-        const Size ps = panel->getContentSize();
-        Label* caption = systemLabel(tr("YourScore"), small ? 18.f : 20.f);
-        caption->enableBold();
-        caption->setTextColor(Color4B(135, 132, 130, 255));
-        caption->setPosition(Vec2(0.5f * ps.width, 0.71f * ps.height));
-        panel->addChild(caption, 1);
-        Label* score = systemLabel(std::to_string(m_iScore), 45.f);
-        score->setName("ExitScore");
-        score->enableBold();
-        score->setTextColor(Color4B(180, 54, 79, 255));
-        score->setPosition(Vec2(0.5f * ps.width, 0.34f * ps.height));
-        panel->addChild(score, 1);
+        addScoreLines(panel, m_iScore, small, "ExitScore");
     }
     Label* rewards = addText(tr("QuitRewards"), 30.f, Size(550.f, 150.f), 384.f, 400.f, 2);
     rewards->setTextColor(Color4B(199, 234, 103, 255));
@@ -111,4 +100,19 @@ void CH_ExitPopUp::OnButtonPressed(Ref* sender) {
         m_ResultName = "None";
     }
     if (m_CloseCallback) m_CloseCallback();
+}
+
+void CH_ExitPopUp::addScoreLines(Sprite* panel, int score, bool small, const std::string& scoreName) {
+    const Size ps = panel->getContentSize();
+    Label* caption = systemLabel(tr("YourScore"), small ? 18.f : 20.f);
+    caption->enableBold();
+    caption->setTextColor(Color4B(135, 132, 130, 255));
+    caption->setPosition(Vec2(0.5f * ps.width, 0.71f * ps.height));
+    panel->addChild(caption, 1);
+    Label* value = systemLabel(std::to_string(score), 45.f);
+    value->setName(scoreName);
+    value->enableBold();
+    value->setTextColor(Color4B(180, 54, 79, 255));
+    value->setPosition(Vec2(0.5f * ps.width, 0.34f * ps.height));
+    panel->addChild(value, 1);
 }

@@ -3,6 +3,7 @@
 // "EndNow" (end the run, without the day's reward) or "PlayOn".
 
 #include <functional>
+#include <string>
 
 #include "popups/FlowPopUp.h"
 
@@ -16,6 +17,9 @@ public:
     ~CH_ExitPopUp() override;
     void OnButtonPressed(engine::Ref* sender) override;
     int getScore() const { return m_iScore; }
+    // The daily quiz's score panel: "YourScore" over the score, both on the
+    // panel picture; the exit question and the result card show the same.
+    static void addScoreLines(engine::Sprite* panel, int score, bool small, const std::string& scoreName);
     std::string getDescription() const override { return "CH_ExitPopUp"; }
 
 private:

@@ -1,5 +1,9 @@
 #include "games/quiz/QZ_Common.h"
 
+#include "common/CMenuItemImage.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
 #include "engine/base/Transition.h"
 
@@ -10,5 +14,25 @@ namespace quiz {
 void showScene(Scene* scene) { Director::getInstance()->replaceScene(scene); }
 void slideInFromRight(Scene* scene) { Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene)); }
 void slideInFromLeft(Scene* scene) { Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, scene)); }
+
+OptionButton addOptionButton(Node* layer, Sprite* normal, Sprite* pressed, const std::function<void(Ref*)>& onTap,
+                             const std::string& name, const Vec2& position, const std::string& text, float fontSize,
+                             float boxWidth, const Color4B& colour) {
+    OptionButton option;
+    option.button = CMenuItemImage::create(normal, pressed, onTap, Vec2(0.f, -10.f));
+    option.button->setName(name);
+    option.button->setPosition(position);
+    const Size size = option.button->getContentSize();
+    option.label = systemLabel(text, fontSize, Size(boxWidth, 420.f));
+    option.label->setName("OptionLabel");
+    option.label->setTextColor(colour);
+    option.label->setPosition(Vec2(size.width / 2.f, size.height / 2.f));
+    option.button->addCustomChild(option.label, 1);
+    option.menu = Menu::create(option.button, nullptr);
+    option.menu->setPosition(Vec2::ZERO);
+    option.menu->setEnabled(false);
+    layer->addChild(option.menu, 0);
+    return option;
+}
 
 }  // namespace quiz

@@ -41,23 +41,14 @@ QZ_OptionsObject::QZ_OptionsObject(QZ_GameLayer* layer, const Vec2& position, co
     normal->setColor(me_colorButton);
     Sprite* selected = picture("Quiz_selected.png");
     selected->setColor(me_colorButton);
-    m_pButton = CMenuItemImage::create(normal, selected, [this](Ref* sender) { OptionClicked(sender); },
-                                       Vec2(0.f, -10.f));
-    m_pButton->setName("QuizOption");
-    m_pButton->setPosition(position);
+    const OptionButton option =
+        addOptionButton(layer, normal, selected, [this](Ref* sender) { OptionClicked(sender); }, "QuizOption",
+                        position, text, me_Language == "TELUGU" ? 35.f : 40.f,
+                        normal->getContentSize().width, Color4B::WHITE);
+    m_pButton = option.button;
+    m_pLabel = option.label;
+    m_pMenu = option.menu;
     m_pButton->setScaleY(me_fScaleY);
-    const Size size = m_pButton->getContentSize();
-    m_pLabel = systemLabel(text, me_Language == "TELUGU" ? 35.f : 40.f, Size(size.width, 420.f));
-    m_pLabel->setName("OptionLabel");
-    m_pLabel->setTextColor(Color4B::WHITE);
-    m_pLabel->setPosition(Vec2(size.width / 2.f, size.height / 2.f));
-    m_pButton->addCustomChild(m_pLabel, 1);
-    m_pMenu = Menu::create(m_pButton, nullptr);
-    m_pMenu->setPosition(Vec2::ZERO);
-    // Under the closed shutter the options take no taps; the screen makes
-    // them live when the question starts.
-    m_pMenu->setEnabled(false);
-    layer->addChild(m_pMenu, 0);
 }
 
 void QZ_OptionsObject::setLive(bool live) {

@@ -98,21 +98,13 @@ CH_Option::CH_Option(CH_GameLayer* layer, const Vec2& position, const std::strin
     Sprite* pressed = picture("quizOptionShadow.png");
     pressed->setColor(kPressed);
     pressed->setTag(2);
-    m_pButton = CMenuItemImage::create(normal, pressed, [this](Ref* s) { OptionClicked(s); }, Vec2(0.f, -10.f));
-    m_pButton->setName("DailyOption");
-    m_pButton->setPosition(position);
+    const quiz::OptionButton option =
+        quiz::addOptionButton(layer, normal, pressed, [this](Ref* s) { OptionClicked(s); }, "DailyOption", position,
+                              text, me_Language == "TELUGU" ? 40.f : 45.f, 320.f, Color4B(20, 57, 69, 255));
+    m_pButton = option.button;
+    m_pLabel = option.label;
+    m_pMenu = option.menu;
     m_pButton->setScale(0.f);
-    const Size s = m_pButton->getContentSize();
-    m_pLabel = systemLabel(text, me_Language == "TELUGU" ? 40.f : 45.f, Size(320.f, 420.f));
-    m_pLabel->setName("OptionLabel");
-    m_pLabel->setTextColor(Color4B(20, 57, 69, 255));
-    m_pLabel->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
-    m_pButton->addCustomChild(m_pLabel, 1);
-    m_pMenu = Menu::create(m_pButton, nullptr);
-    m_pMenu->setPosition(Vec2::ZERO);
-    // No taps before the question's clock runs; the HUD makes them live.
-    m_pMenu->setEnabled(false);
-    layer->addChild(m_pMenu, 0);
 }
 
 void CH_Option::setLive(bool live) {

@@ -22,6 +22,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "games/quiz/QZ_Common.h"
 #include "games/quiz/daily/CH_HudLayer.h"
+#include "popups/CH_ExitPopUp.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
@@ -111,18 +112,7 @@ void CH_HudLayer::ChallengeGameOver() {
     panel->setScaleY(sy);
     panel->setPosition(Vec2(384.f, 600.f));
     addChild(panel, 5, 1);
-    const Size ps = panel->getContentSize();
-    Label* caption = systemLabel(tr("YourScore"), small ? 18.f : 20.f);
-    caption->enableBold();
-    caption->setTextColor(Color4B(135, 132, 130, 255));
-    caption->setPosition(Vec2(0.5f * ps.width, 0.71f * ps.height));
-    panel->addChild(caption, 1);
-    Label* score = systemLabel(std::to_string(m_iScore), 45.f);
-    score->setName("ResultScore");
-    score->enableBold();
-    score->setTextColor(Color4B(180, 54, 79, 255));
-    score->setPosition(Vec2(0.5f * ps.width, 0.34f * ps.height));
-    panel->addChild(score, 1);
+    CH_ExitPopUp::addScoreLines(panel, m_iScore, small, "ResultScore");
 
     if (bridge()->isNetworkAvailable()) LoadImage();
     bridge()->SubmitScore(500, m_iScore);
