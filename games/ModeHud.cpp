@@ -21,6 +21,7 @@
 #include "games/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/EconomyPopUp.h"
+#include "popups/PopUpManager.h"
 
 using namespace engine;
 
@@ -295,9 +296,7 @@ Action* popUpSlide(bool in, const std::function<void()>& sound, const std::funct
     return Sequence::create(slide, CallFunc::create(then), nullptr);
 }
 
-void fadeOutDim(Sprite* dim, const std::function<void()>& faded) {
-    dim->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0), CallFunc::create(faded), nullptr));
-}
+void fadeOutDim(Sprite* dim, const std::function<void()>& faded) { PopUpManager::fadeOutDim(dim, faded); }
 
 namespace {
 constexpr int kOfferCoverActionTag = 2;

@@ -197,27 +197,19 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
         m_bPopUpAnimationCompleted = false;
         const Vec2 target = m_iPopUpType == 11 ? Vec2(320.f, 512.f) : kCentre;
         me_bAds = TimerClass::getInstance()->IsAdsEnabled();
-        const bool ads = me_bAds;
-        popup->runAction(Sequence::create(
-            CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }),
-            Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, target), 0.85f),
-                          CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-            CallFunc::create([this]() { setPopUpAnimationCompleted(); }), nullptr));
+        slidePopUpIn(popup, target, me_bAds, [this]() { PlayTransitionSound(); },
+                     [this]() { setPopUpAnimationCompleted(); });
         return;
     }
     // Once a close has begun, nothing may close or answer again.
     if (m_bClosing) return;
     m_bClosing = true;
     popup->m_bIsButtonPressed = true;
-    // Buttons that do not close (switches, links, avatars) must not act on a
-    // popup that is on its way out either.
     disableMenus(popup);
     if (Sprite* bg = m_pAlphaBg) {
-        bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0),
-                                       CallFunc::create([this, bg]() {
-                                           if (m_pAlphaBg == bg) RemoveAlphaBg();
-                                       }),
-                                       nullptr));
+        fadeOutDim(bg, [this, bg]() {
+            if (m_pAlphaBg == bg) RemoveAlphaBg();
+        });
     }
     const Vec2 target = m_iPopUpType == 11 ? Vec2(-384.f, 512.f) : Vec2(1152.f, 512.f);
     auto motion = [this, target]() {
@@ -238,6 +230,18 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
             CallFunc::create([popup]() { popup->setNativeAdsVisible(false); }), motion(), unload,
             nullptr));
     }
+}
+
+void PopUpManager::slidePopUpIn(PopUp* popup, const Vec2& target, bool ads, const std::function<void()>& sound,
+                                const std::function<void()>& settled) {
+    popup->runAction(Sequence::create(CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }),
+                                      Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, target), 0.85f),
+                                                    CallFunc::create(sound), nullptr),
+                                      CallFunc::create(settled), nullptr));
+}
+
+void PopUpManager::fadeOutDim(Sprite* dim, const std::function<void()>& faded) {
+    dim->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0), CallFunc::create(faded), nullptr));
 }
 
 void PopUpManager::disableMenus(Node* node) {

@@ -97,6 +97,17 @@ public:
     static void setHubSceneFactory(std::function<engine::Scene*()> factory);
     static const std::function<engine::Scene*()>& hubSceneFactory();
 
+    // The way every popup manager moves a popup: in to `target` in 0.5 s
+    // (elastic), its native ad shown as the move starts when `ads`, `sound`
+    // with the move and `settled` once it rests; out, the dim background
+    // fades after 0.3 s and `faded` runs unless the dim was replaced.
+    static void slidePopUpIn(PopUp* popup, const engine::Vec2& target, bool ads, const std::function<void()>& sound,
+                             const std::function<void()>& settled);
+    static void fadeOutDim(engine::Sprite* dim, const std::function<void()>& faded);
+    // Buttons that do not close (switches, links, avatars) must not act on a
+    // popup that is on its way out either.
+    static void disableMenus(engine::Node* node);
+
     std::string getDescription() const override { return "PopUpManager"; }
 
 protected:
@@ -119,7 +130,6 @@ private:
     engine::Lifetime m_captureLifetime;
     void slideOut() { PopUpTransitionAnimation(PopUpTransition_Out); }
     void closeByOwner();
-    static void disableMenus(engine::Node* node);
     void closeByResult(const std::string& result);
     void runAfter(float delay, const std::function<void()>& step);
     void openPending();

@@ -54,13 +54,6 @@ bool forwarded(const std::string& name) {
 bool hintOffer(int type) {
     return type == 45 || type == 49 || type == 50 || type == 51 || type == 54 || type == 55;
 }
-
-void disableMenus(Node* node) {
-    for (Node* child : node->getChildren()) {
-        if (auto* menu = dynamic_cast<Menu*>(child)) menu->setEnabled(false);
-        disableMenus(child);
-    }
-}
 }  // namespace
 
 QZ_PopUpManager::QZ_PopUpManager(Node* owner, int screenType) : m_eScreenType(screenType) {
@@ -156,23 +149,18 @@ void QZ_PopUpManager::PopUpTransitionAnimation(int transition) {
     if (transition == QZ_PopUpTransition_In) {
         m_bPopUpAnimationCompleted = false;
         me_bAds = TimerClass::getInstance()->IsAdsEnabled();
-        const bool ads = me_bAds;
-        popup->runAction(Sequence::create(
-            CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }),
-            Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, kCentre), 0.85f),
-                          CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-            CallFunc::create([this]() { setPopUpAnimationCompleted(); }), nullptr));
+        PopUpManager::slidePopUpIn(popup, kCentre, me_bAds, [this]() { PlayTransitionSound(); },
+                                   [this]() { setPopUpAnimationCompleted(); });
         return;
     }
     if (m_bClosing) return;
     m_bClosing = true;
     popup->m_bIsButtonPressed = true;
-    disableMenus(popup);
+    PopUpManager::disableMenus(popup);
     if (Sprite* bg = m_pAlphaBg) {
-        bg->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 0), CallFunc::create([this, bg]() {
-                                           if (m_pAlphaBg == bg) RemoveAlphaBg();
-                                       }),
-                                       nullptr));
+        PopUpManager::fadeOutDim(bg, [this, bg]() {
+            if (m_pAlphaBg == bg) RemoveAlphaBg();
+        });
     }
     popup->runAction(Sequence::create(
         CallFunc::create([popup]() { popup->setNativeAdsVisible(false); }),

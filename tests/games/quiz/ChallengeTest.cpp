@@ -4,6 +4,7 @@
 
 #include "tests/games/quiz/QuizTest.h"
 
+#include "backend/StatsController.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/quiz/QZ_RevivePopUp.h"
 
@@ -125,10 +126,14 @@ TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsTheQuitAndAnUnfinishe
     ASSERT_EQ(firs("Quiz_ENGLISHChallenge").size(), 1u);
     EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "QuitBackButton");
     bridge->clearCalls();
+    StatsController::sharedController()->serializeCounterQueue();
     stepSeconds(0.6f);
     backKey();
     stepSeconds(1.5f);
     EXPECT_NE(menu(), nullptr);
+    // Leaving a quit run reports the game unfinished.
+    const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+    EXPECT_NE(counters.find("game_end,0,"), std::string::npos) << counters;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "tests/games/quiz/QuizTest.h"
 
+#include "backend/StatsController.h"
+
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/widgets/ClippingNode.h"
@@ -90,6 +92,11 @@ TEST_F(DailyQuizTest, ThreeQuestionsToTheResultCardAndItsRewardPaidOnce) {
     EXPECT_EQ(store()->getIntegerForKey("ChallengeScore_ENGLISH"), 22000);
     ASSERT_EQ(firs("ZandriEarned").size(), 1u);
     EXPECT_EQ(firs("ZandriEarned")[0].number("Zandri"), 10);
+    // Booked as the daily quiz's own reward, and the run reported finished.
+    const std::string economy = StatsController::sharedController()->serializeEconomyQueue();
+    EXPECT_NE(economy.find("zandri,10,grant,,daily_challenge_game_complete"), std::string::npos) << economy;
+    const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+    EXPECT_NE(counters.find("game_end,1,"), std::string::npos) << counters;
     EXPECT_EQ(bridge->count("SubmitScore"), 1);
     // The picture is fetched over https only.
     EXPECT_EQ(dhud()->getPictureClip(), nullptr);

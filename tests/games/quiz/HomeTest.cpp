@@ -269,7 +269,7 @@ TEST_F(QuizHomeRewardsTest, TheDailyHintOfferOpensItsStepOfTheCycleWhenADayHasPa
     const std::time_t now = 1798000000;
     struct Case {
         const char* what;
-        long long since;  // seconds since the last offer; < 0: none stored
+        long long since;  // seconds since the last offer; -1: none stored, -2: not a time
         int step;
         int hints;
         bool online;
@@ -278,6 +278,7 @@ TEST_F(QuizHomeRewardsTest, TheDailyHintOfferOpensItsStepOfTheCycleWhenADayHasPa
     };
     const Case cases[] = {
         {"first offer", -1, 0, 0, true, 45, 1},
+        {"unreadable time", -2, 4, 0, true, 45, 5},
         {"step 1", 90000, 1, 4, true, 51, 2},
         {"step 5 wraps", 90000, 5, 0, true, 51, 0},
         {"odd step", 90000, 9, 0, true, 45, 0},
@@ -292,7 +293,9 @@ TEST_F(QuizHomeRewardsTest, TheDailyHintOfferOpensItsStepOfTheCycleWhenADayHasPa
         m_bShowHintsPopUp = true;
         bridge->numbers["isNetworkAvailable"] = c.online ? 1 : 0;
         store()->setBoolForKey("HINT_SHOW_AVAILABLE", false);
-        store()->setStringForKey("HINTSHOWTIME", c.since < 0 ? "" : Clock::ctimeText(now - c.since));
+        store()->setStringForKey("HINTSHOWTIME", c.since == -1   ? ""
+                                                 : c.since == -2 ? "Sun Feb 31 99:99:99"
+                                                                 : Clock::ctimeText(now - c.since));
         store()->setIntegerForKey("HINTS_SECOND_PRIORITY", c.step);
         setHints(c.hints);
         QZ_MenuLayer* home = openHome();
