@@ -168,6 +168,7 @@ private:
     bool m_bQuit = true;
     // The run ends because the player left it (the exit question's "Yes").
     bool m_bQuitting = false;
+    bool m_bEndReported = false;
     CMenuItemImage* m_pHintButton = nullptr;
     engine::Label* m_pHintTitle = nullptr;
     engine::Label* m_pHintCount = nullptr;

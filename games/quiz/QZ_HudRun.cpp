@@ -235,6 +235,10 @@ void QZ_HudLayer::onReviveFailed() {
     // The run's result answers the back key (it goes home), however the run ended.
     m_bBackKeyEnabled = true;
     postEventForCompletion();
+    // The run's end is reported here, once, as finished unless the player
+    // quit; the result card that follows reports none of its own.
+    wallet()->sendGameEndCounter(!m_bQuitting);
+    m_bEndReported = true;
     m_iTotalXp = getLanguageXpCount() + store()->getIntegerForKey("QZ_XP_VALUE");
     const int level = getLanguageLevelCount();
     const int reached = static_cast<int>(std::sqrt(static_cast<double>(m_iTotalXp / 8)));
@@ -320,8 +324,8 @@ void QZ_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool closePopup) {
 }
 
 void QZ_HudLayer::backtoMenu() {
-    // A run the player left is not a finished game.
-    wallet()->sendGameEndCounter(!m_bQuitting);
+    // A run left before its end (a language change) is reported on leaving.
+    if (!m_bEndReported) wallet()->sendGameEndCounter(!m_bQuitting);
     me_bShowAds = true;
     slideInFromLeft(newAutoreleased<QZ_MenuScene>());
 }

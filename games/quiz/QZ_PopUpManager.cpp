@@ -23,6 +23,7 @@
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "popups/ZD_RgameCompletePopUp.h"
 #include "stats/AchievementManager.h"
 
 using namespace engine;
@@ -79,6 +80,8 @@ PopUp* QZ_PopUpManager::build(int type, bool& levelUp, bool& ownScale) {
     ownScale = false;
     if (type == POPUP_REVIVE) return new QZ_RevivePopUp(close);
     if (type == 41) return new QZ_WelcomePopUp(close);
+    // The play HUD has reported the run's end when it asks for its result.
+    if (type == 16) return new ZD_RgameCompletePopUp(close, true);
     const PopUpRegistry::Entry* entry = PopUpRegistry::getInstance()->find(type);
     if (entry == nullptr) return nullptr;
     levelUp = entry->placement == PopUpPlacement::LevelUp;

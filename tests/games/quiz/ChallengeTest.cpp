@@ -101,6 +101,10 @@ TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver)
     EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "TimeOver");
     EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].number("ZandriEarned"), 6);
     EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].number("Revive"), 1);
+    // The run's end is reported once, as finished.
+    const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+    EXPECT_NE(counters.find("game_end,1,"), std::string::npos) << counters;
+    EXPECT_EQ(counters.find("game_end,"), counters.rfind("game_end,")) << counters;
 }
 
 }  // namespace
@@ -126,14 +130,15 @@ TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsTheQuitAndAnUnfinishe
     ASSERT_EQ(firs("Quiz_ENGLISHChallenge").size(), 1u);
     EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "QuitBackButton");
     bridge->clearCalls();
-    StatsController::sharedController()->serializeCounterQueue();
     stepSeconds(0.6f);
     backKey();
     stepSeconds(1.5f);
     EXPECT_NE(menu(), nullptr);
-    // Leaving a quit run reports the game unfinished.
+    // The quit run's end is reported once, as unfinished: neither its
+    // result card nor the way home reports another.
     const std::string counters = StatsController::sharedController()->serializeCounterQueue();
     EXPECT_NE(counters.find("game_end,0,"), std::string::npos) << counters;
+    EXPECT_EQ(counters.find("game_end,"), counters.rfind("game_end,")) << counters;
 }
 
 }  // namespace
