@@ -220,7 +220,10 @@ void RevivePopUp::OnUpdateFrame(float dt) {
     }
     if (store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED", false)) {
         store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
-        if (m_bOfferStarted && !hasAnswered()) {
+        // The coupon closes a video this popup is still waiting for; one
+        // already answered (a failed video) is not revived by it.
+        if (m_bOfferStarted && !hasAnswered() && takeVideoResult()) {
+            m_bVideoPending = false;
             me_bIsPopUpCanRemove = true;
             answer("Video");
         }

@@ -275,6 +275,27 @@ TEST_F(ReviveTest, AFailedVideoGivesTheCoinReviveBackOnlyWhenItIsUnused) {
     }
 }
 
+TEST_F(ReviveTest, ThePartnerCouponRevivesOnlyWhileThisOffersVideoIsAwaited) {
+    startFromHome();
+    RevivePopUp* revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    tapNode(revive->getVideoButton());
+    dispatchCustom("VideoAdsFailed");
+    // A coupon closed after the failed video is no answer to anything.
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    stepFrames(2);
+    EXPECT_FALSE(store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED", true));
+    ASSERT_EQ(engine::test::findFirst<RevivePopUp>(runningScene()), revive);
+    EXPECT_FALSE(revive->hasAnswered());
+    // Asked again, the coupon's close is the video's end.
+    tapNode(revive->getVideoButton());
+    store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    stepSeconds(2.f);
+    EXPECT_EQ(state(), eGameState_Playing);
+    EXPECT_TRUE(store()->getBoolForKey("FL_VIDEO_BUTTON_REVIVE"));
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+}
+
 TEST_F(ReviveTest, LeftAloneTheOfferCountsDownInStepsOfTwoAndAHalfSeconds) {
     startFromHome();
     RevivePopUp* revive = runOutOfTime();
