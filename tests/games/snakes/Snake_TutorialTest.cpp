@@ -231,6 +231,34 @@ TEST_F(SnakesTutorialTest, TheFirstGamesCardsFollowEachOtherAndTheGiftPaysOnce) 
     EXPECT_EQ(again->getTutorial(), nullptr);
 }
 
+// A card left up to the end of the game holds the back key only as long as
+// the game lasts: the result still leads home, and the lobby is the
+// player's.
+TEST_F(SnakesTutorialTest, ACardLeftUpToTheResultGivesTheBackKeyBackWhenTheGameIsLeft) {
+    me_bIsEnableTutorial = true;
+    store()->setBoolForKey("SNAKEVERYFIRSTTUT", true);
+    store()->setBoolForKey("Snake_TutorialGame1", true);
+    store()->setBoolForKey("Snake_TutorialGame1_removed", true);
+    engine::Random::seed(3);
+    Snake_GameScene* scene = startGame(true, 2);
+    Snake_GameLayer* layer = scene->getGameLayer();
+    stepFrames(2);
+    ASSERT_NE(layer->getChildByName("SnakeTutorialCard3"), nullptr);
+    EXPECT_TRUE(m_backbutton);
+    playToTheResult(layer, 900.f);
+    ASSERT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 16);
+    EXPECT_NE(layer->getChildByName("SnakeTutorialCard3"), nullptr);
+    EXPECT_FALSE(store()->getBoolForKey("FIRSTTIME"));
+    stepSeconds(1.5f);
+    press(findByName(scene, "SnakeResultHome"));
+    stepSeconds(1.5f);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_FALSE(m_backbutton);
+    press(findByName(lobby(), "SnakeLocal"));
+    stepSeconds(0.8f);
+    EXPECT_EQ(lobby()->getMenuLayer()->getPopUpManager()->getPopUpType(), Snake_ChoosePlayerPopUp::kType);
+}
+
 TEST_F(SnakesTutorialTest, WithTheSwitchOffAFirstGameShowsNoCardAndWritesNoTutorialKey) {
     ASSERT_FALSE(me_bIsEnableTutorial);
     engine::Random::seed(3);
