@@ -1,5 +1,7 @@
 #include "host/HostScreens.h"
 
+#include <cctype>
+
 #include "backend/UserConfiguration.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
@@ -26,10 +28,12 @@
 #include "popups/social/InboxScene.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/RSnake_MainMenuScene.h"
+#include "games/wordsearch/WS_AnswerObject.h"
 #include "games/wordsearch/WS_Common.h"
 #include "games/wordsearch/WS_GameLayer.h"
 #include "games/wordsearch/WS_MenuScene.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
+#include "games/wordsearch/WS_OptionObjectmanager.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
 #include "engine/platform/FileUtils.h"
 #include "games/quiz/QZ_GameLayer.h"
@@ -316,6 +320,44 @@ engine::Scene* wordSearchMultiplayer(const std::string& language) {
     return WS_MultiplayerGamescene::create();
 }
 
+// "WordSearchWord<k>From" and "WordSearchWord<k>To": the tiles under the
+// first and last letters of the k-th word (from 1) of the board's list,
+// while the player can find it: shown in the list and not found yet on a
+// Quest board, the word asked for now on a guided board, in a Challenge or
+// in a match. A script drags from one to the other as a finger does.
+WS_GameLayer* findWordSearchBoard(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* board = dynamic_cast<WS_GameLayer*>(node)) return board;
+    for (engine::Node* child : node->getChildren())
+        if (WS_GameLayer* board = findWordSearchBoard(child)) return board;
+    return nullptr;
+}
+
+engine::Node* wordSearchWordEndOf(engine::Node* root, const std::string& name) {
+    static const std::string prefix = "WordSearchWord";
+    if (name.compare(0, prefix.size(), prefix) != 0) return nullptr;
+    std::size_t digits = prefix.size();
+    int k = 0;
+    while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits])) && k < 1000)
+        k = k * 10 + (name[digits++] - '0');
+    const std::string end = name.substr(digits);
+    if (k < 1 || (end != "From" && end != "To")) return nullptr;
+    WS_GameLayer* board = findWordSearchBoard(root);
+    WS_AnswerObjectManager* list = board != nullptr ? board->getAnswerManagerObject() : nullptr;
+    WS_OptionObjectmanager* grid = board != nullptr ? board->getOptionsManagerObject() : nullptr;
+    if (list == nullptr || grid == nullptr) return nullptr;
+    const auto& words = list->getAnswers();
+    const int i = k - 1;
+    if (i >= static_cast<int>(words.size()) || words[static_cast<std::size_t>(i)]->getIsanswered()) return nullptr;
+    const bool oneAtATime = board->IsTutorial() || me_eGameMode != 1;
+    const bool findable = oneAtATime ? i == list->getCurrentWordIndex() : i < 6 || i < list->getNextHiddenWordIndex();
+    const auto& cells = words[static_cast<std::size_t>(i)]->getCells();
+    if (!findable || cells.empty()) return nullptr;
+    const WS_Cell& cell = end == "From" ? cells.front() : cells.back();
+    WS_OptionsObject* tile = grid->getTile(cell[0], cell[1]);
+    return tile != nullptr ? tile->getLetterTileSprite() : nullptr;
+}
+
 // Quilo as the hub opens it: its colours, and a returning player (the
 // welcome popup seen), so the screen asked for is the one shown.
 void enterQuilo(const std::string& language) {
@@ -568,3 +610,5 @@ const HostScreen* findHostScreen(const std::string& name) {
         if (name == s.name) return &s;
     return nullptr;
 }
+
+engine::Node* findHostNamedNode(engine::Node* root, const std::string& name) { return wordSearchWordEndOf(root, name); }

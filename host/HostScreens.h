@@ -8,6 +8,7 @@
 #include "popups/PopUpOwners.h"
 
 namespace engine {
+class Node;
 class Scene;
 }
 
@@ -34,3 +35,8 @@ void setHostDailyQuizFile(const std::string& path);
 void setHostDailyQuizDelivery(void (*deliver)(const std::string& text, const std::string& id, const std::string& url));
 // The screen of that name, or null.
 const HostScreen* findHostScreen(const std::string& name);
+// Nodes the host names for scripts where a screen leaves them unnamed:
+// "WordSearchWord<k>From" and "WordSearchWord<k>To", the tiles under the
+// first and last letters of the k-th word of a word-search board while the
+// player can find it. Null for other names.
+engine::Node* findHostNamedNode(engine::Node* root, const std::string& name);

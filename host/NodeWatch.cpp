@@ -1,6 +1,7 @@
 #include "host/NodeWatch.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -50,8 +51,19 @@ bool NodeWatch::takesTaps(Node* node) {
     return true;
 }
 
+static std::vector<NodeWatch::Finder>& finders() {
+    static std::vector<NodeWatch::Finder> all;
+    return all;
+}
+
+void NodeWatch::addFinder(Finder finder) { finders().push_back(std::move(finder)); }
+
 Node* NodeWatch::findShown(Node* root, const std::string& name) {
-    Node* node = findByName(root, name);
+    Node* node = nullptr;
+    for (const Finder& finder : finders()) {
+        if ((node = finder(root, name)) != nullptr) break;
+    }
+    if (node == nullptr) node = findByName(root, name);
     if (node == nullptr) node = findByCaption(root, name);
     return node != nullptr && node->isRunning() ? node : nullptr;
 }
@@ -59,6 +71,9 @@ Node* NodeWatch::findShown(Node* root, const std::string& name) {
 std::string NodeWatch::update(Node* root, const GLView& view, int steps) {
     if (steps <= 0) return "";
     Node* node = findShown(root, m_name);
+    // Another node under the same name (a finder's name moving on to
+    // the next word) is said gone first, then where it rests.
+    if (node != nullptr && m_bSaid && node != m_pNode) node = nullptr;
     if (node == nullptr) {
         m_last = Vec2(-1.f, -1.f);
         m_iSteady = 0;
@@ -86,6 +101,7 @@ std::string NodeWatch::update(Node* root, const GLView& view, int steps) {
     if (++m_iSteady < kSteadySteps) return "";
     m_bSaid = true;
     m_bSeen = true;
+    m_pNode = node;
     char text[64];
     std::snprintf(text, sizeof text, " at frame (%.0f, %.0f)", at.x, at.y);
     return m_name + text;

@@ -3,6 +3,7 @@
 // host says once where it came to rest, and says again when it is gone, so
 // a script can wait on the program itself rather than on the clock.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Types.h"
@@ -36,6 +37,13 @@ public:
     // or, for a button without one, by the text of a label directly on it.
     static engine::Node* findShown(engine::Node* root, const std::string& name);
 
+    // Names the host gives nodes a screen leaves unnamed (the tiles under
+    // a word of a letter grid, which a script drags across): a finder
+    // answers the node of a name it knows, or null, before the tree's own
+    // names are looked up.
+    using Finder = std::function<engine::Node*(engine::Node* root, const std::string& name)>;
+    static void addFinder(Finder finder);
+
     // Whether a tap on the node can do anything: a menu item enabled in
     // enabled menus, an enabled widget; any other node.
     static bool takesTaps(engine::Node* node);
@@ -45,5 +53,6 @@ private:
     bool m_bSaid = false;
     bool m_bSeen = false;
     engine::Vec2 m_last{-1.f, -1.f};
+    const engine::Node* m_pNode = nullptr;  // the node said, compared only
     int m_iSteady = 0;
 };

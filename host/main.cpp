@@ -344,6 +344,7 @@ int main(int argc, char** argv) {
     int shotsWritten = 0;
     int shotsFailed = 0;
     std::string lastScene;
+    NodeWatch::addFinder(&findHostNamedNode);
     std::vector<NodeWatch> watches(options.where.begin(), options.where.end());
     int hubTakesTaps = -1;  // -1 before the hub shows
     int stepPicturesWritten = 0;

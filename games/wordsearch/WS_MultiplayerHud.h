@@ -110,6 +110,7 @@ public:
     MatchResultCard* getResultCard() const { return m_pResult.get(); }
     engine::ProgressTimer* getWordBar() const { return m_pWordBar; }
     int getWordsDone() const { return m_iWordsDone; }
+    TauntPanel* getTaunts() const { return m_pTaunts.get(); }
     int getSecondsCounter() const { return m_iSeconds; }
     bool hasQuit() const { return m_bQuit; }
     std::string getDescription() const override { return "WS_MultiplayerHud"; }
