@@ -251,6 +251,29 @@ int nextHintOffer() {
     return offer.type;
 }
 
+ProgressTimer* addReviveRing(Node* popup, const Vec2& at) {
+    Sprite* back = picture("HollowCircle.png");
+    back->setColor(Color3B::GRAY);
+    back->setScale(0.432f);
+    back->setPosition(at);
+    popup->addChild(back, 1);
+    ProgressTimer* ring = ProgressTimer::create(picture("HollowCircle.png"));
+    ring->setType(ProgressTimer::Type::RADIAL);
+    ring->setScale(0.432f);
+    ring->setPosition(at);
+    ring->setPercentage(0.f);
+    popup->addChild(ring, 1);
+    ring->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, 0.f, 100.f)));
+    return ring;
+}
+
+bool reviveSecondPassed(float& elapsed, float dt) {
+    elapsed += dt;
+    if (elapsed < 1.5f) return false;
+    elapsed = 0.5f;
+    return true;
+}
+
 void coinFlight(Node* hud, const Vec2& from, float scale, int amount, const std::function<void()>& landed) {
     Sprite* coin = picture("Zandri.png");
     coin->setName("FlyingCoin");

@@ -103,6 +103,14 @@ HintOffer hintOfferAt(int step);
 // moves on), the coin offer 45 offline.
 int nextHintOffer();
 
+// The countdown of a revive offer, alike in every game: a grey ring of
+// "HollowCircle.png" at `at` of the popup and over it the radial fill
+// that runs to full in 3.5 s (z 1 both). The seconds go from 3 to 0, the
+// first after 1.5 s of frame time and each next after 1 s; `tick` moves
+// `elapsed` on by a frame and is true when a second went by.
+engine::ProgressTimer* addReviveRing(engine::Node* popup, const engine::Vec2& at);
+bool reviveSecondPassed(float& elapsed, float dt);
+
 // The coin flight of a wallet change: the coin and its "+n" (or "-n")
 // rise (or fall) 100 points in 1 s from `from`, then `landed` runs and
 // both fade out in 1 s and go.

@@ -58,11 +58,12 @@ static std::vector<NodeWatch::Finder>& finders() {
 
 void NodeWatch::addFinder(Finder finder) { finders().push_back(std::move(finder)); }
 
-Node* NodeWatch::findShown(Node* root, const std::string& name) {
+Node* NodeWatch::findShown(Node* root, const std::string& name, bool* byFinder) {
     Node* node = nullptr;
     for (const Finder& finder : finders()) {
         if ((node = finder(root, name)) != nullptr) break;
     }
+    if (byFinder != nullptr) *byFinder = node != nullptr;
     if (node == nullptr) node = findByName(root, name);
     if (node == nullptr) node = findByCaption(root, name);
     return node != nullptr && node->isRunning() ? node : nullptr;
@@ -70,10 +71,11 @@ Node* NodeWatch::findShown(Node* root, const std::string& name) {
 
 std::string NodeWatch::update(Node* root, const GLView& view, int steps) {
     if (steps <= 0) return "";
-    Node* node = findShown(root, m_name);
-    // Another node under the same name (a finder's name moving on to
-    // the next word) is said gone first, then where it rests.
-    if (node != nullptr && m_bSaid && node != m_pNode) node = nullptr;
+    bool byFinder = false;
+    Node* node = findShown(root, m_name, &byFinder);
+    // A finder's name moving on to another node (the next word's tile) is
+    // said gone first, then where it rests.
+    if (byFinder && m_bSaid && node != m_pNode) node = nullptr;
     if (node == nullptr) {
         m_last = Vec2(-1.f, -1.f);
         m_iSteady = 0;

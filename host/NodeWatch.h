@@ -35,7 +35,8 @@ public:
     // The first node under root, depth first, that is shown (it and every
     // ancestor visible, and running) and is called `name`: by its own name
     // or, for a button without one, by the text of a label directly on it.
-    static engine::Node* findShown(engine::Node* root, const std::string& name);
+    // `byFinder` (when given) tells whether a finder below answered.
+    static engine::Node* findShown(engine::Node* root, const std::string& name, bool* byFinder = nullptr);
 
     // Names the host gives nodes a screen leaves unnamed (the tiles under
     // a word of a letter grid, which a script drags across): a finder

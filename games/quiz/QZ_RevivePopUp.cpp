@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/ModeHud.h"
 #include "games/quiz/QZ_Common.h"
 #include "platform/InterfaceManager.h"
 
@@ -46,19 +47,8 @@ QZ_RevivePopUp::QZ_RevivePopUp(const std::function<void()>& closeCallback)
         m_pTimerLabel->enableShadow(Color4B(0, 0, 0, 171), Size(2.f, -2.f), 0);
         m_pTimerLabel->setPosition(at(384.f, 680.f));
         addChild(m_pTimerLabel, 1);
-        if (Sprite* grey = addSprite("HollowCircle.png", 384.f, 680.f, 1)) {
-            grey->setColor(Color3B(166, 166, 166));
-            grey->setScale(0.432f);
-        }
-        m_pProgressTimer = ProgressTimer::create(quiz::picture("HollowCircle.png"));
-        m_pProgressTimer->setType(ProgressTimer::Type::RADIAL);
-        m_pProgressTimer->setColor(Color3B::WHITE);
-        m_pProgressTimer->setScale(0.432f);
-        m_pProgressTimer->setPosition(at(384.f, 680.f));
-        m_pProgressTimer->setPercentage(0.f);
-        addChild(m_pProgressTimer, 1);
+        m_pProgressTimer = games::addReviveRing(this, at(384.f, 680.f));
         m_fProgressPercentage = 100.f;
-        m_pProgressTimer->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, 0.f, 100.f)));
     }
     addStrip(Vec2(384.f, 455.f), 8.59f, 2.75f);
     addText(tr("ToContinue"), 40.f, Size(520.f, 420.f), 384.f, 492.f)->setName("ToContinue");
@@ -199,10 +189,8 @@ void QZ_RevivePopUp::OnUpdateFrame(float dt) {
         }
     }
     if (hasAnswered() || m_bIsVideoRequested || m_iSecondsLeft < 0 || !hasCountdown()) return;
-    m_fTimeElapsed += dt;
-    if (m_fTimeElapsed >= 1.5f) {
+    if (games::reviveSecondPassed(m_fTimeElapsed, dt)) {
         --m_iSecondsLeft;
-        m_fTimeElapsed = 0.5f;
         UpdateTimerAndProgress();
     }
 }

@@ -13,6 +13,7 @@
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
+#include "games/wordsearch/WS_Common.h"
 
 namespace engine {
 class Touch;
@@ -101,6 +102,40 @@ namespace wordsearch {
 // the HUD. Returns the board layer; the HUD's setGameLayer is the caller's.
 WS_GameLayer* buildModeScene(engine::Scene* scene, int mode, const std::function<engine::Layer*()>& makeHud);
 }  // namespace wordsearch
+
+// The scene of a Challenge grid or a Multiplayer match: the board under
+// the mode's HUD, built once, named for the crash log by `name`.
+template <class Hud>
+class WS_ModeScene : public engine::Scene {
+public:
+    WS_GameLayer* getGameLayer() const { return m_pGameLayer; }
+    std::string getDescription() const override { return m_strName; }
+
+protected:
+    WS_ModeScene(const std::string& name, int mode) : m_strName(name) {
+        init();
+        setName(name);
+        wordsearch::breadcrumb(name, "Constructor");
+        m_pGameLayer = wordsearch::buildModeScene(this, mode, [this] { return m_pModeHud = new Hud(); });
+        m_pModeHud->setGameLayer(m_pGameLayer);
+    }
+    ~WS_ModeScene() override {
+        wordsearch::breadcrumb(m_strName, "Destructor");
+        removeAllChildrenWithCleanup(true);
+    }
+    // A new autoreleased scene of the mode.
+    template <class S>
+    static S* make() {
+        auto* scene = new S();
+        scene->autorelease();
+        return scene;
+    }
+    Hud* m_pModeHud = nullptr;
+
+private:
+    std::string m_strName;
+    WS_GameLayer* m_pGameLayer = nullptr;
+};
 
 class WS_GameScene : public engine::Scene {
 public:

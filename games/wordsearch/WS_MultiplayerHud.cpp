@@ -62,24 +62,6 @@ std::string playerAvatarPicture() {
 // ---------------------------------------------------------------------------
 // Scene
 
-WS_MultiplayerGamescene* WS_MultiplayerGamescene::create() {
-    auto* scene = new WS_MultiplayerGamescene();
-    scene->autorelease();
-    return scene;
-}
-
-WS_MultiplayerGamescene::WS_MultiplayerGamescene() {
-    init();
-    setName("WS_MultiplayerGamescene");
-    wordsearch::breadcrumb("WS_MultiplayerGamescene", "Constructor");
-    m_pGameLayer = wordsearch::buildModeScene(this, 3, [this] { return m_pHud = new WS_MultiplayerHud(); });
-    m_pHud->setGameLayer(m_pGameLayer);
-}
-
-WS_MultiplayerGamescene::~WS_MultiplayerGamescene() {
-    wordsearch::breadcrumb("WS_MultiplayerGamescene", "Destructor");
-    removeAllChildrenWithCleanup(true);
-}
 
 // ---------------------------------------------------------------------------
 // HUD

@@ -13,6 +13,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Scene.h"
+#include "games/wordsearch/WS_GameLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 
 namespace engine {
@@ -147,16 +148,9 @@ private:
     bool m_bLeaving = false;
 };
 
-class WS_MultiplayerGamescene : public engine::Scene {
+class WS_MultiplayerGamescene : public WS_ModeScene<WS_MultiplayerHud> {
 public:
-    WS_MultiplayerGamescene();
-    ~WS_MultiplayerGamescene() override;
-    static WS_MultiplayerGamescene* create();
-    WS_GameLayer* getGameLayer() const { return m_pGameLayer; }
-    WS_MultiplayerHud* getHud() const { return m_pHud; }
-    std::string getDescription() const override { return "WS_MultiplayerGamescene"; }
-
-private:
-    WS_GameLayer* m_pGameLayer = nullptr;
-    WS_MultiplayerHud* m_pHud = nullptr;
+    WS_MultiplayerGamescene() : WS_ModeScene("WS_MultiplayerGamescene", 3) {}
+    static WS_MultiplayerGamescene* create() { return make<WS_MultiplayerGamescene>(); }
+    WS_MultiplayerHud* getHud() const { return m_pModeHud; }
 };

@@ -66,19 +66,8 @@ WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
         m_pTimerLabel->setName("ReviveCountdown");
         m_pTimerLabel->setPosition(at(384.f, 680.f));
         addChild(m_pTimerLabel, 1);
-        Sprite* ringBack = games::picture("HollowCircle.png");
-        ringBack->setColor(Color3B::GRAY);
-        ringBack->setScale(0.432f);
-        ringBack->setPosition(at(384.f, 680.f));
-        addChild(ringBack, 1);
-        m_pProgressTimer = ProgressTimer::create(games::picture("HollowCircle.png"));
-        m_pProgressTimer->setType(ProgressTimer::Type::RADIAL);
-        m_pProgressTimer->setScale(0.432f);
-        m_pProgressTimer->setPosition(at(384.f, 680.f));
-        m_pProgressTimer->setPercentage(0.f);
-        addChild(m_pProgressTimer, 1);
+        m_pProgressTimer = games::addReviveRing(this, at(384.f, 680.f));
         m_fProgress = 100.f;
-        m_pProgressTimer->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, 0.f, m_fProgress)));
     }
     Sprite* band = games::picture("particle.png");
     band->setColor(Color3B::BLACK);
@@ -230,10 +219,8 @@ void WS_RevivePopUp::OnUpdateFrame(float dt) {
         return;
     }
     if (m_bVideoRequested || m_iTimer < 0 || !countdownLayout() || m_bIsButtonPressed) return;
-    m_fElapsed += dt;
-    if (m_fElapsed >= 1.5f) {
+    if (games::reviveSecondPassed(m_fElapsed, dt)) {
         --m_iTimer;
-        m_fElapsed = 0.5f;
         UpdateTimerAndProgress();
     }
 }

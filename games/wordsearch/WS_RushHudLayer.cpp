@@ -49,24 +49,6 @@ void spentHint() {
 // ---------------------------------------------------------------------------
 // Scene
 
-WS_RushGameScene* WS_RushGameScene::create() {
-    auto* scene = new WS_RushGameScene();
-    scene->autorelease();
-    return scene;
-}
-
-WS_RushGameScene::WS_RushGameScene() {
-    init();
-    setName("WS_RushGameScene");
-    wordsearch::breadcrumb("WS_RushGameScene", "Constructor");
-    m_pGameLayer = wordsearch::buildModeScene(this, 2, [this] { return m_pHudLayer = new WS_RushHudLayer(); });
-    m_pHudLayer->setGameLayer(m_pGameLayer);
-}
-
-WS_RushGameScene::~WS_RushGameScene() {
-    wordsearch::breadcrumb("WS_RushGameScene", "Destructor");
-    removeAllChildrenWithCleanup(true);
-}
 
 // ---------------------------------------------------------------------------
 // HUD
@@ -96,7 +78,8 @@ WS_RushHudLayer::WS_RushHudLayer() : m_pListeners(std::make_unique<games::KeptLi
     Sprite* bar = games::topStrip(true);
     addChild(bar, 1);
     m_pBackButton = games::backButton(getRespectiveHeight(965.f), [this] { onButtonBack(); });
-    m_clock = games::addClock(this, static_cast<int>(m_fSecondsLeft), 0.f, 1, 1);
+    // The time over the fill and ring, which would otherwise hide it.
+    m_clock = games::addClock(this, static_cast<int>(m_fSecondsLeft), 0.f, 1, 2);
     m_clock.back->setColor(me_colorButton);
     m_clock.text->setColor(Color3B::WHITE);
     m_clock.ring->setColor(me_colorButton);

@@ -10,6 +10,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/ModeHud.h"
+#include "games/wordsearch/WS_GameLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 
 namespace engine {
@@ -118,16 +119,9 @@ private:
     std::unique_ptr<games::KeptListeners> m_pListeners;
 };
 
-class WS_RushGameScene : public engine::Scene {
+class WS_RushGameScene : public WS_ModeScene<WS_RushHudLayer> {
 public:
-    WS_RushGameScene();
-    ~WS_RushGameScene() override;
-    static WS_RushGameScene* create();
-    WS_GameLayer* getGameLayer() const { return m_pGameLayer; }
-    WS_RushHudLayer* getHudLayer() const { return m_pHudLayer; }
-    std::string getDescription() const override { return "WS_RushGameScene"; }
-
-private:
-    WS_GameLayer* m_pGameLayer = nullptr;
-    WS_RushHudLayer* m_pHudLayer = nullptr;
+    WS_RushGameScene() : WS_ModeScene("WS_RushGameScene", 2) {}
+    static WS_RushGameScene* create() { return make<WS_RushGameScene>(); }
+    WS_RushHudLayer* getHudLayer() const { return m_pModeHud; }
 };

@@ -73,8 +73,8 @@ TEST_F(WordSearchWindowTest, FromTheHubAQuestBoardByDragsAChallengeAndAMatchAndB
             "k=1; while [ $k -le 12 ] && ready $k; do word $k; k=$((k + 1)); done\n"
             "waitfor 'ContinueButton at frame'; click ContinueButton\n"
             // The next board comes; the back button and Yes go home.
-            "waitfor 'ContinueButton gone'; waitshown WordSearchWord1From; waitshown BackButton; click BackButton\n"
-            "waitshown YesButton; click YesButton\n"
+            "waitfor 'ContinueButton gone'; waitshown WordSearchWord1From; waitshown BackButton\n"
+            "press BackButton YesButton; click YesButton\n"
             // A Challenge: its first word; leaving it ends the run, whose
             // game-over popup goes home.
             "waitshown ChallengeButton; click ChallengeButton\n"

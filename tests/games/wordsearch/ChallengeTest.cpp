@@ -134,5 +134,21 @@ TEST_F(ChallengeTest, AGameOverThatLevelsUpStillReportsTheRunOnce) {
     EXPECT_EQ(bridge->countFir("WordSearch_ENGLISHChallenge"), 1);
 }
 
+// The time was drawn under the clock's fill and ring, where nobody could
+// read it.
+TEST_F(ChallengeTest, TheClockShowsItsTimeOverItsFill) {
+    setCoins(100);
+    startFromHome();
+    stepSeconds(2.f);
+    auto* label = dynamic_cast<engine::Label*>(engine::test::findByName(hud(), "TimerLabel"));
+    engine::Node* fill = engine::test::findByName(hud(), "TimerFill");
+    engine::Node* ring = engine::test::findByName(hud(), "TimerRing");
+    ASSERT_TRUE(label != nullptr && fill != nullptr && ring != nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getString().size(), 5u);
+    EXPECT_GT(label->getLocalZOrder(), fill->getLocalZOrder());
+    EXPECT_GT(label->getLocalZOrder(), ring->getLocalZOrder());
+}
+
 }  // namespace
 }  // namespace wordsearch_test
