@@ -14,15 +14,7 @@
 #include "games/retro/Brick_ConsoleParts.h"
 #include "games/retro/Retro_Console.h"
 
-namespace engine {
-class Label;
-class Menu;
-class Sprite;
-class SpriteBatchNode;
-class Touch;
-}  // namespace engine
 class CMenuItemImage;
-class Brick_DigitValues;
 class Brick_LedTileManager1;
 class BrickG1_ShapeManager;
 class Brick_customLeftButtonProtocol;

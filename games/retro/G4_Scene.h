@@ -13,17 +13,8 @@
 #include "games/retro/LedTileManager.h"
 #include "games/retro/Retro_Console.h"
 
-namespace engine {
-class Label;
-class Menu;
-class Sprite;
-class SpriteBatchNode;
-}  // namespace engine
-class CMenuItemImage;
-class DigitValues;
 class G4_EnemyManager;
 class G4_SnakeManager;
-class LedTileManager;
 class RSnake_HudLayer;
 
 // The base of the snake console's game layer.
