@@ -205,11 +205,15 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     {
         const Size s = m_pChallengeButton->getContentSize();
         Label* fee = games::ttfLabel(std::to_string(kChallengeFee), 30);
+        fee->setName("ChallengeFee");
         fee->setAnchorPoint(Vec2(1.f, 0.5f));
         fee->setColor(Color3B::WHITE);
-        fee->setPosition(Vec2(s.width * 0.5f + 230.f, s.height * 0.5f + 5.5f));
+        // Inside the button's right end, the coin after it: at the half
+        // width plus 230 the fee ended on the edge and its coin beyond it.
+        fee->setPosition(Vec2(s.width - 70.f, s.height * 0.5f + 5.5f));
         m_pChallengeButton->addCustomChild(fee, 2);
         Sprite* coin = games::picture("Zandri.png");
+        coin->setName("ChallengeFeeCoin");
         coin->setScale(0.5f);
         coin->setPosition(Vec2(fee->getPositionX() + fee->getContentSize().width - 12.f, s.height * 0.5f + 5.5f));
         m_pChallengeButton->addCustomChild(coin, 2);

@@ -196,6 +196,9 @@ void WS_MultiplayerHud::buildLayout() {
     addChild(stake, 1);
     const Size ss = stake->getContentSize();
     Sprite* fill = games::picture("TimerProgressFill.png");
+    fill->setName("StakeFill");
+    // The plate's grey, so the white amount on it can be read.
+    fill->setColor(stake->getColor());
     fill->setPosition(Vec2(ss.width / 2.f, ss.height / 2.f));
     stake->addChild(fill);
     Label* win = games::ttfLabel(std::to_string(store()->getIntegerForKey("WinAmount")), 35);

@@ -281,5 +281,26 @@ TEST_F(HomeRewardsTest, TheEntryScreenshotIsWrittenWhole) {
     for (const std::string& name : names) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
+// The Challenge's entry fee and its coin used to end on and past the
+// button's right edge.
+TEST_F(HomeRewardsTest, TheChallengeFeeAndItsCoinLieOnTheButton) {
+    for (const char* language : {"ENGLISH", "HINDI"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        openHome();
+        engine::Node* button = named("ChallengeButton");
+        ASSERT_NE(button, nullptr);
+        const engine::Rect box = engine::test::worldBoundingBox(button);
+        for (const char* part : {"ChallengeFee", "ChallengeFeeCoin"}) {
+            SCOPED_TRACE(part);
+            engine::Node* node = named(part);
+            ASSERT_NE(node, nullptr);
+            const engine::Rect r = engine::test::worldBoundingBox(node);
+            EXPECT_GE(r.getMinX(), box.getMinX());
+            EXPECT_LE(r.getMaxX(), box.getMaxX());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wordsearch_test
