@@ -105,6 +105,15 @@ TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver)
     const std::string counters = StatsController::sharedController()->serializeCounterQueue();
     EXPECT_NE(counters.find("game_end,1,"), std::string::npos) << counters;
     EXPECT_EQ(counters.find("game_end,"), counters.rfind("game_end,")) << counters;
+
+    // Next, once it has risen, leads to the run's result and Home to the menu.
+    stepSeconds(4.f);
+    tapNode(findByName(manager->getPopUp(), "NextButton"));
+    ASSERT_TRUE(waitForPopUp(manager, 16, 8.f)) << manager->getPopUpType();
+    stepSeconds(1.f);
+    tapNode(findByName(manager->getPopUp(), "HomeButton"));
+    stepSeconds(1.5f);
+    EXPECT_NE(menu(), nullptr);
 }
 
 }  // namespace
