@@ -137,6 +137,18 @@ TEST_F(ChallengeTest, ALevelReachedAtTheGameOverShowsTheLevelUpAndStillReportsTh
     ASSERT_FALSE(RecordedPopUp::opened().empty());
     EXPECT_EQ(RecordedPopUp::opened().back().first, 8);
     EXPECT_EQ(bridge->countFir("FourLetters_ENGLISHChallenge"), 1);
+
+    // Closing it pays the level-up's coins once, under Quilo's Challenge,
+    // and the run's result follows: the run never stops at the level-up.
+    me_iRewardCoin = 10;
+    const int coins = wallet()->getCoinCount();
+    RecordedPopUp::nextResult() = "Close";
+    tapNode(engine::test::findByName(runningScene(), "PopUpButton"), 2.f);
+    stepSeconds(2.f);
+    EXPECT_NE(engine::test::findByName(runningScene(), "ZD_RgameCompletePopUp"), nullptr);
+    EXPECT_EQ(wallet()->getCoinCount(), coins + 10);
+    const std::string economy = StatsController::sharedController()->serializeEconomyQueue();
+    EXPECT_EQ(occurrences(economy, "zandri,10,grant,four_letters_challenge_ENGLISH_"), 1) << economy;
 }
 
 TEST_F(ChallengeTest, AHintFromTheBalanceCountsOnceAndOneBoughtCostsItsPrice) {
