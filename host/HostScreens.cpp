@@ -14,7 +14,10 @@
 #include "games/ludo/NLD_GameManager.h"
 #include "games/ludo/NLD_GameScene.h"
 #include "games/ludo/NLD_MenuScene.h"
+#include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_GameLayer.h"
+#include "games/quilo/Quilo_LevelManager.h"
+#include "games/quilo/Quilo_OptionObjectManager.h"
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_RushGameScene.h"
@@ -358,6 +361,37 @@ engine::Node* wordSearchWordEndOf(engine::Node* root, const std::string& name) {
     return tile != nullptr ? tile->getLetterTileSprite() : nullptr;
 }
 
+// The option tile holding the next unit of a word of the Quilo board on
+// screen, after what the answer row already holds: a script clicks it four
+// times to solve the puzzle, whatever the shuffle dealt.
+Quilo_GameLayer* findQuiloBoard(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* board = dynamic_cast<Quilo_GameLayer*>(node)) return board;
+    for (engine::Node* child : node->getChildren())
+        if (Quilo_GameLayer* board = findQuiloBoard(child)) return board;
+    return nullptr;
+}
+
+engine::Node* quiloNextTile(engine::Node* root, const std::string& name) {
+    if (name != "QuiloNextTile") return nullptr;
+    Quilo_GameLayer* board = findQuiloBoard(root);
+    Quilo_LevelManager* level = board != nullptr ? board->getLevelManager() : nullptr;
+    Quilo_AnswerObjectManager* answers = level != nullptr ? level->getAnswerManager() : nullptr;
+    Quilo_OptionObjectManager* options = level != nullptr ? level->getOptionManager() : nullptr;
+    if (answers == nullptr || options == nullptr) return nullptr;
+    const std::string answered = answers->getAnsweredString();
+    for (const std::string& word : answers->getWords()) {
+        if (word.size() <= answered.size() || word.compare(0, answered.size(), answered) != 0) continue;
+        const std::string rest = word.substr(answered.size());
+        for (Quilo_OptionsObject* tile : options->getOptionObjects()) {
+            const std::string unit = tile->getOptionLetter();
+            if (tile->isHintLocked() || unit.empty() || !tile->getLetterLabel()->isVisible()) continue;
+            if (rest.compare(0, unit.size(), unit) == 0) return tile->getTileSprite();
+        }
+    }
+    return nullptr;
+}
+
 // Quilo as the hub opens it: its colours, and a returning player (the
 // welcome popup seen), so the screen asked for is the one shown.
 void enterQuilo(const std::string& language) {
@@ -611,4 +645,7 @@ const HostScreen* findHostScreen(const std::string& name) {
     return nullptr;
 }
 
-engine::Node* findHostNamedNode(engine::Node* root, const std::string& name) { return wordSearchWordEndOf(root, name); }
+engine::Node* findHostNamedNode(engine::Node* root, const std::string& name) {
+    if (engine::Node* tile = wordSearchWordEndOf(root, name)) return tile;
+    return quiloNextTile(root, name);
+}
