@@ -38,7 +38,7 @@ CMenuItemImage* rewardVideoButton(const std::function<void(Ref*)>& pressed, cons
     return button;
 }
 
-void requestHintVideo(const void* requester, int kind) {
+void announceHintVideo() {
     me_bIsVideoAds = false;
     me_bIsPopUpCanRemove = true;
     playSound("Sound/sfx_button_click.mp3");
@@ -51,6 +51,10 @@ void requestHintVideo(const void* requester, int kind) {
     event.v[1] = me_strLoaction;
     post(event);
     PlayerController::sharedController()->sendRewardVideoStats("", "", "hint");
+}
+
+void requestHintVideo(const void* requester, int kind) {
+    announceHintVideo();
     RewardedVideo::request(requester, kind);
 }
 

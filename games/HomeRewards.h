@@ -24,6 +24,9 @@ namespace games {
 // `amountColour` with a hard black shadow.
 CMenuItemImage* rewardVideoButton(const std::function<void(engine::Ref*)>& pressed, const engine::Color4B& amountColour);
 
+// What a press of a home screen's hint-video button tells analytics and
+// the stats server, before the video is asked for.
+void announceHintVideo();
 // The press of the button: the click, the conversion events and a video of
 // `kind` asked for on behalf of `requester`.
 void requestHintVideo(const void* requester, int kind);

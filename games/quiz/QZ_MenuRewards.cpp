@@ -12,6 +12,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/EventListener.h"
 #include "engine/storage/UserDefault.h"
+#include "games/HomeRewards.h"
 #include "games/ModeHud.h"
 #include "games/quiz/QZ_MenuLayer.h"
 #include "games/quiz/QZ_PopUpManager.h"
@@ -50,18 +51,7 @@ void QZ_MenuLayer::createRewardVideoButton() {
 
 void QZ_MenuLayer::OnWatchVideoButtonPressed() {
     m_bVideoRequested = true;
-    me_bIsVideoAds = false;
-    me_bIsPopUpCanRemove = true;
-    playSound("Sound/sfx_button_click.mp3");
-    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "OnFreeZandri", 0);
-    FirEvent e;
-    e.name = "GetFreeZandri";
-    e.k[0] = "Actions";
-    e.v[0] = "WatchVideo";
-    e.k[1] = "Source";
-    e.v[1] = me_strLoaction;
-    post(e);
-    wallet()->sendRewardVideoStats("", "", "hint");
+    games::announceHintVideo();
     AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
 }
 
