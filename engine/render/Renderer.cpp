@@ -602,8 +602,13 @@ void Renderer::drawProgress(ProgressTimer* timer, const AffineTransform& toDevic
         cairo_close_path(m_cr);
         cairo_clip(m_cr);
     }
-    // The sprite fills the timer's rectangle, in the timer's colour.
-    drawSprite(sprite, toDevice, timer->getDisplayedColor(), drawnAlpha(timer));
+    // The sprite fills the timer's rectangle in its own tint (what was set on
+    // the fill, or on the timer, which passes it on), under the colour the
+    // timer's parent cascades.
+    const Node* parent = timer->getParent();
+    const Color3B cascaded =
+        parent != nullptr && parent->isCascadeColorEnabled() ? parent->getDisplayedColor() : Color3B::WHITE;
+    drawSprite(sprite, toDevice, multiply(sprite->getColor(), cascaded), drawnAlpha(timer));
     cairo_restore(m_cr);
 }
 

@@ -55,9 +55,12 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     safeRelease(m_sprite);
     m_sprite = sprite;
     setContentSize(m_sprite ? m_sprite->getContentSize() : Size::ZERO);
+    // The fill keeps the tint and opacity it was given before it became the
+    // timer's: the timer takes them on, so that later changes on either
+    // side reach the drawn fill.
     if (m_sprite) {
-        m_sprite->setColor(getColor());
-        m_sprite->setOpacity(getOpacity());
+        Node::setColor(m_sprite->getColor());
+        Node::setOpacity(m_sprite->getOpacity());
     }
 }
 

@@ -12,8 +12,10 @@
 //
 // The percentage is kept within 0..100 (a value below 0 reads as 0, above
 // 100 as 100, and a NaN as 0). The timer takes its content size from the
-// sprite; colour and opacity set on the timer tint the sprite too. The
-// sprite is retained and drawn by the timer; it is not a child.
+// sprite; a sprite brings its own tint and opacity to the timer, and colour
+// and opacity set on the timer afterwards tint the sprite too. The sprite is
+// retained and drawn by the timer, in its own colour under what the timer's
+// parent cascades; it is not a child.
 
 #include <string>
 

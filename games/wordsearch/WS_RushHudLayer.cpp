@@ -39,6 +39,9 @@ PlayerController* wallet() { return PlayerController::sharedController(); }
 void setState(eGameState s) { GameManager::getInstance()->SetGameState(s); }
 eGameState state() { return GameManager::getInstance()->getGameState(); }
 constexpr int kHintPrice = 25;
+// The time sits on the clock's white fill, which blinks red in the last ten
+// seconds: a dark ink reads on both, where white vanished on the white.
+const Color3B kClockInk(19, 33, 85);
 
 void spentHint() {
     wordsearch::postEvent("SpentHints", {{"Game", "WordSearch"}, {"GameMode", "WordSearch_Challenge"}, {"Hints", "1"}}, {}, 1,
@@ -81,7 +84,7 @@ WS_RushHudLayer::WS_RushHudLayer() : m_pListeners(std::make_unique<games::KeptLi
     // The time over the fill and ring, which would otherwise hide it.
     m_clock = games::addClock(this, static_cast<int>(m_fSecondsLeft), 0.f, 1, 2);
     m_clock.back->setColor(me_colorButton);
-    m_clock.text->setColor(Color3B::WHITE);
+    m_clock.text->setColor(kClockInk);
     m_clock.ring->setColor(me_colorButton);
     m_pCoinsBack = games::picture("Coins_Back.png");
     m_pCoinsBack->setPosition(Vec2(624.f, getRespectiveHeight(968.f)));
@@ -358,7 +361,7 @@ void WS_RushHudLayer::setTimer() {
     fill->setTag(1);
     m_clock.ring->runAction(fill);
     if (m_fSecondsLeft <= 10.f && m_clock.fill->getActionByTag(1) == nullptr) {
-        m_clock.text->setColor(Color3B::WHITE);
+        m_clock.text->setColor(kClockInk);
         PlayTickSound(1);
         games::bridge()->ShowToastMessage("10 " + games::tr("SecondLeft"));
         doAlertAnimation(m_clock.fill, 0.125f, Color3B::RED, Color3B::WHITE);

@@ -290,6 +290,48 @@ TEST_F(RendererTest, RadialTimerUncoversClockwiseFromTwelveAndBarFromItsMidpoint
     }
 }
 
+
+// A clock's fill is a white picture tinted green, red or yellow: the tint
+// must reach the frame however it was given.
+TEST_F(RendererTest, TimerFillShowsTheTintOfItsFillSpriteOrOfTheTimer) {
+    const Color3B green(0, 255, 0), red(255, 0, 0);
+    struct Case {
+        const char* name;
+        bool tintFillFirst;      // the fill tinted before the timer takes it
+        bool tintTimer;          // the timer tinted afterwards
+        bool parentCascades;     // a parent above the timer cascading a pink
+        Color4B drawn;
+    };
+    const Case cases[] = {
+        {"tint on the fill", true, false, false, kGreen},
+        {"tint on the timer", false, true, false, kGreen},
+        {"the timer's tint replaces the fill's", true, true, false, kGreen},
+        {"nothing tinted", false, false, false, kWhite},
+        {"a cascading parent darkens the fill", true, false, true, Color4B(0, 128, 0, 255)},
+        {"a cascading parent over a white fill", false, false, true, Color4B(255, 128, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        Sprite* fill = Sprite::createWithTexture(solidTexture(40, 40, kWhite));
+        if (c.tintFillFirst) fill->setColor(c.tintTimer ? red : green);
+        ProgressTimer* timer = ProgressTimer::create(fill);
+        timer->setType(ProgressTimer::Type::BAR);
+        timer->setMidpoint(Vec2(0.f, 0.f));
+        timer->setBarChangeRate(Vec2(1.f, 0.f));
+        timer->setPercentage(100.f);
+        if (c.tintTimer) timer->setColor(green);
+        timer->setPosition(32.f, 32.f);
+        Node* parent = Node::create();
+        if (c.parentCascades) {
+            parent->setColor(Color3B(255, 128, 255));
+            parent->setCascadeColorEnabled(true);
+        }
+        parent->addChild(timer);
+        scene->addChild(parent);
+        draw();
+        EXPECT_TRUE(near(at(32, 32), c.drawn)) << c.name << " " << text(at(32, 32));
+    }
+}
 TEST_F(RendererTest, DrawNodeShapesFillWhereTheyAreRecorded) {
     Scene* scene = runScene();
     DrawNode* node = DrawNode::create();

@@ -7,6 +7,7 @@
 #include "games/wordsearch/WS_RevivePopUp.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
+#include "tests/support/Contrast.h"
 
 namespace wordsearch_test {
 namespace {
@@ -148,6 +149,26 @@ TEST_F(ChallengeTest, TheClockShowsItsTimeOverItsFill) {
     EXPECT_EQ(label->getString().size(), 5u);
     EXPECT_GT(label->getLocalZOrder(), fill->getLocalZOrder());
     EXPECT_GT(label->getLocalZOrder(), ring->getLocalZOrder());
+}
+
+// The time was white on the clock's white fill: it must read on the fill
+// at every frame, also while the fill blinks red in the last ten seconds.
+TEST_F(ChallengeTest, TheClocksTimeReadsOnItsFillAtEveryFrameAlsoInTheAlert) {
+    setCoins(100);
+    startFromHome();
+    auto* label = dynamic_cast<engine::Label*>(engine::test::findByName(hud(), "TimerLabel"));
+    engine::Node* fill = engine::test::findByName(hud(), "TimerFill");
+    ASSERT_TRUE(label != nullptr && fill != nullptr);
+    double worst = 21.0;
+    bool sawRed = false;
+    for (int frame = 0; frame < 14 * 60 && hud()->getSecondsLeft() > 3.f; ++frame) {
+        stepFrames(1);
+        const engine::Color3B under = fill->getDisplayedColor();
+        sawRed = sawRed || (under.r > 200 && under.g < 60);
+        worst = std::min(worst, engine::test::contrastRatio(label->getDisplayedColor(), under));
+    }
+    EXPECT_TRUE(sawRed) << "the alert blinks the fill red";
+    EXPECT_GE(worst, 3.0);
 }
 
 }  // namespace
