@@ -511,4 +511,11 @@ std::size_t UserDefault::uncommittedChangeCount() const {
     return m_dirty.size();
 }
 
+void UserDefault::forgetUncommitted() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dirty.clear();
+    m_unflushed.clear();
+    m_flushRequested = false;
+}
+
 }  // namespace engine

@@ -83,6 +83,10 @@ public:
     std::size_t pendingChangeCount() const;
     // Keys changed or deleted since the last commit: what a kill now loses.
     std::size_t uncommittedChangeCount() const;
+    // What a kill does to the changes not yet committed: they are dropped,
+    // so closing the store (a test's next "process") commits nothing more.
+    // The values in memory stay until the store is closed.
+    void forgetUncommitted();
 
     ~UserDefault();
 

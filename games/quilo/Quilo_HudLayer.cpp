@@ -378,17 +378,19 @@ void Quilo_HudLayer::OnAnswerCompleted() {
     m_iEarnedCoins += me_iFourLetterQValue;
     me_iPuzzleCount += 1;
     const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->getIsTutorialExsits();
+    // The counter moves past the word (and its hints are cleared) before
+    // the coins are paid: the wallet commits both with the coins, so a kill
+    // can neither pay the same word twice nor lose its coins.
+    m_iPuzzleNumber = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
+    store()->setIntegerForKey("HINTSFRO", 0);
     if (!tutorial) wallet()->addCoins(m_iEarnedCoins, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
     store()->flush();
     if (!tutorial) {
         doCoinAddUpAnimation(Vec2(m_pCoinsBack->getPositionX() + 10.f, m_pCoinsBack->getPositionY() - 100.f), 0.5f,
                              m_iEarnedCoins);
     }
-    m_iPuzzleNumber = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
     postCompletion();
     m_bContinue = true;
-    store()->setIntegerForKey("HINTSFRO", 0);
-    store()->flush();
     runAction(
         Sequence::create(DelayTime::create(1.f), CallFunc::create([this]() { OnAnswerWordAnimationCompleted(); }),
                          nullptr));

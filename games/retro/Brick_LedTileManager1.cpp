@@ -129,6 +129,8 @@ void Brick_LedTileManager1::onUpdateFrame(float dt) {
     if (store()->getIntegerForKey("G1_HighScore", 0) < value) {
         if (Brick_DigitValues* high = m_pOwner->getHighScore()) high->setDigitValue(value);
         store()->setIntegerForKey("G1_HighScore", value);
+        // Shown as the best, so kept through a kill: committed at the frame's end.
+        store()->flush();
     }
 }
 

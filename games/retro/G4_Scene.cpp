@@ -145,6 +145,7 @@ void G4_Layer::onUpdateFrame(float dt) {
     if (store()->getIntegerForKey("G4_HighScore", 0) < shown) {
         m_displays.highScore->setDigitValue(shown);
         store()->setIntegerForKey("G4_HighScore", shown);
+        store()->flush();
     }
     m_clock.tick(dt, "RSnakeTimeConsumed");
 }

@@ -213,6 +213,9 @@ void G4_SnakeManager::doSetScoreAndLebel() {
     m_iScore += 10;
     if (store()->getIntegerForKey("G4_HighScore", 0) < m_iScore) {
         store()->setIntegerForKey("G4_HighScore", m_iScore);
+        // A score the display shows as the best is kept through a kill; the
+        // frame's end commits it with the frame's other changes.
+        store()->flush();
         if (Brick_DigitValues* high = m_pLayer->getHighScore()) high->setDigitValue(m_iScore);
     }
     if (Brick_DigitValues* shown = m_pLayer->getScore()) shown->setDigitValue(m_iScore);

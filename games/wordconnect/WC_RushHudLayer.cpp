@@ -197,6 +197,8 @@ void WC_RushHudLayer::checkForBestScore() {
     if (m_iScore <= m_iBestScore) return;
     m_iBestScore = m_iScore;
     games::store()->setIntegerForKey("WC_BEST_SCORE", m_iBestScore);
+    // The best score shown is the one kept: committed at this frame's end.
+    games::store()->flush();
 }
 
 void WC_RushHudLayer::OnGamePause(const std::function<void()>& then) {

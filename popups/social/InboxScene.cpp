@@ -218,12 +218,14 @@ void InboxObject::onButtonPressed(Ref*) {
             break;
         case social::RequestType::HintSent:
         case social::RequestType::InviteAccepted:
+            redeem();
             facade()->deleteRequest(guarded(&InboxObject::requestDeletedSuccess), m_strRequestId);
             break;
     }
 }
 
 void InboxObject::onSendHintSuccess() {
+    redeem();
     facade()->deleteRequest(guarded(&InboxObject::requestDeletedSuccess), m_strRequestId);
 }
 
@@ -234,7 +236,13 @@ void InboxObject::falseFromFacebookForsendHint() {
 
 void InboxObject::requestDeletedSuccess() {
     if (me_iPendingRequestCount > 0) --me_iPendingRequestCount;
-    // Paid once per request, however often the service reports it.
+}
+
+void InboxObject::redeem() {
+    // Paid once per request, however often the service reports it. The
+    // reward is paid before the deletion is asked for: the wallet's commit
+    // takes the redeemed id with the hints, so a kill before the service
+    // answers neither loses the reward nor lets it be paid again.
     if (social::isRedeemed(m_strRequestId)) return;
     social::markRedeemed(m_strRequestId);
     const char* event = nullptr;
@@ -432,8 +440,13 @@ void InboxLayer::ShowNames() {
     facade()->m_bLoginCompleted = false;
     me_iPendingRequestCount = 0;
     for (const social::PendingRequest& r : requests) {
-        // Paid already: the service has not caught up with its deletion.
-        if (social::isRedeemed(r.id)) continue;
+        // Paid already, its deletion never confirmed (the app was killed
+        // before the service answered, or the service failed): not shown,
+        // and the deletion asked for again.
+        if (social::isRedeemed(r.id)) {
+            facade()->deleteRequest([] {}, r.id);
+            continue;
+        }
         ++me_iPendingRequestCount;
         auto* row = new InboxObject(r.message, r.fromId, r.id, r.type);
         row->autorelease();

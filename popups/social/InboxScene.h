@@ -70,6 +70,9 @@ public:
     void onSendHintSuccess();
     void falseFromFacebookForsendHint();
     void requestDeletedSuccess();
+    // Pays the request's reward once, its id marked redeemed in the same
+    // commit, before the service is asked to delete it.
+    void redeem();
     void downloadProfilePic(const std::string& url, const std::string& friendId);
 
     bool isBusy() const { return m_bBusy; }

@@ -44,6 +44,25 @@ TEST_F(QuestTest, AWordSolvedByTapsPaysItsCoinsAdvancesTheCounterAndOpensTheNext
     EXPECT_EQ(completedEvents(), 1);
 }
 
+TEST_F(QuestTest, AKillAsTheWordIsPaidNeitherPaysItTwiceNorLosesItsCoins) {
+    setCoins(10);
+    playQuestFromHome();
+    tapWord("S,T,O");
+    // The last unit, and the app killed before another frame.
+    Quilo_OptionsObject* last = optionTile("P");
+    ASSERT_NE(last, nullptr);
+    tap(engine::test::worldCenter(last->getTileSprite()));
+    ASSERT_TRUE(hud()->isAnswerCompleted());
+    killAndRestart();
+    EXPECT_EQ(wallet()->getCoinCount(), 13);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 2);
+    // The launch reads the counter back as the app does.
+    me_iLevelEnglish = store()->getIntegerForKey("QUILO_LEVEL_ENGLISH");
+    writeStandardContent();
+    playQuestFromHome();
+    EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
+}
+
 TEST_F(QuestTest, AnyListedAnagramIsRightAndAnUnlistedOrderIsWrong) {
     playQuestFromHome();
     tapWord("P,O,T,S");

@@ -96,6 +96,11 @@ protected:
         director()->setOpenGLView(view);
         startProcess();
     }
+    // Killed at this moment: what the store has not committed is lost.
+    void killAndRestart() {
+        store()->forgetUncommitted();
+        newProcess();
+    }
 
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
     PlayerController* wallet() { return PlayerController::sharedController(); }

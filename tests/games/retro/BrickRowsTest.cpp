@@ -1,4 +1,5 @@
 #include "tests/games/retro/BrickBoardFixture.h"
+#include "tests/support/StoreFile.h"
 
 using engine::Vec2;
 
@@ -112,6 +113,9 @@ TEST_F(BrickRowsTest, HighScoreFollowsTheScoreDuringPlay) {
     clearOneRow();
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("G1_HighScore"), 30);
     EXPECT_EQ(owner->getHighScore()->getScore(), 30);
+    // The frame's end commits it: a kill after it keeps the best shown.
+    engine::UserDefault::getInstance()->commitAtFrameEnd();
+    EXPECT_EQ(engine::test::committedText("G1_HighScore"), "30");
 }
 
 class BrickGameOverTest : public BrickRowsTest {

@@ -6,6 +6,7 @@
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/RSnake_MainMenuScene.h"
 #include "tests/games/retro/SnakeConsoleFixture.h"
+#include "tests/support/StoreFile.h"
 
 using engine::Vec2;
 
@@ -107,6 +108,9 @@ TEST_F(SnakeConsoleTest, EatingTheFoodGrowsTheSnakeByOneScoresTenAndPlacesNewFoo
     EXPECT_EQ(game().getScore()->shownText(), "    10");
     EXPECT_EQ(game().getHighScore()->shownText(), "    10");
     EXPECT_EQ(store()->getIntegerForKey("G4_HighScore"), 10);
+    // Kept through a kill once the frame has ended.
+    stepFrames(1);
+    EXPECT_EQ(engine::test::committedText("G4_HighScore"), "10");
     EXPECT_EQ(played("ROTATE_SOUND.mp3"), before + 1);
     EXPECT_EQ(snake().foodsThisLevel(), 1);
     const Vec2 f = food();

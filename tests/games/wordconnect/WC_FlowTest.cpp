@@ -1,4 +1,5 @@
 #include "common/CMenuItemImage.h"
+#include "tests/support/StoreFile.h"
 #include "common/PopUp.h"
 #include "engine/base/Random.h"
 #include "engine/2d/Label.h"
@@ -208,6 +209,9 @@ TEST_F(WC_FlowTest, AChallengeRunsToItsGameOverWithOneRevive) {
     EXPECT_EQ(hud->getScore(), 3);
     EXPECT_EQ(wallet()->getCoinCount(), 3);
     EXPECT_FLOAT_EQ(hud->getClock(), 21.f - kFrame);
+    // The best score shown is kept by the frame's end: a kill then keeps it.
+    stepFrames(1);
+    EXPECT_EQ(engine::test::committedText("WC_BEST_SCORE"), "3");
     setCoins(30);
     // The clock runs out: the revive offer.
     stepSeconds(23.f);

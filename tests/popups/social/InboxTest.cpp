@@ -9,6 +9,7 @@
 #include "hub/GamesVemba.h"
 #include "popups/social/InboxScene.h"
 #include "tests/popups/social/SocialScreenTest.h"
+#include "tests/support/StoreFile.h"
 
 using namespace engine;
 using engine::test::findAll;
@@ -196,7 +197,7 @@ TEST_F(InboxTest, RequestsShowByTheirTypeAndPayWhatTheirTypeIsWorthOnce) {
     EXPECT_EQ(wallet()->getHintCount(), hints + 7);
 }
 
-TEST_F(InboxTest, AFailedHintSendMakesTheRowUsableAgainAndAnUnansweredDeletionKeepsItWaiting) {
+TEST_F(InboxTest, AFailedHintSendMakesTheRowUsableAgainAndAnUnansweredDeletionKeepsItWaitingPaid) {
     auto* s = signedIn();
     s->pending = list({request("r1", "ask_for_hint", "u1"), request("r2", "hint", "u2")});
     s->sendHintOk = false;
@@ -212,14 +213,55 @@ TEST_F(InboxTest, AFailedHintSendMakesTheRowUsableAgainAndAnUnansweredDeletionKe
     stepFrames(3);
     EXPECT_EQ(s->sent.size(), 2u);
     EXPECT_EQ(s->deleted, std::vector<std::string>{"r1"});
-    // A deletion the service never answers: dimmed and waiting, nothing paid.
+    // A deletion the service never answers: dimmed and waiting, the reward
+    // paid once, before the deletion was asked for.
     const int hints = wallet()->getHintCount();
     s->deleteOk = false;
     accept(rows()[1]);
     stepFrames(3);
     EXPECT_TRUE(rows()[1]->isBusy());
     EXPECT_EQ(findByName(rows()[1], "AcceptButton")->getOpacity(), 50);
-    EXPECT_EQ(wallet()->getHintCount(), hints);
+    EXPECT_EQ(wallet()->getHintCount(), hints + 1);
+}
+
+TEST_F(InboxTest, ARewardIsCommittedWithItsRedeemedIdBeforeTheDeletionIsAsked) {
+    struct Case {
+        const char* type;
+        int hints;
+    };
+    const Case cases[] = {{"ask_for_hint", 1}, {"hint", 1}, {"invite_accepted", 5}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string id = "k" + std::to_string(++n);
+        auto* s = signedIn();
+        s->pending = list({request(id, c.type, "u1")});
+        // The service never answers the deletion: the app is killed waiting.
+        s->deleteOk = false;
+        ASSERT_NE(openFromHub(), nullptr);
+        stepFrames(3);
+        ASSERT_EQ(rows().size(), 1u);
+        const int hints = wallet()->getHintCount();
+        accept(rows()[0]);
+        stepFrames(2);  // a hint's send to the friend answered
+        ASSERT_EQ(s->deleted, std::vector<std::string>{id});
+        // What a kill now leaves: the hints and the id that says they were paid.
+        EXPECT_EQ(engine::test::committedText("FreeHintCount"), std::to_string(hints + c.hints));
+        EXPECT_NE(engine::test::committedText("INBOX_REDEEMED_REQUESTS").find(id), std::string::npos);
+        // The next visit lists the request again: it is not shown nor paid
+        // again, and its deletion is asked for once more.
+        backKey();
+        stepSeconds(0.5f);
+        s = signedIn();
+        s->pending = list({request(id, c.type, "u1")});
+        ASSERT_NE(openFromHub(), nullptr);
+        stepFrames(3);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(s->deleted, std::vector<std::string>{id});
+        EXPECT_EQ(wallet()->getHintCount(), hints + c.hints);
+        backKey();
+        stepSeconds(0.5f);
+    }
 }
 
 TEST_F(InboxTest, SigningInOnTheScreenFetchesTheRequestsAndASecondSignInReplacesTheList) {
