@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "backend/ConfigurationController.h"
 #include "backend/SHA1.h"
@@ -191,9 +192,11 @@ void TransactionController::onHttpRequestCompleted(HttpClient*, HttpResponse* re
                 result->ok = rc == 0;
                 // The envelope carries the payload object as JSON text.
                 if (payload->value.IsString()) {
+                    // Text inside text: it may nest as deep as the server
+                    // likes, so it is parsed like every other answer.
                     payloadDocument.reset(new rapidjson::Document());
-                    payloadDocument->Parse(payload->value.GetString(), payload->value.GetStringLength());
-                    if (!payloadDocument->HasParseError() && payloadDocument->IsObject()) {
+                    const std::string_view text(payload->value.GetString(), payload->value.GetStringLength());
+                    if (engine::json::parse(*payloadDocument, text) && payloadDocument->IsObject()) {
                         const rapidjson::Value& object = *payloadDocument;
                         result->membersBegin = object.MemberBegin();
                         result->membersEnd = object.MemberEnd();

@@ -12,6 +12,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/json/Json.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
@@ -335,8 +336,7 @@ struct Walker {
 
 bool AtlasTexts::load(const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) return false;
+    if (!engine::json::parseFirst(doc, json) || !doc.IsObject()) return false;
     m_byTag.clear();
     m_uses.clear();
     for (const auto& entry : doc.GetObject()) {

@@ -102,6 +102,44 @@ std::vector<std::string> Quilo_LevelManager::randomShuffle(const std::vector<std
     return out;
 }
 
+namespace {
+// The words and letter units of a level entry when it can be played: a
+// list of words, each its units joined by ",", the first of four non-empty
+// units. why says what is wrong with one that cannot.
+bool playableEntry(const rapidjson::Value& entry, std::vector<std::string>& words, std::vector<std::string>& units,
+                   std::string& why) {
+    words.clear();
+    units.clear();
+    if (!entry.IsObject()) {
+        why = "not a record";
+        return false;
+    }
+    const auto listed = entry.FindMember("Words");
+    if (listed == entry.MemberEnd() || !listed->value.IsArray() || listed->value.Empty()) {
+        why = "no words";
+        return false;
+    }
+    for (const rapidjson::Value& word : listed->value.GetArray()) {
+        if (!word.IsString()) {
+            why = "a word is not text";
+            words.clear();
+            return false;
+        }
+        words.emplace_back(word.GetString(), word.GetStringLength());
+    }
+    games::splitInto(words.front(), ',', units);
+    bool fourUnits = static_cast<int>(units.size()) == kUnits;
+    for (const std::string& unit : units) fourUnits = fourUnits && !unit.empty();
+    if (!fourUnits) {
+        why = "not four letter units";
+        words.clear();
+        units.clear();
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool Quilo_LevelManager::readEntry(int puzzleId, std::vector<std::string>& words, std::vector<std::string>& units) {
     m_iPuzzleId = puzzleId;
     m_iFileNumber = getFileNumber(puzzleId);
@@ -109,37 +147,27 @@ bool Quilo_LevelManager::readEntry(int puzzleId, std::vector<std::string>& words
     const std::string name = quiloLevelFileName(me_Language, m_iFileNumber);
     if (name.empty()) return false;
     rapidjson::Document doc;
-    const int index = m_iIndex;
+    const rapidjson::SizeType index = static_cast<rapidjson::SizeType>(m_iIndex);
+    std::string why;
     // A damaged copy in the writable directory gives way to the packaged
-    // file, so the document used holds the entry asked for.
-    const bool found = json::readAsset(doc, name, "Quilo_LevelManager", [index](const rapidjson::Document& d) {
-        return d.IsArray() && static_cast<int>(d.Size()) > index && d[static_cast<rapidjson::SizeType>(index)].IsObject();
+    // file, so the document used holds the entry asked for, playable.
+    const bool found = json::readAsset(doc, name, "Quilo_LevelManager", [&](const rapidjson::Document& d) {
+        if (!d.IsArray() || d.Size() <= index) {
+            why = "no entry " + std::to_string(index);
+            return false;
+        }
+        std::vector<std::string> w, u;
+        return playableEntry(d[index], w, u, why);
     });
-    if (!found) return false;
-    const rapidjson::Value& entry = doc[static_cast<rapidjson::SizeType>(index)];
+    if (!found) {
+        if (!why.empty()) json::logRefused("Quilo_LevelManager", name + " entry " + std::to_string(index) + ": " + why);
+        return false;
+    }
+    const rapidjson::Value& entry = doc[index];
     const auto id = entry.FindMember("GameId");
     Quilo_MultiPlayer::getInstance()->m_iCurrentGameId =
         id != entry.MemberEnd() && id->value.IsInt() ? id->value.GetInt() : 0;
-    const auto listed = entry.FindMember("Words");
-    if (listed == entry.MemberEnd() || !listed->value.IsArray() || listed->value.Empty()) return false;
-    for (const rapidjson::Value& word : listed->value.GetArray()) {
-        if (!word.IsString()) {
-            json::logRefused("Quilo_LevelManager", name + " entry " + std::to_string(index) + ": a word is not text");
-            return false;
-        }
-        words.emplace_back(word.GetString(), word.GetStringLength());
-    }
-    units = split(words.front(), ',');
-    if (static_cast<int>(units.size()) != kUnits) {
-        json::logRefused("Quilo_LevelManager", name + " entry " + std::to_string(index) + ": not four letter units");
-        words.clear();
-        units.clear();
-        return false;
-    }
-    for (const std::string& unit : units) {
-        if (unit.empty()) return false;
-    }
-    return true;
+    return playableEntry(entry, words, units, why);
 }
 
 void Quilo_LevelManager::deal(const std::vector<std::string>& words, const std::vector<std::string>& units,

@@ -4,7 +4,7 @@
 
 #include "common/Globals.h"
 #include "engine/json/Json.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/json/JsonAsset.h"
 
 namespace quiz {
 
@@ -73,12 +73,11 @@ int* levelGlobalFor(const std::string& language) {
     return r != nullptr ? r->global : nullptr;
 }
 
-std::vector<QZ_Question> parseQuestions(const std::string& text) {
+namespace {
+std::vector<QZ_Question> questionsOf(const rapidjson::Value& list) {
     std::vector<QZ_Question> out;
-    if (text.empty()) return out;
-    rapidjson::Document doc;
-    if (!engine::json::parseFirst(doc, text) || !doc.IsArray()) return out;
-    for (const auto& q : doc.GetArray()) {
+    if (!list.IsArray()) return out;
+    for (const auto& q : list.GetArray()) {
         if (!wellFormed(q)) continue;
         QZ_Question question;
         question.text = q["Question"].GetString();
@@ -89,10 +88,30 @@ std::vector<QZ_Question> parseQuestions(const std::string& text) {
     return out;
 }
 
+bool holdsAQuestion(const rapidjson::Value& list) {
+    if (!list.IsArray()) return false;
+    for (const auto& q : list.GetArray())
+        if (wellFormed(q)) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<QZ_Question> parseQuestions(const std::string& text) {
+    if (text.empty()) return {};
+    rapidjson::Document doc;
+    if (!engine::json::parseFirst(doc, text)) return {};
+    return questionsOf(doc);
+}
+
 std::vector<QZ_Question> readQuestions(const std::string& language) {
     const std::string name = questionFileFor(language);
     if (name.empty()) return {};
-    return parseQuestions(engine::FileUtils::getInstance()->getStringFromFile(name));
+    // A copy in the writable directory without one question to ask (an
+    // update cut short, a full disk) gives way to the packaged file.
+    rapidjson::Document doc;
+    if (!engine::json::readAsset(doc, name, "QZ_Questions", [](const rapidjson::Document& d) { return holdsAQuestion(d); }))
+        return {};
+    return questionsOf(doc);
 }
 
 int totalFor(const std::string& language) {

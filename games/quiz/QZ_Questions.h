@@ -32,9 +32,10 @@ std::string counterKeyFor(const std::string& language);
 // The level global the hub loads from the counter key, or null.
 int* levelGlobalFor(const std::string& language);
 
-// The well-formed questions of a language's file, in file order; empty
-// when the file is missing or unreadable. Text after the top-level array
-// is ignored.
+// The well-formed questions of a language's file, in file order. A copy in
+// the writable directory without one is logged and passed over for the
+// packaged file; empty when no copy holds one. Text after the top-level
+// array is ignored.
 std::vector<QZ_Question> readQuestions(const std::string& language);
 // Parses a file's text the same way (for tests and benchmarks).
 std::vector<QZ_Question> parseQuestions(const std::string& text);

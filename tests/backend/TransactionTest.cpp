@@ -9,6 +9,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// {\"a\":{\"a\": ... 1}} as it stands inside a JSON string.
+std::string deepObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\\\"a\\\":";
+    return text + "1" + std::string(depth, '}');
+}
+
 struct Outcome {
     int status;
     bool ok;
@@ -96,6 +103,9 @@ TEST_F(TransactionTest, StatusTable) {
         {Answer::json(R"({"returnCode":9,"payload":"{\"a\":1}"})"), 9, false, 1},
         {Answer::json(R"({"returnCode":0,"payload":{"a":1}})"), 0, true, 0},
         {Answer::json(R"({"returnCode":0,"payload":"not json"})"), 0, true, 0},
+        // A payload text nested far past any stack: refused, not recursed into.
+        {Answer::json(R"({"returnCode":0,"payload":")" + std::string(1000000, '[') + R"("})"), 0, true, 0},
+        {Answer::json(R"({"returnCode":0,"payload":")" + deepObjects(100000) + R"("})"), 0, true, 0},
         {Answer(302), -1, false, 0},
         {Answer(503), -1, false, 0},
         {Answer::close(), 7, false, 0},

@@ -16,6 +16,7 @@
 #include <rapidjson/writer.h>
 
 #include "engine/2d/Image.h"
+#include "engine/json/Json.h"
 #include "host/AtlasAllowList.h"
 #include "tests/support/EngineTest.h"
 
@@ -86,8 +87,7 @@ protected:
     void plantTranslations(const std::string& writable) {
         rapidjson::Document table;
         const std::string packaged = readAll(std::string(ZUZE_ASSETS_DIR) + "/LanguageData/LanguageData.json");
-        table.Parse(packaged.c_str());
-        ASSERT_TRUE(table.IsObject());
+        ASSERT_TRUE(engine::json::parse(table, packaged) && table.IsObject());
         ASSERT_TRUE(table.HasMember("ComeTomorrow") && table.HasMember("DailyBonus"));
         table["ComeTomorrow"]["ENGLISH"].SetString("Come back tomorrow's-tomorrow's-tomorrow", table.GetAllocator());
         table.RemoveMember("DailyBonus");

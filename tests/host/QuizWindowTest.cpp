@@ -4,6 +4,7 @@
 // daily quiz the host delivers through the JNI entry point, to its result
 // card; each time back to the hub.
 
+#include "engine/json/Json.h"
 #include "tests/host/HostWindow.h"
 
 #ifdef ZUZE_HOST_BINARY
@@ -39,9 +40,8 @@ std::vector<Question> readQuestions(const std::string& path, bool daily) {
     std::stringstream text;
     text << in.rdbuf();
     rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
     std::vector<Question> out;
-    if (!doc.IsArray() || doc.Empty()) return out;
+    if (!engine::json::parse(doc, text.str()) || !doc.IsArray() || doc.Empty()) return out;
     const rapidjson::Value& list = daily ? doc[0]["questions"] : doc;
     for (const auto& q : list.GetArray()) {
         Question question;

@@ -184,7 +184,7 @@ TEST_F(ChallengeTest, QuittingThroughTheExitQuestionEndsTheRunWithItsReport) {
 }
 
 TEST_F(ChallengeTest, WhenNoWordCanBeLoadedTheRunEndsAndTheFeeComesBack) {
-    writeLevelFile({{{"C,A,T"}}});
+    writeEveryCopy("Quilo_LevelData/F_English_1.json", levelFileText({{{"C,A,T"}}}));
     setCoins(30);
     openHome();
     tapNode(home()->getChallengeButton(), 3.f);

@@ -205,7 +205,7 @@ TEST_F(MatchTest, AMatchStartsWithEveryMatchKeyAsAtItsFirst) {
 }
 
 TEST_F(MatchTest, WhenNoQuestionLoadsTheStakeComesBackOnceAndThePlayerGoesHome) {
-    writeLevelFile({{{"C,A,T"}}});
+    writeEveryCopy("Quilo_LevelData/F_English_1.json", levelFileText({{{"C,A,T"}}}));
     setCoins(200);
     chooseFirstStake();
     bool charged = false;

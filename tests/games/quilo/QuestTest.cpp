@@ -4,6 +4,10 @@
 
 #include "tests/games/quilo/QuiloTest.h"
 
+#include <algorithm>
+
+#include "engine/json/Json.h"
+
 namespace quilo_test {
 namespace {
 
@@ -231,8 +235,8 @@ TEST_F(QuestTest, TheCounterWrapsAtTheLanguagesLastPuzzle) {
 }
 
 TEST_F(QuestTest, AnEntryThatCannotBePlayedSendsThePlayerHomeWithTheCounterUntouched) {
-    // A three-unit word, a word that is not text, a missing file: each
-    // is reported, the player goes home, nothing is paid or advanced.
+    // A three-unit word, a word that is not text, no words, in every
+    // copy of the file: the player goes home, nothing is paid or advanced.
     const std::vector<std::string> damaged = {
         "[{\"GameId\":1,\"Words\":[\"C,A,T\"]}]",
         "[{\"GameId\":1,\"Words\":[7]}]",
@@ -240,7 +244,7 @@ TEST_F(QuestTest, AnEntryThatCannotBePlayedSendsThePlayerHomeWithTheCounterUntou
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
-        writeAsset("Quilo_LevelData/F_English_1.json", text);
+        writeEveryCopy("Quilo_LevelData/F_English_1.json", text);
         setCoins(10);
         openHome();
         tapNode(home()->getPlayButton(), 3.f);
@@ -257,6 +261,41 @@ TEST_F(QuestTest, AWrittenCopyThatDoesNotParseGivesWayToThePackagedPuzzles) {
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(Quilo_LevelManager::split(words.front(), ',').size(), 1u);
     EXPECT_EQ(board()->getoptionsManager()->getOptionObjects().size(), 4u);
+}
+
+TEST_F(QuestTest, AWrittenCopyWhoseEntryCannotBePlayedGivesWayToThePackagedEntry) {
+    // The packaged entry at the counter, as the board shows it.
+    rapidjson::Document packaged;
+    ASSERT_TRUE(engine::json::parse(packaged, engine::FileUtils::getInstance()->getStringFromFile(
+                                                  engine::FileUtils::getInstance()->getDefaultResourceRootPath() +
+                                                  "Quilo_LevelData/F_English_1.json")));
+    std::string shown = packaged[0]["Words"][0].GetString();
+    shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+    const std::string good = entryJson({{"G,A,M,E"}}, 2);
+    const struct {
+        const char* what;
+        std::string first;
+    } cases[] = {
+        {"three units", "{\"GameId\":1,\"Words\":[\"C,A,T\"]}"},
+        {"an empty unit", "{\"GameId\":1,\"Words\":[\"S,,O,P\"]}"},
+        {"a word that is not text", "{\"GameId\":1,\"Words\":[7]}"},
+        {"a later word that is not text", "{\"GameId\":1,\"Words\":[\"S,T,O,P\",null]}"},
+        {"words as one text", "{\"GameId\":1,\"Words\":\"S,T,O,P\"}"},
+        {"no words", "{\"GameId\":1,\"Words\":[]}"},
+        {"no list", "{\"GameId\":1}"},
+        {"not a record", "\"S,T,O,P\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAsset("Quilo_LevelData/F_English_1.json", "[" + c.first + "," + good + "]");
+        setQuestCounter(1);
+        setCoins(10);
+        playQuestFromHome();
+        ASSERT_NE(quest(), nullptr);
+        EXPECT_EQ(board()->getAnswerManager()->getWords().front(), shown);
+        EXPECT_EQ(board()->getoptionsManager()->getOptionObjects().size(), 4u);
+        EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 1);
+    }
 }
 
 TEST_F(QuestTest, TheBackButtonAsksAndYesGoesHome) {

@@ -6,6 +6,7 @@
 // played as a player plays them: taps and swipes at the tiles' centres on
 // the frame clock.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"
+#include "tests/support/ReplacedAssets.h"
 #include "tests/support/StoreFile.h"
 
 namespace quilo_test {
@@ -121,14 +123,29 @@ protected:
     }
     // The ENGLISH file: `entries` at ids 1.., the rest of `count` entries
     // repeating the last.
-    void writeLevelFile(const std::vector<Entry>& entries, int count = 500, const std::string& stem = "English") {
+    static std::string levelFileText(const std::vector<Entry>& entries, int count = 500) {
         std::string text = "[";
         for (int i = 0; i < count; ++i) {
             const Entry& e = entries[std::min<std::size_t>(static_cast<std::size_t>(i), entries.size() - 1)];
             text += (i ? "," : "") + entryJson(e, i + 1);
         }
-        writeAsset("Quilo_LevelData/F_" + stem + "_1.json", text + "]");
+        return text + "]";
     }
+    void writeLevelFile(const std::vector<Entry>& entries, int count = 500, const std::string& stem = "English") {
+        writeAsset("Quilo_LevelData/F_" + stem + "_1.json", levelFileText(entries, count));
+    }
+    // name holds text in the writable directory and among the packaged
+    // files alike: no copy is left to give way to.
+    void writeEveryCopy(const std::string& name, const std::string& text) {
+        writeAsset(name, text);
+        if (!m_packaged) m_packaged = std::make_unique<engine::test::ReplacedAssets>();
+        m_packaged->replace(name, text);
+    }
+    void TearDown() override {
+        m_packaged.reset();
+        EngineTest::TearDown();
+    }
+    std::unique_ptr<engine::test::ReplacedAssets> m_packaged;
     // STOP (with its anagrams POTS, TOPS, SPOT) at id 1, then GAME, then
     // FISH for the rest.
     void writeStandardContent() {

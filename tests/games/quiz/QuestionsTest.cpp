@@ -3,6 +3,7 @@
 // files and entries, and a match whose question cannot be read.
 
 #include "tests/games/quiz/QuizTest.h"
+#include "tests/support/ReplacedAssets.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -81,6 +82,9 @@ TEST_F(QuestionsTest, DamagedEntriesArePassedOverAndADamagedFileShowsNoBoard) {
     EXPECT_EQ(askedAt(1), "Good");
     EXPECT_EQ(board()->getRightText(), "c");
 
+    // No copy holds a question: the packaged file is damaged as well.
+    ReplacedAssets packaged;
+    packaged.replace("QZ_leveldata/Q_English_1.json", "{\"not\":\"an array\"}");
     writeAsset("QZ_leveldata/Q_English_1.json", "{\"not\":\"an array\"}");
     EXPECT_EQ(askedAt(1), "");
     EXPECT_TRUE(board()->getOptions().empty());
@@ -91,7 +95,44 @@ TEST_F(QuestionsTest, DamagedEntriesArePassedOverAndADamagedFileShowsNoBoard) {
     EXPECT_TRUE(store()->getBoolForKey("QZ_ISREVIVE"));
 }
 
+// A writable copy with no question to ask (cut short by a kill, a full
+// disk, a hostile file) gives way to the packaged file, and says so in the
+// log: the quiz stays playable.
+TEST_F(QuestionsTest, ADamagedWritableCopyGivesWayToThePackagedFile) {
+    const std::vector<QZ_Question> packaged = quiz::readQuestions("ENGLISH");
+    ASSERT_FALSE(packaged.empty());
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"cut short", "[" + entry("Cut", 0, kFour).substr(0, 20)},
+        {"not an array", "{\"not\":\"an array\"}"},
+        {"no entries", "[]"},
+        {"no well-formed entry", "[" + entry("Three options", 0, "\"a\",\"b\",\"c\"") + ",7,null]"},
+        {"nested past any stack", std::string(200000, '[')},
+        {"not text", std::string("\xff\xfe\0\x01", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAsset("QZ_leveldata/Q_English_1.json", c.text);
+        testing::internal::CaptureStderr();
+        const std::vector<QZ_Question> read = quiz::readQuestions("ENGLISH");
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(read.size(), packaged.size());
+        EXPECT_EQ(read.front().text, packaged.front().text);
+        EXPECT_NE(log.find("QZ_Questions: refused " + writablePath() + "QZ_leveldata/Q_English_1.json"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(quiz::totalFor("ENGLISH"), static_cast<int>(packaged.size()) + 1);
+        EXPECT_EQ(askedAt(1), packaged.front().text);
+        EXPECT_EQ(board()->getOptions().size(), 4u);
+    }
+}
+
 TEST_F(QuestionsTest, AMatchWhoseQuestionCannotBeReadEndsAtOnceAndGivesTheStakeBack) {
+    ReplacedAssets packaged;
+    packaged.replace("QZ_leveldata/Q_English_1.json", "[]");
     writeAsset("QZ_leveldata/Q_English_1.json", "[]");
     setCoins(200);
     store()->setIntegerForKey("QZ_PLAYER_STATE", 2);

@@ -4,6 +4,7 @@
 // screen between levels, back leads to the map and from the map home, and
 // a level tapped on the map is played.
 
+#include "engine/json/Json.h"
 #include "tests/support/NoDeadEnds.h"
 #include "tests/wordhunt/progression/ProgressionTest.h"
 
@@ -39,9 +40,10 @@ protected:
 
     std::vector<int> playedHindiIds() const {
         rapidjson::Document doc;
-        doc.Parse(FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD").c_str());
         std::vector<int> out;
-        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("PlayedIds")) return out;
+        if (!engine::json::parse(doc, FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD")) ||
+            !doc.IsObject() || !doc.HasMember("PlayedIds"))
+            return out;
         const auto& hindi = doc["PlayedIds"]["HINDI"];
         if (!hindi.IsObject() || !hindi.HasMember("Ids") || !hindi["Ids"].IsArray()) return out;
         for (const auto& v : hindi["Ids"].GetArray()) out.push_back(v.GetInt());
