@@ -117,6 +117,11 @@ void CH_Option::OptionClicked(Ref*) {
     m_backbutton = true;
     CH_OptionsManager* board = m_pGameLayer->getoptionsManager();
     CH_HudLayer* hud = m_pGameLayer->getHudLayer();
+    // An option takes taps from the moment it grows in: a player who answers
+    // at sight brings the question live with the tap rather than losing it
+    // in the half second before the clock would have started.
+    if (hud != nullptr && !hud->isClockRunning() && board != nullptr && !board->isAnswered() && m_pGameLayer->getTouchEnabled())
+        hud->startGame();
     const eGameState s = game()->getGameState();
     if ((hud != nullptr && !hud->isClockRunning()) || !m_pGameLayer->getTouchEnabled() || s == eGameState_Paused ||
         s == eGameState_RoundOver || board == nullptr || board->isAnswered())
@@ -195,7 +200,7 @@ void CH_Option::doFadeAnimation(float delay, const std::function<void()>& done) 
 void CH_Option::scaleUpanimationForStart(float delay) {
     const float sy = me_fScaleY;
     m_pButton->runAction(Sequence::create(
-        DelayTime::create(delay),
+        DelayTime::create(delay), CallFunc::create([this]() { setLive(true); }),
         EaseIn::create(Sequence::create(ScaleTo::create(0.2f, 1.1f, sy), ScaleTo::create(0.05f, 0.9f, sy), nullptr), 0.2f),
         ScaleTo::create(0.05f, 1.f, sy), nullptr));
 }

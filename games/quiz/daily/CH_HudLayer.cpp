@@ -32,6 +32,7 @@ namespace {
 GameManager* game() { return GameManager::getInstance(); }
 std::string lang() { return safeLanguageName(me_Language); }
 std::int64_t nowMillis() { return Clock::nowMillis(); }
+const Color3B kRingColour(96, 140, 20);
 
 Label* boldLabel(const std::string& text, float size, const Color3B& colour, const Size& box = Size::ZERO) {
     Label* l = systemLabel(text, size, box);
@@ -104,6 +105,9 @@ CH_HudLayer::CH_HudLayer() {
     m_pAnswerRing->setType(ProgressTimer::Type::RADIAL);
     m_pAnswerRing->setReverseDirection(true);
     m_pAnswerRing->setPercentage(100.f);
+    // The ring's picture is white like the stopwatch under it: a green that
+    // stands out from the white face and from the dark band shows it run.
+    m_pAnswerRing->setColor(kRingColour);
     m_pAnswerRing->setScaleY(sy);
     m_pAnswerRing->setPosition(Vec2(688.f, rh(940.f)));
     addChild(m_pAnswerRing, 1, 2);
@@ -243,6 +247,9 @@ void CH_HudLayer::scaleDownQuestion() {
 }
 
 void CH_HudLayer::startGame() {
+    // Once: a tap on an option that has grown in may have started it already,
+    // and the entrance's own start must not restart the clock or undo the tap.
+    if (m_bClockRunning || m_bGameOver) return;
     game()->SetGameState(eGameState_Playing);
     m_bClockRunning = true;
     if (m_pGameLayer != nullptr && m_pGameLayer->getoptionsManager() != nullptr)

@@ -13,6 +13,7 @@
 #include "games/quiz/daily/CH_GameScene.h"
 #include "games/quiz/daily/CH_HudLayer.h"
 #include "popups/CH_ExitPopUp.h"
+#include "tests/support/Contrast.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -126,6 +127,70 @@ TEST_F(DailyQuizTest, ThreeQuestionsToTheResultCardAndItsRewardPaidOnce) {
     ASSERT_TRUE(dhud()->isGameOver());
     EXPECT_EQ(wallet()->getCoinCount(), 110);
     EXPECT_EQ(wallet()->getHintCount(), 5);
+}
+
+// Taps as players make them: at sight of an option, before the clock would
+// have started (such taps were lost and the question timed out unmarked),
+// and once the clock runs. Each is marked, scores, and the ring shows.
+TEST_F(DailyQuizTest, AShownOptionTakesTheTapIsMarkedRightOrWrongAndScores) {
+    struct Case {
+        const char* name;
+        bool atSight;
+        const char* option;
+        bool right;
+        int points;
+    };
+    const Case cases[] = {
+        {"right at sight", true, "A11", true, 11000},
+        {"wrong at sight", true, "D11", false, 0},
+        {"right three seconds into the clock", false, "A11", true, 10700},
+        {"wrong three seconds into the clock", false, "B11", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        deliver(kThree, std::string("day-") + c.name);
+        runScene(quiz::newAutoreleased<CH_GameScene>());
+        CH_HudLayer* first = dhud();
+        CH_Option* tapped = nullptr;
+        for (int i = 0; i < 10 * 60; ++i) {
+            stepFramesWithClock(1);
+            tapped = option(c.option);
+            if (tapped != nullptr && tapped->getButton()->getScaleX() > 0.6f) break;
+        }
+        ASSERT_NE(tapped, nullptr);
+        ASSERT_GT(tapped->getButton()->getScaleX(), 0.6f) << "the option shows";
+        if (c.atSight) {
+            EXPECT_FALSE(first->isClockRunning()) << "the tap comes before the entrance starts the clock";
+        } else {
+            for (int i = 0; i < 60 && !first->isClockRunning(); ++i) stepFramesWithClock(1);
+            ASSERT_TRUE(first->isClockRunning());
+            stepFramesWithClock(3 * 60);
+            // The ring has run down by the three seconds.
+            EXPECT_NEAR(first->getAnswerRing()->getPercentage(), 70.f, 3.f);
+        }
+        tap(worldCenter(tapped->getButton()));
+        stepFramesWithClock(15);
+        const Color3B seen = tapped->getButton()->getNormalImage()->getDisplayedColor();
+        if (c.right) {
+            EXPECT_GT(seen.g, seen.r + 30) << "marked green";
+        } else {
+            EXPECT_GT(seen.r, seen.g + 60) << "marked red";
+        }
+        for (int i = 0; i < 8 * 60 && dhud() == first; ++i) stepFramesWithClock(1);
+        ASSERT_NE(dhud(), first) << "the next question follows";
+        EXPECT_EQ(dhud()->getScore(), c.points);
+        EXPECT_EQ(textOf(named("ScoreLabel")), std::to_string(c.points));
+    }
+}
+
+// The ring's picture is as white as the stopwatch it runs around.
+TEST_F(DailyQuizTest, TheAnswerRingStandsOutFromTheStopwatchAndTheBand) {
+    deliver(kThree, "day-ring");
+    runScene(quiz::newAutoreleased<CH_GameScene>());
+    stepFrames(1);
+    const Color3B ring = dhud()->getAnswerRing()->getSprite()->getColor();
+    for (const Color3B& behind : {Color3B::WHITE, Color3B(35, 43, 53)})
+        EXPECT_GE(engine::test::contrastRatio(ring, behind), 3.0) << int(behind.r);
 }
 
 TEST_F(DailyQuizTest, TheBonusFallsWithTheTimeToTheTapAndNeverGrowsAfterTheLimit) {
