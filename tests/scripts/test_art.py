@@ -155,8 +155,8 @@ class GenerateTest(unittest.TestCase):
         os.makedirs(os.path.join(scripts, "puzzles"))
         os.makedirs(os.path.join(self.root, "assets", "LevelData", "Progression"))
         shutil.copy(os.path.join(ROOT, "scripts", "generate"), scripts)
-        for name in ("make-art", "make-placeholders", "make-puzzles", "make-wordconnect", "make-quilo-puzzles",
-                     "make-quiz"):
+        for name in ("make-art", "make-placeholders", "make-sounds", "make-puzzles", "make-wordconnect",
+                     "make-quilo-puzzles", "make-quiz"):
             self.stub(name)
         self.write("scripts/puzzles/hindi.txt", "clue | word\n")
         self.write("assets/LevelData/Progression/Regions.json", "[]")
@@ -179,7 +179,8 @@ class GenerateTest(unittest.TestCase):
         out = {"make-puzzles": "assets/LevelData/HindiData1.json",
                "make-wordconnect": "assets/wordConnect/content/Levels_ENGLISH.json",
                "make-quilo-puzzles": "assets/Quilo_LevelData/F_Hindi_1.json",
-               "make-quiz": "assets/QZ_leveldata/Q_Hindi_1.json"}.get(name, "assets/Tile.png")
+               "make-quiz": "assets/QZ_leveldata/Q_Hindi_1.json",
+               "make-sounds": "assets/Sound/sfx_button_click.mp3"}.get(name, "assets/Tile.png")
         self.write("scripts/" + name, "#!/bin/sh\necho %s >> runs.log\nmkdir -p $(dirname %s)\n"
                                       "[ -f %s ] || echo x > %s\n" % (name, out, out, out))
         os.chmod(os.path.join(self.root, "scripts", name), 0o755)
@@ -198,10 +199,10 @@ class GenerateTest(unittest.TestCase):
 
     def test_a_step_runs_again_only_when_its_inputs_or_outputs_changed(self):
         self.assertEqual(self.generate().returncode, 0)
-        self.assertEqual(self.runs(), ["make-art", "make-placeholders", "make-puzzles", "make-wordconnect",
-                                       "make-quilo-puzzles", "make-quiz"])
+        self.assertEqual(self.runs(), ["make-art", "make-placeholders", "make-sounds", "make-puzzles",
+                                       "make-wordconnect", "make-quilo-puzzles", "make-quiz"])
         self.assertEqual(self.generate().returncode, 0)
-        self.assertEqual(len(self.runs()), 6, "nothing changed: nothing runs")
+        self.assertEqual(len(self.runs()), 7, "nothing changed: nothing runs")
 
         cases = [
             ("a table added to an input folder", lambda: self.write("scripts/puzzles/tamil.txt", "x | y\n"),
@@ -209,6 +210,9 @@ class GenerateTest(unittest.TestCase):
             ("the generator edited", lambda: self.append("scripts/make-puzzles", "# edited\n"), ["make-puzzles"]),
             ("an art source edited", lambda: self.write("assets/art/button.svg", "<svg/>"),
              ["make-art", "make-placeholders"]),
+            ("a sound recipe edited", lambda: self.write("assets/sound/click.sound", "kind tap\n"), ["make-sounds"]),
+            ("a sound deleted", lambda: os.unlink(os.path.join(self.root, "assets/Sound/sfx_button_click.mp3")),
+             ["make-sounds"]),
             ("an output deleted", lambda: os.unlink(os.path.join(self.root, "assets/LevelData/HindiData1.json")),
              ["make-puzzles"]),
             ("a quiz table edited", lambda: self.write("scripts/quiz/hindi.tsv", "q\ta\tb\tc\td\n"), ["make-quiz"]),
