@@ -149,6 +149,8 @@ std::string hostUsage() {
            "  --tree                    print the running scene's node tree at the end\n"
            "  --bridge-log              print every bridge call as it is made\n"
            "  --quiet                   no summary\n"
+           "  --silent                  play no sound (without a sound device the host runs\n"
+           "                            silent anyway, and says so)\n"
            "  --help                    this text\n";
 }
 
@@ -289,6 +291,8 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             options.bridgeLog = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--silent") {
+            options.silent = true;
         } else if (arg == "--frame") {
             if (!value(v) || !parseFrame(v, options.frameWidth, options.frameHeight)) {
                 error = error.empty() ? "--frame takes WIDTHxHEIGHT of at most 4096x4096 pixels, e.g. 1080x1920" : error;

@@ -32,6 +32,7 @@ struct HostOptions {
     bool printTree = false;
     bool bridgeLog = false;
     bool quiet = false;
+    bool silent = false;  // no sound device, even where there is one
     std::string statsServer;
     std::string userServer;
     // What the host's bridge answers in place of the Java side.

@@ -26,6 +26,8 @@
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/desktop/SdlAudio.h"
 #include "engine/base/Director.h"
 #include "engine/base/Event.h"
 #include "engine/base/EventDispatcher.h"
@@ -143,6 +145,16 @@ struct FreshDirectoryRemover {
     std::string path;
     ~FreshDirectoryRemover() {
         if (!path.empty()) FileUtils::getInstance()->removeDirectory(path);
+    }
+};
+
+// The sound device behind the audio service for the run; the service lets
+// go of it before the device closes, however main returns.
+struct HostSound {
+    std::shared_ptr<SdlAudio> device;
+    std::string why;
+    ~HostSound() {
+        if (device) AudioEngine::setBackend(nullptr);
     }
 };
 
@@ -303,6 +315,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Sound, before the splash preloads its effects: a player hears taps,
+    // answers and clocks. The atlas draws pictures only.
+    HostSound sound;
+    if (options.atlasDir.empty() && !options.silent) {
+        sound.device = SdlAudio::open(sound.why);
+        if (sound.device) {
+            AudioEngine::setBackend(sound.device);
+            if (!options.quiet) std::printf("[host] sound: %s\n", SdlAudio::driverName().c_str());
+        } else if (!options.quiet) {
+            std::printf("[host] no sound device (%s): running silent\n", sound.why.c_str());
+        }
+    }
+
     using Clock = std::chrono::steady_clock;
     const auto launchStart = Clock::now();
     if (!app->applicationDidFinishLaunching()) {
@@ -370,6 +395,8 @@ int main(int argc, char** argv) {
         backgroundSince = t;
         if (!options.quiet) std::printf("[host] %.2f s: %s\n", t, why);
         app->applicationDidEnterBackground();
+        // A phone silences an app in the background whatever it left playing.
+        if (sound.device) sound.device->suspend();
     };
 
     HostWindow::Handlers handlers;
@@ -437,6 +464,7 @@ int main(int argc, char** argv) {
             if (!options.quiet) {
                 std::printf("[host] %.2f s: back to the foreground\n", t);
             }
+            if (sound.device) sound.device->restore();
             app->applicationWillEnterForeground();
         }
 
@@ -576,7 +604,10 @@ int main(int argc, char** argv) {
         }
         std::printf("pictures written  %d\n", shotsWritten);
         std::printf("language          %s\n", me_Language.c_str());
-        std::printf("sound             %s\n", me_bSound ? "on" : "off");
+        std::printf("sound             %s, %s\n", me_bSound ? "on" : "off",
+                    sound.device ? ("heard through " + SdlAudio::driverName()).c_str()
+                                 : options.silent || !options.atlasDir.empty() ? "silent (asked for)"
+                                                                                : "silent (no sound device)");
         std::printf("ads this session  %s\n", me_bAds ? "on" : "off");
         std::printf("coins, hints      %d, %d\n", PlayerController::sharedController()->getCoinCount(),
                     PlayerController::sharedController()->getHintCount());

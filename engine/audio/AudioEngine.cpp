@@ -14,11 +14,50 @@ float clampVolume(float v) {
 
 using EffectState = AudioEngine::EffectState;
 
+// Apart from the service, which tests reset between cases, and behind its
+// own lock: the back end is the program's, not a case's.
+std::mutex g_backendMutex;
+std::shared_ptr<AudioBackend> g_backend;
+
+std::shared_ptr<AudioBackend> backend() {
+    std::lock_guard<std::mutex> lock(g_backendMutex);
+    return g_backend;
+}
+
+// A fresh service plays nothing at full volume; so does its back end.
+void silence(AudioBackend& b) {
+    b.stopMusic();
+    b.stopAllEffects();
+    b.setEffectsVolume(1.0f);
+    b.setMusicVolume(1.0f);
+}
+
 EffectState afterStop(EffectState) { return EffectState::Stopped; }
 // Only a playing effect pauses, only a paused one resumes.
 EffectState afterPause(EffectState s) { return s == EffectState::Playing ? EffectState::Paused : s; }
 EffectState afterResume(EffectState s) { return s == EffectState::Paused ? EffectState::Playing : s; }
 }  // namespace
+
+void AudioEngine::setBackend(std::shared_ptr<AudioBackend> b) {
+    if (b) silence(*b);
+    std::shared_ptr<AudioBackend> before;
+    {
+        std::lock_guard<std::mutex> lock(g_backendMutex);
+        before = std::move(g_backend);
+        g_backend = std::move(b);
+    }
+    if (before) silence(*before);
+}
+
+std::shared_ptr<AudioBackend> AudioEngine::getBackend() { return backend(); }
+
+AudioEngine::AudioEngine() {
+    if (auto b = backend()) silence(*b);
+}
+
+std::string AudioEngine::fullPath(const std::string& file) {
+    return FileUtils::getInstance()->fullPathForFilename(file);
+}
 
 bool AudioEngine::fileExists(const std::string& file) {
     return !file.empty() && FileUtils::getInstance()->isFileExist(file);
@@ -37,6 +76,7 @@ void AudioEngine::preloadEffect(const std::string& file) {
     e.ok = ok;
     log(e);
     if (ok) m_preloaded.insert(file);
+    if (auto b = backend(); b && ok) b->preloadEffect(fullPath(file));
 }
 
 unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
@@ -66,12 +106,13 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float p
         // Playing loads the sound as a preload would.
         m_preloaded.insert(file);
         e.id = effect.id;
+        if (auto b = backend()) b->playEffect(e.id, fullPath(file), loop, pitch, pan, gain);
     }
     log(e);
     return e.id;
 }
 
-void AudioEngine::changeEffect(const char* call, unsigned int id, StateChange next) {
+void AudioEngine::changeEffect(const char* call, unsigned int id, StateChange next, EffectCall heard) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Entry e;
     e.call = call;
@@ -81,29 +122,41 @@ void AudioEngine::changeEffect(const char* call, unsigned int id, StateChange ne
     if (e.ok) {
         e.file = it->second.file;
         it->second.state = next(it->second.state);
+        if (auto b = backend()) ((*b).*heard)(id);
     }
     log(e);
 }
 
-void AudioEngine::changeAllEffects(const char* call, StateChange next) {
+void AudioEngine::changeAllEffects(const char* call, StateChange next, AllEffectsCall heard) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& kv : m_effects) kv.second.state = next(kv.second.state);
+    if (auto b = backend()) ((*b).*heard)();
     Entry e;
     e.call = call;
     log(e);
 }
 
-void AudioEngine::stopEffect(unsigned int id) { changeEffect("stopEffect", id, afterStop); }
+void AudioEngine::stopEffect(unsigned int id) {
+    changeEffect("stopEffect", id, afterStop, &AudioBackend::stopEffect);
+}
 
-void AudioEngine::pauseEffect(unsigned int id) { changeEffect("pauseEffect", id, afterPause); }
+void AudioEngine::pauseEffect(unsigned int id) {
+    changeEffect("pauseEffect", id, afterPause, &AudioBackend::pauseEffect);
+}
 
-void AudioEngine::resumeEffect(unsigned int id) { changeEffect("resumeEffect", id, afterResume); }
+void AudioEngine::resumeEffect(unsigned int id) {
+    changeEffect("resumeEffect", id, afterResume, &AudioBackend::resumeEffect);
+}
 
-void AudioEngine::stopAllEffects() { changeAllEffects("stopAllEffects", afterStop); }
+void AudioEngine::stopAllEffects() { changeAllEffects("stopAllEffects", afterStop, &AudioBackend::stopAllEffects); }
 
-void AudioEngine::pauseAllEffects() { changeAllEffects("pauseAllEffects", afterPause); }
+void AudioEngine::pauseAllEffects() {
+    changeAllEffects("pauseAllEffects", afterPause, &AudioBackend::pauseAllEffects);
+}
 
-void AudioEngine::resumeAllEffects() { changeAllEffects("resumeAllEffects", afterResume); }
+void AudioEngine::resumeAllEffects() {
+    changeAllEffects("resumeAllEffects", afterResume, &AudioBackend::resumeAllEffects);
+}
 
 void AudioEngine::unloadEffect(const std::string& file) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -115,12 +168,14 @@ void AudioEngine::unloadEffect(const std::string& file) {
     for (auto& kv : m_effects) {
         if (kv.second.file == file) kv.second.state = EffectState::Stopped;
     }
+    if (auto b = backend(); b && e.ok) b->unloadEffect(fullPath(file));
     log(e);
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_effectsVolume = clampVolume(volume);
+    if (auto b = backend()) b->setEffectsVolume(m_effectsVolume);
     Entry e;
     e.call = "setEffectsVolume";
     e.volume = m_effectsVolume;
@@ -142,6 +197,7 @@ void AudioEngine::preloadBackgroundMusic(const std::string& file) {
     e.file = file;
     e.ok = ok;
     if (ok) m_preloadedMusic = file;
+    if (auto b = backend(); b && ok) b->preloadMusic(fullPath(file));
     log(e);
 }
 
@@ -158,6 +214,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
         m_musicPlaying = true;
         m_musicPaused = false;
         m_musicLoop = loop;
+        if (auto b = backend()) b->playMusic(fullPath(file), loop);
     }
     // A missing file leaves whatever music played before untouched.
     log(e);
@@ -170,6 +227,7 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
     e.file = m_musicFile;
     m_musicPlaying = false;
     m_musicPaused = false;
+    if (auto b = backend()) b->stopMusic();
     if (releaseData) {
         m_musicFile.clear();
         m_preloadedMusic.clear();
@@ -184,6 +242,7 @@ void AudioEngine::pauseBackgroundMusic() {
     e.file = m_musicFile;
     e.ok = m_musicPlaying;
     if (m_musicPlaying) m_musicPaused = true;
+    if (auto b = backend(); b && e.ok) b->pauseMusic();
     log(e);
 }
 
@@ -194,6 +253,7 @@ void AudioEngine::resumeBackgroundMusic() {
     e.file = m_musicFile;
     e.ok = m_musicPlaying && m_musicPaused;
     if (m_musicPlaying) m_musicPaused = false;
+    if (auto b = backend(); b && e.ok) b->resumeMusic();
     log(e);
 }
 
@@ -203,6 +263,7 @@ void AudioEngine::rewindBackgroundMusic() {
     e.call = "rewindBackgroundMusic";
     e.file = m_musicFile;
     e.ok = m_musicPlaying;
+    if (auto b = backend(); b && e.ok) b->rewindMusic();
     log(e);
 }
 
@@ -214,6 +275,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_musicVolume = clampVolume(volume);
+    if (auto b = backend()) b->setMusicVolume(m_musicVolume);
     Entry e;
     e.call = "setBackgroundMusicVolume";
     e.volume = m_musicVolume;

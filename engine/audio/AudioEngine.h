@@ -1,7 +1,8 @@
 #pragma once
-// The engine's audio service. There is no sound device here, so it stays
-// silent and records every call and the state of every effect id, which is
-// what tests look at.
+// The engine's audio service. It records every call and the state of every
+// effect id, which is what tests look at. On its own it is silent; the
+// program that owns a sound device installs a back end (AudioBackend.h),
+// which then hears every call that found its file, in the order made.
 //
 // Files are resolved through FileUtils (search paths, asset root). Playing a
 // file that cannot be found is recorded as a failed play (ok = false) and
@@ -10,19 +11,29 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/base/Singleton.h"
 
 namespace engine {
 
 class AudioEngine : public Singleton<AudioEngine, resetOrder::kMedia> {
 public:
-    // Forgets everything (log, effects, music, volumes).
+    // Forgets everything (log, effects, music, volumes). An installed back
+    // end stays, and is silenced and set to full volume as the next service
+    // starts.
     static void end() { destroyInstance(); }
+
+    // The device the calls are played on; none (the default) keeps the
+    // service silent. It outlives the service's resets, so a program installs
+    // it once; installing none (or another) lets go of the one before.
+    static void setBackend(std::shared_ptr<AudioBackend> backend);
+    static std::shared_ptr<AudioBackend> getBackend();
 
     // --- effects ---
     void preloadEffect(const std::string& file);
@@ -95,14 +106,19 @@ public:
 
 private:
     friend Singleton;
-    AudioEngine() = default;
+    AudioEngine();
     void log(Entry entry);
+    // Full path of a file for the back end.
+    static std::string fullPath(const std::string& file);
     static bool fileExists(const std::string& file);
     // Stop, pause and resume, of one effect or of all: `next` gives the state
     // an effect goes to from the state it is in.
+    // `heard` is the same call on the back end.
     using StateChange = EffectState (*)(EffectState);
-    void changeEffect(const char* call, unsigned int id, StateChange next);
-    void changeAllEffects(const char* call, StateChange next);
+    using EffectCall = void (AudioBackend::*)(unsigned int);
+    using AllEffectsCall = void (AudioBackend::*)();
+    void changeEffect(const char* call, unsigned int id, StateChange next, EffectCall heard);
+    void changeAllEffects(const char* call, StateChange next, AllEffectsCall heard);
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_log;

@@ -37,19 +37,6 @@ protected:
         }
         return n;
     }
-    // Opens the side menu from the hub's menu button and lets it slide in.
-    ZD_MenuPopUp* openSideMenu(GamesVembaLayer* hub) {
-        tap(test::worldCenter(hub->getMenuButton()));
-        stepSeconds(0.7f);
-        return shown<ZD_MenuPopUp>(hub);
-    }
-    SettingPopUp* openSettings(GamesVembaLayer* hub) {
-        ZD_MenuPopUp* menu = openSideMenu(hub);
-        if (menu == nullptr) return nullptr;
-        tapNamed(menu, "SettingsRow");
-        stepSeconds(1.3f);
-        return shown<SettingPopUp>(hub);
-    }
 };
 
 TEST_F(HubSettingsTest, EachSwitchFlipsOnceFromRowOrSwitchAndIsWhatTheNextLaunchReads) {

@@ -24,6 +24,8 @@
 #include "platform/DeviceInfoInterface.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "popups/SettingPopUp.h"
+#include "popups/ZD_MenuPopUp.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Jvm.h"
 #include "tests/support/TestBridge.h"
@@ -113,6 +115,20 @@ protected:
         runScene(hub);
         stepFrames(1);
         return hub->getLayer();
+    }
+    // Opens the side menu from the hub's menu button and lets it slide in.
+    ZD_MenuPopUp* openSideMenu(GamesVembaLayer* hub) {
+        tap(engine::test::worldCenter(hub->getMenuButton()));
+        stepSeconds(0.7f);
+        return shown<ZD_MenuPopUp>(hub);
+    }
+    // The settings page, from the side menu's row.
+    SettingPopUp* openSettings(GamesVembaLayer* hub) {
+        ZD_MenuPopUp* menu = openSideMenu(hub);
+        if (menu == nullptr) return nullptr;
+        tapNamed(menu, "SettingsRow");
+        stepSeconds(1.3f);
+        return shown<SettingPopUp>(hub);
     }
     std::string runningName() const {
         engine::Scene* s = director()->getRunningScene();

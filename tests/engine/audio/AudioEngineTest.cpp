@@ -184,3 +184,117 @@ TEST_F(AudioEngineTest, ServiceResetForgetsEverything) {
 }
 
 }  // namespace
+
+// A back end that writes down what it hears, one line a call.
+class HeardBackend : public AudioBackend {
+public:
+    std::vector<std::string> heard;
+    void preloadEffect(const std::string& p) override { say("preloadEffect " + p); }
+    void playEffect(unsigned int id, const std::string& p, bool loop, float, float pan, float gain) override {
+        say("playEffect " + std::to_string(id) + " " + p + (loop ? " loop" : "") + " pan " +
+            std::to_string(static_cast<int>(pan * 10)) + " gain " + std::to_string(static_cast<int>(gain * 10)));
+    }
+    void stopEffect(unsigned int id) override { say("stopEffect " + std::to_string(id)); }
+    void pauseEffect(unsigned int id) override { say("pauseEffect " + std::to_string(id)); }
+    void resumeEffect(unsigned int id) override { say("resumeEffect " + std::to_string(id)); }
+    void stopAllEffects() override { say("stopAllEffects"); }
+    void pauseAllEffects() override { say("pauseAllEffects"); }
+    void resumeAllEffects() override { say("resumeAllEffects"); }
+    void unloadEffect(const std::string& p) override { say("unloadEffect " + p); }
+    void setEffectsVolume(float v) override { say("setEffectsVolume " + std::to_string(static_cast<int>(v * 10))); }
+    void preloadMusic(const std::string& p) override { say("preloadMusic " + p); }
+    void playMusic(const std::string& p, bool loop) override { say("playMusic " + p + (loop ? " loop" : "")); }
+    void stopMusic() override { say("stopMusic"); }
+    void pauseMusic() override { say("pauseMusic"); }
+    void resumeMusic() override { say("resumeMusic"); }
+    void rewindMusic() override { say("rewindMusic"); }
+    void setMusicVolume(float v) override { say("setMusicVolume " + std::to_string(static_cast<int>(v * 10))); }
+
+private:
+    void say(const std::string& line) { heard.push_back(line); }
+};
+
+class AudioBackendTest : public AudioEngineTest {
+protected:
+    void SetUp() override {
+        AudioEngineTest::SetUp();
+        AudioEngine::setBackend(backend);
+        backend->heard.clear();
+    }
+    void TearDown() override {
+        AudioEngine::setBackend(nullptr);
+        AudioEngineTest::TearDown();
+    }
+    std::string path(const std::string& name) { return writablePath() + name; }
+    std::shared_ptr<HeardBackend> backend = std::make_shared<HeardBackend>();
+};
+
+TEST_F(AudioBackendTest, TheBackEndHearsEveryCallThatFoundItsFileByFullPathAndTheServicesIds) {
+    const unsigned int click = audio->playEffect("Sound/click.mp3");
+    const unsigned int win = audio->playEffect("Sound/win.mp3", true, 1.f, -0.5f, 0.5f);
+    // Nothing to play: the back end hears nothing of these.
+    audio->playEffect("Sound/none.mp3");
+    audio->preloadEffect("Sound/none.mp3");
+    audio->playBackgroundMusic("Sound/none.mp3", true);
+    audio->unloadEffect("Sound/theme.mp3");
+    audio->stopEffect(999);
+    audio->pauseBackgroundMusic();
+    audio->rewindBackgroundMusic();
+    audio->pauseEffect(win);
+    audio->resumeEffect(win);
+    audio->stopEffect(click);
+    audio->setEffectsVolume(2.f);
+    audio->preloadEffect("Sound/theme.mp3");
+    audio->unloadEffect("Sound/theme.mp3");
+    audio->preloadBackgroundMusic("Sound/music.mp3");
+    audio->playBackgroundMusic("Sound/music.mp3", true);
+    audio->pauseBackgroundMusic();
+    audio->resumeBackgroundMusic();
+    audio->rewindBackgroundMusic();
+    audio->setBackgroundMusicVolume(0.3f);
+    audio->pauseAllEffects();
+    audio->resumeAllEffects();
+    audio->stopAllEffects();
+    audio->stopBackgroundMusic();
+    const std::vector<std::string> expected = {
+        "playEffect " + std::to_string(click) + " " + path("Sound/click.mp3") + " pan 0 gain 10",
+        "playEffect " + std::to_string(win) + " " + path("Sound/win.mp3") + " loop pan -5 gain 5",
+        "pauseEffect " + std::to_string(win),
+        "resumeEffect " + std::to_string(win),
+        "stopEffect " + std::to_string(click),
+        "setEffectsVolume 10",
+        "preloadEffect " + path("Sound/theme.mp3"),
+        "unloadEffect " + path("Sound/theme.mp3"),
+        "preloadMusic " + path("Sound/music.mp3"),
+        "playMusic " + path("Sound/music.mp3") + " loop",
+        "pauseMusic",
+        "resumeMusic",
+        "rewindMusic",
+        "setMusicVolume 3",
+        "pauseAllEffects",
+        "resumeAllEffects",
+        "stopAllEffects",
+        "stopMusic",
+    };
+    EXPECT_EQ(backend->heard, expected);
+    // The record still holds every call, the failed play too.
+    EXPECT_EQ(audio->countCalls("playEffect"), 3u);
+}
+
+TEST_F(AudioBackendTest, AResetServiceAndALetGoBackEndFallSilentAtFullVolume) {
+    audio->setEffectsVolume(0.2f);
+    audio->playBackgroundMusic("Sound/music.mp3", true);
+    backend->heard.clear();
+    const std::vector<std::string> silenced = {"stopMusic", "stopAllEffects", "setEffectsVolume 10",
+                                               "setMusicVolume 10"};
+    AudioEngine::end();
+    AudioEngine::getInstance();
+    EXPECT_EQ(backend->heard, silenced);
+    // Installed once, it stays for the next service.
+    EXPECT_EQ(AudioEngine::getBackend(), backend);
+    backend->heard.clear();
+    AudioEngine::setBackend(nullptr);
+    EXPECT_EQ(backend->heard, silenced);
+    AudioEngine::getInstance()->playEffect("Sound/click.mp3");
+    EXPECT_EQ(backend->heard.size(), silenced.size());
+}

@@ -1,0 +1,337 @@
+#include "engine/audio/desktop/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+// The device open now: the mixer's end-of-channel callback has no user
+// data, so it finds its device here.
+std::atomic<SdlAudio*> g_open{nullptr};
+
+constexpr unsigned int kMusicMark = 1;
+
+// The sound libraries under SDL write their own complaints to stderr as a
+// device fails to open (ALSA's several lines for a machine without a sound
+// card); SDL's error text says the same once. For the open, stderr goes
+// to /dev/null.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+int mixVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+std::string SdlAudio::driverName() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+std::shared_ptr<SdlAudio> SdlAudio::open(std::string& error) {
+    if (g_open.load() != nullptr) {
+        error = "a sound device is open already";
+        return nullptr;
+    }
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Neither the audio subsystem nor the mixer's decoders are shut down
+    // again before the process ends: that would unload libraries whose own
+    // allocations a leak checker then reports (as for the window's video).
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        error = std::string("no MP3 decoder: ") + Mix_GetError();
+        return nullptr;
+    }
+    // Small buffers: a tap is heard within a frame or two.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    // Effects are started on "any free channel": never the music's.
+    Mix_ReserveChannels(kMusicChannel + 1);
+    std::shared_ptr<SdlAudio> audio(new SdlAudio(rate, channels));
+    g_open.store(audio.get());
+    Mix_ChannelFinished(&SdlAudio::channelDone);
+    return audio;
+}
+
+SdlAudio::SdlAudio(int rate, int channels) : m_rate(rate), m_channels(channels) {
+    for (auto& p : m_playing) p.store(0);
+    m_gain.fill(1.0f);
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& kv : m_chunks) Mix_FreeChunk(kv.second);
+    m_chunks.clear();
+    Mix_CloseAudio();
+    g_open.store(nullptr);
+}
+
+// On the mixer's thread (or inside a halt), with the mixer locked: only the
+// channel's entry is touched.
+void SdlAudio::channelDone(int channel) {
+    SdlAudio* audio = g_open.load();
+    if (audio != nullptr && channel >= 0 && channel < kChannels) audio->m_playing[channel].store(0);
+}
+
+Mix_Chunk* SdlAudio::load(const std::string& path) {
+    auto it = m_chunks.find(path);
+    if (it != m_chunks.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) {
+        if (m_failed.insert(path).second)
+            std::fprintf(stderr, "[audio] %s does not play: %s\n", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    m_chunks[path] = chunk;
+    return chunk;
+}
+
+int SdlAudio::channelOf(unsigned int id) const {
+    if (id == 0) return -1;
+    for (int c = kMusicChannel + 1; c < kChannels; ++c)
+        if (m_playing[c].load() == id) return c;
+    return -1;
+}
+
+void SdlAudio::applyVolume(int channel) {
+    const float volume = channel == kMusicChannel ? m_musicVolume : m_effectsVolume * m_gain[channel];
+    Mix_Volume(channel, mixVolume(volume));
+}
+
+std::size_t SdlAudio::decodedFrames(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Mix_Chunk* chunk = load(path);
+    if (chunk == nullptr || m_channels <= 0) return 0;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const std::size_t bytes = SDL_AUDIO_BITSIZE(format) / 8;
+    return chunk->alen / (bytes * static_cast<std::size_t>(m_channels));
+}
+
+bool SdlAudio::isEffectPlaying(unsigned int id) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return channelOf(id) >= 0;
+}
+
+bool SdlAudio::isMusicPlaying() const { return m_playing[kMusicChannel].load() != 0; }
+
+// --- the background ---------------------------------------------------------
+
+void SdlAudio::suspend() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_suspended) return;
+    m_suspended = true;
+    for (int c = 0; c < kChannels; ++c) {
+        if (Mix_Playing(c) && !Mix_Paused(c)) {
+            Mix_Pause(c);
+            m_held.insert(c);
+        }
+    }
+}
+
+void SdlAudio::restore() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_suspended) return;
+    m_suspended = false;
+    for (int c : m_held) Mix_Resume(c);
+    m_held.clear();
+}
+
+// While suspended a channel the caller pauses stays paused after restore(),
+// and one it resumes waits for restore().
+void SdlAudio::pauseChannel(int c) {
+    if (m_suspended) m_held.erase(c);
+    else Mix_Pause(c);
+}
+
+void SdlAudio::resumeChannel(int c) {
+    if (m_suspended) m_held.insert(c);
+    else Mix_Resume(c);
+}
+
+// --- effects ----------------------------------------------------------------
+
+void SdlAudio::preloadEffect(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    load(path);
+}
+
+void SdlAudio::playEffect(unsigned int id, const std::string& path, bool loop, float /*pitch*/, float pan,
+                          float gain) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Mix_Chunk* chunk = load(path);
+    if (chunk == nullptr || id == 0) return;
+    const int c = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (c < 0 || c >= kChannels) return;  // every channel busy: this one is not heard
+    m_playing[c].store(id);
+    m_gain[c] = gain;
+    applyVolume(c);
+    const float p = std::isfinite(pan) ? std::max(-1.0f, std::min(pan, 1.0f)) : 0.0f;
+    const Uint8 left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
+    const Uint8 right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
+    // Also clears the panning a channel's previous sound had.
+    Mix_SetPanning(c, left, right);
+    if (m_suspended) {
+        Mix_Pause(c);
+        m_held.insert(c);
+    }
+}
+
+void SdlAudio::stopEffect(unsigned int id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int c = channelOf(id);
+    if (c < 0) return;
+    m_held.erase(c);
+    Mix_HaltChannel(c);
+}
+
+void SdlAudio::pauseEffect(unsigned int id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int c = channelOf(id);
+    if (c >= 0) pauseChannel(c);
+}
+
+void SdlAudio::resumeEffect(unsigned int id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int c = channelOf(id);
+    if (c >= 0) resumeChannel(c);
+}
+
+void SdlAudio::stopAllEffects() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int c = kMusicChannel + 1; c < kChannels; ++c) {
+        m_held.erase(c);
+        Mix_HaltChannel(c);
+    }
+}
+
+void SdlAudio::pauseAllEffects() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int c = kMusicChannel + 1; c < kChannels; ++c)
+        if (m_playing[c].load() != 0) pauseChannel(c);
+}
+
+void SdlAudio::resumeAllEffects() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int c = kMusicChannel + 1; c < kChannels; ++c) {
+        if (m_playing[c].load() != 0) resumeChannel(c);
+    }
+}
+
+void SdlAudio::unloadEffect(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_chunks.find(path);
+    if (it == m_chunks.end() || path == m_musicPath) return;
+    // Freeing a chunk halts the channels that play it.
+    Mix_FreeChunk(it->second);
+    m_chunks.erase(it);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_effectsVolume = volume;
+    for (int c = kMusicChannel + 1; c < kChannels; ++c) applyVolume(c);
+}
+
+// --- background music -------------------------------------------------------
+
+void SdlAudio::preloadMusic(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    load(path);
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Mix_Chunk* chunk = load(path);
+    if (chunk == nullptr) return;
+    m_held.erase(kMusicChannel);
+    Mix_HaltChannel(kMusicChannel);
+    m_musicPath = path;
+    m_musicLoop = loop;
+    if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) != kMusicChannel) return;
+    m_playing[kMusicChannel].store(kMusicMark);
+    applyVolume(kMusicChannel);
+    if (m_suspended) {
+        Mix_Pause(kMusicChannel);
+        m_held.insert(kMusicChannel);
+    }
+}
+
+void SdlAudio::stopMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held.erase(kMusicChannel);
+    Mix_HaltChannel(kMusicChannel);
+}
+
+void SdlAudio::pauseMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_playing[kMusicChannel].load() != 0) pauseChannel(kMusicChannel);
+}
+
+void SdlAudio::resumeMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_playing[kMusicChannel].load() != 0) resumeChannel(kMusicChannel);
+}
+
+void SdlAudio::rewindMusic() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_playing[kMusicChannel].load() == 0 || m_musicPath.empty()) return;
+    auto it = m_chunks.find(m_musicPath);
+    if (it == m_chunks.end()) return;
+    const bool paused = Mix_Paused(kMusicChannel) != 0;
+    Mix_HaltChannel(kMusicChannel);
+    if (Mix_PlayChannel(kMusicChannel, it->second, m_musicLoop ? -1 : 0) != kMusicChannel) return;
+    m_playing[kMusicChannel].store(kMusicMark);
+    applyVolume(kMusicChannel);
+    if (paused) Mix_Pause(kMusicChannel);
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_musicVolume = volume;
+    applyVolume(kMusicChannel);
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+// The desktop's sound device behind the audio service, heard through SDL's
+// disk driver: every packaged sound decodes to what its recipe made, the
+// service's calls sound and fall silent as they say, a loop repeats sample
+// for sample, and the background holds the output.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/desktop/SdlAudio.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SoundOutput.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kAssets = std::string(ZUZE_ASSETS_DIR) + "/";
+const char* const kClick = "Sound/sfx_button_click.mp3";
+const char* const kClock = "Sound/sfx_clock.mp3";
+
+class SdlAudioTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setDefaultResourceRootPath(kAssets);
+        output = std::make_unique<test::SoundOutput>(writablePath());
+        if (!output->isOpen()) GTEST_SKIP() << "no disk sound device: " << output->why();
+        audio = AudioEngine::getInstance();
+    }
+    void TearDown() override {
+        output.reset();
+        EngineTest::TearDown();
+    }
+    // The loudest sample of the next `seconds` of output.
+    float heard(float seconds = 0.3f) { return output->peak(output->mark(), seconds); }
+
+    std::unique_ptr<test::SoundOutput> output;
+    AudioEngine* audio = nullptr;
+};
+
+// Rows of the sound table with their recipe's kind line.
+struct Row {
+    std::string sound;
+    std::string kind;
+    double loop = 0;
+};
+
+std::vector<Row> soundTable() {
+    std::vector<Row> rows;
+    std::ifstream table(kAssets + "sound/sounds.tsv");
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        Row row;
+        row.sound = line.substr(0, line.find('\t'));
+        std::ifstream recipe(kAssets + "sound/" + line.substr(line.find('\t') + 1));
+        std::string r;
+        while (std::getline(recipe, r)) {
+            std::istringstream words(r);
+            std::string first;
+            if (words >> first && first == "kind") {
+                words >> row.kind >> row.loop;
+                break;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(SdlAudioTest, EveryPackagedSoundDecodesTapsEndInHalfASecondAndLoopsAreExact) {
+    const std::vector<Row> rows = soundTable();
+    ASSERT_FALSE(rows.empty());
+    const double rate = output->rate();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sound);
+        const std::size_t frames = output->device()->decodedFrames(kAssets + row.sound);
+        ASSERT_GT(frames, 0u);
+        if (row.kind == "tap") {
+            EXPECT_LT(frames, rate * 0.5);
+        }
+        // Gapless: no encoder delay or padding, or the loop would stumble.
+        if (row.kind == "loop") {
+            EXPECT_EQ(frames, static_cast<std::size_t>(row.loop * rate + 0.5));
+        }
+    }
+}
+
+TEST_F(SdlAudioTest, CallsSoundAndFallSilentAsTheySay) {
+    struct Case {
+        const char* what;
+        void (*act)(AudioEngine*);
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"an effect", [](AudioEngine* a) { a->playEffect(kClick); }, true},
+        {"an effect at no effects volume",
+         [](AudioEngine* a) {
+             a->setEffectsVolume(0.f);
+             a->playEffect(kClick);
+         },
+         false},
+        {"an effect with no gain", [](AudioEngine* a) { a->playEffect(kClick, false, 1.f, 0.f, 0.f); }, false},
+        {"an effect stopped as it starts", [](AudioEngine* a) { a->stopEffect(a->playEffect(kClick, true)); }, false},
+        {"every effect stopped", [](AudioEngine* a) {
+             a->playEffect(kClick, true);
+             a->stopAllEffects();
+         }, false},
+        {"an effect paused", [](AudioEngine* a) { a->pauseEffect(a->playEffect(kClick, true)); }, false},
+        {"a paused effect resumed", [](AudioEngine* a) {
+             const unsigned int id = a->playEffect(kClick, true);
+             a->pauseAllEffects();
+             a->resumeEffect(id);
+         }, true},
+        {"a missing file", [](AudioEngine* a) { a->playEffect("Sound/no_such_sound.mp3"); }, false},
+        {"music", [](AudioEngine* a) { a->playBackgroundMusic(kClock, true); }, true},
+        {"music at no music volume",
+         [](AudioEngine* a) {
+             a->setBackgroundMusicVolume(0.f);
+             a->playBackgroundMusic(kClock, true);
+         },
+         false},
+        {"music paused", [](AudioEngine* a) {
+             a->playBackgroundMusic(kClock, true);
+             a->pauseBackgroundMusic();
+         }, false},
+        {"music stopped", [](AudioEngine* a) {
+             a->playBackgroundMusic(kClock, true);
+             a->stopBackgroundMusic();
+         }, false},
+        {"effects stopped leave the music", [](AudioEngine* a) {
+             a->playBackgroundMusic(kClock, true);
+             a->stopAllEffects();
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(output->waitForSilence(0.1f));
+        const std::size_t before = output->mark();
+        c.act(audio);
+        // The clock's loop ticks twice a second: a second of output hears it.
+        const float peak = output->peak(before, 1.1f);
+        if (c.sounds) {
+            EXPECT_GT(peak, 0.05f);
+        } else {
+            EXPECT_EQ(peak, 0.f);
+        }
+        // What each case left behind goes, as a fresh service would have it.
+        AudioEngine::end();
+        audio = AudioEngine::getInstance();
+    }
+}
+
+TEST_F(SdlAudioTest, AMusicLoopRepeatsSampleForSample) {
+    ASSERT_TRUE(output->waitForSilence(0.1f));
+    const std::size_t before = output->mark();
+    audio->playBackgroundMusic(kClock, true);
+    const std::size_t period = static_cast<std::size_t>(output->rate());  // the clock's loop is a second
+    const std::vector<std::int16_t> out = output->frames(before, 3.5f);
+    const int channels = output->device()->channels();
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(3.5f * output->rate()) * channels);
+    // From its first sample on, the output is the loop over and over: the
+    // second after any sample holds that sample again, across every seam.
+    std::size_t start = 0;
+    while (start < out.size() && out[start] == 0) ++start;
+    ASSERT_LT(start, period * channels);
+    start -= start % channels;
+    std::size_t differ = 0;
+    for (std::size_t i = start; i + period * channels < out.size(); ++i) differ += out[i] != out[i + period * channels];
+    EXPECT_EQ(differ, 0u);
+}
+
+TEST_F(SdlAudioTest, TheBackgroundHoldsWhatPlaysAndGoesOnWithItOnly) {
+    audio->playBackgroundMusic(kClock, true);
+    ASSERT_GT(heard(1.1f), 0.05f);
+    output->device()->suspend();
+    ASSERT_TRUE(output->waitForSilence(0.2f));
+    EXPECT_EQ(heard(1.1f), 0.f);
+    // What starts in the background waits for the foreground, and what the
+    // program paused there stays paused.
+    audio->pauseBackgroundMusic();
+    audio->playEffect(kClick, true);
+    EXPECT_EQ(heard(0.5f), 0.f);
+    output->device()->restore();
+    EXPECT_GT(heard(0.5f), 0.05f);
+    audio->stopAllEffects();
+    ASSERT_TRUE(output->waitForSilence(0.2f));
+    EXPECT_EQ(heard(1.1f), 0.f);
+    audio->resumeBackgroundMusic();
+    EXPECT_GT(heard(1.1f), 0.05f);
+}
+
+}  // namespace
