@@ -255,14 +255,14 @@ void BuyCoinsPopUp::OnBuyButtonPressed(Ref* sender) {
     bridge()->PostFirBaseAnalyticsEvents("BuyZandriActions", "Actions", "Inapps", "Source", me_strLoaction,
                                          "Inapps", std::to_string(pack->amount), "", 0, "", 0, "", 0, "", 0,
                                          "", 0, pack->amount, true);
-    bridge()->OnInAppCoins(pack->tag);
+    PurchaseCredit::buyCoinPack(pack->tag);
 }
 
 void BuyCoinsPopUp::OnPurchaseSuccess() {
     m_bPurchasePending = false;
     if (m_bIsButtonPressed) return;
     // The wallet has been credited already (PurchaseCredit); the store shows it.
-    const EconomyProduct* product = PurchaseCredit::findProduct(bridge()->m_strProductId);
+    const EconomyProduct* product = PurchaseCredit::lastCredited();
     if (product == nullptr || product->kind != EconomyProduct::Coins) return;
     m_iAmount = product->amount;
     m_bPendingAnimation = true;

@@ -587,7 +587,8 @@ void MiniRollPopUp::OnVideoAdsFailed() {
 }
 
 void MiniRollPopUp::OnPurchaseSucceed() {
-    if (m_bIsButtonPressed || bridge()->m_strProductId != "com.zandripackage.miniroll") return;
+    const EconomyProduct* product = PurchaseCredit::lastCredited();
+    if (m_bIsButtonPressed || product == nullptr || product->kind != EconomyProduct::Rolls) return;
     // The rolls are in hand already (PurchaseCredit); show them.
     rollsInHand(false);
     setRollEnable(true);

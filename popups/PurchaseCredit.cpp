@@ -1,12 +1,20 @@
 #include "popups/PurchaseCredit.h"
 
+#include <algorithm>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListenerCustom.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "stats/AchievementManager.h"
@@ -29,6 +37,53 @@ const EconomyProduct kProducts[] = {
     {"zed.ezazorororiri.vavod60", EconomyProduct::Hints, 60, 1},
     {"com.zandripackage.miniroll", EconomyProduct::Rolls, 10, 0},
 };
+
+// The store's list of purchases started and not yet paid.
+const char* const kStartedKey = "PURCHASES_STARTED";
+// More starts than anyone makes before the platform answers; the oldest
+// go first beyond it, so a hostile run of starts cannot grow the store.
+constexpr std::size_t kMaxStarted = 16;
+
+const EconomyProduct* s_lastCredited = nullptr;
+
+std::vector<PurchaseCredit::Started> readStarted() {
+    std::vector<PurchaseCredit::Started> out;
+    const std::string text = UserDefault::getInstance()->getStringForKey(kStartedKey, "");
+    if (text.empty()) return out;
+    rapidjson::Document doc;
+    if (!json::parse(doc, text) || !doc.IsArray()) {
+        json::logRefused("PurchaseCredit", std::string("refused the stored ") + kStartedKey);
+        return out;
+    }
+    for (const rapidjson::Value& entry : doc.GetArray()) {
+        if (!entry.IsObject()) continue;
+        const auto product = entry.FindMember("Product");
+        const auto time = entry.FindMember("Time");
+        if (product == entry.MemberEnd() || !product->value.IsString()) continue;
+        if (PurchaseCredit::findProduct(product->value.GetString()) == nullptr) continue;
+        out.push_back({product->value.GetString(),
+                       time != entry.MemberEnd() && time->value.IsInt64() ? time->value.GetInt64() : 0});
+    }
+    if (out.size() > kMaxStarted) out.erase(out.begin(), out.end() - kMaxStarted);
+    return out;
+}
+
+// Sets the list in the store; the caller commits.
+void writeStarted(const std::vector<PurchaseCredit::Started>& started) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    writer.StartArray();
+    for (const PurchaseCredit::Started& s : started) {
+        writer.StartObject();
+        writer.Key("Product");
+        writer.String(s.productId.c_str(), static_cast<rapidjson::SizeType>(s.productId.size()));
+        writer.Key("Time");
+        writer.Int64(s.time);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    UserDefault::getInstance()->setStringForKey(kStartedKey, text.GetString());
+}
 
 InterfaceManager* bridge() {
     return InterfaceManagerInstance::getInstance()->getInterfaceManager();
@@ -58,6 +113,7 @@ void PurchaseCredit::install() {
 }
 
 void PurchaseCredit::reset() {
+    s_lastCredited = nullptr;
     s_dispatcher = nullptr;
     s_listener = nullptr;
     s_failureListener = nullptr;
@@ -77,9 +133,47 @@ const EconomyProduct* PurchaseCredit::coinPackForTag(int tag) {
     return nullptr;
 }
 
-void PurchaseCredit::credit(const std::string& productId) {
+std::vector<PurchaseCredit::Started> PurchaseCredit::startedPurchases() { return readStarted(); }
+
+void PurchaseCredit::startPurchase(const std::string& productId) {
+    if (findProduct(productId) == nullptr) return;
+    std::vector<Started> started = readStarted();
+    started.push_back({productId, static_cast<long long>(Clock::now())});
+    if (started.size() > kMaxStarted) started.erase(started.begin(), started.end() - kMaxStarted);
+    writeStarted(started);
+    // The platform may answer after a kill, or at the next launch.
+    UserDefault::getInstance()->flushNow();
+}
+
+void PurchaseCredit::buyCoinPack(int tag) {
+    const EconomyProduct* pack = coinPackForTag(tag);
+    if (pack == nullptr) return;
+    startPurchase(pack->productId);
+    bridge()->OnInAppCoins(pack->tag);
+}
+
+void PurchaseCredit::buyRollPack() {
+    startPurchase("com.zandripackage.miniroll");
+    bridge()->OnInAppMiniRoll();
+}
+
+const EconomyProduct* PurchaseCredit::lastCredited() { return s_lastCredited; }
+
+bool PurchaseCredit::credit(const std::string& productId) {
+    s_lastCredited = nullptr;
     const EconomyProduct* product = findProduct(productId);
-    if (product == nullptr) return;
+    if (product == nullptr) return false;
+    std::vector<Started> started = readStarted();
+    const auto start = std::find_if(started.begin(), started.end(),
+                                    [&](const Started& s) { return s.productId == productId; });
+    if (start == started.end()) {
+        json::logRefused("PurchaseCredit", "refused a success of " + productId + " that was not started");
+        return false;
+    }
+    // The start goes with the goods, in the commit that pays them.
+    started.erase(start);
+    writeStarted(started);
+    s_lastCredited = product;
     PlayerController* wallet = PlayerController::sharedController();
     InterfaceManager* b = bridge();
     const std::string amountText = std::to_string(product->amount);
@@ -111,4 +205,5 @@ void PurchaseCredit::credit(const std::string& productId) {
     // Paid goods must survive the process being killed right after.
     UserDefault::getInstance()->flushNow();
     b->ShowToastMessage(LanguageTranslator::getInstance()->getTranslatorStringWithTag("PurchaseSuccessful"));
+    return true;
 }

@@ -286,7 +286,7 @@ void ZD_FreeHintsPopUp::OnInviteNowButtonPressed() {
 
 void ZD_FreeHintsPopUp::OnPurchaseSuccess() {
     // The hints are in the wallet already (PurchaseCredit).
-    const EconomyProduct* product = PurchaseCredit::findProduct(bridge()->m_strProductId);
+    const EconomyProduct* product = PurchaseCredit::lastCredited();
     if (product == nullptr || product->kind != EconomyProduct::Hints) return;
     m_iPackAmount = product->amount;
     me_bIsPopUpCanRemove = true;

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/EventDispatcher.h"
 #include "tests/app/AppTest.h"
+#include "popups/PurchaseCredit.h"
 
 using namespace engine;
 
@@ -163,11 +164,16 @@ TEST_F(LaunchTest, BridgeCallsInLaunchOrder) {
 }
 
 // A store re-delivers a pending purchase at launch, before the first frame
-// and before any screen that sells something exists.
+// and before any screen that sells something exists: one the app started
+// in an earlier session is credited, one it never started is not.
 TEST_F(LaunchTest, APurchaseDeliveredBeforeTheFirstFrameIsCredited) {
+    PurchaseCredit::startPurchase("com.zandripackage.5000zandris");
     launch();
     PlayerController* wallet = PlayerController::sharedController();
     const int coins = wallet->getCoinCount();
+    bridge->m_strProductId = "com.zandripackage.17500zandris";
+    director()->getEventDispatcher()->dispatchCustomEvent("PurchaseSucceed");
+    EXPECT_EQ(wallet->getCoinCount(), coins);
     bridge->m_strProductId = "com.zandripackage.5000zandris";
     director()->getEventDispatcher()->dispatchCustomEvent("PurchaseSucceed");
     EXPECT_EQ(wallet->getCoinCount(), coins + 5000);

@@ -22,6 +22,7 @@
 #include "tests/support/Jvm.h"
 #include "tests/support/NodeFinder.h"
 #include "tests/support/TestBridge.h"
+#include "popups/PurchaseCredit.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_P(HostStoreTest, TheRollPackAndAnUnsoldPackAreAnsweredUnderTheirOwnNames) {
     const StoreCase& c = GetParam();
     const bool paid = c.credited > 0;
     const int rolls = me_iMiniRollCount;
-    bridge->OnInAppMiniRoll();
+    PurchaseCredit::buyRollPack();
     bridge->OnInAppCoins(7);
     stepSeconds(c.answerSeconds + 0.2f);
     EXPECT_EQ(me_iMiniRollCount, rolls + (paid ? 10 : 0));

@@ -5,6 +5,7 @@
 #include "backend/ExperimentController.h"
 #include "common/LanguageTranslator.h"
 #include "popups/BuyCoinsPopUp.h"
+#include "popups/PurchaseCredit.h"
 #include "tests/popups/PopUpTest.h"
 
 using namespace engine;
@@ -79,15 +80,19 @@ TEST_F(BuyCoinsPopUpTest, PackIsBoughtOnceAndCreditedByItsProductId) {
     EXPECT_EQ(wallet()->getCoinCount(), before + 11250);
     stepFrames(1);
     EXPECT_EQ(risingTexts(), std::vector<std::string>({"+11250"}));
-    // The same success delivered twice is two purchases, each credited once.
+    // The same success told again, and one of a pack not bought, pay nothing.
+    bridge->purchaseSucceeded("zor.araredovuvara.11250ruvudur");
     bridge->purchaseSucceeded("com.zandripackage.5000zandris");
-    bridge->purchaseSucceeded("com.zandripackage.5000zandris");
-    EXPECT_EQ(wallet()->getCoinCount(), before + 11250 + 10000);
-    EXPECT_EQ(store()->getIntegerForKey("Coins"), before + 21250);
+    EXPECT_EQ(wallet()->getCoinCount(), before + 11250);
+    EXPECT_EQ(store()->getIntegerForKey("Coins"), before + 11250);
+    // A second purchase of the same pack is paid.
+    press(named("PackButton1"));
+    bridge->purchaseSucceeded("zor.araredovuvara.11250ruvudur");
+    EXPECT_EQ(wallet()->getCoinCount(), before + 22500);
     // A failure lets the next tap buy again.
     bridge->purchaseFailed("PurchaseFailed");
     press(named("PackButton2"));
-    EXPECT_EQ(bridge->count("OnInAppCoins"), 2);
+    EXPECT_EQ(bridge->count("OnInAppCoins"), 3);
 }
 
 // A purchase that succeeds or fails used to pass without a word: each is
@@ -121,7 +126,9 @@ TEST_F(BuyCoinsPopUpTest, APurchaseSucceedingOrFailingIsToldInThePlayersLanguage
 TEST_F(BuyCoinsPopUpTest, PurchasesArriveWhateverIsOnScreen) {
     makeOwner(eScreenType_Hub);
     const int before = wallet()->getCoinCount();
-    // No popup up: the goods still arrive; an unknown product grants nothing.
+    // No popup up (the purchase was started by an earlier store): the goods
+    // still arrive; an unknown product grants nothing.
+    PurchaseCredit::startPurchase("com.zandripackage.17500zandris");
     bridge->purchaseSucceeded("com.zandripackage.17500zandris");
     bridge->purchaseSucceeded("com.example.unknown");
     EXPECT_EQ(wallet()->getCoinCount(), before + 17500);

@@ -11,6 +11,7 @@
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "tests/popups/PopUpTest.h"
 #include "tests/support/StoreFile.h"
+#include "popups/PurchaseCredit.h"
 
 using namespace engine;
 using engine::test::committedText;
@@ -66,7 +67,11 @@ TEST_F(DurableClaimsTest, RewardAndConsumedClaimAreCommittedTogetherAtOnce) {
              open<FreeHintsClaimPopup>(46);
          },
          [this] { tapOn("ClaimButton"); }, "FreeHintCount", 1, "CLAIM_START_TIME", now},
-        {"rolls bought", [this] { makeOwner(eScreenType_Hub); },
+        {"rolls bought",
+         [this] {
+             makeOwner(eScreenType_Hub);
+             PurchaseCredit::buyRollPack();
+         },
          [this] { bridge->purchaseSucceeded("com.zandripackage.miniroll"); }, "MiniRollCount", 10, "MiniRollCount",
          "10"},
     };

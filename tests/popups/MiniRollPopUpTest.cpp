@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "popups/MiniRollPopUp.h"
 #include "tests/popups/PopUpTest.h"
+#include "popups/PurchaseCredit.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -130,11 +131,13 @@ TEST_F(MiniRollPopUpTest, FreeRollByVideoAndTheRollPack) {
     EXPECT_EQ(me_iMiniRollCount, 1);
     EXPECT_TRUE(named("StartButton")->isVisible());
     // The pack adds ten to what is in hand.
+    PurchaseCredit::buyRollPack();
     bridge->purchaseSucceeded("com.zandripackage.miniroll");
     EXPECT_EQ(me_iMiniRollCount, 11);
     EXPECT_EQ(store()->getIntegerForKey("MiniRollCount"), 11);
     EXPECT_EQ(textOf(findByName(named("StartButton"), "ButtonText")), tr("Start") + " X11");
     // Another product is not a roll.
+    PurchaseCredit::startPurchase("com.zandripackage.hints25");
     bridge->purchaseSucceeded("com.zandripackage.hints25");
     EXPECT_EQ(me_iMiniRollCount, 11);
 }

@@ -13,6 +13,7 @@
 #include "popups/MiniRollPopUp.h"
 #include "tests/popups/PopUpTest.h"
 #include "tests/support/Jvm.h"
+#include "popups/PurchaseCredit.h"
 
 #ifndef ZUZE_GAME_LIBRARY
 #error "ZUZE_GAME_LIBRARY must name the shared game library"
@@ -72,13 +73,13 @@ TEST_F(PurchaseJvmTest, CoinPackBoughtOnTheJavaSideIsCreditedOnce) {
     const int before = wallet()->getCoinCount();
     javaText("onInAppPurchaseSuccess", "com.zandripackage.17500zandris");
     EXPECT_EQ(wallet()->getCoinCount(), before + 17500);
-    // The same success delivered twice in a row: two purchases, each once.
+    // The same success told again, and one of a pack never bought: nothing.
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.17500zandris");
     javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
-    javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
-    EXPECT_EQ(wallet()->getCoinCount(), before + 27500);
+    EXPECT_EQ(wallet()->getCoinCount(), before + 17500);
     // A failure grants nothing.
     javaText("onInAppPurchaseFailed", "PurchaseFailed");
-    EXPECT_EQ(wallet()->getCoinCount(), before + 27500);
+    EXPECT_EQ(wallet()->getCoinCount(), before + 17500);
 }
 
 TEST_F(PurchaseJvmTest, ResultsAfterTheStoreClosedAndForUnsoldProducts) {
@@ -92,6 +93,9 @@ TEST_F(PurchaseJvmTest, ResultsAfterTheStoreClosedAndForUnsoldProducts) {
     const int hints = wallet()->getHintCount();
     javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
     EXPECT_EQ(wallet()->getCoinCount(), coins + 5000);
+    // Hints the platform's own store sold; then the same success unasked.
+    PurchaseCredit::startPurchase("com.zandripackage.hints25");
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.hints25");
     javaText("onInAppPurchaseSuccess", "com.zandripackage.hints25");
     EXPECT_EQ(wallet()->getHintCount(), hints + 25);
     javaText("onInAppPurchaseSuccess", "com.example.something.else");
@@ -120,6 +124,8 @@ TEST_F(PurchaseJvmTest, RollPackReachesTheOpenPrizeRoll) {
     store()->setStringForKey("MiniRollStartTime", Clock::ctimeText(Clock::now()));
     open<MiniRollPopUp>(12);
     EXPECT_FALSE(named("StartButton")->isVisible());
+    PurchaseCredit::buyRollPack();
+    ASSERT_EQ(Jvm::callCount("onInAppMiniRoll"), 1);
     javaText("onInAppPurchaseSuccess", "com.zandripackage.miniroll");
     EXPECT_EQ(me_iMiniRollCount, 10);
     EXPECT_TRUE(named("StartButton")->isVisible());
