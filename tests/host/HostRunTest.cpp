@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -240,6 +241,67 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
         for (int x = 0; x < w; ++x)
             if (px[(y * w + x) * 4] > 150) ++light;
     EXPECT_GT(light, 20);
+}
+
+// The host plays through the sound device SDL finds (here the disk driver,
+// whose output is a raw file of 16-bit samples), says once that it runs
+// silent when there is none, and plays nothing when asked to be silent.
+TEST_F(HostProgramTest, AFreshHubIsHeardOnADeviceAndWithoutOneTheRunSaysOnceItIsSilent) {
+    const std::string raw = dir + "output.raw";
+    struct Case {
+        const char* what;
+        std::string environment;
+        const char* options;
+        const char* said;     // a line of the run, "" for none about sound
+        const char* summary;  // the summary's sound line
+        bool heard;
+    };
+    const std::string disk = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw;
+    const Case cases[] = {
+        {"a device", disk, "", "[host] sound: disk\n", "sound             on, heard through disk\n", true},
+        {"no device", "SDL_AUDIODRIVER=nosuchdriver", "",
+         "[host] no sound device (Audio target 'nosuchdriver' not available): running silent\n",
+         "sound             on, silent (no sound device)\n", false},
+        {"silent asked for", disk, " --silent", "", "sound             on, silent (asked for)\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(raw.c_str());
+        // A fresh install: the consent popup slides in over the hub, and its
+        // slide is heard.
+        Outcome r = run("env " + c.environment + " " + host() + c.options + " --fresh --frame 270x480 --headless 2");
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find(c.summary), std::string::npos) << r.output;
+        std::size_t lines = 0;
+        for (std::size_t at = r.output.find("[host] "); at != std::string::npos; at = r.output.find("[host] ", at + 1))
+            lines += r.output.compare(at, 12, "[host] sound") == 0 || r.output.compare(at, 22, "[host] no sound device") == 0;
+        EXPECT_EQ(lines, *c.said ? 1u : 0u) << r.output;
+        if (*c.said) {
+            EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        }
+        // The sound libraries' own complaints stay out of the run's output.
+        EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+        std::ifstream in(raw, std::ios::binary);
+        int peak = 0;
+        char sample[2];
+        while (in.read(sample, 2))
+            peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(
+                                      static_cast<unsigned char>(sample[0]) | (static_cast<unsigned char>(sample[1]) << 8)))));
+        if (c.heard) {
+            EXPECT_GT(peak, 3000);
+        } else {
+            EXPECT_EQ(peak, 0);
+        }
+    }
+    // Whatever device this machine has, or none: one line says which, and
+    // the libraries tried on the way (ALSA's lines on a machine without a
+    // sound card) keep their complaints to themselves.
+    Outcome r = run("env -u SDL_AUDIODRIVER " + host() + " --fresh --frame 270x480 --headless 1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const bool device = r.output.find("[host] sound: ") != std::string::npos;
+    const bool none = r.output.find("[host] no sound device (") != std::string::npos;
+    EXPECT_NE(device, none) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
 }
 
 // A --fresh run's writable directory is its own: gone at the end of the

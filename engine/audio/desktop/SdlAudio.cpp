@@ -116,10 +116,13 @@ void SdlAudio::channelDone(int channel) {
 Mix_Chunk* SdlAudio::load(const std::string& path) {
     auto it = m_chunks.find(path);
     if (it != m_chunks.end()) return it->second;
+    // A file that did not decode is not tried again: each try costs a
+    // decode, and the mixer keeps a little of every failed one.
+    if (m_failed.count(path)) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        if (m_failed.insert(path).second)
-            std::fprintf(stderr, "[audio] %s does not play: %s\n", path.c_str(), Mix_GetError());
+        m_failed.insert(path);
+        std::fprintf(stderr, "[audio] %s does not play: %s\n", path.c_str(), Mix_GetError());
         return nullptr;
     }
     m_chunks[path] = chunk;

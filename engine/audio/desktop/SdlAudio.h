@@ -90,7 +90,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, Mix_Chunk*> m_chunks;
-    std::set<std::string> m_failed;  // said once each
+    std::set<std::string> m_failed;  // did not decode: said once, not tried again
     // What each channel plays (the service's effect id; 1 on the music's
     // channel), 0 when it is free. The mixer's thread clears an entry as
     // its sound ends, so it is kept apart from the lock.

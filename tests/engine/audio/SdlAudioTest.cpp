@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/audio/AudioEngine.h"
@@ -37,6 +38,12 @@ protected:
     }
     // The loudest sample of the next `seconds` of output.
     float heard(float seconds = 0.3f) { return output->peak(output->mark(), seconds); }
+    // ... of the `seconds` of output from just before `act`.
+    float heardOver(const std::function<void()>& act, float seconds = 0.3f) {
+        const std::size_t before = output->mark();
+        act();
+        return output->peak(before, seconds);
+    }
 
     std::unique_ptr<test::SoundOutput> output;
     AudioEngine* audio = nullptr;
@@ -153,6 +160,28 @@ TEST_F(SdlAudioTest, CallsSoundAndFallSilentAsTheySay) {
         AudioEngine::end();
         audio = AudioEngine::getInstance();
     }
+}
+
+TEST_F(SdlAudioTest, ASoundThatDoesNotDecodeIsSaidOnceAndTheOthersStillPlay) {
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("not a sound", writablePath() + "damaged.mp3"));
+    FileUtils::getInstance()->addSearchPath(writablePath(), true);
+    ASSERT_TRUE(output->waitForSilence(0.1f));
+    const std::size_t before = output->mark();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        audio->playEffect("damaged.mp3");
+        audio->playBackgroundMusic("damaged.mp3", true);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output->peak(before, 0.3f), 0.f);
+    // The service found the file: its record has the plays as made.
+    EXPECT_EQ(audio->countCalls("playEffect", "damaged.mp3"), 3u);
+    std::size_t lines = 0;
+    for (std::size_t at = said.find("damaged.mp3 does not play"); at != std::string::npos;
+         at = said.find("damaged.mp3 does not play", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << said;
+    EXPECT_GT(heardOver([&] { audio->playEffect(kClick); }), 0.05f);
 }
 
 TEST_F(SdlAudioTest, AMusicLoopRepeatsSampleForSample) {
