@@ -335,23 +335,27 @@ void Quilo_AnswerObjectManager::enableTouches() {
     if (Quilo_LevelManager* level = m_pGameLayer->getLevelManager()) level->m_bIsAnswerCompleted = false;
 }
 
-void Quilo_AnswerObjectManager::setAnsweredObjectForHint() {
-    Quilo_AnswerObject* chosen = nullptr;
-    for (Quilo_AnswerObject* tile : m_pAnswerObjects) {
-        if (!tile->HasContain()) {
-            chosen = tile;
-            break;
-        }
+void Quilo_AnswerObjectManager::setAnsweredObjectForHint() { revealHintAt(nextHintTile()); }
+
+int Quilo_AnswerObjectManager::nextHintTile() const {
+    for (std::size_t i = 0; i < m_pAnswerObjects.size(); ++i) {
+        if (!m_pAnswerObjects[i]->HasContain()) return static_cast<int>(i);
     }
-    if (chosen == nullptr) return;
+    return -1;
+}
+
+void Quilo_AnswerObjectManager::revealHintAt(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pAnswerObjects.size())) return;
+    Quilo_AnswerObject* chosen = m_pAnswerObjects[static_cast<std::size_t>(index)];
+    if (chosen->HasContain()) return;
     const std::string unit = chosen->getAnswerLetter();
     chosen->setAnswerTileLetter(unit);
     chosen->setHintLocked();
     // The option tile the hint emptied: emptying the row later gives the
     // unit back through this index.
-    int index = 0;
-    if (Quilo_OptionObjectManager* options = m_pGameLayer->getoptionsManager()) index = options->onHintTouched(0, unit);
-    chosen->m_iOptionIndex = index;
+    int option = 0;
+    if (Quilo_OptionObjectManager* options = m_pGameLayer->getoptionsManager()) option = options->onHintTouched(0, unit);
+    chosen->m_iOptionIndex = option;
     for (Quilo_AnswerObject* tile : m_pAnswerObjects) {
         if (tile == chosen || !tile->HasContain()) continue;
         if (tile->getLetterAnswered() == unit && tile->getAnswerLetter() != unit && !tile->isHintLocked()) {

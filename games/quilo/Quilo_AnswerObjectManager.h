@@ -88,6 +88,11 @@ public:
     void AnimateAnswerForWrong();
     void enableTouches();
     void setAnsweredObjectForHint();
+    // The answer tile the next hint fills (the first empty one), or -1.
+    int nextHintTile() const;
+    // Fills the answer tile at index with its own unit, locked, as a hint
+    // does; nothing for an index with no empty tile.
+    void revealHintAt(int index);
     void showRightAnswer();
 
     static std::vector<std::string>& split(const std::string& text, char delimiter, std::vector<std::string>& out);

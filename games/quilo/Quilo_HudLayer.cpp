@@ -287,20 +287,31 @@ void Quilo_HudLayer::OnHintButtonPressed() {
     if (level == nullptr || level->m_bIsAnswerCompleted || level->isLoadFailed()) return;
     playSound("Sound/sfx_button_click.mp3");
     if (game()->getGameState() != eGameState_Playing || me_eQuiloGameMode != 1) return;
+    // The tile a hint fills is recorded before it is paid for: the wallet's
+    // commit of the charge keeps the hint through a kill.
+    const auto rememberHint = [level] {
+        if (Quilo_AnswerObjectManager* answers = level->getAnswerManager()) {
+            const int tile = answers->nextHintTile();
+            if (tile >= 0) level->questHints().add(tile);
+        }
+    };
     if (!m_bFirstHintDone && !store()->getBoolForKey("IS_TUT_QUILO", false)) {
         store()->setBoolForKey("IS_TUT_QUILO", true);
         m_bFirstHintDone = true;
+        rememberHint();
         store()->flush();
         countHint();
         refreshHintLabel();
     } else if (wallet()->getHintCount() >= 1) {
         // A hint from the balance is counted once.
+        rememberHint();
         wallet()->addHints(-1, HINT_REWARD_UNKNOWN, std::string());
         refreshHintLabel();
         countHint();
         store()->flush();
     } else if (wallet()->getCoinCount() >= kHintPrice) {
         postZandriSpent("FourLetterQuestHint", kHintPrice);
+        rememberHint();
         wallet()->addCoins(-kHintPrice, COIN_USED_FOR_HINTS, eGame_None);
         UpdateCoins();
         countHint();
@@ -381,6 +392,9 @@ void Quilo_HudLayer::OnAnswerCompleted() {
     // The counter moves past the word (and its hints are cleared) before
     // the coins are paid: the wallet commits both with the coins, so a kill
     // can neither pay the same word twice nor lose its coins.
+    if (Quilo_LevelManager* level = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager() : nullptr) {
+        level->questHints().clear();
+    }
     m_iPuzzleNumber = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
     store()->setIntegerForKey("HINTSFRO", 0);
     if (!tutorial) wallet()->addCoins(m_iEarnedCoins, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);

@@ -191,7 +191,15 @@ void Quilo_LevelManager::parseJson() {
         return;
     }
     deal(words, units, store()->getBoolForKey("ISFSTTUTQZR", false));
+    // Hints bought on this puzzle before the app was killed come back free.
+    if (m_pAnswerManager != nullptr) {
+        for (int tile : questHints().places()) m_pAnswerManager->revealHintAt(tile);
+    }
     sendGameStart(1, id);
+}
+
+games::PuzzleHints Quilo_LevelManager::questHints() const {
+    return games::PuzzleHints("QUILO_QUEST_HINTS", me_Language + ":" + std::to_string(m_iPuzzleId));
 }
 
 void Quilo_LevelManager::parseJsonForRush() { loadTimed(2); }

@@ -11,6 +11,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "games/PuzzleHints.h"
 
 class Quilo_AnswerObjectManager;
 class Quilo_GameLayer;
@@ -54,6 +55,8 @@ public:
     int getIndex() const { return m_iIndex; }
     int getFileNumberOfPuzzle() const { return m_iFileNumber; }
     int getPuzzleId() const { return m_iPuzzleId; }
+    // The hints bought on this Quest puzzle (answer tile indexes).
+    games::PuzzleHints questHints() const;
     bool isLoadFailed() const { return m_bLoadFailed; }
     bool isOutsideTapArmed() const { return m_bOutsideTapArmed; }
 

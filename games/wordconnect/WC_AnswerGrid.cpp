@@ -76,6 +76,12 @@ void WC_GridElement::showExists() {
 // --- the grid ------------------------------------------------------------------
 
 std::string WC_AnswerGrid::foundRowsKey() { return "WC_CURRENT_LEVEL_STATUS_" + me_Language; }
+std::string WC_AnswerGrid::hintsKey() { return "WC_CURRENT_LEVEL_HINTS_" + me_Language; }
+
+games::PuzzleHints WC_AnswerGrid::questHints() const {
+    if (m_eGameType != eGameType_Play || m_pLevel == nullptr) return games::PuzzleHints(hintsKey(), "");
+    return games::PuzzleHints(hintsKey(), me_Language + ":" + std::to_string(m_pLevel->Level_id));
+}
 
 WC_AnswerGrid* WC_AnswerGrid::create(std::function<void(int)> callback, const Size& area, float availableHeight,
                                      eGameType type) {
@@ -124,6 +130,23 @@ bool WC_AnswerGrid::init() {
             kept += c;
         }
         m_sFoundRows = kept;
+        // The letters bought on this level before the app was killed come
+        // back with it, free.
+        // A row whose every letter was bought is found.
+        for (int i : questHints().places()) {
+            if (i >= static_cast<int>(m_vRows.size())) continue;
+            GridWord* row = m_vRows[static_cast<std::size_t>(i)];
+            if (row->found) continue;
+            if (row->revealed + 1 < static_cast<int>(row->tiles.size())) {
+                row->tiles[static_cast<std::size_t>(row->revealed)]->show(0.f, nullptr);
+                ++row->revealed;
+                continue;
+            }
+            row->found = true;
+            for (WC_GridElement* tile : row->tiles) tile->showFadeIn();
+            if (i < 10) m_sFoundRows += std::to_string(i);
+        }
+        storeFoundRows();
     }
     runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { checkForLevelComplete(false); })));
     return true;
@@ -289,6 +312,7 @@ void WC_AnswerGrid::checkForLevelComplete(bool touchesOn) {
     if (isLevelCompleted()) {
         m_bComplete = true;
         if (m_eGameType == eGameType_Play) {
+            questHints().clear();
             m_sFoundRows.clear();
             storeFoundRows();
         }
@@ -298,17 +322,25 @@ void WC_AnswerGrid::checkForLevelComplete(bool touchesOn) {
     }
 }
 
-bool WC_AnswerGrid::showHint() {
+bool WC_AnswerGrid::showHint() { return showHintIn(chooseHintRow()); }
+
+int WC_AnswerGrid::chooseHintRow() const {
     std::vector<GridWord*> open;
     for (GridWord* row : m_vRows)
         if (!row->found) open.push_back(row);
-    if (open.empty()) return false;
+    if (open.empty()) return -1;
     int fewest = open.front()->revealed;
     for (const GridWord* row : open) fewest = std::min(fewest, row->revealed);
     std::vector<GridWord*> kept;
     for (GridWord* row : open)
         if (row->revealed == fewest) kept.push_back(row);
-    GridWord* row = kept[static_cast<std::size_t>(engine::Random::randomInt(0, static_cast<int>(kept.size()) - 1))];
+    return indexOf(kept[static_cast<std::size_t>(engine::Random::randomInt(0, static_cast<int>(kept.size()) - 1))]);
+}
+
+bool WC_AnswerGrid::showHintIn(int index) {
+    if (index < 0 || index >= static_cast<int>(m_vRows.size())) return false;
+    GridWord* row = m_vRows[static_cast<std::size_t>(index)];
+    if (row->found) return false;
     const int k = row->revealed;
     row->revealed = k + 1;
     if (k + 1 >= static_cast<int>(row->tiles.size())) {

@@ -14,6 +14,7 @@
 #include "backend/BackendTypes.h"
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
+#include "games/PuzzleHints.h"
 
 namespace engine {
 class CallFunc;
@@ -68,6 +69,14 @@ public:
     void checkForLevelComplete(bool touchesOn);
     // Reveals one letter; false when every row is found (nothing to reveal).
     bool showHint();
+    // The row the next hint goes to (one of the unfound rows with the
+    // fewest letters shown, drawn at random), or -1; and the reveal of the
+    // next letter of that row.
+    int chooseHintRow() const;
+    bool showHintIn(int row);
+    // The hints bought on this Quest level (row indexes, a row once per
+    // letter); a grid of another mode keeps none.
+    games::PuzzleHints questHints() const;
     // True while an unfound row is left, so that a hint has something to show.
     bool hasUnfoundRow() const;
     void showwordByWordForMultiplayer();
@@ -94,6 +103,7 @@ public:
     float getTileStep() const { return m_fStep; }
 
     static std::string foundRowsKey();
+    static std::string hintsKey();
 
 private:
     WC_AnswerGrid(std::function<void(int)> callback, const engine::Size& area, float availableHeight,

@@ -230,6 +230,7 @@ void WC_GameScene::levelComplete() {
 void WC_GameScene::skipQuestLevel() {
     // The rows found on the skipped level belong to it alone.
     UserDefault::getInstance()->deleteValueForKey(WC_AnswerGrid::foundRowsKey().c_str());
+    m_pBoard->getAnswerGrid()->questHints().clear();
     WC_Manager* levels = WC_Manager::getInstance();
     levels->setNextQuestion();
     if (levels->isWrapped() && levels->getPosition() == 0) levels->setNextQuestion();

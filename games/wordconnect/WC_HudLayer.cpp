@@ -173,8 +173,16 @@ void WC_HudLayer::showHintState() {
     }
 }
 
-void WC_HudLayer::reveal() {
-    if (m_pGameLayer) m_pGameLayer->getAnswerGrid()->showHint();
+int WC_HudLayer::rememberHint() {
+    if (m_pGameLayer == nullptr) return -1;
+    WC_AnswerGrid* grid = m_pGameLayer->getAnswerGrid();
+    const int row = grid->chooseHintRow();
+    if (row >= 0) grid->questHints().add(row);
+    return row;
+}
+
+void WC_HudLayer::reveal(int row) {
+    if (m_pGameLayer) m_pGameLayer->getAnswerGrid()->showHintIn(row);
 }
 
 void WC_HudLayer::OnHintButtonPressed() {
@@ -185,17 +193,19 @@ void WC_HudLayer::OnHintButtonPressed() {
     if (!games::store()->getBoolForKey("WC_HINT", false)) {
         m_pHintButton->stopAllActions();
         games::store()->setBoolForKey("WC_HINT", true);
+        const int row = rememberHint();
         games::store()->flush();
         showHintState();
         postSpent();
-        reveal();
+        reveal(row);
         return;
     }
     if (hints() >= 1) {
+        const int row = rememberHint();
         PlayerController::sharedController()->addHints(-1, HINT_REWARD_UNKNOWN, "");
         showHintState();
         postSpent();
-        reveal();
+        reveal(row);
         return;
     }
     if (coins() < 25) {
@@ -205,11 +215,12 @@ void WC_HudLayer::OnHintButtonPressed() {
         return;
     }
     games::postZandriSpent("WordConnectQuestHint", 25);
+    const int row = rememberHint();
     PlayerController::sharedController()->addCoins(-25, COIN_USED_FOR_HINTS, eGame_None);
     UpdateCoins();
     doCoinAddUpAnimation(Vec2(m_pCoinBack->getPositionX() + 10.f, m_pCoinBack->getPositionY()), 0.5f, -25);
     postSpent();
-    reveal();
+    reveal(row);
 }
 
 void WC_HudLayer::OnFreeHintButtonPressed() {
@@ -228,9 +239,10 @@ void WC_HudLayer::OnFreeHintButtonPressed() {
         return;
     }
     if (m_pGameLayer == nullptr || !m_pGameLayer->getAnswerGrid()->hasUnfoundRow()) return;
+    const int row = rememberHint();
     PlayerController::sharedController()->addHints(-1, HINT_REWARD_UNKNOWN, "");
     m_pFreeHintCount->setString(std::to_string(hints()));
-    reveal();
+    reveal(row);
     postSpent();
 }
 

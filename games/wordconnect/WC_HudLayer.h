@@ -68,7 +68,10 @@ private:
     bool build();
     void showHintState();
     void postSpentHint();
-    void reveal();
+    // The row of the next hint, recorded before the hint is paid for so
+    // that the charge's commit keeps it; then its reveal.
+    int rememberHint();
+    void reveal(int row);
     void openPopUp(int type);
 
     std::function<void()> m_BackCallback;

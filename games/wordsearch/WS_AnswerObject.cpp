@@ -229,15 +229,19 @@ bool WS_AnswerObjectManager::isAnswerCorrectForChlng(const std::vector<std::stri
     return true;
 }
 
-void WS_AnswerObjectManager::showHint() {
-    WS_AnswerObject* word = nullptr;
-    for (WS_AnswerObject* w : m_vAnswers) {
-        if (!w->getIsanswered()) {
-            word = w;
-            break;
-        }
+void WS_AnswerObjectManager::showHint() { showHintIn(nextHintWord()); }
+
+int WS_AnswerObjectManager::nextHintWord() const {
+    for (std::size_t i = 0; i < m_vAnswers.size(); ++i) {
+        if (!m_vAnswers[i]->getIsanswered()) return static_cast<int>(i);
     }
-    if (word == nullptr || !word->hasCells()) return;
+    return -1;
+}
+
+void WS_AnswerObjectManager::showHintIn(int index) {
+    if (index < 0 || index >= static_cast<int>(m_vAnswers.size())) return;
+    WS_AnswerObject* word = m_vAnswers[static_cast<std::size_t>(index)];
+    if (word->getIsanswered() || !word->hasCells()) return;
     WS_OptionObjectmanager* grid = m_pGameLayer ? m_pGameLayer->getOptionsManagerObject() : nullptr;
     if (grid == nullptr) return;
     const WS_Cell cell = word->getHintIndex();

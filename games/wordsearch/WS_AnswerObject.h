@@ -81,6 +81,10 @@ public:
     bool CheckWeatherAnswerRight(const std::vector<std::string>& selection);
     bool isAnswerCorrectForChlng(const std::vector<std::string>& selection);
     void showHint();
+    // The word the next hint goes to (the first not found), or -1; and the
+    // reveal of that word's next unit.
+    int nextHintWord() const;
+    void showHintIn(int index);
     void changeIndexForHint() { ++m_iCurrentWord; }
     void showRemainingWords(const engine::Vec2& position, WS_AnswerObject* found);
     void showAnswerFromOpponent(const std::string& unused);

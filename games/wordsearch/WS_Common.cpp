@@ -65,6 +65,10 @@ std::string questLevelKey(const std::string& language) {
     return row ? row->levelKey : "";
 }
 
+games::PuzzleHints questHints() {
+    return games::PuzzleHints("WS_QUEST_HINTS", me_Language + ":" + std::to_string(me_iLevelNumber));
+}
+
 void loadQuestLevels() {
     for (const char* language : {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI", "KANNADA", "MALAYALAM", "MARATHI",
                                  "TAMIL", "TELUGU", "PUNJABI", "ODIA"})

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "games/PuzzleHints.h"
+
 namespace wordsearch {
 
 // Crash-log breadcrumb of a class and method.
@@ -34,6 +36,9 @@ int* questLevelGlobal(const std::string& language);
 // The stored Quest level key of a language ("WS_LEVEL_ORIYA" for ODIA),
 // empty for an unknown name.
 std::string questLevelKey(const std::string& language);
+// The hints bought on the Quest level in play (answer word indexes, a word
+// once per unit): the level's board comes back after a kill with them.
+games::PuzzleHints questHints();
 // The level and XP keys of a language, empty for PUNJABI and unknown names:
 // those read level 1 and XP 0 and store nothing.
 std::string playerLevelKey(const std::string& language);

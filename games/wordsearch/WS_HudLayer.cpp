@@ -352,13 +352,17 @@ void WS_HudLayer::OnAnswerCompleted() {
     // The last word of the board earns its XP like every other word.
     ++m_iWordsFound;
     m_iCoinsEarned += wordsearch::questWordCoins();
-    wallet()->addCoins(wordsearch::questWordCoins(), CoinRewardType(6), eGame_None);
+    // The level moves on (its hints forgotten) before its last coins are
+    // paid: the wallet commits all of it at once, so a kill neither pays
+    // the level twice nor loses its coins.
+    wordsearch::questHints().clear();
+    m_iPlayedLevel = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
     ++me_iPuzzleCount;
     store()->setFloatForKey("WS_TOTAL_TIME_PLAYED", m_fTotalTimePlayed);
     store()->setFloatForKey("WS_TOTAL_COIN_EARNED", static_cast<float>(m_iCoinsEarned));
+    wallet()->addCoins(wordsearch::questWordCoins(), CoinRewardType(6), eGame_None);
     store()->flush();
     doCoinAddUpAnimation(coinStart(-100.f), 0.5f, wordsearch::questWordCoins());
-    m_iPlayedLevel = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
     const std::string level = std::to_string(m_iPlayedLevel - 1);
     wordsearch::postEvent("WordSearch_" + me_Language + "Completed", {{"GameMode", "Quest"}, {"LevelNo", level}},
                           {{"HintUsed", m_iHintsUsed}, {"TimeUsed", m_iPuzzleSeconds}, {"ZandriEarned", m_iCoinsEarned}},
@@ -513,6 +517,7 @@ void WS_HudLayer::OnHintButtonPressed() {
     if (!store()->getBoolForKey("WS_HINT")) {
         m_pHintButton->stopAllActions();
         store()->setBoolForKey("WS_HINT", true);
+        rememberHint();
         store()->flush();
         setHintLabel(wallet()->getHintCount() >= 1 ? HintLabel::Stored : HintLabel::Price);
         spent();
@@ -521,6 +526,7 @@ void WS_HudLayer::OnHintButtonPressed() {
     }
     if (wallet()->getHintCount() > 0) {
         ++m_iHintsUsed;
+        rememberHint();
         wallet()->addHints(-1, HintRewardType(0), "");
         setHintLabel(wallet()->getHintCount() >= 1 ? HintLabel::Stored : HintLabel::Price);
         spent();
@@ -535,11 +541,21 @@ void WS_HudLayer::OnHintButtonPressed() {
     }
     ++m_iHintsUsed;
     wordsearch::postEvent("ZandriSpent", {{}, {"Source", "WordSearchQuestHint"}}, {{}, {"Zandri", kHintPrice}}, kHintPrice, true);
+    rememberHint();
     wallet()->addCoins(-kHintPrice, CoinRewardType(8), eGame_None);
     UpdateCoins();
     doCoinAddUpAnimation(coinStart(0.f), 0.5f, -kHintPrice);
     spent();
     if (list != nullptr) list->showHint();
+}
+
+void WS_HudLayer::rememberHint() {
+    // Recorded before the charge: the wallet's commit keeps the hint with it.
+    // The tutorial's board is never shown again.
+    if (m_pGameLayer == nullptr || m_pGameLayer->IsTutorial()) return;
+    WS_AnswerObjectManager* list = m_pGameLayer->getAnswerManagerObject();
+    const int word = list != nullptr ? list->nextHintWord() : -1;
+    if (word >= 0) wordsearch::questHints().add(word);
 }
 
 void WS_HudLayer::OnFreeHintButtonPressed() {
@@ -555,6 +571,7 @@ void WS_HudLayer::OnFreeHintButtonPressed() {
         return;
     }
     ++m_iHintsUsed;
+    rememberHint();
     wallet()->addHints(-1, HintRewardType(0), "");
     m_pHintCountLabel->setString(std::to_string(wallet()->getHintCount()));
     if (WS_AnswerObjectManager* list = m_pGameLayer ? m_pGameLayer->getAnswerManagerObject() : nullptr) list->showHint();

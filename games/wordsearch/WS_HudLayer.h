@@ -82,6 +82,8 @@ public:
     // --- hints ------------------------------------------------------------
     void OnHintButtonPressed();
     void OnFreeHintButtonPressed();
+    // The word of the next hint, recorded before the hint is paid for.
+    void rememberHint();
     void showLoggedInPriorityHintsPopUp(int position);
     void ShowHintsAndVideoPriorityPopUp(int position);
 

@@ -257,6 +257,9 @@ void WS_LevelManager::loadLevelData(int grid, int two, int three, int four, int 
     } else if (me_eGameMode == 1) {
         m_pAnswerManager->createWord(m_vWords);
         m_pOptionsManager->createOptionObjects(m_iGridSize, m_vWords, units);
+        // The units bought on this level before the app was killed come back
+        // with its board, free.
+        for (int word : wordsearch::questHints().places()) m_pAnswerManager->showHintIn(word);
     }
 }
 

@@ -67,6 +67,36 @@ TEST_F(QuestTest, AKillAsTheWordIsPaidNeitherPaysItTwiceNorLosesItsCoins) {
     EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
 }
 
+TEST_F(QuestTest, BoughtHintsSurviveAKillAndComeBackFreeOnTheSamePuzzle) {
+    setHints(1);
+    setCoins(30);
+    playQuestFromHome();
+    // One hint from the balance, one for coins; killed before another frame.
+    tap(engine::test::worldCenter(hud()->getHintButton()));
+    tap(engine::test::worldCenter(hud()->getHintButton()));
+    ASSERT_EQ(answered(), "ST");
+    killAndRestart();
+    EXPECT_EQ(wallet()->getHintCount(), 0);
+    EXPECT_EQ(wallet()->getCoinCount(), 5);
+    me_iLevelEnglish = store()->getIntegerForKey("QUILO_LEVEL_ENGLISH");
+    writeStandardContent();
+    playQuestFromHome();
+    EXPECT_EQ(answered(), "ST");
+    EXPECT_EQ(wallet()->getCoinCount(), 5);
+    // Played on from there, the puzzle completes and its hints are gone:
+    // the next puzzle starts with none.
+    tapWord("O,P");
+    ASSERT_TRUE(hud()->isAnswerCompleted());
+    killAndRestart();
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 2);
+    EXPECT_FALSE(store()->isValueForKey("QUILO_QUEST_HINTS"));
+    me_iLevelEnglish = 2;
+    writeStandardContent();
+    playQuestFromHome();
+    EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
+    EXPECT_EQ(answered(), "");
+}
+
 TEST_F(QuestTest, AnyListedAnagramIsRightAndAnUnlistedOrderIsWrong) {
     playQuestFromHome();
     tapWord("P,O,T,S");

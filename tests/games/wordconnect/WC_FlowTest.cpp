@@ -178,6 +178,54 @@ TEST_F(WC_FlowTest, TheQuestHintIsFreeOnceThenAWalletHintThenTwentyFiveCoins) {
     EXPECT_GE(bridge->count("ShowToastMessage"), 1);
 }
 
+TEST_F(WC_FlowTest, BoughtLettersAreCommittedWithTheirChargeAndShownWhenTheLevelComesBack) {
+    writeLevels({{"C,A,T,S", {"CAT", "SAT", "ACTS"}, {}}, {"D,O,G", {"DOG", "GOD"}, {}}});
+    store()->setBoolForKey("WC_HINT", true);
+    setHints(1);
+    setCoins(25);
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepFrames(1);
+    WC_HudLayer* hud = game()->getQuestHud();
+    const auto revealed = [this] {
+        std::vector<int> out;
+        for (const GridWord* r : board()->getAnswerGrid()->getRows()) out.push_back(r->revealed);
+        return out;
+    };
+    // One letter from the balance, one for coins, and no frame after them.
+    tap(engine::test::worldCenter(hud->getHintButton()));
+    tap(engine::test::worldCenter(hud->getHintButton()));
+    const std::vector<int> bought = revealed();
+    ASSERT_EQ(bought[0] + bought[1] + bought[2], 2);
+    // What a kill now leaves: both charges and both letters.
+    EXPECT_EQ(engine::test::committedText("FreeHintCount"), "0");
+    EXPECT_EQ(engine::test::committedText("Coins"), "0");
+    EXPECT_EQ(engine::test::committedText("WC_CURRENT_LEVEL_HINTS_ENGLISH"), store()->getStringForKey("WC_CURRENT_LEVEL_HINTS_ENGLISH"));
+    // The level on a new board: the same letters, free.
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepFrames(1);
+    EXPECT_EQ(revealed(), bought);
+    EXPECT_EQ(wallet()->getCoinCount(), 0);
+    // A damaged record shows nothing it cannot read.
+    for (const char* damaged : {"ENGLISH:1|0,x", "ENGLISH:1|99999", "ENGLISH:2|0", "|0,1"}) {
+        SCOPED_TRACE(damaged);
+        store()->setStringForKey("WC_CURRENT_LEVEL_HINTS_ENGLISH", damaged);
+        runScene(WC_GameScene::create(eGameType_Play));
+        stepFrames(1);
+        EXPECT_EQ(revealed(), (std::vector<int>{0, 0, 0}));
+    }
+    // Completing the level leaves no record for the next.
+    store()->setStringForKey("WC_CURRENT_LEVEL_HINTS_ENGLISH", "ENGLISH:1|0");
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepFrames(1);
+    for (const char* w : {"CAT", "SAT", "ACTS"}) {
+        spellWord(board(), w);
+        stepSeconds(1.5f);
+    }
+    stepSeconds(5.f);
+    EXPECT_EQ(foundRows(board()), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(store()->isValueForKey("WC_CURRENT_LEVEL_HINTS_ENGLISH")) << store()->getStringForKey("WC_CURRENT_LEVEL_HINTS_ENGLISH");
+}
+
 TEST_F(WC_FlowTest, NoHintIsTakenOnceEveryRowIsFound) {
     writeLevels({{"C,A,T", {"CAT", "ACT"}, {}}});
     store()->setBoolForKey("WC_HINT", true);

@@ -6,6 +6,7 @@
 #include "games/wordsearch/WS_HudLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
+#include "tests/support/StoreFile.h"
 
 namespace wordsearch_test {
 namespace {
@@ -102,6 +103,65 @@ TEST_F(QuestFlowTest, TheFirstHintIsFreeLaterOnesSpendAStoredHintThenCoins) {
     EXPECT_EQ(wallet()->getCoinCount(), 8);
     EXPECT_EQ(bridge->toasts().size(), toasts + 1);
     EXPECT_EQ(popUpType(), 13);
+}
+
+TEST_F(QuestFlowTest, TheLastWordsCoinsAreCommittedWithTheLevelsAdvance) {
+    setCoins(100);
+    startQuestFromHome();
+    const int words = grid()->getWordCount();
+    for (int i = 0; i + 1 < words; ++i) {
+        WS_AnswerObject* word = nextWord();
+        if (word == nullptr) {
+            stepSeconds(1.2f);
+            --i;
+            continue;
+        }
+        dragWord(word);
+    }
+    WS_AnswerObject* last = nextWord();
+    for (int guard = 0; guard < 5 && last == nullptr; ++guard) {
+        stepSeconds(1.2f);
+        last = nextWord();
+    }
+    ASSERT_NE(last, nullptr);
+    // The last stroke, and the app killed before another frame.
+    const auto& cells = last->getCells();
+    const engine::Vec2 from = cellCentre(cells.front()), to = cellCentre(cells.back());
+    touchDown(from);
+    stepFrames(1);
+    for (int s = 1; s <= 4; ++s) {
+        touchMove(from + (to - from) * (s / 4.f));
+        stepFrames(1);
+    }
+    touchUp(to);
+    ASSERT_EQ(state(), eGameState_RoundOver);
+    EXPECT_EQ(engine::test::committedText("Coins"), std::to_string(100 + 3 * words));
+    EXPECT_EQ(engine::test::committedText("WS_LEVEL_ENGLISH"), "2");
+}
+
+TEST_F(QuestFlowTest, BoughtHintsAreCommittedWithTheirChargeAndComeBackWithTheLevel) {
+    store()->setBoolForKey("WS_HINT", true);
+    setCoins(25);
+    setHints(1);
+    startQuestFromHome();
+    auto* hint = named("HintButton");
+    // The stored hint, then one for coins, and no frame after them.
+    tap(engine::test::worldCenter(hint));
+    tap(engine::test::worldCenter(hint));
+    ASSERT_EQ(list()->getAnswers()[0]->getHintCount(), 2);
+    // What a kill now leaves: both charges and both hints.
+    EXPECT_EQ(engine::test::committedText("FreeHintCount"), "0");
+    EXPECT_EQ(engine::test::committedText("Coins"), "0");
+    EXPECT_EQ(engine::test::committedText("WS_QUEST_HINTS"), "ENGLISH:1|0,0");
+    // The level's board again: the two units shown, nothing charged.
+    startQuestFromHome();
+    EXPECT_EQ(list()->getAnswers()[0]->getHintCount(), 2);
+    EXPECT_FALSE(list()->getAnswers()[0]->getIsanswered());
+    EXPECT_EQ(wallet()->getCoinCount(), 0);
+    // Another level's record is not this one's.
+    store()->setStringForKey("WS_QUEST_HINTS", "ENGLISH:2|0,0");
+    startQuestFromHome();
+    EXPECT_EQ(list()->getAnswers()[0]->getHintCount(), 0);
 }
 
 TEST_F(QuestFlowTest, ALevelUpOpensItsPopupAndTheNextBoardFollows) {
