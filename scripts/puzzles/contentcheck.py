@@ -47,8 +47,12 @@ _LIST_OF = {"BANGLADESH": "BANGLA"}
 
 
 def _read_list(directory, language):
-    """The entries of a one-word-a-line list; '#' starts a comment."""
-    path = os.path.join(directory, "%s.txt" % _LIST_OF.get(language, language))
+    return read_word_list(os.path.join(directory, "%s.txt" % _LIST_OF.get(language, language)), language)
+
+
+def read_word_list(path, language):
+    """The entries of a one-word-a-line list (ENGLISH ones in capitals);
+    '#' starts a comment; no file is an empty list."""
     entries = []
     try:
         with open(path, encoding="utf-8") as f:
@@ -91,12 +95,14 @@ def avoided(words, language, directory=AVOID_DIR, entries=None):
 
 # -- dictionary look-ups --------------------------------------------------
 
-def dictionary_misses(language, words):
+def dictionary_misses(language, words, as_written=False):
     """Words of the list that none of the language's dictionaries knows, or
-    None when none of them is installed."""
+    None when none of them is installed. ENGLISH words are looked up in
+    small letters (puzzle answers are capitals) unless as_written, which
+    running text with its names needs."""
     misses = None
     for program, name in DICTIONARY[language]:
-        missed = lookup(program, name, language, words)
+        missed = lookup(program, name, language, words, as_written)
         if missed is not None:
             misses = missed if misses is None else misses & missed
     return misses
@@ -106,14 +112,14 @@ def dictionary_names(language):
     return "+".join(name for _, name in DICTIONARY[language])
 
 
-def lookup(program, name, language, words):
+def lookup(program, name, language, words, as_written=False):
     """Words one dictionary does not know, or None when it is not installed."""
     if not shutil.which(program):
         return None
     if program == "aspell":
         if not os.path.exists("/usr/lib/aspell/%s.multi" % name):
             return None
-        return _pipe([program, "-a", "--lang=" + name, "--encoding=utf-8"], language, words)
+        return _pipe([program, "-a", "--lang=" + name, "--encoding=utf-8"], language, words, as_written)
     # hi_IN declares no word characters, so hunspell would cut every word at
     # its vowel signs; look words up in a copy that counts the whole block.
     source = "/usr/share/hunspell"
@@ -126,14 +132,14 @@ def lookup(program, name, language, words):
                 open(os.path.join(tmp, name + ".aff"), "w", encoding="utf-8") as dst:
             dst.write(src.read())
             dst.write("\nWORDCHARS %s\n" % "".join(chr(c) for c in range(block, block + 0x80)))
-        return _pipe([program, "-a", "-d", os.path.join(tmp, name), "-i", "utf-8"], language, words)
+        return _pipe([program, "-a", "-d", os.path.join(tmp, name), "-i", "utf-8"], language, words, as_written)
 
 
-def _pipe(cmd, language, words):
+def _pipe(cmd, language, words, as_written=False):
     """Words an ispell-style pipe reports as misspelt, or None if it fails."""
     # aspell-en also knows abbreviations in capitals; look words up as written
     # in running text.
-    text = "".join("^%s\n" % (w.lower() if language == "ENGLISH" else w) for w in words)
+    text = "".join("^%s\n" % (w.lower() if language == "ENGLISH" and not as_written else w) for w in words)
     try:
         out = subprocess.run(cmd, input=text.encode("utf-8"), stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, check=True).stdout.decode("utf-8")

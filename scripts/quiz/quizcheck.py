@@ -1,14 +1,45 @@
 """Checks of the quiz questions, on the records of a packaged file (or of a
-table about to become one): the shape the game's reader accepts, four
-distinct options with the answer among them, no question twice, and every
-text in its language's own script."""
+table about to become one), for what a player would reject:
 
+- the shape the game's reader accepts: a question, four option texts and an
+  answer index among them;
+- an option repeated within a question, also when the two are written
+  apart only by case, spacing, punctuation, a joiner or a nukta;
+- the same question twice, also reworded (a near-duplicate: see
+  near_duplicates);
+- an answer given away by its question: a word of the question that holds
+  the right option, or a run of its letter units, when no wrong option holds
+  it too ("Which insect makes silk?" - "Silkworm");
+- a word spelled wrong: every word of a question and its options is looked
+  up in Debian's dictionary of the language (as the word games' content is,
+  see scripts/puzzles/contentcheck.py); a word none knows must be on the
+  reviewed list scripts/puzzles/known-words/<LANGUAGE>.txt. The bank's words
+  that were there before the look-up came in and that nobody has read yet
+  wait on unread-words/<LANGUAGE>.txt: they pass, and the count shows how
+  many are left to read; a new word never goes there;
+- every text in its language's own script.
+
+The daily quiz's sample is checked the same way, and none of its questions
+may repeat one of the bank's.
+"""
+
+import collections
+import itertools
+import math
+import os
+import re
+import sys
 import unicodedata
 
 import quizformat as fmt
 
+sys.path.insert(0, os.path.join(os.path.dirname(fmt.HERE), "puzzles"))
+import contentcheck  # noqa: E402
+
 # Least number of questions a language ships.
 MIN_QUESTIONS = 30
+
+UNREAD_DIR = os.path.join(fmt.HERE, "unread-words")
 
 
 def _letters(text):
@@ -47,7 +78,148 @@ def normal(text):
     return " ".join(unicodedata.normalize("NFC", text).split()).casefold()
 
 
-def check_records(language, recs, minimum=MIN_QUESTIONS):
+# A word of running text: letters with their signs and joiners, an English
+# word with its apostrophe ("India's"). The dandas lie inside the Indic
+# blocks but end a sentence.
+_WORD = re.compile(r"(?:(?![\u0964\u0965])[\w\u0900-\u0DFF\u200c\u200d])+(?:['\u2019]\w+)*")
+_NUKTAS = {0x093C, 0x09BC, 0x0A3C, 0x0ABC, 0x0B3C, 0x0CBC}
+
+
+def words(text):
+    return _WORD.findall(unicodedata.normalize("NFC", text))
+
+
+def option_key(text):
+    """An option as a player reads it: "New Delhi", "new-delhi" and "New
+    Delhi." are one option, and so are फ़ित्र and फित्र."""
+    decomposed = unicodedata.normalize("NFD", text.casefold())
+    kept = "".join(ch for ch in decomposed if ord(ch) not in _NUKTAS and ch not in "\u200c\u200d")
+    key = " ".join(words(unicodedata.normalize("NFC", kept)))
+    return re.sub(r"^(the|a|an) ", "", key)
+
+
+# -- near-duplicates -------------------------------------------------------
+
+# Two questions with the same right option are one question reworded when
+# their texts weigh this alike; a number is the answer of many a different
+# question ("7": the days of a week, the colours of a rainbow), so there
+# the texts must be closer still. Texts this alike are one question
+# whatever their answers.
+SAME_ANSWER_LIKENESS = 0.7
+SAME_NUMBER_LIKENESS = 0.8
+ANY_ANSWER_LIKENESS = 0.92
+
+
+def _grams(text):
+    """Three-letter pieces of each word, so that an inflected word (ভারতের,
+    ভারত) still shares most of its pieces with its stem."""
+    counts = collections.Counter()
+    for w in words(text.casefold()):
+        w = "<" + w + ">"
+        for i in range(len(w) - 2):
+            counts[w[i:i + 3]] += 1
+    return counts
+
+
+def likeness_vectors(texts):
+    """Unit vectors of the texts' pieces, each weighed by how rare it is in
+    the whole bank: the pieces every question has ("How many", "কোনটি")
+    count for little, the words that make a question its own for much."""
+    grams = [_grams(t) for t in texts]
+    df = collections.Counter(g for c in grams for g in c)
+    n = len(texts)
+    out = []
+    for c in grams:
+        v = {g: (1 + math.log(k)) * math.log((n + 1) / (df[g] + 0.5)) for g, k in c.items()}
+        size = math.sqrt(sum(x * x for x in v.values())) or 1.0
+        out.append({g: x / size for g, x in v.items()})
+    return out
+
+
+def likeness(a, b):
+    if len(a) > len(b):
+        a, b = b, a
+    return sum(x * b.get(g, 0.0) for g, x in a.items())
+
+
+def near_duplicates(items):
+    """Pairs (i, j, likeness) of items (question, right option) that are one
+    question, however worded."""
+    vectors = likeness_vectors([q for q, _ in items])
+    answers = [option_key(a) for _, a in items]
+    found = []
+    for i, j in itertools.combinations(range(len(items)), 2):
+        s = likeness(vectors[i], vectors[j])
+        if answers[i] == answers[j]:
+            limit = SAME_NUMBER_LIKENESS if re.search(r"\d", answers[i]) else SAME_ANSWER_LIKENESS
+        else:
+            limit = ANY_ANSWER_LIKENESS
+        if s >= limit:
+            found.append((i, j, s))
+    return found
+
+
+# -- giveaways ---------------------------------------------------------------
+
+def _units(word, language):
+    return list(word) if language == "ENGLISH" else contentcheck.letters.units_of_word(word, language)
+
+
+# Words of an English answer that say nothing about it.
+_LITTLE = {"the", "a", "an", "of", "and", "in", "on", "to", "for", "at", "by", "is"}
+
+
+def giveaway(question, right, wrong, language):
+    """The part of the right option that the question holds and no wrong
+    option does, or None. A part every option shares ("Ocean" of four
+    oceans) tells the player nothing."""
+    others = [option_key(w) for w in wrong]
+    for w in words(right):
+        # A number, a little word or a single letter (an initial, the C
+        # of a vitamin) is no part of the answer a question could give away.
+        if re.search(r"\d", w) or w.casefold() in _LITTLE or len(_units(w, language)) < 2:
+            continue
+        part = contentcheck.giveaway(question, [w], language)
+        if part and not any(option_key(part) in o for o in others):
+            return part
+    return None
+
+
+# -- spelling ----------------------------------------------------------------
+
+def _lookup_form(word, language):
+    # A possessive is spelled right when its word is.
+    if language == "ENGLISH":
+        return re.sub(r"['\u2019]s$", "", word)
+    return word
+
+
+def unread_words(language, directory=UNREAD_DIR):
+    return set(contentcheck.read_word_list(os.path.join(directory, "%s.txt" % language), language))
+
+
+def unknown_words(language, texts, known_dir=contentcheck.KNOWN_DIR):
+    """{word: first where} of the words no dictionary of the language knows
+    and the reviewed list lacks, or None when no dictionary is installed.
+    texts: (where, text)."""
+    first = {}
+    for where, text in texts:
+        for w in words(text):
+            if re.search(r"\d", w):
+                continue
+            first.setdefault(_lookup_form(w, language), where)
+    misses = contentcheck.dictionary_misses(language, sorted(first), as_written=True)
+    if misses is None:
+        return None
+    known = contentcheck.known_words(language, known_dir)
+    key = (lambda w: w.upper()) if language == "ENGLISH" else (lambda w: w)
+    return {w: first[w] for w in misses if key(w) not in known}
+
+
+# -- one set of records ------------------------------------------------------
+
+def check_records(language, recs, minimum=MIN_QUESTIONS, label="question"):
+    """Faults of one set of records that need no dictionary."""
     errors = []
     if not isinstance(recs, list):
         return ["the top level is not an array"]
@@ -55,7 +227,7 @@ def check_records(language, recs, minimum=MIN_QUESTIONS):
         errors.append("%d questions, fewer than %d" % (len(recs), minimum))
     seen = {}
     for i, r in enumerate(recs):
-        where = "question %d" % (i + 1)
+        where = "%s %d" % (label, i + 1)
         if not isinstance(r, dict):
             errors.append("%s: not an object" % where)
             continue
@@ -68,16 +240,72 @@ def check_records(language, recs, minimum=MIN_QUESTIONS):
         if not isinstance(opts, list) or len(opts) != 4 or not all(isinstance(o, str) and o.strip() for o in opts):
             errors.append("%s: needs exactly four option texts" % where)
             continue
-        if isinstance(a, bool) or not isinstance(a, int) or not 0 <= a < 4:
+        answer_ok = not isinstance(a, bool) and isinstance(a, int) and 0 <= a < 4
+        if not answer_ok:
             errors.append("%s: the answer index %r names no option" % (where, a))
-        if len({normal(o) for o in opts}) != 4:
-            errors.append("%s: two options read the same" % where)
+        keys = [option_key(o) for o in opts]
+        for x, y in itertools.combinations(range(4), 2):
+            if keys[x] == keys[y]:
+                errors.append("%s: the option %r stands twice (%r)" % (where, opts[x], opts[y]))
         key = normal(q)
         if key in seen:
-            errors.append("%s: the same question as question %d" % (where, seen[key]))
+            errors.append("%s: the same question as %s %d" % (where, label, seen[key]))
         seen.setdefault(key, i + 1)
         for text in [q] + opts:
             fault = script_fault(text, language)
             if fault:
                 errors.append("%s: %r: %s" % (where, text, fault))
+        if answer_ok:
+            part = giveaway(q, opts[a], [o for k, o in enumerate(opts) if k != a], language)
+            if part:
+                errors.append("%s: %r gives away %r of its answer %r" % (where, q, part, opts[a]))
     return errors
+
+
+def _well_formed(r):
+    return isinstance(r, dict) and isinstance(r.get("Question"), str) \
+        and isinstance(r.get("Options"), list) and len(r["Options"]) == 4 \
+        and all(isinstance(o, str) for o in r["Options"]) \
+        and not isinstance(r.get("Answer"), bool) and isinstance(r.get("Answer"), int) and 0 <= r["Answer"] < 4
+
+
+def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_QUESTIONS,
+                   known_dir=contentcheck.KNOWN_DIR, unread_dir=UNREAD_DIR):
+    """Faults of a language's bank and its daily sample (records in the
+    bank's form), and a report: {"unread": words passed unread, "dictionary":
+    False when no dictionary of the language is installed}."""
+    sets = [("question", bank, minimum)]
+    if daily is not None:
+        sets.append(("daily question", daily, fmt.DAILY_QUESTIONS))
+    errors = []
+    for label, recs, least in sets:
+        errors += check_records(language, recs, least, label)
+    if daily is not None and isinstance(daily, list) and len(daily) != fmt.DAILY_QUESTIONS:
+        errors.append("the daily quiz has %d questions, not %d" % (len(daily), fmt.DAILY_QUESTIONS))
+
+    labelled = [(label, i + 1, r) for label, recs, _ in sets if isinstance(recs, list)
+                for i, r in enumerate(recs) if _well_formed(r)]
+    items = [(r["Question"], r["Options"][r["Answer"]]) for _, _, r in labelled]
+    for i, j, s in near_duplicates(items):
+        (la, na, ra), (lb, nb, rb) = labelled[i], labelled[j]
+        if normal(ra["Question"]) == normal(rb["Question"]) and la == lb:
+            continue  # told above as the same question
+        errors.append("%s %d: %r repeats %s %d, %r (likeness %.2f)"
+                      % (lb, nb, rb["Question"], la, na, ra["Question"], s))
+
+    report = {"unread": 0, "dictionary": None}
+    if use_dictionary:
+        texts = [("%s %d" % (label, n), t) for label, n, r in labelled for t in [r["Question"]] + r["Options"]]
+        unknown = unknown_words(language, texts, known_dir)
+        report["dictionary"] = unknown is not None
+        if unknown is not None:
+            unread = unread_words(language, unread_dir)
+            key = (lambda w: w.upper()) if language == "ENGLISH" else (lambda w: w)
+            for w in sorted(unknown, key=lambda w: (unknown[w], w)):
+                if key(w) in unread:
+                    report["unread"] += 1
+                else:
+                    errors.append("%s: %s is in no dictionary of %s and not on known-words/%s.txt"
+                                  % (unknown[w], w, contentcheck.dictionary_names(language),
+                                     contentcheck._LIST_OF.get(language, language)))
+    return errors, report

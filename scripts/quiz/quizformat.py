@@ -3,7 +3,10 @@ scripts/make-quiz and scripts/check-quiz.
 
 A table (scripts/quiz/<language>.tsv) holds one question a line: the
 question, the right option, then the three wrong ones, cut by tabs; lines
-starting with '#' are comments. A packaged file
+starting with '#' are comments. The daily quiz's sample of a language has a
+table of the same form of its own, scripts/quiz/daily/<language>.tsv: its
+five questions are none of the bank's, so a player who meets the sample
+has not seen it in the quiz already. A packaged file
 (assets/QZ_leveldata/Q_<Stem>_1.json) is an array of objects with "QID",
 "Question", "Answer" (the index of the right option) and "Options" (four
 texts). The game shuffles the options when it shows them; the file still
@@ -44,7 +47,8 @@ DAILY_TITLES = {
     "TAMIL": "இன்றைய வினாடி வினா", "TELUGU": "నేటి క్విజ్",
 }
 DAILY_DIR = os.path.join(ROOT, "assets", "DailyQuiz")
-# Questions in a sample daily quiz: the last ones of the language's table.
+DAILY_TABLES = os.path.join(HERE, "daily")
+# Questions in a sample daily quiz.
 DAILY_QUESTIONS = 5
 
 
@@ -54,16 +58,41 @@ def daily_path(language, root=None):
 
 
 def daily_sample(language, recs):
-    """The day's quiz as the Java side sends it, from the file's records."""
+    """The day's quiz as the Java side sends it, from the records of the
+    language's daily table."""
     questions = []
-    for r in recs[-DAILY_QUESTIONS:]:
+    for r in recs:
         questions.append({"id": r["QID"], "question": r["Question"], "answer": r["Answer"],
                           "options": r["Options"]})
     return [{"imageUrl": "", "title": DAILY_TITLES[language], "questions": questions}]
 
 
-def table_path(language):
-    return os.path.join(HERE, language.lower() + ".tsv")
+def daily_records(sample):
+    """The records, in the bank's form, of a sample daily quiz as read from
+    its file; None when it is not an array holding a challenge with a list
+    of questions."""
+    if not isinstance(sample, list) or not sample or not isinstance(sample[0], dict) \
+            or not isinstance(sample[0].get("questions"), list):
+        return None
+    out = []
+    for q in sample[0]["questions"]:
+        if not isinstance(q, dict):
+            out.append(q)
+            continue
+        rec = {"Question": q.get("question"), "Answer": q.get("answer"), "Options": q.get("options")}
+        if "id" in q:
+            rec["QID"] = q["id"]
+        out.append(rec)
+    return out
+
+
+def table_path(language, tables=None):
+    return os.path.join(HERE if tables is None else tables, language.lower() + ".tsv")
+
+
+def daily_table_path(language, tables=None):
+    return os.path.join(DAILY_TABLES if tables is None else os.path.join(tables, "daily"),
+                        language.lower() + ".tsv")
 
 
 def packaged_path(language, root=None):

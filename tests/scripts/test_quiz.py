@@ -1,0 +1,250 @@
+"""Tests of the quiz checker: a copy of a packaged table passes, and each
+fault a player would reject, planted in it, stops scripts/make-quiz and
+scripts/check-quiz with its reason."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "quiz"))
+
+import quizcheck  # noqa: E402
+import quizformat as fmt  # noqa: E402
+
+MAKE = os.path.join(ROOT, "scripts", "make-quiz")
+CHECK = os.path.join(ROOT, "scripts", "check-quiz")
+
+
+def run(cmd):
+    return subprocess.run([sys.executable] + cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          universal_newlines=True)
+
+
+def dictionaries_installed():
+    return quizcheck.contentcheck.dictionary_misses("ENGLISH", ["house"], as_written=True) is not None \
+        and quizcheck.contentcheck.dictionary_misses("HINDI", ["घर"]) is not None
+
+
+class GiveawayTest(unittest.TestCase):
+    # (language, question, right option, wrong options, the part given away or None)
+    CASES = [
+        ("ENGLISH", "Which insect makes silk?", "Silkworm", ["Honeybee", "Ant", "Butterfly"], "silk"),
+        ("ENGLISH", "What do honey bees make?", "Honey", ["Milk", "Silk", "Cotton"], "honey"),
+        # A word all four options share tells the player nothing.
+        ("ENGLISH", "Which is the largest ocean on Earth?", "Pacific Ocean",
+         ["Indian Ocean", "Atlantic Ocean", "Arctic Ocean"], None),
+        # Initials and the letter of a vitamin are no giveaway.
+        ("ENGLISH", "Who is known as the Missile Man of India?", "A. P. J. Abdul Kalam",
+         ["C. V. Raman", "Homi Bhabha", "Vikram Sarabhai"], None),
+        ("KANNADA", "ಕಿತ್ತಳೆಯಿಂದ ನಮಗೆ ಹೇರಳವಾಗಿ ಸಿಗುವ ವಿಟಮಿನ್ ಯಾವುದು?", "ವಿಟಮಿನ್ ಸಿ",
+         ["ವಿಟಮಿನ್ ಎ", "ವಿಟಮಿನ್ ಡಿ", "ವಿಟಮಿನ್ ಕೆ"], None),
+        # A word of the question that begins the answer.
+        ("MARATHI", "मधमाश्या काय तयार करतात?", "मध", ["दूध", "रेशीम", "कापूस"], "मध"),
+        ("BANGLADESH", "বাংলাদেশের সংসদের নাম কী?", "জাতীয় সংসদ", ["লোকসভা", "মজলিস", "সিনেট"], "সংস"),
+        ("GUJARATI", "વાંચવા માટે પુસ્તકો ઉછીનાં લેવા આપણે ક્યાં જઈએ છીએ?", "પુસ્તકાલય",
+         ["હોસ્પિટલ", "બજાર", "ટપાલ કચેરી"], "પુસ્ત"),
+        ("HINDI", "इनमें से कौन सा तंतु एक कीट बनाता है?", "रेशम", ["कपास", "जूट", "ऊन"], None),
+    ]
+
+    def test_giveaways(self):
+        for language, question, right, wrong, part in self.CASES:
+            with self.subTest(question):
+                self.assertEqual(quizcheck.giveaway(question, right, wrong, language), part)
+
+
+class NearDuplicateTest(unittest.TestCase):
+    """Reworded repeats are found among the packaged ENGLISH bank; questions
+    that only share a pattern are not."""
+
+    def setUp(self):
+        self.bank = [(q, o[0]) for _, q, o in fmt.read_table(fmt.table_path("ENGLISH"))]
+
+    def repeats(self, question, answer):
+        found = quizcheck.near_duplicates(self.bank + [(question, answer)])
+        return [self.bank[i][0] for i, j, _ in found if j == len(self.bank)]
+
+    def test_reworded_and_different_questions(self):
+        cases = [
+            # (question, answer, the bank's question it repeats or None)
+            ("Which city is the capital of India?", "New Delhi", "What is the capital of India?"),
+            ("Which is the biggest planet of the solar system?", "Jupiter",
+             "Which is the largest planet of our solar system?"),
+            ("In a week, how many days are there?", "7", "How many days are there in a week?"),
+            ("Which bird is India's national bird?", "Peacock", "What is the national bird of India?"),
+            # The same pattern, another question.
+            ("What is the capital of Sri Lanka?", "Sri Jayawardenepura Kotte", None),
+            ("How many players of one team are on the court in volleyball?", "6", None),
+            ("How many days are there in two weeks?", "14", None),
+        ]
+        for question, answer, repeated in cases:
+            with self.subTest(question):
+                self.assertEqual(self.repeats(question, answer), [repeated] if repeated else [])
+
+    def test_the_packaged_banks_hold_no_repeat(self):
+        for language in fmt.STEMS:
+            with self.subTest(language):
+                items = [(q, o[0]) for _, q, o in fmt.read_table(fmt.table_path(language))]
+                self.assertEqual(quizcheck.near_duplicates(items), [])
+
+
+class OptionKeyTest(unittest.TestCase):
+    def test_options_written_apart_read_the_same(self):
+        for a, b in [("New Delhi", "new delhi."), ("Eid al-Fitr", "Eid al Fitr"), ("The Sun", "Sun"),
+                     ("ईद-उल-फ़ित्र", "ईद उल फित्र"), ("ഓണം", "ഓണം ")]:
+            with self.subTest(a):
+                self.assertEqual(quizcheck.option_key(a), quizcheck.option_key(b))
+        self.assertNotEqual(quizcheck.option_key("Mumbai"), quizcheck.option_key("Mumbai Central"))
+
+
+class PlantedFaultsTest(unittest.TestCase):
+    """A copy of a packaged table and its daily quiz passes; each planted
+    fault makes make-quiz write nothing and exit 1 with its reason."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def table(self, language, daily=False):
+        with open(fmt.daily_table_path(language) if daily else fmt.table_path(language), encoding="utf-8") as f:
+            return f.read()
+
+    def make(self, language, table, daily, *flags):
+        tables = os.path.join(self.dir, "tables")
+        out = os.path.join(self.dir, "out")
+        shutil.rmtree(tables, ignore_errors=True)
+        shutil.rmtree(out, ignore_errors=True)
+        os.makedirs(os.path.join(tables, "daily"))
+        for path, text in [(fmt.table_path(language, tables), table), (fmt.daily_table_path(language, tables), daily)]:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        return run([MAKE, "--tables", tables, "--out", out, "--daily-out", out, "--quiet"] + list(flags)
+                   + [language]), out
+
+    @staticmethod
+    def planted(text, old, new):
+        assert text.count(old) == 1, old
+        return text.replace(old, new)
+
+    def test_copy_passes_and_each_planted_fault_fails(self):
+        english, hindi = self.table("ENGLISH"), self.table("HINDI")
+        english_daily, hindi_daily = self.table("ENGLISH", True), self.table("HINDI", True)
+        cases = [
+            # (what, language, table, daily table, what the checker says, needs the dictionaries)
+            ("a misspelt option", "ENGLISH", self.planted(english, "\tLibrary\t", "\tLibary\t"), english_daily,
+             "Libary is in no dictionary", True),
+            ("a misspelt word of a question", "HINDI",
+             self.planted(hindi, "मिनट में कितने सेकंड", "मिनट में कितनें सेकंड"), hindi_daily,
+             "कितनें is in no dictionary", True),
+            ("a misspelt word of the daily quiz", "ENGLISH", english,
+             self.planted(english_daily, "smallest prime", "smalest prime"), "smalest is in no dictionary", True),
+            ("a reworded repeat", "ENGLISH",
+             english + "Which city is the capital of India?\tNew Delhi\tPune\tPatna\tBhopal\n", english_daily,
+             "repeats question 1, 'What is the capital of India?'", False),
+            ("a daily question the bank asks", "HINDI", hindi,
+             hindi_daily + "भारत की राजधानी कौन सा शहर है?\tनई दिल्ली\tपुणे\tपटना\tभोपाल\n",
+             "daily question 6: 'भारत की राजधानी कौन सा शहर है?' repeats question 1", False),
+            ("an option twice", "ENGLISH",
+             self.planted(english, "\tNew Delhi\tMumbai\t", "\tNew Delhi\tnew delhi.\t"), english_daily,
+             "the option 'New Delhi' stands twice", False),
+            ("an answer given away", "ENGLISH",
+             self.planted(english, "Which of these fibres is made by an insect?\tSilk\tCotton\tJute\tWool",
+                          "Which insect makes silk?\tSilkworm\tHoneybee\tAnt\tButterfly"), english_daily,
+             "gives away 'silk' of its answer 'Silkworm'", False),
+            ("an answer given away in Hindi", "HINDI",
+             self.planted(hindi, "इनमें से कौन सा तंतु एक कीट बनाता है?\tरेशम\t",
+                          "कौन सा कीट रेशम बनाता है?\tरेशम का कीड़ा\t"), hindi_daily,
+             "gives away 'रेशम' of its answer 'रेशम का कीड़ा'", False),
+            ("a daily quiz of four", "ENGLISH", english, english_daily.rsplit("\n", 2)[0] + "\n",
+             "the daily quiz has 4 questions, not 5", False),
+        ]
+        have = dictionaries_installed()
+        for language, table, daily in [("ENGLISH", english, english_daily), ("HINDI", hindi, hindi_daily)]:
+            made, out = self.make(language, table, daily, *([] if have else ["--no-dictionary"]))
+            self.assertEqual(made.returncode, 0, made.stderr)
+            checked = run([CHECK, "--dir", out, "--daily-dir", out, "--tables", os.path.join(self.dir, "tables")]
+                          + (["--require-dictionaries"] if have else ["--no-dictionary"]) + [language])
+            self.assertEqual(checked.returncode, 0, checked.stdout)
+        for what, language, table, daily, message, needs_dictionary in cases:
+            with self.subTest(what):
+                if needs_dictionary and not have:
+                    self.skipTest("dictionaries not installed")
+                made, out = self.make(language, table, daily, *([] if needs_dictionary else ["--no-dictionary"]))
+                self.assertEqual(made.returncode, 1, made.stderr)
+                self.assertIn(message, made.stderr)
+                self.assertFalse(os.path.exists(fmt.packaged_path(language, out)), "a table with a fault writes nothing")
+
+    def test_check_quiz_fails_on_a_damaged_or_stale_file(self):
+        language = "ENGLISH"
+        made, out = self.make(language, self.table(language), self.table(language, True), "--no-dictionary")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        tables = os.path.join(self.dir, "tables")
+        path = fmt.packaged_path(language, out)
+        with open(path, encoding="utf-8") as f:
+            recs = json.load(f)
+        daily_path = fmt.daily_path(language, out)
+        with open(daily_path, encoding="utf-8") as f:
+            good_daily = f.read()
+        cases = [
+            # (what, the bank's records, the daily quiz's text, what check-quiz says)
+            ("an option repeated in the file", [dict(recs[0], Options=["Mumbai", "Mumbai", "Pune", "Patna"])]
+             + recs[1:], good_daily, "stands twice"),
+            ("the bank's last five as the daily quiz", recs,
+             fmt.dump(fmt.daily_sample(language, recs[-5:])), "repeats question"),
+            ("a daily quiz without questions", recs, "[{}]\n", "holds no list of questions"),
+        ]
+        for what, bank, daily, message in cases:
+            with self.subTest(what):
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(fmt.dump(bank))
+                with open(daily_path, "w", encoding="utf-8") as f:
+                    f.write(daily)
+                checked = run([CHECK, "--dir", out, "--daily-dir", out, "--tables", tables, "--no-dictionary", language])
+                self.assertEqual(checked.returncode, 1, checked.stdout)
+                self.assertIn(message, checked.stdout)
+                self.assertIn("differs from what scripts/make-quiz makes", checked.stdout)
+
+
+class ReviewedWordsTest(unittest.TestCase):
+    """A word no dictionary knows passes when it is on the reviewed list, or
+    still waits on the unread list; any other fails."""
+
+    def setUp(self):
+        if not dictionaries_installed():
+            self.skipTest("dictionaries not installed")
+        self.dir = tempfile.mkdtemp()
+        for sub, text in [("known", "# test\nवोटिंग\n"), ("unread", "# test\nपोलिंग\n")]:
+            os.makedirs(os.path.join(self.dir, sub))
+            with open(os.path.join(self.dir, sub, "HINDI.txt"), "w", encoding="utf-8") as f:
+                f.write(text)
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def test_reviewed_unread_and_unknown_words(self):
+        cases = [
+            # (option, fails, words counted as unread)
+            ("वोटिंग", False, 0),
+            ("पोलिंग", False, 1),
+            ("चुनावी", False, 0),
+            ("गिनतीवाला", True, 0),
+        ]
+        for option, fails, unread in cases:
+            with self.subTest(option):
+                recs = [{"QID": 1, "Question": "मतदान को और क्या कहते हैं?", "Answer": 0,
+                         "Options": [option, "खेल", "पानी", "घर"]}]
+                errors, report = quizcheck.check_language(
+                    "HINDI", recs, None, minimum=1, known_dir=os.path.join(self.dir, "known"),
+                    unread_dir=os.path.join(self.dir, "unread"))
+                self.assertEqual(bool(errors), fails, errors)
+                self.assertEqual(report["unread"], unread)
+
+
+if __name__ == "__main__":
+    unittest.main()
