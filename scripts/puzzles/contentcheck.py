@@ -171,13 +171,14 @@ _SMALL_WORDS = {"and", "the", "for", "are", "any", "all", "can", "not", "one", "
                 "ant", "ate", "ten", "tin", "car", "pet", "age", "ear", "end", "use", "men"}
 
 
-def _english_giveaway(clue, word):
+def _english_giveaway(clue, word, least_stem=3):
     tokens = _LATIN_TOKEN.findall(clue.lower())
     w = word.lower()
     n = len(w)
     # The word itself, a form of it (APPLES, BAKING for BAKE), or a word
-    # that begins it once its ending is gone (CARRY -> carrie-s).
-    stem = w[:max(3, n - 2)] if n >= 5 else None
+    # that begins it once its ending is gone (CARRY -> carrie-s), that
+    # beginning being least_stem letters or more.
+    stem = w[:max(least_stem, n - 2)] if n >= least_stem + 2 else None
     for t in tokens:
         if t == w or (n >= 4 and t.startswith(w)) or (stem and t.startswith(stem)) \
                 or (n >= 4 and len(t) >= max(3, n - 1) and w.startswith(t)):
@@ -236,7 +237,7 @@ def _contains(units, run):
     return any(units[i:i + k] == run for i in range(len(units) - k + 1))
 
 
-def giveaway(clue, answers, language):
+def giveaway(clue, answers, language, least_stem=3):
     """The part of an answer (a word, or a run of a word's letter units) that
     the clue holds, or None. ENGLISH compares words and their forms, the
     Indic scripts whole letter units, so that a vowel sign is never taken
@@ -246,7 +247,7 @@ def giveaway(clue, answers, language):
         if not word:
             continue
         if language == "ENGLISH":
-            found = _english_giveaway(clue, word)
+            found = _english_giveaway(clue, word, least_stem)
             if found:
                 return found
             continue

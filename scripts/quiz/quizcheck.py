@@ -79,9 +79,10 @@ def normal(text):
 
 
 # A word of running text: letters with their signs and joiners, an English
-# word with its apostrophe ("India's"). The dandas lie inside the Indic
-# blocks but end a sentence.
-_WORD = re.compile(r"(?:(?![\u0964\u0965])[\w\u0900-\u0DFF\u200c\u200d])+(?:['\u2019]\w+)*")
+# word with its apostrophe ("India's"); in the Indic scripts an apostrophe
+# is a quotation mark. The dandas lie inside the Indic blocks but end a
+# sentence.
+_WORD = re.compile(r"(?:(?![\u0964\u0965])[\w\u0900-\u0DFF\u200c\u200d])+(?:['\u2019][A-Za-z]+)*")
 _NUKTAS = {0x093C, 0x09BC, 0x0A3C, 0x0ABC, 0x0B3C, 0x0CBC}
 
 
@@ -169,19 +170,32 @@ def _units(word, language):
 _LITTLE = {"the", "a", "an", "of", "and", "in", "on", "to", "for", "at", "by", "is"}
 
 
+# Running text holds far more words than a clue, so an English word's
+# shortened stem must be long before it counts: "which" is no form of
+# "white", nor "India" of "Indira".
+_LEAST_STEM = 5
+
+
 def giveaway(question, right, wrong, language):
     """The part of the right option that the question holds and no wrong
     option does, or None. A part every option shares ("Ocean" of four
     oceans) tells the player nothing."""
     others = [option_key(w) for w in wrong]
+    tokens = words(question)
     for w in words(right):
         # A number, a little word or a single letter (an initial, the C
         # of a vitamin) is no part of the answer a question could give away.
         if re.search(r"\d", w) or w.casefold() in _LITTLE or len(_units(w, language)) < 2:
             continue
-        part = contentcheck.giveaway(question, [w], language)
-        if part and not any(option_key(part) in o for o in others):
-            return part
+        part = contentcheck.giveaway(question, [w], language, _LEAST_STEM)
+        if not part or any(option_key(part) in o for o in others):
+            continue
+        # A run of the answer's letter units gives it away where a word of
+        # the question begins with it (the पुस्त of पुस्तकालय in पुस्तकों);
+        # inside a word it is chance (the रत of सूरत in भारत).
+        if language != "ENGLISH" and part != w and not any(t.startswith(part) for t in tokens):
+            continue
+        return part
     return None
 
 

@@ -49,6 +49,17 @@ class GiveawayTest(unittest.TestCase):
         ("GUJARATI", "વાંચવા માટે પુસ્તકો ઉછીનાં લેવા આપણે ક્યાં જઈએ છીએ?", "પુસ્તકાલય",
          ["હોસ્પિટલ", "બજાર", "ટપાલ કચેરી"], "પુસ્ત"),
         ("HINDI", "इनमें से कौन सा तंतु एक कीट बनाता है?", "रेशम", ["कपास", "जूट", "ऊन"], None),
+        # The whole answer inside a word of the question.
+        ("TAMIL", "எந்தக் கோள் விடிவெள்ளி என்று அழைக்கப்படுகிறது?", "வெள்ளி", ["செவ்வாய்", "வியாழன்", "சனி"],
+         "வெள்ளி"),
+        # A word that shares a beginning with the answer by chance, and a
+        # run of the answer's units inside a longer word.
+        ("ENGLISH", "Which blood cells fight germs in our body?", "White blood cells",
+         ["Red blood cells", "Platelets", "Nerve cells"], None),
+        ("ENGLISH", "Who was the first woman Prime Minister of India?", "Indira Gandhi",
+         ["Sarojini Naidu", "Pratibha Patil", "Sucheta Kripalani"], None),
+        ("HINDI", "किस शहर को भारत का हीरा नगर कहा जाता है?", "सूरत", ["जयपुर", "हैदराबाद", "कोलकाता"], None),
+        ("GUJARATI", "નળ સરોવર શિયાળામાં કોના માટે જાણીતું છે?", "યાયાવર પક્ષીઓ", ["સિંહ", "હાથી", "વાઘ"], None),
     ]
 
     def test_giveaways(self):
@@ -151,7 +162,7 @@ class PlantedFaultsTest(unittest.TestCase):
              hindi_daily + "भारत की राजधानी कौन सा शहर है?\tनई दिल्ली\tपुणे\tपटना\tभोपाल\n",
              "daily question 6: 'भारत की राजधानी कौन सा शहर है?' repeats question 1", False),
             ("an option twice", "ENGLISH",
-             self.planted(english, "\tNew Delhi\tMumbai\t", "\tNew Delhi\tnew delhi.\t"), english_daily,
+             self.planted(english, "of India?\tNew Delhi\tMumbai\t", "of India?\tNew Delhi\tnew delhi.\t"), english_daily,
              "the option 'New Delhi' stands twice", False),
             ("an answer given away", "ENGLISH",
              self.planted(english, "Which of these fibres is made by an insect?\tSilk\tCotton\tJute\tWool",
