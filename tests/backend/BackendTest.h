@@ -4,6 +4,7 @@
 // addresses set, the current language HINDI and the word-hunt game.
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -111,12 +112,15 @@ protected:
 
     InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 
-    // Steps frames until done() or the real-time limit. The frames carry no
-    // scheduler time, so timers (retries) only move with stepSeconds.
+    // Steps frames until done(), polling about every 300 us, at most
+    // `seconds` worth of polls on an idle machine: the bound is a count, so
+    // a loaded machine gives the server more time, not less. The frames
+    // carry no scheduler time, so timers (retries) only move with
+    // stepSeconds.
     bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        const long polls = std::lround(seconds * 1e6 / 300.0);
+        for (long i = 0; !done(); ++i) {
+            if (i >= polls) return false;
             stepFrames(1, 0.f);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }

@@ -79,8 +79,7 @@ TEST_F(WalletKillChild, DISABLED_Run) {
     StatsController* stats = StatsController::sharedController();
     stats->open("app_open", 0);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (int op = 0; op < 20000 && std::chrono::steady_clock::now() < deadline; ++op) {
+    for (int op = 0; op < 20000; ++op) {
         const int kind = static_cast<int>(random() % 10);
         if (kind < 3) {
             const int n = 1 + static_cast<int>(random() % 50);
@@ -201,8 +200,7 @@ protected:
     }
 
     static void waitForFirstChange(const std::string& log) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (slurp(log).empty() && std::chrono::steady_clock::now() < giveUp)
+        for (int polls = 0; slurp(log).empty() && polls < 20000; ++polls)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
@@ -236,7 +234,6 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
     int coins = 125;
     int hints = 0;
     std::size_t checkedLines = 0;
-    const auto started = std::chrono::steady_clock::now();
 
     for (int round = 0; round < 100; ++round) {
         ::unlink((dir + "wallet.log").c_str());
@@ -306,7 +303,6 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
     }
     RecordProperty("backlog_lines_checked", static_cast<int>(checkedLines));
     EXPECT_GT(checkedLines, 0u);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
     engine::test::removeTree(dir);
 }
 

@@ -88,11 +88,12 @@ protected:
         request->release();
     }
 
-    // Runs engine-thread frames (draining the hand-off queue) until `done`.
+    // Runs engine-thread frames (draining the hand-off queue) until `done`,
+    // polling every 2 ms, at most `timeout` worth of polls on an idle
+    // machine: a count, so a loaded machine waits longer, never less.
     bool pumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
-        const auto end = Clk::now() + timeout;
-        while (Clk::now() < end) {
+        for (long polls = timeout.count() / 2; polls > 0; --polls) {
             drainEngineThreadQueue();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -499,8 +500,7 @@ TEST_F(HttpClientTest, CompletionWaitsForTheEngineThread) {
     Outcome out;
     send(makeRequest(server.url("/x"), out), /*immediate=*/true);
     // Without a frame the answer arrives but nobody is called back.
-    const auto end = Clk::now() + std::chrono::seconds(10);
-    while (pendingEngineThreadTasks() == 0 && Clk::now() < end) {
+    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < 5000; ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_GT(pendingEngineThreadTasks(), 0u);
@@ -555,8 +555,7 @@ TEST_F(HttpClientTest, DestroyWithRequestsInFlightNeverCallsBack) {
     send(makeRequest(server.url("/fast"), outs[5]), true);
     ASSERT_TRUE(server.waitForRequests("/slow", 2));
     // The immediate fast one is answered and waits for a frame.
-    const auto end = Clk::now() + std::chrono::seconds(10);
-    while (pendingEngineThreadTasks() == 0 && Clk::now() < end) {
+    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < 5000; ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
@@ -583,8 +582,7 @@ TEST_F(HttpClientTest, ServiceResetDropsTheClientAndReleasesEverything) {
     ASSERT_TRUE(server.waitForRequests(2));
     // The fast answer's completion is waiting in the engine queue when the
     // reset throws that queue away.
-    const auto end = Clk::now() + std::chrono::seconds(10);
-    while (pendingEngineThreadTasks() == 0 && Clk::now() < end) {
+    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < 5000; ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     resetAllServices();

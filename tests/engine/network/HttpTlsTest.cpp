@@ -92,8 +92,7 @@ TEST_F(HttpTlsTest, SelfSignedServerIsRefused) {
     HttpClient::getInstance()->send(request);
     request->release();
 
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!called && std::chrono::steady_clock::now() < end) {
+    for (int polls = 0; !called && polls < 7500; ++polls) {
         drainEngineThreadQueue();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

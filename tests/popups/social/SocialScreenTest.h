@@ -59,14 +59,15 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    // Frames until the HTTP client has nothing in flight (at most `seconds`
-    // of real time).
+    // Frames until the HTTP client has nothing in flight, polling every
+    // 2 ms, at most `seconds` worth of polls on an idle machine (a count: a
+    // loaded machine waits longer, never less).
     void settleDownloads(float seconds = 5.f) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        int polls = static_cast<int>(seconds * 500.f);
         do {
             stepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (engine::HttpClient::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < end);
+        } while (engine::HttpClient::getInstance()->pendingCount() > 0 && --polls > 0);
         stepFrames(1);
     }
 };
