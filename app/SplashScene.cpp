@@ -155,14 +155,13 @@ void SplashLayer::LoadMenuScene() {
     breadcrumb("LoadMenuScene");
     UserDefault* store = UserDefault::getInstance();
     store->setBoolForKey("ISEXPFROMLAUNCH", false);
-    const int now = Clock::secondsOfDay();
     if (!store->getBoolForKey("LaunchAds")) {
-        store->setIntegerForKey("LAUNCHADSTARTTIME", now);
+        TimerClass::stampInterstitialClock();
         store->flush();
         store->setBoolForKey("LaunchAds", true);
         store->flush();
     } else {
-        store->setIntegerForKey("LAUNCHADSTARTTIME", now);
+        TimerClass::stampInterstitialClock();
         store->setBoolForKey("SHOWLAUNCHNEW", true);
         store->flush();
     }

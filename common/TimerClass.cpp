@@ -125,9 +125,29 @@ bool TimerClass::DidShowAd() {
 }
 
 void TimerClass::resetAdTime() {
+    stampInterstitialClock();
+    UserDefault::getInstance()->flush();
+}
+
+void TimerClass::stampInterstitialClock() {
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay());
-    store->flush();
+    store->setInt64ForKey("LAUNCHADSTARTMOMENT", static_cast<std::int64_t>(Clock::now()));
+}
+
+std::int64_t TimerClass::secondsSinceInterstitial() {
+    UserDefault* store = UserDefault::getInstance();
+    const std::int64_t now = static_cast<std::int64_t>(Clock::now());
+    const int dayNow = Clock::secondsOfDay();
+    const int stored = store->getIntegerForKey("LAUNCHADSTARTTIME", 0);
+    if (store->isValueForKey("LAUNCHADSTARTMOMENT")) {
+        const std::int64_t moment = store->getInt64ForKey("LAUNCHADSTARTMOMENT", 0);
+        // The moment's own time of day: now's, moved back by the span.
+        const std::int64_t span = now - moment;
+        const std::int64_t dayOfMoment = ((dayNow - span) % 86400 + 86400) % 86400;
+        if (dayOfMoment == stored) return span;
+    }
+    return ((static_cast<std::int64_t>(dayNow) - stored) % 86400 + 86400) % 86400;
 }
 
 bool TimerClass::checkForProgressResetForNewDay() {

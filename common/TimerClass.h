@@ -39,6 +39,15 @@ public:
     bool DidShowAd();
     // "LAUNCHADSTARTTIME" = seconds of the day now.
     void resetAdTime();
+    // The interstitial clock's reset, without the flush: "LAUNCHADSTARTTIME"
+    // keeps the seconds of the day (what its readers have always stored) and
+    // "LAUNCHADSTARTMOMENT" the moment itself, in seconds since the epoch.
+    static void stampInterstitialClock();
+    // Real seconds since that reset (negative when the clock was set back).
+    // A time of day stored without its moment (by an older build) or with a
+    // moment of another time of day (written alone since) counts as that
+    // time on the last day it has passed: at most a day ago.
+    static std::int64_t secondsSinceInterstitial();
     // True at most once per calendar day, from 04:00 local time on: the
     // reward-video progress starts again.
     bool checkForProgressResetForNewDay();

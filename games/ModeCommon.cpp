@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
+#include "common/TimerClass.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
@@ -68,14 +69,14 @@ void post(const FirEvent& e) {
 }
 
 bool interstitialDue() {
-    const int now = Clock::secondsOfDay();
-    const int stored = store()->getIntegerForKey("LAUNCHADSTARTTIME");
-    const int elapsed = ((now - stored) % 86400 + 86400) % 86400;
-    return elapsed >= me_iAdsDisplayCount;
+    // Real time: a day and a half minute after the last ad is half a minute
+    // past a day, not half a minute. A clock set back does not hold ads off.
+    const std::int64_t elapsed = TimerClass::secondsSinceInterstitial();
+    return elapsed < 0 || elapsed >= me_iAdsDisplayCount;
 }
 
 void resetInterstitialClock() {
-    store()->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay());
+    TimerClass::stampInterstitialClock();
     store()->flush();
 }
 

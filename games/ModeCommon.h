@@ -64,9 +64,8 @@ void post(const FirEvent& event);
 void postZandriSpent(const std::string& source, int amount);
 void postZandriEarned(const std::string& source, int amount);
 
-// The interstitial clock of every screen, in seconds of the day: the time
-// since the last reset taken modulo a day, so a reset before midnight does
-// not hold ads back after it.
+// The interstitial clock of every screen ("LAUNCHADSTARTTIME"): due once
+// me_iAdsDisplayCount real seconds have passed since the last reset.
 bool interstitialDue();
 void resetInterstitialClock();
 
