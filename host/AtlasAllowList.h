@@ -6,7 +6,7 @@
 #include <vector>
 
 struct AtlasProblem {
-    std::string check;   // overflow, glyph, raw-tag, english, other-language, off-frame, overlap, no-popup
+    std::string check;   // overflow, glyph, format, raw-tag, english, other-language, off-frame, overlap, no-popup
     std::string screen;
     std::string language;
     std::string node;    // where the node sits: nearest named ancestor / class

@@ -196,6 +196,14 @@ struct Walker {
         while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
         while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.erase(0, 1);
         if (trimmed.empty()) return;
+        // A translation template shown as it is: its number or name was
+        // glued beside it, or never put in.
+        for (const char* placeholder : {"%d", "%s", "%@"}) {
+            if (s.find(placeholder) != std::string::npos) {
+                problem("format", label, s, std::string("\"") + placeholder + "\" is shown, not filled");
+                return;
+            }
+        }
         if (texts.isTag(trimmed)) {
             // A tag that is also its own English text ("Ludo") is a word.
             const std::string* own = texts.text(trimmed, language);

@@ -1,6 +1,7 @@
 #include "games/wordconnect/WC_RushHudLayer.h"
 
 #include "backend/PlayerController.h"
+#include "common/LanguageTranslator.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
@@ -135,7 +136,7 @@ void WC_RushHudLayer::update(float dt) {
             m_pClockBar->setPercentage(m_fClock * 100.f / kClock);
             if (m_fClock <= 10.f && !m_bAlertShown) {
                 PlayTickSound(1);
-                games::bridge()->ShowToastMessage("10 " + wordconnect::text("SecondLeft"));
+                games::bridge()->ShowToastMessage(LanguageTranslator::withNumber(wordconnect::text("SecondLeft"), 10));
                 Action* blink = m_pClockBar->runAction(RepeatForever::create(
                     Sequence::create(TintTo::create(0.125f, Color3B::RED), TintTo::create(0.125f, Color3B::WHITE))));
                 blink->setTag(1);

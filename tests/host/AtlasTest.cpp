@@ -81,14 +81,16 @@ protected:
     void TearDown() override { engine::test::removeTree(dir); }
 
     // The translation table with "ComeTomorrow", the daily bonus's note under
-    // each day to come, given a word far too long for its box, and
-    // "DailyBonus", the popup's title, taken out; put in the writable
+    // each day to come, given a word far too long for its box, "Day" a
+    // name placeholder nothing fills, and "DailyBonus", the popup's title,
+    // taken out; put in the writable
     // directory, where it takes the packaged one's place.
     void plantTranslations(const std::string& writable) {
         rapidjson::Document table;
         const std::string packaged = readAll(std::string(ZUZE_ASSETS_DIR) + "/LanguageData/LanguageData.json");
         ASSERT_TRUE(engine::json::parse(table, packaged) && table.IsObject());
-        ASSERT_TRUE(table.HasMember("ComeTomorrow") && table.HasMember("DailyBonus"));
+        ASSERT_TRUE(table.HasMember("ComeTomorrow") && table.HasMember("DailyBonus") && table.HasMember("Day"));
+        table["Day"]["ENGLISH"].SetString("Day %d of %s", table.GetAllocator());
         table["ComeTomorrow"]["ENGLISH"].SetString("Come back tomorrow's-tomorrow's-tomorrow", table.GetAllocator());
         table.RemoveMember("DailyBonus");
         rapidjson::StringBuffer text;
@@ -119,6 +121,7 @@ TEST_F(AtlasRunTest, APlantedOverflowAndAPlantedMissingTranslationFailUntilAllow
         << planted.output;
     EXPECT_NE(planted.output.find("popup-04 ENGLISH: raw-tag: - \"DailyBonus\""), std::string::npos)
         << planted.output;
+    EXPECT_NE(planted.output.find("popup-04 ENGLISH: format: "), std::string::npos) << planted.output;
     const std::string gallery = readAll(dir + "out/index.html");
     EXPECT_NE(gallery.find("popup-04-ENGLISH.png"), std::string::npos);
     EXPECT_NE(gallery.find("Come back tomorrow&#39;s-tomorrow&#39;s-tomorrow"), std::string::npos);
@@ -130,7 +133,8 @@ TEST_F(AtlasRunTest, APlantedOverflowAndAPlantedMissingTranslationFailUntilAllow
     std::ofstream(dir + "allow.txt")
         << "overflow | popup-04 | ENGLISH | ComeTomorrow | Come back* | planted by the test\n"
            "overlap | popup-04 | ENGLISH | * & ComeTomorrow | * & Come back* | the planted text runs over its neighbour\n"
-           "raw-tag | popup-04 | * | - | DailyBonus | planted by the test\n";
+           "raw-tag | popup-04 | * | - | DailyBonus | planted by the test\n"
+           "format | popup-04 | ENGLISH | * | Day * of %s | planted by the test\n";
     const Outcome allowed = atlas(writable, dir + "allow.txt");
     EXPECT_EQ(allowed.status, 0) << allowed.output;
     EXPECT_NE(allowed.output.find("0 problem(s) not allowed"), std::string::npos) << allowed.output;
