@@ -81,6 +81,21 @@ bool settleHintVideo(const void* requester, bool succeeded, const std::string& s
     return true;
 }
 
+void pollVideoResult(const void* requester, const std::function<void()>& succeeded,
+                     const std::function<void()>& failed) {
+    // Another's result is left for its own requester to read.
+    if (!me_bIsVideoAds || !RewardedVideo::isPending(requester)) return;
+    if (me_bVideoAdsSucceed) {
+        me_bVideoAdsSucceed = false;
+        RewardedVideo::takeResult(requester);
+        succeeded();
+    } else if (me_bVideoAdsFailed) {
+        me_bVideoAdsFailed = false;
+        RewardedVideo::takeResult(requester);
+        failed();
+    }
+}
+
 HintOfferCheck checkHintOfferAtEntry() {
     UserDefault* kv = store();
     HintOfferCheck check;

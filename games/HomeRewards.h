@@ -35,6 +35,12 @@ void requestHintVideo(const void* requester, int kind);
 // listener, and a screen may have several. A success pays the hints of the
 // button from `source`. True when the result was this requester's.
 bool settleHintVideo(const void* requester, bool succeeded, const std::string& source);
+// The polled result of a rewarded video (me_bIsVideoAds set), read only by
+// the requester whose video it is: it runs `succeeded` or `failed` once and
+// clears the flag, and leaves another's result alone, so no screen is paid
+// for a video it did not ask for.
+void pollVideoResult(const void* requester, const std::function<void()>& succeeded,
+                     const std::function<void()>& failed);
 
 // The entry check of the daily hint offer. The offer comes back once more
 // than a day (86400 s) has passed since the last one; a missing or

@@ -267,10 +267,10 @@ ProgressTimer* addReviveRing(Node* popup, const Vec2& at) {
     return ring;
 }
 
-bool reviveSecondPassed(float& elapsed, float dt) {
-    elapsed += dt;
-    if (elapsed < 1.5f) return false;
-    elapsed = 0.5f;
+bool reviveSecondPassed(engine::TickClock& elapsed, float dt) {
+    elapsed.add(dt);
+    if (!elapsed.reached(1.5)) return false;
+    elapsed.take(1.0);
     return true;
 }
 

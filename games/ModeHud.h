@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "engine/base/TickClock.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ int nextHintOffer();
 // first after 1.5 s of frame time and each next after 1 s; `tick` moves
 // `elapsed` on by a frame and is true when a second went by.
 engine::ProgressTimer* addReviveRing(engine::Node* popup, const engine::Vec2& at);
-bool reviveSecondPassed(float& elapsed, float dt);
+bool reviveSecondPassed(engine::TickClock& elapsed, float dt);
 
 // The coin flight of a wallet change: the coin and its "+n" (or "-n")
 // rise (or fall) 100 points in 1 s from `from`, then `landed` runs and

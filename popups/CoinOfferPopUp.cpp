@@ -365,9 +365,8 @@ void CoinOfferPopUp::OnButtonPressed(Ref* sender) {
 
 void CoinOfferPopUp::OnUpdateFrame(float dt) {
     if (me_iMiniRollCount == 0) {
-        m_fFrameTime += dt;
-        if (m_fFrameTime >= 1.f) {
-            m_fFrameTime = 0.f;
+        m_fFrameTime.add(dt);
+        if (m_fFrameTime.takeWhole() > 0) {
             ShowTimer();
         }
     }

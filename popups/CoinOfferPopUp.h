@@ -7,6 +7,7 @@
 
 #include <ctime>
 
+#include "engine/base/TickClock.h"
 #include "popups/EconomyPopUp.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ private:
     engine::Label* m_pLikeLabel = nullptr;
     float m_fAdOffset = 0.f;
     float m_fStripScale = 8.59f;
-    float m_fFrameTime = 0.f;
+    engine::TickClock m_fFrameTime;
     float m_fRollTimeLeft = 0.f;
     float m_fRollWait = 7200.f;
     std::time_t m_tStart = 0;

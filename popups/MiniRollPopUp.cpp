@@ -322,9 +322,8 @@ void MiniRollPopUp::OnStartButtonPressed() {
 
 void MiniRollPopUp::OnUpdateFrame(float dt) {
     if (!me_bIsMiniRollStart && me_iMiniRollCount == 0) {
-        m_fTick += dt;
-        if (m_fTick >= 1.f) {
-            m_fTick = 0.f;
+        m_fTick.add(dt);
+        if (m_fTick.takeWhole() > 0) {
             ShowTimer();
         }
     }

@@ -9,6 +9,7 @@
 
 #include <ctime>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Lifetime.h"
 #include "popups/EconomyPopUp.h"
 
@@ -85,7 +86,7 @@ private:
     std::time_t m_tStart = 0;
     std::time_t m_tNow = 0;
     double m_dWait = 7200.0;
-    float m_fTick = 0.f;
+    engine::TickClock m_fTick;
     float m_fRemaining = 0.f;
     float m_fReEnable = 0.f;
     int m_iPresses = 0;

@@ -229,12 +229,12 @@ void RevivePopUp::OnUpdateFrame(float dt) {
         }
     }
     if (hasAnswered() || m_bVideoPending || m_iCount < 0 || !hasCountdown()) return;
-    if (m_fStepTime + dt >= m_settings.countStep) {
+    // The first count after countStep, each next one countStep - 0.5 s on.
+    m_fStepTime.add(dt);
+    if (m_fStepTime.reached(m_settings.countStep)) {
         --m_iCount;
-        m_fStepTime = 0.5f;
+        m_fStepTime.take(m_settings.countStep - 0.5);
         UpdateTimerAndProgress();
-    } else {
-        m_fStepTime += dt;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "popups/FlowPopUp.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ private:
     engine::Menu* m_pMenu = nullptr;
     engine::ProgressTimer* m_pRing = nullptr;
     engine::Label* m_pCountLabel = nullptr;
-    float m_fStepTime = 0.f;
+    engine::TickClock m_fStepTime;
     float m_fRingFill = 0.f;
     ReviveSettings m_settings;
     int m_iCount = 3;

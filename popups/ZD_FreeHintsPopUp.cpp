@@ -183,9 +183,8 @@ void ZD_FreeHintsPopUp::setClaimWaiting() {
 
 void ZD_FreeHintsPopUp::OnUpdateFrame(float dt) {
     if (!m_bClaimAvailable) {
-        m_fAccumulated += dt;
-        if (m_fAccumulated >= 1.f) {
-            m_fAccumulated = 0.f;
+        m_fAccumulated.add(dt);
+        if (m_fAccumulated.takeWhole() > 0) {
             ShowClaimTimer();
         }
     }

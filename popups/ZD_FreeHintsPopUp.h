@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "engine/base/TickClock.h"
 #include "popups/EconomyPopUp.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ private:
     std::string m_strVideoRowText;
     float m_fRemaining = 0.f;
     std::string m_strClaimRowText;
-    float m_fAccumulated = 0.f;
+    engine::TickClock m_fAccumulated;
     std::time_t m_tClaimStart = 0;
     std::time_t m_tNow = 0;
     bool m_bClaimAvailable = false;

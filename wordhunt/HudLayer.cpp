@@ -13,6 +13,7 @@
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
+#include "games/ModeCommon.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
@@ -203,7 +204,7 @@ void HudLayer::initializeVariables() {
     m_bSkipOptionAvailable = true;
     m_bPulseClockRunning = true;
     m_bUpdateEventsRegistered = false;
-    m_fSecondAccumulator = 0.f;
+    m_fSecondAccumulator.reset();
     m_iSecondsOnPuzzle = 0;
     m_iPulseSeconds = 0;
     m_iXpEarned = 0;
@@ -502,26 +503,15 @@ void HudLayer::showRatePopup() {
     }
 }
 
-bool HudLayer::DidShowAd() const {
-    // Seconds of the day: the spacing is taken modulo a day so that a
-    // stored time from before midnight does not block or force an ad.
-    const int now = Clock::secondsOfDay();
-    const int stored = store()->getIntegerForKey("LAUNCHADSTARTTIME");
-    const int elapsed = ((now - stored) % 86400 + 86400) % 86400;
-    return elapsed >= me_iAdsDisplayCount;
-}
+bool HudLayer::DidShowAd() const { return games::interstitialDue(); }
 
-void HudLayer::resetAdTime() {
-    store()->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay());
-    store()->flush();
-}
+void HudLayer::resetAdTime() { games::resetInterstitialClock(); }
 
 void HudLayer::OnUpdateFrame(float dt) {
-    m_fSecondAccumulator += dt;
-    if (m_fSecondAccumulator >= 1.f) {
+    m_fSecondAccumulator.add(dt);
+    if (m_fSecondAccumulator.takeWhole() > 0) {
         ++m_iSecondsOnPuzzle;
         ++m_iPulseSeconds;
-        m_fSecondAccumulator = 0.f;
     }
     if (m_bPulseClockRunning) {
         if (m_iPulseSeconds == 20 && m_iPulseStage == 0) {
@@ -954,7 +944,7 @@ void HudLayer::LoadNextPuzzle() {
 void HudLayer::setStartTime() {
     if (m_bStartTimeSet) return;
     m_bStartTimeSet = true;
-    m_fStartTime = m_fSecondAccumulator;
+    m_fStartTime = static_cast<float>(m_fSecondAccumulator.seconds());
 }
 
 // ---------------------------------------------------------------------------

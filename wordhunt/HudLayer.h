@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
@@ -218,7 +219,7 @@ private:
     bool m_bFirstSignInPending = false;
     bool m_bSignedIn = false;
     bool m_bFreeSkipAvailable = false;
-    float m_fSecondAccumulator = 0.f;
+    engine::TickClock m_fSecondAccumulator;
     int m_iSecondsOnPuzzle = 0;
     int m_iPulseSeconds = 0;
     int m_iXpEarned = 0;

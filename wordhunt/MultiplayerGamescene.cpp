@@ -357,19 +357,17 @@ void MultiplayerHud::startGame() {
 void MultiplayerHud::OnUpdateFrame(float dt) {
     m_fFrameTime += dt;
     if (!m_bClockRunning) return;
-    m_fSecondAcc += dt;
-    if (m_fSecondAcc >= 1.f) {
+    m_fSecondAcc.add(dt);
+    if (m_fSecondAcc.takeWhole() > 0) {
         m_iTimeLeft -= 1;
-        m_fSecondAcc = 0.f;
         session()->UpdatePlayedTime(1.f);
         if (m_pOpponentManager != nullptr) m_pOpponentManager->reduceAITime();
         UpdateTimer();
     }
     if (m_bBackWindowOpen) {
-        m_fBackWindowAcc += dt;
-        if (m_fBackWindowAcc >= 1.f) {
+        m_fBackWindowAcc.add(dt);
+        if (m_fBackWindowAcc.takeWhole() > 0) {
             ++m_iBackWindowTicks;
-            m_fBackWindowAcc = 0.f;
             if (m_iBackWindowTicks >= 2) {
                 m_bBackWindowOpen = false;
                 m_iBackWindowTicks = 0;
@@ -389,12 +387,15 @@ void MultiplayerHud::UpdateTimer() {
         setEnableUIButtons(false);
     }
     const float shown = m_pTimerProgress->getPercentage();
+    // The ring's second ends on this tick's frame: what it has reached is
+    // the last tick's target, whether or not its last step has run yet.
+    const bool late = m_fTimerPercent >= 80.f;
     m_fTimerPercent += 5.f;
     m_pTimerProgress->stopActionByTag(kTag);
     Action* ring = EaseSineInOut::create(ProgressFromTo::create(1.f, shown, m_fTimerPercent));
     ring->setTag(kTag);
     m_pTimerProgress->runAction(ring);
-    if (shown >= 80.f) m_sprTimerFill->setColor(Color3B(255, 0, 0));
+    if (late) m_sprTimerFill->setColor(Color3B(255, 0, 0));
     playSound("Sound/TICK.mp3");
     m_lblTimer->setString(clockText(m_iTimeLeft));
 }
@@ -532,7 +533,7 @@ void MultiplayerHud::onBackButtonPressed() {
             } else {
                 m_bBackWindowOpen = true;
                 m_iBackWindowTicks = 0;
-                m_fBackWindowAcc = 0.f;
+                m_fBackWindowAcc.reset();
                 toast("PressToExit");
             }
             return;

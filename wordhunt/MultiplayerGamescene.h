@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
@@ -134,13 +135,13 @@ private:
     engine::Sprite* m_sprStakeCoin = nullptr;
     bool m_bClockRunning = true;
     float m_fTimerPercent = 0.f;
-    float m_fSecondAcc = 0.f;
+    engine::TickClock m_fSecondAcc;
     bool m_bPlayerWon = false;
     bool m_bQuitByBack = false;
     PlayerOpponentManager* m_pOpponentManager = nullptr;
     int m_eAnsweredBy = eAnsweredBy_None;
     bool m_bBackWindowOpen = false;
-    float m_fBackWindowAcc = 0.f;
+    engine::TickClock m_fBackWindowAcc;
     int m_iBackWindowTicks = 0;
     // One outcome per puzzle and one result per match: set by the first
     // report, every later one is dropped.

@@ -431,9 +431,8 @@ void RushHudLayer::afterCaptureScreenShot(bool /*succeeded*/, const std::string&
 void RushHudLayer::OnUpdateFrame(float dt) {
     m_fFrameTime += dt;
     if (m_bClockRunning) {
-        m_fSecondAcc += dt;
-        if (m_fSecondAcc >= 1.f) {
-            m_fSecondAcc = 0.f;
+        m_fSecondAcc.add(dt);
+        if (m_fSecondAcc.takeWhole() > 0) {
             m_fTimeLeft -= 1.f;
             setTimer();
             m_fTimeUsed += 1.f;

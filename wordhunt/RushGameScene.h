@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
@@ -170,7 +171,7 @@ private:
     bool m_bClockRunning = false;
     bool m_bCoinListenersAdded = false;
     bool m_bTutorialActive = false;
-    float m_fSecondAcc = 0.f;
+    engine::TickClock m_fSecondAcc;
     float m_fTimerPercent = 0.f;
     float m_fTimeLeft = 20.f;
     float m_fSessionTime = 20.f;

@@ -1,3 +1,4 @@
+#include "games/HomeRewards.h"
 #include "games/quilo/Quilo_HudLayer.h"
 
 #include <cmath>
@@ -232,10 +233,9 @@ void Quilo_HudLayer::OnTouchCancelled(const Vec2& point) {
 }
 
 void Quilo_HudLayer::OnUpdateFrame(float dt) {
-    m_fSecondTimer += dt;
-    if (m_fSecondTimer >= 1.f) {
+    m_fSecondTimer.add(dt);
+    if (m_fSecondTimer.takeWhole() > 0) {
         ++m_iSecondsPlayed;
-        m_fSecondTimer = 0.f;
     }
     // No button asks to be pressed while the tutorial holds them locked.
     const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->getIsTutorialExsits();
@@ -248,20 +248,18 @@ void Quilo_HudLayer::OnUpdateFrame(float dt) {
             CheckForButtonAnimation();
         }
     }
-    if (me_bIsVideoAds) {
-        if (me_bVideoAdsSucceed) {
-            me_bVideoAdsSucceed = false;
+    // Only a video this HUD asked for pays it: the Java side reports every
+    // video's end to everyone.
+    games::pollVideoResult(
+        this,
+        [this] {
             wallet()->addCoins(50, COIN_REWARD_REWARD_VIDEO, eGame_None);
             UpdateCoins();
             doCoinAddUpAnimation(Vec2(m_pCoinsBack->getPositionX() + 10.f, m_pCoinsBack->getPositionY() - 100.f),
                                  0.5f, 50);
             setEnableUIButtons(true);
-        }
-        if (me_bVideoAdsFailed) {
-            me_bVideoAdsFailed = false;
-            setEnableUIButtons(true);
-        }
-    }
+        },
+        [this] { setEnableUIButtons(true); });
 }
 
 void Quilo_HudLayer::OnPuzzleLoadFailed() {
@@ -671,7 +669,9 @@ void Quilo_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) 
     runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this]() { BacktoMenu(); }), nullptr));
 }
 
-void Quilo_HudLayer::OnGameExit() { BacktoMenu(); }
+// The back key during play asks first, as the back button does: leaving at
+// once would lose the hints bought for the puzzle.
+void Quilo_HudLayer::OnGameExit() { OnBackButtonPressed(); }
 
 void Quilo_HudLayer::BacktoMenu() {
     if (Director::getInstance()->getRunningScene() == nullptr) return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Types.h"
@@ -151,7 +152,7 @@ private:
     std::string m_strLanguage;
     int m_iHintsUsed = 0;
     int m_iSecondsPlayed = 0;
-    float m_fSecondTimer = 0.f;
+    engine::TickClock m_fSecondTimer;
     int m_iXpEarned = 0;
     int m_iTotalXp = 0;
     int m_iEarnedCoins = 0;

@@ -268,20 +268,18 @@ void Quilo_MultiplayerHud::OnTouchBegan(const Vec2&) { m_pTaunts->touchBegan(); 
 
 void Quilo_MultiplayerHud::OnUpdateFrame(float dt) {
     if (!m_bTimerRunning || m_bMatchOver) return;
-    m_fSecondAccumulator += dt;
+    m_fSecondAccumulator.add(dt);
     if (m_pGameLayer != nullptr && m_pGameLayer->getLifeBarParentLayer() != nullptr) {
         m_pGameLayer->getLifeBarParentLayer()->Lifeupdate(dt);
     }
-    if (m_fSecondAccumulator >= 1.f) {
+    if (m_fSecondAccumulator.takeWhole() > 0) {
         --m_iTimer;
-        m_fSecondAccumulator = 0.f;
         if (m_pOpponentManager != nullptr) m_pOpponentManager->reduceAITime();
         UpdateTimer();
     }
     if (m_bBackPressedOnce) {
-        m_fBackWindowAccumulator += dt;
-        if (m_fBackWindowAccumulator >= 1.f) {
-            m_fBackWindowAccumulator = 0.f;
+        m_fBackWindowAccumulator.add(dt);
+        if (m_fBackWindowAccumulator.takeWhole() > 0) {
             if (++m_iBackWindowTicks >= 2) {
                 m_bBackPressedOnce = false;
                 m_iBackWindowTicks = 0;
@@ -538,7 +536,7 @@ void Quilo_MultiplayerHud::onBackButtonPressed() {
             } else {
                 m_bBackPressedOnce = true;
                 m_iBackWindowTicks = 0;
-                m_fBackWindowAccumulator = 0.f;
+                m_fBackWindowAccumulator.reset();
                 toast("PressToExit");
             }
             return;

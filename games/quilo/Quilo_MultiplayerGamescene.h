@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
@@ -114,12 +115,12 @@ private:
     engine::Sprite* m_pOpponentProfileBg = nullptr;
     engine::Label* m_pCoinLabel = nullptr;
     int m_iTimer = kQuestionSeconds;
-    float m_fSecondAccumulator = 0.f;
+    engine::TickClock m_fSecondAccumulator;
     bool m_bTimerRunning = false;
     int m_iWrongCount = 0;
     int m_eAnsweredBy = -1;
     bool m_bBackPressedOnce = false;
-    float m_fBackWindowAccumulator = 0.f;
+    engine::TickClock m_fBackWindowAccumulator;
     int m_iBackWindowTicks = 0;
     bool m_bQuit = false;
     bool m_bQuestionOpen = false;

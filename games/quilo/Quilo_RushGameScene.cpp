@@ -200,9 +200,8 @@ void Quilo_RushHudLayer::OnTouchBegan(const Vec2& point) {
 void Quilo_RushHudLayer::OnUpdateFrame(float dt) {
     if (m_bClockRunning && m_pGameLayer != nullptr && m_pGameLayer->getLifeBarParentLayer() != nullptr) {
         m_pGameLayer->getLifeBarParentLayer()->Lifeupdate(dt);
-        m_fSecondTimer += dt;
-        if (m_fSecondTimer >= 1.f) {
-            m_fSecondTimer = 0.f;
+        m_fSecondTimer.add(dt);
+        if (m_fSecondTimer.takeWhole() > 0) {
             ++m_iSecondsPlayed;
             setTimer();
         }

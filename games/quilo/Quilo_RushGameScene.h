@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
@@ -127,7 +128,7 @@ private:
     engine::Label* m_pScoreLabel = nullptr;
     engine::Label* m_pBestLabel = nullptr;
     bool m_bClockRunning = false;
-    float m_fSecondTimer = 0.f;
+    engine::TickClock m_fSecondTimer;
     int m_iBestScore = 0;
     int m_iWordsAnswered = 0;
     int m_iEarnedCoins = 0;

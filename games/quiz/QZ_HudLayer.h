@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
@@ -154,7 +155,7 @@ private:
     bool m_bContinue = false;
     bool m_bPulseAllowed = true;
     bool m_bMenuPopUp = false;
-    float m_fSecondAccumulator = 0.f;
+    engine::TickClock m_fSecondAccumulator;
     int m_iSecondsOnQuestion = 0;
     int m_iPulseSeconds = 0;
     int m_iRightAnswers = 0;

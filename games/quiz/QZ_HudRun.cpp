@@ -52,11 +52,10 @@ void addInt(const char* key, int by) { store()->setIntegerForKey(key, store()->g
 // The clock
 
 void QZ_HudLayer::OnUpdateFrame(float dt) {
-    m_fSecondAccumulator += dt;
-    if (m_fSecondAccumulator >= 1.f) {
+    m_fSecondAccumulator.add(dt);
+    if (m_fSecondAccumulator.takeWhole() > 0) {
         ++m_iSecondsOnQuestion;
         ++m_iPulseSeconds;
-        m_fSecondAccumulator = 0.f;
     }
     const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->getIsTutorialExsits();
     if (m_bClockRunning && !tutorial) m_pClockBar->setPercentage(m_pClockBar->getPercentage() - 0.16f * dt * 60.f);

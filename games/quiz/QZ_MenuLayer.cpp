@@ -4,6 +4,7 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
+#include "common/RewardedVideo.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
@@ -301,6 +302,7 @@ QZ_MenuLayer::~QZ_MenuLayer() {
     breadcrumb("QZ_MenuLayer", "Destructor");
     m_WalletListeners.clear();
     m_VideoListeners.clear();
+    RewardedVideo::forget(this);
     m_Input.clear();
     stopAllActions();
     if (m_pBettingLayer != nullptr) {
@@ -316,6 +318,8 @@ QZ_MenuLayer::~QZ_MenuLayer() {
 void QZ_MenuLayer::onExitTransitionDidStart() {
     m_WalletListeners.clear();
     m_VideoListeners.clear();
+    // A video that ends after the home has gone pays no one.
+    RewardedVideo::forget(this);
     m_Input.clear();
     getEventDispatcher()->removeEventListenersForTarget(this, true);
     Layer::onExitTransitionDidStart();

@@ -51,33 +51,19 @@ void QZ_MenuLayer::createRewardVideoButton() {
 
 void QZ_MenuLayer::OnWatchVideoButtonPressed() {
     m_bVideoRequested = true;
-    games::announceHintVideo();
-    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+    games::requestHintVideo(this, 5);
 }
 
+// Only the answer to this screen's own request pays: a video another
+// screen or a popup asked for is theirs.
 void QZ_MenuLayer::OnVideoAdsSucceed() {
-    if (!m_bVideoRequested) return;
+    if (!games::settleHintVideo(this, true, "qz_menu")) return;
     m_bVideoRequested = false;
-    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
-    FirEvent e;
-    e.name = "EarnedHintsVideos";
-    e.k[0] = "Source";
-    e.v[0] = me_strLoaction;
-    e.k[2] = "Hints";
-    e.v[2] = std::to_string(me_eVideoHints);
-    e.value = me_eVideoHints;
-    e.hasValue = true;
-    post(e);
-    wallet()->addHints(me_eRewardVideoHints, HINT_REWARD_REWARD_VIDEO, "qz_menu");
-    wallet()->sendRewardVideoStats("Success", "", "hint");
     UpdateHints();
 }
 
 void QZ_MenuLayer::OnVideoAdsFailed() {
-    if (!m_bVideoRequested) return;
-    m_bVideoRequested = false;
-    bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
-    wallet()->sendRewardVideoStats("Failed", "", "hint");
+    if (games::settleHintVideo(this, false, "qz_menu")) m_bVideoRequested = false;
 }
 
 void QZ_MenuLayer::ShowHintPopUpBasedPriority() {

@@ -368,14 +368,13 @@ void QZ_MultiplayerHud::OnTouchBegan(const Vec2& p) {
 
 void QZ_MultiplayerHud::OnUpdateFrame(float dt) {
     if (!m_bClockRunning) return;
-    m_fTickAccumulator += dt;
+    m_fTickAccumulator.add(dt);
     // The bars fall with the frame's time: 0.24 points a sixtieth of a second.
     const float step = 0.24f * dt * 60.f;
     m_pClockBar->setPercentage(m_pClockBar->getPercentage() - step);
     m_pOpponentClockBar->setPercentage(m_pOpponentClockBar->getPercentage() - step);
-    if (m_fTickAccumulator >= 1.f) {
+    if (m_fTickAccumulator.takeWhole() > 0) {
         --m_iSecondsLeft;
-        m_fTickAccumulator = 0.f;
         if (m_pOpponent != nullptr) m_pOpponent->reduceAITime();
         UpdateTimer();
     }

@@ -12,6 +12,7 @@
 #include "common/OpponentSchedule.h"
 #include "games/MatchResultCard.h"
 #include "common/SessionManager.h"
+#include "engine/base/TickClock.h"
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Ref.h"
@@ -163,7 +164,7 @@ private:
     engine::Label* m_pOpponentWinsLabel = nullptr;
     bool m_bClockRunning = false;
     int m_iSecondsLeft = 20;
-    float m_fTickAccumulator = 0.f;
+    engine::TickClock m_fTickAccumulator;
     QZ_PlayerOpponentManager* m_pOpponent = nullptr;
     eAnsweredBy m_eAnsweredBy = eAnsweredBy_Player;
     engine::Menu* m_pBackMenu = nullptr;

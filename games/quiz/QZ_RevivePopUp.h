@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/base/TickClock.h"
 #include "popups/FlowPopUp.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ private:
     engine::Menu* m_pMenu = nullptr;
     engine::ProgressTimer* m_pProgressTimer = nullptr;
     engine::Label* m_pTimerLabel = nullptr;
-    float m_fTimeElapsed = 0.f;
+    engine::TickClock m_fTimeElapsed;
     float m_fProgressPercentage = 0.f;
     int m_iSecondsLeft = 3;
     CMenuItemImage* m_pCoinButton = nullptr;

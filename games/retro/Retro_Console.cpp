@@ -125,12 +125,10 @@ bool Retro_ConsoleButton::pressAtCentre(int id) {
 }
 
 void Retro_PlayClock::tick(float dt, const char* key) {
-    if (m_fCollected + dt >= 1.f) {
+    m_fCollected.add(dt);
+    if (m_fCollected.takeWhole() > 0) {
         m_fSeconds += 1.f;
-        m_fCollected = 0.f;
         store()->setFloatForKey(key, m_fSeconds);
-    } else {
-        m_fCollected += dt;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
@@ -93,7 +94,7 @@ public:
     float seconds() const { return m_fSeconds; }
 
 private:
-    float m_fCollected = 0.f;
+    engine::TickClock m_fCollected;
     float m_fSeconds = 0.f;
 };
 

@@ -1,5 +1,7 @@
 #include "games/snakes/Snake_ExitPopUp.h"
 
+#include <string>
+
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "common/SessionManager.h"
@@ -8,6 +10,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "games/snakes/Snake_PopUps.h"
+#include "platform/InterfaceManager.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -41,4 +44,18 @@ Snake_ExitPopUp::Snake_ExitPopUp(const std::function<void()>& closeCallback)
     addChild(menu, 3);
 }
 
-void Snake_ExitPopUp::OnButtonPressed(engine::Ref* sender) { answerPress(sender, {{2, "Yes"}, {1, "Close"}}); }
+void Snake_ExitPopUp::OnButtonPressed(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    // The quit is reported before the manager leaves the game.
+    if (!m_bIsButtonPressed && node != nullptr && node->getTag() == 2) reportQuit();
+    answerPress(sender, {{2, "Yes"}, {1, "Close"}});
+}
+
+void Snake_ExitPopUp::reportQuit() {
+    engine::UserDefault* kv = engine::UserDefault::getInstance();
+    me_strLoaction = kv->getBoolForKey("WITHCOMP") ? "VS Comp" : "VS Local";
+    InterfaceManagerInstance::getInstance()->getInterfaceManager()->PostFirBaseAnalyticsEvents(
+        "Snakes_LaddersQuit", "PlayerPattern", std::to_string(kv->getIntegerForKey("Snake_LadderPlayerPattern")),
+        "GameMode", me_strLoaction, "", "", "", 0, "TimeUsed", static_cast<int>(kv->getFloatForKey("S&LTimeConsumed")),
+        "", 0, "", 0, "", 0, 0, false);
+}

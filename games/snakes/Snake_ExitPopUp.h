@@ -9,4 +9,8 @@ public:
     static constexpr int kType = 6;
     explicit Snake_ExitPopUp(const std::function<void()>& closeCallback);
     void OnButtonPressed(engine::Ref* sender) override;
+
+private:
+    // "Snakes_LaddersQuit", with the mode of the game left.
+    void reportQuit();
 };

@@ -880,9 +880,8 @@ void Snake_GameLayer::RemoveHandAnimation() {
 void Snake_GameLayer::OnUpdateFrame(float dt) {
     // The HUD's buttons are given back by whoever took them (a popup, the
     // result), not every frame: the result popup must keep them off.
-    m_fSecondClock += dt;
-    if (m_fSecondClock >= 1.f) {
-        m_fSecondClock = 0.f;
+    m_fSecondClock.add(dt);
+    if (m_fSecondClock.takeWhole() > 0) {
         m_fElapsed += 1.f;
         store()->setFloatForKey("S&LTimeConsumed", m_fElapsed);
         ++m_iWholeSeconds;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 
@@ -207,7 +208,7 @@ private:
     bool m_bPlayEnabled = true;
     bool m_bPlayerOneRolled = false;
     bool m_bGameOver = false;
-    float m_fSecondClock = 0.f;
+    engine::TickClock m_fSecondClock;
     float m_fElapsed = 0.f;
     int m_iWholeSeconds = 0;
 

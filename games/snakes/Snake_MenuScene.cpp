@@ -5,6 +5,7 @@
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
+#include "common/SessionManager.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -260,7 +261,8 @@ void Snake_MenuLayer::OnComputerButtonPressed() {
     store()->setBoolForKey("WITHCOMP", true);
     store()->flush();
     modeEvent("VsComputer");
-    bridge()->PostAnalyticsFirebaseScreen("Snake_VsComp_");
+    SessionManager::getInstance()->postAnalyitcsScreen("Snake_VsComp_");
+    bridge()->PostAnalyticsEvents("Snakes&Ladders", "VsComp", me_Language, 1);
     startGame();
 }
 

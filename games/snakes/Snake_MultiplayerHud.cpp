@@ -223,7 +223,7 @@ void Snake_MultiplayerHud::PlayTickSound() {
 
 void Snake_MultiplayerHud::setTimerOn(bool on) {
     m_bTimerOn = on;
-    m_fElapsed = 0.f;
+    m_fElapsed.reset();
     if (m_pGameLayer != nullptr && m_pGameLayer->getTurn() == 1) ++m_iOppChance;
     if (on && m_pTimer != nullptr) m_pTimer->setPercentage(100.f);
 }
@@ -237,16 +237,14 @@ bool Snake_MultiplayerHud::getIsSkipReqForOpp() {
 
 void Snake_MultiplayerHud::OnUpdateFrame(float dt) {
     if (!m_bTimerOn) return;
-    m_fElapsed += dt;
+    m_fElapsed.add(dt);
     m_pTimer->setPercentage(std::max(0.f, m_pTimer->getPercentage() - kBarStepPerFrame));
-    if (m_fElapsed >= 1.f) {
-        m_fElapsed = 0.f;
+    if (m_fElapsed.takeWhole() > 0) {
         UpdateTimer();
     }
     if (m_bExitArmed) {
-        m_fExitSeconds += dt;
-        if (m_fExitSeconds >= 1.f) {
-            m_fExitSeconds = 0.f;
+        m_fExitSeconds.add(dt);
+        if (m_fExitSeconds.takeWhole() > 0) {
             if (m_iExitTicks >= 1) {
                 m_bExitArmed = false;
                 m_iExitTicks = 0;
@@ -379,7 +377,7 @@ void Snake_MultiplayerHud::onBack() {
             opponentAnsweredAndWon();
         } else {
             m_bExitArmed = true;
-            m_fExitSeconds = 0.f;
+            m_fExitSeconds.reset();
             m_iExitTicks = 0;
             games::toast("PressToExit");
         }

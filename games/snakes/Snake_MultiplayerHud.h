@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/SessionManager.h"
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Ref.h"
 
@@ -107,10 +108,10 @@ private:
     engine::Menu* m_pMenu = nullptr;
     std::unique_ptr<MatchResultCard> m_pResult;
     bool m_bQuit = false;
-    float m_fElapsed = 0.f;
+    engine::TickClock m_fElapsed;
     int m_iOppChance = 0;
     bool m_bExitArmed = false;
-    float m_fExitSeconds = 0.f;
+    engine::TickClock m_fExitSeconds;
     int m_iExitTicks = 0;
     bool m_bTimerOn = false;
     bool m_bLeaving = false;

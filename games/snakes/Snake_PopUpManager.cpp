@@ -45,7 +45,12 @@ Snake_PopUpManager* Snake_PopUpManager::createForGame(Snake_HudLayer* hud) {
 PopUp* Snake_PopUpManager::createOwnPopUp(int type, const std::function<void()>& close) {
     switch (type) {
     case Snake_ExitPopUp::kType: return new Snake_ExitPopUp(close);
-    case Snake_RGameCompletePopUp::kType: return new Snake_RGameCompletePopUp(close);
+    case Snake_RGameCompletePopUp::kType:
+        // The finished game's end, once, as the result opens: won when
+        // player 1 is the winner.
+        PlayerController::sharedController()->sendGameEndCounter(
+            engine::UserDefault::getInstance()->getIntegerForKey("WINNER") == 1);
+        return new Snake_RGameCompletePopUp(close);
     case Snake_ChoosePlayerPopUp::kType: return new Snake_ChoosePlayerPopUp(close);
     case Snake_TutorialPopUp::kType: return m_pLobby != nullptr ? new Snake_TutorialPopUp(close) : nullptr;
     default: return nullptr;

@@ -27,6 +27,8 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
     : EconomyPopUp(closeCallback, "Snake_RGameCompletePopUp") {
     setName("Snake_RGameCompletePopUp");
     m_bIsButtonPressed = false;
+    // The back key may close the result (it leads to the lobby).
+    me_bIsPopUpCanRemove = true;
     PlayerController::sharedController()->sendPopupCounter(true, "summary_popup", "snake_ladder", false);
     games::playSound("Sound/sfx_level_up.mp3");
     me_bAds = store()->getBoolForKey("ADVERTISEMENTS", true);
@@ -50,6 +52,8 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
                                                  "Zandri", m_iCoinsEarned, "", 0, "", 0, "", 0, "", 0, m_iCoinsEarned,
                                                  true);
     }
+    // The game's mode, whatever location the reward above named.
+    me_strLoaction = withComputer ? "Vs comp" : "Vs Local";
     bridge()->PostFirBaseAnalyticsEvents(
         "Snake_LadderCompleted", "PlayerPattern", std::to_string(store()->getIntegerForKey("Snake_LadderPlayerPattern")),
         "GameMode", me_strLoaction, "Result", result, "ZandriEarned", m_iCoinsEarned, "TimeUsed",

@@ -127,6 +127,7 @@ void WC_GameLayer::sendStatGameStart() {
     const int fee = m_eGameType == eGameType_Multiplayer
                         ? UserDefault::getInstance()->getIntegerForKey("BetEntryFee", 0)
                         : 0;
+    ++m_iStartsReported;
     PlayerController::sharedController()->sendGameStartCounter(
         eGame_WordConnect, m_eGameType, std::to_string(m_iLevelId), m_eGameType == eGameType_Play ? m_iLevelId : 0,
         fee);

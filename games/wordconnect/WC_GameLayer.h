@@ -48,6 +48,8 @@ public:
     void setTouchEnabled(bool enabled) { m_bTouchEnabled = enabled; }
     bool isTouchEnabled() const { return m_bTouchEnabled; }
     int getLevelId() const { return m_iLevelId; }
+    // Game starts reported so far: each level built, the first one included.
+    int getStartsReported() const { return m_iStartsReported; }
 
 private:
     explicit WC_GameLayer(eGameType type);
@@ -60,4 +62,5 @@ private:
     eGameType m_eGameType;
     bool m_bTouchEnabled = true;
     int m_iLevelId = 0;
+    int m_iStartsReported = 0;
 };

@@ -142,8 +142,15 @@ void WC_GameScene::gameBackButtonPressed() {
     if (me_bAds && wordconnect::DidShowAd()) games::bridge()->ShowInterstitial(1, "word_connect_game_back");
     wallet()->sendWordConnectButtonCounter("game_to_home", -1);
     // Leaving an unfinished level ends that game as not won.
-    if (!m_pBoard->getAnswerGrid()->isLevelCompleted()) wallet()->sendGameEndCounter(false);
+    if (!m_pBoard->getAnswerGrid()->isLevelCompleted()) reportGameEnd(false);
     slideHomeInOver(m_pBoard);
+}
+
+void WC_GameScene::reportGameEnd(bool won) {
+    const int started = m_pBoard != nullptr ? m_pBoard->getStartsReported() : 0;
+    if (started == 0 || started == m_iEndReportedAtStart) return;
+    m_iEndReportedAtStart = started;
+    wallet()->sendGameEndCounter(won);
 }
 
 // The home screen comes back from the left over the leaving layer; its
@@ -177,7 +184,7 @@ void WC_GameScene::homePlayButtonPressed() {
 void WC_GameScene::homeBackButtonPressed() {
     if (!m_bInputReady) return;
     m_iScreen = kLeaving;
-    wallet()->sendGameEndCounter(true);
+    reportGameEnd(true);
     m_bInputReady = false;
     Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, WC_MenuScene::create()));
 }

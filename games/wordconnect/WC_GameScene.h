@@ -63,6 +63,8 @@ public:
 
 private:
     explicit WC_GameScene(eGameType type);
+    // The game's end counter, at most once for each start of the board.
+    void reportGameEnd(bool won);
     void slide(engine::Node* out, LayerPosition outTo, engine::Node* in, LayerPosition inFrom,
                engine::FiniteTimeAction* then);
     void levelComplete();
@@ -74,6 +76,9 @@ private:
     WC_InterimLayer* m_pInterim = nullptr;
     WC_InterimLayer* m_pGameComplete = nullptr;
     bool m_bInputReady = true;
+    // The board's start count when its game's end was last reported: one end
+    // for each start, however the player leaves.
+    int m_iEndReportedAtStart = 0;
     int m_iScreen = kBoard;
     WC_HudLayer* m_pQuestHud = nullptr;
     WC_RushHudLayer* m_pChallengeHud = nullptr;

@@ -2,6 +2,8 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
+#include "games/HomeRewards.h"
+#include "common/RewardedVideo.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameTable.h"
@@ -85,11 +87,14 @@ WC_MenuLayer::~WC_MenuLayer() {
         m_pBettingLayer = nullptr;
     }
     delete m_pListeners;
+    RewardedVideo::forget(this);
 }
 
 void WC_MenuLayer::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
     if (m_pListeners) m_pListeners->clear();
+    // A video that ends after the home has gone pays no one.
+    RewardedVideo::forget(this);
     getEventDispatcher()->removeEventListenersForTarget(this, true);
 }
 
@@ -464,44 +469,19 @@ void WC_MenuLayer::UpdateHints() { m_pHintLabel->setString(std::to_string(wallet
 
 void WC_MenuLayer::OnWatchVideoButtonPressed() {
     m_bVideoPending = true;
-    me_bIsVideoAds = false;
-    me_bIsPopUpCanRemove = true;
-    wordconnect::playSound("Sound/sfx_button_click.mp3");
-    games::bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "OnFreeZandri", 0);
-    games::FirEvent e;
-    e.name = "GetFreeZandri";
-    e.k[0] = "Actions";
-    e.v[0] = "WatchVideo";
-    e.k[1] = "Source";
-    e.v[1] = me_strLoaction;
-    games::post(e);
-    wallet()->sendRewardVideoStats("", "", "hint");
-    AdsPrioritywrapper::getInstance()->ShowVideoAds(5);
+    games::requestHintVideo(this, 5);
 }
 
+// Only the answer to this screen's own request pays: a video another
+// screen or a popup asked for is theirs.
 void WC_MenuLayer::OnVideoAdsSucceed() {
-    if (!m_bVideoPending) return;
+    if (!games::settleHintVideo(this, true, "wc_menu")) return;
     m_bVideoPending = false;
-    games::bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
-    games::FirEvent e;
-    e.name = "EarnedHintsVideos";
-    e.k[0] = "Source";
-    e.v[0] = me_strLoaction;
-    e.k[2] = "Hints";
-    e.v[2] = std::to_string(me_eVideoHints);
-    e.value = me_eVideoHints;
-    e.hasValue = true;
-    games::post(e);
-    wallet()->sendRewardVideoStats("Success", "", "hint");
-    wallet()->addHints(me_eRewardVideoHints, HINT_REWARD_REWARD_VIDEO, "wc_menu");
     UpdateHints();
 }
 
 void WC_MenuLayer::OnVideoAdsFailed() {
-    if (!m_bVideoPending) return;
-    m_bVideoPending = false;
-    games::bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
-    wallet()->sendRewardVideoStats("Failed", "", "hint");
+    if (games::settleHintVideo(this, false, "wc_menu")) m_bVideoPending = false;
 }
 
 void WC_MenuLayer::OnUpdateFrame(float) {

@@ -195,11 +195,10 @@ void WC_MultiplayerHud::update(float dt) {
     if (!m_bRunning) return;
     // The word timer waits while the connection-loss screen is up.
     const bool offline = m_pOpponent && m_pOpponent->isDisconnected();
-    m_fSecond += dt;
+    m_fSecond.add(dt);
     if (!offline) m_pTimerBar->setPercentage(std::max(0.f, m_pTimerBar->getPercentage() - 0.06f));
-    if (m_fSecond >= 1.f) {
+    if (m_fSecond.takeWhole() > 0) {
         --m_iSeconds;
-        m_fSecond = 0.f;
         if (m_pOpponent && !offline) m_pOpponent->reduceAITime();
         if (!offline && m_pTimerBar->getPercentage() <= 0.f) {
             m_pTimerBar->setPercentage(100.f);
@@ -207,10 +206,9 @@ void WC_MultiplayerHud::update(float dt) {
         }
     }
     if (m_bExitArmed) {
-        m_fExit += dt;
-        if (m_fExit >= 1.f) {
+        m_fExit.add(dt);
+        if (m_fExit.takeWhole() > 0) {
             ++m_iExitTicks;
-            m_fExit = 0.f;
         }
         if (m_iExitTicks >= 2) {
             m_bExitArmed = false;
@@ -361,7 +359,7 @@ void WC_MultiplayerHud::backToMainMenu() {
         return;
     }
     m_bExitArmed = true;
-    m_fExit = 0.f;
+    m_fExit.reset();
     m_iExitTicks = 0;
     games::toast("PressToExit");
 }
@@ -373,7 +371,7 @@ void WC_MultiplayerHud::onBackKeyPressed() {
             AddGamecompletePopupForNoInternetFromPly(false);
         } else {
             m_bExitArmed = true;
-            m_fExit = 0.f;
+            m_fExit.reset();
             m_iExitTicks = 0;
             games::toast("PressToExit");
         }

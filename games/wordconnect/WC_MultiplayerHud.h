@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "common/SessionManager.h"
 #include "games/MatchResultCard.h"  // eAnsweredBy
@@ -83,13 +84,13 @@ private:
     engine::Label* m_pOpponentWords = nullptr;
     bool m_bRunning = false;
     int m_iSeconds = 30;
-    float m_fSecond = 0.f;
+    engine::TickClock m_fSecond;
     std::unique_ptr<WC_PlayerOpponentManager> m_pOpponent;
     std::unique_ptr<MatchResultCard> m_pResult;
     WC_PopUpManager* m_pPopUpManager = nullptr;
     std::unique_ptr<TauntPanel> m_pTaunts;
     bool m_bExitArmed = false;
-    float m_fExit = 0.f;
+    engine::TickClock m_fExit;
     int m_iExitTicks = 0;
     bool m_bMatchOver = false;
     engine::Sprite* m_pPlayerProfile = nullptr;

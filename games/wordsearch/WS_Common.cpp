@@ -113,21 +113,6 @@ void postEvent(const std::string& name, std::vector<TextPair> texts, std::vector
     games::post(event);
 }
 
-void pollVideoResult(const void* requester, const std::function<void()>& succeeded,
-                     const std::function<void()>& failed) {
-    // Another's result is left for its own requester to read.
-    if (!me_bIsVideoAds || !RewardedVideo::isPending(requester)) return;
-    if (me_bVideoAdsSucceed) {
-        me_bVideoAdsSucceed = false;
-        RewardedVideo::takeResult(requester);
-        succeeded();
-    } else if (me_bVideoAdsFailed) {
-        me_bVideoAdsFailed = false;
-        RewardedVideo::takeResult(requester);
-        failed();
-    }
-}
-
 std::string translate(const std::string& tag) { return games::tr(tag); }
 
 }  // namespace wordsearch

@@ -1,4 +1,5 @@
 #pragma once
+#include "games/HomeRewards.h"
 // Small helpers every word-search class shares: breadcrumbs, sounds, the
 // design-height mapping, the random draws, and the per-language keys and
 // globals of the game.
@@ -66,12 +67,7 @@ struct IntPair {
 };
 void postEvent(const std::string& name, std::vector<TextPair> texts, std::vector<IntPair> ints, int value, bool flag);
 
-// The polled result of a rewarded video (me_bIsVideoAds set), read only by
-// the requester whose video it is: it runs `succeeded` or `failed` once and
-// clears the flag, and leaves another's result alone, so no screen is paid
-// for a video it did not ask for.
-void pollVideoResult(const void* requester, const std::function<void()>& succeeded,
-                     const std::function<void()>& failed);
+using games::pollVideoResult;
 
 // The text of a translation tag in the current language.
 std::string translate(const std::string& tag);

@@ -257,11 +257,10 @@ Vec2 WS_HudLayer::coinStart(float dy) const {
 }
 
 void WS_HudLayer::OnUpdateFrame(float dt) {
-    m_fSecondTimer += dt;
+    m_fSecondTimer.add(dt);
     m_fTotalTimePlayed += dt;
-    if (m_fSecondTimer >= 1.f) {
+    if (m_fSecondTimer.takeWhole() > 0) {
         ++m_iPuzzleSeconds;
-        m_fSecondTimer = 0.f;
     }
     if (m_bHintAnimationAllowed) {
         if (!store()->getBoolForKey("WS_HINT") && store()->getBoolForKey("Is_First_Launch_WS_Game") &&

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 
@@ -121,7 +122,7 @@ private:
     bool m_bHintAnimationAllowed = true;
     bool m_bMenuPopUp = false;
     bool m_bCoinEventsAdded = false;
-    float m_fSecondTimer = 0.f;
+    engine::TickClock m_fSecondTimer;
     float m_fTotalTimePlayed = 0.f;
     int m_iPuzzleSeconds = 0;
     int m_iWordsFound = 0;

@@ -252,20 +252,18 @@ void WS_MultiplayerHud::startGame() {
 
 void WS_MultiplayerHud::OnUpdateFrame(float dt) {
     if (!m_bTimerRunning || m_bMatchOver) return;
-    m_fSecondTimer += dt;
+    m_fSecondTimer.add(dt);
     // The bar runs on the frames' time (3.6 points a second, a word in
     // about 27.8 s), not on the frame count.
     m_pWordBar->setPercentage(m_pWordBar->getPercentage() - 3.6f * dt);
-    if (m_fSecondTimer >= 1.f) {
+    if (m_fSecondTimer.takeWhole() > 0) {
         --m_iSeconds;
-        m_fSecondTimer = 0.f;
         if (m_pOpponent != nullptr) m_pOpponent->reduceAITime();
         UpdateTimer();
     }
     if (m_bBackArmed) {
-        m_fBackWindow += dt;
-        if (m_fBackWindow >= 1.f) {
-            m_fBackWindow = 0.f;
+        m_fBackWindow.add(dt);
+        if (m_fBackWindow.takeWhole() > 0) {
             if (++m_iBackTicks >= 2) {
                 m_bBackArmed = false;
                 m_iBackTicks = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/SessionManager.h"
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Scene.h"
@@ -130,13 +131,13 @@ private:
     engine::Label* m_pOpponentPoints = nullptr;
     bool m_bTimerRunning = false;
     int m_iSeconds = 30;
-    float m_fSecondTimer = 0.f;
+    engine::TickClock m_fSecondTimer;
     WS_PlayerOpponentManager* m_pOpponent = nullptr;  // owned
     std::unique_ptr<MatchResultCard> m_pResult;
     WS_PopUpManager* m_pPopUpManager = nullptr;
     std::unique_ptr<TauntPanel> m_pTaunts;
     bool m_bBackArmed = false;
-    float m_fBackWindow = 0.f;
+    engine::TickClock m_fBackWindow;
     int m_iBackTicks = 0;
     int m_iPlayerCrosses = 0;
     engine::Sprite* m_pOpponentFrame = nullptr;

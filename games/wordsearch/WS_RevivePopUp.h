@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/base/TickClock.h"
 #include "common/PopUp.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ private:
     engine::Menu* m_pMenu = nullptr;
     engine::ProgressTimer* m_pProgressTimer = nullptr;
     engine::Label* m_pTimerLabel = nullptr;
-    float m_fElapsed = 0.f;
+    engine::TickClock m_fElapsed;
     int m_iTimer = 3;
     CMenuItemImage* m_pCoinButton = nullptr;
     CMenuItemImage* m_pVideoButton = nullptr;

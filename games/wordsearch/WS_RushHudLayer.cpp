@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "common/LanguageTranslator.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
@@ -329,11 +330,8 @@ void WS_RushHudLayer::OnUpdateFrame(float dt) {
     if (m_bRunning) {
         // The clock runs on the frames' time: a slow device does not get
         // more seconds than a fast one.
-        m_fSecondTimer += dt;
-        while (m_fSecondTimer >= 1.f && m_bRunning) {
-            m_fSecondTimer -= 1.f;
-            clockSecond();
-        }
+        m_fSecondTimer.add(dt);
+        while (m_bRunning && m_fSecondTimer.take()) clockSecond();
     }
     onupdateForRevive(dt);
 }
@@ -363,7 +361,7 @@ void WS_RushHudLayer::setTimer() {
     if (m_fSecondsLeft <= 10.f && m_clock.fill->getActionByTag(1) == nullptr) {
         m_clock.text->setColor(kClockInk);
         PlayTickSound(1);
-        games::bridge()->ShowToastMessage("10 " + games::tr("SecondLeft"));
+        games::bridge()->ShowToastMessage(LanguageTranslator::withNumber(games::tr("SecondLeft"), 10));
         doAlertAnimation(m_clock.fill, 0.125f, Color3B::RED, Color3B::WHITE);
         doAlertAnimation(m_clock.back, 0.25f, Color3B::RED, Color3B::ORANGE);
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/ModeHud.h"
@@ -112,7 +113,7 @@ private:
     int m_iGridWords = 0;
     int m_iGridCoins = 0;
     int m_iScore = 0;
-    float m_fSecondTimer = 0.f;
+    engine::TickClock m_fSecondTimer;
     bool m_bLeaving = false;
     CMenuItemImage* m_pFreeHintButton = nullptr;
     engine::Label* m_pFreeHintCount = nullptr;

@@ -1,3 +1,7 @@
+#include <sstream>
+#include <string>
+#include <vector>
+#include "backend/StatsController.h"
 #include "common/CMenuItemImage.h"
 #include "common/PopUp.h"
 #include "engine/2d/MenuItem.h"
@@ -14,6 +18,22 @@ using engine::test::worldCenter;
 
 class WC_LobbyAndQuestTest : public WordConnectTest {
 protected:
+    // The game_start and game_end records queued since the queue was last
+    // taken, in order, an end with its outcome ("game_end 0").
+    static std::vector<std::string> gameRecords() {
+        std::vector<std::string> out;
+        std::stringstream queue(StatsController::sharedController()->serializeCounterQueue());
+        std::string record;
+        while (std::getline(queue, record, '|')) {
+            std::stringstream fields(record);
+            std::string name, value;
+            std::getline(fields, name, ',');
+            std::getline(fields, value, ',');
+            if (name == "game_start") out.push_back(name);
+            if (name == "game_end") out.push_back(name + " " + value);
+        }
+        return out;
+    }
     WC_GameScene* game() const { return dynamic_cast<WC_GameScene*>(runningScene()); }
     WC_MenuLayer* lobby() const {
         auto* scene = dynamic_cast<WC_MenuScene*>(runningScene());
@@ -50,14 +70,43 @@ TEST_F(WC_LobbyAndQuestTest, ThePaidSkipMovesTheQuestOnToTheNextLevel) {
     EXPECT_EQ(store()->getStringForKey("WC_CURRENT_LEVEL_STATUS_ENGLISH", "none"), "none");
 }
 
-TEST_F(WC_LobbyAndQuestTest, LeavingAnUnfinishedLevelEndsItsGameAsNotWon) {
-    writeCatLevels(6);
-    runScene(WC_GameScene::create(eGameType_Play));
-    stepFrames(1);
-    const std::string before = wallet()->lastGameEnd;
-    tapNode(game()->getQuestHud()->getBackButton());
-    stepSeconds(0.5f);
-    EXPECT_NE(wallet()->lastGameEnd, before);
+// Each start is followed by one end at most, as the player left it.
+TEST_F(WC_LobbyAndQuestTest, EachLevelLeftEndsItsGameOnce) {
+    struct Case {
+        const char* what;
+        bool solve;       // the level is solved before the player leaves
+        bool thenLobby;   // and the home screen's back leads on to the lobby
+        std::vector<std::string> records;
+    };
+    const Case cases[] = {
+        {"left unfinished for the home screen", false, false, {"game_start", "game_end 0"}},
+        {"left unfinished for the lobby", false, true, {"game_start", "game_end 0"}},
+        {"solved, then the lobby", true, true, {"game_start", "game_end 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameRecords();
+        writeCatLevels(6);
+        runScene(WC_GameScene::create(eGameType_Play));
+        stepFrames(1);
+        if (c.solve) {
+            spellWord(game()->getBoard(), "CAT");
+            spellWord(game()->getBoard(), "ACT");
+            spellWord(game()->getBoard(), "AT");
+            stepSeconds(3.f);
+            ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kInterim);
+            backKey();
+        } else {
+            tapNode(game()->getQuestHud()->getBackButton());
+        }
+        stepSeconds(0.5f);
+        ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kHome);
+        if (c.thenLobby) {
+            backKey();
+            stepSeconds(0.5f);
+        }
+        EXPECT_EQ(gameRecords(), c.records);
+    }
 }
 
 TEST_F(WC_LobbyAndQuestTest, TheMultiplayerPressAfterTheRateStepOpensTheBetFlow) {

@@ -1,0 +1,97 @@
+// One video, one payer: every screen and popup of every game that may take
+// a rewarded video's answer takes only the answer to its own request, once.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "common/Globals.h"
+#include "common/RewardedVideo.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "tests/games/EveryGame.h"
+
+namespace every_game {
+
+std::vector<VideoAskerEntry>& videoAskers() {
+    static std::vector<VideoAskerEntry> table;
+    return table;
+}
+
+namespace {
+
+// A watched video as the Android bridge reports it: to the screens that
+// poll the result flags while one of them has raised me_bIsVideoAds, else
+// to every listener of the event.
+void watched(VideoAsker& asker) {
+    if (me_bIsVideoAds) {
+        me_bVideoAdsSucceed = true;
+    } else {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("VideoAdsSucceed");
+    }
+    asker.frames(2);
+}
+
+int someoneElse;
+
+TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(VideoAsker&)> play;
+        int grants;  // for an asker that asked; none for one that cannot
+    };
+    const Case cases[] = {
+        {"asked and watched", [](VideoAsker& a) { a.ask(); watched(a); }, 1},
+        {"two answers to one request",
+         [](VideoAsker& a) {
+             a.ask();
+             watched(a);
+             watched(a);
+         },
+         1},
+        {"a video another screen asked for",
+         [](VideoAsker& a) {
+             RewardedVideo::request(&someoneElse, 5);
+             watched(a);
+         },
+         0},
+        {"asked, then another screen asked before the answer",
+         [](VideoAsker& a) {
+             a.ask();
+             RewardedVideo::request(&someoneElse, 5);
+             watched(a);
+         },
+         0},
+        {"a late answer after the asker went",
+         [](VideoAsker& a) {
+             a.ask();
+             a.leave();
+             watched(a);
+         },
+         0},
+        {"a result flag raised with no request",
+         [](VideoAsker& a) {
+             me_bIsVideoAds = true;
+             me_bVideoAdsSucceed = true;
+             a.frames(5);
+         },
+         0},
+        {"an answer with no request", [](VideoAsker& a) { watched(a); }, 0},
+    };
+    ASSERT_FALSE(videoAskers().empty());
+    for (const VideoAskerEntry& entry : videoAskers()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(entry.name + ": " + c.what);
+            std::unique_ptr<VideoAsker> asker = entry.make();
+            asker->open();
+            const int before = asker->paid();
+            c.play(*asker);
+            const int grants = asker->asks() ? c.grants : 0;
+            EXPECT_EQ(asker->paid() - before, grants * asker->reward());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace every_game
