@@ -1,6 +1,7 @@
 #include "common/RewardedVideo.h"
 
 #include "common/AdsPrioritywrapper.h"
+#include "common/Globals.h"
 #include "engine/base/ServiceRegistry.h"
 
 RewardedVideo::Requester RewardedVideo::s_requester = nullptr;
@@ -9,6 +10,10 @@ ENGINE_REGISTER_SERVICE_RESET(RewardedVideo, 40, &RewardedVideo::reset);
 
 void RewardedVideo::request(Requester requester, int kind) {
     s_requester = requester;
+    // A result the Java side left in the polled flags for a request that was
+    // dropped (its asker went) belongs to no one: it must not answer this one.
+    me_bVideoAdsSucceed = false;
+    me_bVideoAdsFailed = false;
     AdsPrioritywrapper::getInstance()->ShowVideoAds(kind);
 }
 

@@ -75,9 +75,10 @@ void Quilo_PopUpManager::PopUpCallBack() {
     // Quilo's, and it starts with the revives and score of a first run.
     if (popup->m_ResultName == "Replay" && m_pRushHudLayer != nullptr &&
         PlayerController::sharedController()->getCoinCount() >= Quilo_RushHudLayer::kEntryFee) {
+        // The game-over popup has reported this spend as it handed the
+        // Replay on: the charge is not reported twice.
         PlayerController::sharedController()->addCoins(-Quilo_RushHudLayer::kEntryFee, COIN_USED_FOR_CHALLENGE_ENTRY,
                                                        eGame_Quilo);
-        postZandriSpent("FourLetterChallenge", Quilo_RushHudLayer::kEntryFee);
         Quilo_RushHudLayer::ResetRunKeys();
         Quilo_RushHudLayer* hud = m_pRushHudLayer;
         hud->makeNewBackEnabled(false);

@@ -265,7 +265,10 @@ void QZ_HudLayer::postEventForCompletion() {
     FirEvent e;
     e.name = "Quiz_" + me_Language + "Challenge";
     e.k[0] = "TimeUp";
-    e.v[0] = m_bQuit || m_bQuitting ? "QuitBackButton" : "TimeOver";
+    // The run's end clears the quit flag before this, so a run left from the
+    // exit question, which ends through the failed revive, reports its time
+    // as over.
+    e.v[0] = m_bQuit ? "QuitBackButton" : "TimeOver";
     e.k[1] = "EntryFee";
     e.v[1] = "0";
     e.nk[0] = "Hints";

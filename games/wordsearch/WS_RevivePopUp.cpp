@@ -215,7 +215,8 @@ void WS_RevivePopUp::OnUpdateFrame(float dt) {
     wordsearch::pollVideoResult(this, [this] { OnVideoAdsSucceed(); }, [this] { OnVideoAdsFailed(); });
     if (games::store()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED")) {
         games::store()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
-        if (!m_bIsButtonPressed) decide("Video", true);
+        // The partner's coupon stands in for this offer's own video only.
+        if (!m_bIsButtonPressed && RewardedVideo::takeResult(this)) decide("Video", true);
         return;
     }
     if (m_bVideoRequested || m_iTimer < 0 || !countdownLayout() || m_bIsButtonPressed) return;

@@ -11,8 +11,43 @@
 #include <vector>
 
 #include "backend/PlayerController.h"
+#include "platform/InterfaceManager.h"
+#include "tests/support/TestBridge.h"
 
 namespace every_game {
+
+// The drivers of one kind, each under its name, in the order they
+// registered (at start-up, from their files).
+template <typename Driver>
+struct Entry {
+    std::string name;
+    std::function<std::unique_ptr<Driver>()> make;
+};
+
+template <typename Driver>
+std::vector<Entry<Driver>>& table() {
+    static std::vector<Entry<Driver>> entries;
+    return entries;
+}
+
+template <typename Driver>
+const Entry<Driver>* find(const std::string& name) {
+    for (const Entry<Driver>& e : table<Driver>())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+// Registers the driver class `Made` (built with `args`) as a `Driver`.
+template <typename Driver>
+struct Register {
+    template <typename Made, typename... Args>
+    static Register of(const std::string& name, Args... args) {
+        return Register(name, [args...] { return std::unique_ptr<Driver>(new Made(args...)); });
+    }
+    Register(const std::string& name, std::function<std::unique_ptr<Driver>()> make) {
+        table<Driver>().push_back({name, std::move(make)});
+    }
+};
 
 // A screen or popup that may ask for a rewarded video, on a fresh engine.
 class VideoAsker {
@@ -35,18 +70,67 @@ public:
     virtual void frames(int n) = 0;
 };
 
-struct VideoAskerEntry {
-    std::string name;
-    std::function<std::unique_ptr<VideoAsker>()> make;
+// A game and mode whose start and end the stats and analytics record.
+enum class Ending { kStarted, kWon, kLost, kQuit };
+
+class GamePlayer {
+public:
+    virtual ~GamePlayer() = default;
+    // From the game's own start press (or the screen that starts it) to play,
+    // set up for the ending to come.
+    virtual void start(Ending toCome) = 0;
+    // On from start() to the given ending, as a player gets there (a win or a
+    // loss through the result, a quit through the game's way out), until
+    // its records are all sent.
+    virtual void finish(Ending ending) = 0;
+    // Whether the mode can end that way at all.
+    virtual bool ends(Ending) const { return true; }
 };
 
-std::vector<VideoAskerEntry>& videoAskers();
+// The analytics events sent so far that name a game mode, each as its name
+// and the mode ("Snakes_LaddersQuit GameMode=VS Comp").
+std::vector<std::string> modeEvents();
 
-struct RegisterVideoAsker {
-    RegisterVideoAsker(const std::string& name, std::function<std::unique_ptr<VideoAsker>()> make) {
-        videoAskers().push_back({name, std::move(make)});
-    }
+// A game screen (or a popup over it) in one of its states, for the back key.
+class BackKeyScreen {
+public:
+    virtual ~BackKeyScreen() = default;
+    // Puts the screen in its state, as a player gets there.
+    virtual void open() = 0;
+    // The device back key, and the frames for what it starts to settle.
+    virtual void back() = 0;
+    // Where the player is: "exit question", "lobby", "home", the screen's own
+    // name while nothing changed, or "elsewhere".
+    virtual std::string where() = 0;
 };
+
+// A clock a game counts whole seconds on, frame by frame.
+class SecondClock {
+public:
+    virtual ~SecondClock() = default;
+    // Puts its screen up and its clock running.
+    virtual void open() = 0;
+    // The whole seconds it has counted (or counted down: then the seconds
+    // left, as a negative number).
+    virtual int counted() = 0;
+    virtual void frames(int n) = 0;
+};
+
+// A Challenge whose clock warns the player, by a message, when ten seconds
+// are left.
+class ClockWarning {
+public:
+    virtual ~ClockWarning() = default;
+    // The Challenge up and its clock running (in English: the test then
+    // switches the language its messages are in).
+    virtual void open() = 0;
+    virtual void frames(int n) = 0;
+};
+
+// The recording bridge the running fixture installed.
+inline engine::test::TestBridge* recorder() {
+    return dynamic_cast<engine::test::TestBridge*>(InterfaceManagerInstance::getInstance()->getInterfaceManager());
+}
 
 // A game fixture run outside the test runner: set up when made, torn down
 // when it goes.

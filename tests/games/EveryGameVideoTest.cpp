@@ -14,11 +14,6 @@
 
 namespace every_game {
 
-std::vector<VideoAskerEntry>& videoAskers() {
-    static std::vector<VideoAskerEntry> table;
-    return table;
-}
-
 namespace {
 
 // A watched video as the Android bridge reports it: to the screens that
@@ -79,8 +74,8 @@ TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
          0},
         {"an answer with no request", [](VideoAsker& a) { watched(a); }, 0},
     };
-    ASSERT_FALSE(videoAskers().empty());
-    for (const VideoAskerEntry& entry : videoAskers()) {
+    ASSERT_FALSE(table<VideoAsker>().empty());
+    for (const Entry<VideoAsker>& entry : table<VideoAsker>()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(entry.name + ": " + c.what);
             std::unique_ptr<VideoAsker> asker = entry.make();

@@ -31,8 +31,8 @@ public:
     int reward() const override { return 50; }
 };
 
-const RegisterVideoAsker quiloHome("Quilo home", [] { return std::unique_ptr<VideoAsker>(new QuiloHome); });
-const RegisterVideoAsker quiloHud("Quilo Quest HUD", [] { return std::unique_ptr<VideoAsker>(new QuiloQuestHud); });
+const auto quiloHome = Register<VideoAsker>::of<QuiloHome>("Quilo home");
+const auto quiloHud = Register<VideoAsker>::of<QuiloQuestHud>("Quilo Quest HUD");
 
 }  // namespace
 }  // namespace every_game

@@ -18,7 +18,7 @@ public:
     void ask() override { tapNode(named("RewardVideoButton")); }
 };
 
-const RegisterVideoAsker quizHome("quiz home", [] { return std::unique_ptr<VideoAsker>(new QuizHome); });
+const auto quizHome = Register<VideoAsker>::of<QuizHome>("quiz home");
 
 }  // namespace
 }  // namespace every_game

@@ -42,10 +42,8 @@ public:
     }
 };
 
-const RegisterVideoAsker wordSearchHome("word search home",
-                                        [] { return std::unique_ptr<VideoAsker>(new WordSearchHome); });
-const RegisterVideoAsker wordConnectHome("word connect home",
-                                         [] { return std::unique_ptr<VideoAsker>(new WordConnectHome); });
+const auto wordSearchHome = Register<VideoAsker>::of<WordSearchHome>("word search home");
+const auto wordConnectHome = Register<VideoAsker>::of<WordConnectHome>("word connect home");
 
 }  // namespace
 }  // namespace every_game

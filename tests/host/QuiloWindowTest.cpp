@@ -1,6 +1,6 @@
 // Quilo from the hub with the mouse, as a new player meets it: the hub's
 // tile, the welcome, the first Quest puzzle solved by clicking its tiles
-// through the tutorial, the back key home, a Challenge word solved by
+// through the tutorial, the back key's exit question home, a Challenge word solved by
 // clicks and the run quit, a Multiplayer match staked, its first word
 // solved, forfeited by the back key and left for home, and the back key to
 // the hub. The host names the tile of the next unit ("QuiloNextTile"), so
@@ -40,12 +40,13 @@ TEST_F(QuiloWindowTest, ANewPlayerReachesQuiloFromTheHubPlaysEachModeAndComesBac
             "waitfor 'TutorialOkay at frame'; click TutorialOkay; waitfor 'TutorialOkay gone'\n"
             "for t in 1 2 3 4; do waitfor \"OptionTile$t at frame\"; sleep 0.3; click OptionTile$t; done\n"
             // The next puzzle behind the shutter, its buttons on: the back
-            // key leads home.
+            // key asks, and Yes leads home.
             "waitfor 'BackButton at frame'; sleep 0.5; key Escape\n"
+            "waitfor 'YesButton at frame'; click YesButton\n"
             "waitfor '> Quilo_MenuScene' 2; waitfor 'ChallengeButton at frame'; click ChallengeButton\n"
             // The Challenge's back key asks; Yes ends the run at its game over.
             "waitfor '> Quilo_RushGameScene'; sleep 3; solve; echo 'solved a Challenge word'; sleep 3; key Escape\n"
-            "waitfor 'YesButton at frame'; click YesButton\n"
+            "waitfor 'YesButton at frame' 2; click YesButton\n"
             "waitfor 'HomeButton at frame'; click HomeButton\n"
             "waitfor '> Quilo_MenuScene' 3; waitfor 'MultiplayerButton at frame' 2; click MultiplayerButton\n"
             "waitfor 'StakeButton at frame'; click StakeButton\n"
@@ -59,7 +60,8 @@ TEST_F(QuiloWindowTest, ANewPlayerReachesQuiloFromTheHubPlaysEachModeAndComesBac
         std::string missing;
         EXPECT_TRUE(inOrder(r.log,
                             {"the hub takes taps", "-> Quilo_MenuScene", "OkayButton at frame", "-> Quilo_GameScene",
-                             "TutorialOkay at frame", "TutorialOkay gone", "BackButton at frame", "-> Quilo_MenuScene",
+                             "TutorialOkay at frame", "TutorialOkay gone", "BackButton at frame", "YesButton at frame",
+                             "-> Quilo_MenuScene",
                              "-> Quilo_RushGameScene", "QuiloNextTile gone", "QuiloNextTile gone",
                              "QuiloNextTile gone", "QuiloNextTile gone", "QuiloNextTile at frame",
                              "YesButton at frame", "-> Quilo_MenuScene", "StakeButton at frame",

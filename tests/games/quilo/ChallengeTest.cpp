@@ -353,9 +353,12 @@ TEST_F(ChallengeTest, ReplayFromTheGameOverIsANewRunWithItsFeeAndBothRevives) {
     engine::Node* replay = engine::test::findByName(runningScene(), "ReplayButton");
     ASSERT_NE(replay, nullptr);
     stepSeconds(2.f);
+    const int spends = bridge->countFir("ZandriSpent");
     tapNode(replay, 1.5f);
     waitForWord();
     EXPECT_EQ(wallet()->getCoinCount(), coins - 25);
+    // One charge, one spend reported.
+    EXPECT_EQ(bridge->countFir("ZandriSpent"), spends + 1);
     EXPECT_FALSE(store()->getBoolForKey("FL_ISREVIVE"));
     EXPECT_FALSE(store()->getBoolForKey("FL_ISREVIVE_SECOND"));
     EXPECT_EQ(store()->getIntegerForKey("QUILO_SCORE"), 0);

@@ -122,7 +122,7 @@ TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver)
 namespace quiz_test {
 namespace {
 
-TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsTheQuitAndAnUnfinishedGame) {
+TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsItsTimeOverAndAnUnfinishedGame) {
     QZ_MenuLayer* home = openHome();
     tapNode(home->getChallengeButton());
     stepSeconds(0.4f);
@@ -137,7 +137,8 @@ TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsTheQuitAndAnUnfinishe
     tapNode(findByName(manager->getPopUp(), "YesButton"));
     ASSERT_TRUE(waitForPopUp(manager, 16, 3.f));
     ASSERT_EQ(firs("Quiz_ENGLISHChallenge").size(), 1u);
-    EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "QuitBackButton");
+    // The run ends through the failed revive: its time is reported as over.
+    EXPECT_EQ(firs("Quiz_ENGLISHChallenge")[0].text("TimeUp"), "TimeOver");
     bridge->clearCalls();
     stepSeconds(0.6f);
     backKey();

@@ -1,7 +1,6 @@
-#include <sstream>
 #include <string>
 #include <vector>
-#include "backend/StatsController.h"
+
 #include "common/CMenuItemImage.h"
 #include "common/PopUp.h"
 #include "engine/2d/MenuItem.h"
@@ -11,6 +10,7 @@
 #include "games/wordconnect/WC_MenuScene.h"
 #include "games/wordconnect/WC_PopUpManager.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
+#include "tests/support/GameRecords.h"
 
 namespace {
 
@@ -18,22 +18,6 @@ using engine::test::worldCenter;
 
 class WC_LobbyAndQuestTest : public WordConnectTest {
 protected:
-    // The game_start and game_end records queued since the queue was last
-    // taken, in order, an end with its outcome ("game_end 0").
-    static std::vector<std::string> gameRecords() {
-        std::vector<std::string> out;
-        std::stringstream queue(StatsController::sharedController()->serializeCounterQueue());
-        std::string record;
-        while (std::getline(queue, record, '|')) {
-            std::stringstream fields(record);
-            std::string name, value;
-            std::getline(fields, name, ',');
-            std::getline(fields, value, ',');
-            if (name == "game_start") out.push_back(name);
-            if (name == "game_end") out.push_back(name + " " + value);
-        }
-        return out;
-    }
     WC_GameScene* game() const { return dynamic_cast<WC_GameScene*>(runningScene()); }
     WC_MenuLayer* lobby() const {
         auto* scene = dynamic_cast<WC_MenuScene*>(runningScene());
@@ -85,7 +69,7 @@ TEST_F(WC_LobbyAndQuestTest, EachLevelLeftEndsItsGameOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gameRecords();
+        engine::test::takeGameRecords();
         writeCatLevels(6);
         runScene(WC_GameScene::create(eGameType_Play));
         stepFrames(1);
@@ -105,7 +89,7 @@ TEST_F(WC_LobbyAndQuestTest, EachLevelLeftEndsItsGameOnce) {
             backKey();
             stepSeconds(0.5f);
         }
-        EXPECT_EQ(gameRecords(), c.records);
+        EXPECT_EQ(engine::test::takeGameRecords(), c.records);
     }
 }
 
