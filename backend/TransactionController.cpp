@@ -156,7 +156,19 @@ void TransactionController::onHttpRequestCompleted(HttpClient*, HttpResponse* re
 
     const long code = response ? response->getResponseCode() : -1;
     const std::string body = response ? response->getResponseDataString() : std::string();
+    decodeResponse(code, body, result);
 
+    Transaction* current = head;
+    if (current->messageCallback) current->messageCallback(result);
+    // The callback may have reset the controller.
+    if (existingInstance() == this && head == current) {
+        checkAndRetryRequest(current, result);
+        onRequestFinished(result->status, static_cast<int>(body.size()));
+    }
+    result->release();
+}
+
+void TransactionController::decodeResponse(long code, const std::string& body, ResponsePayloadIterator* result) {
     if (code <= 0) {
         result->status = 7;
     } else if (code == 404) {
@@ -207,15 +219,6 @@ void TransactionController::onHttpRequestCompleted(HttpClient*, HttpResponse* re
     } else {
         result->status = -1;
     }
-
-    Transaction* current = head;
-    if (current->messageCallback) current->messageCallback(result);
-    // The callback may have reset the controller.
-    if (existingInstance() == this && head == current) {
-        checkAndRetryRequest(current, result);
-        onRequestFinished(result->status, static_cast<int>(body.size()));
-    }
-    result->release();
 }
 
 void TransactionController::checkAndRetryRequest(Transaction* transaction, ResponsePayloadIterator* response) {

@@ -89,6 +89,11 @@ public:
     void resendTransaction();
     void resendTransaction(float dt);
 
+    // Classifies an HTTP result (status -1 or below: no response) into the
+    // response object's status, ok flag, error text and payload members,
+    // which point into this controller's payload document.
+    void decodeResponse(long code, const std::string& body, ResponsePayloadIterator* result);
+
     // The form body of a parameter map: Q + "&h=" + SHA-1 hex of Q + "&nv=2".
     static std::string buildFormBody(const std::map<std::string, std::string>& params);
 

@@ -26,7 +26,13 @@ bool readAsset(rapidjson::Document& doc, const std::string& name, const char* re
     const std::string writable = files->getWritablePath();
     for (const std::string& path : files->allPathsForFilename(name)) {
         if (packagedOnly && !writable.empty() && path.compare(0, writable.size(), writable) == 0) continue;
-        const ParseResult parsed = parseFirst(doc, files->getStringFromFile(path));
+        bool tooLarge = false;
+        const std::string text = files->getStringFromFile(path, kMaxAssetBytes, &tooLarge);
+        if (tooLarge) {
+            logRefused(reader, "refused " + path + " (longer than " + std::to_string(kMaxAssetBytes) + " bytes)");
+            continue;
+        }
+        const ParseResult parsed = parseFirst(doc, text);
         if (!parsed) {
             logRefused(reader, "refused " + path + " (" + parsed.describe() + ")");
             continue;

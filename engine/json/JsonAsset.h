@@ -11,6 +11,7 @@
 //   if (!engine::json::readAsset(doc, "LanguageData/LanguageData.json", "LanguageTranslator",
 //                                [](const rapidjson::Document& d) { return d.IsObject(); })) { ... }
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,11 @@ namespace engine {
 namespace json {
 
 using Usable = std::function<bool(const rapidjson::Document&)>;
+
+// The longest file a reader takes: many times the largest file the game
+// ships. A longer copy is refused unread, like one that does not parse,
+// so a file grown huge cannot keep a screen from coming up.
+constexpr std::size_t kMaxAssetBytes = 8u << 20;
 
 // Fills doc from the first copy of name (through the search paths, then
 // the resource root) whose first JSON value parses and passes `usable`

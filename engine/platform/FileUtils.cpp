@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,18 +65,32 @@ std::string defaultResourceRoot() {
 }
 
 template <typename Buffer>
-bool readWholeFile(const std::string& path, Buffer& out) {
+bool readWholeFile(const std::string& path, Buffer& out, std::size_t maxBytes = SIZE_MAX, bool* tooLarge = nullptr) {
     out.clear();
+    if (tooLarge != nullptr) *tooLarge = false;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+            ::close(fd);
+            if (tooLarge != nullptr) *tooLarge = true;
+            return false;
+        }
         out.reserve(static_cast<std::size_t>(st.st_size));
+    }
     char buf[65536];
     bool ok = true;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
+            // A file that grows while read (or has no size to tell).
+            if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+                out.clear();
+                if (tooLarge != nullptr) *tooLarge = true;
+                ok = false;
+                break;
+            }
             out.insert(out.end(), buf, buf + n);
         } else if (n == 0) {
             break;
@@ -281,6 +296,14 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     std::string text;
     std::string full = fullPathForFilename(filename);
     if (!full.empty()) readWholeFile(full, text);
+    return text;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename, std::size_t maxBytes, bool* tooLarge) const {
+    std::string text;
+    if (tooLarge != nullptr) *tooLarge = false;
+    std::string full = fullPathForFilename(filename);
+    if (!full.empty()) readWholeFile(full, text, maxBytes, tooLarge);
     return text;
 }
 

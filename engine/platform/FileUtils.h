@@ -62,6 +62,10 @@ public:
 
     // --- reading (through the search paths) ---------------------------
     std::string getStringFromFile(const std::string& filename) const;  // "" when missing
+    // The same, refusing a file longer than maxBytes without reading it
+    // through: "" then, with tooLarge set. For files that may have been
+    // replaced by anything at all: no game file comes near the caps.
+    std::string getStringFromFile(const std::string& filename, std::size_t maxBytes, bool* tooLarge) const;
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;  // empty when missing
 
     // --- writing (full paths) -----------------------------------------

@@ -1,5 +1,7 @@
 #include "games/quilo/Quilo_LevelManager.h"
 
+#include <algorithm>
+
 #include <rapidjson/document.h>
 
 #include "backend/PlayerController.h"
@@ -128,7 +130,9 @@ bool playableEntry(const rapidjson::Value& entry, std::vector<std::string>& word
         words.emplace_back(word.GetString(), word.GetStringLength());
     }
     games::splitInto(words.front(), ',', units);
-    bool fourUnits = static_cast<int>(units.size()) == kUnits;
+    // "A,B,C,D," would be four tiles that never spell the listed word.
+    bool fourUnits = static_cast<int>(units.size()) == kUnits &&
+                     std::count(words.front().begin(), words.front().end(), ',') == kUnits - 1;
     for (const std::string& unit : units) fourUnits = fourUnits && !unit.empty();
     if (!fourUnits) {
         why = "not four letter units";
@@ -146,8 +150,20 @@ bool Quilo_LevelManager::readEntry(int puzzleId, std::vector<std::string>& words
     m_iIndex = getEntryIndex(puzzleId);
     const std::string name = quiloLevelFileName(me_Language, m_iFileNumber);
     if (name.empty()) return false;
+    int gameId = 0;
+    if (!readLevelEntry(name, m_iIndex, words, units, gameId)) return false;
+    Quilo_MultiPlayer::getInstance()->m_iCurrentGameId = gameId;
+    return true;
+}
+
+bool Quilo_LevelManager::readLevelEntry(const std::string& name, int asked, std::vector<std::string>& words,
+                                        std::vector<std::string>& units, int& gameId) {
+    words.clear();
+    units.clear();
+    gameId = 0;
+    if (asked < 0) return false;
     rapidjson::Document doc;
-    const rapidjson::SizeType index = static_cast<rapidjson::SizeType>(m_iIndex);
+    const rapidjson::SizeType index = static_cast<rapidjson::SizeType>(asked);
     std::string why;
     // A damaged copy in the writable directory gives way to the packaged
     // file, so the document used holds the entry asked for, playable.
@@ -165,8 +181,7 @@ bool Quilo_LevelManager::readEntry(int puzzleId, std::vector<std::string>& words
     }
     const rapidjson::Value& entry = doc[index];
     const auto id = entry.FindMember("GameId");
-    Quilo_MultiPlayer::getInstance()->m_iCurrentGameId =
-        id != entry.MemberEnd() && id->value.IsInt() ? id->value.GetInt() : 0;
+    gameId = id != entry.MemberEnd() && id->value.IsInt() ? id->value.GetInt() : 0;
     return playableEntry(entry, words, units, why);
 }
 

@@ -36,6 +36,12 @@ public:
     void parseJsonQuilo_MultiPlayer(int unused);
     static std::vector<std::string> split(const std::string& text, char delimiter);
     static std::vector<std::string> randomShuffle(const std::vector<std::string>& items);
+    // The words and letter units of entry `index` of a level file, through
+    // the copies of the file down to the packaged one, and the entry's
+    // "GameId" (0 without one); false when no copy holds the entry
+    // playable: a list of words, the first of four non-empty units.
+    static bool readLevelEntry(const std::string& name, int index, std::vector<std::string>& words,
+                               std::vector<std::string>& units, int& gameId);
 
     // --- play --------------------------------------------------------------------------
     void startingAnimationForPlayeMode();

@@ -19,7 +19,10 @@ void Brick_Parsing::LoadGame(int number) {
 }
 
 bool Brick_Parsing::parseXMLFileName1(const std::string& path) {
-    const std::string text = FileUtils::getInstance()->getStringFromFile(path);
+    // A demo file is a few kilobytes; a huge one is not read through.
+    constexpr std::size_t kMaxDemoBytes = 1u << 20;
+    bool tooLarge = false;
+    const std::string text = FileUtils::getInstance()->getStringFromFile(path, kMaxDemoBytes, &tooLarge);
     if (text.empty()) return false;
     return parseText(text);
 }

@@ -10,6 +10,7 @@
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "wordhunt/WordHuntCommon.h"
 
@@ -86,7 +87,14 @@ std::string ProgressionFiles::packagedText(const std::string& name) {
     places.push_back(files->getDefaultResourceRootPath());
     for (const std::string& place : places) {
         const std::string full = place + name;
-        if (files->isFileExist(full)) return files->getStringFromFile(full);
+        if (!files->isFileExist(full)) continue;
+        bool tooLarge = false;
+        std::string text = files->getStringFromFile(full, engine::json::kMaxAssetBytes, &tooLarge);
+        if (tooLarge) {
+            engine::json::logRefused("ProgressionFiles", "refused " + full + " (longer than " +
+                                                             std::to_string(engine::json::kMaxAssetBytes) + " bytes)");
+        }
+        return text;
     }
     return std::string();
 }

@@ -140,6 +140,6 @@ int readRegions(const std::string& text, std::vector<std::unique_ptr<Progression
 int readLevels(const std::string& text, std::vector<std::unique_ptr<ProgressionLevelInfo>>& out);
 int readAppreciations(const std::string& text, std::vector<std::unique_ptr<ProgressionAppreciationInfo>>& out);
 // The text of a packaged asset, never of a writable-directory copy; "" when
-// missing.
+// missing or longer than any file the game ships (logged).
 std::string packagedText(const std::string& name);
 }  // namespace ProgressionFiles

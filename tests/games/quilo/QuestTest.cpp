@@ -308,6 +308,7 @@ TEST_F(QuestTest, AWrittenCopyWhoseEntryCannotBePlayedGivesWayToThePackagedEntry
     } cases[] = {
         {"three units", "{\"GameId\":1,\"Words\":[\"C,A,T\"]}"},
         {"an empty unit", "{\"GameId\":1,\"Words\":[\"S,,O,P\"]}"},
+        {"a unit after the last comma", "{\"GameId\":1,\"Words\":[\"S,T,O,P,\"]}"},
         {"a word that is not text", "{\"GameId\":1,\"Words\":[7]}"},
         {"a later word that is not text", "{\"GameId\":1,\"Words\":[\"S,T,O,P\",null]}"},
         {"words as one text", "{\"GameId\":1,\"Words\":\"S,T,O,P\"}"},

@@ -5,6 +5,7 @@
 
 #include "tests/wordhunt/WordHuntTest.h"
 
+#include "engine/json/JsonAsset.h"
 #include "tests/wordhunt/progression/PackagedFiles.h"
 #include "wordhunt/progression/ProgressionManager.h"
 
@@ -130,6 +131,27 @@ TEST_F(ProgressionManagerTest, HostileRegionFilesLeaveNothingToPlay) {
     EXPECT_TRUE(manager()->regions.empty());
     EXPECT_FALSE(manager()->hasUsableData());
     EXPECT_EQ(manager()->currentLevel, nullptr);
+}
+
+// A packaged file grown past any the game ships (a broken update, a
+// hostile file) is refused unread: the map does not wait on it, and there
+// is nothing to play rather than a screen that never comes up.
+TEST_F(ProgressionManagerTest, APackagedFileLongerThanAnyTheGameShipsIsRefusedUnread) {
+    writeGame(2);
+    std::string huge = "[{\"Level_id\":1,\"Questions\":[1,2,3]}";
+    huge += std::string(engine::json::kMaxAssetBytes, ' ');
+    packaged->write(kLevels, huge + "]");
+    testing::internal::CaptureStderr();
+    manager()->initialise();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(manager()->levels.empty());
+    EXPECT_FALSE(manager()->hasUsableData());
+    EXPECT_NE(log.find("refused " + packaged->dir() + kLevels + " (longer than"), std::string::npos) << log;
+    // Just under the cap it is read as any other.
+    huge.resize(engine::json::kMaxAssetBytes - 1);
+    packaged->write(kLevels, huge + "]");
+    manager()->initialise();
+    EXPECT_EQ(manager()->levels.size(), 1u);
 }
 
 TEST_F(ProgressionManagerTest, PraiseTextsAlwaysComeInSetsOfThree) {
