@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/base/Node.h"
 
 using namespace engine;
 
@@ -70,4 +73,70 @@ void fitLabelToParent(Label* label, float margin, bool oneLine) {
     label->setAlignment(h, v);
     label->setDimensions(box);
     label->setOverflow(Label::Overflow::SHRINK);
+}
+
+namespace {
+
+// Where an icon's drawing ends on the right, in its parent's space: the
+// last column of its picture with anything drawn in it (a picture's clear
+// border is not in a caption's way).
+float drawnRight(const Node* icon) {
+    const Rect box = icon->getBoundingBox();
+    const auto* sprite = dynamic_cast<const Sprite*>(icon);
+    if (sprite == nullptr || sprite->isTextureRectRotated() || sprite->getTexture() == nullptr) return box.getMaxX();
+    const Texture2D* texture = sprite->getTexture();
+    const unsigned char* pixels = texture->getPixels();
+    const Rect r = sprite->getTextureRect();
+    const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    const int x0 = std::max(0, static_cast<int>(r.getMinX())), x1 = std::min(w, static_cast<int>(r.getMaxX()));
+    const int y0 = std::max(0, static_cast<int>(r.getMinY())), y1 = std::min(h, static_cast<int>(r.getMaxY()));
+    if (pixels == nullptr || x1 <= x0 || y1 <= y0 || sprite->isFlippedX()) return box.getMaxX();
+    for (int x = x1 - 1; x >= x0; --x) {
+        for (int y = y0; y < y1; ++y) {
+            if (pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] > 24) {
+                const float share = static_cast<float>(x + 1 - x0) / static_cast<float>(x1 - x0);
+                return box.getMinX() + share * box.size.width;
+            }
+        }
+    }
+    return box.getMinX();
+}
+
+}  // namespace
+
+void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const Node* rightEnd) {
+    if (label == nullptr) return;
+    const Node* parent = label->getParent();
+    if (icon != nullptr && icon->isVisible() && parent != nullptr && icon->getParent() == parent &&
+        parent->getContentSize().width > 0.f) {
+        // The caption's width as its text sets it, however its box was asked.
+        const Size asked = label->getDimensions();
+        label->setDimensions(0.f, asked.height);
+        const float wide = label->getContentSize().width * std::fabs(label->getScaleX());
+        label->setDimensions(asked.width, asked.height);
+        // The letters' box holds a little room beside the first letter: a
+        // box that reaches into the icon by less than that leaves it alone.
+        const float iconEnd = drawnRight(icon);
+        const float clear = iconEnd + margin;
+        const float bearing = 0.12f * label->getSystemFontSize();
+        float right = parent->getContentSize().width - margin;
+        if (rightEnd != nullptr && rightEnd->getParent() == parent)
+            right = std::min(right, rightEnd->getBoundingBox().getMinX() - margin);
+        const float anchor = label->getAnchorPoint().x;
+        const float left = label->getPositionX() - anchor * wide;
+        const float room = right - clear;
+        if (room > 0.f && (left < iconEnd - bearing || left + wide > right)) {
+            if (wide <= room) {
+                // Moved just clear of what it ran into.
+                const float moved = left < clear ? clear - left : right - (left + wide);
+                label->setPositionX(label->getPositionX() + moved);
+            } else {
+                // Longer than the room: it takes all of it, and its font
+                // steps down there.
+                label->setPositionX(clear + anchor * room);
+                label->setDimensions(room / std::fabs(label->getScaleX()), asked.height);
+            }
+        }
+    }
+    fitLabelToParent(label, margin);
 }

@@ -3,6 +3,7 @@
 
 namespace engine {
 class Label;
+class Node;
 }
 
 // Gives a label on a button or panel the largest box that stays inside its
@@ -19,3 +20,13 @@ class Label;
 // and the font steps down until the line fits; a text set later keeps that
 // size.
 void fitLabelToParent(engine::Label* label, float margin = 6.f, bool oneLine = false);
+
+// Fits a button's caption that shares the button with an icon at its left
+// (play, people, video): a caption that, where it stands, would reach the
+// icon moves right just clear of it, as far as the button has room; one
+// longer than the room right of the icon takes that room and is fitted
+// there (fitLabelToParent: its font steps down). A caption clear of the
+// icon stays where it is. Both must be on the button already. A badge at
+// the button's right end (`rightEnd`) bounds the room on that side.
+void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
+                          const engine::Node* rightEnd = nullptr);

@@ -38,6 +38,9 @@ constexpr float kStep = 1.f / 60.f;
 // Long enough for a screen's entrance and a popup's slide to come to rest.
 constexpr float kScreenSettle = 2.f;
 constexpr float kPopUpSettle = 1.5f;
+// A screen or popup still saying it is loading this long after it opened
+// leaves its player waiting on nothing.
+constexpr float kLoadingAtMost = 3.f;
 
 struct AtlasScreen {
     std::string name;   // file and row name
@@ -45,6 +48,9 @@ struct AtlasScreen {
     std::function<Scene*(const std::string& language)> make;
     int popup = 0;      // a popup type opened on the screen; 0 = the screen itself
     std::string owner;  // the screen a popup opens on
+    // What a player does on the screen once it is up (a touch on a hub
+    // tile); the row shows what follows.
+    std::function<void()> enter;
 };
 
 struct Shot {
@@ -82,22 +88,25 @@ std::vector<AtlasScreen> atlasScreens() {
         me_iGame = 0;
         return PopUpManager::hubSceneFactory() ? PopUpManager::hubSceneFactory()() : nullptr;
     };
-    screens.push_back({"hub", "the game hub", hub, 0, ""});
+    screens.push_back({"hub", "the game hub", hub, 0, "", nullptr});
     std::map<int, std::string> screenOfOwner{{eScreenType_Hub, "hub"}};
     for (const HostScreen& s : hostScreens()) {
-        screens.push_back({s.name, s.what, s.make, 0, ""});
+        screens.push_back({s.name, s.what, s.make, 0, "", nullptr});
         if (s.owner != eScreenType_None && !screenOfOwner.count(s.owner)) screenOfOwner[s.owner] = s.name;
     }
+    // Each game as a player reaches it: its tile touched on the hub, so
+    // that its colours and pictures are the ones its tile loads.
     for (const GameInfo& game : allGames()) {
         if (game.game == eGame_WordHunt || !homeSceneFactory(game.game)) continue;
         const int id = game.game;
         screens.push_back({std::string("game-") + game.analyticsName,
-                           std::string("the home screen of ") + game.analyticsName,
-                           [id](const std::string& language) -> Scene* {
-                               useLanguage(language);
-                               return createHomeScene(id);
-                           },
-                           0, ""});
+                           std::string("the home screen of ") + game.analyticsName + ", opened from its hub tile",
+                           hub, 0, "", [id] {
+                               auto* games = findNode<GamesVemba>(Director::getInstance()->getRunningScene());
+                               if (games != nullptr && games->getLayer() != nullptr &&
+                                   games->getLayer()->openGameAsFromTile(id))
+                                   step(kScreenSettle);
+                           }});
     }
     const std::size_t owners = screens.size();
     for (int type : PopUpRegistry::getInstance()->types()) {
@@ -108,7 +117,7 @@ std::vector<AtlasScreen> atlasScreens() {
             if (screens[i].name != on) continue;
             char name[32];
             std::snprintf(name, sizeof name, "popup-%02d", type);
-            screens.push_back({name, "popup " + std::to_string(type) + " on " + on, screens[i].make, type, on});
+            screens.push_back({name, "popup " + std::to_string(type) + " on " + on, screens[i].make, type, on, nullptr});
             break;
         }
     }
@@ -278,12 +287,16 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 renderer.clearCaches();
                 translator->takeMissedTags();
                 built.clear();
+                // No row takes the colours of the row drawn before it: each
+                // starts from the hub's, as a launch does.
+                applyGameTheme(eGame_Lobby);
                 Scene* scene = screen.make(language);
                 if (scene == nullptr) {
                     shot.problems.push_back({"no-screen", screen.name, language, "-", "", "the screen builds nothing"});
                 } else {
                     director->replaceScene(scene);
                     step(kScreenSettle);
+                    if (screen.enter) screen.enter();
                     built = base;
                 }
             }
@@ -310,9 +323,11 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 if ((popups == nullptr || popups->getPopUp() == nullptr) && !built.empty()) {
                     // The last popup may have left its screen in a state that
                     // opens no other; a fresh copy of the screen is asked.
+                    applyGameTheme(eGame_Lobby);
                     if (Scene* fresh = screen.make(language)) {
                         director->replaceScene(fresh);
                         step(kScreenSettle);
+                        if (screen.enter) screen.enter();
                         running = director->getRunningScene();
                         popups = findNode<PopUpManager>(running);
                         if (popups != nullptr && popups->getPopUp() != nullptr) {
@@ -335,6 +350,13 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                                              "the popup did not open on its screen"});
                 }
             }
+            if (checked != nullptr && !atlasLoadingTexts(checked, texts).empty()) {
+                step(kLoadingAtMost - (screen.popup != 0 ? kPopUpSettle : kScreenSettle) + kStep);
+                for (const std::string& still : atlasLoadingTexts(checked, texts)) {
+                    shot.problems.push_back({"loading", screen.name, language, "-", still,
+                                             "still shown 3 s after the screen opened"});
+                }
+            }
             missed = translator->takeMissedTags();
             renderer.render(running, view, frame);
             if (!frame.writePng(request.outDir + "/" + shot.picture, Image::PngWrite::QUICK)) {
@@ -345,6 +367,8 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 AtlasFindings found =
                     checkScreen(checked, designToFrame, frameSize.width, frameSize.height, texts, language);
                 for (AtlasProblem& p : found.problems) shot.problems.push_back(std::move(p));
+                for (AtlasProblem& p : checkWhatIsSeen(found.seen, running, designToFrame, frame, renderer, language))
+                    shot.problems.push_back(std::move(p));
                 for (const std::string& picture : found.pictures)
                     if (placeholders.count(picture)) shot.placeholders.push_back(picture);
             }

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -174,13 +175,15 @@ struct Walker {
         out.problems.push_back({check, "", language, nodeName(node), oneLine(text), detail});
     }
 
-    // Whether the node crosses an edge of the frame it does not span.
-    void offFrame(const Node* node, const Rect& r, const std::string& text) {
+    // Whether the node crosses an edge of the frame. A control may span
+    // the frame (a strip across it); a text that runs past both edges is
+    // cut at both.
+    void offFrame(const Node* node, const Rect& r, const std::string& text, bool mayStretch) {
         if (r.size.width <= 0.f || r.size.height <= 0.f || !r.intersectsRect(frame)) return;
-        auto crosses = [](float lo, float hi, float max) {
+        auto crosses = [mayStretch](float lo, float hi, float max) {
             const bool out = lo < -kSlack || hi > max + kSlack;
             const bool spans = lo <= kSlack && hi >= max - kSlack;
-            return out && !spans;
+            return out && !(spans && mayStretch);
         };
         if (crosses(r.getMinX(), r.getMaxX(), frame.size.width) ||
             crosses(r.getMinY(), r.getMaxY(), frame.size.height)) {
@@ -191,17 +194,19 @@ struct Walker {
         }
     }
 
-    void checkText(Label* label, const std::string& s) {
+    // Whether the text is shown as a tag or in another language's words
+    // (a problem then found).
+    bool checkText(Label* label, const std::string& s) {
         std::string trimmed = s;
         while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
         while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.erase(0, 1);
-        if (trimmed.empty()) return;
+        if (trimmed.empty()) return false;
         // A translation template shown as it is: its number or name was
         // glued beside it, or never put in.
         for (const char* placeholder : {"%d", "%s", "%@"}) {
             if (s.find(placeholder) != std::string::npos) {
                 problem("format", label, s, std::string("\"") + placeholder + "\" is shown, not filled");
-                return;
+                return true;
             }
         }
         if (texts.isTag(trimmed)) {
@@ -210,22 +215,34 @@ struct Walker {
             const std::string* english = texts.text(trimmed, "ENGLISH");
             if ((own == nullptr || *own != trimmed) && (english == nullptr || *english != trimmed)) {
                 problem("raw-tag", label, s, "the translation tag is shown, not its text");
-                return;
+                return true;
             }
         }
         // A text of another language where this one has its own: English
         // left in place, or a text kept from the language shown before.
         for (const auto& use : texts.usesOf(trimmed)) {
-            if (use.second == language) return;
+            if (use.second == language) return false;
         }
         for (const auto& use : texts.usesOf(trimmed)) {
             const std::string* own = texts.text(use.first, language);
             if (own != nullptr && !own->empty() && *own != trimmed) {
                 problem(use.second == "ENGLISH" ? "english" : "other-language", label, s,
                         use.second + " text where " + language + " has \"" + oneLine(*own) + "\" (" + use.first + ")");
-                return;
+                return true;
             }
         }
+        return false;
+    }
+
+    // English words on a screen of another language, whether the table
+    // holds them for it or the code writes them.
+    void checkLatin(Label* label, const std::string& s) {
+        if (language == "ENGLISH") return;
+        const std::vector<std::string> words = atlasLatinWords(s);
+        if (words.empty()) return;
+        std::string list;
+        for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
+        problem("latin", label, s, "Latin-script words on a " + language + " screen: " + list);
     }
 
     void visitLabel(Label* label, const AffineTransform& toFrame, const AffineTransform& parentToFrame,
@@ -241,7 +258,7 @@ struct Walker {
             problem("glyph", label, s,
                     std::to_string(text.unknownGlyphs) + " character(s) no installed font can draw");
         }
-        checkText(label, s);
+        if (!checkText(label, s)) checkLatin(label, s);
         const Size dims = label->getDimensions();
         if (dims.width > 0.f && text.widest > dims.width + kSlack) {
             problem("overflow", label, s, "text " + px(text.widest) + " wide in a box " + size(dims.width, dims.height));
@@ -274,8 +291,9 @@ struct Walker {
                 }
             }
         }
-        if (clip == nullptr) offFrame(label, drawnAt, s);
+        if (clip == nullptr) offFrame(label, drawnAt, s, false);
         labels.push_back({label, visible, text.ink, toFrame});
+        out.seen.push_back({label, visible, parentToFrame});
     }
 
     void visit(Node* node, const AffineTransform& parentToFrame, const Rect* clip) {
@@ -298,7 +316,7 @@ struct Walker {
             // What a player reads is checked as a label; of the rest, what
             // a player touches must be whole. Pictures may bleed off the edge.
             if (clip == nullptr && (dynamic_cast<ui::Button*>(node) != nullptr || dynamic_cast<MenuItem*>(node) != nullptr))
-                offFrame(node, own, "");
+                offFrame(node, own, "", true);
         }
         Rect inner;
         const Rect* childClip = clip;
@@ -386,4 +404,60 @@ AtlasFindings checkScreen(Node* root, const AffineTransform& designToFrame, floa
 }
 
 std::string atlasClassName(const Node* node) { return className(node); }
+
+std::string atlasNodeName(const Node* node) { return nodeName(node); }
+
+std::vector<std::string> atlasLatinWords(const std::string& s) {
+    std::vector<std::string> words;
+    std::string word;
+    auto end = [&] {
+        if (word.size() >= 2) words.push_back(word);
+        word.clear();
+    };
+    for (char c : s) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+        } else {
+            end();
+        }
+    }
+    end();
+    return words;
+}
+
+namespace {
+
+std::string upperAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void collectLoading(Node* node, const std::vector<std::string>& loading, std::vector<std::string>& out) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<Label*>(node); label != nullptr && label->getDisplayedOpacity() > 0) {
+        const std::string& s = label->getString();
+        bool says = upperAscii(s).find("LOADING") != std::string::npos;
+        for (const std::string& l : loading) says = says || (!l.empty() && s.find(l) != std::string::npos);
+        if (says) out.push_back(s);
+    }
+    for (Node* child : node->getChildren()) collectLoading(child, loading, out);
+}
+
+}  // namespace
+
+std::vector<std::string> AtlasTexts::loadingTexts() const {
+    std::vector<std::string> out;
+    for (const auto& tag : m_byTag) {
+        const auto english = tag.second.find("ENGLISH");
+        if (english == tag.second.end() || upperAscii(english->second).find("LOADING") == std::string::npos) continue;
+        for (const auto& text : tag.second) out.push_back(text.second);
+    }
+    return out;
+}
+
+std::vector<std::string> atlasLoadingTexts(Node* root, const AtlasTexts& texts) {
+    std::vector<std::string> out;
+    if (root != nullptr) collectLoading(root, texts.loadingTexts(), out);
+    return out;
+}
 

@@ -12,6 +12,7 @@
 
 #include "engine/base/Types.h"
 #include "host/AtlasAllowList.h"
+#include "host/AtlasSight.h"
 
 namespace engine {
 class Node;
@@ -29,6 +30,9 @@ public:
     bool isTag(const std::string& s) const { return m_byTag.count(s) != 0; }
     // Where s is a text of the table: tag and language, each.
     std::vector<std::pair<std::string, std::string>> usesOf(const std::string& s) const;
+    // In every language, the texts of the tags whose English text says
+    // "loading".
+    std::vector<std::string> loadingTexts() const;
 
 private:
     std::map<std::string, std::map<std::string, std::string>> m_byTag;
@@ -39,6 +43,8 @@ struct AtlasFindings {
     std::vector<AtlasProblem> problems;
     // Asset paths of the pictures the screen's sprites draw.
     std::set<std::string> pictures;
+    // The texts drawn, for the checks on the drawn pixels (AtlasSight.h).
+    std::vector<AtlasSeenText> seen;
 };
 
 // Checks the subtree under root as it is drawn through designToFrame into a
@@ -48,3 +54,14 @@ AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& des
 
 // The node's class without its namespace ("Label").
 std::string atlasClassName(const engine::Node* node);
+// Where the node sits, as problems name it: its nearest named ancestor
+// and the classes below it ("PlayButton/Label").
+std::string atlasNodeName(const engine::Node* node);
+
+// The texts under root that a player sees saying they are still loading:
+// "LOADING" in any letter case, or a text of the table's loading tags.
+std::vector<std::string> atlasLoadingTexts(engine::Node* root, const AtlasTexts& texts);
+
+// The words of s written in Latin letters (two or more in a row), in the
+// order they come.
+std::vector<std::string> atlasLatinWords(const std::string& s);

@@ -56,11 +56,21 @@ void useHostLanguage(const std::string& language) {
 
 namespace {
 
-engine::Scene* quest(const std::string& language) { return GameScene::createForLanguage(language); }
+// A game's screens under its own colours and as its current game, as the
+// hub's tile leaves them.
+void enterAsFromTile(int game, const std::string& language) {
+    useHostLanguage(language);
+    applyGameTheme(game);
+    me_iGame = game;
+}
+
+engine::Scene* quest(const std::string& language) {
+    enterAsFromTile(eGame_WordHunt, language);
+    return GameScene::createForLanguage(language);
+}
 
 engine::Scene* home(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
+    enterAsFromTile(eGame_WordHunt, language);
     auto* scene = new MenuScene();
     scene->autorelease();
     return scene;
@@ -68,8 +78,7 @@ engine::Scene* home(const std::string& language) {
 
 // A Challenge run as the home screen starts one, without its entry fee.
 engine::Scene* challenge(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
+    enterAsFromTile(eGame_WordHunt, language);
     me_bIsShutter = false;
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
     SessionManager::getInstance()->ResetSession();
@@ -80,8 +89,7 @@ engine::Scene* challenge(const std::string& language) {
 
 // A match as the home screen opens one after the stake of 50 coins.
 engine::Scene* multiplayer(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
+    enterAsFromTile(eGame_WordHunt, language);
     me_bIsShutter = false;
     me_bMultiPlayerComplete = false;
     engine::UserDefault* store = engine::UserDefault::getInstance();
@@ -99,23 +107,20 @@ engine::Scene* multiplayer(const std::string& language) {
 // without a progression (BANGLADESH, PUNJABI) plays the plain quest, as
 // Play does.
 engine::Scene* progression(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
+    enterAsFromTile(eGame_WordHunt, language);
     if (engine::Scene* scene = ProgressionGameScene::create()) return scene;
     return GameScene::createForLanguage(me_Language);
 }
 
 engine::Scene* map(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
+    enterAsFromTile(eGame_WordHunt, language);
     if (engine::Scene* scene = ProgressionGameScene::createOnMap()) return scene;
     return GameScene::createForLanguage(me_Language);
 }
 
 // The screen between levels as finishing the first level shows it.
 engine::Scene* betweenLevels(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 0;
+    enterAsFromTile(eGame_WordHunt, language);
     UserConfiguration* saved = UserConfiguration::getInstance();
     if (saved->getCurrentLevelId() < 2) saved->setCurrentLevelId(2);
     if (engine::Scene* scene = ProgressionGameScene::createBetweenLevels()) return scene;
@@ -124,7 +129,7 @@ engine::Scene* betweenLevels(const std::string& language) {
 
 // The brick console's game as its menu starts one, at level and speed 1.
 engine::Scene* brickGame(const std::string& language) {
-    useHostLanguage(language);
+    enterAsFromTile(eGame_RetroBricks, language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("Level", 1);
     store->setIntegerForKey("Speed", 1);
@@ -134,7 +139,7 @@ engine::Scene* brickGame(const std::string& language) {
 
 // The brick console's menu as the hub's tile opens it.
 engine::Scene* brickMenu(const std::string& language) {
-    useHostLanguage(language);
+    enterAsFromTile(eGame_RetroBricks, language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("MenuLevelNumber", 1);
     store->setIntegerForKey("MenuSpeedNumber", 1);
@@ -142,11 +147,7 @@ engine::Scene* brickMenu(const std::string& language) {
 }
 
 // Ludo under its own colours, as the hub's tile opens it.
-void ludoHome(const std::string& language) {
-    useHostLanguage(language);
-    applyGameTheme(eGame_Ludo);
-    me_iGame = eGame_Ludo;
-}
+void ludoHome(const std::string& language) { enterAsFromTile(eGame_Ludo, language); }
 
 engine::Scene* ludoLobby(const std::string& language) {
     ludoHome(language);
@@ -158,11 +159,7 @@ std::string translated(const char* tag) {
 }
 
 // Snakes and ladders under its own colours, as the hub's tile opens it.
-void snakesHome(const std::string& language) {
-    useHostLanguage(language);
-    applyGameTheme(eGame_SnakeLadder);
-    me_iGame = eGame_SnakeLadder;
-}
+void snakesHome(const std::string& language) { enterAsFromTile(eGame_SnakeLadder, language); }
 
 // The lobby of a returning player, its buttons free at once.
 engine::Scene* snakesLobby(const std::string& language) {
@@ -281,9 +278,7 @@ engine::Scene* ludoExit(const std::string& language) {
 // Word search as the hub opens it: its theme, the game number and the
 // Quest levels of every language.
 void enterWordSearch(const std::string& language) {
-    useHostLanguage(language);
-    applyGameTheme(eGame_WordSearch);
-    me_iGame = eGame_WordSearch;
+    enterAsFromTile(eGame_WordSearch, language);
     me_bIsShutter = false;
     wordsearch::loadQuestLevels();
 }
@@ -395,9 +390,7 @@ engine::Node* quiloNextTile(engine::Node* root, const std::string& name) {
 // Quilo as the hub opens it: its colours, and a returning player (the
 // welcome popup seen), so the screen asked for is the one shown.
 void enterQuilo(const std::string& language) {
-    useHostLanguage(language);
-    applyGameTheme(eGame_Quilo);
-    me_iGame = eGame_Quilo;
+    enterAsFromTile(eGame_Quilo, language);
     me_bIsShutter = false;
     engine::UserDefault::getInstance()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
 }
@@ -447,7 +440,7 @@ engine::Scene* quiloQuest(const std::string& language) {
 
 // The snake console's game as its menu starts one, at level and speed 1.
 engine::Scene* snakeGame(const std::string& language) {
-    useHostLanguage(language);
+    enterAsFromTile(eGame_RetroSnake, language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("Level", 1);
     store->setIntegerForKey("Speed", 1);
@@ -457,7 +450,7 @@ engine::Scene* snakeGame(const std::string& language) {
 
 // The snake console's menu as the hub's tile opens it.
 engine::Scene* snakeMenu(const std::string& language) {
-    useHostLanguage(language);
+    enterAsFromTile(eGame_RetroSnake, language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("MenuLevelNumber", 1);
     store->setIntegerForKey("MenuSpeedNumber", 1);
@@ -467,9 +460,7 @@ engine::Scene* snakeMenu(const std::string& language) {
 // Word connect's screens, with its colours and current game set as the
 // hub sets them.
 void wordConnectGame(const std::string& language) {
-    useHostLanguage(language);
-    applyGameTheme(eGame_WordConnect);
-    me_iGame = eGame_WordConnect;
+    enterAsFromTile(eGame_WordConnect, language);
     me_bIsShutter = false;
 }
 
@@ -514,10 +505,8 @@ void (*s_deliverDailyQuiz)(const std::string&, const std::string&, const std::st
 // The quiz as the hub's tile opens it: the theme and the counters the hub
 // loads first.
 void quizGlobals(const std::string& language) {
-    useHostLanguage(language);
-    me_iGame = 4;
+    enterAsFromTile(eGame_Quiz, language);
     me_bIsShutter = false;
-    applyGameTheme(eGame_Quiz);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     for (const char* l : {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI", "KANNADA", "MALAYALAM", "MARATHI",
                           "TAMIL", "TELUGU", "ODIA", "PUNJABI"}) {
@@ -566,6 +555,13 @@ engine::Scene* dailyQuiz(const std::string& language) {
         text = files->getStringFromFile(dailyQuizFile());
     } else {
         text = files->getStringFromFile(quiz::dailySampleFileFor(me_Language));
+    }
+    // A language the quiz is not offered in has no daily quiz to deliver:
+    // its player keeps the hub.
+    if (text.empty()) {
+        auto* hub = new GamesVemba(false);
+        hub->autorelease();
+        return hub;
     }
     const std::string id = "host-sample-" + me_Language;
     if (s_deliverDailyQuiz != nullptr) {

@@ -584,6 +584,13 @@ void GamesVembaLayer::launchGame(const GameInfo& game) {
     replaceWith(home);
 }
 
+bool GamesVembaLayer::openGameAsFromTile(int game) {
+    const GameInfo* info = gameInfo(game);
+    if (info == nullptr) return false;
+    launchGame(*info);
+    return true;
+}
+
 void GamesVembaLayer::launchGame(GamePlayType tag) {
     if (const GameInfo* game = gameOfTile(tag)) {
         launchGame(*game);

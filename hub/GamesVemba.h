@@ -179,6 +179,10 @@ public:
 
     std::string getDescription() const override { return "GamesVembaLayer"; }
 
+    // Opens a game as a touch on its tile does: its colours, its pictures
+    // and its home screen. False for a game the table does not hold.
+    bool openGameAsFromTile(int game);
+
 private:
     void launchGame(GamePlayType tag);
     void launchGame(const GameInfo& game);

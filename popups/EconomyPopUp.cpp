@@ -283,7 +283,8 @@ Sprite* EconomyPopUp::addDoubleRewardBadge(CMenuItemImage* button, const Vec2& p
     badge->setPosition(position);
     button->addCustomChild(badge, 1);
     const Size b = badge->getContentSize();
-    Label* caption = systemLabel("DOUBLE\nREWARDS", 20.f, Size(0.f, 150.f));
+    // Set small enough to stay on the badge.
+    Label* caption = systemLabel("DOUBLE\nREWARDS", 15.f, Size(0.f, 150.f));
     caption->setRotation(-30.f);
     caption->setPosition(Vec2(b.width / 2.f - 5.f, b.height / 2.f + 15.f));
     badge->addChild(caption, 2);

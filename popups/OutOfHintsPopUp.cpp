@@ -129,7 +129,8 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     button->setScaleX(0.8f);
     button->setScaleY(0.8f * me_fScaleY);
     const Size bs = button->getContentSize();
-    if (Sprite* icon = Sprite::create(look.icon)) {
+    Sprite* icon = Sprite::create(look.icon);
+    if (icon != nullptr) {
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(28.f + icon->getContentSize().width / 2.f, 26.f));
         button->addCustomChild(icon, 1);
@@ -137,7 +138,7 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     Label* buttonLabel = systemLabel(tr(look.buttonTag), 40.f, Size(0.f, 150.f));
     buttonLabel->setPosition(Vec2(bs.width / 2.f, bs.height / 2.f));
     button->addCustomChild(buttonLabel, 2);
-    fitLabelToParent(buttonLabel);
+    fitCaptionBesideIcon(buttonLabel, icon);
     Label* linkLabel = systemLabel(tr("BuyHints"), 40.f, Size(0.f, 48.f));
     if (video) {
         if (Sprite* underline = Sprite::create("particle.png")) {

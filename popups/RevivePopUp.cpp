@@ -1,5 +1,7 @@
 #include "popups/RevivePopUp.h"
 
+#include "common/FitText.h"
+
 #include <algorithm>
 
 #include "backend/ExperimentController.h"
@@ -117,12 +119,14 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback, const Reviv
         Label* caption = systemLabel(tr("WatchVideo"), 30.f, Size(200.f, 350.f));
         caption->setPosition(Vec2(s.width / 2.f + 15.f, s.height / 2.f - 2.f));
         m_pVideoButton->addCustomChild(caption, 2);
-        if (Sprite* icon = Sprite::create("Watch_video-new.png")) {
+        Sprite* icon = Sprite::create("Watch_video-new.png");
+        if (icon != nullptr) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setScale(0.75f);
             icon->setPosition(Vec2(120.f, s.height / 2.f - 18.f));
             m_pVideoButton->addCustomChild(icon, 2);
         }
+        fitCaptionBesideIcon(caption, icon);
     }
     if (store()->getBoolForKey((m_settings.keyPrefix + "VIDEO_BUTTON_REVIVE").c_str(), false)) {
         m_pVideoButton->setEnabled(false);

@@ -90,12 +90,13 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
         Label* caption = systemLabel(tr("WatchVideo"), malayalam ? 23.f : 25.f, Size(150.f, 150.f));
         caption->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
         m_pWatchVideoButton->addCustomChild(caption, 2);
-        fitLabelToParent(caption);
-        if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
+        Sprite* icon = Sprite::create("WatchVideoIcon.png");
+        if (icon != nullptr) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 20.f, 17.f));
             m_pWatchVideoButton->addCustomChild(icon, 2);
         }
+        fitCaptionBesideIcon(caption, icon);
         m_pMenu = Menu::create(close, m_pWatchVideoButton, m_pClaimButton, nullptr);
     } else {
         AddNumberOfHints(Vec2(260.f, 560.f), "+" + std::to_string(me_iNumberofHints) + " " + tr("FreeHints"));

@@ -15,7 +15,8 @@ ZD_InviteWinPopUp::ZD_InviteWinPopUp(const std::function<void()>& closeCallback)
         backdrop->setColor(Color3B(34, 43, 54));
         m_PopUpContentRect = backdrop->getBoundingBox();
     }
-    addText(tr("Invite_Win"), 50.f, 0.f, 384.f, 874.f, 1, true)->setName("Title");
+    // A long title (TAMIL) keeps to the screen: its font steps down.
+    addText(tr("Invite_Win"), 50.f, 640.f, 384.f, 874.f, 1, true)->setName("Title");
     addText(tr("FewHintsText"), 30.f, 650.f, 384.f, 770.f, 1, false);
     if (Sprite* card = addSprite("Qz_question.png", 384.f, 512.f)) {
         card->setScaleX(0.85f);

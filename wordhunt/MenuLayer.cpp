@@ -360,29 +360,33 @@ void MenuLayer::addGameButtons() {
         Label* text = systemLabel(tr(row.tag), 48, Size(0.f, 150.f));
         text->setPosition(Vec2(size.width * 0.5f + row.textDx, size.height * 0.5f + 5.f));
         button->addCustomChild(text, 2);
-        fitLabelToParent(text);
+        fitCaptionBesideIcon(text, icon);
         *row.button = button;
         *row.label = text;
     }
     const Size size = m_pChallengeButton->getContentSize();
-    Label* cost = ttfLabel(std::to_string(kChallengeFee), 30);
-    cost->setName("ChallengeCost");
-    cost->setAlignment(TextHAlignment::RIGHT, TextVAlignment::CENTER);
-    cost->setAnchorPoint(Vec2(1.f, 0.5f));
-    cost->setTextColor(Color4B::WHITE);
-    cost->setPosition(Vec2(size.width * 0.5f + 230.f, size.height * 0.5f + 5.5f));
-    m_pChallengeButton->addCustomChild(cost, 2);
-    Sprite* coin = picture("Zandri.png");
-    coin->setScale(0.5f);
-    coin->setPosition(Vec2(cost->getContentSize().width + cost->getPositionX() - 12.f, size.height * 0.5f + 5.5f));
-    m_pChallengeButton->addCustomChild(coin, 2);
     Sprite* badge = picture("double_reward.png");
     badge->setName("DoubleRewardBadge");
     badge->setAnchorPoint(Vec2(0.5f, 0.5f));
     badge->setPosition(Vec2(size.width + 5.f, size.height * 0.5f + 5.f));
     m_pChallengeButton->addCustomChild(badge, 1);
     const Size b = badge->getContentSize();
-    Label* reward = systemLabel("DOUBLE\nREWARDS", 20, Size(0.f, 150.f));
+    // The fee and its coin end clear of the badge that rides the button's
+    // end, so that neither is drawn over the other.
+    Sprite* coin = picture("Zandri.png");
+    coin->setScale(0.5f);
+    const float coinHalf = 0.25f * coin->getContentSize().width;
+    coin->setPosition(Vec2(badge->getPositionX() - 0.5f * b.width - 8.f - coinHalf, size.height * 0.5f + 5.5f));
+    Label* cost = ttfLabel(std::to_string(kChallengeFee), 30);
+    cost->setName("ChallengeCost");
+    cost->setAlignment(TextHAlignment::RIGHT, TextVAlignment::CENTER);
+    cost->setAnchorPoint(Vec2(1.f, 0.5f));
+    cost->setTextColor(Color4B::WHITE);
+    cost->setPosition(Vec2(coin->getPositionX() - coinHalf - 4.f, size.height * 0.5f + 5.5f));
+    m_pChallengeButton->addCustomChild(cost, 2);
+    m_pChallengeButton->addCustomChild(coin, 2);
+    // The badge's words are set small enough to stay on the badge.
+    Label* reward = systemLabel("DOUBLE\nREWARDS", 15, Size(0.f, 150.f));
     reward->setRotation(-30.f);
     reward->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f + 15.f));
     badge->addChild(reward, 2);

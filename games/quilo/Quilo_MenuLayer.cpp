@@ -1,5 +1,7 @@
 #include "games/quilo/Quilo_MenuLayer.h"
 
+#include "common/FitText.h"
+
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
@@ -229,6 +231,7 @@ void Quilo_MenuLayer::buildLayout() {
         *mode.label = systemLabel(tr(mode.tag), 48, Size(0.f, 150.f));
         (*mode.label)->setPosition(Vec2(0.5f * b.width + mode.textX, 0.5f * b.height + mode.textY));
         mode.item->addCustomChild(*mode.label, 2);
+        fitCaptionBesideIcon(*mode.label, icon);
     }
     Label* price = ttfLabel(std::to_string(kChallengeFee), 30);
     price->setAnchorPoint(Vec2(1.f, 0.5f));

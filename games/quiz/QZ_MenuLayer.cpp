@@ -1,5 +1,7 @@
 #include "games/quiz/QZ_MenuLayer.h"
 
+#include "common/FitText.h"
+
 #include <cmath>
 
 #include "backend/ExperimentController.h"
@@ -231,6 +233,7 @@ QZ_MenuLayer::QZ_MenuLayer() {
         m_pMultiplayerLabel = systemLabel(tr("Multiplayer"), 48.f, Size(0.f, 420.f));
         m_pMultiplayerLabel->setName("MultiplayerLabel");
         m_pMultiplayerButton->addCustomChild(m_pMultiplayerLabel, 2);
+        icon->setName("MultiplayerIcon");
         placeMultiplayerLabel();
     }
 
@@ -339,6 +342,7 @@ void QZ_MenuLayer::placeMultiplayerLabel() {
     const Size s = m_pMultiplayerButton->getContentSize();
     const float extra = me_Language == "TAMIL" ? 15.f : 0.f;
     m_pMultiplayerLabel->setPosition(Vec2(s.width / 2.f + 20.f + extra, s.height / 2.f + 5.f));
+    fitCaptionBesideIcon(m_pMultiplayerLabel, m_pMultiplayerButton->getChildByName("MultiplayerIcon"));
 }
 
 int QZ_MenuLayer::getLanguageLevelCount() {

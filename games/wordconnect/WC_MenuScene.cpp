@@ -1,5 +1,7 @@
 #include "games/wordconnect/WC_MenuScene.h"
 
+#include "common/FitText.h"
+
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "games/HomeRewards.h"
@@ -111,9 +113,8 @@ void WC_MenuLayer::modeButton(CMenuItemImage* button, const std::string& icon, f
     button->addCustomChild(pic, 1);
     Label* label = games::systemLabel(wordconnect::text(tag), 48.f, Size(0.f, 150.f));
     label->setPosition(Vec2(s.width / 2.f + textDx, s.height / 2.f + 5.f));
-    const float room = s.width - 2.f * (pic->getContentSize().width + iconDx) - 20.f;
-    if (label->getContentSize().width > room && room > 0.f) label->setScale(room / label->getContentSize().width);
     button->addCustomChild(label, 2);
+    fitCaptionBesideIcon(label, pic);
 }
 
 void WC_MenuLayer::build() {

@@ -1,5 +1,7 @@
 #include "games/wordsearch/WS_MenuScene.h"
 
+#include "common/FitText.h"
+
 #include <cmath>
 
 #include "backend/ExperimentController.h"
@@ -112,6 +114,7 @@ void WS_MenuLayer::addModeButton(CMenuItemImage*& button, Label*& caption, const
     caption = games::systemLabel(games::tr(tag), 48, Size(0, 700));
     caption->setPosition(Vec2(s.width * 0.5f + (std::string(tag) == "Multiplayer" ? 20.f : 0.f), s.height * 0.5f + 5.f));
     button->addCustomChild(caption, 2);
+    fitCaptionBesideIcon(caption, picture);
 }
 
 WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListeners>()) {

@@ -140,6 +140,18 @@ TEST_F(AtlasRunTest, APlantedOverflowAndAPlantedMissingTranslationFailUntilAllow
     EXPECT_NE(allowed.output.find("0 problem(s) not allowed"), std::string::npos) << allowed.output;
 }
 
+// The daily quiz's row in a language without a quiz draws the hub its
+// player keeps, and hands the quiz no empty text to fail on.
+TEST_F(AtlasRunTest, TheDailyQuizRowDeliversNoEmptyQuizWhereTheQuizIsNotOffered) {
+    std::ofstream(dir + "all.txt") << "* | * | * | * | * | this test looks only at what the run prints\n";
+    const Outcome run = engine::test::runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + ZUZE_HOST_BINARY +
+                                                 " --quiet --atlas " + dir + "out --writable " + dir +
+                                                 "writable/ --languages PUNJABI,HINDI --only '^daily-quiz$' --allow " +
+                                                 dir + "all.txt");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("GetParseError"), std::string::npos) << run.output;
+}
+
 #endif
 
 }  // namespace

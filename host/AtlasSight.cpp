@@ -1,0 +1,360 @@
+#include "host/AtlasSight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Layer.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/base/Node.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "host/AtlasChecks.h"
+
+using namespace engine;
+
+namespace {
+
+// A letter's pixel that would show against what is behind it differs from
+// it by more than this on some channel; a frame pixel that the text left
+// as it was differs by no more than kSame.
+constexpr int kStandsOut = 60;
+constexpr int kSame = 12;
+// A text is covered when this share of the letter pixels that would show
+// does not, and at least kCoveredPixels of them.
+constexpr float kCoveredShare = 0.05f;
+constexpr int kCoveredPixels = 12;
+// An icon that shares this many pixels with the letters sits in a letter's
+// way, however long the text.
+constexpr int kIconPixels = 30;
+constexpr float kIconShare = 0.02f;
+constexpr float kLeastContrast = 3.f;
+
+int channelDifference(const Color4B& a, const Color4B& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+float linear(unsigned char c) {
+    const float s = static_cast<float>(c) / 255.f;
+    return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+}
+
+float luminance(const Color3B& c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); }
+
+Color3B over(const Color3B& top, float alpha, const Color3B& under) {
+    auto mix = [&](unsigned char t, unsigned char u) {
+        return static_cast<unsigned char>(std::lround(static_cast<float>(t) * alpha + static_cast<float>(u) * (1.f - alpha)));
+    };
+    return Color3B(mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b));
+}
+
+std::string hex(const Color3B& c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+std::string ratio(float r) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f:1", static_cast<double>(r));
+    return buf;
+}
+
+// The nodes in the order the renderer draws them (children below zero,
+// the node, the other children), each with its box on the frame.
+struct DrawnNode {
+    Node* node;
+    Rect box;
+    AffineTransform parentToFrame;
+};
+
+void drawOrder(Node* node, const AffineTransform& parentToFrame, std::vector<DrawnNode>& out) {
+    if (!node->isVisible()) return;
+    const AffineTransform toFrame = node->getNodeToParentAffineTransform().concat(parentToFrame);
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) drawOrder(children[i], toFrame, out);
+    if (node->getDisplayedOpacity() > 0)
+        out.push_back({node, toFrame.apply(Rect(Vec2::ZERO, node->getContentSize())), parentToFrame});
+    for (; i < children.size(); ++i) drawOrder(children[i], toFrame, out);
+}
+
+bool isAncestor(const Node* maybe, const Node* node) {
+    for (const Node* n = node->getParent(); n != nullptr; n = n->getParent())
+        if (n == maybe) return true;
+    return false;
+}
+
+bool drawsPicture(const Node* n) {
+    return dynamic_cast<const Sprite*>(n) != nullptr || dynamic_cast<const ui::Scale9Sprite*>(n) != nullptr ||
+           dynamic_cast<const LayerColor*>(n) != nullptr;
+}
+
+// Whether a picture over the whole frame (a popup's dim) is drawn after the
+// label: what is behind a dim is not there to be read.
+bool behindDim(const std::vector<DrawnNode>& order, const Node* label, const Rect& frame,
+               const Node* until = nullptr) {
+    bool after = false;
+    for (const DrawnNode& d : order) {
+        if (d.node == label) {
+            after = true;
+            continue;
+        }
+        if (after && d.node == until) return false;
+        if (!after || !drawsPicture(d.node) || isAncestor(d.node, label)) continue;
+        if (d.box.getMinX() <= frame.getMinX() + 1.f && d.box.getMaxX() >= frame.getMaxX() - 1.f &&
+            d.box.getMinY() <= frame.getMinY() + 1.f && d.box.getMaxY() >= frame.getMaxY() - 1.f)
+            return true;
+    }
+    return false;
+}
+
+// The last thing drawn after the label over the region: what covers it.
+const Node* coverOf(const std::vector<DrawnNode>& order, const Label* label, const Rect& region) {
+    std::size_t at = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i].node == label) at = i;
+    const Node* found = nullptr;
+    for (std::size_t i = at + 1; i < order.size(); ++i) {
+        const Node* n = order[i].node;
+        if (dynamic_cast<const Label*>(n) != nullptr || isAncestor(n, label)) continue;
+        if (order[i].box.size.width > 0.f && order[i].box.intersectsRect(region)) found = n;
+    }
+    return found;
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() + 1.f && outer.getMaxX() >= inner.getMaxX() - 1.f &&
+           outer.getMinY() <= inner.getMinY() + 1.f && outer.getMaxY() >= inner.getMaxY() - 1.f;
+}
+
+// A picture that shares letter pixels with the text but is not what the
+// text sits on (a picture holding all of it): an icon in its caption,
+// whichever is drawn on top. Returns the picture and how many pixels.
+const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, const Rect& visible,
+                       const Rect& frame, const FrameBuffer& letters, int x0, int y0, Renderer& renderer,
+                       int& shared) {
+    shared = 0;
+    const Node* worst = nullptr;
+    const float most = 2.5f * visible.size.height;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DrawnNode& d = order[i];
+        const Node* n = d.node;
+        if (dynamic_cast<const Sprite*>(n) == nullptr && dynamic_cast<const ui::Scale9Sprite*>(n) == nullptr) continue;
+        if (isAncestor(n, label) || !d.box.intersectsRect(visible) || contains(d.box, visible)) continue;
+        // An icon is about the size of the text it stands in.
+        if (d.box.size.width > most || d.box.size.height > most) continue;
+        // A picture behind the dim the text's popup lays over its screen is
+        // not beside the text.
+        if (behindDim(order, n, frame, label)) continue;
+        // The picture alone, without what it holds.
+        std::vector<Node*> held;
+        for (Node* child : n->getChildren())
+            if (child->isVisible()) {
+                child->setVisible(false);
+                held.push_back(child);
+            }
+        FrameBuffer picture(letters.width(), letters.height());
+        AffineTransform shift;
+        shift.tx = static_cast<float>(-x0);
+        shift.ty = static_cast<float>(-y0);
+        renderer.render(const_cast<Node*>(n), d.parentToFrame.concat(shift), picture);
+        for (Node* child : held) child->setVisible(true);
+        int both = 0;
+        for (int y = 0; y < letters.height(); ++y)
+            for (int x = 0; x < letters.width(); ++x)
+                if (letters.pixel(x, y).a >= 128 && picture.pixel(x, y).a >= 128) ++both;
+        if (both > shared) {
+            shared = both;
+            worst = n;
+        }
+    }
+    return worst;
+}
+
+// Hides every text of the tree while it lives, so that what is behind them
+// can be drawn.
+class TextsHidden {
+public:
+    explicit TextsHidden(Node* root) { hide(root); }
+    ~TextsHidden() {
+        for (Node* n : m_hidden) n->setVisible(true);
+    }
+    TextsHidden(const TextsHidden&) = delete;
+    TextsHidden& operator=(const TextsHidden&) = delete;
+
+private:
+    void hide(Node* node) {
+        if (!node->isVisible()) return;
+        if (dynamic_cast<Label*>(node) != nullptr) {
+            node->setVisible(false);
+            m_hidden.push_back(node);
+        }
+        for (Node* child : node->getChildren()) hide(child);
+    }
+    std::vector<Node*> m_hidden;
+};
+
+// What is behind the letters: the middle colour, by luminance, of the
+// pixels under them.
+Color3B under(const FrameBuffer& bare, const FrameBuffer& letters, int x0, int y0);
+
+}  // namespace
+
+float atlasContrast(const Color3B& a, const Color3B& b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+namespace {
+
+Color3B under(const FrameBuffer& bare, const FrameBuffer& letters, int x0, int y0) {
+    std::vector<std::pair<float, Color3B>> behind;
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x) {
+            if (letters.pixel(x, y).a < 128) continue;
+            const Color4B b = bare.pixel(x + x0, y + y0);
+            behind.emplace_back(luminance(Color3B(b.r, b.g, b.b)), Color3B(b.r, b.g, b.b));
+        }
+    if (behind.empty()) return Color3B();
+    std::nth_element(behind.begin(), behind.begin() + static_cast<std::ptrdiff_t>(behind.size() / 2), behind.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return behind[behind.size() / 2].second;
+}
+
+}  // namespace
+
+std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& texts, Node* scene,
+                                          const AffineTransform& designToFrame, const FrameBuffer& shown,
+                                          Renderer& renderer, const std::string& language) {
+    std::vector<AtlasProblem> problems;
+    if (texts.empty() || scene == nullptr) return problems;
+    FrameBuffer bare(shown.width(), shown.height());
+    {
+        TextsHidden hidden(scene);
+        renderer.render(scene, designToFrame, bare);
+    }
+    std::vector<DrawnNode> order;
+    drawOrder(scene, designToFrame, order);
+    const Rect frame(0.f, 0.f, static_cast<float>(shown.width()), static_cast<float>(shown.height()));
+    const Color4B background = renderer.getBackground();
+    renderer.setBackground(Color4B(0, 0, 0, 0));
+    for (const AtlasSeenText& text : texts) {
+        Label* label = text.label;
+        if (behindDim(order, label, frame)) continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor(text.visible.getMinX())));
+        const int y0 = std::max(0, static_cast<int>(std::floor(text.visible.getMinY())));
+        const int x1 = std::min(shown.width(), static_cast<int>(std::ceil(text.visible.getMaxX())));
+        const int y1 = std::min(shown.height(), static_cast<int>(std::ceil(text.visible.getMaxY())));
+        if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+        FrameBuffer alone(x1 - x0, y1 - y0);
+        AffineTransform shift;
+        shift.tx = static_cast<float>(-x0);
+        shift.ty = static_cast<float>(-y0);
+        renderer.render(label, text.parentToFrame.concat(shift), alone);
+
+        int wouldShow = 0, covered = 0;
+        float cx0 = 1e9f, cy0 = 1e9f, cx1 = -1e9f, cy1 = -1e9f;
+        std::vector<std::pair<float, Color3B>> behind;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Color4B letter = alone.pixel(x - x0, y - y0);
+                if (letter.a < 128) continue;
+                const Color4B b = bare.pixel(x, y);
+                const Color3B under(b.r, b.g, b.b);
+                behind.emplace_back(luminance(under), under);
+                if (letter.a < 160 || channelDifference(letter, b) <= kStandsOut) continue;
+                ++wouldShow;
+                if (channelDifference(shown.pixel(x, y), b) <= kSame) {
+                    ++covered;
+                    cx0 = std::min(cx0, static_cast<float>(x));
+                    cy0 = std::min(cy0, static_cast<float>(y));
+                    cx1 = std::max(cx1, static_cast<float>(x + 1));
+                    cy1 = std::max(cy1, static_cast<float>(y + 1));
+                }
+            }
+        }
+        const std::string name = atlasNodeName(label);
+        std::string s = label->getString();
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        const Color4B tc = label->getTextColor();
+        const Color3B dc = label->getDisplayedColor();
+        const Color3B fill(static_cast<unsigned char>(tc.r * dc.r / 255), static_cast<unsigned char>(tc.g * dc.g / 255),
+                           static_cast<unsigned char>(tc.b * dc.b / 255));
+        // Letters over a part of a picture in their own colour (an icon
+        // drawn into a button's picture) are lost there.
+        int letterPixels = 0, lost = 0;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x) {
+                const Color4B letter = alone.pixel(x, y);
+                if (letter.a < 128) continue;
+                ++letterPixels;
+                const Color4B b = bare.pixel(x + x0, y + y0);
+                if (letter.a >= 160 && atlasContrast(fill, Color3B(b.r, b.g, b.b)) < 1.5f) ++lost;
+            }
+        int shared = 0;
+        const Node* icon = iconInText(order, label, text.visible, frame, alone, x0, y0, renderer, shared);
+        if (icon != nullptr && shared >= kIconPixels &&
+            static_cast<float>(shared) >= kIconShare * static_cast<float>(letterPixels)) {
+            char share[32];
+            std::snprintf(share, sizeof share, "%.0f%%", 100.0 * shared / std::max(1, letterPixels));
+            problems.push_back({"cover", "", language, name, s,
+                                std::string(share) + " of its letters share their pixels with " + atlasNodeName(icon)});
+        } else if (!label->isOutlineEnabled() && lost >= kCoveredPixels &&
+                   static_cast<float>(lost) >= kCoveredShare * static_cast<float>(letterPixels) &&
+                   atlasContrast(fill, under(bare, alone, x0, y0)) >= kLeastContrast) {
+            char share[32];
+            std::snprintf(share, sizeof share, "%.0f%%", 100.0 * lost / std::max(1, letterPixels));
+            problems.push_back({"cover", "", language, name, s,
+                                std::string(share) + " of its letters lie on a picture of their own colour"});
+        } else if (covered >= kCoveredPixels &&
+                   static_cast<float>(covered) >= kCoveredShare * static_cast<float>(wouldShow)) {
+            const Rect region(cx0, cy0, cx1 - cx0, cy1 - cy0);
+            const Node* cover = coverOf(order, label, region);
+            char share[32];
+            std::snprintf(share, sizeof share, "%.0f%%", 100.0 * covered / std::max(1, wouldShow));
+            problems.push_back({"cover", "", language, name, s,
+                                std::string(share) + " of its letters are under " +
+                                    (cover != nullptr ? atlasNodeName(cover) : std::string("something drawn after it"))});
+        }
+        if (behind.empty()) continue;
+        std::nth_element(behind.begin(), behind.begin() + static_cast<std::ptrdiff_t>(behind.size() / 2), behind.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const Color3B under = behind[behind.size() / 2].second;
+        const float alpha = static_cast<float>(tc.a) / 255.f * static_cast<float>(label->getDisplayedOpacity()) / 255.f;
+        // The letters as the player sees them: their fill where it is drawn
+        // whole, after whatever lies over them (a dim, a fade).
+        std::vector<std::pair<float, Color3B>> seenFill;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x) {
+                const Color4B letter = alone.pixel(x, y);
+                if (letter.a < 250 || channelDifference(letter, Color4B(fill.r, fill.g, fill.b, 255)) > 24) continue;
+                const Color4B a = shown.pixel(x + x0, y + y0);
+                seenFill.emplace_back(luminance(Color3B(a.r, a.g, a.b)), Color3B(a.r, a.g, a.b));
+            }
+        Color3B letters = over(fill, alpha, under);
+        if (!seenFill.empty()) {
+            std::nth_element(seenFill.begin(), seenFill.begin() + static_cast<std::ptrdiff_t>(seenFill.size() / 2),
+                             seenFill.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            letters = seenFill[seenFill.size() / 2].second;
+        }
+        // Letters drawn darker than their fill lie under a dim or a fade
+        // that darkens what is behind them too: not there to be read.
+        if (luminance(letters) + 0.05f < 0.6f * (luminance(over(fill, alpha, under)) + 0.05f)) continue;
+        float best = atlasContrast(letters, under);
+        if (label->isOutlineEnabled()) {
+            // An outline of its own parts the letters from any background.
+            const Color4B oc = label->getOutlineColor();
+            best = std::max(best, atlasContrast(fill, Color3B(oc.r, oc.g, oc.b)));
+        }
+        if (best < kLeastContrast) {
+            problems.push_back({"contrast", "", language, name, s,
+                                "text " + hex(letters) + " on " + hex(under) + ": " + ratio(best) + ", less than 3:1"});
+        }
+    }
+    renderer.setBackground(background);
+    return problems;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the screen atlas checks on the drawn pixels of a screen: a text that
+// a picture drawn after it covers (an icon over a caption), and a text
+// whose colour stands out from what is behind it by less than 3:1 (WCAG's
+// figure for large text). Each text is drawn alone to find its letters, and
+// the screen once more without any text to find what is behind them.
+
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "host/AtlasAllowList.h"
+
+namespace engine {
+class FrameBuffer;
+class Label;
+class Node;
+class Renderer;
+}  // namespace engine
+
+// A text as the atlas found it drawn.
+struct AtlasSeenText {
+    engine::Label* label = nullptr;
+    engine::Rect visible;                   // its ink on the frame, inside any clip
+    engine::AffineTransform parentToFrame;  // its parent's space to the frame's pixels
+};
+
+// The ratio of two colours' relative luminances, lighter to darker: 1 to 21.
+float atlasContrast(const engine::Color3B& a, const engine::Color3B& b);
+
+// Checks the texts of a screen drawn into shown (the whole of scene through
+// designToFrame); the renderer draws the extra pictures it needs. Problems
+// carry no screen name.
+std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& texts, engine::Node* scene,
+                                          const engine::AffineTransform& designToFrame,
+                                          const engine::FrameBuffer& shown, engine::Renderer& renderer,
+                                          const std::string& language);

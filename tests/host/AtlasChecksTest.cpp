@@ -1,0 +1,233 @@
+// The screen atlas's checks of what a player sees, on small screens built
+// for each fault: an icon drawn over a caption, a text that does not stand
+// out from what is behind it, a title cut by both edges of the frame,
+// English words on a screen of another language and a label still loading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/base/Layer.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "host/AtlasChecks.h"
+#include "host/AtlasSight.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class AtlasChecksTest : public test::EngineTest {
+protected:
+    Size frameSize() const override { return Size(540.f, 960.f); }
+    Size designSize() const override { return Size(540.f, 960.f); }
+
+    // A solid square picture.
+    Sprite* square(const Color4B& colour, float side) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(side * side * 4));
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = colour.r;
+            rgba[i + 1] = colour.g;
+            rgba[i + 2] = colour.b;
+            rgba[i + 3] = colour.a;
+        }
+        auto* texture = new Texture2D();
+        texture->initWithRgba(static_cast<int>(side), static_cast<int>(side), rgba.data());
+        texture->autorelease();
+        return Sprite::createWithTexture(texture, Rect(0.f, 0.f, side, side));
+    }
+
+    Label* caption(const std::string& text, const Color4B& colour, float size = 40.f) {
+        Label* label = Label::createWithSystemFont(text, "sans", size);
+        label->setTextColor(colour);
+        label->setPosition(Vec2(270.f, 480.f));
+        return label;
+    }
+
+    // Every problem the atlas finds on the running scene, pixels included.
+    std::vector<AtlasProblem> problems(const std::string& language = "ENGLISH") {
+        stepFrames(1);
+        Scene* scene = runningScene();
+        AtlasTexts texts;
+        texts.load("{}");
+        const AffineTransform designToFrame;  // the frame is the design size
+        AtlasFindings found = checkScreen(scene, designToFrame, 540.f, 960.f, texts, language);
+        Renderer renderer;
+        FrameBuffer shown(540, 960);
+        renderer.render(scene, designToFrame, shown);
+        std::vector<AtlasProblem> out = found.problems;
+        for (AtlasProblem& p : checkWhatIsSeen(found.seen, scene, designToFrame, shown, renderer, language))
+            out.push_back(p);
+        return out;
+    }
+
+    static std::vector<std::string> checks(const std::vector<AtlasProblem>& found) {
+        std::vector<std::string> out;
+        for (const AtlasProblem& p : found) out.push_back(p.check);
+        return out;
+    }
+};
+
+TEST_F(AtlasChecksTest, APictureInACaptionCoversItAndOneBesideItOrHoldingItDoesNot) {
+    struct Case {
+        const char* name;
+        float iconX;     // the icon's centre; the caption is centred on 270
+        int iconZ;       // drawn before (below zero) or after the caption
+        float side;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"over the first letters", 200.f, 1, 48.f, true},
+        {"beside the caption", 60.f, 1, 48.f, false},
+        {"under the first letters, in the caption's colour's way", 200.f, -1, 48.f, true},
+        {"a plate holding the whole caption", 270.f, -1, 400.f, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -2);
+        scene->addChild(caption("Watch video", Color4B::WHITE), 0);
+        Sprite* icon = square(Color4B(230, 30, 30, 255), c.side);
+        icon->setPosition(Vec2(c.iconX, 480.f));
+        scene->addChild(icon, c.iconZ);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "cover") > 0, c.covered) << c.name;
+    }
+}
+
+TEST_F(AtlasChecksTest, AnIconDrawnIntoAButtonsPictureUnderItsCaptionCoversIt) {
+    for (bool iconUnderText : {true, false}) {
+        // A red button with a white play mark drawn into its picture.
+        const int w = 400, h = 100;
+        const int markX = iconUnderText ? 90 : 10;
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(w * h * 4));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool mark = x >= markX && x < markX + 50 && y >= 25 && y < 75;
+                unsigned char* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+                p[0] = 230;
+                p[1] = mark ? 255 : 20;
+                p[2] = mark ? 255 : 20;
+                p[3] = 255;
+                if (mark) p[0] = 255;
+            }
+        auto* texture = new Texture2D();
+        texture->initWithRgba(w, h, rgba.data());
+        texture->autorelease();
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        Sprite* button = Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h));
+        button->setPosition(Vec2(270.f, 480.f));
+        scene->addChild(button);
+        scene->addChild(caption("Play together", Color4B::WHITE));
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "cover") > 0, iconUnderText) << iconUnderText;
+    }
+}
+
+TEST_F(AtlasChecksTest, ATextMustStandOutFromWhatIsBehindItByThreeToOne) {
+    struct Case {
+        const char* name;
+        Color4B behind, text;
+        bool outlined;
+        bool faint;
+    };
+    const Case cases[] = {
+        {"white on white", Color4B::WHITE, Color4B::WHITE, false, true},
+        {"black on a dark plate", Color4B(35, 42, 61, 255), Color4B::BLACK, false, true},
+        {"black on white", Color4B::WHITE, Color4B::BLACK, false, false},
+        {"white on a dark plate", Color4B(35, 42, 61, 255), Color4B::WHITE, false, false},
+        {"white outlined in black on white", Color4B::WHITE, Color4B::WHITE, true, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(c.behind), -1);
+        Label* label = caption("Play", c.text);
+        if (c.outlined) label->enableOutline(Color4B::BLACK, 3);
+        scene->addChild(label);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "contrast") > 0, c.faint) << c.name;
+    }
+    EXPECT_NEAR(atlasContrast(Color3B(255, 255, 255), Color3B(0, 0, 0)), 21.f, 0.01f);
+    EXPECT_NEAR(atlasContrast(Color3B(0, 0, 0), Color3B(255, 255, 255)), 21.f, 0.01f);
+}
+
+TEST_F(AtlasChecksTest, AHiddenTextBehindAPopupsDimIsNotChecked) {
+    Scene* scene = runScene(Scene::create());
+    scene->addChild(LayerColor::create(Color4B::WHITE), -1);
+    scene->addChild(caption("Play", Color4B::WHITE));
+    scene->addChild(LayerColor::create(Color4B(0, 0, 0, 160)), 5);
+    const std::vector<std::string> found = checks(problems());
+    EXPECT_EQ(std::count(found.begin(), found.end(), "contrast"), 0);
+    EXPECT_EQ(std::count(found.begin(), found.end(), "cover"), 0);
+}
+
+TEST_F(AtlasChecksTest, ATitleRunningPastBothEdgesIsOffTheFrame) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool off;
+    };
+    const Case cases[] = {
+        {"a title that fits", "Invite & win", false},
+        {"a title wider than the frame", "Invite your friends and win coins for every one", true},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        scene->addChild(caption(c.text, Color4B::WHITE, 48.f));
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "off-frame") > 0, c.off) << c.name;
+    }
+}
+
+TEST_F(AtlasChecksTest, LatinWordsOnAScreenOfAnotherLanguageAreFound) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"PLAYER 1", {"PLAYER"}},
+        {"990 - 995 or 1005 - 1010", {"or"}},
+        {"वीडियो देखें", {}},
+        {"+20 வினாடிகள்", {}},
+        {"X 2", {}},
+        {"Google Play Games में साइन इन करें", {"Google", "Play", "Games"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(atlasLatinWords(c.text), c.words) << c.text;
+
+    for (const char* language : {"HINDI", "ENGLISH"}) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        scene->addChild(caption("PLAYER 1", Color4B::WHITE));
+        const std::vector<std::string> found = checks(problems(language));
+        EXPECT_EQ(std::count(found.begin(), found.end(), "latin") > 0, std::string(language) == "HINDI") << language;
+    }
+}
+
+TEST_F(AtlasChecksTest, ALabelSayingItIsLoadingIsFoundInAnyLetterCaseAndInTheTablesWords) {
+    AtlasTexts texts;
+    ASSERT_TRUE(texts.load(R"({"Loading": {"ENGLISH": "Loading...", "HINDI": "लोड हो रहा है..."}})"));
+    struct Case {
+        const char* text;
+        bool loading;
+    };
+    const Case cases[] = {
+        {"LOADING...", true},
+        {"Loading", true},
+        {"लोड हो रहा है...", true},
+        {"Load more", false},
+        {"Play", false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = Scene::create();
+        scene->addChild(caption(c.text, Color4B::WHITE));
+        EXPECT_EQ(!atlasLoadingTexts(scene, texts).empty(), c.loading) << c.text;
+    }
+}
+
+}  // namespace
