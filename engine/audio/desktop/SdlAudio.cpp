@@ -87,6 +87,9 @@ std::shared_ptr<SdlAudio> SdlAudio::open(std::string& error) {
     // Effects are started on "any free channel": never the music's.
     Mix_ReserveChannels(kMusicChannel + 1);
     std::shared_ptr<SdlAudio> audio(new SdlAudio(rate, channels));
+    // The fade works on 16-bit samples, the format asked for; on another a
+    // stopped effect is cut.
+    audio->m_fadeFrames = format == AUDIO_S16SYS ? rate * kStopFadeMs / 1000 : 0;
     g_open.store(audio.get());
     Mix_ChannelFinished(&SdlAudio::channelDone);
     return audio;
@@ -94,6 +97,7 @@ std::shared_ptr<SdlAudio> SdlAudio::open(std::string& error) {
 
 SdlAudio::SdlAudio(int rate, int channels) : m_rate(rate), m_channels(channels) {
     for (auto& p : m_playing) p.store(0);
+    for (auto& f : m_fadeLeft) f.store(0);
     m_gain.fill(1.0f);
 }
 
@@ -222,12 +226,45 @@ void SdlAudio::playEffect(unsigned int id, const std::string& path, bool loop, f
     }
 }
 
+// A sound cut off mid-note clicks: an effect still sounding is faded out
+// over a few milliseconds instead, sample by sample (the mixer's own fades
+// step once a buffer, too coarse for this), then let go. Its id is let go
+// at once, so the rest of the fade is no longer that effect.
+void SdlAudio::fadeOut(int channel, void* stream, int bytes, void* self) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    const int total = audio->m_fadeFrames;
+    int left = audio->m_fadeLeft[channel].load();
+    auto* samples = static_cast<Sint16*>(stream);
+    const int channels = std::max(1, audio->m_channels);
+    const int frames = bytes / static_cast<int>(sizeof(Sint16) * channels);
+    for (int f = 0; f < frames; ++f) {
+        const float gain = left > 0 ? static_cast<float>(left) / static_cast<float>(total) : 0.0f;
+        if (left > 0) --left;
+        for (int c = 0; c < channels; ++c) {
+            Sint16& sample = samples[f * channels + c];
+            sample = static_cast<Sint16>(std::lround(sample * gain));
+        }
+    }
+    audio->m_fadeLeft[channel].store(left);
+}
+
+void SdlAudio::stopChannel(int c) {
+    m_held.erase(c);
+    if (m_fadeFrames > 0 && Mix_Playing(c) && !Mix_Paused(c) && !m_suspended &&
+        Mix_RegisterEffect(c, &SdlAudio::fadeOut, nullptr, this) != 0) {
+        m_playing[c].store(0);
+        m_fadeLeft[c].store(m_fadeFrames);
+        // Silent well before then; the halt also takes the fade off.
+        Mix_ExpireChannel(c, 4 * kStopFadeMs + 50);
+    } else {
+        Mix_HaltChannel(c);
+    }
+}
+
 void SdlAudio::stopEffect(unsigned int id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const int c = channelOf(id);
-    if (c < 0) return;
-    m_held.erase(c);
-    Mix_HaltChannel(c);
+    if (c >= 0) stopChannel(c);
 }
 
 void SdlAudio::pauseEffect(unsigned int id) {
@@ -244,10 +281,8 @@ void SdlAudio::resumeEffect(unsigned int id) {
 
 void SdlAudio::stopAllEffects() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int c = kMusicChannel + 1; c < kChannels; ++c) {
-        m_held.erase(c);
-        Mix_HaltChannel(c);
-    }
+    for (int c = kMusicChannel + 1; c < kChannels; ++c)
+        if (m_playing[c].load() != 0) stopChannel(c);
 }
 
 void SdlAudio::pauseAllEffects() {

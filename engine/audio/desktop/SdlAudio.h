@@ -6,7 +6,8 @@
 //
 // Effects play on mixer channels, each at the effects volume times its
 // gain and panned by its pan; pitch is not changed (every caller plays at
-// 1). The background music is decoded whole too and plays on a channel of
+// 1). A stopped effect fades out over a few milliseconds, so cutting a
+// fanfare short does not click. The background music is decoded whole too and plays on a channel of
 // its own, so a loop repeats sample for sample, with no gap or click at the
 // seam. suspend() and restore() hold and release the whole output while the
 // program is in the background.
@@ -77,6 +78,8 @@ public:
     // than there are channels take the place of none.
     static constexpr int kMusicChannel = 0;
     static constexpr int kChannels = 32;
+    // How long a stopped effect takes to fall silent.
+    static constexpr int kStopFadeMs = 12;
 
 private:
     SdlAudio(int rate, int channels);
@@ -85,8 +88,10 @@ private:
     int channelOf(unsigned int id) const;
     void applyVolume(int channel);
     void pauseChannel(int channel);
+    void stopChannel(int channel);
     void resumeChannel(int channel);
     static void channelDone(int channel);
+    static void fadeOut(int channel, void* stream, int bytes, void* self);
 
     mutable std::mutex m_mutex;
     std::map<std::string, Mix_Chunk*> m_chunks;
@@ -96,6 +101,9 @@ private:
     // its sound ends, so it is kept apart from the lock.
     std::array<std::atomic<unsigned int>, kChannels> m_playing{};
     std::array<float, kChannels> m_gain{};
+    // Frames of a stopped effect's fade still to go, per channel.
+    std::array<std::atomic<int>, kChannels> m_fadeLeft{};
+    int m_fadeFrames = 0;
     std::set<int> m_held;  // channels suspend() paused
     std::string m_musicPath;
     bool m_musicLoop = false;

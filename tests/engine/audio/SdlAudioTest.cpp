@@ -150,7 +150,9 @@ TEST_F(SdlAudioTest, CallsSoundAndFallSilentAsTheySay) {
         const std::size_t before = output->mark();
         c.act(audio);
         // The clock's loop ticks twice a second: a second of output hears it.
-        const float peak = output->peak(before, 1.1f);
+        // A stop fades out for a few milliseconds: silence is what follows.
+        const std::size_t settled = before + static_cast<std::size_t>(0.05f * output->rate());
+        const float peak = c.sounds ? output->peak(before, 1.1f) : output->peak(settled, 1.05f);
         if (c.sounds) {
             EXPECT_GT(peak, 0.05f);
         } else {
@@ -182,6 +184,30 @@ TEST_F(SdlAudioTest, ASoundThatDoesNotDecodeIsSaidOnceAndTheOthersStillPlay) {
         ++lines;
     EXPECT_EQ(lines, 1u) << said;
     EXPECT_GT(heardOver([&] { audio->playEffect(kClick); }), 0.05f);
+}
+
+TEST_F(SdlAudioTest, AnEffectStoppedMidNoteFadesOutRatherThanClicking) {
+    ASSERT_TRUE(output->waitForSilence(0.1f));
+    const std::size_t before = output->mark();
+    // The fanfare's held chord sounds from 0.36 s to past a second.
+    audio->playEffect("Sound/sfx_level_clear.mp3");
+    output->frames(before, 0.6f);
+    audio->stopAllEffects();
+    const std::vector<std::int16_t> out = output->frames(before, 1.4f);
+    const int channels = output->device()->channels();
+    std::size_t last = out.size();
+    while (last > 0 && out[last - 1] == 0) --last;
+    ASSERT_GT(last, static_cast<std::size_t>(0.6f * output->rate()) * channels);
+    // It ends well before the fanfare would have.
+    ASSERT_LT(last, static_cast<std::size_t>(1.0f * output->rate()) * channels);
+    const auto peakOver = [&](std::size_t from, std::size_t to) {
+        return test::peakOf(std::vector<std::int16_t>(out.begin() + from, out.begin() + to));
+    };
+    const std::size_t tail = 100 * channels;  // its last 2 ms
+    const float sounding = peakOver(last - 20 * tail, last - 10 * tail);
+    ASSERT_GT(sounding, 0.1f);
+    // Cut, it would end at full strength; faded, its last samples are faint.
+    EXPECT_LT(peakOver(last - tail, last), 0.3f * sounding);
 }
 
 TEST_F(SdlAudioTest, AMusicLoopRepeatsSampleForSample) {
