@@ -123,7 +123,11 @@ Mix_Chunk* SdlAudio::load(const std::string& path) {
     // A file that did not decode is not tried again: each try costs a
     // decode, and the mixer keeps a little of every failed one.
     if (m_failed.count(path)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The file is opened and closed here: the mixer leaves it open when it
+    // does not know the format.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file != nullptr) SDL_RWclose(file);
     if (chunk == nullptr) {
         m_failed.insert(path);
         std::fprintf(stderr, "[audio] %s does not play: %s\n", path.c_str(), Mix_GetError());
