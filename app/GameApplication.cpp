@@ -11,6 +11,7 @@
 #include "backend/UserConfiguration.h"
 #include "common/AppsFlyerManager.h"
 #include "common/GameTable.h"
+#include "common/OpenMatch.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "common/TimerClass.h"
@@ -23,7 +24,11 @@
 #include "engine/base/Transition.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "games/MatchResultCard.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
+#include "games/quiz/QZ_MultiplayerHud.h"
+#include "games/snakes/Snake_MultiplayerHud.h"
+#include "popups/MGameCompletePopUp.h"
 #include "games/quiz/daily/CH_GameScene.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "hub/GamesVemba.h"
@@ -126,9 +131,51 @@ void stopMusicIfSound() {
     }
 }
 
+// The end events each coin-bet game sends for a match the player quit,
+// with the game's own result text; word connect and ludo send none of
+// their own.
+void postQuitEvents(const open_match::Record& match) {
+    switch (match.game) {
+        case eGame_WordHunt: postMatchCompletion("WordHunt_", "Quit ", match.stake, false); break;
+        case eGame_WordSearch: postMatchCompletion("WordSearch_", "Quit    ", match.stake, false); break;
+        case eGame_Quilo: postMatchCompletion("FourLetter_", "Quit    ", match.stake, false); break;
+        case eGame_Quiz: QZ_MultiplayerHud::postMatchResult("Quit ", match.stake, false); break;
+        case eGame_SnakeLadder: Snake_MultiplayerHud::postCompletedEvent("Quit", 0); break;
+        default: break;
+    }
+    // Every match but ludo's ends on the shared result card, which reports
+    // the bet's loss.
+    if (match.game != eGame_Ludo) MGameCompletePopUp::postBetResult(false, match.stake);
+}
+
+// A coin-bet match whose stake was charged and that never reached its
+// result (the app killed in it, or dropped on the return): the stake stays
+// lost, and the match is recorded as lost by forfeit, in the language it
+// was played in.
+void settleOpenMatch() {
+    open_match::Record match;
+    if (open_match::find(match)) {
+        const std::string language = me_Language;
+        if (!match.language.empty()) me_Language = match.language;
+        PlayerController* wallet = PlayerController::sharedController();
+        const eGame game = wallet->currentGame;
+        const eGameType type = wallet->currentGameType;
+        wallet->currentGame = match.game;
+        wallet->currentGameType = eGameType_Multiplayer;
+        wallet->sendGameEndCounter(false);
+        wallet->currentGame = game;
+        wallet->currentGameType = type;
+        postQuitEvents(match);
+        me_Language = language;
+    }
+    // A record that cannot be read settles nothing and goes too.
+    open_match::settled();
+}
+
 // The match's running wins and scores are cleared and the game is out of
 // its match.
 void dropMatch(const GameInfo& game) {
+    settleOpenMatch();
     const std::string wins = game.matchWinsPrefix;
     setInt(wins + "PlayerWins", 0);
     setInt(wins + "OppoWins", 0);
@@ -507,10 +554,14 @@ void GameApplication::loadZandriInitializers() {
         store()->setIntegerForKey("NoofWinsByOpponent", 0);
     }
 
-    // No match survives a launch.
+    // No match survives a launch: one the app was killed in is settled as
+    // lost first. Word connect keeps its own match state outside the table
+    // (the return to the foreground leaves its match alone).
+    settleOpenMatch();
     for (const GameInfo& game : allGames()) {
         if (game.multiplayerStateKey) setInt(game.multiplayerStateKey, 1);
     }
+    setInt("WC_PLAYER_STATE", 1);
     store()->setBoolForKey("ISREPLAYMULTIPLAYER", false);
 
     PlayerController* wallet = PlayerController::sharedController();

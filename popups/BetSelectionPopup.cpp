@@ -1,3 +1,4 @@
+#include "common/OpenMatch.h"
 #include "popups/BetSelectionPopup.h"
 
 #include <cmath>
@@ -339,6 +340,9 @@ void BetSelectionPopup::playerMatchDone() {
         return;
     }
     m_bMatched = true;
+    // The open match goes into the stake's commit: a kill from here on is
+    // settled at the next launch.
+    open_match::charged(static_cast<eGame>(me_iGame), m_iFee);
     wallet->addCoins(-m_iFee, COIN_USED_FOR_MULTIPLAYER_ENTRY, static_cast<eGame>(me_iGame));
     me_iMatchStake = m_iFee;
     dispatch("UpdateCoins");

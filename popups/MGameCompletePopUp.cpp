@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
@@ -46,6 +47,8 @@ MGameCompletePopUp::MGameCompletePopUp(const std::function<void()>& closeCallbac
       m_iPlayerRounds(std::max(0, playerRounds)),
       m_iOpponentRounds(std::max(0, opponentRounds)) {
     setName("MGameCompletePopUp");
+    // The match has its result; a win's payout below commits it with it.
+    open_match::settled();
     PlayerController::sharedController()->sendGameEndCounter(won);
     sendStatsData(true, "summary_popup", "", true);
     me_bIsPopUpCanRemove = false;
@@ -63,9 +66,7 @@ MGameCompletePopUp::MGameCompletePopUp(const std::function<void()>& closeCallbac
     const int charged = me_iMatchStake;
     me_iMatchStake = 0;
 
-    char label[64];
-    std::snprintf(label, sizeof label, won ? "Session_Win_Bet_%d" : "Session_Loose_Bet_%d", m_iFee);
-    bridge()->PostAnalyticsEvents("Multiplayer", me_Language, label, 0);
+    postBetResult(won, m_iFee);
     store()->flush();
     build(adLayout);
     runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this]() { increaseWinsofPlayerandOppo(); }),
@@ -74,6 +75,12 @@ MGameCompletePopUp::MGameCompletePopUp(const std::function<void()>& closeCallbac
         PlayerController::sharedController()->addCoins(2 * charged, COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_None);
         dispatch("UpdateCoins");
     }
+}
+
+void MGameCompletePopUp::postBetResult(bool won, int stake) {
+    char label[64];
+    std::snprintf(label, sizeof label, won ? "Session_Win_Bet_%d" : "Session_Loose_Bet_%d", stake);
+    bridge()->PostAnalyticsEvents("Multiplayer", me_Language, label, 0);
 }
 
 MGameCompletePopUp::~MGameCompletePopUp() {

@@ -23,6 +23,8 @@ public:
     // opens the card counted for each side.
     MGameCompletePopUp(const std::function<void()>& closeCallback, bool won, int playerRounds, int opponentRounds);
     ~MGameCompletePopUp() override;
+    // The bet's result as the card reports it to analytics.
+    static void postBetResult(bool won, int stake);
 
     void OnButtonPressed(engine::Ref* sender) override;
     void setNativeAdsVisible(bool visible) override;

@@ -1,5 +1,6 @@
 #include "games/ludo/NLD_GameCompletePopup.h"
 
+#include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
@@ -235,6 +236,8 @@ void NLD_GameCompletePopup::show(int winner) {
     playTransition();
     setVisible(true);
     setNativeAdsVisible(true);
+    // The match has its result: the win's payout commits it as settled.
+    if (m_match) open_match::settled();
     if (m_match && winner == 0) {
         // The match prize, under its own reason in the wallet's records.
         PlayerController::sharedController()->addCoins(store()->getIntegerForKey("WinAmount", 0),

@@ -1,5 +1,6 @@
 #include "games/ludo/NLD_GameScene.h"
 
+#include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
@@ -352,6 +353,7 @@ void NLD_GameScene::disableForceBack(float /*dt*/) { m_exitArmed = false; }
 void NLD_GameScene::onExitClosed(bool quit) {
     if (quit) {
         m_leaving = true;
+        open_match::settled();
         PlayerController::sharedController()->sendGameEndCounter(false);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionSlideInL::create(0.3f, NLD_MenuScene::create()));
@@ -380,6 +382,7 @@ void NLD_GameScene::onReplay() {
         return;
     }
     // The stake of the match that is about to start, and only then.
+    open_match::charged(eGame_Ludo, fee);
     wallet->addCoins(-fee, COIN_USED_FOR_MULTIPLAYER_ENTRY, eGame_Ludo);
     me_bMultiPlayerComplete = false;
     director->replaceScene(next);

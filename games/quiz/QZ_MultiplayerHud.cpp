@@ -478,6 +478,21 @@ void QZ_MultiplayerHud::multiplayerSessionCompleted() {
 
 void QZ_MultiplayerHud::opponentAnsweredAndWon() { AddGamecompletePopup(false); }
 
+void QZ_MultiplayerHud::postMatchResult(const std::string& result, int fee, bool won) {
+    me_strLoaction = "Quiz" + me_Language + "Multiplayer";
+    FirEvent b;
+    b.name = me_strLoaction;
+    b.k[0] = "Result";
+    b.v[0] = result;
+    b.k[1] = "EntryFee";
+    b.v[1] = std::to_string(fee);
+    b.nk[2] = "EarnedZandri";
+    b.nv[2] = won ? 2 * fee : 0;
+    b.value = fee;
+    b.hasValue = true;
+    post(b);
+}
+
 void QZ_MultiplayerHud::AddGamecompletePopup(bool won) {
     if (m_pResultCard->wasShown()) return;
     const int fee = readInt("BetEntryFee");
@@ -495,19 +510,7 @@ void QZ_MultiplayerHud::AddGamecompletePopup(bool won) {
         a.hasValue = true;
         post(a);
     }
-    const std::string result = m_bQuit ? "Quit " : (won ? "Win" : "Loose");
-    me_strLoaction = "Quiz" + me_Language + "Multiplayer";
-    FirEvent b;
-    b.name = me_strLoaction;
-    b.k[0] = "Result";
-    b.v[0] = result;
-    b.k[1] = "EntryFee";
-    b.v[1] = std::to_string(fee);
-    b.nk[2] = "EarnedZandri";
-    b.nv[2] = won ? 2 * fee : 0;
-    b.value = fee;
-    b.hasValue = true;
-    post(b);
+    postMatchResult(m_bQuit ? "Quit " : (won ? "Win" : "Loose"), fee, won);
     m_pBackButton->setEnabled(false);
     m_bClockRunning = false;
     store()->setIntegerForKey("QZ_QUE_COUNT", 0);

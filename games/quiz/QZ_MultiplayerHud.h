@@ -129,6 +129,8 @@ public:
     void multiplayerSessionCompleted();
     void opponentAnsweredAndWon();
     void AddGamecompletePopup(bool won);
+    // The match's end event ("Quiz<language>Multiplayer") with its result.
+    static void postMatchResult(const std::string& result, int fee, bool won);
     void popupcallBack();
     void PopUpExitAnimation();
     void UnLoadPopUp();

@@ -302,12 +302,8 @@ void Snake_MultiplayerHud::updateShutterMessage(eShutterOpponentMesg message) {
     m_pShutter->UpdateShutterMessage();
 }
 
-void Snake_MultiplayerHud::AddGamecompletePopup(bool won) {
-    if (m_pResult->wasShown()) return;
+void Snake_MultiplayerHud::postCompletedEvent(const std::string& result, int earned) {
     engine::UserDefault* store = games::store();
-    const int fee = store->getIntegerForKey("BetEntryFee", 0);
-    const int earned = won ? 2 * fee : 0;
-    const std::string result = won ? "Win" : m_bQuit ? "Quit" : "Loose";
     const std::string pattern = std::to_string(store->getIntegerForKey("Snake_LadderPlayerPattern", 0));
     const int seconds = static_cast<int>(store->getFloatForKey("S&LTimeConsumed", 0.f));
     me_strLoaction = "Multiplayer";
@@ -326,6 +322,14 @@ void Snake_MultiplayerHud::AddGamecompletePopup(bool won) {
     event.value = earned;
     event.hasValue = true;
     games::post(event);
+}
+
+void Snake_MultiplayerHud::AddGamecompletePopup(bool won) {
+    if (m_pResult->wasShown()) return;
+    engine::UserDefault* store = games::store();
+    const int fee = store->getIntegerForKey("BetEntryFee", 0);
+    const int earned = won ? 2 * fee : 0;
+    postCompletedEvent(won ? "Win" : m_bQuit ? "Quit" : "Loose", earned);
     if (won) {
         me_strLoaction = "SnakesLaddersMultiplayer";
         games::postZandriEarned("SnakesLaddersMultiplayer", earned);

@@ -77,6 +77,8 @@ public:
 
     // The match is over: the completion events, then the result card.
     void AddGamecompletePopup(bool won);
+    // The match's end event ("SnakeLadderCompleted") with its result.
+    static void postCompletedEvent(const std::string& result, int earned);
     void opponentAnsweredAndWon() { AddGamecompletePopup(false); }
     void popupcallBack();
     void UnLoadPopUp();

@@ -9,6 +9,7 @@
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "popups/BetSelectionPopup.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
+#include "tests/support/StoreFile.h"
 
 namespace wordsearch_test {
 namespace {
@@ -42,6 +43,9 @@ TEST_F(MatchTest, AMatchOfElevenWordsChargesTheStakeOnceAndPaysTheWinOnce) {
     matchFromHome();
     EXPECT_EQ(wallet()->getCoinCount(), 150);
     EXPECT_EQ(store()->getIntegerForKey("BetEntryFee"), 50);
+    // The open match is committed with its stake: a kill from here on is
+    // settled at the next launch.
+    EXPECT_EQ(engine::test::committedText("OPEN_MATCH"), "1|50|ENGLISH");
     ASSERT_EQ(grid()->getWordCount(), 11);
 
     // The player takes every word as soon as it shows.
@@ -58,6 +62,8 @@ TEST_F(MatchTest, AMatchOfElevenWordsChargesTheStakeOnceAndPaysTheWinOnce) {
     ASSERT_GT(player, opponent);
     ASSERT_TRUE(waitFor([this] { return hud()->getResultCard()->hasEntered(); }, 3.f));
     EXPECT_EQ(wallet()->getCoinCount(), 250);
+    // Settled in the payout's commit.
+    EXPECT_EQ(engine::test::committedText("OPEN_MATCH"), "(none)");
     EXPECT_EQ(bridge->lastFir("WordSearch_ENGLISHMultiplayer")->texts[1], "Win");
 
     // Home from the result: the points go back to 0 and nothing more is paid.
@@ -88,6 +94,7 @@ TEST_F(MatchTest, TheOpponentScoresOnItsOwnClockAndADoubleBackForfeits) {
     ASSERT_TRUE(waitFor([this] { return hud()->getResultCard()->hasEntered(); }, 3.f));
     EXPECT_EQ(wallet()->getCoinCount(), 150);
     EXPECT_EQ(bridge->lastFir("WordSearch_ENGLISHMultiplayer")->texts[1], "Quit    ");
+    EXPECT_FALSE(store()->isValueForKey("OPEN_MATCH"));
 }
 
 class NoListsTest : public WordSearchTest {

@@ -1,0 +1,59 @@
+#include "common/OpenMatch.h"
+
+#include <cstdlib>
+
+#include "common/Globals.h"
+#include "engine/storage/UserDefault.h"
+
+namespace open_match {
+
+namespace {
+constexpr const char* kKey = "OPEN_MATCH";
+
+engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+// The games whose matches are played for a stake.
+bool isCoinBetGame(int game) {
+    switch (game) {
+        case eGame_WordHunt:
+        case eGame_WordSearch:
+        case eGame_Quilo:
+        case eGame_SnakeLadder:
+        case eGame_Quiz:
+        case eGame_Ludo:
+        case eGame_WordConnect: return true;
+        default: return false;
+    }
+}
+
+// A whole decimal number of at most nine digits, or -1.
+int number(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::atoi(text.c_str());
+}
+}  // namespace
+
+void charged(eGame game, int stake) {
+    store()->setStringForKey(kKey, std::to_string(static_cast<int>(game)) + "|" + std::to_string(stake) + "|" +
+                                       me_Language);
+}
+
+void settled() {
+    if (store()->isValueForKey(kKey)) store()->deleteValueForKey(kKey);
+}
+
+bool find(Record& out) {
+    const std::string text = store()->getStringForKey(kKey);
+    const std::size_t first = text.find('|');
+    const std::size_t second = first == std::string::npos ? std::string::npos : text.find('|', first + 1);
+    if (second == std::string::npos) return false;
+    const int game = number(text.substr(0, first));
+    const int stake = number(text.substr(first + 1, second - first - 1));
+    if (!isCoinBetGame(game) || stake < 0) return false;
+    out.game = static_cast<eGame>(game);
+    out.stake = stake;
+    out.language = text.substr(second + 1, 32);
+    return true;
+}
+
+}  // namespace open_match

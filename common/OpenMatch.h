@@ -1,0 +1,31 @@
+#pragma once
+// The coin-bet match between the charge of its stake and its result. The
+// record is stored just before the wallet charges the stake, so the
+// wallet's commit keeps both or neither; it goes when the match reaches its
+// result (in the same commit as a win's payout). A record found at launch
+// is a match the app was killed in: the stake stays lost, as for any
+// abandoned match, and the match is recorded as lost by forfeit
+// (GameApplication settles it before it resets the games' match states).
+//
+// Stored under "OPEN_MATCH" as "<game>|<stake>|<language>".
+
+#include <string>
+
+#include "common/GameTable.h"
+
+namespace open_match {
+
+struct Record {
+    eGame game = eGame_None;
+    int stake = 0;
+    std::string language;
+};
+
+// Call just before the stake is charged.
+void charged(eGame game, int stake);
+// The match has its result (or was left with one recorded): no longer open.
+void settled();
+// The open match, if a usable record is stored.
+bool find(Record& out);
+
+}  // namespace open_match
