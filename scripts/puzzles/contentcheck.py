@@ -70,10 +70,36 @@ def known_words(language, directory=KNOWN_DIR):
     return set(_read_list(directory, language))
 
 
-def avoid_list(language, directory=AVOID_DIR):
+def avoid_list(language, directory=AVOID_DIR, answers=True):
     """The language's avoided words; an entry ending in '*' stands for every
-    word it begins."""
-    return _read_list(directory, language)
+    word it begins. avoid/<LANGUAGE>.txt stands nowhere; with answers, the
+    words of avoid/answers/<LANGUAGE>.txt, which no game asks for but a
+    question may name, are added. A language that writes another's words
+    (BANGLADESH, Bengali) avoids that language's entries and its own."""
+    folders = [directory] + ([os.path.join(directory, "answers")] if answers else [])
+    entries = []
+    for folder in folders:
+        for name in [_LIST_OF.get(language), language]:
+            if name:
+                entries += read_word_list(os.path.join(folder, "%s.txt" % name), language)
+    return entries
+
+
+def avoided_in_text(text, language, directory=AVOID_DIR, entries=None):
+    """The first avoid-list entry that a word of a running text (a clue, a
+    question, an option) matches, or None: an avoided stem stands nowhere."""
+    entries = avoid_list(language, directory, answers=False) if entries is None else entries
+    words = [w for w in re.split(r"[^\w\u0900-\u0DFF\u200c\u200d]+", text) if w]
+    for w in words:
+        entry = avoided([w], language, entries=entries)
+        if entry:
+            return entry
+    # An entry of several words (OLD MAID) stands in the text as written.
+    spaced = " %s " % " ".join(w.upper() if language == "ENGLISH" else w for w in words)
+    for entry in entries:
+        if " " in entry and " %s " % entry.rstrip("*") in spaced:
+            return entry
+    return None
 
 
 def avoided(words, language, directory=AVOID_DIR, entries=None):
@@ -285,6 +311,7 @@ def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid
     lacks)."""
     faults = []
     entries = avoid_list(language, avoid_dir)
+    text_entries = avoid_list(language, avoid_dir, answers=False)
     first_of = {}
     words_of = {}
     for answers, clue, where in items:
@@ -300,6 +327,9 @@ def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid
             faults.append("%s: the answer %s is on the avoid-list (%s)" % (where, " ".join(words), entry))
         if clue is None:
             continue
+        entry = avoided_in_text(clue, language, entries=text_entries)
+        if entry:
+            faults.append("%s: the clue holds a word on the avoid-list (%s): %r" % (where, entry, clue))
         part = giveaway(clue, answers, language)
         if part:
             faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))

@@ -174,6 +174,7 @@ def load_pool(wordnet_dir):
     for (lemma, _, _, _), n in counts.items():
         word_uses[lemma] = word_uses.get(lemma, 0) + n
     avoid = contentcheck.avoid_list("ENGLISH")
+    shown = contentcheck.avoid_list("ENGLISH", answers=False)
     candidates = {kind: [] for kind, _ in _QUOTAS}
     for pos in _POS:
         with open(os.path.join(wordnet_dir, "data." + pos), "rb") as f:
@@ -210,6 +211,7 @@ def load_pool(wordnet_dir):
             if not 12 <= len(definition) <= MAX_CLUE or _USAGE_NOTE.search(definition) \
                     or _FOREIGN_DOMAIN.search(definition) \
                     or _AVOID.search(definition.lower()) \
+                    or contentcheck.avoided_in_text(definition, "ENGLISH", entries=shown) \
                     or contentcheck.giveaway(definition, [p.upper() for p in parts], "ENGLISH"):
                 continue
             candidates[kind].append((tags, lemma, definition, len(offsets)))

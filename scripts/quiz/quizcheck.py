@@ -284,7 +284,7 @@ def _well_formed(r):
 
 
 def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_QUESTIONS,
-                   known_dir=contentcheck.KNOWN_DIR, unread_dir=UNREAD_DIR):
+                   known_dir=contentcheck.KNOWN_DIR, unread_dir=UNREAD_DIR, avoid_dir=contentcheck.AVOID_DIR):
     """Faults of a language's bank and its daily sample (records in the
     bank's form), and a report: {"unread": words passed unread, "dictionary":
     False when no dictionary of the language is installed}."""
@@ -306,6 +306,13 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
             continue  # told above as the same question
         errors.append("%s %d: %r repeats %s %d, %r (likeness %.2f)"
                       % (lb, nb, rb["Question"], la, na, ra["Question"], s))
+
+    avoid = contentcheck.avoid_list(language, avoid_dir, answers=False)
+    for label, n, r in labelled:
+        for t in [r["Question"]] + r["Options"]:
+            entry = contentcheck.avoided_in_text(t, language, entries=avoid)
+            if entry:
+                errors.append("%s %d: %r holds a word on the avoid-list (%s)" % (label, n, t, entry))
 
     report = {"unread": 0, "dictionary": None}
     if use_dictionary:

@@ -172,6 +172,12 @@ class PlantedFaultsTest(unittest.TestCase):
              self.planted(hindi, "इनमें से कौन सा तंतु एक कीट बनाता है?\tरेशम\t",
                           "कौन सा कीट रेशम बनाता है?\tरेशम का कीड़ा\t"), hindi_daily,
              "gives away 'रेशम' of its answer 'रेशम का कीड़ा'", False),
+            ("an avoided word in an option", "ENGLISH",
+             self.planted(english, "of India?\tNew Delhi\tMumbai\t", "of India?\tNew Delhi\tWhisky\t"),
+             english_daily, "'Whisky' holds a word on the avoid-list (WHISKY)", False),
+            ("an inflected avoided stem in a question", "HINDI",
+             self.planted(hindi, "भारत की राजधानी क्या है?", "भारत की शराबों की राजधानी क्या है?"), hindi_daily,
+             "holds a word on the avoid-list (शराब*)", False),
             ("a daily quiz of four", "ENGLISH", english, english_daily.rsplit("\n", 2)[0] + "\n",
              "the daily quiz has 4 questions, not 5", False),
         ]

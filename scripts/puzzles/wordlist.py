@@ -1,0 +1,140 @@
+"""The reviewed common-word lists of the word games, scripts/words/<LANGUAGE>.txt.
+
+Quilo, word search and word connect take their words from these lists (and
+from the word-hunt tables, which speakers wrote), never straight from a
+spelling dictionary. A list is UTF-8; a line starting with '#' is a
+comment, an empty line is skipped, and every other line is one entry:
+
+    word<TAB>units<TAB>band
+
+units: the word's letter units as letters.py cuts them (aksharas; one
+letter each in ENGLISH), joined by single spaces, so that a writer sees the
+tiles the game will deal. band: 1 (very common), 2, or 3 (known to most
+adults). ENGLISH words are in capitals. Every line is checked when the
+list is read: the units must be the cut of the word, the band 1 to 3, the
+word in composed form (NFC) and not listed before. The first fault stops
+the read with its line number, so a list is used whole or not at all.
+"""
+
+import collections
+import os
+import unicodedata
+
+import letters
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WORDS_DIR = os.path.join(os.path.dirname(HERE), "words")
+
+BANDS = (1, 2, 3)
+
+Entry = collections.namedtuple("Entry", "word units band line")
+
+
+class WordListError(ValueError):
+    """A line of a list that breaks the format; str() names the file and line."""
+
+    def __init__(self, path, line, message):
+        super().__init__("%s:%d: %s" % (path, line, message))
+        self.path = path
+        self.line = line
+
+
+def path_of(language, directory=WORDS_DIR):
+    return os.path.join(directory, "%s.txt" % language)
+
+
+def has_list(language, directory=WORDS_DIR):
+    """True once the language's reviewed list exists: its generators then
+    take their words from it and no longer from their old sources."""
+    return os.path.exists(path_of(language, directory))
+
+
+def parse(text, language, path="<list>"):
+    """The entries of a list's text, in order; raises WordListError."""
+    entries = []
+    seen = {}
+    for n, raw in enumerate(text.split("\n"), 1):
+        line = raw.rstrip("\r")
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 3:
+            raise WordListError(path, n, "%d fields where word, units and band are three, cut by tabs"
+                                % len(fields))
+        word, units_text, band_text = fields
+        if not word or word != word.strip():
+            raise WordListError(path, n, "the word %r is empty or has blanks around it" % word)
+        if unicodedata.normalize("NFC", word) != word:
+            raise WordListError(path, n, "%s is not in composed form (NFC)" % word)
+        if language == "ENGLISH" and (word != word.upper() or not word.isalpha() or not word.isascii()):
+            raise WordListError(path, n, "%s: ENGLISH words are capital letters A to Z" % word)
+        if language != "ENGLISH" and " " in word:
+            raise WordListError(path, n, "%s: one word an entry" % word)
+        units = units_text.split(" ")
+        expected = letters.units_of_word(word, language)
+        if units != expected:
+            raise WordListError(path, n, "%s: the units %r are not the game's cut %r"
+                                % (word, units_text, " ".join(expected)))
+        if band_text.strip() not in [str(b) for b in BANDS] or band_text != band_text.strip():
+            raise WordListError(path, n, "%s: band %r is not 1, 2 or 3" % (word, band_text))
+        if word in seen:
+            raise WordListError(path, n, "%s is listed already on line %d" % (word, seen[word]))
+        seen[word] = n
+        entries.append(Entry(word, tuple(units), int(band_text), n))
+    return entries
+
+
+def read(language, directory=WORDS_DIR):
+    """The entries of the language's list, or None when it has none yet;
+    raises WordListError on a faulty line, OSError when it cannot be read."""
+    path = path_of(language, directory)
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return None
+    except UnicodeDecodeError as e:
+        raise WordListError(path, text_line_of(path, e.start), "not UTF-8")
+    return parse(text, language, os.path.relpath(path))
+
+
+def text_line_of(path, offset):
+    with open(path, "rb") as f:
+        return f.read()[:offset].count(b"\n") + 1
+
+
+def words(language, bands=BANDS, directory=WORDS_DIR):
+    """The list's words of the given bands in the list's order (None when
+    the language has no list)."""
+    entries = read(language, directory)
+    if entries is None:
+        return None
+    return [e.word for e in entries if e.band in bands]
+
+
+def main(argv):
+    """Checks the lists named (all by default), printing one line each."""
+    import sys
+    failed = False
+    for language in argv or letters.LANGUAGES:
+        try:
+            entries = read(language)
+        except (WordListError, OSError) as e:
+            print("%-11s FAIL %s" % (language, e))
+            failed = True
+            continue
+        if entries is None:
+            print("%-11s no list yet" % language)
+            continue
+        by_band = collections.Counter(e.band for e in entries)
+        by_length = collections.Counter(len(e.units) for e in entries)
+        print("%-11s ok %d words (bands %s; units %s)" % (
+            language, len(entries), " ".join("%d:%d" % (b, by_band[b]) for b in BANDS),
+            " ".join("%d:%d" % (k, by_length[k]) for k in sorted(by_length))))
+    sys.stdout.flush()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    import sys
+    sys.exit(main(sys.argv[1:]))
