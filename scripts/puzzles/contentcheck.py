@@ -209,6 +209,18 @@ def _english_giveaway(clue, word, least_stem=3):
         if t == w or (n >= 4 and t.startswith(w)) or (stem and t.startswith(stem)) \
                 or (n >= 4 and len(t) >= max(3, n - 1) and w.startswith(t)):
             return w
+    # A word of four letters or more that ends the answer (the "usual" of
+    # UNUSUAL, the "plain" of EXPLAIN), or one that shares the answer's
+    # first half and four letters at least (the "message" of MESSENGER, the
+    # "workplace" of WORKSHOP).
+    for t in tokens:
+        if len(t) >= 4 and n > len(t) and w.endswith(t) and t not in _SMALL_WORDS:
+            return t
+        shared = 0
+        while shared < min(len(t), n) and t[shared] == w[shared]:
+            shared += 1
+        if n >= 7 and shared >= 4 and shared * 2 + 1 >= n:
+            return t
     # A closed compound given by one of its halves (BLACKBOARD: "board").
     for i in range(3, n - 2):
         for piece in (w[:i], w[i:]):

@@ -15,6 +15,7 @@ import os
 import re
 
 import contentcheck
+import wordlist
 
 POOL_SIZE = 799           # the quest pool of ENGLISH
 MAX_CLUE = 90             # characters a clue may take on the board
@@ -64,6 +65,16 @@ _NOT_WORDS = {"epiphysis", "alveolus", "etcetera"}
 # Definitions that tell how a word is used instead of what it means.
 _USAGE_NOTE = re.compile(r"^(used|a word|an expression|a term|term|expression|"
                          r"\(?used)\b|\bused (to|as|in|for|with|of)\b|\bof or relating to\b", re.I)
+
+
+# Clues a speaker rewrote: WordNet's first sense of these is not the one a
+# player knows (a car's horn before a cow's, a tobacco pipe before a water
+# pipe, a ski slope before a hill).
+REVIEWED_CLUES = {
+    "horn": "A hard pointed growth on the head of a cow or a goat",
+    "pipe": "A long tube that carries water or gas",
+    "slope": "Ground that rises or falls, like the side of a hill",
+}
 
 
 class WordNetMissing(Exception):
@@ -174,6 +185,9 @@ def load_pool(wordnet_dir):
     for (lemma, _, _, _), n in counts.items():
         word_uses[lemma] = word_uses.get(lemma, 0) + n
     avoid = contentcheck.avoid_list("ENGLISH")
+    # Answers are the reviewed list's words only, once it exists.
+    listed = wordlist.words("ENGLISH")
+    listed = None if listed is None else set(listed)
     shown = contentcheck.avoid_list("ENGLISH", answers=False)
     candidates = {kind: [] for kind, _ in _QUOTAS}
     for pos in _POS:
@@ -185,6 +199,8 @@ def load_pool(wordnet_dir):
             if not 1 <= len(parts) <= 3 or not all(_WORD.match(p) for p in parts):
                 continue
             if len(parts) > 1 and pos != "noun":
+                continue
+            if listed is not None and not all(p.upper() in listed for p in parts):
                 continue
             kind = "compound" if len(parts) > 1 else pos
             synsets = [_synset(data, off) for off in offsets]
@@ -205,7 +221,7 @@ def load_pool(wordnet_dir):
                 continue
             if kind == "compound" and min(word_uses.get(p, 0) for p in parts) < _COMMON_PART:
                 continue
-            definition = _definition(gloss)
+            definition = REVIEWED_CLUES.get(lemma) or _definition(gloss)
             if not re.search(r"[aeiouy]", lemma) or lemma in _NOT_WORDS:   # an abbreviation (rpm)
                 continue
             if not 12 <= len(definition) <= MAX_CLUE or _USAGE_NOTE.search(definition) \

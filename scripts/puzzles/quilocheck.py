@@ -18,6 +18,7 @@ import re
 
 import contentcheck
 import letters
+import wordlist
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE_SOURCE = os.path.join(HERE, "..", "..", "games", "quilo", "Quilo_LevelData.cpp")
@@ -49,20 +50,51 @@ def plan_ids(count):
     return ids
 
 
+def listed_faults(language, puzzles, directory=wordlist.WORDS_DIR):
+    """Faults of a language's puzzles (lists of words) against its reviewed
+    list, and how many of their words come from the reviewed sources, as
+    (faults, from the sources, words), or None without a list. A word no
+    reviewed source holds fails, and so does a puzzle that refuses a listed
+    word its four units spell (FROM beside FORM, ICON beside COIN)."""
+    entries = wordlist.read(language, directory)
+    if entries is None:
+        return None
+    accepted = wordlist.accepted_words(language, directory)
+    anagrams = {}
+    for e in entries:
+        if len(e.units) == 4:
+            anagrams.setdefault(tuple(sorted(e.units)), []).append(e.word)
+    faults = []
+    sourced = total = 0
+    for place, words in enumerate(puzzles, 1):
+        for w in words:
+            total += 1
+            if w in accepted:
+                sourced += 1
+            else:
+                faults.append("entry %d: %s is not on words/%s.txt nor a word-hunt answer" % (place, w, language))
+        if words:
+            refused = [w for w in anagrams.get(tuple(sorted(letters.units_of_word(words[0], language))), [])
+                       if w not in words]
+            if refused:
+                faults.append("entry %d (%s) refuses %s, which its units spell" % (place, words[0], " ".join(refused)))
+    return faults, sourced, total
+
+
 def check_language(language, asset_dir, table, use_dictionary):
     """(faults, entries, dictionary misses or None)."""
     faults = []
     if language not in table:
-        return ["%s has no row in the game's language table" % language], 0, None
+        return ["%s has no row in the game's language table" % language], 0, None, None
     stem, count = table[language]
     path = os.path.join(asset_dir, "Quilo_LevelData", "F_%s_1.json" % stem)
     try:
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
     except (OSError, ValueError) as e:
-        return ["%s: %s" % (path, e)], 0, None
+        return ["%s: %s" % (path, e)], 0, None, None
     if not isinstance(data, list):
-        return ["%s: not an array" % path], 0, None
+        return ["%s: not an array" % path], 0, None, None
     if len(data) != count:
         faults.append("%d entries, the game's table says %d" % (len(data), count))
     words = []
@@ -93,6 +125,11 @@ def check_language(language, asset_dir, table, use_dictionary):
             elif sorted(units) != first:
                 faults.append("%s: %r is not an anagram of the first word" % (where, w))
             words.append(word)
+    listed = listed_faults(language, [["".join(letters.split(w)) for w in e["Words"]] for e in data
+                                      if isinstance(e, dict) and isinstance(e.get("Words"), list)
+                                      and all(isinstance(w, str) for w in e["Words"])])
+    if listed is not None:
+        faults += listed[0][:20]
     missing = set(i for i in plan_ids(count) if i > len(data)) if count >= 25 else {1}
     if missing:
         faults.append("the match plan can draw ids the data lacks (%s)" % min(missing))
@@ -104,4 +141,4 @@ def check_language(language, asset_dir, table, use_dictionary):
             misses = sorted(w for w in found if (w.upper() if language == "ENGLISH" else w) not in known)
             for w in misses[:20]:
                 faults.append("%r is in no dictionary and not on the reviewed list" % w)
-    return faults, len(data), misses
+    return faults, len(data), misses, listed and listed[1:]

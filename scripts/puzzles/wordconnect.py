@@ -17,6 +17,7 @@ import random
 
 import contentcheck
 import letters
+import wordlist
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE_DIR = HERE
@@ -31,7 +32,13 @@ ASPELL_OF = {"MALAYALAM": "ml", "KANNADA": "kn", "TAMIL": "ta", "BANGLADESH": "b
 
 MIN_UNITS, MAX_UNITS = 3, 7
 MAX_WORDS = 10
+# The shortest word a level holds: ENGLISH two-letter words are left to
+# the longer ones that hold them.
+MIN_WORD_UNITS = {"ENGLISH": 3}
 MAX_EXTRAS = 12
+# The most levels one word is a required answer of; past it, it is an
+# accepted extra, so that the same few words do not make every level.
+MAX_REPEAT = 3
 LEVELS_PER_SIZE = 20             # five sizes: 100 levels
 MIN_LEVELS = 100
 
@@ -178,6 +185,53 @@ def _table_words(language):
     return words
 
 
+def listed_pool(language, directory=wordlist.WORDS_DIR):
+    """(pool, common, accepted) from the language's reviewed list, or None
+    without one: the pool is the word-hunt answers then the list's words,
+    most common first; common, the words of bands 1 and 2 (in ENGLISH the
+    small words too), which a wheel must never refuse and which alone may
+    be required; accepted, every word a wheel may take (the regular forms
+    of listed ENGLISH words too)."""
+    entries = wordlist.read(language, directory)
+    if entries is None:
+        return None
+    avoid = contentcheck.avoid_list(language)
+    accepted = {w for w in wordlist.accepted_words(language, directory)
+                if not contentcheck.avoided([w], language, entries=avoid)}
+    common = {e.word for e in entries if e.band <= 2} & accepted
+    pool = []
+    seen = set()
+    for w in wordlist.hunt_words(language) + [e.word for e in entries] + sorted(accepted):
+        if w in accepted and w not in seen and len(units_of(w, language)) >= 2:
+            seen.add(w)
+            pool.append(w)
+    return pool, common, accepted
+
+
+def refusals(language, levels, common):
+    """Faults of levels against the common words: a common word a wheel
+    spells (as the game cuts it) that is neither an answer nor an extra,
+    and a required answer of more than MAX_REPEAT levels."""
+    faults = []
+    info = [(w, units_of(w, language)) for w in sorted(common)]
+    info = [(w, u) for w, u in info if MIN_WORD_UNITS.get(language, 2) <= len(u) <= MAX_UNITS]
+    required = collections.Counter()
+    for n, level in enumerate(levels, 1):
+        if not isinstance(level, dict) or not isinstance(level.get("Alphabets"), str):
+            continue
+        units = letters.split(level["Alphabets"])
+        taken = set(level.get("Words", [])) | set(level.get("Extra", []))
+        required.update(w for w in level.get("Words", []) if isinstance(w, str))
+        refused = [w for w, u in info if w not in taken and len(u) <= len(units) and spells(units, u)
+                   and cut_word(units, w) == u]
+        if refused:
+            faults.append("%s level %d: the wheel %s refuses %s" % (language, n, level["Alphabets"], " ".join(refused)))
+    for w, k in sorted(required.items()):
+        if k > MAX_REPEAT:
+            faults.append("%s: %s is a required answer of %d levels (at most %d)" % (language, w, k, MAX_REPEAT))
+    return faults
+
+
 def english_pool(wordnet_dir):
     """Common English words of three to seven letters, most used first: the
     times WordNet's tagged corpus used each lemma."""
@@ -235,15 +289,15 @@ def _union(a, b):
     return out
 
 
-def make_levels(language, pool, seed=7):
+def make_levels(language, pool, seed=7, common=None):
     """100 levels, twenty of each size from three units to seven (a size
     short of wheels leaves its share to the next), each with the most
     common words its units spell. A wheel is a common word's units or, when
     the words of a size run out, the units of two common words together."""
     rng = random.Random("%s-%d" % (language, seed))
-    min_len = 3 if language == "ENGLISH" else 2
+    min_len = MIN_WORD_UNITS.get(language, 2)
     info = []
-    for rank, w in enumerate(pool[:4000]):
+    for rank, w in enumerate(pool if common is not None else pool[:4000]):
         u = units_of(w, language)
         if min_len <= len(u) <= MAX_UNITS:
             info.append((rank, w, u, collections.Counter(u)))
@@ -257,11 +311,13 @@ def make_levels(language, pool, seed=7):
                 found.append(w)
         return found
 
+    wheel_info = info if common is None else [x for x in info if x[1] in common]
+
     def wheels(size):
-        for _, w, u, _ in info:
+        for _, w, u, _ in wheel_info:
             if len(u) == size:
                 yield u
-        head = [x for x in info if len(x[2]) < size][:300]
+        head = [x for x in wheel_info if len(x[2]) < size][:300]
         for i, (_, _, a, _) in enumerate(head):
             for _, _, b, _ in head[i + 1:]:
                 joined = _union(a, b)
@@ -270,6 +326,7 @@ def make_levels(language, pool, seed=7):
 
     levels = []
     used_sets = set()
+    required = collections.Counter()
     wanted = 0
     for size in range(MIN_UNITS, MAX_UNITS + 1):
         wanted = min(wanted + LEVELS_PER_SIZE, MIN_LEVELS - len(levels) - LEVELS_PER_SIZE * (MAX_UNITS - size))
@@ -283,13 +340,20 @@ def make_levels(language, pool, seed=7):
             words = words_of(units)
             if len(words) < (2 if size <= 4 else 3):
                 continue
-            # Every unit of the wheel is used by some answer.
-            answers = words[:min(MAX_WORDS, 4 + size // 2)]
-            if collections.Counter(units) - sum((collections.Counter(units_of(w, language)) for w in answers),
-                                                collections.Counter()):
-                if not any(spells(units_of(w, language), units) for w in answers):
-                    pass
-            extras = words[len(answers):len(answers) + MAX_EXTRAS]
+            if common is None:
+                answers = words[:min(MAX_WORDS, 4 + size // 2)]
+                extras = words[len(answers):len(answers) + MAX_EXTRAS]
+            else:
+                # Required: common words not yet required too often; every
+                # other common word the wheel spells is an extra, never
+                # refused, and a few less common ones beside them.
+                fresh = [w for w in words if w in common and required[w] < MAX_REPEAT]
+                answers = fresh[:min(MAX_WORDS, 4 + size // 2)]
+                if len(answers) < (2 if size <= 4 else 3):
+                    continue
+                rest = [w for w in words if w not in answers]
+                extras = [w for w in rest if w in common] + [w for w in rest if w not in common][:MAX_EXTRAS]
+                required.update(answers)
             wheel = list(units)
             for _ in range(10):
                 rng.shuffle(wheel)

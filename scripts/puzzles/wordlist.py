@@ -112,6 +112,102 @@ def words(language, bands=BANDS, directory=WORDS_DIR):
     return [e.word for e in entries if e.band in bands]
 
 
+_DICTIONARY = {}
+
+
+def english_dictionary():
+    """aspell's British words written in small letters (no names), in
+    capitals: the words a regular form must be to be accepted."""
+    if "en_GB" not in _DICTIONARY:
+        import re
+        import subprocess
+        try:
+            out = subprocess.run(["aspell", "-d", "en_GB", "dump", "master"], stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL, check=True).stdout.decode("utf-8", "replace")
+        except (OSError, subprocess.CalledProcessError):
+            out = ""
+        _DICTIONARY["en_GB"] = [w.upper() for w in out.split() if re.fullmatch(r"[a-z]+", w)]
+    return _DICTIONARY["en_GB"]
+
+
+_HUNT_TABLE = {"BANGLADESH": "bangladesh"}
+
+
+def hunt_words(language, table_dir=HERE):
+    """The answer words of the language's word-hunt table, which speakers
+    wrote (ENGLISH's word hunt has no table)."""
+    path = os.path.join(table_dir, _HUNT_TABLE.get(language, language.lower()) + ".txt")
+    words = []
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or "|" not in line:
+                    continue
+                words.extend(unicodedata.normalize("NFC", w) for w in line.split("|", 1)[1].split())
+    except FileNotFoundError:
+        pass
+    return words
+
+
+def accepted_words(language, directory=WORDS_DIR):
+    """Every word a game may take from the reviewed sources: the list's
+    words, the word-hunt answers and, in ENGLISH, the regular forms of
+    listed words; None when the language has no list yet."""
+    entries = read(language, directory)
+    if entries is None:
+        return None
+    words = {e.word for e in entries} | set(hunt_words(language))
+    if language == "ENGLISH":
+        words |= english_forms(words, english_dictionary())
+    return words
+
+
+def unlisted(language, words, directory=WORDS_DIR):
+    """(the words no reviewed source holds, (from the sources, all)) of a
+    game's words, or None when the language has no list yet."""
+    accepted = accepted_words(language, directory)
+    if accepted is None:
+        return None
+    missing = [w for w in words if w not in accepted]
+    return missing, (len(words) - len(missing), len(words))
+
+
+def share(counts):
+    """How many of a game's words come from the reviewed sources, as the
+    checkers print it: "1200/1200 100%", or "no list" (counts None)."""
+    if not counts:
+        return "no list"
+    sourced, total = counts
+    return "%d/%d %d%%" % (sourced, total, 100 * sourced // total if total else 100)
+
+
+def english_forms(listed, known):
+    """The words of known (a dictionary's words, any case) that are a
+    regular form of a listed ENGLISH word: CATS and ACTS of CAT and ACT,
+    TIMED of TIME, TRIED of TRY. A game accepts them as a player types
+    them; it never deals or asks for them."""
+    listed = {w.upper() for w in listed}
+    forms = set()
+    for w in known:
+        w = w.upper()
+        if not w.isalpha() or w in listed:
+            continue
+        stems = []
+        if w.endswith("S"):
+            stems += [w[:-1]]
+        if w.endswith("ES"):
+            stems += [w[:-2]]
+        if w.endswith("IES") or w.endswith("IED"):
+            stems += [w[:-3] + "Y"]
+        if w.endswith("ED"):
+            stems += [w[:-2], w[:-1]]
+        if w.endswith("ING"):
+            stems += [w[:-3], w[:-3] + "E"]
+        if any(len(s) >= 2 and s in listed for s in stems):
+            forms.add(w)
+    return forms
+
+
 def main(argv):
     """Checks the lists named (all by default), printing one line each."""
     import sys

@@ -136,6 +136,25 @@ def unit_is_letter(unit):
 
 # -- checks -----------------------------------------------------------------
 
+def falling_bands(words, band):
+    """Faults where a word list goes back to a commoner band: the boards
+    read each list from its front, so its bands must rise from 1 to 3.
+    words: (word, where) with where naming the list first ("<list> word
+    <n>"); band: word -> band (a word it lacks counts as band 1, as a
+    word-hunt answer does)."""
+    faults = []
+    highest = {}
+    for word, where in words:
+        name = where.split(" word ")[0]
+        b = band.get(word, 1)
+        top = highest.get(name)
+        if top and b < top[0]:
+            faults.append("%s: %s of band %d comes after %s of band %d" % (where, word, b, top[1], top[0]))
+        if not top or b > top[0]:
+            highest[name] = (b, word)
+    return faults[:20]
+
+
 def check_level_table(assets):
     """Faults of the quest level table."""
     path = os.path.join(assets, LEVEL_TABLE)

@@ -49,6 +49,12 @@ class GiveawayTest(unittest.TestCase):
         ("ENGLISH", "A frozen sweet made of cream", ["ICE", "CREAM"], "cream"),
         ("ENGLISH", "Know and comprehend the nature or meaning of", ["UNDERSTAND"], None),
         ("ENGLISH", "A dwelling that serves as living quarters", ["HOUSE"], None),
+        # The word's own end, or a word that shares its first half.
+        ("ENGLISH", "Not usual", ["UNUSUAL"], "usual"),
+        ("ENGLISH", "Make plain", ["EXPLAIN"], "plain"),
+        ("ENGLISH", "Small workplace", ["WORKSHOP"], "workplace"),
+        ("ENGLISH", "One who carries a message", ["MESSENGER"], "message"),
+        ("ENGLISH", "A place where trains stop", ["STATION"], None),
     ]
 
     def test_giveaways(self):

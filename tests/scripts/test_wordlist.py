@@ -121,3 +121,88 @@ class AvoidListTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+import quilocheck  # noqa: E402
+import wordconnect as wc  # noqa: E402
+import wordsearch as ws  # noqa: E402
+
+
+def english_list(folder, lines):
+    with open(wordlist.path_of("ENGLISH", folder), "w", encoding="utf-8") as f:
+        f.write("# test\n" + "".join("%s\t%s\t%d\n" % (w, " ".join(w), b) for w, b in lines))
+
+
+class ReviewedSourcesTest(unittest.TestCase):
+    """Each game's checker fails on what a speaker would reject, shown by a
+    planted fault over a small ENGLISH list."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        english_list(self.dir, [("FORM", 1), ("FROM", 1), ("COIN", 2), ("ICON", 2), ("CAT", 1), ("ACT", 1),
+                                ("TEA", 1), ("EAT", 1), ("ATE", 2), ("TAME", 2), ("META", 3)])
+
+    def test_a_quilo_puzzle_that_refuses_a_listed_anagram_or_takes_an_unlisted_word_fails(self):
+        cases = [
+            # (puzzles, what the checker says or None)
+            ([["FORM", "FROM"], ["COIN", "ICON"]], None),
+            ([["FORM"]], "entry 1 (FORM) refuses FROM"),
+            ([["ICON"]], "entry 1 (ICON) refuses COIN"),
+            ([["COIN", "ICON", "CION"]], "CION is not on words/ENGLISH.txt"),
+        ]
+        for puzzles, message in cases:
+            with self.subTest(puzzles=puzzles):
+                faults, sourced, total = quilocheck.listed_faults("ENGLISH", puzzles, self.dir)
+                if message is None:
+                    self.assertEqual(faults, [])
+                    self.assertEqual(sourced, total)
+                else:
+                    self.assertTrue(any(message in f for f in faults), faults)
+        self.assertIsNone(quilocheck.listed_faults("HINDI", [["आम"]], self.dir))
+
+    def test_a_wheel_that_refuses_a_common_word_or_repeats_an_answer_fails(self):
+        common = {e.word for e in wordlist.read("ENGLISH", self.dir) if e.band <= 2}
+
+        def lv(n, alphabets, words, extra=()):
+            return {"Level_id": n, "Alphabets": alphabets, "Words": list(words), "Extra": list(extra)}
+        cases = [
+            ([lv(1, "C,A,T", ["CAT", "ACT"])], None),
+            # META is band 3: a wheel may leave it out.
+            ([lv(1, "T,E,A,M", ["TAME", "TEA", "EAT"], ["ATE"])], None),
+            ([lv(1, "C,A,T", ["CAT"])], "the wheel C,A,T refuses ACT"),
+            ([lv(1, "T,E,A", ["TEA", "EAT"])], "refuses ATE"),
+            ([lv(n, "C,A,T", ["CAT"], ["ACT"]) for n in range(1, wc.MAX_REPEAT + 2)],
+             "CAT is a required answer of %d levels" % (wc.MAX_REPEAT + 1)),
+        ]
+        for levels, message in cases:
+            with self.subTest(levels=levels[0]):
+                faults = wc.refusals("ENGLISH", levels, common)
+                if message is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(message in f for f in faults), faults)
+
+    def test_made_levels_refuse_no_common_word_and_repeat_no_answer_too_often(self):
+        pool, common, _ = wc.listed_pool("ENGLISH")
+        levels = wc.make_levels("ENGLISH", pool, common=common)
+        self.assertEqual(wc.refusals("ENGLISH", levels, common), [])
+        self.assertEqual(wc.check_levels("ENGLISH", levels)[0], [])
+
+    def test_a_word_search_list_that_falls_back_to_a_commoner_band_fails(self):
+        band = {"CAT": 1, "TEA": 1, "ATE": 2, "META": 3}
+        rising = [("CAT", "L word 1"), ("ATE", "L word 2"), ("META", "L word 3"), ("TEA", "M word 1")]
+        self.assertEqual(ws.falling_bands(rising, band), [])
+        falling = [("CAT", "L word 1"), ("META", "L word 2"), ("ATE", "L word 3")]
+        self.assertEqual(ws.falling_bands(falling, band), ["L word 3: ATE of band 2 comes after META of band 3"])
+
+    def test_the_packaged_english_puzzles_take_every_common_anagram(self):
+        # FORM takes FROM, COIN takes ICON, wherever they are dealt.
+        with open(os.path.join(ROOT, "scripts", "puzzles", "quilo", "ENGLISH.txt"), encoding="utf-8") as f:
+            puzzles = [line.split() for line in f if not line.startswith("#")]
+        by_word = {w: p for p in puzzles for w in p}
+        for a, b in [("FORM", "FROM"), ("COIN", "ICON")]:
+            with self.subTest(a):
+                self.assertIn(b, by_word[a])
+        faults, sourced, total = quilocheck.listed_faults("ENGLISH", puzzles)
+        self.assertEqual(faults, [])

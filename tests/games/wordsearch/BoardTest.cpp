@@ -73,16 +73,16 @@ TEST_F(BoardTest, ListsArePlayedInOrderFromTheirStoredPlaceAndWrapAtTheReadLengt
     store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 13);
     WS_GameLayer* layer = build(0);
     layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"A,M", "B,E"}));
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"M,Y", "A,N"}));
     EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "2_14:2_1");
     EXPECT_EQ(counter(2), 1);
     layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"D,O", "G,O"}));
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"O,R", "I,F"}));
     EXPECT_EQ(counter(2), 3);
     // A place stored past the end (an older counter) is taken round too.
     store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 15);
     layer->getLevelManagerObject()->loadLevelData(10, 1, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"D,O"}));
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"O,R"}));
     // Words of 7 or 8 letters are never asked for.
     layer->getLevelManagerObject()->loadLevelData(10, 0, 0, 0, 0, 0, 3, 3);
     EXPECT_TRUE(words(layer).empty());
