@@ -93,7 +93,7 @@ class AvoidListTest(unittest.TestCase):
         ("ENGLISH", "lustrous", None), ("ENGLISH", "SEXTANT", None),
         ("BANGLA", "বারবধূ", "বারবধূ*"), ("BANGLA", "ধর্ষণের", "ধর্ষণ*"),
         # BANGLADESH avoids what Bengali avoids and its own words.
-        ("BANGLADESH", "বাল", "বাল"), ("BANGLADESH", "ইয়াবা", "ইয়াবা"), ("BANGLA", "বালতি", None),
+        ("BANGLADESH", "ধর্ষণ", "ধর্ষণ*"), ("BANGLADESH", "ইয়াবা", "ইয়াবা"), ("BANGLA", "বালতি", None),
         ("KANNADA", "ಅತ್ಯಾಚಾರ", "ಅತ್ಯಾಚಾರ*"), ("KANNADA", "ಆತ್ಮಹತ್ಯೆಯ", "ಆತ್ಮಹತ್ಯೆ*"),
         ("GUJARATI", "ઢેડ", "ઢેડ*"), ("HINDI", "शराबी", "शराब*"), ("HINDI", "बलात्कारी", "बलात्कार*"), ("HINDI", "वेश्याओं", "वेश्य*"),
         ("MARATHI", "आत्महत्येच्या", "आत्महत्य*"), ("MARATHI", "आत्महत्या", "आत्महत्य*"),
@@ -111,6 +111,10 @@ class AvoidListTest(unittest.TestCase):
         self.assertEqual(contentcheck.avoided(["TEMPLE"], "ENGLISH"), "TEMPLE*")
         self.assertIsNone(contentcheck.avoided_in_text("In which city is the Golden Temple?", "ENGLISH"))
         self.assertEqual(contentcheck.avoided_in_text("An old maid, at home", "ENGLISH"), "OLD MAID")
+        # বাল is never an answer (BANGLADESH shares Bengali's entries) but
+        # stands in Bal Gangadhar Tilak's name.
+        self.assertEqual(contentcheck.avoided(["বাল"], "BANGLADESH"), "বাল")
+        self.assertIsNone(contentcheck.avoided_in_text("বাল গঙ্গাধর তিলক", "BANGLADESH"))
 
     def test_an_avoided_word_in_a_clue_fails(self):
         items = [(["MALE"], "An animal that makes spermatozoa", 1), (["TIN"], "A lustrous metal", 2)]
