@@ -37,7 +37,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(fmt.HERE), "puzzles"))
 import contentcheck  # noqa: E402
 
 # Least number of questions a language ships.
-MIN_QUESTIONS = 30
+MIN_QUESTIONS = 250
 
 UNREAD_DIR = os.path.join(fmt.HERE, "unread-words")
 
