@@ -56,6 +56,7 @@ std::string HostBillingBridge::GetPrice(int pack) {
 }
 
 void HostBillingBridge::answer(const char* name, std::string& result) {
+    HostBridge::answer(name, result);
     if (std::strcmp(name, "GetPrice") == 0) result = priceOf(m_iPricedPack);
 }
 

@@ -1,6 +1,7 @@
 #include "host/HostBridge.h"
 
 #include <cstdio>
+#include <cstring>
 
 HostBridge::HostBridge(bool printLive) : m_bPrintLive(printLive) {
     // What a phone's Java side typically answers when remote values have
@@ -44,11 +45,15 @@ void HostBridge::record(const char* name, std::vector<Argument> arguments, std::
     called(m_calls.back());
 }
 
-void HostBridge::answer(const char* /*name*/, std::string& /*result*/) {}
+void HostBridge::answer(const char* name, std::string& result) {
+    if (std::strcmp(name, "getSelectedLanguage") == 0) result = m_strSelectedLanguage;
+}
 void HostBridge::answer(const char* /*name*/, bool& /*result*/) {}
 void HostBridge::answer(const char* /*name*/, int& /*result*/) {}
 void HostBridge::answer(const char* /*name*/, std::int64_t& /*result*/) {}
-void HostBridge::called(const Call& /*call*/) {}
+void HostBridge::called(const Call& call) {
+    if (call.name == "OnSelelectedLanguage" && !call.values.empty()) m_strSelectedLanguage = call.values[0];
+}
 
 HostBridge::Argument HostBridge::describe(const std::string& text) {
     std::string quoted = "\"";

@@ -50,6 +50,14 @@ protected:
 
     std::vector<Call> m_calls;
 
+public:
+    // The language the Java side reports as chosen ("" for none, as on a
+    // phone where nobody has chosen yet); a choice the library reports
+    // becomes it, as the Java side keeps it.
+    std::string m_strSelectedLanguage;
+
+protected:
+
 private:
     struct Argument {
         std::string printed;

@@ -1,6 +1,7 @@
 #include "host/HostOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "backend/ExperimentController.h"
@@ -97,7 +98,9 @@ std::string hostUsage() {
            "  --daily-quiz FILE         the daily quiz text --scene daily-quiz delivers (default:\n"
            "                            the packaged sample of the language, DailyQuiz/)\n"
            "  --language NAME           the player's language, for the hub and any --scene\n"
-           "                            (one of the twelve: ENGLISH, HINDI, ...)\n"
+           "                            (one of the twelve, in any letter case: ENGLISH,\n"
+           "                            hindi, ...); on a first launch it is taken as the\n"
+           "                            player's choice, which the language popup shows\n"
            "  --popup TYPE              open popup TYPE (1 to 66) on the hub once it is up\n"
            "                            (not with --scene)\n"
            "  --where NAME              print where the node of that name (or the button\n"
@@ -115,6 +118,7 @@ std::string hostUsage() {
            "                            ₹160.00 and ₹240.00; 1.5 s after a pack is\n"
            "                            bought, the purchase succeeds through the library's\n"
            "                            JNI entry point (a JVM is started for it);\n"
+           "                            --purchases ok (the default) answers so,\n"
            "                            --purchases fail answers a failure after 1.5 s,\n"
            "                            --purchases cancel a failure after 0.5 s, as when\n"
            "                            the player closes the payment sheet\n"
@@ -160,7 +164,9 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // An option right after is not a value: "--where --language HINDI"
+            // would otherwise watch for "--language" and lose the language.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = arg + " needs a value";
                 return false;
             }
@@ -322,6 +328,7 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.language)) {
                 return false;
             }
+            for (char& c : options.language) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             if (!isKnownLanguageName(options.language)) {
                 std::string names;
                 for (const std::string& name : allLanguageNames()) names += (names.empty() ? "" : ", ") + name;

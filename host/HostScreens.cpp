@@ -1,5 +1,6 @@
 #include "host/HostScreens.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "backend/UserConfiguration.h"
@@ -583,6 +584,17 @@ void setHostDailyQuizFile(const std::string& path) { dailyQuizFile() = path; }
 
 void setHostDailyQuizDelivery(void (*deliver)(const std::string&, const std::string&, const std::string&)) {
     s_deliverDailyQuiz = deliver;
+}
+
+std::string sceneListText() {
+    std::size_t width = 0;
+    for (const HostScreen& s : hostScreens()) width = std::max(width, std::string(s.name).size());
+    std::string text = "Screens --scene knows:\n";
+    for (const HostScreen& s : hostScreens()) {
+        const std::string name = s.name;
+        text += "  " + name + std::string(width - name.size() + 2, ' ') + s.what + "\n";
+    }
+    return text;
 }
 
 const std::vector<HostScreen>& hostScreens() {

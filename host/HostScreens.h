@@ -23,6 +23,9 @@ struct HostScreen {
 };
 
 const std::vector<HostScreen>& hostScreens();
+// What --scene list prints: a heading, then one line a screen, its name in a
+// column as wide as the longest name and what it shows after.
+std::string sceneListText();
 // Makes `language` the player's language (store and global), as the
 // language popup does; a name that is not one of the twelve is ignored.
 void useHostLanguage(const std::string& language);

@@ -189,8 +189,7 @@ int main(int argc, char** argv) {
         if (!openScreen) {
             std::FILE* out = options.scene == "list" ? stdout : stderr;
             if (out == stderr) std::fprintf(stderr, "zuze_host: no screen called %s\n", options.scene.c_str());
-            std::fprintf(out, "Screens --scene knows:\n");
-            for (const HostScreen& s : hostScreens()) std::fprintf(out, "  %-12s %s\n", s.name, s.what);
+            std::fprintf(out, "%s", sceneListText().c_str());
             return out == stdout ? 0 : 2;
         }
     }
@@ -313,6 +312,12 @@ int main(int argc, char** argv) {
             std::printf("[host] headless (%s): running %.1f s\n",
                         haveDisplay() ? "asked for" : "no display", endAt);
         }
+        // A newcomer's second run starts where the first left off: say where
+        // that is kept and how to begin again.
+        std::printf("[host] the player's data is kept in %s%s\n", files->getWritablePath().c_str(),
+                    options.fresh ? " (a fresh directory, removed at the end)"
+                    : firstLaunch ? " (empty: a first launch; --fresh starts anew each time)"
+                                  : " (--fresh starts from a new, empty one)");
     }
 
     // Sound, before the splash preloads its effects: a player hears taps,
@@ -353,7 +358,10 @@ int main(int argc, char** argv) {
         return result;
     }
     // The player's language for the hub as well as for a scene.
-    if (!options.language.empty()) useHostLanguage(options.language);
+    if (!options.language.empty()) {
+        useHostLanguage(options.language);
+        bridge->m_strSelectedLanguage = options.language;
+    }
 
     bool inBackground = false;
     bool backgroundDone = false;

@@ -122,6 +122,13 @@ LanguagePopUp::LanguagePopUp(const std::function<void()>& closeCallback)
     m_pMenu->addChild(m_pCloseButton);
     addChild(m_pMenu, 2);
 
+    auto markCurrent = [this]() {
+        for (const LanguageButton& b : kButtons) {
+            if (me_Language != b.language) continue;
+            auto* item = dynamic_cast<CMenuItemImage*>(m_pMenu->getChildByTag(b.tag));
+            if (item != nullptr) setMarked(item, true);
+        }
+    };
     UserDefault* store = UserDefault::getInstance();
     if (!store->getBoolForKey(kShownOnceKey)) {
         m_pCloseButton->setVisible(false);
@@ -129,13 +136,13 @@ LanguagePopUp::LanguagePopUp(const std::function<void()>& closeCallback)
         // alone: the back key must not end the first-run chain here.
         me_bIsPopUpCanRemove = false;
         store->setBoolForKey(kShownOnceKey, true);
+        // A language the platform already reports as chosen is shown as the
+        // choice; the player confirms it or picks another.
+        const std::string reported = bridge()->getSelectedLanguage();
+        if (isKnownLanguageName(reported) && reported == me_Language) markCurrent();
     } else {
         me_bIsPopUpCanRemove = true;
-        for (const LanguageButton& b : kButtons) {
-            if (me_Language != b.language) continue;
-            auto* item = dynamic_cast<CMenuItemImage*>(m_pMenu->getChildByTag(b.tag));
-            if (item != nullptr) setMarked(item, true);
-        }
+        markCurrent();
     }
 }
 

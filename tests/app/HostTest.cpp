@@ -65,6 +65,12 @@ TEST(HostOptionsTest, OptionsTable) {
         {{"--popup", "67"}, false},
         {{"--popup", "2x"}, false},
         {{"--where"}, false},
+        // An option is never taken as the value of the one before it.
+        {{"--where", "--language", "HINDI"}, false},
+        {{"--scene", "--fresh"}, false},
+        {{"--language", "tamil"}, true},
+        {{"--language", "Hindi"}, true},
+        {{"--language", "klingon"}, false},
         {{"--seed", "5"}, true},
         {{"--seed", "4294967295"}, true},
         {{"--seed", "-1"}, false},
@@ -81,6 +87,15 @@ TEST(HostOptionsTest, OptionsTable) {
         if (!c.ok) {
             EXPECT_FALSE(error.empty()) << joined;
         }
+    }
+}
+
+TEST(HostOptionsTest, TheLanguageIsTakenInAnyLetterCase) {
+    for (const char* given : {"tamil", "Tamil", "TAMIL"}) {
+        HostOptions o;
+        std::string error;
+        ASSERT_TRUE(parseHostOptions({"--language", given}, o, error)) << given << ": " << error;
+        EXPECT_EQ(o.language, "TAMIL") << given;
     }
 }
 
@@ -109,7 +124,8 @@ TEST(HostOptionsTest, HelpListsEveryOption) {
     const std::string usage = hostUsage();
     for (const char* option : {"--headless", "--background-at", "--foreground-at", "--background ",
                                "--tree", "--bridge-log", "--frame", "--writable", "--assets", "--stats-server",
-                               "--user-server", "--quiet", "--help"}) {
+                               "--user-server", "--quiet", "--help", "--purchases ok", "--purchases fail",
+                               "--purchases cancel"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -63,6 +63,18 @@ TEST_F(HostBridgeTest, EveryOperationIsRecordedAndAnswersTheBase) {
 #undef CHECK_OPERATION
 }
 
+// The host's --language is a choice the Java side would report; a choice
+// made in the library's language popup replaces it, as the Java side keeps
+// the player's last choice.
+TEST_F(HostBridgeTest, TheReportedLanguageIsTheGivenOneUntilThePlayerChoosesAnother) {
+    HostBillingBridge bridge(false, HostBillingBridge::Purchases::SUCCEED);
+    EXPECT_EQ(bridge.getSelectedLanguage(), "") << "nobody has chosen";
+    bridge.m_strSelectedLanguage = "TAMIL";
+    EXPECT_EQ(bridge.getSelectedLanguage(), "TAMIL");
+    bridge.OnSelelectedLanguage("HINDI");
+    EXPECT_EQ(bridge.getSelectedLanguage(), "HINDI");
+}
+
 TEST_F(HostBridgeTest, ArgumentsAsPrintedAndAsPassed) {
     TestBridge* bridge = TestBridge::install();
     InterfaceManager* b = InterfaceManagerInstance::getInstance()->getInterfaceManager();

@@ -97,7 +97,7 @@ TEST(HostOptionsTest, UnknownLanguagesAndAPopupBesideASceneAreRefusedAndUnknownE
         {{"--language", "HINDI"}, true, ""},
         {{"--language", "PUNJABI", "--scene", "home"}, true, ""},
         {{"--language", "KLINGON"}, false, "one of the twelve"},
-        {{"--language", "hindi"}, false, "one of the twelve"},
+        {{"--language", "hindi"}, true, ""},
         {{"--language", ""}, false, "one of the twelve"},
         {{"--scene", "home", "--popup", "3"}, false, "--popup"},
         {{"--popup", "3"}, true, ""},
@@ -200,6 +200,49 @@ TEST_F(HostProgramTest, UnwritablePicturesFailTheRunUnseenNodesAreWarnedAndTheHu
     ASSERT_NE(label, std::string::npos) << hindi.output;
     const std::string line = hindi.output.substr(label, hindi.output.find('\n', label) - label);
     EXPECT_NE(line.find("text=\"भाषा\""), std::string::npos) << line;
+}
+
+// What a newcomer meets: the list of screens in two straight columns, and
+// at the start where the player's data is kept and how to begin again.
+TEST_F(HostProgramTest, TheSceneListKeepsItsColumnsAndTheStartSaysWhereTheDataIsKept) {
+    Outcome list = run(host() + " --scene list");
+    ASSERT_EQ(list.status, 0) << list.output;
+    std::size_t column = std::string::npos;
+    int lines = 0;
+    std::size_t at = list.output.find('\n');
+    while (at != std::string::npos && at + 1 < list.output.size()) {
+        const std::size_t end = list.output.find('\n', at + 1);
+        const std::string line = list.output.substr(at + 1, end - at - 1);
+        at = end;
+        if (line.empty()) continue;
+        const std::size_t name = line.find_first_not_of(' ');
+        const std::size_t what = line.find_first_not_of(' ', line.find(' ', name));
+        if (column == std::string::npos) column = what;
+        EXPECT_EQ(what, column) << line;
+        EXPECT_GE(what - line.find(' ', name), 2u) << line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 1) << list.output;
+
+    struct Case {
+        std::string options;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--fresh", "(a fresh directory, removed at the end)"},
+        {"--writable " + dir + "empty-data", "--fresh starts anew"},
+    };
+    mkdir((dir + "empty-data").c_str(), 0755);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        Outcome r = run(host() + " " + c.options + " --frame 270x480 --headless 1 --language tamil");
+        EXPECT_EQ(r.status, 0) << r.output;
+        const std::size_t kept = r.output.find("[host] the player's data is kept in ");
+        ASSERT_NE(kept, std::string::npos) << r.output;
+        EXPECT_LT(kept, r.output.find("--- summary ---")) << "said at the start";
+        EXPECT_NE(r.output.find(c.said, kept), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("language          TAMIL"), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAndTheTimeAway) {

@@ -58,6 +58,31 @@ TEST_F(LanguagePopUpTest, FirstShowingHasNoCloseButtonAndLaterOnesMarkTheLanguag
     }
 }
 
+// A language the platform already reports as chosen (a host's --language,
+// a phone whose Java side kept a choice) shows as chosen on the first
+// showing too; without one nothing is marked.
+TEST_F(LanguagePopUpTest, TheFirstShowingMarksTheLanguageThePlatformReportsAsChosen) {
+    struct Case {
+        const char* reported;
+        const char* marked;  // nullptr: none
+    };
+    for (const Case& c : {Case{"TAMIL", "TAMIL"}, Case{"", nullptr}, Case{"KLINGON", nullptr}}) {
+        SCOPED_TRACE(c.reported);
+        store()->setBoolForKey(LanguagePopUp::kShownOnceKey, false);
+        me_Language = "TAMIL";
+        bridge->texts["getSelectedLanguage"] = c.reported;
+        auto* first = open<LanguagePopUp>(7);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(first->getCloseButton()->isVisible());
+        for (const char* l : {"ENGLISH", "HINDI", "TAMIL"}) {
+            const bool marked = c.marked != nullptr && std::string(l) == c.marked;
+            EXPECT_EQ(labelInk(button(first, l)), marked ? Color4B(3, 73, 7, 255) : Color4B::WHITE) << l;
+        }
+        press(button(first, "TAMIL"));
+        stepSeconds(1.f);
+    }
+}
+
 TEST_F(LanguagePopUpTest, AChoiceStoresTheLanguageAndItsLevelAndReportsIt) {
     struct Case {
         const char* button;
