@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/platform/JniHelper.h"
 #include "host/HostJvm.h"
+#include "platform/AndroidInterfaceManager.h"
 #include "platform/JniEntryPoints.h"
 #include "popups/PurchaseCredit.h"
 
@@ -78,6 +79,25 @@ void HostBillingBridge::answerLater(const std::string& product, const char* fail
     engine::Director::getInstance()->getScheduler()->schedule(
         [succeeds, text](float) { report(succeeds, text); }, &s_storeTarget, 0.f, 0, delay, false,
         "purchase" + std::to_string(++m_iPurchasesStarted));
+}
+
+void HostBillingBridge::ShowVideoAd(int kind, const std::string& placement) {
+    HostBridge::ShowVideoAd(kind, placement);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [](float) {
+            std::string error;
+            if (JNIEnv* env = hostjvm::env(error)) {
+                Java_com_orvane_zandri_NativeCall_onVideoAdsFailed(env, nullptr);
+            } else {
+                std::fprintf(stderr, "zuze_host: the video request is not answered: %s\n", error.c_str());
+            }
+        },
+        &s_storeTarget, 0.f, 0, kNoVideoSeconds, false, "video" + std::to_string(++m_iVideosAsked));
+}
+
+void HostBillingBridge::OnVideoAdsFailed() {
+    HostBridge::OnVideoAdsFailed();
+    AndroidInterfaceManager::reportVideoUnavailable(*this);
 }
 
 void HostBillingBridge::OnInAppSuccess(const std::string& product) {

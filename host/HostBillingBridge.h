@@ -37,6 +37,11 @@ public:
     void OnInAppMiniRoll() override;
     void OnInAppSuccess(const std::string& product) override;
     void OnInAppFailed(const std::string& product) override;
+    // No ad is ever ready here: a video request is answered "none" a
+    // moment later through the JNI entry point, as the Java side answers.
+    void ShowVideoAd(int kind, const std::string& placement) override;
+    void OnVideoAdsFailed() override;
+    static constexpr float kNoVideoSeconds = 0.5f;
 
 protected:
     void answer(const char* name, std::string& result) override;
@@ -48,5 +53,6 @@ private:
 
     Purchases m_purchases;
     int m_iPurchasesStarted = 0;
+    int m_iVideosAsked = 0;
     int m_iPricedPack = -1;  // the pack of the GetPrice being answered
 };

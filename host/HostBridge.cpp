@@ -53,6 +53,10 @@ void HostBridge::answer(const char* /*name*/, int& /*result*/) {}
 void HostBridge::answer(const char* /*name*/, std::int64_t& /*result*/) {}
 void HostBridge::called(const Call& call) {
     if (call.name == "OnSelelectedLanguage" && !call.values.empty()) m_strSelectedLanguage = call.values[0];
+    if (call.name == "ShowToastMessage" && !call.values.empty()) {
+        m_strLastToast = call.values[0];
+        ++m_iToastsShown;
+    }
 }
 
 HostBridge::Argument HostBridge::describe(const std::string& text) {

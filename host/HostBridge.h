@@ -55,6 +55,9 @@ public:
     // phone where nobody has chosen yet); a choice the library reports
     // becomes it, as the Java side keeps it.
     std::string m_strSelectedLanguage;
+    // The last toast asked for and how many have been.
+    std::string m_strLastToast;
+    int m_iToastsShown = 0;
 
 protected:
 

@@ -46,6 +46,7 @@
 #include "host/HostJvm.h"
 #include "host/HostOptions.h"
 #include "host/HostScreens.h"
+#include "host/HostToast.h"
 #include "host/HostWindow.h"
 #include "host/NodeWatch.h"
 #include "hub/GamesVemba.h"
@@ -382,10 +383,20 @@ int main(int argc, char** argv) {
     int hubTakesTaps = -1;  // -1 before the hub shows
     int stepPicturesWritten = 0;
 
+    // The frame as a phone shows it: the scene, and over it the toast the
+    // library last asked for while it lasts.
+    HostToast toast;
+    double toastNow = 0.0;
+    int toastsSeen = 0;
+    auto drawFrame = [&]() {
+        renderer.renderRunningScene(frame);
+        toast.drawOver(renderer, *view, frame, toastNow);
+    };
+
     // Writes picture i of the frame (drawn once per frame: `drawn`).
     auto takeShot = [&](std::size_t i, bool& drawn, const char* when) {
         shotTaken[i] = true;
-        if (!drawn) renderer.renderRunningScene(frame);
+        if (!drawn) drawFrame();
         drawn = true;
         const std::string& file = options.screenshots[i].second;
         if (frame.writePng(file)) {
@@ -547,10 +558,16 @@ int main(int argc, char** argv) {
         } else {
             hubTakesTaps = -1;
         }
+        toastNow = t;
+        if (bridge->m_iToastsShown != toastsSeen) {
+            toastsSeen = bridge->m_iToastsShown;
+            toast.show(bridge->m_strLastToast, t);
+            if (!options.quiet) reports.push_back("toast: " + bridge->m_strLastToast);
+        }
         for (const std::string& said : reports) {
             std::printf("[host] %.2f s: %s\n", t, said.c_str());
             if (options.stepPictures.empty()) continue;
-            renderer.renderRunningScene(frame);
+            drawFrame();
             char name[32];
             std::snprintf(name, sizeof name, "/%02d-", ++stepPicturesWritten);
             std::string file = options.stepPictures + name;
@@ -567,7 +584,7 @@ int main(int argc, char** argv) {
             takeShot(i, drawn, when);
         }
         if (window && (steps > 0 || drawn)) {
-            if (!drawn) renderer.renderRunningScene(frame);
+            if (!drawn) drawFrame();
             window->present(frame);
         }
 

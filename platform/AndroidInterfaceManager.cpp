@@ -181,11 +181,13 @@ void AndroidInterfaceManager::onVideoAdsSuccess() {
     raise("VideoAdsSucceed");
 }
 
-void AndroidInterfaceManager::OnVideoAdsFailed() {
+void AndroidInterfaceManager::OnVideoAdsFailed() { reportVideoUnavailable(*this); }
+
+void AndroidInterfaceManager::reportVideoUnavailable(InterfaceManager& bridge) {
     // No video to show (none ready, or it broke off): the player is told,
     // whichever screen asked.
     const std::string notice = platformHooks().translate("VideoNotAvailable");
-    if (!notice.empty()) ShowToastMessage(notice);
+    if (!notice.empty()) bridge.ShowToastMessage(notice);
     if (me_bIsVideoAds) {
         platformHooks().resumeRound();
         me_bVideoAdsFailed = true;

@@ -52,6 +52,11 @@ public:
     // reference itself stays the caller's to delete.
     static std::string validateJstring(const engine::JniMethodInfo& method, jstring string);
 
+    // What the Java side's "no video" answer does, whichever bridge hears
+    // it: the player is told, and the screen that asked hears of it (by its
+    // flags or by the "VideoAdsFailed" event).
+    static void reportVideoUnavailable(InterfaceManager& bridge);
+
     // OnInAppSuccess and OnInAppFailed store their text in the interface's
     // m_strProductId before they raise their event.
     // Coins of a promotion offer; never written here, so 0.

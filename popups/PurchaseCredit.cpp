@@ -143,6 +143,10 @@ void PurchaseCredit::startPurchase(const std::string& productId) {
     writeStarted(started);
     // The platform may answer after a kill, or at the next launch.
     UserDefault::getInstance()->flushNow();
+    // The store's sheet takes a moment: the player hears that the tap was
+    // taken; the purchase's own answer tells its end.
+    const std::string pending = LanguageTranslator::getInstance()->getTranslatorStringWithTag("PurchasePending");
+    if (!pending.empty()) bridge()->ShowToastMessage(pending);
 }
 
 void PurchaseCredit::buyCoinPack(int tag) {

@@ -121,16 +121,26 @@ bool Renderer::renderRunningScene(FrameBuffer& frame) {
 }
 
 void Renderer::render(Node* root, const AffineTransform& designToFrame, FrameBuffer& frame) {
+    draw(root, designToFrame, frame, true);
+}
+
+void Renderer::renderOver(Node* root, const GLView& view, FrameBuffer& frame) {
+    draw(root, designToFrame(view), frame, false);
+}
+
+void Renderer::draw(Node* root, const AffineTransform& designToFrame, FrameBuffer& frame, bool clear) {
     m_width = frame.width();
     m_height = frame.height();
     m_designToFrame = designToFrame;
     m_drawnNodes = 0;
     m_stencilThreshold = -1.f;
     m_cr = cairo_create(frame.surface());
-    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(m_cr, unit(m_background.r), unit(m_background.g), unit(m_background.b),
-                          unit(m_background.a));
-    cairo_paint(m_cr);
+    if (clear) {
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(m_cr, unit(m_background.r), unit(m_background.g), unit(m_background.b),
+                              unit(m_background.a));
+        cairo_paint(m_cr);
+    }
     cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
     // Nodes that clip by the scissor box set it while visited; a frame
     // starts without one.

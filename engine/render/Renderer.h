@@ -78,6 +78,9 @@ public:
     // The director's running scene at its view's frame size (the frame is
     // resized to it). False when there is no view.
     bool renderRunningScene(FrameBuffer& frame);
+    // Draws root's subtree over what the frame already holds (nothing is
+    // cleared): an overlay such as a notice on top of the scene.
+    void renderOver(Node* root, const GLView& view, FrameBuffer& frame);
 
     // The design-to-frame mapping of a view.
     static AffineTransform designToFrame(const GLView& view);
@@ -97,6 +100,7 @@ private:
     };
     Kind kindOf(const Node* node);
 
+    void draw(Node* root, const AffineTransform& designToFrame, FrameBuffer& frame, bool clear);
     void visit(Node* node, const AffineTransform& parentToDevice);
     void visitChildren(Node* node, const AffineTransform& toDevice, bool drawSelf, Kind kind);
     void drawSelf(Node* node, Kind kind, const AffineTransform& toDevice);

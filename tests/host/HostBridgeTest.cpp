@@ -13,6 +13,9 @@
 #include "backend/PlayerController.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
 #include "engine/base/Node.h"
 #include "engine/storage/UserDefault.h"
 #include "host/HostBillingBridge.h"
@@ -184,6 +187,43 @@ protected:
 
     HostBillingBridge* bridge = nullptr;
 };
+
+// No ad is ready on the desktop: a video request is answered "none" as the
+// Java side answers it, the player is told, and a screen that asked by
+// event hears of it once; one that polls its flags finds the failure set.
+TEST_P(HostStoreTest, AVideoRequestIsAnsweredNoneAndThePlayerIsTold) {
+    const std::string notice = LanguageTranslator::getInstance()->getTranslatorStringWithTag("VideoNotAvailable");
+    ASSERT_NE(notice, "VideoNotAvailable");
+    int heard = 0;
+    auto* listener = engine::EventListenerCustom::create("VideoAdsFailed", [&](engine::EventCustom*) { ++heard; });
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    auto toasts = [this]() {
+        std::vector<std::string> out;
+        for (const HostBridge::Call& c : bridge->calls())
+            if (c.name == "ShowToastMessage") out.push_back(c.values.at(0));
+        return out;
+    };
+    for (bool polled : {false, true}) {
+        SCOPED_TRACE(polled ? "polled" : "by event");
+        me_bIsVideoAds = polled;
+        me_bVideoAdsFailed = false;
+        const std::size_t before = toasts().size();
+        const int heardBefore = heard;
+        bridge->ShowVideoAd(1, "Home");
+        stepSeconds(HostBillingBridge::kNoVideoSeconds - 0.2f);
+        EXPECT_EQ(toasts().size(), before) << "the answer takes a moment";
+        stepSeconds(0.4f);
+        ASSERT_EQ(toasts().size(), before + 1);
+        EXPECT_EQ(toasts().back(), notice);
+        EXPECT_EQ(heard - heardBefore, polled ? 0 : 1);
+        EXPECT_EQ(me_bVideoAdsFailed, polled);
+        stepSeconds(2.f);
+        EXPECT_EQ(toasts().size(), before + 1) << "answered once";
+    }
+    me_bIsVideoAds = false;
+    me_bVideoAdsFailed = false;
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+}
 
 TEST_P(HostStoreTest, APurchaseIsAnsweredOnceAfterThePaymentAndCreditedAsAnswered) {
     const StoreCase& c = GetParam();

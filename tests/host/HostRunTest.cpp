@@ -245,6 +245,49 @@ TEST_F(HostProgramTest, TheSceneListKeepsItsColumnsAndTheStartSaysWhereTheDataIs
     }
 }
 
+// A toast the library asks for is drawn over the scene, as a phone shows
+// it: the word-search Challenge's "10 seconds left" at the bottom of the
+// frame, gone again a few seconds later.
+TEST_F(HostProgramTest, AToastIsDrawnOverTheSceneWhileItLasts) {
+    const std::string pictures = dir + "steps";
+    mkdir(pictures.c_str(), 0755);
+    Outcome r = run(host() + " --fresh --frame 270x480 --headless 16 --scene wordsearch-challenge --language ENGLISH"
+                             " --step-pictures " + pictures + " --screenshot 15.5=" + dir + "later.png");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::size_t said = r.output.find(": toast: 10");
+    ASSERT_NE(said, std::string::npos) << r.output;
+    std::string shot;
+    if (DIR* d = opendir(pictures.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name).find("-toast-") != std::string::npos) shot = pictures + "/" + e->d_name;
+        closedir(d);
+    }
+    ASSERT_FALSE(shot.empty()) << r.output;
+    // The toast's grey box and its white text in the middle of the band
+    // just above the bottom, where the board is otherwise.
+    auto darkAndLight = [&](const std::string& file, int& dark, int& light) {
+        int w = 0, h = 0;
+        const std::vector<unsigned char> px = pixels(file, w, h);
+        ASSERT_EQ(w, 270);
+        dark = light = 0;
+        const int y0 = h - static_cast<int>(h * 150.f / 1024.f);
+        for (int y = y0 - 8; y < y0 + 8; ++y)
+            for (int x = 90; x < 180; ++x) {
+                const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+                const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+                dark += lo >= 25 && hi <= 60 && hi - lo < 8;
+                light += p[0] > 220 && p[1] > 220 && p[2] > 220;
+            }
+    };
+    int dark = 0, light = 0;
+    darkAndLight(shot, dark, light);
+    EXPECT_GT(dark, 600) << shot;
+    EXPECT_GT(light, 20) << shot;
+    int darkLater = 0, lightLater = 0;
+    darkAndLight(dir + "later.png", darkLater, lightLater);
+    EXPECT_LT(darkLater, 150) << "the toast is gone";
+}
+
 TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAndTheTimeAway) {
     const std::string picture = dir + "hub.png";
     Outcome r = run(host() + " --fresh --frame 270x480 --headless 4 --background-at 2 --foreground-at 3" +

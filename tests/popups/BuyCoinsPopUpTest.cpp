@@ -105,6 +105,9 @@ TEST_F(BuyCoinsPopUpTest, APurchaseSucceedingOrFailingIsToldInThePlayersLanguage
         translator->LoadTranslationFile();
         const std::string success = translator->getTranslatorStringWithTag("PurchaseSuccessful");
         const std::string failure = translator->getTranslatorStringWithTag("PurchaseFailed");
+        const std::string pending = translator->getTranslatorStringWithTag("PurchasePending");
+        ASSERT_NE(pending, translator->getTranslatorStringWithTagAndLanguage("PurchasePending", "ENGLISH"));
+        ASSERT_NE(pending, "PurchasePending");
         ASSERT_FALSE(success.empty());
         ASSERT_FALSE(failure.empty());
         ASSERT_NE(success, translator->getTranslatorStringWithTagAndLanguage("PurchaseSuccessful", "ENGLISH"));
@@ -117,7 +120,8 @@ TEST_F(BuyCoinsPopUpTest, APurchaseSucceedingOrFailingIsToldInThePlayersLanguage
         bridge->purchaseFailed("PurchaseFailed");
         std::vector<std::string> toasts;
         for (const auto& args : bridge->argsOf("ShowToastMessage")) toasts.push_back(args.at(0));
-        EXPECT_EQ(toasts, std::vector<std::string>({success, failure}));
+        // Each tap is told as taken while the store's sheet is up, then its end.
+        EXPECT_EQ(toasts, std::vector<std::string>({pending, success, pending, failure}));
         press(named("CloseButton"));
         stepSeconds(0.6f);
     }
