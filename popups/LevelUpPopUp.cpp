@@ -47,9 +47,11 @@ int storedLevel(const char* prefix) {
     return 1;
 }
 
-// Levels count from 1: a game or language without a stored level (0) would
-// otherwise show -1 and then 0.
-int shownLevel(int level) { return std::max(1, level); }
+// Levels count from 1: a game or language without a stored level (0) shows
+// 0 and then 1. Only the new level is raised to 1; the old one is the level
+// before it, so a first level-up (stored 0, now 1) reads 0 and then 1.
+int newLevel(int level) { return std::max(1, level); }
+int oldLevel(int level) { return newLevel(level) - 1; }
 
 }  // namespace
 
@@ -105,7 +107,7 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pStar->setScale(0.f);
     addChild(m_pStar, 1);
 
-    m_pLevelLabel = ttfLabel(std::to_string(shownLevel(getThelevelCountDiffGame() - 1)), 175.f);
+    m_pLevelLabel = ttfLabel(std::to_string(oldLevel(getThelevelCountDiffGame())), 175.f);
     m_pLevelLabel->setName("LevelLabel");
     m_pLevelLabel->setPosition(Vec2(384.f, 642.f - m_pLevelLabel->getContentSize().height / 2.f));
     m_pLevelLabel->setColor(kBrown);
@@ -193,7 +195,7 @@ void LevelUpPopUp::LoadLevelUpElement() {
 
 void LevelUpPopUp::UpdateLevelCount() {
     doParticleEffect();
-    m_pLevelLabel->setString(std::to_string(shownLevel(getThelevelCountDiffGame())));
+    m_pLevelLabel->setString(std::to_string(newLevel(getThelevelCountDiffGame())));
     const float y = me_fScaleY;
     m_pLevelLabel->runAction(Sequence::create(EaseElasticOut::create(ScaleTo::create(1.f, 1.f, y), 0.3f),
                                               CallFunc::create([this]() {

@@ -174,6 +174,8 @@ TEST_F(ChallengePopUpsTest, UsedRevivesStayOff) {
 }
 
 // A level-up in a language without a stored level used to show -1, then 0.
+// The level before the new one, then the new one, which is at least 1: a
+// first level-up in a language (stored 1) reads 0 and then 1.
 TEST_F(ChallengePopUpsTest, TheLevelUpShowsAtLeastLevelOne) {
     struct Case {
         int game;
@@ -183,9 +185,12 @@ TEST_F(ChallengePopUpsTest, TheLevelUpShowsAtLeastLevelOne) {
         const char* before;
         const char* after;
     };
-    const Case cases[] = {{0, "HINDI", "LEVEL_HINDI_PLAYER", 0, "1", "1"},
-                          {1, "TAMIL", "WS_TAMIL_PLAYER", 1, "1", "1"},
-                          {4, "ODIA", "QZ_ODIA_PLAYER", 6, "5", "6"}};
+    const Case cases[] = {{0, "HINDI", "LEVEL_HINDI_PLAYER", 0, "0", "1"},
+                          {1, "TAMIL", "WS_TAMIL_PLAYER", 1, "0", "1"},
+                          {2, "ENGLISH", "QUILO_ENGLISH_PLAYER", 1, "0", "1"},
+                          {0, "ENGLISH", "LEVEL_ENGLISH_PLAYER", 2, "1", "2"},
+                          {4, "ODIA", "QZ_ODIA_PLAYER", 6, "5", "6"},
+                          {3, "ENGLISH", "LEVEL_NOBODY", 0, "0", "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         me_iGame = c.game;
