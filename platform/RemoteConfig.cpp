@@ -16,9 +16,8 @@ InterfaceManager* bridge() {
 }
 
 // Pair values: two pieces into (first, second); below 1 falls back to the
-// defaults whatever the text said. The daily-quiz and invite values take
-// the same floor: a reward of 0 coins or an invite goal of 0 is never
-// meant, whatever the remote text held.
+// defaults whatever the text said. The invite values take the same floor:
+// an invite goal of 0 is never meant, whatever the remote text held.
 void applyPair(const std::string& text, int& first, int& second, int firstDefault,
                int secondDefault) {
     if (!text.empty()) {
@@ -34,6 +33,32 @@ void applyPair(const std::string& text, int& first, int& second, int firstDefaul
     if (second < 1) {
         second = secondDefault;
     }
+}
+
+// A piece of digits only (spaces around allowed): a count as it is, 0
+// included.
+bool wholeCount(const std::string& piece, int& value) {
+    std::size_t b = 0;
+    std::size_t e = piece.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(piece[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(piece[e - 1]))) --e;
+    if (b == e) return false;
+    for (std::size_t i = b; i < e; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return false;
+    }
+    value = RemoteConfig::toInt(piece.substr(b, e - b));
+    return true;
+}
+
+// The daily-quiz reward: a count the text gives is meant as it is, so
+// "0_0" is a run without a reward. Where the text gives no count for a
+// value (empty, one piece, not a number) the value is kept when it is 1 or
+// more and takes its default otherwise.
+void applyReward(const std::string& text, int& first, int& second, int firstDefault, int secondDefault) {
+    const auto pieces = RemoteConfig::splitPieces(text);
+    const bool pair = !text.empty() && pieces.size() >= 2;
+    if (!(pair && wholeCount(pieces[0], first)) && first < 1) first = firstDefault;
+    if (!(pair && wholeCount(pieces[1], second)) && second < 1) second = secondDefault;
 }
 
 void applySingle(const std::string& text, int& value) {
@@ -126,7 +151,7 @@ void RemoteConfig::fetchZandriValuesForAllGames() {
 }
 
 void RemoteConfig::fetchDailychallengerewards() {
-    applyPair(bridge()->getDailyChallengeRewards(), me_iDailyRewradCoins, me_iDailyRewradHints, 6, 3);
+    applyReward(bridge()->getDailyChallengeRewards(), me_iDailyRewradCoins, me_iDailyRewradHints, 6, 3);
 }
 
 void RemoteConfig::FetchInviteFriendsValues() {

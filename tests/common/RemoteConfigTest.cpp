@@ -110,17 +110,19 @@ TEST_F(RemoteConfigTest, SingleGamesTable) {
     }
 }
 
-// A piece below 1 in a well-formed text takes the default, as for the
-// per-game values: a daily-quiz reward of 0 coins is never meant.
-TEST_F(RemoteConfigTest, DailyRewardsTakeTheFloorOfOne) {
+// A count in the text is taken as it is, 0 included ("0_0" is a run
+// without a reward); a value the text gives no count for keeps 1 or more
+// and otherwise takes its default.
+TEST_F(RemoteConfigTest, DailyRewardsTakeTheTextsCountsAsTheyAre) {
     struct Case {
         const char* text;
         int beforeCoins, beforeHints;
         int coins, hints;
     };
     const Case cases[] = {
-        {"0_0", 9, 9, 6, 3},  {"", 0, 0, 6, 3},     {"", 8, 0, 8, 3},   {"12", 0, 0, 6, 3},
-        {"10_4", 0, 0, 10, 4}, {"a_b", 5, 5, 6, 3}, {"-2_1", 0, 0, 6, 1}, {"7_0", 0, 0, 7, 3},
+        {"0_0", 9, 9, 0, 0},   {"", 0, 0, 6, 3},     {"", 8, 0, 8, 3},     {"12", 0, 0, 6, 3},
+        {"10_4", 0, 0, 10, 4}, {"a_b", 5, 5, 5, 5},  {"a_b", 0, 0, 6, 3},  {"-2_1", 0, 0, 6, 1},
+        {"7_0", 0, 0, 7, 0},   {"0_2", 4, 4, 0, 2},  {" 3 _ 1 ", 0, 0, 3, 1}, {"12", 7, 0, 7, 3},
     };
     for (const auto& c : cases) {
         me_iDailyRewradCoins = c.beforeCoins;

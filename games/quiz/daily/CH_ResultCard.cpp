@@ -52,6 +52,23 @@ CMenuItemImage* cardButton(const std::string& image, const std::function<void(Re
     return CMenuItemImage::create(layered(0.f), layered(-5.f), action, Vec2(0.f, -5.f));
 }
 
+// The rewarded challenge ids, one a line. A store written when only the
+// last id was kept reads as a list of that one.
+bool listedChallenge(const std::string& ids, const std::string& id) {
+    std::string::size_type start = 0;
+    while (start <= ids.size()) {
+        std::string::size_type end = ids.find('\n', start);
+        if (end == std::string::npos) end = ids.size();
+        if (ids.compare(start, end - start, id) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string withChallenge(const std::string& ids, const std::string& id) {
+    return ids.empty() ? id : ids + "\n" + id;
+}
+
 // Only an https address of the day's picture is fetched.
 bool secureAddress(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
 }  // namespace
@@ -117,14 +134,15 @@ void CH_HudLayer::ChallengeGameOver() {
     if (bridge()->isNetworkAvailable()) LoadImage();
     bridge()->SubmitScore(500, m_iScore);
 
-    // A challenge is rewarded once: the id of every rewarded run is kept, and
-    // the same challenge finished again (delivered twice, replayed after a
-    // new install of the text) pays nothing.
+    // A challenge is rewarded once ever: the id of every rewarded run is
+    // kept, and the same challenge finished again (delivered twice, or after
+    // another day's) pays nothing. A run without an id cannot be told from
+    // any other and pays nothing.
     const std::string doneKey = "ChallengeRewarded_" + l;
-    const bool paidBefore = !me_eStrDailyChallengeId.empty() &&
-                            store()->getStringForKey(doneKey.c_str()) == me_eStrDailyChallengeId;
-    int coins = quit || paidBefore ? 0 : me_iDailyRewradCoins;
-    int hints = quit || paidBefore ? 0 : me_iDailyRewradHints;
+    const std::string paidIds = store()->getStringForKey(doneKey.c_str());
+    const bool payable = !me_eStrDailyChallengeId.empty() && !listedChallenge(paidIds, me_eStrDailyChallengeId);
+    int coins = quit || !payable ? 0 : me_iDailyRewradCoins;
+    int hints = quit || !payable ? 0 : me_iDailyRewradHints;
     if (coins < 0) coins = 0;
     if (hints < 0) hints = 0;
     char text[96];
@@ -142,8 +160,8 @@ void CH_HudLayer::ChallengeGameOver() {
         coinReward->setVisible(false);
         hintReward->setVisible(false);
     }
-    if (!quit && !me_eStrDailyChallengeId.empty()) {
-        store()->setStringForKey(doneKey.c_str(), me_eStrDailyChallengeId);
+    if (!quit && payable) {
+        store()->setStringForKey(doneKey.c_str(), withChallenge(paidIds, me_eStrDailyChallengeId));
         store()->flush();
     }
     wallet->addCoins(coins, COIN_REWARD_DAILY_CHALLENGE_GAME_COMPLETE, eGame_None);

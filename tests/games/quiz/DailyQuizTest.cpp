@@ -193,6 +193,48 @@ TEST_F(DailyQuizTest, TheAnswerRingStandsOutFromTheStopwatchAndTheBand) {
         EXPECT_GE(engine::test::contrastRatio(ring, behind), 3.0) << int(behind.r);
 }
 
+// Each challenge id pays once ever, whatever came between; a run without an
+// id pays nothing, and a remote reward of "0_0" pays nothing.
+TEST_F(DailyQuizTest, EachChallengePaysOnceEverAndARunWithoutAnIdNever) {
+    const std::string one = "[{\"title\":\"Short quiz\",\"questions\":[" + question(21, "Only?", 1) + "]}]";
+    struct Run {
+        const char* id;
+        bool paid;
+    };
+    struct Case {
+        const char* name;
+        const char* reward;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {"A then B then A", "10_5", {{"A", true}, {"B", true}, {"A", false}}},
+        {"A twice in a row", "10_5", {{"A", true}, {"A", false}}},
+        {"no id", "10_5", {{"", false}, {"", false}, {"C", true}}},
+        {"an id that holds another", "10_5", {{"AB", true}, {"A", true}, {"B", true}, {"AB", false}}},
+        {"a reward of nothing", "0_0", {{"D", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store()->deleteValueForKey("ChallengeRewarded_ENGLISH");
+        bridge->texts["getDailyChallengeRewards"] = c.reward;
+        for (const Run& run : c.runs) {
+            SCOPED_TRACE(run.id);
+            setCoins(100);
+            setHints(0);
+            deliver(one, run.id);
+            runScene(quiz::newAutoreleased<CH_GameScene>());
+            ASSERT_TRUE(waitUntilLive(nullptr));
+            CH_HudLayer* live = dhud();
+            tap(worldCenter(option("B21")->getButton()));
+            for (int i = 0; i < 6 * 60 && !live->isGameOver(); ++i) stepFrames(1);
+            ASSERT_TRUE(live->isGameOver());
+            EXPECT_EQ(wallet()->getCoinCount(), run.paid ? 110 : 100);
+            EXPECT_EQ(wallet()->getHintCount(), run.paid ? 5 : 0);
+            EXPECT_EQ(named("CoinReward")->isVisible(), run.paid);
+        }
+    }
+}
+
 TEST_F(DailyQuizTest, TheBonusFallsWithTheTimeToTheTapAndNeverGrowsAfterTheLimit) {
     const struct {
         std::int64_t elapsed;
