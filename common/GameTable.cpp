@@ -85,7 +85,9 @@ const std::vector<GameInfo> kGames = {
      nullptr, false, &kSnakeLadderTheme,
      {3, "LobbyIconsSnakeAndLadders.png", "Snake&Ladder", 3, 4, "snake_and_ladders", HubLoader::SnakeLadder,
       "SNAKE", "SnakeAndLadders", false, true}},
-    {eGame_Quiz, "zuze_quiz", "QZ_", "QZ_", "QZ_PLAYER_STATE", "QZ_", true, true, &kQuizLevels,
+    // A dropped quiz match clears only its own wins: "PLAYERSCORE" and
+    // "OPPOSCORE" belong to a word-hunt match, which the quiz never writes.
+    {eGame_Quiz, "zuze_quiz", "QZ_", "QZ_", "QZ_PLAYER_STATE", "QZ_", false, true, &kQuizLevels,
      {"QZ_", nullptr, false},
      "ORIYA", true, &kQuizTheme,
      {4, "LobbyIconsZuzeQuiz.png", "Quiz", 4, 5, "zuze_quiz", HubLoader::Quiz, "QUIZ", "ZuzeQuiz", false, true}},

@@ -166,11 +166,13 @@ TEST_F(LifecycleTest, OnlyTheFirstInterruptedMatchInOrderIsReset) {
                 << keys[i];
         }
         const std::string reset = c.resetKey;
-        // Which scores each game's reset clears.
+        // Which scores each game's reset clears: the running scores are word
+        // hunt's and word search's, never Quilo's or the quiz's to clear.
+        const bool keepsScores = reset == "QUILO_PLAYER_STATE" || reset == "QZ_PLAYER_STATE";
         EXPECT_EQ(store()->getIntegerForKey("PlayerWins"), reset == "QZ_PLAYER_STATE" ? 5 : 0);
         EXPECT_EQ(store()->getIntegerForKey("OppoWins"), reset == "QZ_PLAYER_STATE" ? 5 : 0);
-        EXPECT_EQ(store()->getIntegerForKey("PLAYERSCORE"), reset == "QUILO_PLAYER_STATE" ? 5 : 0);
-        EXPECT_EQ(store()->getIntegerForKey("OPPOSCORE"), reset == "QUILO_PLAYER_STATE" ? 5 : 0);
+        EXPECT_EQ(store()->getIntegerForKey("PLAYERSCORE"), keepsScores ? 5 : 0);
+        EXPECT_EQ(store()->getIntegerForKey("OPPOSCORE"), keepsScores ? 5 : 0);
         EXPECT_EQ(store()->getIntegerForKey("QZ_PlayerWins"), reset == "QZ_PLAYER_STATE" ? 0 : 5);
         settle();
         EXPECT_EQ(runningName(), "GamesVemba");
