@@ -294,10 +294,11 @@ void QZ_HudLayer::stopButtonScaleAnimation(CMenuItemImage* button, float s, bool
 }
 
 void QZ_HudLayer::CheckForButtonAnimation() {
-    if (!m_pFiftyButton->isEnabled()) return;
     if (m_iPulseStage == 1) {
-        doScaleAnimation(m_pFiftyButton, 1.f, true);
+        if (m_pFiftyButton->isEnabled()) doScaleAnimation(m_pFiftyButton, 1.f, true);
     } else {
+        // Also a button the answer has just switched off: the pulse of an
+        // answered question does not go on under the next one's shutter.
         stopButtonScaleAnimation(m_pFiftyButton, 1.f, true);
     }
 }

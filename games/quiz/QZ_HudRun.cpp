@@ -45,6 +45,16 @@ bool hasXpKeys() {
 std::string xpKey() { return "QZ_" + me_Language + "_XP_COUNT"; }
 std::string levelKey() { return "QZ_" + me_Language + "_PLAYER"; }
 
+// The clock bar loses 0.16 % a frame: a question lasts 625 frames, about
+// 10.4 s. The 50-50 button pulses over its second half, when a player who
+// has not answered yet may want the help, and stops as the clock ends: a
+// wait of whole seconds longer than the question would never come.
+constexpr float kClockPercentPerFrame = 0.16f;
+constexpr int kQuestionSeconds = static_cast<int>(100.f / kClockPercentPerFrame / 60.f);
+constexpr int kPulseStartSeconds = kQuestionSeconds / 2;
+constexpr int kPulseEndSeconds = kQuestionSeconds;
+static_assert(kPulseStartSeconds == 5 && kPulseEndSeconds == 10, "the pulse lies inside one question's clock");
+
 void addInt(const char* key, int by) { store()->setIntegerForKey(key, store()->getIntegerForKey(key) + by); }
 }  // namespace
 
@@ -58,15 +68,15 @@ void QZ_HudLayer::OnUpdateFrame(float dt) {
         ++m_iPulseSeconds;
     }
     const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->getIsTutorialExsits();
-    if (m_bClockRunning && !tutorial) m_pClockBar->setPercentage(m_pClockBar->getPercentage() - 0.16f * dt * 60.f);
+    if (m_bClockRunning && !tutorial) m_pClockBar->setPercentage(m_pClockBar->getPercentage() - kClockPercentPerFrame * dt * 60.f);
     if (m_pClockBar->getPercentage() <= 0.f && !m_bRevivePending && game()->getGameState() == eGameState_Playing) {
         onTimeOut();
     }
     if (m_bPulseAllowed) {
-        if (m_iPulseSeconds == 20 && m_iPulseStage == 0) {
+        if (m_iPulseSeconds == kPulseStartSeconds && m_iPulseStage == 0) {
             m_iPulseStage = 1;
             if (!tutorial) CheckForButtonAnimation();
-        } else if (m_iPulseSeconds == 40 && m_iPulseStage == 1) {
+        } else if (m_iPulseSeconds == kPulseEndSeconds && m_iPulseStage == 1) {
             m_iPulseStage = 2;
             if (!tutorial) CheckForButtonAnimation();
         }

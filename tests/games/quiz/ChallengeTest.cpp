@@ -14,20 +14,27 @@ using namespace engine::test;
 namespace quiz_test {
 namespace {
 
-class ChallengeTest : public QuizTest {};
+class ChallengeTest : public QuizTest {
+protected:
+    // The home screen's Challenge button pressed, up to the first question
+    // that takes taps.
+    void startRunFromHome() {
+        QZ_MenuLayer* home = openHome();
+        ASSERT_NE(home, nullptr);
+        tapNode(home->getChallengeButton());
+        stepSeconds(0.4f);
+        ASSERT_NE(play(), nullptr);
+        waitUntilPlaying();
+        ASSERT_EQ(state(), eGameState_Playing);
+    }
+};
 
 TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver) {
     setCoins(100);
     setHints(0);
     store()->setIntegerForKey("QZ_ENGLISH_XP_COUNT", 7);
     store()->setIntegerForKey("QZ_ENGLISH_PLAYER", 0);
-    QZ_MenuLayer* home = openHome();
-    ASSERT_NE(home, nullptr);
-    tapNode(home->getChallengeButton());
-    stepSeconds(0.4f);
-    ASSERT_NE(play(), nullptr);
-    waitUntilPlaying();
-    ASSERT_EQ(state(), eGameState_Playing);
+    startRunFromHome();
     // A fresh counter asks the file's first question.
     EXPECT_EQ(questionText(), "What is the capital of India?");
     ASSERT_EQ(board()->getOptions().size(), 4u);
@@ -121,6 +128,39 @@ TEST_F(ChallengeTest, FromTheHomeScreenARunWithAFiftyFiftyAReviveAndItsGameOver)
 
 namespace quiz_test {
 namespace {
+
+// A player who has not answered by the second half of the question sees
+// the 50-50 button pulse, until the clock ends; an answer stops it.
+TEST_F(ChallengeTest, TheFiftyFiftyButtonPulsesOverTheSecondHalfOfTheQuestion) {
+    setCoins(100);
+    setHints(5);
+    startRunFromHome();
+    CMenuItemImage* fifty = hud()->getFiftyFiftyButton();
+    for (int i = 0; i < 180 && !fifty->isEnabled(); ++i) stepFrames(1);
+    ASSERT_TRUE(fifty->isEnabled());
+    const float rest = fifty->getScaleX();
+    // Steps while the clock shows more than `percent`; true when the button
+    // grew on the way.
+    auto growsUntil = [fifty, rest, this](float percent) {
+        bool grew = false;
+        for (int i = 0; i < 1200 && state() == eGameState_Playing &&
+                        hud()->getClockBar()->getPercentage() > percent;
+             ++i) {
+            stepFrames(1);
+            grew = grew || fifty->getScaleX() > rest * 1.02f;
+        }
+        return grew;
+    };
+    EXPECT_FALSE(growsUntil(65.f));
+    EXPECT_TRUE(growsUntil(20.f));
+    EXPECT_EQ(hud()->getPulseStage(), 1);
+    ASSERT_EQ(state(), eGameState_Playing);
+    QZ_HudLayer* asked = hud();
+    tapOption(rightOption());
+    for (int i = 0; i < 8 * 60 && asked->getPulseStage() != 0; ++i) stepFrames(1);
+    EXPECT_EQ(asked->getPulseStage(), 0);
+    EXPECT_FLOAT_EQ(fifty->getScaleX(), rest);
+}
 
 TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsItsTimeOverAndAnUnfinishedGame) {
     QZ_MenuLayer* home = openHome();
