@@ -166,17 +166,15 @@ void Quilo_GameLayer::answerCompletedForMode() {
 int Quilo_GameLayer::getPlayedAndUpdateLanguagePuzzleCounts() {
     const QuiloLanguage* row = quiloLanguage(me_Language);
     if (row == nullptr) return 0;
-    const int played = *row->levelGlobal;
-    int result = played;
-    if (played >= row->puzzles) {
-        *row->levelGlobal = 1;
-        result = 1;
-    } else {
-        *row->levelGlobal = played + 1;
-    }
+    // The answer is the puzzle just played, also at the wrap: the last
+    // puzzle of the language is reported as itself, not as the first one
+    // the counter goes back to. A counter past the last puzzle had the
+    // Quest load the first one.
+    const int counter = *row->levelGlobal;
+    *row->levelGlobal = counter >= row->puzzles ? 1 : counter + 1;
     store()->setIntegerForKey(quiloLevelKey(me_Language).c_str(), *row->levelGlobal);
     store()->flush();
-    return result;
+    return counter > row->puzzles ? 1 : counter;
 }
 
 void Quilo_GameLayer::OnLevelCompleted() {

@@ -256,12 +256,46 @@ TEST_F(QuestTest, TheEighthPuzzleRaisesTheLevelAndTheLevelUpPopupLeadsToTheNextP
     EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
 }
 
+// The counter wraps at the language's last puzzle, and the puzzle just
+// played is still reported as itself: the last one, not the first.
 TEST_F(QuestTest, TheCounterWrapsAtTheLanguagesLastPuzzle) {
-    setQuestCounter(quiloLanguage("ENGLISH")->puzzles);
-    playQuestFromHome();
-    tapWord("F,I,S,H");
-    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 1);
-    EXPECT_EQ(hud()->getPuzzleNumber(), 1);
+    struct Case {
+        const char* language;
+        const char* stem;
+        const char* key;
+        int* global;
+        int played;
+        int stored;
+        const char* wordNo;
+    };
+    const int english = quiloLanguage("ENGLISH")->puzzles;
+    const int tamil = quiloLanguage("TAMIL")->puzzles;
+    const Case cases[] = {
+        {"ENGLISH", "English", "QUILO_LEVEL_ENGLISH", &me_iLevelEnglish, english, 1, "499"},
+        {"TAMIL", "Tamil", "QUILO_LEVEL_TAMIL", &me_iLevelTamil, tamil, 1, "469"},
+        {"ENGLISH", "English", "QUILO_LEVEL_ENGLISH", &me_iLevelEnglish, english - 1, english, "498"},
+        {"TAMIL", "Tamil", "QUILO_LEVEL_TAMIL", &me_iLevelTamil, tamil - 1, tamil, "468"},
+    };
+    ASSERT_EQ(english, 500);
+    ASSERT_EQ(tamil, 470);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.played));
+        me_Language = c.language;
+        writeLevelFile({{{"F,I,S,H"}}}, c.played, c.stem);
+        store()->setIntegerForKey(c.key, c.played);
+        *c.global = c.played;
+        playQuestFromHome();
+        tapWord("F,I,S,H");
+        ASSERT_TRUE(hud()->isAnswerCompleted());
+        EXPECT_EQ(store()->getIntegerForKey(c.key), c.stored);
+        EXPECT_EQ(hud()->getPuzzleNumber(), c.played);
+        const std::string event = std::string("FourLetter_") + c.language + "Completed";
+        ASSERT_TRUE(bridge->lastFir(event).has_value());
+        EXPECT_EQ(bridge->lastFir(event)->texts[3], c.wordNo);
+        ASSERT_TRUE(bridge->lastFir("FourLetterQuest").has_value());
+        EXPECT_EQ(bridge->lastFir("FourLetterQuest")->texts[3], c.wordNo);
+        stepSeconds(3.f);
+    }
 }
 
 TEST_F(QuestTest, AnEntryThatCannotBePlayedSendsThePlayerHomeWithTheCounterUntouched) {
