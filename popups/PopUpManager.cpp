@@ -116,7 +116,7 @@ void PopUpManager::LoadPopUp(int type, int value) {
         }
         return;
     }
-    const PopUpRegistry::Entry* entry = PopUpRegistry::getInstance()->find(type);
+    const PopUpRegistry::Entry* entry = opensType(type) ? PopUpRegistry::getInstance()->find(type) : nullptr;
     if (entry == nullptr) {
         reportNotOpened(type);
         return;

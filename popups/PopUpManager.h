@@ -116,6 +116,10 @@ protected:
     virtual PopUp* buildPopUp(const PopUpRequest& request, const std::function<PopUp*(const PopUpRequest&)>& factory) {
         return factory(request);
     }
+    // A game's own manager opens only the types of its own table: another
+    // game's popup type opens nothing there. Every type of the registry by
+    // default.
+    virtual bool opensType(int /*type*/) const { return true; }
     // After a popup of `type` was removed, before a waiting request opens:
     // a manager without a core owner gives its own screen back here.
     virtual void onPopUpUnloaded(int /*type*/) {}

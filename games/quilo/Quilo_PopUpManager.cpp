@@ -44,7 +44,20 @@ bool isFollowUp(const std::string& name) {
     return false;
 }
 
+// The popups a Quilo screen opens. Word hunt's own popups (its game
+// complete, its side menu, its hint offers) have numbers in the same
+// numbering and open nothing here.
+constexpr int kQuiloPopUpTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  12, 13, 14, 15, 16, 17,
+                                    18, 22, 23, 42, 45, 47, 49, 50, 51, 53, 54, 55, 59};
+
 }  // namespace
+
+bool Quilo_PopUpManager::opensType(int type) const {
+    for (int listed : kQuiloPopUpTypes) {
+        if (listed == type) return true;
+    }
+    return false;
+}
 
 Quilo_PopUpManager* Quilo_PopUpManager::create(Node* owner, Quilo_eScreenType screenType) {
     auto* manager = new Quilo_PopUpManager(owner, screenType);

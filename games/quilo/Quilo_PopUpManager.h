@@ -39,6 +39,7 @@ protected:
     PopUp* buildPopUp(const PopUpRequest& request,
                       const std::function<PopUp*(const PopUpRequest&)>& factory) override;
     void onPopUpUnloaded(int type) override;
+    bool opensType(int type) const override;
 
 private:
     Quilo_eScreenType m_eQuiloScreenType;

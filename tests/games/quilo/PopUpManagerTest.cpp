@@ -123,5 +123,38 @@ TEST_F(PopUpManagerTest, TheQuestAndChallengeScreensOpenTheirPopUpsByTouch) {
     EXPECT_EQ(manager->getQuiloScreenType(), Quilo_eScreenType_RushHud);
 }
 
+// Word hunt's popups have numbers of their own in the shared numbering (its
+// game complete, its side menu, its hint offers): asked for on a Quilo
+// screen, they open nothing, and the screen stays usable, so the next
+// listed popup opens as usual.
+TEST_F(PopUpManagerTest, ATypeQuilosTableDoesNotListOpensNothing) {
+    const int unlisted[] = {9, 11, 19, 46, 48, 60, 62};
+    struct Screen {
+        const char* name;
+        std::function<Quilo_PopUpManager*()> open;
+    };
+    const Screen screens[] = {
+        {"home", [this]() { openHome(); return home()->getPopUpManager(); }},
+        {"Quest", [this]() { playQuestFromHome(); return hud()->getPopUpManager(); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Quilo_PopUpManager* manager = screen.open();
+        ASSERT_NE(manager, nullptr);
+        for (int type : unlisted) {
+            SCOPED_TRACE(type);
+            ASSERT_NE(PopUpRegistry::getInstance()->find(type), nullptr) << "the library has no popup of this type";
+            manager->LoadPopUp(type, 0);
+            stepSeconds(0.7f);
+            EXPECT_EQ(manager->getPopUp(), nullptr);
+            EXPECT_EQ(manager->getPopUpType(), 0);
+        }
+        manager->LoadPopUp(2, 0);
+        stepSeconds(0.7f);
+        EXPECT_NE(dynamic_cast<BuyCoinsPopUp*>(manager->getPopUp()), nullptr);
+        EXPECT_EQ(manager->getPopUpType(), 2);
+    }
+}
+
 }  // namespace
 }  // namespace quilo_test
