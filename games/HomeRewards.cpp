@@ -38,6 +38,44 @@ CMenuItemImage* rewardVideoButton(const std::function<void(Ref*)>& pressed, cons
     return button;
 }
 
+Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
+    const Size size = challenge->getContentSize();
+    Sprite* badge = picture("double_reward.png");
+    badge->setName("DoubleRewardBadge");
+    badge->setAnchorPoint(Vec2(0.5f, 0.5f));
+    badge->setPosition(Vec2(size.width + 5.f, size.height * 0.5f + dy));
+    challenge->addCustomChild(badge, 1);
+    const Size b = badge->getContentSize();
+    // The badge's words are set small enough to stay on the badge.
+    Label* reward = systemLabel("DOUBLE\nREWARDS", 15, Size(0.f, 150.f));
+    reward->setName("DoubleRewardText");
+    reward->setRotation(-30.f);
+    reward->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f + 15.f));
+    badge->addChild(reward, 2);
+    Label* x2 = systemLabel("X2", 25, Size(0.f, 150.f), TextHAlignment::RIGHT);
+    x2->setName("DoubleRewardTimes");
+    x2->setRotation(-30.f);
+    x2->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f - 30.f));
+    badge->addChild(x2, 2);
+    Sprite* coin = picture("Zandri.png");
+    coin->setName("DoubleRewardCoin");
+    coin->setAnchorPoint(Vec2(0.5f, 0.5f));
+    coin->setScale(0.4f);
+    coin->setPosition(Vec2(b.width * 0.5f + 25.f, b.height * 0.5f - 15.f));
+    badge->addChild(coin, 2);
+    return badge;
+}
+
+Label* levelCaption(float y) {
+    Label* caption = ttfLabel("LEVEL", 25);
+    caption->setName("LevelCaption");
+    caption->setTextColor(Color4B::WHITE);
+    caption->enableBold();
+    caption->setPosition(Vec2(190.f, y));
+    caption->setScaleY(me_fScaleY);
+    return caption;
+}
+
 void announceHintVideo() {
     me_bIsVideoAds = false;
     me_bIsPopUpCanRemove = true;

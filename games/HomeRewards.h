@@ -11,7 +11,9 @@
 #include "games/ModeHud.h"
 
 namespace engine {
+class Label;
 class Ref;
+class Sprite;
 }
 
 class CMenuItemImage;
@@ -23,6 +25,15 @@ namespace games {
 // icon "+" and the hints a video pays ("RewardVideoAmount") in
 // `amountColour` with a hard black shadow.
 CMenuItemImage* rewardVideoButton(const std::function<void(engine::Ref*)>& pressed, const engine::Color4B& amountColour);
+
+// The badge at the right end of a home screen's Challenge button that says
+// a Challenge pays double: "double_reward.png" (named "DoubleRewardBadge")
+// centred on the button's right edge, `dy` above its middle, with
+// "DOUBLE\nREWARDS" and "X2" tilted on it and a coin.
+engine::Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy);
+// The bold white "LEVEL" beside a home screen's level bar, at (190, y),
+// named "LevelCaption".
+engine::Label* levelCaption(float y);
 
 // What a press of a home screen's hint-video button tells analytics and
 // the stats server, before the video is asked for.

@@ -365,11 +365,7 @@ void MenuLayer::addGameButtons() {
         *row.label = text;
     }
     const Size size = m_pChallengeButton->getContentSize();
-    Sprite* badge = picture("double_reward.png");
-    badge->setName("DoubleRewardBadge");
-    badge->setAnchorPoint(Vec2(0.5f, 0.5f));
-    badge->setPosition(Vec2(size.width + 5.f, size.height * 0.5f + 5.f));
-    m_pChallengeButton->addCustomChild(badge, 1);
+    Sprite* badge = games::addDoubleRewardBadge(m_pChallengeButton, 5.f);
     const Size b = badge->getContentSize();
     // The fee and its coin end clear of the badge that rides the button's
     // end, so that neither is drawn over the other.
@@ -385,20 +381,6 @@ void MenuLayer::addGameButtons() {
     cost->setPosition(Vec2(coin->getPositionX() - coinHalf - 4.f, size.height * 0.5f + 5.5f));
     m_pChallengeButton->addCustomChild(cost, 2);
     m_pChallengeButton->addCustomChild(coin, 2);
-    // The badge's words are set small enough to stay on the badge.
-    Label* reward = systemLabel("DOUBLE\nREWARDS", 15, Size(0.f, 150.f));
-    reward->setRotation(-30.f);
-    reward->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f + 15.f));
-    badge->addChild(reward, 2);
-    Label* x2 = systemLabel("X2", 25, Size(0.f, 150.f), TextHAlignment::RIGHT);
-    x2->setRotation(-30.f);
-    x2->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f - 30.f));
-    badge->addChild(x2, 2);
-    Sprite* badgeCoin = picture("Zandri.png");
-    badgeCoin->setAnchorPoint(Vec2(0.5f, 0.5f));
-    badgeCoin->setScale(0.4f);
-    badgeCoin->setPosition(Vec2(b.width * 0.5f + 25.f, b.height * 0.5f - 15.f));
-    badge->addChild(badgeCoin, 2);
 
     Menu* menu = Menu::create(m_pPlayButton, m_pChallengeButton, m_pMultiplayerButton, nullptr);
     menu->setName("GameButtonsMenu");
@@ -440,13 +422,7 @@ void MenuLayer::addLevelBadge() {
     track->setColor(Color3B(61, 72, 86));
     track->setScaleY(me_fScaleY);
     addChild(track, 1);
-    Label* caption = ttfLabel("LEVEL", 25);
-    caption->setName("LevelCaption");
-    caption->setTextColor(Color4B::WHITE);
-    caption->enableBold();
-    caption->setPosition(Vec2(190.f, H(640.f)));
-    caption->setScaleY(me_fScaleY);
-    addChild(caption, 2);
+    addChild(games::levelCaption(H(640.f)), 2);
     m_pLevelProgressBar = ProgressTimer::create(picture("levelCountProgressBar.png"));
     m_pLevelProgressBar->setName("LevelProgressBar");
     m_pLevelProgressBar->setType(ProgressTimer::Type::BAR);

@@ -23,6 +23,7 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/HomeRewards.h"
 #include "games/ModeHud.h"
 #include "games/StandInMenuScenes.h"
 #include "games/quilo/Quilo_GameLayer.h"
@@ -242,6 +243,7 @@ void Quilo_MenuLayer::buildLayout() {
     priceCoin->setPosition(Vec2(price->getPositionX() + 12.f + 0.5f * priceCoin->getContentSize().width * 0.5f,
                                 0.5f * b.height + 5.5f));
     m_pChallengeButton->addCustomChild(priceCoin, 2);
+    games::addDoubleRewardBadge(m_pChallengeButton, 0.f);
 
     Sprite* badge = picture("new_levelCount.png");
     badge->setName("LevelBadge");
@@ -257,6 +259,7 @@ void Quilo_MenuLayer::buildLayout() {
     progressBack->setPosition(Vec2(384.f, R(640.f)));
     progressBack->setScaleY(me_fScaleY);
     addChild(progressBack, 1);
+    addChild(games::levelCaption(R(640.f)), 2);
     m_pLevelProgress = ProgressTimer::create(picture("levelCountProgressBar.png"));
     m_pLevelProgress->setName("LevelProgress");
     m_pLevelProgress->setType(ProgressTimer::Type::BAR);

@@ -220,6 +220,7 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
         coin->setScale(0.5f);
         coin->setPosition(Vec2(fee->getPositionX() + fee->getContentSize().width - 12.f, s.height * 0.5f + 5.5f));
         m_pChallengeButton->addCustomChild(coin, 2);
+        games::addDoubleRewardBadge(m_pChallengeButton, 0.f);
     }
     addModeButton(m_pMultiplayerButton, m_pMultiplayerLabel, "Multiplayer", "MultiDLIcon.png", 426.5f,
                   &WS_MenuLayer::OnMultiPlayerButtonPressed);
@@ -238,11 +239,7 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     frame->setPosition(Vec2(384.f, getRespectiveHeight(640.f)));
     frame->setScaleY(me_fScaleY);
     addChild(frame, 1);
-    Label* levelWord = games::ttfLabel("LEVEL", 25);
-    levelWord->setColor(Color3B::WHITE);
-    levelWord->setPosition(Vec2(190.f, getRespectiveHeight(640.f)));
-    levelWord->setScaleY(me_fScaleY);
-    addChild(levelWord, 2);
+    addChild(games::levelCaption(getRespectiveHeight(640.f)), 2);
     Sprite* barPicture = games::picture("levelCountProgressBar.png");
     barPicture->setColor(Color3B(137, 47, 84));
     m_pLevelProgress = ProgressTimer::create(barPicture);

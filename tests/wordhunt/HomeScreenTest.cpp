@@ -4,6 +4,7 @@
 // back key, and the rewards and offers.
 
 #include "popups/BuyCoinsPopUp.h"
+#include "tests/games/HomeBadges.h"
 #include "tests/wordhunt/ModesTest.h"
 
 #include "backend/UserConfiguration.h"
@@ -74,6 +75,7 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
         EXPECT_EQ(findByName(menu, "ChangeBackgroundButton") != nullptr, c.background);
         if (c.badge) {
             EXPECT_EQ(textOf(menu->getLevelLabel()), "4");
+            games_test::expectHomeBadges(menu, menu->getChallengeButton());
         }
         const float multiplayerX = menu->getMultiplayerLabel()->getPositionX();
         const float width = menu->getMultiplayerButton()->getContentSize().width;

@@ -3,6 +3,7 @@
 
 #include "hub/GamesVemba.h"
 #include "popups/Quilo_WelcomePopUp.h"
+#include "tests/games/HomeBadges.h"
 #include "tests/games/quilo/QuiloTest.h"
 
 namespace quilo_test {
@@ -29,6 +30,15 @@ TEST_F(HomeScreenTest, BuildingItResetsTheRunKeysAndLoadsTheLanguagesCounters) {
     EXPECT_EQ(home()->getLevelLabel()->getString(), "3");
     EXPECT_EQ(store()->getIntegerForKey("QUILO_PLAYER_STATE"), 1);
     EXPECT_TRUE(home()->getPlayButton()->isEnabled());
+}
+
+TEST_F(HomeScreenTest, ChallengeCarriesTheDoubleRewardBadgeAndTheLevelBarItsCaption) {
+    for (const char* language : {"ENGLISH", "TAMIL"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        openHome();
+        games_test::expectHomeBadges(home(), home()->getChallengeButton());
+    }
 }
 
 TEST_F(HomeScreenTest, TheFirstVisitShowsTheWelcomeOnceAndItsOkayStartsQuest) {

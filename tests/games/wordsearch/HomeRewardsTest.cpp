@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "games/wordsearch/WS_PopUpManager.h"
+#include "tests/games/HomeBadges.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
 
 namespace wordsearch_test {
@@ -51,6 +52,16 @@ protected:
         me_bExperiment1Enabled = true;  // the hint wallet on the top bar
     }
 };
+
+TEST_F(HomeRewardsTest, ChallengeCarriesTheDoubleRewardBadgeAndTheLevelBarItsCaption) {
+    for (const char* language : {"ENGLISH", "TAMIL"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        WS_MenuLayer* menu = openHome();
+        ASSERT_NE(menu, nullptr);
+        games_test::expectHomeBadges(menu, engine::test::findByName(menu, "ChallengeButton"));
+    }
+}
 
 TEST_F(HomeRewardsTest, AWatchedVideoPaysItsHintsOnceAndAFailedOneNothing) {
     withVideoButton(3);

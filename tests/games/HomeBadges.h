@@ -1,0 +1,38 @@
+#pragma once
+// What the home screens of the word games show alike beside their modes:
+// the double-reward badge at the right end of the Challenge button and the
+// "LEVEL" caption beside the level bar, as the player sees them.
+
+#include <gtest/gtest.h>
+
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "tests/support/NodeFinder.h"
+
+namespace games_test {
+
+inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(challenge, nullptr);
+    engine::Node* badge = engine::test::findByName(challenge, "DoubleRewardBadge");
+    ASSERT_NE(badge, nullptr) << "no double-reward badge on the Challenge button";
+    EXPECT_TRUE(badge->isVisible());
+    // Centred on the button's right edge: half of it reaches beyond.
+    const engine::Vec2 edge = challenge->convertToWorldSpace(
+        engine::Vec2(challenge->getContentSize().width, challenge->getContentSize().height * 0.5f));
+    EXPECT_NEAR(engine::test::worldCenter(badge).x, edge.x + 5.f * challenge->getScaleX(), 2.f);
+    EXPECT_EQ(engine::test::textOf(engine::test::findByName(badge, "DoubleRewardText")), "DOUBLE\nREWARDS");
+    EXPECT_EQ(engine::test::textOf(engine::test::findByName(badge, "DoubleRewardTimes")), "X2");
+    auto* coin = dynamic_cast<engine::Sprite*>(engine::test::findByName(badge, "DoubleRewardCoin"));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->getResourceName(), "Zandri.png");
+    engine::Node* caption = engine::test::findByName(home, "LevelCaption");
+    ASSERT_NE(caption, nullptr) << "no LEVEL caption beside the level bar";
+    EXPECT_EQ(engine::test::textOf(caption), "LEVEL");
+    EXPECT_FLOAT_EQ(caption->getPositionX(), 190.f);
+    auto* label = dynamic_cast<engine::Label*>(caption);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isBold());
+}
+
+}  // namespace games_test
