@@ -218,7 +218,11 @@ void WS_GameLayer::onTouchEnded(Touch* touch, Event* /*event*/) {
     if ((playing || me_eGameMode == 1) && m_pHudLayer != nullptr) m_pHudLayer->OnTouchEnded(point);
 }
 
-void WS_GameLayer::onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {}
+// A touch the system takes away is no release: the stroke is dropped
+// unjudged, in every mode and in the tutorial.
+void WS_GameLayer::onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {
+    if (m_pOptionsManager != nullptr) m_pOptionsManager->cancelDrag();
+}
 
 void WS_GameLayer::OnUpdateFrame(float dt) {
     const eGameState state = GameManager::getInstance()->getGameState();

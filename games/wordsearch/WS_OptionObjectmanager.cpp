@@ -547,6 +547,13 @@ void WS_OptionObjectmanager::endDrag(const Vec2& location, bool oneWord, bool gu
     oneWord ? checkweatherAllPuzzlesGotSolvedChlng() : checkweatherAllPuzzlesGotSolved();
 }
 
+void WS_OptionObjectmanager::cancelDrag() {
+    // Only a stroke under way: the current line may be a found word's.
+    if (!m_bTileHit) return;
+    removeCurrentLine();
+    m_bTileHit = false;
+}
+
 void WS_OptionObjectmanager::onTouchBeganOptionGrid(const Vec2& location, bool) { beginDrag(location, false); }
 
 void WS_OptionObjectmanager::onTouchMoveOptionGrid(const Vec2& location, const Vec2&, bool) { moveDrag(location, false); }

@@ -90,6 +90,8 @@ public:
     void onTouchBeganOptionGrid(const engine::Vec2& location, bool unused);
     void onTouchMoveOptionGrid(const engine::Vec2& location, const engine::Vec2& previous, bool unused);
     void onTouchEnded(const engine::Vec2& location);
+    // The touch was taken away: the stroke under way goes, unjudged.
+    void cancelDrag();
     void onTouchEndedForChlng(const engine::Vec2& location);
     void onTouchBeganOptionGridTut(const engine::Vec2& location, bool unused);
     void onTouchMoveOptionGridForTut(const engine::Vec2& location, const engine::Vec2& previous, bool unused);

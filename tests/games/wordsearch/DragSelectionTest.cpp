@@ -127,6 +127,35 @@ TEST_F(DragSelectionTest, AStrokeThatRunsOnPastTheWordFindsItAndItsLineCoversThe
     FAIL() << "no board left room past a word";
 }
 
+// A touch the system takes away (a call, the notification shade) is no
+// release: its stroke goes, nothing is judged, and the next stroke starts
+// afresh.
+TEST_F(DragSelectionTest, ACancelledTouchClearsItsStrokeAndJudgesNothing) {
+    questBoard(5);
+    WS_AnswerObject* word = list()->getAnswers().front();
+    const auto& cells = word->getCells();
+    const Vec2 first = cellCentre(cells.front()), last = cellCentre(cells.back());
+    touchDown(first);
+    stepFrames(1);
+    for (int s = 1; s <= 4; ++s) {
+        touchMove(first + (last - first) * (s / 4.f));
+        stepFrames(1);
+    }
+    ASSERT_FALSE(engine::test::findAllByName(board(), "Stroke").empty());
+    touchCancel(last);
+    stepFrames(1);
+    EXPECT_TRUE(engine::test::findAllByName(board(), "Stroke").empty());
+    EXPECT_FALSE(word->getIsanswered());
+    EXPECT_EQ(grid()->getWordsSolved(), 0);
+    // The same finger's next touch begins off the grid and is lifted on the
+    // last letter: no stroke of the cancelled drag is judged there.
+    stroke({Vec2(5.f, 5.f), last});
+    EXPECT_FALSE(word->getIsanswered());
+    EXPECT_TRUE(engine::test::findAllByName(board(), "Stroke").empty());
+    dragWord(word);
+    EXPECT_TRUE(word->getIsanswered());
+}
+
 TEST_F(DragSelectionTest, ThePausedBoardTakesNoStroke) {
     questBoard(3);
     WS_AnswerObject* word = list()->getAnswers().front();
