@@ -296,7 +296,8 @@ void WC_RushHudLayer::LoadOtherPopUp(Ref*, const std::string& name) {
         UpdateCoins();
         m_fClock = kClock;
         checkForBestScore();
-        m_pClockBar->stopActionByTag(1);
+        // The alert of this clock is not over: the bar refills and goes on
+        // blinking until a word is found.
         m_pClockBar->runAction(EaseSineInOut::create(ProgressFromTo::create(0.25f, m_pClockBar->getPercentage(), 100.f)));
         m_pShutter->doShutterAnimation(eShutterAnimationType_Open, [this] { startGame(); });
         return;

@@ -283,6 +283,48 @@ TEST_F(WC_FlowTest, AChallengeRunsToItsGameOverWithOneRevive) {
     EXPECT_EQ(store()->getIntegerForKey("WC_BEST_SCORE"), 3);
 }
 
+// The ten-second alert is given once and only a found word ends it: after a
+// revive the full bar goes on blinking red, and the next word turns it
+// green and still.
+TEST_F(WC_FlowTest, TheClockBarKeepsBlinkingAfterARevive) {
+    writeCatLevels(8);
+    setCoins(25);
+    openLobby();
+    tapNode(lobby()->getChallengeButton());
+    stepSeconds(1.5f);
+    WC_RushHudLayer* hud = game() != nullptr ? game()->getChallengeHud() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->isRunning());
+    auto blinksRed = [this, hud] {
+        bool red = false;
+        bool white = false;
+        for (int i = 0; i < 30; ++i) {
+            stepFrames(1);
+            const engine::Color3B c = hud->getClockBar()->getColor();
+            red = red || (c.r > 200 && c.g < 100);
+            white = white || (c.r > 200 && c.g > 200);
+        }
+        return red && white;
+    };
+    stepSeconds(11.f);
+    EXPECT_TRUE(blinksRed());
+    setCoins(30);
+    for (int i = 0; i < 12 * 60 && hud->getPopUpManager()->getPopUpType() != 15; ++i) stepFrames(1);
+    ASSERT_EQ(hud->getPopUpManager()->getPopUpType(), 15);
+    stepSeconds(0.6f);
+    tapNamed("CoinButton");
+    stepSeconds(2.5f);
+    ASSERT_TRUE(hud->isRunning());
+    EXPECT_GT(hud->getClock(), 15.f);
+    EXPECT_NEAR(hud->getClockBar()->getPercentage(), hud->getClock() * 5.f, 1.f);
+    EXPECT_TRUE(blinksRed());
+    const int toasts = bridge->count("ShowToastMessage");
+    spellWord(board(), "CAT");
+    EXPECT_FALSE(blinksRed());
+    EXPECT_EQ(hud->getClockBar()->getColor(), engine::Color3B::GREEN);
+    EXPECT_EQ(bridge->count("ShowToastMessage"), toasts);
+}
+
 TEST_F(WC_FlowTest, AChallengeTooDearShowsTheNotEnoughCoinsPopup) {
     writeCatLevels(8);
     setCoins(24);
