@@ -46,8 +46,10 @@ void Snake_ChoosePlayerPopUp::onCountChosen(int count) {
 }
 
 void Snake_ChoosePlayerPopUp::onNameTyped(int tag, const std::string& name) {
-    if (tag < 1 || tag > 4) return;
-    Snake_GameLayer::playerName(tag) = name.empty() ? "PLAYER " + std::to_string(tag) : name;
+    // A cleared box keeps the last name typed in it (or the seat's default,
+    // set when the popup opened): a name half rewritten is not lost.
+    if (tag < 1 || tag > 4 || name.empty()) return;
+    Snake_GameLayer::playerName(tag) = name;
 }
 
 void Snake_ChoosePlayerPopUp::OnButtonPressed(engine::Ref* sender) { answerPress(sender, {{2, "Play"}, {1, "Close"}}); }

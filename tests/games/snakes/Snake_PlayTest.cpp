@@ -3,6 +3,7 @@
 // hops, climbs and slides, the result popup and what it pays, the exit
 // popup, and a game of three people on one device.
 
+#include "engine/ui/EditBox.h"
 #include "tests/games/snakes/SnakesFixture.h"
 
 namespace {
@@ -168,11 +169,7 @@ TEST_F(SnakesTest, TheBackButtonOpensTheExitPopupWhoseNoResumesAndYesLeavesForTh
 }
 
 TEST_F(SnakesTest, TheLobbyStartsAGameAgainstTheComputerAndALocalGameOfTheChosenCount) {
-    runScene(Snake_MenuScene::create());
-    stepSeconds(0.5f);
-    press(findByName(lobby(), "SnakeLocal"));
-    stepSeconds(0.8f);
-    Snake_MenuScene* menu = lobby();
+    Snake_MenuScene* menu = openLocalPlayers();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->getMenuLayer()->getPopUpManager()->getPopUpType(), Snake_ChoosePlayerPopUp::kType);
     press(findByName(menu, "SnakeCount3P"));
@@ -192,6 +189,39 @@ TEST_F(SnakesTest, TheLobbyStartsAGameAgainstTheComputerAndALocalGameOfTheChosen
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->getGameLayer()->isWithComputer());
     EXPECT_EQ(me_PlayerBlue, LanguageTranslator::getInstance()->getTranslatorStringWithTag("Computer"));
+}
+
+// A name box emptied keeps the last text that was in it, character by
+// character as the keyboard deletes; a box never typed in keeps its seat's
+// default.
+TEST_F(SnakesTest, AClearedNameBoxKeepsTheLastNameTypedInIt) {
+    struct Case {
+        int seat;
+        const char* typed;
+        int deleted;  // characters deleted after typing; -1: all of them
+        const char* kept;
+    };
+    const Case cases[] = {{1, "Om", -1, "O"},       {2, "Mina", 1, "Min"},     {2, "", -1, "PLAYER 2"},
+                          {1, "Rahul Kumar", -1, "R"}, {2, "Asha", 0, "Asha"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seat) + " " + c.typed + " " + std::to_string(c.deleted));
+        Snake_MenuScene* menu = openLocalPlayers();
+        ASSERT_NE(menu, nullptr);
+        auto* box = dynamic_cast<engine::ui::EditBox*>(findByName(menu, "SnakePlayerName" + std::to_string(c.seat)));
+        ASSERT_NE(box, nullptr);
+        box->openKeyboard();
+        box->typeText(c.typed);
+        for (int d = 0; c.deleted < 0 || d < c.deleted; ++d) {
+            if (!box->deleteBackward()) break;
+        }
+        box->pressReturn();
+        if (c.deleted < 0) EXPECT_EQ(box->getText(), "");
+        press(findByName(menu, "SnakeChoosePlay"));
+        stepSeconds(2.f);
+        ASSERT_NE(game(), nullptr);
+        EXPECT_EQ(Snake_GameLayer::playerName(c.seat), c.kept);
+        EXPECT_EQ(Snake_GameLayer::playerName(3 - c.seat), "PLAYER " + std::to_string(3 - c.seat));
+    }
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ protected:
     Snake_GameScene* game() const { return dynamic_cast<Snake_GameScene*>(director()->getRunningScene()); }
     Snake_MenuScene* lobby() const { return dynamic_cast<Snake_MenuScene*>(director()->getRunningScene()); }
 
+    // The lobby with its choose-players popup up, as the Local button opens it.
+    Snake_MenuScene* openLocalPlayers() {
+        runScene(Snake_MenuScene::create());
+        stepSeconds(0.5f);
+        press(engine::test::findByName(lobby(), "SnakeLocal"));
+        stepSeconds(0.8f);
+        return lobby();
+    }
+
     Snake_GameScene* startGame(bool computer, int players) {
         store()->setBoolForKey("WITHMULTIPLAYER", false);
         store()->setBoolForKey("WITHCOMP", computer);
