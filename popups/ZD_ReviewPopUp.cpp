@@ -111,7 +111,8 @@ void ZD_ReviewPopUp::ShowStage2PopUp() {
     m_pYes->setVisible(false);
     m_pMessage->setString(tr("ReviewRequest2"));
     m_pMessage->setPosition(at(384.f, 600.f));
-    postRateEvent("Rated");
+    // "Rated" says the player chose to rate: it is posted by the store
+    // button, never by showing the question.
     addButton("ThanksButton", "Thanks", 246.5f, 510.f, Size::ZERO, 1, &ZD_ReviewPopUp::onNothanksFromLastPopup);
     addButton("RateButton", "Yes", 521.5f, 510.f, Size(200.f, 300.f), 0, &ZD_ReviewPopUp::OnLinkButtonPressed);
     addButton("RatedAlreadyButton", "RatedAlready", 384.f, 400.f, Size(200.f, 300.f), 1,

@@ -298,10 +298,12 @@ TEST_F(HubSettingsTest, EveryAnswerOfTheRatingPromptStoresItsFlagAndClosesOnce) 
         {"not really, after a yes", true, {"NotReallyButton"}, "ON_NOTREALLY_SECOND_STAGE", {"NotReally"}, false},
         {"yes then thanks", false, {"YesButton", "ThanksButton"}, "ON_NO_SECOND_STAGE", {"No"}, false},
         {"yes then rate", false, {"YesButton", "RateButton"}, "ON_YES_SECOND_STAGE", {"Rated"}, true},
-        {"again: thanks", true, {"YesButton", "ThanksButton"}, "ONNO_THANKS_FROM_LAST", {"Rated", "NoThanks"}, false},
-        {"again: rate", true, {"YesButton", "RateButton"}, "ONNO_THANKS_FROM_LAST", {"Rated", "Rated"}, true},
-        {"again: rated already", true, {"YesButton", "RatedAlreadyButton"}, "DONT_REMIND_REVIEW",
-         {"Rated", "DontRemind"}, false},
+        // The returning face reports only the answer the player gives:
+        // "Rated" only for the store button.
+        {"again: thanks", true, {"YesButton", "ThanksButton"}, "ONNO_THANKS_FROM_LAST", {"NoThanks"}, false},
+        {"again: rate", true, {"YesButton", "RateButton"}, "ONNO_THANKS_FROM_LAST", {"Rated"}, true},
+        {"again: rated already", true, {"YesButton", "RatedAlreadyButton"}, "DONT_REMIND_REVIEW", {"DontRemind"},
+         false},
     };
     GamesVembaLayer* hub = showHub();
     for (const Case& c : cases) {
@@ -316,7 +318,18 @@ TEST_F(HubSettingsTest, EveryAnswerOfTheRatingPromptStoresItsFlagAndClosesOnce) 
         stepSeconds(0.7f);
         ZD_ReviewPopUp* prompt = shown<ZD_ReviewPopUp>(hub);
         ASSERT_NE(prompt, nullptr);
-        for (const char* t : c.taps) tapNamed(prompt, t);
+        auto rateEvents = [this] {
+            std::vector<std::vector<std::string>> events;
+            for (const auto& e : args("PostFirBaseAnalyticsEvents")) {
+                if (e[0] == "Rateus") events.push_back(e);
+            }
+            return events;
+        };
+        for (const char* t : c.taps) {
+            // A second stage on screen is not yet an answer: nothing is posted.
+            if (std::string(t) != "YesButton") EXPECT_TRUE(rateEvents().empty());
+            tapNamed(prompt, t);
+        }
         // Every answer sets the flag, so a second tap of a store button
         // cannot open the store again (the slide-out also takes no taps).
         EXPECT_EQ(prompt->m_ResultName, "Close");
@@ -330,10 +343,7 @@ TEST_F(HubSettingsTest, EveryAnswerOfTheRatingPromptStoresItsFlagAndClosesOnce) 
         }
         EXPECT_EQ(store()->getBoolForKey("ON_NOTREALLY_SECOND_STAGE"),
                   c.flag != nullptr && std::string(c.flag) == "ON_NOTREALLY_SECOND_STAGE");
-        std::vector<std::vector<std::string>> events;
-        for (const auto& e : args("PostFirBaseAnalyticsEvents")) {
-            if (e[0] == "Rateus") events.push_back(e);
-        }
+        const std::vector<std::vector<std::string>> events = rateEvents();
         ASSERT_EQ(events.size(), c.words.size());
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(events[i][0], "Rateus");
