@@ -120,6 +120,7 @@ SignInPopUp::SignInPopUp(const std::function<void()>& closeCallback) : EconomyPo
     // the same events are touched.
     listen("PlayServiceLogInSucceed", [this]() { OnPlayServiceLogInSucceed(); });
     listen("PlayServiceLogInFailed", [this]() { OnPlayServiceLogInFailed(); });
+    listen("PlayServiceLogOutSucceed", [this]() { OnPlayServiceLogOutSucceed(); });
 }
 
 SignInPopUp::~SignInPopUp() { removeAllChildrenWithCleanup(true); }
@@ -141,8 +142,14 @@ void SignInPopUp::shiftLabelForMalayalam() {
 void SignInPopUp::OnPlayServiceButtonPressed(Ref*) {
     if (m_bIsButtonPressed) return;
     if (bridge()->isNetworkAvailable()) {
-        // The answer comes later as an event; the popup waits for it.
-        bridge()->PlayServicesLogIn();
+        // The button does what it says: a player signed in reads "SignOut"
+        // and is signed out. The answer comes later as an event; the popup
+        // waits for it.
+        if (m_bIsSignedIn) {
+            bridge()->PlayServicesLogOut();
+        } else {
+            bridge()->PlayServicesLogIn();
+        }
     } else {
         bridge()->ShowToastMessage(tr("CheckingInternet"));
     }
@@ -160,6 +167,14 @@ void SignInPopUp::OnPlayServiceLogInSucceed() {
 }
 
 void SignInPopUp::OnPlayServiceLogInFailed() {}
+
+// Signed out, the popup stays: its button now offers the sign-in it
+// reminds of.
+void SignInPopUp::OnPlayServiceLogOutSucceed() {
+    if (m_bIsButtonPressed || !m_bIsSignedIn) return;
+    m_bIsSignedIn = false;
+    m_pSignInLabel->setString(tr("SignIn"));
+}
 
 void SignInPopUp::OnDontRemind(Ref*) {
     if (m_bIsButtonPressed) return;

@@ -24,6 +24,7 @@ public:
     void OnDontRemind(engine::Ref* sender);
     void OnPlayServiceLogInSucceed();
     void OnPlayServiceLogInFailed();
+    void OnPlayServiceLogOutSucceed();
     // The base's close handler; nothing of this popup is bound to it.
     void OnButtonPressed(engine::Ref* sender) override;
 

@@ -101,6 +101,35 @@ TEST_F(SignInPopUpTest, TheSignInButtonAsksTheJavaSideAndASuccessClosesThePopupO
     EXPECT_EQ(GameManager::getInstance()->getGameState(), eGameState_Playing);
 }
 
+// The button labelled "SignOut" signs out; once signed out it reads
+// "SignIn" and signs in. A failed sign-out changes nothing.
+TEST_F(SignInPopUpTest, TheButtonOfASignedInPlayerSignsOutAndThenOffersTheSignIn) {
+    const auto text = [](const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); };
+    SignInPopUp* popup = offer(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup->getSignInLabel()), text("SignOut"));
+    bridge->setOnline(false);
+    press("SignInButton");
+    EXPECT_EQ(bridge->count("PlayServicesLogOut"), 0);
+    bridge->setOnline(true);
+    press("SignInButton");
+    EXPECT_EQ(bridge->count("PlayServicesLogOut"), 1);
+    EXPECT_EQ(bridge->count("PlayServicesLogIn"), 0);
+    dispatchCustom("PlayServiceLogOutFailed");
+    stepFrames(1);
+    EXPECT_EQ(textOf(popup->getSignInLabel()), text("SignOut"));
+    dispatchCustom("PlayServiceLogOutSucceed");
+    stepFrames(1);
+    EXPECT_EQ(hud()->getPopUpManager()->getPopUp(), popup);
+    EXPECT_EQ(textOf(popup->getSignInLabel()), text("SignIn"));
+    press("SignInButton");
+    EXPECT_EQ(bridge->count("PlayServicesLogIn"), 1);
+    EXPECT_EQ(bridge->count("PlayServicesLogOut"), 1);
+    dispatchCustom("PlayServiceLogInSucceed");
+    EXPECT_EQ(popup->m_ResultName, "SignIn");
+    EXPECT_EQ(textOf(popup->getSignInLabel()), text("SignOut"));
+}
+
 TEST_F(SignInPopUpTest, DontRemindSwitchesTheReminderOffForGoodEvenDuringASignIn) {
     for (bool sound : {false, true}) {
         SCOPED_TRACE(sound);
@@ -109,11 +138,11 @@ TEST_F(SignInPopUpTest, DontRemindSwitchesTheReminderOffForGoodEvenDuringASignIn
         store()->setBoolForKey("REMIND_SIGN_IN", true);
         SignInPopUp* popup = offer(sound);
         ASSERT_NE(popup, nullptr);
-        // Signed in already: the button says so, and still signs in.
+        // Signed in already: the button says so, and signs out.
         EXPECT_EQ(textOf(popup->getSignInLabel()),
                   LanguageTranslator::getInstance()->getTranslatorStringWithTag(sound ? "SignOut" : "SignIn"));
         press("SignInButton");
-        EXPECT_EQ(bridge->count("PlayServicesLogIn"), 1);
+        EXPECT_EQ(bridge->count(sound ? "PlayServicesLogOut" : "PlayServicesLogIn"), 1);
         bridge->clearCalls();
         AudioEngine::getInstance()->clearLog();
         press("DontRemindButton");
