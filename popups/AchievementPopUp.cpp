@@ -27,6 +27,7 @@ AchievementPopUp::AchievementPopUp(const std::function<void()>& closeCallback)
     : EconomyPopUp(closeCallback, "AchievementPopUp") {
     setName("AchievementPopUp");
     const int tag = achievements()->getAchievementTag();
+    m_iAchievementTag = tag;
     sendStatsData(true, "achievement_popup", std::to_string(tag), false);
     // Shown once per unlock.
     me_bShareAchievement = false;
@@ -129,6 +130,11 @@ AchievementPopUp::AchievementPopUp(const std::function<void()>& closeCallback)
 
 CMenuItemImage* AchievementPopUp::getButtonMade(const std::function<void(Ref*)>& callback) {
     return makeButton(ButtonStyle::big(), callback);
+}
+
+// Every shown popup reports that it went, once, however it was closed.
+AchievementPopUp::~AchievementPopUp() {
+    sendStatsData(false, "achievement_popup", std::to_string(m_iAchievementTag), false);
 }
 
 void AchievementPopUp::PlayAchievedSound() {

@@ -9,6 +9,7 @@
 class AchievementPopUp : public EconomyPopUp {
 public:
     explicit AchievementPopUp(const std::function<void()>& closeCallback);
+    ~AchievementPopUp() override;
 
     void OnButtonPressed(engine::Ref* sender) override;
     void OnShareButtonPressed();
@@ -17,4 +18,9 @@ public:
 
     // The messenger the greeting goes to.
     static constexpr const char* kMessengerPackage = "com.whatsapp";
+
+private:
+    // The achievement shown: its hide stat names the same one as its show
+    // stat, whatever was unlocked meanwhile.
+    int m_iAchievementTag = 0;
 };

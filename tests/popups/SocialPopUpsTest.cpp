@@ -78,10 +78,21 @@ TEST_F(SocialPopUpsTest, AnUnlockOnTheHomeScreenShowsItsAchievementOnce) {
     press(named("CloseButton"));
     EXPECT_EQ(popup->m_ResultName, "Close");
     EXPECT_EQ(countersWith("achievement_popup", "later"), 1);
+    // Still on screen, sliding out: it has not gone yet.
+    EXPECT_EQ(countersWith("hide", "achievement_popup"), 0);
     popup->release();
     stepSeconds(1.5f);
     // Closing it does not bring it back.
     EXPECT_EQ(popups()->getPopUp(), nullptr);
+    // Gone: one hide stat, naming the achievement its show stat named.
+    const std::string tag = "," + std::to_string(AchievementManager::getInstance()->getAchievementTag()) + ",";
+    int hidden = 0;
+    for (const std::string& c : counters()) {
+        if (c.find("hide") == std::string::npos || c.find("achievement_popup") == std::string::npos) continue;
+        ++hidden;
+        EXPECT_NE(c.find("hide,achievement_popup" + tag), std::string::npos) << c;
+    }
+    EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(SocialPopUpsTest, SharingAgainWaitsUntilTheJavaSideAllowsIt) {
