@@ -489,17 +489,20 @@ void HudLayer::startGame() {
 
 void HudLayer::showRatePopup() {
     GameManager* game = GameManager::getInstance();
-    if (store()->getIntegerForKey("SHARE_SESSION_COUNT") % 4 == 0) {
+    // A due rating prompt goes first: the ad service has already marked the
+    // first one as shown, so a share on the same game end would lose it for
+    // good. The share turn stays counted and comes round again.
+    if (me_bIsRate) {
+        m_bStartPopupShown = true;
+        setEnableUIButtons(false);
+        pauseUnlessOver();
+        openPopUp(47);
+    } else if (store()->getIntegerForKey("SHARE_SESSION_COUNT") % 4 == 0) {
         m_bStartPopupShown = true;
         setEnableUIButtons(false);
         game->SetGameState(eGameState_Paused);
         openPopUp(59, getLanguageLevelCount());
         store()->setIntegerForKey("SHARE_SESSION_COUNT", 0);
-    } else if (me_bIsRate) {
-        m_bStartPopupShown = true;
-        setEnableUIButtons(false);
-        pauseUnlessOver();
-        openPopUp(47);
     }
 }
 

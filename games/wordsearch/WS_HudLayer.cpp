@@ -315,15 +315,18 @@ int WS_HudLayer::getLanguagePuzzleCounts() {
 }
 
 void WS_HudLayer::showRatePopup() {
-    if (store()->getIntegerForKey("SHARE_SESSION_COUNT") == 4) {
+    // A due rating prompt goes first: the ad service has already marked the
+    // first one as shown, so a share on the same game end would lose it for
+    // good.
+    if (me_bIsRate) {
+        setEnableUIButtons(false);
+        setState(eGameState_Paused);
+        m_pPopUpManager->LoadPopUp(47, 0);
+    } else if (store()->getIntegerForKey("SHARE_SESSION_COUNT") == 4) {
         setEnableUIButtons(false);
         setState(eGameState_Paused);
         m_pPopUpManager->LoadPopUp(59, getLanguageLevelCount());
         store()->setIntegerForKey("SHARE_SESSION_COUNT", 0);
-    } else if (me_bIsRate) {
-        setEnableUIButtons(false);
-        setState(eGameState_Paused);
-        m_pPopUpManager->LoadPopUp(47, 0);
     }
 }
 

@@ -102,7 +102,8 @@ TEST_F(QuestScreenTest, TheAdServicesCallbackOpensTheShareOrRatePopUp) {
         bool rate;
         int popup;  // 0: none
     };
-    const std::vector<Case> cases = {{8, false, 59}, {9, false, 0}, {9, true, 47}};
+    // A rating prompt due on the share turn opens first; the turn stays.
+    const std::vector<Case> cases = {{8, false, 59}, {9, false, 0}, {9, true, 47}, {8, true, 47}, {4, true, 47}};
     store()->setIntegerForKey("LEVEL_ENGLISH_PLAYER", 6);
     for (const Case& c : cases) {
         openQuest();
@@ -116,6 +117,8 @@ TEST_F(QuestScreenTest, TheAdServicesCallbackOpensTheShareOrRatePopUp) {
         if (c.popup == 59) {
             EXPECT_EQ(RecordedPopUp::opened()[0].second, 6);
             EXPECT_EQ(store()->getIntegerForKey("SHARE_SESSION_COUNT"), 0);
+        } else {
+            EXPECT_EQ(store()->getIntegerForKey("SHARE_SESSION_COUNT"), c.shareCount);
         }
         EXPECT_EQ(state(), c.popup ? eGameState_Paused : eGameState_Playing);
         store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);

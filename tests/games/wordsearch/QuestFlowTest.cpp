@@ -206,6 +206,28 @@ TEST_F(QuestFlowTest, AVideoTheScreenDidNotAskForPaysItNothing) {
     EXPECT_EQ(state(), eGameState_Playing);
 }
 
+// The ad service's game-end answer: a due rating prompt opens, also on the
+// share turn, which then stays counted; the share alone opens on its turn.
+TEST_F(QuestFlowTest, ARatingPromptDueOnTheShareTurnOpensFirst) {
+    struct Case {
+        int shareCount;
+        bool rate;
+        int popup;  // 0: none
+        int countAfter;
+    };
+    const Case cases[] = {{4, false, 59, 0}, {4, true, 47, 4}, {5, true, 47, 5}, {5, false, 0, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shareCount) + (c.rate ? " rate" : ""));
+        startQuestFromHome();
+        store()->setIntegerForKey("SHARE_SESSION_COUNT", c.shareCount);
+        me_bIsRate = c.rate;
+        hud()->showRatePopup();
+        stepFrames(1);
+        EXPECT_EQ(popUpType(), c.popup);
+        EXPECT_EQ(store()->getIntegerForKey("SHARE_SESSION_COUNT"), c.countAfter);
+    }
+}
+
 TEST_F(QuestFlowTest, ParkedWordsCannotBeFoundUntilTheyMoveIn) {
     store()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
     me_iLevelEnglish = 95;
