@@ -235,8 +235,11 @@ void Quilo_MenuLayer::buildLayout() {
         fitCaptionBesideIcon(*mode.label, icon);
     }
     Label* price = ttfLabel(std::to_string(kChallengeFee), 30);
+    price->setName("ChallengeFee");
     price->setAnchorPoint(Vec2(1.f, 0.5f));
-    price->setPosition(Vec2(0.5f * b.width + 230.f, 0.5f * b.height + 5.5f));
+    // Inside the button's right end, clear of the double-reward badge that
+    // stands on its edge.
+    price->setPosition(Vec2(b.width - 70.f, 0.5f * b.height + 5.5f));
     m_pChallengeButton->addCustomChild(price, 2);
     Sprite* priceCoin = picture("Zandri.png");
     priceCoin->setScale(0.5f);

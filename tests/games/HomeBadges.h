@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "tests/support/NodeFinder.h"
@@ -21,8 +24,11 @@ inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     const engine::Vec2 edge = challenge->convertToWorldSpace(
         engine::Vec2(challenge->getContentSize().width, challenge->getContentSize().height * 0.5f));
     EXPECT_NEAR(engine::test::worldCenter(badge).x, edge.x + 5.f * challenge->getScaleX(), 2.f);
-    EXPECT_EQ(engine::test::textOf(engine::test::findByName(badge, "DoubleRewardText")), "DOUBLE\nREWARDS");
-    EXPECT_EQ(engine::test::textOf(engine::test::findByName(badge, "DoubleRewardTimes")), "X2");
+    std::vector<std::string> texts;
+    for (engine::Node* child : badge->getChildren()) {
+        if (dynamic_cast<engine::Label*>(child) != nullptr) texts.push_back(engine::test::textOf(child));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"DOUBLE\nREWARDS", "X2"}));
     auto* coin = dynamic_cast<engine::Sprite*>(engine::test::findByName(badge, "DoubleRewardCoin"));
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->getResourceName(), "Zandri.png");
