@@ -12,7 +12,10 @@
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_PopUps.h"
 #include "games/snakes/Snake_TutorialGame.h"
+#include "engine/widgets/ParticleSystem.h"
+#include "platform/AdPlacement.h"
 #include "platform/InterfaceManager.h"
+#include "popups/FlowPopUp.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -20,7 +23,14 @@ using engine::Vec2;
 namespace {
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
-constexpr float kCircleScale = 3.f;
+// The players' circles stand on their rows (two players on one row at 744;
+// three or four on rows at 784 and 644), small enough that a name fits
+// under each and the winner's label above the top row stays below the
+// header.
+constexpr float kCircleScale = 1.5f;
+constexpr float kHeaderY = 928.f;
+constexpr float kButtonsY = 129.5f;
+float rowHeight(int players, int i) { return players == 2 ? 744.f : (i < 2 ? 784.f : 644.f); }
 }  // namespace
 
 Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& closeCallback)
@@ -32,11 +42,16 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
     PlayerController::sharedController()->sendPopupCounter(true, "summary_popup", "snake_ladder", false);
     games::playSound("Sound/sfx_level_up.mp3");
     me_bAds = store()->getBoolForKey("ADVERTISEMENTS", true);
-    addBody(Vec2(1.f, 1.f), 857.f);
-    engine::Label* title = systemLabel(tr("Completed"), 48.f, Size(560.f, 80.f));
+    // Online with ads on, a native ad of 670 by 330 stands below the
+    // players: the panel widens to hold it (kept on the screen); otherwise
+    // the game tip stands there on its band.
+    m_bNativeAd = FlowPopUp::nativeAdLayout();
+    const float panelScaleX = m_bNativeAd ? 1.1f : 1.f;
+    addBody(Vec2(panelScaleX, 1.165f), kHeaderY);
+    engine::Label* title = systemLabel(tr("Completed"), 40.f, Size(560.f, 80.f));
     title->setName("SnakeResultTitle");
     title->setOverflow(engine::Label::Overflow::SHRINK);
-    title->setPosition(at(384.f, 857.f));
+    title->setPosition(at(384.f, kHeaderY));
     addChild(title, 2);
 
     const int players = store()->getIntegerForKey("PLAYERS_NUM", 2);
@@ -59,10 +74,13 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
         "GameMode", me_strLoaction, "Result", result, "ZandriEarned", m_iCoinsEarned, "TimeUsed",
         static_cast<int>(store()->getFloatForKey("S&LTimeConsumed")), "", 0, "", 0, "", 0, m_iCoinsEarned, true);
 
+    if (!m_bNativeAd) snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));
+    addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
+
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
-    auto* home = snakes::captionButton(tr("Home"), 2, at(246.5f, 220.f), press);
+    auto* home = snakes::captionButton(tr("Home"), 2, at(246.5f, kButtonsY), press);
     home->setName("SnakeResultHome");
-    auto* again = snakes::captionButton(tr("PlayAgain"), 4, at(521.5f, 220.f), press);
+    auto* again = snakes::captionButton(tr("PlayAgain"), 4, at(521.5f, kButtonsY), press);
     again->setName("SnakeResultPlayAgain");
     m_pMenu = engine::Menu::create(home, again, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
@@ -105,7 +123,7 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
     const std::string* names[] = {&me_PlayerRed, &me_PlayerBlue, &me_PlayerGreen, &me_PlayerYellow};
     for (int i = 0; i < players; ++i) {
         const float x = i % 2 == 0 ? 246.5f : 521.5f;
-        const float y = players == 2 ? 680.f : (i < 2 ? 720.f : 580.f);
+        const float y = rowHeight(players, i);
         engine::Sprite* circle = addSprite("Circle.png", x, y, 1);
         if (circle == nullptr) continue;
         circle->setName("SnakeResultCircle" + std::to_string(i + 1));
@@ -119,11 +137,17 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
         name->setPosition(at(x, y - 0.2f * h));
         addChild(name, 2);
         if (i + 1 == winner) {
-            engine::Label* mark = systemLabel(tr("Winner"), 34.f, Size(220.f, 50.f));
+            engine::Label* mark = systemLabel(tr("Winner"), 30.f, Size(220.f, 44.f));
             mark->setName("SnakeResultWinner");
             mark->setOverflow(engine::Label::Overflow::SHRINK);
-            mark->setPosition(at(x, y + 1.15f * h));
+            mark->enableOutline(engine::Color4B::BLACK, 2);
+            mark->setPosition(at(x, y + 1.3f * h));
             addChild(mark, 2);
+            // Fireworks from the winner's circle.
+            if (engine::ParticleSystem* burst =
+                    FlowPopUp::starBurst(this, at(x, y), StarBurst::big().withCount(200), 3)) {
+                burst->setName("SnakeResultFireworks");
+            }
             mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 engine::TintTo::create(0.125f, engine::Color3B(255, 51, 153)),
                 engine::TintTo::create(0.125f, engine::Color3B(51, 255, 153)),
@@ -132,8 +156,20 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
     }
     if (players == 2) {
         engine::Label* vs = systemLabel(tr("VS"), 40.f, Size(100.f, 60.f));
-        vs->setPosition(at(384.f, 680.f + 60.f));
+        vs->setName("SnakeResultVs");
+        vs->setPosition(at(384.f, rowHeight(2, 0) + 0.5f * kCircleScale * 40.f));
         addChild(vs, 2);
+    }
+}
+
+// In as the popup slides in (with the ads switch), out as it leaves. Only a
+// popup built with room for the ad shows one: offline, the tip stands
+// there and no ad comes over it.
+void Snake_RGameCompletePopUp::setNativeAdsVisible(bool visible) {
+    if (visible && m_bNativeAd) {
+        showNativeAd({4, Vec2(384.f, 370.f), Size(670.f, 330.f), Size(670.f, 330.f), NATIVE_AD_GAME_COMPLETE_REVIVE});
+    } else {
+        hideNativeAd();
     }
 }
 
