@@ -54,10 +54,11 @@ const std::string kEmpty;
 // ---------------------------------------------------------------------------
 // One tile
 
-// "OptTile_3.png" is the friend rows' stand-in portrait in this art set,
-// so the 10 x 10 grid takes the next tile, fitted to its pitch below.
+// Each band of tile sizes has its own picture, drawn near the size it is
+// shown at: the 10 x 10 grid's tiles of 70 take "OptTile_3.png".
 const char* WS_OptionsObject::pictureFor(float size) {
     if (size < 70.f) return "OptTile.png";
+    if (size < 73.f) return "OptTile_3.png";
     if (size < 82.f) return "OptTile_2.png";
     return "OptTile_1.png";
 }

@@ -114,6 +114,11 @@ bool fetch(const std::string& url, const std::string& key, Ref* keepAlive,
 void show(Sprite* sprite, const std::string& path, float side) {
     if (sprite == nullptr || path.empty()) return;
     sprite->setTexture(path);
+    fitToSide(sprite, side);
+}
+
+void fitToSide(Sprite* sprite, float side) {
+    if (sprite == nullptr) return;
     const Size s = sprite->getContentSize();
     const float longest = std::max(s.width, s.height);
     if (longest > 0.f) sprite->setScale(side / longest);

@@ -47,5 +47,7 @@ bool fetch(const std::string& url, const std::string& key, engine::Ref* keepAliv
 
 // Shows the file in `sprite`, scaled to fit a square of `side` points.
 void show(engine::Sprite* sprite, const std::string& path, float side);
+// Scales what `sprite` shows now to fit a square of `side` points.
+void fitToSide(engine::Sprite* sprite, float side);
 
 }  // namespace FriendPictures

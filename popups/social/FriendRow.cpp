@@ -74,7 +74,9 @@ void FriendRow::build(int count, int firstIndex, bool rebuild) {
         tile->addChild(name, 3, kNameTag);
         Sprite* picture = spriteOr("OptTile_3.png");
         picture->setName("FriendPicture");
-        picture->setScale(3.2f);
+        // The stand-in takes the place a friend's picture will fill,
+        // whatever the size it is drawn at.
+        FriendPictures::fitToSide(picture, kPictureSide);
         picture->setPosition(Vec2(0.5f * t.width, 0.5f * t.height));
         tile->addChild(picture, 1, kPictureTag);
         Sprite* mark = spriteOr("FB_UnSelected.png");

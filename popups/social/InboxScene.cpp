@@ -145,8 +145,10 @@ InboxObject::InboxObject(const std::string& message, const std::string& friendId
 
     m_pPicture = spriteOr("OptTile_3.png");
     m_pPicture->setName("FriendPicture");
-    m_pPicture->setScale(1.7f);
-    m_pPicture->setPosition(Vec2(m_pPicture->getContentSize().width * 1.7f / 2.f + 25.f, f.height / 2.f));
+    // The stand-in takes the place the friend's picture will fill, whatever
+    // the size it is drawn at.
+    FriendPictures::fitToSide(m_pPicture, kPictureSide);
+    m_pPicture->setPosition(Vec2(kPictureSide / 2.f + 25.f, f.height / 2.f));
     m_pFrame->addChild(m_pPicture);
 
     m_pMessage = Label::createWithSystemFont(message, "Fonts/Oswald.ttf", 30.f, Size(300.f, 150.f),
@@ -191,10 +193,10 @@ void InboxObject::downloadProfilePic(const std::string& url, const std::string& 
     if (!social::isPlainId(friendId)) return;
     const std::string kept = FriendPictures::cachedPath(friendId);
     if (!kept.empty()) {
-        FriendPictures::show(m_pPicture, kept, m_pPicture->getContentSize().width * 1.7f);
+        FriendPictures::show(m_pPicture, kept, kPictureSide);
         return;
     }
-    const float side = m_pPicture->getContentSize().width * 1.7f;
+    const float side = kPictureSide;
     FriendPictures::fetch(url, friendId, this, [this, side](const std::string& path) {
         if (getParent() != nullptr) FriendPictures::show(m_pPicture, path, side);
     });

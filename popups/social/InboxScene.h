@@ -61,6 +61,8 @@ std::vector<PendingRequest> parsePendingRequests(const std::string& text, bool& 
 
 class InboxObject : public engine::ui::Widget {
 public:
+    // The side of the square a friend's picture (or its stand-in) fills.
+    static constexpr float kPictureSide = 68.f;
     InboxObject(const std::string& message, const std::string& friendId, const std::string& requestId,
                 social::RequestType type);
     ~InboxObject() override;

@@ -156,6 +156,29 @@ TEST_F(DragSelectionTest, ACancelledTouchClearsItsStrokeAndJudgesNothing) {
     EXPECT_TRUE(word->getIsanswered());
 }
 
+// Each band of tile sizes has its own letter tile; the 10 x 10 board's
+// tiles (70) take theirs, drawn at about their size.
+TEST_F(DragSelectionTest, EachTileSizeTakesItsOwnLetterTile) {
+    struct Case {
+        float size;
+        const char* picture;
+    };
+    const Case cases[] = {{62.f, "OptTile.png"},   {69.9f, "OptTile.png"},   {70.f, "OptTile_3.png"},
+                          {72.9f, "OptTile_3.png"}, {73.f, "OptTile_2.png"},  {81.9f, "OptTile_2.png"},
+                          {82.f, "OptTile_1.png"},  {100.f, "OptTile_1.png"}};
+    for (const Case& c : cases) EXPECT_STREQ(WS_OptionsObject::pictureFor(c.size), c.picture) << c.size;
+    questBoard(3);
+    ASSERT_EQ(grid()->getGridSize(), 10);
+    engine::Sprite* tile = grid()->getTile(0, 0)->getLetterTileSprite();
+    EXPECT_EQ(tile->getResourceName(), "OptTile_3.png");
+    // A square tile a little smaller than its cell, not a small picture
+    // blown up to it.
+    const engine::Size drawn = tile->getContentSize();
+    EXPECT_FLOAT_EQ(drawn.width, drawn.height);
+    EXPECT_GE(drawn.width, 0.9f * 70.f);
+    EXPECT_NEAR(tile->getBoundingBox().size.width, 0.94f * 70.f, 1.f);
+}
+
 TEST_F(DragSelectionTest, ThePausedBoardTakesNoStroke) {
     questBoard(3);
     WS_AnswerObject* word = list()->getAnswers().front();

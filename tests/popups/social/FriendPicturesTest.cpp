@@ -101,6 +101,8 @@ TEST_F(FriendPicturesTest, OnlyAWholePictureOfABoundedSizeInAnOkAnswerIsKept) {
         server.setAnswer("/pic/f1.png", c.answer);
         openWith(54, 1);
         EXPECT_TRUE(placeholder(0));
+        // The stand-in fills the place the picture would have.
+        EXPECT_FLOAT_EQ(picture(0)->getBoundingBox().size.width, FriendRow::kPictureSide);
         EXPECT_TRUE(filesIn(FriendPictures::folder()).empty());
         closePicker();
     }

@@ -328,6 +328,7 @@ TEST_F(InboxTest, AFriendsPictureIsFetchedOnceAndKeptByTheirId) {
     ASSERT_EQ(rows().size(), 1u);
     auto* picture = static_cast<Sprite*>(findByName(rows()[0], "FriendPicture"));
     EXPECT_EQ(picture->getResourceName(), FriendPictures::pathFor("u1"));
+    EXPECT_FLOAT_EQ(picture->getScaleX() * 60.f, InboxObject::kPictureSide);
     backKey();
     stepSeconds(0.5f);
     ASSERT_NE(openFromHub(), nullptr);
