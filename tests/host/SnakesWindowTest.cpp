@@ -69,7 +69,7 @@ TEST_F(SnakesWindowTest, FromTheHubAGameAgainstTheComputerIsPlayedByClicksToItsR
 }
 
 TEST_F(SnakesWindowTest, FromTheHubTwoPeopleOnOneDevicePlayByClicksToTheirResult) {
-    Run r = runInWindow(watched(1, {"SnakeLocal", "SnakeChoosePlay", "SnakeHolder1", "SnakeHolder2", "SnakeResultHome"}),
+    Run r = runInWindow(watched(39, {"SnakeLocal", "SnakeChoosePlay", "SnakeHolder1", "SnakeHolder2", "SnakeResultHome"}),
                         toTheLobby() +
                             "waitfor 'SnakeLocal at frame'; click SnakeLocal\n"
                             "waitfor 'SnakeChoosePlay at frame'; click SnakeChoosePlay\n"
