@@ -53,7 +53,8 @@ struct Register {
 class VideoAsker {
 public:
     virtual ~VideoAsker() = default;
-    // Puts the asker on screen, as a player reaches it.
+    // Puts the asker on screen, as a player reaches it (again, after it
+    // went).
     virtual void open() = 0;
     // Whether the player can ask it for a video at all (a HUD without a video
     // button is still checked: it must take none that others asked for).

@@ -65,6 +65,16 @@ TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
              watched(a);
          },
          0},
+        {"a late answer after the asker went, then its next request",
+         [](VideoAsker& a) {
+             a.ask();
+             a.leave();
+             watched(a);
+             a.open();
+             a.ask();
+             a.frames(5);
+         },
+         0},
         {"a result flag raised with no request",
          [](VideoAsker& a) {
              me_bIsVideoAds = true;

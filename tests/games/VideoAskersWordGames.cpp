@@ -2,6 +2,9 @@
 
 #include "backend/ExperimentController.h"
 #include "games/wordconnect/WC_MenuScene.h"
+#include "games/wordsearch/WS_PopUpManager.h"
+#include "games/wordsearch/WS_RevivePopUp.h"
+#include "games/wordsearch/WS_RushHudLayer.h"
 #include "tests/games/EveryGame.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
@@ -24,6 +27,30 @@ public:
     void ask() override { tapNode(named("RewardVideoButton")); }
 };
 
+// The Challenge's revive offer at a time out; it goes when its countdown
+// runs out. What it pays is a revive by video.
+class WordSearchRevive : public AskerOn<wordsearch_test::WordSearchTest> {
+public:
+    void open() override {
+        setCoins(100);
+        runScene(WS_MenuScene::create());
+        stepSeconds(1.f);
+        tapNode(named("ChallengeButton"));
+        ASSERT_TRUE(waitFor([this] { return offer() != nullptr; }, 25.f));
+        stepSeconds(1.f);
+    }
+    void ask() override { tapNode(named("ReviveVideoButton")); }
+    void leave() override { ASSERT_TRUE(waitFor([this] { return offer() == nullptr; }, 10.f)); }
+    int paid() override { return bridge->countFir("GetFreeZandriEarned"); }
+    int reward() const override { return 1; }
+
+private:
+    WS_RevivePopUp* offer() {
+        auto* hud = engine::test::findFirst<WS_RushHudLayer>(runningScene());
+        return hud != nullptr ? dynamic_cast<WS_RevivePopUp*>(hud->getPopUpManager()->getPopUp()) : nullptr;
+    }
+};
+
 class WordConnectHome : public AskerOn<WordConnectTest> {
 public:
     void open() override {
@@ -43,6 +70,7 @@ public:
 };
 
 const auto wordSearchHome = Register<VideoAsker>::of<WordSearchHome>("word search home");
+const auto wordSearchRevive = Register<VideoAsker>::of<WordSearchRevive>("word search revive offer");
 const auto wordConnectHome = Register<VideoAsker>::of<WordConnectHome>("word connect home");
 
 }  // namespace
