@@ -114,3 +114,10 @@ std::string LanguageTranslator::getShareDisplaymessageStr(const std::string& /*u
     }
     return std::string(list->value[0].GetString(), list->value[0].GetStringLength());
 }
+
+
+std::string appreciationFileFor(const std::string& fileLanguage) {
+    const std::string own = "LanguageData/Appreciation_" + me_Language + ".json";
+    if (engine::FileUtils::getInstance()->isFileExist(own)) return own;
+    return "LanguageData/Appreciation_" + fileLanguage + ".json";
+}

@@ -53,3 +53,9 @@ private:
     rapidjson::Document m_document;
     mutable std::vector<std::string> m_missedTags;
 };
+
+
+// The praise file a word game reads after a found word or a finished
+// level: the player's own language's set where one is packaged, else the
+// set of the file language the game's levels are read in.
+std::string appreciationFileFor(const std::string& fileLanguage);

@@ -65,7 +65,7 @@ std::string Toasts::getTontDescription(int /*k*/) { return "I KNOW IT ALL"; }
 
 std::string Toasts::getDescription(const std::string& achievement) {
     const AchievementManager::TagInfo* tag = AchievementManager::findTag(achievement);
-    return tag != nullptr ? tag->toast : "";
+    return tag != nullptr ? AchievementManager::shownToast(*tag) : "";
 }
 
 std::string Toasts::OpponentString(const std::string& key) {

@@ -1,6 +1,7 @@
 #include "stats/AchievementManager.h"
 
 #include "common/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
@@ -58,6 +59,33 @@ Value copyString(const Value& v, rapidjson::MemoryPoolAllocator<>& a) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string shown(const char* kind, const AchievementManager::TagInfo& info, const char* english) {
+    const std::string text = LanguageTranslator::getInstance()->getTranslatorStringWithTag(kind + std::string(info.word));
+    return text.empty() ? std::string(english) : text;
+}
+
+}  // namespace
+
+std::string AchievementManager::shownName(const TagInfo& info) { return shown("AchievementName_", info, info.name); }
+
+std::string AchievementManager::shownDescription(const TagInfo& info) {
+    return shown("AchievementText_", info, info.description);
+}
+
+std::string AchievementManager::shownToast(const TagInfo& info) { return shown("AchievementToast_", info, info.toast); }
+
+std::string AchievementManager::getLastUnlockAchievementName() const {
+    const TagInfo* info = findTag(m_strLastUnlockedWord);
+    return info != nullptr ? shownName(*info) : m_strLastUnlockedName;
+}
+
+std::string AchievementManager::getLastUnlockAchievementDescription() const {
+    const TagInfo* info = findTag(m_strLastUnlockedWord);
+    return info != nullptr ? shownDescription(*info) : m_strLastUnlockedDescription;
+}
 
 const AchievementManager::TagInfo* AchievementManager::findTag(const std::string& tagWord) {
     for (const TagInfo& info : kTags) {
@@ -164,6 +192,7 @@ void AchievementManager::CheckAndUnlockAchievement(const std::string& tagWord) {
         me_bShareAchievement = true;
         InterfaceManagerInstance::getInstance()->getInterfaceManager()->UnlockAchievement(info->tag);
         m_iLastUnlockedTag = info->tag;
+        m_strLastUnlockedWord = info->word;
         m_strLastUnlockedName = info->name;
         m_strLastUnlockedDescription = info->description;
     }

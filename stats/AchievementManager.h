@@ -41,8 +41,9 @@ public:
     void OnApplicationQuit();
 
     int getAchievementTag() const { return m_iLastUnlockedTag; }
-    std::string getLastUnlockAchievementName() const { return m_strLastUnlockedName; }
-    std::string getLastUnlockAchievementDescription() const { return m_strLastUnlockedDescription; }
+    // The last unlock's name and goal in the player's language.
+    std::string getLastUnlockAchievementName() const;
+    std::string getLastUnlockAchievementDescription() const;
 
     // Deletes every achievement and empties the list.
     void ClearAllCurrentAchievements();
@@ -65,6 +66,12 @@ public:
     };
     static const TagInfo* findTag(const std::string& tagWord);
     static const TagInfo* tagTable(int* count);
+    // What a player reads of an achievement, in the player's language: its
+    // name, its goal and its toast's line (the table's English where the
+    // translation table has none).
+    static std::string shownName(const TagInfo& info);
+    static std::string shownDescription(const TagInfo& info);
+    static std::string shownToast(const TagInfo& info);
 
 protected:
     friend Singleton;
@@ -77,6 +84,7 @@ private:
 
     std::vector<AchievementObserver*> m_Achievements;
     int m_iLastUnlockedTag = 0;
+    std::string m_strLastUnlockedWord;
     std::string m_strLastUnlockedName;
     std::string m_strLastUnlockedDescription;
     // No achievements file could be read at all: saving then writes nothing,

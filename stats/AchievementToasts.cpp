@@ -23,7 +23,7 @@ AchievementToasts::~AchievementToasts() = default;
 
 std::string AchievementToasts::getDescription() const {
     const AchievementManager::TagInfo* info = AchievementManager::findTag(m_strTagWord);
-    return info ? std::string(info->toast) : std::string();
+    return info ? AchievementManager::shownToast(*info) : std::string();
 }
 
 bool AchievementToasts::initWithTag(const std::string& tagWord) {

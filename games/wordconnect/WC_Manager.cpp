@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "backend/UserConfiguration.h"
+#include "common/LanguageTranslator.h"
 #include "common/Globals.h"
 #include "engine/base/Random.h"
 #include "engine/json/JsonAsset.h"
@@ -169,7 +170,7 @@ void WC_Manager::parseLevelJson() {
 
 void WC_Manager::parseAppreciationJson() {
     rapidjson::Document doc;
-    const std::string file = "LanguageData/Appreciation_" + getLocalisationLanguage() + ".json";
+    const std::string file = appreciationFileFor(getLocalisationLanguage());
     if (!engine::json::readAsset(doc, file, kReader, isArray)) return;
     m_vMsg1.clear();
     m_vMsg2.clear();

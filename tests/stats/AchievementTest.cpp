@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "common/LanguageNames.h"
+#include "common/LanguageTranslator.h"
 #include "stats/AchievementObserver.h"
 #include "stats/AchievementToasts.h"
 #include "stats/StatsJson.h"
@@ -150,6 +152,64 @@ TEST_F(AchievementTest, NoviceUnlockReachesTheBridgeAndTheFile) {
     EXPECT_EQ(m->getLastUnlockAchievementName(), "");
     EXPECT_TRUE(m->GetAchievements()[0]->IsCompleted());
     EXPECT_EQ(unlockedIds().size(), 1u);
+}
+
+// What a player reads of an achievement is in the player's language, read
+// when it is shown: the popup's name and goal and the toast's line. Every
+// achievement has its three texts in all twelve languages, the others'
+// own rather than the English ones.
+TEST_F(AchievementTest, AnUnlockReadsInThePlayersLanguage) {
+    LanguageTranslator::getInstance()->LoadTranslationFile();  // as the launch reads it
+    me_Language = "ENGLISH";
+    AchievementManager* m = AchievementManager::getInstance();
+    m->OnAchievementUpdate("Puzzle", 1);
+    m->CheckAllAchievementsComplete();
+    ASSERT_EQ(m->getAchievementTag(), 1);
+    struct Case {
+        const char* language;
+        const char* name;
+        const char* goal;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"ENGLISH", "Novice", "Solve the first puzzle in any language", "FIRST PUZZLE COMPLETED"},
+        {"HINDI", "नौसिखिया", "किसी भी भाषा में पहली पहेली हल करें", "पहली पहेली पूरी हुई"},
+        {"TAMIL", "புதியவர்", "ஏதேனும் ஒரு மொழியில் முதல் புதிரைத் தீருங்கள்", "முதல் புதிர் முடிந்தது"},
+        {"MALAYALAM", "തുടക്കക്കാരൻ", "ഏതെങ്കിലും ഭാഷയിൽ ആദ്യത്തെ പസിൽ പൂർത്തിയാക്കൂ", "ആദ്യ പസിൽ പൂർത്തിയായി"},
+    };
+    me_fScaleY = 1.f;
+    engine::Scene* scene = runScene();
+    for (const Case& c : cases) {
+        me_Language = c.language;
+        EXPECT_EQ(m->getLastUnlockAchievementName(), c.name) << c.language;
+        EXPECT_EQ(m->getLastUnlockAchievementDescription(), c.goal) << c.language;
+        scene->removeAllChildren();
+        m->createAchievementToast("NOVICE");
+        ASSERT_EQ(scene->getChildrenCount(), 1u);
+        auto* toast = dynamic_cast<AchievementToasts*>(scene->getChildren().at(0));
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->getDescription(), c.toast) << c.language;
+    }
+
+    me_Language = "ENGLISH";
+    EXPECT_EQ(AchievementManager::shownDescription(*AchievementManager::findTag("PERFECT_COMPLETE")),
+              "Complete 3 Puzzles in a row without a wrong attempt");
+    LanguageTranslator* texts = LanguageTranslator::getInstance();
+    int count = 0;
+    const AchievementManager::TagInfo* table = AchievementManager::tagTable(&count);
+    for (int i = 0; i < count; ++i) {
+        for (const char* kind : {"AchievementName_", "AchievementText_", "AchievementToast_"}) {
+            const std::string tag = kind + std::string(table[i].word);
+            const std::string english = texts->getTranslatorStringWithTagAndLanguage(tag, "ENGLISH");
+            EXPECT_FALSE(english.empty()) << tag;
+            for (const std::string& language : allLanguageNames()) {
+                if (language == "ENGLISH") continue;
+                const std::string own = texts->getTranslatorStringWithTagAndLanguage(tag, language);
+                EXPECT_FALSE(own.empty()) << tag << " " << language;
+                EXPECT_NE(own, english) << tag << " " << language;
+            }
+        }
+    }
 }
 
 TEST_F(AchievementTest, AlreadyFlaggedUnlockSavesWithoutBridgeOrPopup) {

@@ -7,6 +7,7 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
+#include "common/LanguageTranslator.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "engine/json/Json.h"
@@ -241,7 +242,7 @@ std::string ProgressionManager::getLocalisationLanguage() {
 }
 
 void ProgressionManager::parseAppreciationJson() {
-    const std::string file = "LanguageData/Appreciation_" + getLocalisationLanguage() + ".json";
+    const std::string file = appreciationFileFor(getLocalisationLanguage());
     logRefused(file.c_str(),
                ProgressionFiles::readAppreciations(ProgressionFiles::packagedText(file), appreciations),
                "praise sets");

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "common/LanguageNames.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(WC_ManagerTest, TheMatchWordCountEndsForEveryLevelCount) {
 
 TEST_F(WC_ManagerTest, EveryLanguageChangeReloadsBothFiles) {
     writeCatLevels(4);
-    writeAsset("LanguageData/Appreciation_ENGLISH.json", R"([{"Msg_1":"Nice","Msg_2":"Fine","Msg_3":"Wow"},{"Msg_1":"Good"}])");
+    writeAsset("LanguageData/Appreciation_HINDI.json", R"([{"Msg_1":"Nice","Msg_2":"Fine","Msg_3":"Wow"},{"Msg_1":"Good"}])");
     me_Language = "HINDI";
     levels()->initialise(eGameType_Play);
     EXPECT_EQ(levels()->getMsg1(), (Units{"Nice", "Good"}));
@@ -223,6 +224,26 @@ TEST_F(WC_ManagerTest, EveryLanguageChangeReloadsBothFiles) {
     levels()->initialise(eGameType_Play);
     EXPECT_FALSE(levels()->getMsg1().empty());
     EXPECT_NE(levels()->getMsg1().front(), "x");
+}
+
+// A language that plays the English levels (HINDI, GUJARATI, ...) still
+// praises its player in the player's own language.
+TEST_F(WC_ManagerTest, ThePraiseIsInThePlayersLanguageWhateverLevelsItPlays) {
+    me_Language = "ENGLISH";
+    levels()->initialise(eGameType_Play);
+    ASSERT_FALSE(levels()->getMsg3().empty());
+    const Units english = levels()->getMsg3();
+    for (const std::string& language : allLanguageNames()) {
+        if (language == "ENGLISH") continue;
+        me_Language = language;
+        levels()->initialise(eGameType_Play);
+        EXPECT_FALSE(levels()->getMsg1().empty()) << language;
+        EXPECT_NE(levels()->getMsg3(), english) << language;
+    }
+    me_Language = "HINDI";
+    levels()->initialise(eGameType_Play);
+    EXPECT_EQ(levels()->getLocalisationLanguage(), "ENGLISH");
+    EXPECT_EQ(levels()->getMsg1().front(), "शाबाश!");
 }
 
 TEST_F(WC_ManagerTest, ThePackagedLevelsOfEveryLanguageLoadWhole) {

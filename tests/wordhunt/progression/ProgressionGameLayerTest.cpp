@@ -22,7 +22,7 @@ protected:
         ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 1);
         writePuzzles();
         writeProgression({3, 3});
-        packaged->write("LanguageData/Appreciation_ENGLISH.json",
+        packaged->write("LanguageData/Appreciation_HINDI.json",
                         "[{\"Appreciation_id\":1,\"Msg_1\":\"One\",\"Msg_2\":\"Two\",\"Msg_3\":\"Three\"}]");
     }
     std::string picture(const ProgressionGameLayer::ProgressNode& node) const {

@@ -158,24 +158,25 @@ TEST_F(ProgressionManagerTest, PraiseTextsAlwaysComeInSetsOfThree) {
     writeGame();
     struct Case {
         const char* language;
-        std::string file;  // of the language's praise
+        const char* levels;  // the language the levels are read in
+        std::string file;    // of the language's praise: the player's own
         std::string text;
         std::vector<std::vector<std::string>> sets;
     };
     const auto defaults = ProgressionManager::defaultAppreciations();
     const Case cases[] = {
-        {"TAMIL", "TAMIL", "", {defaults}},
-        {"TAMIL", "TAMIL", "[{\"Appreciation_id\":1,\"Msg_1\":\"அருமை\",\"Msg_2\":\"சூப்பர்\",\"Msg_3\":\"அற்புதம்\"}]",
+        {"TAMIL", "TAMIL", "TAMIL", "", {defaults}},
+        {"TAMIL", "TAMIL", "TAMIL", "[{\"Appreciation_id\":1,\"Msg_1\":\"அருமை\",\"Msg_2\":\"சூப்பர்\",\"Msg_3\":\"அற்புதம்\"}]",
          {{"அருமை", "சூப்பர்", "அற்புதம்"}}},
-        {"HINDI", "ENGLISH", "[{\"Msg_1\":\"Nice\"},3,{\"Msg_2\":7},{\"Msg_1\":\"A\",\"Msg_2\":\"B\"}]",
+        {"HINDI", "ENGLISH", "HINDI", "[{\"Msg_1\":\"Nice\"},3,{\"Msg_2\":7},{\"Msg_1\":\"A\",\"Msg_2\":\"B\"}]",
          {{"Nice", defaults[1], defaults[2]}, {"A", "B", defaults[2]}}},
-        {"PUNJABI", "ENGLISH", std::string(300000, '['), {defaults}},
-        {"KANNADA", "KANNADA", "[{\"Msg_1\":\"ಚೆನ್ನಾಗಿದೆ\",\"Msg_2\":", {defaults}},
+        {"PUNJABI", "ENGLISH", "PUNJABI", std::string(300000, '['), {defaults}},
+        {"KANNADA", "KANNADA", "KANNADA", "[{\"Msg_1\":\"ಚೆನ್ನಾಗಿದೆ\",\"Msg_2\":", {defaults}},
     };
     for (const Case& c : cases) {
         me_Language = c.language;
         packaged->write("LanguageData/Appreciation_" + c.file + ".json", c.text);
-        EXPECT_EQ(ProgressionManager::getLocalisationLanguage(), c.file);
+        EXPECT_EQ(ProgressionManager::getLocalisationLanguage(), c.levels);
         manager()->initialise();
         std::vector<std::vector<std::string>> read;
         for (const auto& set : manager()->appreciations) read.push_back(set->messages);
