@@ -15,7 +15,7 @@ const QuiloLanguage kLanguages[] = {
     {"HINDI", "Hindi", &me_iLevelHindi, 500, "Quilo_Section2"},
     {"KANNADA", "Kannada", &me_iLevelKannada, 500, "Quilo_Section1"},
     {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 500, "Quilo_Section7"},
-    {"MARATHI", "Marathi", &me_iLevelMarathi, 500, "Quilo_Section4"},
+    {"MARATHI", "Marathi", &me_iLevelMarathi, 251, "Quilo_Section4"},
     {"ODIA", "Odia", &me_iLevelOdia, 214, "Quilo_Section10"},
     {"PUNJABI", "Punjabi", &me_iLevelPunjabi, 0, "Quilo_Section11"},
     {"TAMIL", "Tamil", &me_iLevelTamil, 470, "Quilo_Section8"},
