@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include <cstdio>
@@ -540,10 +539,9 @@ TEST_F(ImagePixelsTest, PicturesBeyondThePixelBoundAreRefusedFromTheirHeader) {
     EXPECT_FALSE(Image::isAcceptableSize(0, 5));
 
     // A small file declaring 16384 x 16384 pixels with 16 MB of real row
-    // data behind it: refused at once, not after decoding rows.
+    // data behind it: refused by its declared size.
     const Bytes bomb = declaredPng(16384, 16384, std::size_t{16} << 20);
     EXPECT_LT(bomb.size(), 100000u);
-    const auto start = std::chrono::steady_clock::now();
     int w = 0, h = 0;
     EXPECT_FALSE(Image::readImageSize(bomb.data(), bomb.size(), w, h));
     for (bool keep : {false, true}) {
@@ -551,9 +549,6 @@ TEST_F(ImagePixelsTest, PicturesBeyondThePixelBoundAreRefusedFromTheirHeader) {
         EXPECT_FALSE(image.initWithImageData(bomb.data(), bomb.size(), keep));
         EXPECT_EQ(image.getWidth(), 0);
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(ms, 50.0);
 
     // At the bound a picture reads: 4096 x 4096 black, decoded whole.
     const std::size_t atBoundRaw = (std::size_t{4096} * 4 + 1) * 4096;

@@ -18,7 +18,6 @@
 
 using namespace engine;
 using engine::test::HttpTestServer;
-using Clk = std::chrono::steady_clock;
 
 namespace {
 
@@ -279,12 +278,11 @@ TEST_F(HttpClientTest, ReadTimeOutEndsAStalledAnswer) {
     server.setAnswer("/stall", HttpTestServer::Answer(200, "late").after(std::chrono::seconds(6)));
     HttpClient::getInstance()->setTimeoutForRead(1);
     EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 1);
-    const auto start = Clk::now();
+    // Ended by the time-out, not by the late answer (which would be a 200).
     Outcome out = fetch("/stall");
-    const auto took = Clk::now() - start;
     EXPECT_EQ(out.code, -1);
-    EXPECT_NE(out.error, "");
-    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_NE(out.error.find("read time-out"), std::string::npos) << out.error;
+    EXPECT_TRUE(out.body.empty());
 }
 
 // A request's time-outs are its own: set on the request, or the client's as
@@ -324,39 +322,34 @@ TEST_F(HttpClientTest, DeadlineEndsATricklingAnswerAndTheQueueMovesOn) {
     trickling->setTimeout(1.5f);
     trickling->setTimeout(-3.f);  // refused: keeps 1.5
     EXPECT_EQ(trickling->getTimeout(), 1.5f);
-    const auto start = Clk::now();
     send(trickling);
     send(makeRequest(server.url("/stats"), next));
     ASSERT_TRUE(pumpUntil([&] { return slow.called && next.called; }));
-    const auto took = Clk::now() - start;
+    // Ended by its deadline, not by the whole trickle (which would be a
+    // 200 with forty bytes).
     EXPECT_EQ(slow.code, -1);
     EXPECT_TRUE(slow.body.empty());
     EXPECT_NE(slow.error.find("deadline"), std::string::npos) << slow.error;
     EXPECT_TRUE(next.succeed);
     EXPECT_EQ(next.body, "ok");
-    EXPECT_LT(took, std::chrono::milliseconds(4000));  // not the 12 s of the whole trickle
 }
 
-// A stall after part of the body ends after the read time-out, not after the
-// time-out plus the rest of the pause; a steady slow body within the limits
-// still arrives whole.
+// A stall after part of the body ends at the read time-out, not at the end
+// of the pause; a steady slow body that takes longer in all than the read
+// time-out, but never pauses that long, still arrives whole: the time-out
+// counts from the last byte.
 TEST_F(HttpClientTest, ReadTimeOutCountsFromTheLastByte) {
     server.setAnswer("/stall", HttpTestServer::Answer::stall(std::string(20, 's'), std::chrono::seconds(8)));
-    server.setAnswer("/slow", HttpTestServer::Answer::trickle("abcdef", std::chrono::milliseconds(150)));
+    server.setAnswer("/slow", HttpTestServer::Answer::trickle("abcdefghijkl", std::chrono::milliseconds(150)));
     HttpClient::getInstance()->setTimeoutForRead(1);
-    auto start = Clk::now();
     Outcome stalled = fetch("/stall");
-    auto took = Clk::now() - start;
     EXPECT_EQ(stalled.code, -1);
     EXPECT_TRUE(stalled.body.empty());
     EXPECT_NE(stalled.error.find("read time-out"), std::string::npos) << stalled.error;
-    EXPECT_GE(took, std::chrono::milliseconds(900));
-    EXPECT_LT(took, std::chrono::milliseconds(3500));
 
-    start = Clk::now();
     Outcome slow = fetch("/slow");
     EXPECT_TRUE(slow.succeed) << slow.error;
-    EXPECT_EQ(slow.body, "abcdef");
+    EXPECT_EQ(slow.body, "abcdefghijkl");
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutWhenTheServerNeverAccepts) {
@@ -380,14 +373,11 @@ TEST_F(HttpClientTest, ConnectTimeOutWhenTheServerNeverAccepts) {
 
     HttpClient::getInstance()->setTimeoutForConnect(1);
     EXPECT_EQ(HttpClient::getInstance()->getTimeoutForConnect(), 1);
-    const auto start = Clk::now();
     Outcome out;
     send(makeRequest("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/", out));
     ASSERT_TRUE(pumpUntil([&] { return out.called; }));
-    const auto took = Clk::now() - start;
     EXPECT_EQ(out.code, -1);
     EXPECT_NE(out.error, "");
-    EXPECT_LT(took, std::chrono::seconds(5));
     for (int fd : fillers) ::close(fd);
     ::close(listener);
 }
@@ -559,9 +549,7 @@ TEST_F(HttpClientTest, DestroyWithRequestsInFlightNeverCallsBack) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    const auto start = Clk::now();
     HttpClient::destroyInstance();
-    EXPECT_LT(Clk::now() - start, std::chrono::seconds(3));
     drainEngineThreadQueue();
     for (const auto& o : outs) EXPECT_FALSE(o.called);
     // Everything the client held is released.

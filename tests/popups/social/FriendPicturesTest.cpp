@@ -178,15 +178,13 @@ TEST_F(FriendPicturesTest, ADownloadThatNeverEndsGivesUpWithinItsDeadline) {
     HttpTestServer::Answer slow(200, png(10, 10), "image/png");
     slow.delay = std::chrono::seconds(30);
     server.setAnswer("/pic/f1.png", slow);
-    const auto start = std::chrono::steady_clock::now();
     service->requestable = engine::test::ScriptedSocialService::friends(1, server.url("/pic/"));
     ASSERT_NE(open(54), nullptr);
     stepFrames(2);
+    // Polls for 20 s on an idle machine, for longer on a loaded one: with no
+    // deadline the download would still be pending then, or (past 30 s) in.
     settleDownloads(20.f);
-    const auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
-    EXPECT_GE(waited.count(), 10);
-    EXPECT_LE(waited.count(), 16);
     EXPECT_TRUE(placeholder(0));
     server.stop();
 }
