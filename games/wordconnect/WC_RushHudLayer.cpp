@@ -131,10 +131,10 @@ void WC_RushHudLayer::onExitTransitionDidStart() {
 
 void WC_RushHudLayer::update(float dt) {
     if (m_bRunning) {
-        m_fClock -= dt;
-        if (m_fClock > 0.f) {
-            m_pClockBar->setPercentage(m_fClock * 100.f / kClock);
-            if (m_fClock <= 10.f && !m_bAlertShown) {
+        m_clockRun.add(dt);
+        if (!m_clockRun.reached(m_fClock)) {
+            m_pClockBar->setPercentage(getClock() * 100.f / kClock);
+            if (m_clockRun.reached(m_fClock - 10.f) && !m_bAlertShown) {
                 PlayTickSound(1);
                 games::bridge()->ShowToastMessage(LanguageTranslator::withNumber(wordconnect::text("SecondLeft"), 10));
                 Action* blink = m_pClockBar->runAction(RepeatForever::create(
@@ -152,13 +152,22 @@ void WC_RushHudLayer::update(float dt) {
         if (auto* revive = dynamic_cast<RevivePopUp*>(m_pPopUpManager->getPopUp())) revive->OnUpdateFrame(dt);
 }
 
+float WC_RushHudLayer::getClock() const {
+    return m_fClock - static_cast<float>(m_clockRun.seconds());
+}
+
+void WC_RushHudLayer::setClock(float seconds) {
+    m_fClock = seconds;
+    m_clockRun.reset();
+}
+
 void WC_RushHudLayer::PlayTickSound(int type) {
     if (!me_bSound) return;
     games::playLoop(type == 0 ? "Sound/sfx_clock.mp3" : "Sound/sfx_clock_fast.mp3");
 }
 
 void WC_RushHudLayer::setEnableUIButtons(bool enable) {
-    if (enable) PlayTickSound(m_fClock > 10.f ? 0 : 1);
+    if (enable) PlayTickSound(getClock() > 10.f ? 0 : 1);
     m_pHintButton->setEnabled(enable);
     m_pBack->setEnabled(enable);
     if (m_TouchSwitch) m_TouchSwitch(enable);
@@ -179,7 +188,7 @@ void WC_RushHudLayer::onCurrentWordCompleted() {
     m_iScore += 3;
     checkForBestScore();
     SessionManager::getInstance()->UpdateCollectedItem(CollectedItemType_Score, m_iScore);
-    m_fClock = 21.f;
+    setClock(21.f);
     countUp(Vec2(m_pCoinLabel->getPositionX(), m_pCoinLabel->getPositionY() - 80.f), 80.f, value);
     UpdateCoins();
 }
@@ -212,14 +221,14 @@ void WC_RushHudLayer::OnGamePause(const std::function<void()>& then) {
 
 void WC_RushHudLayer::OpenShutterAndStartGame() {
     if (m_bOver || reviveOfferShown()) return;
-    m_fClock = kClock;
+    setClock(kClock);
     m_pShutter->doShutterAnimation(eShutterAnimationType_Open, [this] { startGame(); });
 }
 
 void WC_RushHudLayer::startGame() {
     if (m_bRunning || m_bOver) return;
     m_pShutter->UpdateShutterMessage();
-    m_fClock = kClock;
+    setClock(kClock);
     m_bTimedOut = false;
     setState(eGameState_Playing);
     setEnableUIButtons(true);
@@ -294,7 +303,7 @@ void WC_RushHudLayer::LoadOtherPopUp(Ref*, const std::string& name) {
         games::store()->setBoolForKey(name == "Revive" ? "WC_COIN_BUTTON_REVIVE" : "WC_VIDEO_BUTTON_REVIVE", true);
         games::store()->flush();
         UpdateCoins();
-        m_fClock = kClock;
+        setClock(kClock);
         checkForBestScore();
         // The alert of this clock is not over: the bar refills and goes on
         // blinking until a word is found.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/base/TickClock.h"
 
 namespace engine {
 class Label;
@@ -55,7 +56,8 @@ public:
     // The popup host has removed a popup of `type`.
     void onPopUpGone(int type);
 
-    float getClock() const { return m_fClock; }
+    // The seconds left on the clock.
+    float getClock() const;
     bool isRunning() const { return m_bRunning; }
     int getScore() const { return m_iScore; }
     int getCoinsEarned() const { return m_iCoinsEarned; }
@@ -81,8 +83,15 @@ private:
     engine::MenuItem* m_pBack = nullptr;
     engine::Sprite* m_pCoinBack = nullptr;
     engine::Label* m_pCoinLabel = nullptr;
+    // Sets the clock to `seconds` left.
+    void setClock(float seconds);
+
     bool m_bRunning = false;
+    // The clock's seconds when it was last set, and the time run off it
+    // since, in whole ticks: the frames' float deltas summed would end each
+    // clock a frame late.
     float m_fClock = 20.f;
+    engine::TickClock m_clockRun;
     int m_iBestScore = 0;
     int m_iScore = 0;
     int m_iCoinsEarned = 0;

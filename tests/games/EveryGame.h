@@ -112,9 +112,11 @@ public:
     // Puts its screen up and its clock running.
     virtual void open() = 0;
     // The whole seconds it has counted (or counted down: then the seconds
-    // left, as a negative number).
+    // left, begun ones too, as a negative number).
     virtual int counted() = 0;
     virtual void frames(int n) = 0;
+    // The most seconds it counts from open() (a countdown ends at 0).
+    virtual int lasts() const { return 24 * 3600; }
 };
 
 // A Challenge whose clock warns the player, by a message, when ten seconds

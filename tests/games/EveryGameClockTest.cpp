@@ -11,17 +11,19 @@ namespace {
 
 TEST(EveryGameTest, EachClockCountsASecondEverySixtyFrames) {
     // From wherever in its second the clock is when the screen is up, sixty
-    // frames hold exactly one tick of it and a minute's frames sixty.
+    // frames hold exactly one tick of it and a minute's frames sixty; a
+    // countdown of twenty seconds ends on its 1200th frame.
     struct Case {
         int frames;
         int seconds;
     };
-    const Case cases[] = {{60, 1}, {13 * 60, 13}, {3600, 60}};
+    const Case cases[] = {{60, 1}, {13 * 60, 13}, {20 * 60, 20}, {3600, 60}};
     ASSERT_FALSE(table<SecondClock>().empty());
     for (const Entry<SecondClock>& entry : table<SecondClock>()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(entry.name + ", " + std::to_string(c.frames) + " frames");
             std::unique_ptr<SecondClock> clock = entry.make();
+            if (c.seconds > clock->lasts()) continue;
             clock->open();
             const int before = clock->counted();
             clock->frames(c.frames);
