@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "backend/PlayerController.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scene.h"
+#include "games/StandInMenuScenes.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 #include "tests/support/TestBridge.h"
 
 namespace every_game {
@@ -105,6 +109,31 @@ public:
     virtual std::string where() = 0;
 };
 
+// While it lives, every game's way back to the hub builds a plain scene
+// named "hub" (the hub itself is its own tests' matter).
+class HubStandIn {
+public:
+    HubStandIn() {
+        auto hub = [] {
+            engine::Scene* scene = engine::Scene::create();
+            scene->setName("hub");
+            return scene;
+        };
+        PopUpManager::setHubSceneFactory(hub);
+        StandInMenuScene::setHubSceneFactory(hub);
+    }
+    ~HubStandIn() {
+        PopUpManager::setHubSceneFactory(nullptr);
+        StandInMenuScene::setHubSceneFactory(nullptr);
+    }
+    HubStandIn(const HubStandIn&) = delete;
+    HubStandIn& operator=(const HubStandIn&) = delete;
+    static bool shown() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene != nullptr && scene->getName() == "hub";
+    }
+};
+
 // A clock a game counts whole seconds on, frame by frame.
 class SecondClock {
 public:
@@ -157,6 +186,43 @@ public:
     int paid() override { return PlayerController::sharedController()->getHintCount(); }
     int reward() const override { return 3; }
     void frames(int n) override { this->stepFrames(n); }
+};
+
+// The states a game screen is put in for the back key, in the order play
+// reaches them.
+enum class At { kHome, kPlaying, kExitQuestion, kReviveOffer, kResult };
+
+// A screen under the back key on a game fixture: the key, then two seconds
+// for what it starts; the way back to the hub builds the stand-in.
+template <typename Fixture>
+class BackKeyOn : public BackKeyScreen, public Run<Fixture> {
+public:
+    void back() override {
+        this->backKey();
+        this->stepSeconds(2.f);
+    }
+
+protected:
+    // Steps frames until the condition holds, at most `seconds` of them.
+    template <typename F>
+    bool waitUntil(F condition, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f) && !condition(); ++i) this->stepFrames(1);
+        return condition();
+    }
+    // Where a Challenge's screen leaves the player, by the popup it shows
+    // (0: none) and whether its play runs: `name` while it does.
+    static std::string challengeWhere(int popUpType, bool playing, const std::string& name) {
+        switch (popUpType) {
+        case 0: return playing ? name : "elsewhere";
+        case 6: return "exit question";
+        case 15: return "revive offer";
+        case 16: return "result";
+        default: return "elsewhere";
+        }
+    }
+
+private:
+    HubStandIn m_hub;
 };
 
 }  // namespace every_game

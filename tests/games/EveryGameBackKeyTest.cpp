@@ -23,6 +23,38 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
         {"snakes exit question", "snakes game"},
         // A finished game's result leads to the lobby.
         {"snakes result", "lobby"},
+        // A game's home with nothing open goes back to the hub.
+        {"word hunt home", "hub"},
+        {"word search home", "hub"},
+        {"quiz home", "hub"},
+        {"ludo lobby", "hub"},
+        {"retro snake menu", "hub"},
+        // Play asks first.
+        {"word hunt Challenge", "exit question"},
+        {"word search Quest", "exit question"},
+        {"word search Challenge", "exit question"},
+        {"quiz Challenge", "exit question"},
+        {"daily quiz", "exit question"},
+        {"ludo game against the computer", "exit question"},
+        {"retro snake game", "exit question"},
+        // The exit question's back key gives the game back...
+        {"word hunt Challenge exit question", "word hunt Challenge"},
+        {"word search Quest exit question", "word search Quest"},
+        {"word search Challenge exit question", "word search Challenge"},
+        {"quiz Challenge exit question", "quiz Challenge"},
+        {"daily quiz exit question", "daily quiz"},
+        {"retro snake exit question", "retro snake game"},
+        // ...but for ludo's, which only its buttons answer.
+        {"ludo exit question", "exit question"},
+        // A revive offer that counts down is answered only by its buttons.
+        {"word hunt Challenge revive offer", "revive offer"},
+        {"word search Challenge revive offer", "revive offer"},
+        {"quiz Challenge revive offer", "revive offer"},
+        // A run's result leads home; the daily quiz's card to the hub.
+        {"word hunt Challenge result", "home"},
+        {"word search Challenge result", "home"},
+        {"quiz Challenge result", "home"},
+        {"daily quiz result card", "hub"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
