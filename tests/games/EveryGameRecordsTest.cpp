@@ -49,6 +49,8 @@ TEST(EveryGameTest, AGamesStartAndEndAreReportedOnceWithTheNamesOfItsMode) {
         const char* player;
         Ending ending;
         std::vector<std::string> events;  // the analytics events that name the mode
+        // The stats' records, where the mode's own differ from the ending's.
+        std::vector<std::string> records = {};
     };
     const Case cases[] = {
         {"snakes against the computer", Ending::kStarted, {}},
@@ -62,6 +64,16 @@ TEST(EveryGameTest, AGamesStartAndEndAreReportedOnceWithTheNamesOfItsMode) {
         {"word connect Quest", Ending::kStarted, {}},
         {"word connect Quest", Ending::kWon, {}},
         {"word connect Quest", Ending::kQuit, {}},
+        // A Quest puzzle left for the home reports its end as done, found
+        // or not.
+        {"word search Quest", Ending::kStarted, {}},
+        {"word search Quest", Ending::kWon, {"WordSearch_ENGLISHCompleted GameMode=Quest"}},
+        {"word search Quest", Ending::kQuit, {}, {"game_start", "game_end 1"}},
+        {"ludo against the computer", Ending::kStarted, {}},
+        {"ludo against the computer", Ending::kQuit, {}},
+        {"retro snake console", Ending::kStarted, {}},
+        {"retro snake console", Ending::kLost, {}},
+        {"retro snake console", Ending::kQuit, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.player) + ", " + nameOf(c.ending));
@@ -72,7 +84,7 @@ TEST(EveryGameTest, AGamesStartAndEndAreReportedOnceWithTheNamesOfItsMode) {
         engine::test::takeGameRecords();
         player->start(c.ending);
         if (c.ending != Ending::kStarted) player->finish(c.ending);
-        EXPECT_EQ(engine::test::takeGameRecords(), recordsOf(c.ending));
+        EXPECT_EQ(engine::test::takeGameRecords(), c.records.empty() ? recordsOf(c.ending) : c.records);
         EXPECT_EQ(modeEvents(), c.events);
     }
     // Every registered game and mode has its rows.
