@@ -53,14 +53,7 @@ private:
 
 class WordConnectHome : public AskerOn<WordConnectTest> {
 public:
-    void open() override {
-        writeCatLevels(6);
-        ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 2);
-        me_eRewardVideoHints = 3;
-        setHints(0);
-        runScene(WC_MenuScene::create());
-        stepFrames(2);
-    }
+    void open() override { openLobbyWithVideoHints(); }
     void ask() override {
         engine::Node* button = engine::test::findByName(runningScene(), "WC_RewardVideoButton");
         ASSERT_NE(button, nullptr);

@@ -112,12 +112,7 @@ TEST_F(WC_LobbyAndQuestTest, TheMultiplayerPressAfterTheRateStepOpensTheBetFlow)
 }
 
 TEST_F(WC_LobbyAndQuestTest, ARewardedVideoPaysItsHintsOnceAndOnlyWhenAsked) {
-    writeCatLevels(6);
-    ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 2);
-    me_eRewardVideoHints = 3;
-    setHints(0);
-    runScene(WC_MenuScene::create());
-    stepFrames(2);
+    openLobbyWithVideoHints();
     ASSERT_NE(lobby()->getRewardVideoMenu(), nullptr);
     // A result nobody asked for is ignored.
     dispatchCustom("VideoAdsSucceed");

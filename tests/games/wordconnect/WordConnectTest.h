@@ -20,6 +20,7 @@
 #include "games/wordconnect/WC_AnswerGrid.h"
 #include "games/wordconnect/WC_GameLayer.h"
 #include "games/wordconnect/WC_Manager.h"
+#include "games/wordconnect/WC_MenuScene.h"
 #include "games/wordconnect/WC_PlayerInput.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestBridge.h"
@@ -85,6 +86,16 @@ protected:
     // Levels whose answers tell them apart: level k has the wheel C,A,T and
     // the words CAT, ACT and (as its own mark) nothing else; the extra AT.
     void writeCatLevels(int count) { writeLevels({{"C,A,T", {"CAT", "ACT"}, {"AT"}}}, count); }
+    // The lobby over six such levels, its rewarded-video hint button on
+    // (three hints a video) and no hints yet.
+    void openLobbyWithVideoHints() {
+        writeCatLevels(6);
+        ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 2);
+        me_eRewardVideoHints = 3;
+        setHints(0);
+        runScene(WC_MenuScene::create());
+        stepFrames(2);
+    }
 
     // --- the wheel, as a finger plays it -------------------------------------------
     // Where button i of the wheel sits on the screen.
