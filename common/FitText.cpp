@@ -140,3 +140,8 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
     }
     fitLabelToParent(label, margin);
 }
+
+void edgeLightText(Label* label, unsigned char r, unsigned char g, unsigned char b) {
+    if (label == nullptr) return;
+    label->enableOutline(engine::Color4B(r, g, b, 255), 2);
+}

@@ -30,3 +30,8 @@ void fitLabelToParent(engine::Label* label, float margin = 6.f, bool oneLine = f
 // the button's right end (`rightEnd`) bounds the room on that side.
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
                           const engine::Node* rightEnd = nullptr);
+
+// Light letters on a light ground (a plate or card in a pale game colour)
+// keep their colour and take a thin outline of the ground's own darker shade,
+// which parts every letter from what is behind it.
+void edgeLightText(engine::Label* label, unsigned char r = 60, unsigned char g = 40, unsigned char b = 30);

@@ -33,6 +33,7 @@ Sprite* inviteFace(float drop) {
 }  // namespace
 
 const Color3B InviteOfferPopUp::kCoral(255, 112, 88);
+const Color3B InviteOfferPopUp::kCoralInk(205, 68, 44);
 
 InviteOfferPopUp::InviteOfferPopUp(const std::function<void()>& closeCallback, const char* className)
     : EconomyPopUp(closeCallback, className) {

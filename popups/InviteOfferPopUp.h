@@ -8,6 +8,9 @@
 
 class InviteOfferPopUp : public EconomyPopUp {
 public:
+    // The coral of a line of text on a white panel: a deeper shade than the
+    // offers' coral, which reads there.
+    static const engine::Color3B kCoralInk;
     void InvitefrndsButtonPressed();
     // A filled disc of that centre, radius and colour at z 1.
     void DrawCircle(int unused, const engine::Vec2& centre, float radius, const engine::Color4F& colour);

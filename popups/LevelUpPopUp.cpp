@@ -23,6 +23,10 @@ namespace {
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 
 const Color3B kBrown(183, 101, 23);
+// The title's ink on the yellow ribbon, and the number's on the dark dim:
+// each a shade that reads on what is behind it.
+const Color3B kRibbonInk(120, 60, 8);
+const Color3B kNumberInk(252, 213, 40);
 
 Sprite* spriteOf(const char* file) {
     Sprite* s = Sprite::create(file);
@@ -94,10 +98,13 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pRibbon->setPosition(Vec2(384.f, 1132.f));
     m_pRibbon->setScaleY(me_fScaleY);
     addChild(m_pRibbon, 1);
-    Label* title = systemLabel(tr("LevelUp"), me_Language == "MALAYALAM" ? 55.f : 80.f, Size(0.f, 150.f));
-    title->setName("Title");
-    title->setColor(kBrown);
     const Size rs = m_pRibbon->getContentSize();
+    // The title keeps to the ribbon's band, clear of its folded tails.
+    Label* title = systemLabel(tr("LevelUp"), me_Language == "MALAYALAM" ? 55.f : 80.f,
+                               Size(0.68f * rs.width, 110.f));
+    title->setOverflow(Label::Overflow::SHRINK);
+    title->setName("Title");
+    title->setColor(kRibbonInk);
     title->setPosition(Vec2(rs.width / 2.f, rs.height - 54.f));
     m_pRibbon->addChild(title, 1);
     fitLabelToParent(title);
@@ -107,10 +114,12 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pStar->setScale(0.f);
     addChild(m_pStar, 1);
 
-    m_pLevelLabel = ttfLabel(std::to_string(oldLevel(getThelevelCountDiffGame())), 175.f);
+    // The number stands inside the ring, under the star, clear of the ring's
+    // rim.
+    m_pLevelLabel = ttfLabel(std::to_string(oldLevel(getThelevelCountDiffGame())), 90.f);
     m_pLevelLabel->setName("LevelLabel");
-    m_pLevelLabel->setPosition(Vec2(384.f, 642.f - m_pLevelLabel->getContentSize().height / 2.f));
-    m_pLevelLabel->setColor(kBrown);
+    m_pLevelLabel->setPosition(Vec2(384.f, 563.f));
+    m_pLevelLabel->setColor(kNumberInk);
     m_pLevelLabel->setScale(0.f);
     addChild(m_pLevelLabel, 1);
 

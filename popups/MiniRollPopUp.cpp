@@ -82,6 +82,8 @@ MiniRollPopUp::MiniRollPopUp(const std::function<void()>& closeCallback)
     }
     Label* prizes = systemLabel(tr("Prizes"), 35.f, Size(0.f, 150.f));
     prizes->setPosition(at(384.f, 645.5f));
+    // Brown on the yellow ribbon, as the level-up ribbon's title.
+    prizes->setColor(Color3B(120, 60, 8));
     addChild(prizes, 1);
     m_pJackpotBar = rowBar(552.f);
     Label* jackpot = systemLabel(tr("Jackpot") + " - 1000", 20.f, Size(0.f, 150.f));
@@ -120,7 +122,10 @@ MiniRollPopUp::MiniRollPopUp(const std::function<void()>& closeCallback)
             m_pVeil->runAction(FadeTo::create(0.7f, 230));
         }
     }
-    m_pTitle = systemLabel(tr("StopClock"), 27.f, Size(0.f, 150.f));
+    // The title keeps between the watch and the close button, smaller when
+    // its script runs long.
+    m_pTitle = systemLabel(tr("StopClock"), 27.f, Size(340.f, 70.f));
+    m_pTitle->setOverflow(Label::Overflow::SHRINK);
     m_pTitle->setName("Title");
     m_pTitle->setPosition(at(404.f, 864.f));
     addChild(m_pTitle, 1);

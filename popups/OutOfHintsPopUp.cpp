@@ -6,6 +6,7 @@
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/Globals.h"
+#include "popups/InviteOfferPopUp.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -113,7 +114,7 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     };
     if (offer == Offer::Invite) {
         condition("GethintsForEveryfriend", 610.f, Color3B::BLACK, 495.f, 35.f);
-        condition("moreHintsFrndAccepts", 610.f, Color3B(255, 112, 88), 435.f, me_Language == "TELUGU" ? 30.f : 35.f);
+        condition("moreHintsFrndAccepts", 610.f, InviteOfferPopUp::kCoralInk, 435.f, me_Language == "TELUGU" ? 30.f : 35.f);
     } else if (offer == Offer::Ask) {
         condition("GetHintsOnceReqAccept", 600.f, Color3B::BLACK, 465.f, 35.f);
     } else {
@@ -137,6 +138,9 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     }
     Label* buttonLabel = systemLabel(tr(look.buttonTag), 40.f, Size(0.f, 150.f));
     buttonLabel->setPosition(Vec2(bs.width / 2.f, bs.height / 2.f));
+    // A long caption reaches the button's light upper half: a dark green
+    // edge keeps it read.
+    edgeLightText(buttonLabel, 10, 80, 30);
     button->addCustomChild(buttonLabel, 2);
     fitCaptionBesideIcon(buttonLabel, icon);
     Label* linkLabel = systemLabel(tr("BuyHints"), 40.f, Size(0.f, 48.f));

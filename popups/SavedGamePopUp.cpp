@@ -140,7 +140,7 @@ SavedGamePopUp::SavedGamePopUp(const std::function<void()>& closeCallback)
     yes->setName("YesButton");
     yes->setTag(2);
     yes->setPosition(at(384.f, 389.5f));
-    caption(yes, tr("Yes"), Color3B(3, 73, 7));
+    caption(yes, tr("Yes"), Color3B::WHITE);
     m_pYesButton = yes;
     CMenuItemImage* no = getButtonMade(handler);
     no->setName("NoButton");

@@ -38,7 +38,7 @@ const Setting kSettings[4] = {
 };
 
 const Color3B kRowInk(72, 73, 74);
-const Color3B kSectionInk(80, 190, 51);
+const Color3B kSectionInk(40, 130, 25);
 
 const char* switchPicture(bool on) { return on ? "On.png" : "Off.png"; }
 
@@ -98,7 +98,7 @@ SettingPopUp::SettingPopUp(const std::function<void()>& closeCallback) : Economy
     languageRow->setPosition(at(384.f, 804.5f));
     icon("ICN_Language.png", 50.f, 804.5f);
     leftLabel(tr("Language"), 30.f, 110.f, 804.5f, kRowInk, 2, 400.f);
-    leftLabel(getLanguageString(), 28.f, 620.f, 804.5f, Color3B(169, 169, 173), 2, 140.f)->setName("CurrentLanguage");
+    leftLabel(getLanguageString(), 28.f, 620.f, 804.5f, Color3B(112, 112, 118), 2, 140.f)->setName("CurrentLanguage");
 
     m_pMenu = Menu::create();
     m_pMenu->setName("SettingsMenu");

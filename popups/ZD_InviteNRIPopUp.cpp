@@ -1,6 +1,7 @@
 #include "popups/ZD_InviteNRIPopUp.h"
 
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -30,6 +31,7 @@ ZD_InviteNRIPopUp::ZD_InviteNRIPopUp(const std::function<void()>& closeCallback)
     if (Sprite* star = addSprite("Color_Star.png", 90.f, 680.f, 2)) {
         star->setRotation(-45.f);
         Label* text = systemLabel("2X", 30.f, Size(100.f, 150.f));
+        edgeLightText(text, 150, 80, 0);
         text->setPosition(Vec2(star->getContentSize().width / 2.f, star->getContentSize().height / 2.f));
         star->addChild(text);
     }
@@ -40,7 +42,7 @@ ZD_InviteNRIPopUp::ZD_InviteNRIPopUp(const std::function<void()>& closeCallback)
                             kannada ? 490.f : 495.f, 2, false, Color3B::BLACK);
     reward->setName("RewardLine");
     Label* more = addText(tr("MoreHintsWhenFrndAccepts"), 35.f, 620.f, 384.f, kannada || telugu ? 410.f : 425.f, 2,
-                          false, kCoral);
+                          false, kCoralInk);
     more->setName("MoreLine");
     CMenuItemImage* invite = makeInviteButton(384.f, 250.f);
     MenuItem* buy = makeTextButton("BuyHints", 384.f, 130.f, 2, Color3B::WHITE);

@@ -37,11 +37,14 @@ ZD_TutorialGamesPopUp::ZD_TutorialGamesPopUp(const std::function<void()>& closeC
         const Size ts = tile->getContentSize();
         Label* name = systemLabel(getNameOfthegame(n), 27.f, Size(0.f, 350.f));
         name->setTag(1);
+        // The tiles' game colours are light: the names take a dark edge.
+        edgeLightText(name, 30, 30, 40);
         name->setPosition(Vec2(ts.width / 2.f, ts.height * 0.23f));
         tile->addChild(name, 1);
         fitLabelToParent(name, 0.f, true);
         Label* translated = systemLabel(m_strGameName, 27.f, Size(0.f, 350.f));
         translated->setTag(2);
+        edgeLightText(translated, 30, 30, 40);
         translated->setPosition(Vec2(ts.width / 2.f, ts.height * 0.1f));
         tile->addChild(translated, 1);
         fitLabelToParent(translated, 0.f, true);

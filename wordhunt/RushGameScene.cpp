@@ -145,7 +145,7 @@ void RushHudLayer::buildLayout() {
     m_pLevelProgress->setPercentage(StatsManager::getInstance()->getLevelProgressPercentage());
     addChild(m_pLevelProgress, 1);
 
-    const HudClock clock = addClock(this, static_cast<int>(m_fTimeLeft), m_fTimerPercent, 1, 1);
+    const HudClock clock = addClock(this, static_cast<int>(m_fTimeLeft), m_fTimerPercent, 1, 2);
     m_sprTimerBg = clock.back;
     m_lblTimer = clock.text;
     m_sprTimerFill = clock.fill;
@@ -261,10 +261,12 @@ void RushHudLayer::showHintPrice(bool withPrice) {
 }
 
 void RushHudLayer::setClockZ(int z) {
-    for (Node* node : {static_cast<Node*>(m_sprTimerBg), static_cast<Node*>(m_lblTimer),
-                       static_cast<Node*>(m_sprTimerFill), static_cast<Node*>(m_pTimerProgress)}) {
+    for (Node* node : {static_cast<Node*>(m_sprTimerBg), static_cast<Node*>(m_sprTimerFill),
+                       static_cast<Node*>(m_pTimerProgress)}) {
         node->setLocalZOrder(z);
     }
+    // The time stays over its own ring wherever the clock is lifted.
+    m_lblTimer->setLocalZOrder(z + 1);
 }
 
 void RushHudLayer::startWord() {

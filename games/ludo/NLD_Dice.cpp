@@ -1,5 +1,6 @@
 #include "games/ludo/NLD_Dice.h"
 
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
@@ -54,6 +55,8 @@ bool NLD_Dice::init() {
     m_nameLabel = engine::Label::createWithSystemFont(m_name, "Fonts/Oswald.ttf", 20.f);
     m_nameLabel->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     m_nameLabel->setPosition(engine::Vec2(0.f, -70.f));
+    // The yellow seat's plate is light: every name takes a dark edge.
+    edgeLightText(m_nameLabel, 40, 30, 20);
     addChild(m_nameLabel, 1);
     // A fresh dice shows any face but holds the value 1 until it rolls.
     m_face = engine::ui::ImageView::create(facePicture(engine::Random::randomInt(1, 6)));

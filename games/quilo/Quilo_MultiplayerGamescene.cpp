@@ -206,7 +206,8 @@ void Quilo_MultiplayerHud::buildLayout() {
     rim->setScaleY(1.1f);
     box->addChild(rim);
     Sprite* face = picture("particle.png");
-    face->setColor(Color3B(241, 159, 37));
+    // A deep orange face: the white prize and its caption read on it.
+    face->setColor(Color3B(205, 112, 12));
     face->setPosition(centre);
     box->addChild(face);
     const Vec2 unscale(0.36f, 0.76f);

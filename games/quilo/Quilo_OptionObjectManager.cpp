@@ -39,7 +39,8 @@ Quilo_OptionsObject::Quilo_OptionsObject(Quilo_GameLayer* layer, const Vec2& pos
     m_pGlowSprite->setScale(kGlowScale);
     m_pGlowSprite->setRotation(-45.f);
     m_pGlowSprite->setColor(Color3B(255, 178, 32));
-    m_pTileSprite->addChild(m_pGlowSprite, 0);
+    // The glow is a halo behind the tile: over it, it would wash out the letter.
+    m_pTileSprite->addChild(m_pGlowSprite, -1);
     // A long letter unit (a Malayalam conjunct) shrinks to stay on its tile.
     m_pLetterLabel = Label::createWithTTF(unit, "Fonts/Oswald.ttf", 60, Size(size.width - 12.f, size.height - 12.f),
                                           TextHAlignment::CENTER, TextVAlignment::CENTER);

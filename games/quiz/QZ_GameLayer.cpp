@@ -45,7 +45,8 @@ QZ_AnswerObject::QZ_AnswerObject(QZ_GameLayer* layer, const Vec2& position, cons
     breadcrumb("QZ_AnswerObject", "Constructor");
     m_pLabel = systemLabel(text, labelSize(), Size(700.f, 420.f));
     m_pLabel->setName("QuestionLabel");
-    m_pLabel->setTextColor(Color4B::WHITE);
+    // A dark brown question reads on the quiz's beige ground, where white would not.
+    m_pLabel->setTextColor(Color4B(64, 36, 24, 255));
     m_pLabel->setScaleY(me_fScaleY);
     m_pLabel->setPosition(position);
     m_pLabel->setOpacity(0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
@@ -200,15 +201,18 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
 
     Label* vs = ttfLabel("VS", 35.f);
     vs->setTextColor(Color4B::WHITE);
+    edgeLightText(vs, 90, 60, 45);
     vs->setScaleY(me_fScaleY);
     vs->setPosition(Vec2(385.f, rh(995.f)));
     addChild(vs, 2);
     Sprite* stake = picture("TimerBg.png");
-    stake->setColor(Color3B(166, 166, 166));
+    // A dark grey plate, its fill the same grey: the white amount on it reads.
+    stake->setColor(Color3B(110, 110, 110));
     stake->setScaleY(me_fScaleY);
     stake->setPosition(Vec2(385.f, rh(940.f)));
     const Size ss = stake->getContentSize();
     Sprite* stakeFill = picture("TimerProgressFill.png");
+    stakeFill->setColor(stake->getColor());
     stakeFill->setPosition(Vec2(ss.width / 2.f, ss.height / 2.f));
     stake->addChild(stakeFill);
     Label* prize = ttfLabel(std::to_string(readInt("WinAmount")), 35.f);

@@ -1,5 +1,6 @@
 #include "games/quiz/QZ_WelcomePopUp.h"
 
+#include "common/FitText.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -24,8 +25,11 @@ QZ_WelcomePopUp::QZ_WelcomePopUp(const std::function<void()>& closeCallback)
     Sprite* picture = addSprite("GameTitle5.png", 384.f, 643.f + m_fOffsetY, 1);
     if (picture != nullptr) {
         Label* name = systemLabel(tr("Quiz"), 35.f, Size(500.f, 200.f));
+        edgeLightText(name, 90, 60, 45);
         name->setPosition(Vec2(picture->getContentSize().width * 0.5f, picture->getContentSize().height * 0.17f));
         picture->addChild(name, 1);
+        // A long name in its script is drawn smaller rather than past the card.
+        fitLabelToParent(name, 4.f, true);
     }
     Label* line = systemLabel("__________________________", 25.f);
     line->setPosition(at(384.f, 537.f + m_fOffsetY));

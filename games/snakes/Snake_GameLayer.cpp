@@ -6,6 +6,7 @@
 #include "backend/ExperimentController.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
+#include "common/FitText.h"
 #include "engine/2d/Animation.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -496,6 +497,8 @@ void Snake_GameLayer::createDi(const Vec2& position, const engine::Color3B& colo
         engine::Label* label = engine::Label::createWithSystemFont(name, "Fonts/Oswald.ttf", 20.f,
                                                                   engine::Size(box.width - 16.f, box.height));
         label->setName("SnakeName" + std::to_string(playerNumber));
+        // The yellow seat's plate is light: every name takes a dark edge.
+        edgeLightText(label, 40, 30, 20);
         label->setOverflow(engine::Label::Overflow::SHRINK);
         label->setPosition(Vec2(box.width / 2.f, box.height / 2.f));
         plate->addChild(label, 1);

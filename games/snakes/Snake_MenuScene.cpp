@@ -142,6 +142,8 @@ bool Snake_MenuLayer::init() {
         addChild(coinBack, 1);
         m_pCoins = games::systemLabel(std::to_string(wallet->getCoinCount()), 30.f);
         m_pCoins->setName("SnakeCoins");
+        // Dark on the light wallet pill, as every other game's wallet.
+        m_pCoins->setColor(engine::Color3B::BLACK);
         m_pCoins->setPosition(Vec2(coinBack->getContentSize().width / 2.f, coinBack->getContentSize().height / 2.f));
         coinBack->addChild(m_pCoins, 1);
     }

@@ -179,6 +179,8 @@ void Snake_MultiplayerHud::addMiddleWinsUI() {
     addChild(box, 2);
     const engine::Size size = box->getContentSize();
     engine::Sprite* fill = games::picture("TimerProgressFill.png");
+    // The plate's grey, so the white amount on it reads.
+    fill->setColor(box->getColor());
     fill->setPosition(Vec2(size.width / 2.f, size.height / 2.f));
     box->addChild(fill, 1);
     engine::Label* amount = games::ttfLabel(std::to_string(games::store()->getIntegerForKey("WinAmount", 0)), 35.f);

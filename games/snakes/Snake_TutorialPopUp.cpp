@@ -1,5 +1,6 @@
 #include "games/snakes/Snake_TutorialPopUp.h"
 
+#include "common/FitText.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -39,6 +40,9 @@ Snake_TutorialPopUp::Snake_TutorialPopUp(const std::function<void()>& closeCallb
         title->setName("SnakeTutorialTitle");
         title->setOverflow(engine::Label::Overflow::SHRINK);
         title->setColor(engine::Color3B::WHITE);
+        // The title lies across the picture's own light parts: an edge of the
+        // picture's dark green keeps it whole.
+        edgeLightText(title, 30, 60, 32);
         title->setPosition(Vec2(artSize.width * 0.5f, artSize.height * 0.17f));
         art->addChild(title, 2);
     }

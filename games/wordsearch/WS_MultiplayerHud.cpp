@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
@@ -142,11 +143,15 @@ void WS_MultiplayerHud::buildLayout() {
     playerAvatar->setScale(0.6f * me_fScaleY);
     playerAvatar->setPosition(Vec2(m_pPlayerFrame->getContentSize().width / 2.f, m_pPlayerFrame->getContentSize().height / 2.f));
     m_pPlayerFrame->addChild(playerAvatar, 1);
-    Sprite* playerName = plate(50.f, 845.f, 1.3f, Color3B(142, 52, 85));
-    Label* name = games::systemLabel(me_ProfileName, 18, Size(100, 50));
+    plate(50.f, 845.f, 1.3f, Color3B(142, 52, 85));
+    // Each name keeps to the part of its plate the player sees: between the
+    // picture's frame and the taunt button, or the word box and the
+    // opponent's frame; a long one is drawn smaller.
+    Label* name = games::systemLabel(me_ProfileName, 18, Size(92, 50));
+    name->setOverflow(Label::Overflow::SHRINK);
     name->setName("PlayerName");
     name->setColor(Color3B::WHITE);
-    name->setPosition(Vec2(125.f + playerName->getContentSize().width / 2.f, T(845.f)));
+    name->setPosition(Vec2(163.f, T(845.f)));
     name->setScaleY(me_fScaleY);
     addChild(name, 1);
     Sprite* playerPoints = plate(45.f, 795.f, 1.f, Color3B(151, 49, 194));
@@ -164,11 +169,13 @@ void WS_MultiplayerHud::buildLayout() {
     opponentAvatar->setScale(0.6f);
     opponentAvatar->setPosition(Vec2(m_pOpponentFrame->getContentSize().width / 2.f, m_pOpponentFrame->getContentSize().height / 2.f));
     m_pOpponentFrame->addChild(opponentAvatar, 1);
-    Sprite* opponentName = plate(556.f, 845.f, 1.3f, Color3B(96, 147, 65));
-    Label* oname = games::systemLabel(store()->getStringForKey("OpponentName"), 20);
+    plate(556.f, 845.f, 1.3f, Color3B(96, 147, 65));
+    Label* oname = games::systemLabel(store()->getStringForKey("OpponentName"), 20, Size(120, 50));
+    oname->setOverflow(Label::Overflow::SHRINK);
     oname->setName("OpponentName");
     oname->setColor(Color3B::WHITE);
-    oname->setPosition(Vec2(568.f + opponentName->getContentSize().width / 2.f, T(845.f)));
+    edgeLightText(oname, 30, 70, 25);
+    oname->setPosition(Vec2(593.f, T(845.f)));
     oname->setScaleY(me_fScaleY);
     addChild(oname, 1);
     Sprite* opponentPoints = plate(556.f, 795.f, 1.f, Color3B(57, 157, 224));
@@ -186,11 +193,13 @@ void WS_MultiplayerHud::buildLayout() {
     addChild(backMenu, 3);
     Label* versus = games::ttfLabel("VS", 35);
     versus->setColor(Color3B::WHITE);
+    edgeLightText(versus, 90, 80, 50);
     versus->setPosition(Vec2(385.f, T(995.f)));
     versus->setScaleY(me_fScaleY);
     addChild(versus, 2);
     Sprite* stake = games::picture("TimerBg.png");
-    stake->setColor(Color3B(166, 166, 166));
+    // A dark grey plate: the white amount on it reads.
+    stake->setColor(Color3B(110, 110, 110));
     stake->setPosition(Vec2(385.f, T(940.f)));
     stake->setScaleY(me_fScaleY);
     addChild(stake, 1);

@@ -1,5 +1,6 @@
 #include "games/wordsearch/WS_WelcomePopUp.h"
 
+#include "common/FitText.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
@@ -45,6 +46,7 @@ WS_WelcomePopUp::WS_WelcomePopUp(const std::function<void()>& closeCallback) {
     addChild(card);
     const Size cs = card->getContentSize();
     Label* name = text("WordSearch", 30, Size::ZERO, Vec2(cs.width / 2.f, 0.17f * cs.height), card);
+    edgeLightText(name, 10, 70, 110);
     // A long name in its script is drawn smaller rather than past the card.
     const float width = name->getContentSize().width;
     if (width > 0.9f * cs.width) name->setScale(0.9f * cs.width / width);

@@ -133,7 +133,11 @@ TEST_F(ChallengeTest, TheTutorialWaitsForATapAfterItsFadeAndThenStartsTheWord) {
     startRun();
     stepSeconds(0.3f);
     ASSERT_NE(rush()->getTutorial(), nullptr);
-    EXPECT_EQ(rush()->getTimerLabel()->getLocalZOrder(), 4);
+    // The tutorial lifts the clock over its dim, the time over its ring.
+    Node* ring = findByName(rush(), "TimerRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->getLocalZOrder(), 4);
+    EXPECT_GT(rush()->getTimerLabel()->getLocalZOrder(), ring->getLocalZOrder());
     tap(Vec2(384.f, 300.f));
     stepSeconds(1.f);
     ASSERT_NE(rush()->getTutorial(), nullptr);
@@ -142,7 +146,8 @@ TEST_F(ChallengeTest, TheTutorialWaitsForATapAfterItsFadeAndThenStartsTheWord) {
     tap(Vec2(384.f, 300.f));
     stepSeconds(0.6f);
     EXPECT_EQ(rush()->getTutorial(), nullptr);
-    EXPECT_EQ(rush()->getTimerLabel()->getLocalZOrder(), 1);
+    EXPECT_EQ(ring->getLocalZOrder(), 1);
+    EXPECT_GT(rush()->getTimerLabel()->getLocalZOrder(), ring->getLocalZOrder());
     EXPECT_FALSE(rushBoard()->getClueGrid()->getClueLetterTileArray().empty());
     waitUntilPlaying(1.5f);
     EXPECT_EQ(state(), eGameState_Playing);

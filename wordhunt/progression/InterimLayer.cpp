@@ -116,6 +116,8 @@ void InterimLayer::addInterimLayerContent() {
 
     m_pTitle = systemLabel("", 72.f);
     m_pTitle->setName("InterimTitle");
+    // The sky behind the title is light: an edge of the night blue keeps it read.
+    edgeLightText(m_pTitle, 25, 45, 75);
     m_pTitle->setPosition(Vec2(bg.width * 0.5f, bg.height * 0.825f));
     m_pBackground->addChild(m_pTitle, 0);
 

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/platform/FileUtils.h"
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 #include "games/snakes/Snake_TutorialGame.h"
 #include "games/snakes/Snake_TutorialPopUp.h"
@@ -97,6 +100,28 @@ TEST_F(SnakesTutorialTest, TheFirstVisitWelcomesOnceHoldsTheLobbyUntilOkayAndSho
     press(findByName(lobby(), "SnakeLocal"));
     stepSeconds(0.8f);
     EXPECT_EQ(lobby()->getMenuLayer()->getPopUpManager()->getPopUpType(), Snake_ChoosePlayerPopUp::kType);
+}
+
+// The welcome's art is this game's own picture, the one its hub tile shows,
+// and not the retro snake console's; the title across it keeps an edge of
+// its own, for the picture's light parts lie under it.
+TEST_F(SnakesTutorialTest, TheWelcomeShowsTheSnakesAndLaddersPictureOfItsHubTile) {
+    runScene(Snake_MenuScene::create());
+    stepSeconds(1.5f);
+    ASSERT_NE(welcome(), nullptr);
+    auto* art = dynamic_cast<engine::Sprite*>(label(welcome(), "SnakeTutorialTitle")->getParent());
+    ASSERT_NE(art, nullptr);
+    auto pixelsOf = [](const std::string& path) {
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(path, true)) << path;
+        return image.getPixels() != nullptr ? *image.getPixels() : std::vector<unsigned char>();
+    };
+    auto* files = engine::FileUtils::getInstance();
+    const auto shown = pixelsOf(art->getTexture()->getPath());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown, pixelsOf(files->fullPathForFilename("LobbyIcons/LobbyIconsSnakeAndLadders.png")));
+    EXPECT_NE(shown, pixelsOf(files->fullPathForFilename("LobbyIcons/LobbyIconsSnakes.png")));
+    EXPECT_TRUE(label(welcome(), "SnakeTutorialTitle")->isOutlineEnabled());
 }
 
 TEST_F(SnakesTutorialTest, TheWelcomeSpeaksEachLanguageAndMakesRoomForTheLongerScripts) {
