@@ -12,7 +12,7 @@ const QuiloLanguage kLanguages[] = {
     {"BANGLADESH", "Bangladesh", &me_iLevelBangladesh, 500, "Quilo_Section2"},
     {"ENGLISH", "English", &me_iLevelEnglish, 500, "Quilo_Section3"},
     {"GUJARATI", "Gujarati", &me_iLevelGujarati, 500, "Quilo_Section9"},
-    {"HINDI", "Hindi", &me_iLevelHindi, 500, "Quilo_Section2"},
+    {"HINDI", "Hindi", &me_iLevelHindi, 330, "Quilo_Section2"},
     {"KANNADA", "Kannada", &me_iLevelKannada, 500, "Quilo_Section1"},
     {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 500, "Quilo_Section7"},
     {"MARATHI", "Marathi", &me_iLevelMarathi, 251, "Quilo_Section4"},

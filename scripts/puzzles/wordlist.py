@@ -115,6 +115,26 @@ def words(language, bands=BANDS, directory=WORDS_DIR):
 _DICTIONARY = {}
 
 
+# The consonants whose nukta makes another letter of everyday spelling
+# (Devanagari and Odia dda and ddha, Bengali dda, ddha and ya): पेड़ is not
+# पेड. On any other letter a nukta marks a loan sound that writers put or
+# leave out (बाज़ार, बाजार), one word in two spellings.
+NUKTA = 0x3C
+LETTER_NUKTA_BASES = {0x0921, 0x0922, 0x09A1, 0x09A2, 0x09AF, 0x0B21, 0x0B22, 0x0B2F}
+
+
+def spelling_key(word):
+    """The word with the nuktas a writer may leave out taken away, so that
+    its two spellings (बाज़ार and बाजार) count as one word: a game that
+    shows both shows the same word twice."""
+    out = []
+    for c in word:
+        if out and 0x0900 <= ord(c) < 0x0E00 and ord(c) & 0x7F == NUKTA and ord(out[-1]) not in LETTER_NUKTA_BASES:
+            continue
+        out.append(c)
+    return "".join(out)
+
+
 def english_dictionary():
     """aspell's British words written in small letters (no names), in
     capitals: the words a regular form must be to be accepted."""
@@ -137,16 +157,40 @@ def hunt_words(language, table_dir=HERE):
     """The answer words of the language's word-hunt table, which speakers
     wrote (ENGLISH's word hunt has no table)."""
     path = os.path.join(table_dir, _HUNT_TABLE.get(language, language.lower()) + ".txt")
-    words = []
+    return [w for words in _hunt_answers(path) for w in words]
+
+
+def dealt_words(language, entries=None, directory=WORDS_DIR, table_dir=HERE):
+    """(word, band) of every word Quilo and word search may deal, in the
+    list's order, or None without a list: the list's words, each spelled
+    as the word hunt spells it where a one-word answer is the same word in
+    another spelling (बाज़ार for बाजार). The word-hunt answers are not
+    dealt on their own: an answer of several words falls apart into
+    fragments (का of गाजर का हलवा), and a one-word answer may be a place or
+    a festival's name. entries: the list's, read when not given."""
+    entries = read(language, directory) if entries is None else entries
+    if entries is None:
+        return None
+    hunt = {}
+    path = os.path.join(table_dir, _HUNT_TABLE.get(language, language.lower()) + ".txt")
+    for words in _hunt_answers(path):
+        if len(words) == 1:
+            hunt.setdefault(spelling_key(words[0]), words[0])
+    return [(hunt.get(spelling_key(e.word), e.word), e.band) for e in entries]
+
+
+def _hunt_answers(path):
+    """The answers of a word-hunt table, each a list of its words."""
+    answers = []
     try:
         with open(path, encoding="utf-8") as f:
             for line in f:
                 if line.startswith("#") or "|" not in line:
                     continue
-                words.extend(unicodedata.normalize("NFC", w) for w in line.split("|", 1)[1].split())
+                answers.append([unicodedata.normalize("NFC", w) for w in line.split("|", 1)[1].split()])
     except FileNotFoundError:
         pass
-    return words
+    return answers
 
 
 def accepted_words(language, directory=WORDS_DIR):

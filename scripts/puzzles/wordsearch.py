@@ -155,6 +155,19 @@ def falling_bands(words, band):
     return faults[:20]
 
 
+def twice_spelled(words, key):
+    """Faults where a language's lists hold one word in two spellings
+    (बाज़ार and बाजार): a player finds the same word twice. key: word ->
+    the spelling both share (wordlist.spelling_key)."""
+    faults = []
+    first = {}
+    for word, where in words:
+        other = first.setdefault(key(word), (word, where))
+        if other[0] != word:
+            faults.append("%s: %s spells %s (%s) again" % (where, word, other[0], other[1]))
+    return faults[:20]
+
+
 def check_level_table(assets):
     """Faults of the quest level table."""
     path = os.path.join(assets, LEVEL_TABLE)

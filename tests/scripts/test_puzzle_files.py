@@ -12,23 +12,36 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
 import puzzleformat as fmt  # noqa: E402
+import wordlist  # noqa: E402
 
 MAKE = os.path.join(ROOT, "scripts", "make-puzzles")
 CHECK = os.path.join(ROOT, "scripts", "check-puzzles")
 
-# 150 HINDI puzzles (a full file and a half one) of one to three words made
-# of a few aksharas, clue texts that never hold them.
-SYLLABLES = ["क", "म", "ल", "रा", "जा", "नी", "प्र", "क्ष", "हिं", "दी", "सू", "र्य"]
+# 150 HINDI puzzles (a full file and a half one) of one to three words of
+# two to five aksharas, taken from the reviewed list (the checker takes no
+# other answer) with the words holding a conjunct first, clue texts that
+# never hold them.
+CLUE = "पहेली संख्या %d"
+
+
+def fixture_puzzles():
+    by_length = {n: [] for n in range(2, 6)}
+    for e in wordlist.read("HINDI"):
+        clue_like = any(e.word[:2] == c[:2] or e.word[-2:] == c[-2:] for c in CLUE.split()[:2])
+        if len(e.units) in by_length and not clue_like:
+            by_length[len(e.units)].append(e.word)
+    for words in by_length.values():
+        words.sort(key=lambda w: "क्ष" not in w)
+    puzzles = []
+    for i in range(150):
+        puzzles.append([by_length[2 + (i + w) % 4].pop(0) for w in range(1 + i % 3)])
+    return puzzles
 
 
 def fixture_table():
     lines = ["# made by the test"]
-    for i in range(150):
-        words = []
-        for w in range(1 + i % 3):
-            n = 2 + (i + w) % 4
-            words.append("".join(SYLLABLES[(i * 7 + w * 5 + k) % len(SYLLABLES)] for k in range(n)))
-        lines.append("पहेली संख्या %d | %s" % (i + 1, " ".join(words)))
+    for i, words in enumerate(fixture_puzzles()):
+        lines.append((CLUE + " | %s") % (i + 1, " ".join(words)))
     return "\n".join(lines) + "\n"
 
 
@@ -70,7 +83,7 @@ class PuzzleFilesTest(unittest.TestCase):
         self.assertEqual(len(self.load("HindiData1.json")), 100)
         self.assertEqual(len(self.load("HindiData2.json")), 50)
         first = self.load("HindiData1.json")[0]
-        self.assertEqual(first["AnswerWords"], ["क,म"])
+        self.assertEqual(first["AnswerWords"], [",".join(wordlist.letters.units_of_word(fixture_puzzles()[0][0], "HINDI"))])
         self.assertEqual(first["GridSize"], 2)
         self.assertEqual(len(first["Extra"].split(",")), 2)
         # Every quest folder lists the whole pool, repeating the 150 ids.

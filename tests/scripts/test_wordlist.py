@@ -95,7 +95,7 @@ class AvoidListTest(unittest.TestCase):
         # BANGLADESH avoids what Bengali avoids and its own words.
         ("BANGLADESH", "ধর্ষণ", "ধর্ষণ*"), ("BANGLADESH", "ইয়াবা", "ইয়াবা"), ("BANGLA", "বালতি", None),
         ("KANNADA", "ಅತ್ಯಾಚಾರ", "ಅತ್ಯಾಚಾರ*"), ("KANNADA", "ಆತ್ಮಹತ್ಯೆಯ", "ಆತ್ಮಹತ್ಯೆ*"),
-        ("GUJARATI", "ઢેડ", "ઢેડ*"), ("HINDI", "शराबी", "शराब*"), ("HINDI", "बलात्कारी", "बलात्कार*"), ("HINDI", "वेश्याओं", "वेश्य*"),
+        ("GUJARATI", "ઢેડ", "ઢેડ*"), ("HINDI", "शराबी", "शराब*"), ("HINDI", "बलात्कारी", "बलात्कार*"), ("HINDI", "वेश्याओं", "वेश्या*"),
         ("MARATHI", "आत्महत्येच्या", "आत्महत्य*"), ("MARATHI", "आत्महत्या", "आत्महत्य*"),
         ("TAMIL", "தற்கொலை", "தற்கொலை*"), ("TELUGU", "ఆత్మహత్య", "ఆత్మహత్య*"),
         ("MALAYALAM", "ആത്മഹത്യ", "ആത്മഹത്യ*"), ("MALAYALAM", "പറയുക", None),
@@ -115,6 +115,15 @@ class AvoidListTest(unittest.TestCase):
         # stands in Bal Gangadhar Tilak's name.
         self.assertEqual(contentcheck.avoided(["বাল"], "BANGLADESH"), "বাল")
         self.assertIsNone(contentcheck.avoided_in_text("বাল গঙ্গাধর তিলক", "BANGLADESH"))
+        # The donkey of a quiz about animals, the blood a heart pumps, the
+        # temple a question places: never answers, fine in a question.
+        for word, entry, text in [("गधा", "गधा", "किस जानवर को रेगिस्तान का जहाज़ कहा जाता है? गधा"),
+                                  ("खून", "खून", "हमारे शरीर का कौन सा अंग खून पंप करता है?"),
+                                  ("मंदिर", "मंदिर*", "स्वर्ण मंदिर किस शहर में है?")]:
+            with self.subTest(word):
+                self.assertEqual(contentcheck.avoided([word], "HINDI"), entry)
+                self.assertIsNone(contentcheck.avoided_in_text(text, "HINDI"))
+        self.assertEqual(contentcheck.avoided_in_text("गणेश की मूर्ति", "HINDI"), "गणेश*")
 
     def test_an_avoided_word_in_a_clue_fails(self):
         items = [(["MALE"], "An animal that makes spermatozoa", 1), (["TIN"], "A lustrous metal", 2)]
@@ -199,6 +208,17 @@ class ReviewedSourcesTest(unittest.TestCase):
         self.assertEqual(ws.falling_bands(rising, band), [])
         falling = [("CAT", "L word 1"), ("META", "L word 2"), ("ATE", "L word 3")]
         self.assertEqual(ws.falling_bands(falling, band), ["L word 3: ATE of band 2 comes after META of band 3"])
+
+    def test_a_word_search_that_holds_one_word_in_two_spellings_fails(self):
+        # A nukta on a loan sound is written or left out; on dda it makes
+        # another letter, so पेड़ and पेड are not one word.
+        for one, other, same in [("बाज़ार", "बाजार", True), ("ज़ेबरा", "जेबरा", True), ("पेड़", "पेड", False),
+                                 ("নয়", "নয", False), ("বাজার", "বাজার", True)]:
+            with self.subTest(one):
+                self.assertEqual(wordlist.spelling_key(one) == wordlist.spelling_key(other), same)
+        twice = [("बाज़ार", "L5 word 1"), ("पेड़", "L2 word 1"), ("बाजार", "L5 word 2"), ("पेड", "L2 word 2")]
+        self.assertEqual(ws.twice_spelled(twice, wordlist.spelling_key),
+                         ["L5 word 2: बाजार spells बाज़ार (L5 word 1) again"])
 
     def test_the_packaged_english_puzzles_take_every_common_anagram(self):
         # FORM takes FROM, COIN takes ICON, wherever they are dealt.
