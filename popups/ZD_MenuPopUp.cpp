@@ -1,5 +1,7 @@
 #include "popups/ZD_MenuPopUp.h"
 
+#include <algorithm>
+
 #include "backend/StatsController.h"
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
@@ -49,7 +51,7 @@ ZD_MenuPopUp::ZD_MenuPopUp(const std::function<void()>& closeCallback) : Economy
         bool wideInKannada;
     };
     auto closing = [this](Ref* s) { OnButtonPressed(s); };
-    const Row rows[6] = {
+    const Row rows[kRows] = {
         {"AllGamesRow", 1, 798.f, "AllGames", "ICN_Allgames.png", closing, false},
         {"AboutUsRow", 5, 728.f, "AboutUs", "ICN_AboutUs.png", [this](Ref*) { onAboutButtonPressed(); }, true},
         {"RateUsRow", 6, 658.f, "RateUs", "ICN_RateUs.png", [this](Ref*) { onRateUsPressed(); }, false},
@@ -57,8 +59,11 @@ ZD_MenuPopUp::ZD_MenuPopUp(const std::function<void()>& closeCallback) : Economy
         {"SettingsRow", 6, 518.f, "Account&Settings", "ICN_Settings.png", closing, true},
         // The player's statistics have no other way in.
         {"StatsRow", 7, 448.f, "Stats", "ICN_Stats.png", closing, false},
+        // The hub's layouts with the rewarded-video button leave no room for
+        // an inbox button in the top bar: the inbox is reached from here.
+        {"InboxRow", 8, 378.f, "Inbox", "NewMailIcon.png", closing, false},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kRows; ++i) {
         const Row& r = rows[i];
         CMenuItemImage* item = getMenuItemForTop("particle.png", "particle.png", r.callback);
         item->setName(r.name);
@@ -76,13 +81,19 @@ ZD_MenuPopUp::ZD_MenuPopUp(const std::function<void()>& closeCallback) : Economy
         label->setPosition(at(148.f, r.y));
         label->setScaleY(me_fScaleY);
         addChild(label, 2);
-        if (Sprite* icon = addSprite(r.icon, 107.f, r.y, 2)) icon->setScaleY(me_fScaleY);
+        if (Sprite* icon = addSprite(r.icon, 107.f, r.y, 2)) {
+            // Every icon takes the rows' 44-point size, whatever its picture's.
+            const float fit = 44.f / std::max(44.f, icon->getContentSize().width);
+            icon->setScale(fit, fit * me_fScaleY);
+            // The mail icon is drawn white for the hub's dark top bar.
+            if (r.tag == 8) icon->setColor(Color3B(72, 73, 74));
+        }
     }
     m_pRows[0]->selected();
     m_pMenu = Menu::create();
     m_pMenu->setName("SideMenu");
     m_pMenu->setPosition(Vec2::ZERO);
-    for (int i : {0, 1, 2, 4, 3, 5}) m_pMenu->addChild(m_pRows[i]);
+    for (int i : {0, 1, 2, 4, 3, 5, 6}) m_pMenu->addChild(m_pRows[i]);
     addChild(m_pMenu, 1);
 
     if (Sprite* header = addSprite("particle.png", 317.f, 975.f, 2)) {
@@ -182,7 +193,7 @@ void ZD_MenuPopUp::OnButtonPressed(Ref* sender) {
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->selected();
     auto* node = dynamic_cast<Node*>(sender);
     const int tag = node != nullptr ? node->getTag() : 0;
-    m_ResultName = tag == 1 ? "Close" : tag == 6 ? "Settings" : tag == 7 ? "Stats" : tag == 9 ? "Profile" : "None";
+    m_ResultName = tag == 1 ? "Close" : tag == 6 ? "Settings" : tag == 7 ? "Stats" : tag == 8 ? "Inbox" : tag == 9 ? "Profile" : "None";
     m_bIsButtonPressed = true;
     reportWithoutClosing(m_ResultName);
 }

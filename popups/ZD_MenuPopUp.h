@@ -34,7 +34,7 @@ public:
                                       const std::function<void(engine::Ref*)>& callback);
 
     // The rows: 0 all games, 1 about us, 2 rate us, 3 privacy, 4 settings,
-    // 5 statistics.
+    // 5 statistics, 6 inbox.
     CMenuItemImage* getRow(int row) const { return m_pRows[row]; }
     engine::Label* getNameLabel() const { return m_pNameLabel; }
     engine::Sprite* getAvatar() const { return m_pAvatar; }
@@ -44,7 +44,8 @@ private:
 
     float m_fRowOffset = 91.f;
     engine::Menu* m_pMenu = nullptr;
-    CMenuItemImage* m_pRows[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static constexpr int kRows = 7;
+    CMenuItemImage* m_pRows[kRows] = {};
     engine::Sprite* m_pAvatar = nullptr;
     engine::Label* m_pNameLabel = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "popups/SettingPopUp.h"
 #include "popups/StatsPopUp.h"
 #include "popups/ZD_MenuPopUp.h"
+#include "popups/social/InboxScene.h"
 #include "stats/StatsManager.h"
 #include "tests/hub/HubTest.h"
 #include "tests/support/NodeFinder.h"
@@ -297,6 +298,23 @@ TEST_F(HubAccountPopUpsTest, TheSideMenuRowsReachTheirPopupsByTouch) {
         }
         EXPECT_EQ(hub->getPopUpManager()->getPopUp(), nullptr);
         EXPECT_TRUE(hub->isGameLaunchEnabled());
+    }
+}
+
+// The layouts with the rewarded-video button have no inbox button in the top
+// bar; the side menu's inbox row is the way in, in every layout.
+TEST_F(HubAccountPopUpsTest, TheSideMenuLeadsToTheInboxWhenTheTopBarHasNoInboxButton) {
+    for (int variant : {3, 0}) {
+        SCOPED_TRACE(variant);
+        setVariant("zandri_reward_video_hint", variant);
+        GamesVembaLayer* hub = showHub();
+        EXPECT_EQ(test::findByName(hub, "InboxButton") != nullptr, variant < 2);
+        ZD_MenuPopUp* menu = openSideMenu(hub);
+        ASSERT_NE(menu, nullptr);
+        tapNamed(menu, "InboxRow");
+        EXPECT_EQ(menu->m_ResultName, "Inbox");
+        stepSeconds(1.f);
+        EXPECT_NE(dynamic_cast<InboxScene*>(director()->getRunningScene()), nullptr);
     }
 }
 
