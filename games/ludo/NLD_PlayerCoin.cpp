@@ -20,6 +20,7 @@ std::vector<Vec2>& pathTable() {
 }
 
 constexpr int kGlowSpinTag = 0x10C1;
+constexpr int kChoicePulseTag = 0x10C2;
 
 }  // namespace
 
@@ -225,6 +226,18 @@ void NLD_PlayerCoin::highLight(bool on) {
         m_glow->runAction(spin);
     } else {
         m_glow->stopAllActions();
+    }
+    // The glow takes the coin's own colour, which is all but lost on the
+    // coin's yard of the same colour: the coin that may move also beats, so
+    // a player sees on any square which coins wait for a tap.
+    if (m_picture == nullptr) return;
+    m_picture->stopActionByTag(kChoicePulseTag);
+    m_picture->setScale(1.f);
+    if (on) {
+        auto* pulse = engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.f), nullptr));
+        pulse->setTag(kChoicePulseTag);
+        m_picture->runAction(pulse);
     }
 }
 

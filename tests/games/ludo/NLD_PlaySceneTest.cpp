@@ -108,11 +108,9 @@ TEST_F(PlaySceneTest, APersonBeatsOrLosesToThreeComputersByTaps) {
     EXPECT_EQ(occurrences(counters, "game_end"), 1) << counters;
 }
 
-TEST_F(PlaySceneTest, ATapOnAGlowingCoinMovesItAndATapOnAnyOtherDoesNothing) {
-    NLD_GameScene* scene = startGame(kGameTypeLocal, {makeSeat(0, "A", BLUE, HUMAN, AI_NONE),
-                                                        makeSeat(1, "B", GREEN, HUMAN, AI_NONE)});
-    NLD_Player* a = scene->getGameLayer()->getPlayers()[0];
-    // Two coins out, two in the yard: every roll offers a choice.
+// Two coins out (on squares 5 and 15), two in the yard: every roll offers a
+// choice.
+void twoOutTwoIn(NLD_Player* a) {
     for (int i = 0; i < 2; ++i) {
         NLD_PlayerCoin* c = a->getCoins()[static_cast<size_t>(i)];
         c->setIndex(5 + 10 * i);
@@ -120,6 +118,13 @@ TEST_F(PlaySceneTest, ATapOnAGlowingCoinMovesItAndATapOnAnyOtherDoesNothing) {
         c->engine::Node::setPosition(at.x, at.y);
     }
     a->m_yardCount = 2;
+}
+
+TEST_F(PlaySceneTest, ATapOnAGlowingCoinMovesItAndATapOnAnyOtherDoesNothing) {
+    NLD_GameScene* scene = startGame(kGameTypeLocal, {makeSeat(0, "A", BLUE, HUMAN, AI_NONE),
+                                                        makeSeat(1, "B", GREEN, HUMAN, AI_NONE)});
+    NLD_Player* a = scene->getGameLayer()->getPlayers()[0];
+    twoOutTwoIn(a);
     stepSeconds(0.3f);  // the dice has grown
     press(a->getDice()->getFace());
     // A second tap during the roll is ignored.
@@ -140,6 +145,42 @@ TEST_F(PlaySceneTest, ATapOnAGlowingCoinMovesItAndATapOnAnyOtherDoesNothing) {
     EXPECT_EQ(second->getIndex(), 15 + n);
     EXPECT_EQ(a->getCoins()[0]->getIndex(), 5);
     for (NLD_PlayerCoin* c : a->getCoins()) EXPECT_FALSE(c->isHighlighted());
+}
+
+// The glow has the coin's colour, lost on the yard of that colour: the coins
+// a person may move beat, the others stand still, until one is tapped.
+TEST_F(PlaySceneTest, TheCoinsAPersonMayMoveBeatUntilOneIsTapped) {
+    NLD_GameScene* scene = startGame(kGameTypeLocal, {makeSeat(0, "A", RED, HUMAN, AI_NONE),
+                                                        makeSeat(1, "B", GREEN, HUMAN, AI_NONE)});
+    NLD_Player* a = scene->getGameLayer()->getPlayers()[0];
+    twoOutTwoIn(a);
+    stepSeconds(0.3f);
+    for (NLD_PlayerCoin* c : a->getCoins()) EXPECT_FLOAT_EQ(c->getPicture()->getScale(), 1.f);
+    press(a->getDice()->getFace());
+    stepSeconds(1.f);
+    // The largest size each coin's picture takes over a beat.
+    auto largest = [&]() {
+        std::vector<float> out(4, 0.f);
+        for (int f = 0; f < 40; ++f) {
+            stepFrames(1);
+            for (size_t i = 0; i < 4; ++i) out[i] = std::max(out[i], a->getCoins()[i]->getPicture()->getScale());
+        }
+        return out;
+    };
+    const std::vector<float> beat = largest();
+    for (size_t i = 0; i < 4; ++i) {
+        NLD_PlayerCoin* c = a->getCoins()[i];
+        SCOPED_TRACE(i);
+        if (c->isHighlighted()) {
+            EXPECT_GT(beat[i], 1.1f);
+        } else {
+            EXPECT_FLOAT_EQ(beat[i], 1.f);
+        }
+    }
+    NLD_PlayerCoin* chosen = a->getCoins()[1];
+    ASSERT_TRUE(chosen->isHighlighted());
+    press(chosen->getPicture());
+    for (float s : largest()) EXPECT_FLOAT_EQ(s, 1.f);
 }
 
 // Puts every coin of the seat on the track, so that any roll moves one.
