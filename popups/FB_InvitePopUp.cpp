@@ -61,6 +61,10 @@ FB_InvitePopUp::FB_InvitePopUp(const std::function<void()>& closeCallback)
     showCounts();
     getRemInvitePosition();
 
+    askForFriends();
+}
+
+void FB_InvitePopUp::requestFriends() {
     facade()->getInvitableFriends(guarded([this]() { createAvatars(); }), 50, 50);
 }
 

@@ -34,6 +34,7 @@ public:
     void friendDeselected(int index) override;
 
 private:
+    void requestFriends() override;
     std::string listText() const override;
     FriendRow* makeRow(int count, int firstIndex, int rowNumber, bool rebuild) override;
     void showCounts();

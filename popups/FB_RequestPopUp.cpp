@@ -61,12 +61,16 @@ FB_RequestPopUp::FB_RequestPopUp(const std::function<void()>& closeCallback)
     m_pMenu->addChild(m_pAskButton);
     m_pMenu->addChild(m_pSelectAllItem);
 
-    facade()->getRequestableFriends(guarded([this]() { createAvatars(); }), 50, 50);
+    askForFriends();
     scheduleOnce([this](float dt) { SetVisibleCloseButton(dt); }, 1.f, "ShowClose");
     schedule([this](float dt) { OnUpdatFrame(dt); }, "OnUpdatFrame");
 }
 
 FB_RequestPopUp::~FB_RequestPopUp() = default;
+
+void FB_RequestPopUp::requestFriends() {
+    facade()->getRequestableFriends(guarded([this]() { createAvatars(); }), 50, 50);
+}
 
 std::string FB_RequestPopUp::listText() const { return facade()->m_strRequestableFriends; }
 

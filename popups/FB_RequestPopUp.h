@@ -38,6 +38,7 @@ public:
     bool isAllSelected() const { return m_bSelectAll; }
 
 private:
+    void requestFriends() override;
     std::string listText() const override;
     FriendRow* makeRow(int count, int firstIndex, int rowNumber, bool rebuild) override;
     void afterRows() override;

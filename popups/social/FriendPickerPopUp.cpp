@@ -15,6 +15,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "platform/FacebookCustomInterface.h"
 #include "popups/social/FriendRow.h"
+#include "popups/social/SignInOffer.h"
 
 using namespace engine;
 
@@ -94,7 +95,52 @@ bool FriendPickerPopUp::closePicker() {
     return closeWithResult("Close");
 }
 
+void FriendPickerPopUp::askForFriends() {
+    requestFriends();
+    if (!facade()->_customisLoggedin()) showSignInOffer();
+}
+
+void FriendPickerPopUp::showSignInOffer() {
+    if (m_pSignInButton != nullptr) return;
+    if (m_pLoadingLabel != nullptr) m_pLoadingLabel->setVisible(false);
+    m_pSignInMessage = systemLabel(tr("SignInToSeeFriends"), 35.f, Size(560.f, 200.f));
+    m_pSignInMessage->setName("SignInMessage");
+    m_pSignInMessage->setOverflow(Label::Overflow::SHRINK);
+    m_pSignInMessage->setPosition(at(384.f, 650.f));
+    addChild(m_pSignInMessage, 2);
+    CMenuItemImage* button = social::makeSignInButton([this]() { social::askToSignIn([this]() { signedIn(); }); });
+    button->setPosition(at(384.f, 480.f));
+    m_pMenu->addChild(button);
+    m_pSignInButton = button;
+    // The platform's login dialog answers through the facade's flag.
+    schedule(
+        [this](float) {
+            FacebookCustomInterface* f = facade();
+            if (!f->m_bLoginCompleted) return;
+            f->m_bLoginCompleted = false;
+            signedIn();
+        },
+        "SignInWatch");
+}
+
+void FriendPickerPopUp::dropSignInOffer() {
+    if (m_pSignInButton == nullptr) return;
+    unschedule("SignInWatch");
+    m_pSignInButton->removeFromParentAndCleanup(true);
+    m_pSignInButton = nullptr;
+    m_pSignInMessage->removeFromParentAndCleanup(true);
+    m_pSignInMessage = nullptr;
+    if (m_pLoadingLabel != nullptr) m_pLoadingLabel->setVisible(true);
+}
+
+void FriendPickerPopUp::signedIn() {
+    if (m_bClosed || m_pSignInButton == nullptr) return;
+    dropSignInOffer();
+    requestFriends();
+}
+
 void FriendPickerPopUp::createAvatars() {
+    dropSignInOffer();
     if (m_pLoadingLabel != nullptr) {
         m_pLoadingLabel->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(0.f, m_look.loadingRise)),
                                                     DelayTime::create(1.f), FadeOut::create(0.25f),

@@ -83,6 +83,11 @@ protected:
     FriendPickerPopUp(const std::function<void()>& closeCallback, const Look& look);
     ~FriendPickerPopUp() override;
 
+    // Asks the facade for this picker's list, whose answer is createAvatars.
+    virtual void requestFriends() = 0;
+    // Asks for the list; signed out, the list cannot come, and the picker
+    // says so and offers to sign in, asking again once signed in.
+    void askForFriends();
     // The facade's text of this picker's list.
     virtual std::string listText() const = 0;
     virtual FriendRow* makeRow(int count, int firstIndex, int rowNumber, bool rebuild) = 0;
@@ -112,12 +117,17 @@ protected:
 
 private:
     void buildList(bool rebuild);
+    void showSignInOffer();
+    void dropSignInOffer();
+    void signedIn();
 
     Look m_look;
     std::vector<social::Friend> m_friends;
     engine::Node* m_pSearchHolder = nullptr;
     engine::ui::EditBox* m_pSearchBox = nullptr;
     engine::ui::ListView* m_pListView = nullptr;
+    engine::Label* m_pSignInMessage = nullptr;
+    engine::MenuItem* m_pSignInButton = nullptr;
     bool m_bEditing = false;
     int m_iRunningIndex = 0;
     int m_iRowCounter = 0;

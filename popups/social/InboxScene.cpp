@@ -26,6 +26,7 @@
 #include "popups/social/FriendData.h"
 #include "popups/social/FriendPickerPopUp.h"
 #include "popups/social/FriendPictures.h"
+#include "popups/social/SignInOffer.h"
 
 using namespace engine;
 
@@ -347,24 +348,9 @@ void InboxLayer::ShowNoFriendsMessage() {
     m_pMessageLabel->setVisible(false);
     addChild(m_pMessageLabel, 1);
 
-    m_pSignInButton = CMenuItemImage::create(FriendPickerPopUp::face("FbBlueButton.png", 0.f),
-                                             FriendPickerPopUp::face("FbBlueButton.png", 5.f), [this](Ref*) { OnInviteButtonPressed(); },
-                                             Vec2(0.f, -5.f));
-    m_pSignInButton->setName("SignInButton");
+    m_pSignInButton = social::makeSignInButton([this]() { OnInviteButtonPressed(); });
     m_pSignInButton->setPosition(Vec2(384.f, 512.f));
     m_pSignInButton->setScaleY(me_fScaleY);
-    const Size s = m_pSignInButton->getContentSize();
-    if (Sprite* icon = Sprite::create("fb.png")) {
-        icon->setAnchorPoint(Vec2(0.5f, 0.f));
-        icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 28.f, 20.f));
-        m_pSignInButton->addCustomChild(icon, 1);
-    }
-    Label* text = Label::createWithSystemFont(tr("SignIn"), "Fonts/Oswald.ttf", 40.f, Size(0.f, 150.f),
-                                              TextHAlignment::CENTER, TextVAlignment::CENTER);
-    text->setName("SignInText");
-    text->setPosition(Vec2(s.width / 2.f + 20.f, s.height / 2.f));
-    m_pSignInButton->addCustomChild(text, 2);
-    fitLabelToParent(text, 70.f, true);
     m_pSignInMenu = Menu::create(m_pSignInButton);
     m_pSignInMenu->setPosition(Vec2::ZERO);
     addChild(m_pSignInMenu, 3);
@@ -401,13 +387,7 @@ void InboxLayer::OnUpdateFrame(float) {
 
 void InboxLayer::OnInviteButtonPressed() {
     if (!m_pSignInButton->isVisible() || m_bLeaving) return;
-    if (!bridge()->isNetworkAvailable()) {
-        bridge()->ShowToastMessage(tr("CheckingInternet"));
-    } else if (facade()->_customisLoggedin()) {
-        fetchRequests();
-    } else {
-        bridge()->ShowloginPopUp(1);
-    }
+    social::askToSignIn([this]() { fetchRequests(); });
 }
 
 void InboxLayer::showFriends() {

@@ -43,6 +43,7 @@ protected:
     }
     Node* named(const std::string& name) { return findByName(popups()->getPopUp(), name); }
     FriendPickerPopUp* picker() { return shown<FriendPickerPopUp>(); }
+    static std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
     // The tiles on screen, in list order.
     std::vector<Sprite*> tiles() {
         std::vector<Sprite*> out;
@@ -74,11 +75,21 @@ protected:
     }
 };
 
-TEST_F(FriendPickersTest, WithoutASocialServiceBothPickersStayLoading) {
+// Signed out the list never comes: rather than wait on "LOADING..." for
+// ever, each picker says why and offers the sign-in.
+TEST_F(FriendPickersTest, WithoutASocialServiceBothPickersSayWhyAndOfferASignIn) {
     auto* invite = open<FB_InvitePopUp>(55);
     ASSERT_NE(invite, nullptr);
-    EXPECT_TRUE(named("LoadingLabel")->isVisible());
-    EXPECT_EQ(textOf(named("LoadingLabel")), "LOADING...");
+    EXPECT_FALSE(named("LoadingLabel")->isVisible());
+    EXPECT_EQ(textOf(named("SignInMessage")), tr("SignInToSeeFriends"));
+    EXPECT_EQ(textOf(named("SignInText")), tr("SignIn"));
+    press(named("SignInButton"));
+    EXPECT_EQ(bridge->argsOf("ShowloginPopUp"), std::vector<std::vector<std::string>>{{"1"}});
+    bridge->setNetwork(false);
+    press(named("SignInButton"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{tr("CheckingInternet")});
+    bridge->setNetwork(true);
+    bridge->clearCalls();
     EXPECT_EQ(named("FriendList"), nullptr);
     EXPECT_EQ(named("SearchBox"), nullptr);
     // A first window is opened and stored; the counters read against the cap.
@@ -106,7 +117,37 @@ TEST_F(FriendPickersTest, WithoutASocialServiceBothPickersStayLoading) {
     EXPECT_TRUE(named("CloseButton")->isVisible());
     press(named("AskButton"));
     EXPECT_EQ(toasts().back(), "Select Friends");
-    EXPECT_EQ(textOf(named("LoadingLabel")), "LOADING...");
+    EXPECT_FALSE(named("LoadingLabel")->isVisible());
+    EXPECT_EQ(textOf(named("SignInMessage")), tr("SignInToSeeFriends"));
+    EXPECT_NE(named("SignInButton"), nullptr);
+}
+
+// A sign-in finished from the picker's offer brings the wait, then the list.
+TEST_F(FriendPickersTest, ASignInFromThePickersOfferBringsTheFriendList) {
+    for (int type : {55, 54}) {
+        SCOPED_TRACE(type);
+        ScriptedSocialService* service = ScriptedSocialService::install();
+        service->invitable = service->requestable = ScriptedSocialService::friends(5);
+        service->muteFriends = true;
+        if (type == 55) open<FB_InvitePopUp>(type); else open<FB_RequestPopUp>(type);
+        ASSERT_NE(picker(), nullptr);
+        stepSeconds(1.f);
+        press(named("SignInButton"));
+        EXPECT_EQ(bridge->argsOf("ShowloginPopUp").size(), 1u);
+        service->muteFriends = false;
+        service->signIn();
+        stepFrames(1);
+        EXPECT_EQ(named("SignInButton"), nullptr);
+        EXPECT_EQ(named("SignInMessage"), nullptr);
+        stepSeconds(1.f);
+        ASSERT_NE(named("FriendList"), nullptr);
+        EXPECT_EQ(tiles().size(), 5u);
+        EXPECT_FALSE(FacebookCustomInterface::getInstance()->m_bLoginCompleted);
+        press(named("CloseButton"));
+        stepSeconds(1.f);
+        ASSERT_EQ(popups()->getPopUp(), nullptr);
+        bridge->clearCalls();
+    }
 }
 
 TEST_F(FriendPickersTest, TheAskPickerClosesItselfOnceWhenTheDeviceGoesOffline) {
