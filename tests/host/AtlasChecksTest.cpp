@@ -115,10 +115,12 @@ TEST_F(AtlasChecksTest, AnIconDrawnIntoAButtonsPictureUnderItsCaptionCoversIt) {
                 p[3] = 255;
                 if (mark) p[0] = 255;
             }
+        // The scene's first frame drains the autorelease pool: the texture
+        // is made after it, so the sprite holds it before the next drain.
+        Scene* scene = runScene(Scene::create());
         auto* texture = new Texture2D();
         texture->initWithRgba(w, h, rgba.data());
         texture->autorelease();
-        Scene* scene = runScene(Scene::create());
         scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
         Sprite* button = Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h));
         button->setPosition(Vec2(270.f, 480.f));
