@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,14 +28,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/backend/BackendTest.h"
-
-extern char** environ;
+#include "tests/support/KillDriver.h"
 
 namespace backend_test {
 namespace {
 
-const char* const kChildDirEnv = "ZUZE_KILL_CHILD_DIR";
-const char* const kChildSeedEnv = "ZUZE_KILL_CHILD_SEED";
 const char* const kChildServerEnv = "ZUZE_KILL_CHILD_SERVER";
 
 const char* const kBacklogFiles[] = {"unflushed_stats.bin", "unflushed_stats_economy.bin",
@@ -59,17 +55,13 @@ void appendLog(int fd, const std::string& line) {
 class WalletKillChild : public engine::test::EngineTest {};
 
 TEST_F(WalletKillChild, DISABLED_Run) {
-    const char* dir = std::getenv(kChildDirEnv);
+    const char* dir = engine::test::killChildDir();
     if (!dir) GTEST_SKIP() << "runs only as the child of WalletKillTest";
-    // The child is killed before its TearDown could remove the fixture's
-    // own (still empty) directory, so it goes now; the parent's directory
-    // is the one in use.
-    engine::test::removeTree(writablePath());
-    engine::FileUtils::getInstance()->setWritablePath(dir);
+    // The fixture runs on the parent's directory already.
     engine::Clock::useRealTime();
     ConfigurationController::setStatsServerAddress(std::getenv(kChildServerEnv));
     ConfigurationController::setUserServerAddress("");
-    std::mt19937 random(static_cast<unsigned>(std::atoi(std::getenv(kChildSeedEnv))));
+    std::mt19937 random(static_cast<unsigned>(engine::test::killChildSeed()));
 
     const int log = ::open((std::string(dir) + "wallet.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     ASSERT_GE(log, 0);
@@ -97,7 +89,7 @@ TEST_F(WalletKillChild, DISABLED_Run) {
             wallet->addHints(n, n > 0 ? HINT_REWARD_PURCHASED : HINT_REWARD_UNKNOWN);
             appendLog(log, "D H " + std::to_string(wallet->getHintCount()));
         } else if (kind == 8) {
-            stats->count("kill_test", op, "round" + std::string(std::getenv(kChildSeedEnv)), "", "", "", "",
+            stats->count("kill_test", op, "round" + std::to_string(engine::test::killChildSeed()), "", "", "", "",
                          random() % 4 == 0);
         } else if (random() % 4 == 0) {
             // Background and back, as the lifecycle does.
@@ -205,25 +197,8 @@ protected:
     }
 
     pid_t spawnChild(const std::string& dir, int seed) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        env.push_back(std::string(kChildDirEnv) + "=" + dir);
-        env.push_back(std::string(kChildSeedEnv) + "=" + std::to_string(seed));
-        env.push_back(std::string(kChildServerEnv) + "=" + server.baseUrl());
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(&e[0]);
-        envp.push_back(nullptr);
-        std::string self = "/proc/self/exe";
-        std::string filter = "--gtest_filter=WalletKillChild.DISABLED_Run";
-        std::string quiet = "--gtest_also_run_disabled_tests";
-        char* argv[] = {&self[0], &filter[0], &quiet[0], nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        return rc == 0 ? pid : -1;
+        return engine::test::spawnKillChild("WalletKillChild.DISABLED_Run", dir, seed,
+                                            {std::string(kChildServerEnv) + "=" + server.baseUrl()});
     }
 };
 
@@ -235,7 +210,7 @@ TEST_F(WalletKillTest, SurvivesSigkillAtRandomPoints) {
     int hints = 0;
     std::size_t checkedLines = 0;
 
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < engine::test::killRounds(100); ++round) {
         ::unlink((dir + "wallet.log").c_str());
         ::unlink((dir + "backlog.log").c_str());
         const pid_t pid = spawnChild(dir, round);

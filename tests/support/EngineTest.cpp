@@ -2,6 +2,8 @@
 
 #include <sys/wait.h>
 
+#include "tests/support/KillDriver.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -60,7 +62,10 @@ void EngineTest::SetUp() {
     Clock::setNow(kFixedNow);
     Random::seed(12345);
 
-    m_writablePath = makeTempDir();
+    // A kill child runs on its driver's directory, as a relaunched app on
+    // the same device, and leaves it to the driver.
+    const char* killDir = killChildDir();
+    m_writablePath = killDir != nullptr ? std::string(killDir) : makeTempDir();
     ASSERT_FALSE(m_writablePath.empty()) << "cannot create a temporary writable directory";
     FileUtils::getInstance()->setWritablePath(m_writablePath);
 
@@ -73,7 +78,8 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     resetAllServices();
-    removeTree(m_writablePath);
+    const char* killDir = killChildDir();
+    if (killDir == nullptr || m_writablePath != killDir) removeTree(m_writablePath);
     Clock::useRealTime();
     if (m_hadTZ)
         setenv("TZ", m_oldTZ.c_str(), 1);

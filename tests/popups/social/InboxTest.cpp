@@ -3,12 +3,19 @@
 // that signs in and answers; rows accepted by touch, rewards by the
 // request's type, each request paid once; the ways back to the hub.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "engine/base/Director.h"
 #include "engine/ui/ListView.h"
 #include "hub/GamesVemba.h"
 #include "popups/social/InboxScene.h"
 #include "tests/popups/social/SocialScreenTest.h"
+#include "tests/support/KillDriver.h"
 #include "tests/support/StoreFile.h"
 
 using namespace engine;
@@ -336,6 +343,144 @@ TEST_F(InboxTest, AFriendsPictureIsFetchedOnceAndKeptByTheirId) {
     EXPECT_EQ(static_cast<Sprite*>(findByName(rows()[0], "FriendPicture"))->getResourceName(),
               FriendPictures::pathFor("u1"));
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// --- SIGKILL at random points of redeeming requests -----------------------------------
+//
+// The child (this program again, running only the disabled InboxKillChild
+// test) opens the inbox from the hub and accepts every row, again and again,
+// while the driver adds requests between kills. The social service's own
+// state lives in files of the directory: the requests it holds and the ids
+// deleted from it (noted as the deletion is asked for, before any answer).
+// After each kill the app starts again on the directory: every request the
+// service deleted was paid, and the hints are the rewards of the requests
+// paid, each once.
+
+const char* const kInboxLog = "inbox.log";
+const char* const kServiceRequests = "service_requests.txt";
+const char* const kServiceDeleted = "service_deleted.txt";
+
+// What a request of that type pays when it is redeemed.
+int rewardOf(const std::string& type) {
+    if (type == "invite_accepted") return 5;
+    return type == "hint" || type == "ask_for_hint" ? 1 : 0;
+}
+
+// The service's requests ("id type" lines) and deleted ids.
+std::vector<std::pair<std::string, std::string>> serviceRequests(const std::string& dir) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& line : engine::test::killLogLines(dir + kServiceRequests)) {
+        std::istringstream fields(line);
+        std::string id, type;
+        if (fields >> id >> type) out.emplace_back(id, type);
+    }
+    return out;
+}
+std::set<std::string> serviceDeleted(const std::string& dir) {
+    const std::vector<std::string> lines = engine::test::killLogLines(dir + kServiceDeleted);
+    return std::set<std::string>(lines.begin(), lines.end());
+}
+
+class KeptSocialService : public engine::test::ScriptedSocialService {
+public:
+    explicit KeptSocialService(const std::string& dir) : m_deleted(dir + kServiceDeleted) {}
+    void deleteRequest(const std::string& id, std::function<void(bool)> answer) override {
+        m_deleted.line(id);
+        // The service's round trip: a kill often comes while the deletion
+        // is on its way.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ScriptedSocialService::deleteRequest(id, std::move(answer));
+    }
+
+private:
+    engine::test::KillLog m_deleted;
+};
+
+class InboxKillChild : public InboxTest {};
+
+TEST_F(InboxKillChild, DISABLED_Run) {
+    if (engine::test::killChildDir() == nullptr) GTEST_SKIP() << "runs only as the child of InboxKillTest";
+    const std::string dir = writablePath();
+    engine::test::KillLog log(dir + kInboxLog);
+    ASSERT_TRUE(log.isOpen());
+    auto owned = std::make_unique<KeptSocialService>(dir);
+    KeptSocialService* service = owned.get();
+    FacebookCustomInterface::getInstance()->setService(std::move(owned));
+    service->loggedIn = true;
+    for (int visit = 0; visit < 2000; ++visit) {
+        // What the service holds now.
+        const std::set<std::string> deleted = serviceDeleted(dir);
+        std::string pending = "[";
+        for (const auto& r : serviceRequests(dir)) {
+            if (deleted.count(r.first)) continue;
+            pending += (pending.size() > 1 ? "," : "") + request(r.first, r.second, "u" + r.first.substr(1));
+        }
+        service->pending = pending + "]";
+        ASSERT_NE(openFromHub(), nullptr);
+        stepFrames(3);
+        log.line("O " + std::to_string(rows().size()));
+        for (InboxObject* row : rows()) {
+            accept(row);
+            stepFrames(3);
+        }
+        backKey();
+        stepSeconds(0.5f);
+    }
+}
+
+class InboxKillTest : public InboxTest {
+protected:
+    void relaunch() {
+        engine::resetAllServices();
+        engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    }
+    void addRequests(int from, int n) {
+        std::ofstream out(writablePath() + kServiceRequests, std::ios::app);
+        static const char* const types[] = {"hint", "invite_accepted", "ask_for_hint", "invite"};
+        for (int i = from; i < from + n; ++i) out << "r" << i << " " << types[i % 4] << "\n";
+    }
+};
+
+TEST_F(InboxKillTest, AKillAtAnyPointNeitherLosesARewardNorPaysItTwice) {
+    const std::string dir = writablePath();
+    const std::string log = dir + kInboxLog;
+    const int startHints = wallet()->getHintCount();
+    store()->flushNow();
+    engine::resetAllServices();
+
+    std::mt19937 random(4848);
+    std::set<std::string> paid;  // every id seen redeemed after a kill
+    int next = 1;
+    int killed = 0;
+    const int rounds = engine::test::killRounds(12);
+    for (int round = 0; round < rounds; ++round) {
+        addRequests(next, 3);
+        next += 3;
+        ::unlink(log.c_str());
+        const pid_t pid = engine::test::spawnKillChild("InboxKillChild.DISABLED_Run", dir, round);
+        ASSERT_GT(pid, 0);
+        killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+
+        relaunch();
+        int owed = startHints;
+        for (const auto& r : serviceRequests(dir)) {
+            if (social::isRedeemed(r.first)) paid.insert(r.first);
+            if (paid.count(r.first)) owed += rewardOf(r.second);
+        }
+        // A request with a reward is never deleted unpaid (one without has
+        // nothing to keep).
+        const std::set<std::string> deleted = serviceDeleted(dir);
+        for (const auto& r : serviceRequests(dir)) {
+            if (deleted.count(r.first) && rewardOf(r.second) > 0)
+                EXPECT_EQ(paid.count(r.first), 1u) << "round " << round << ": " << r.first << " deleted unpaid";
+        }
+        EXPECT_EQ(wallet()->getHintCount(), owed) << "round " << round;
+        engine::resetAllServices();
+        if (HasFailure()) break;
+    }
+    relaunch();
+    EXPECT_GT(killed, rounds / 2);
+    EXPECT_FALSE(serviceDeleted(dir).empty());
 }
 
 }  // namespace

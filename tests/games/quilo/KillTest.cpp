@@ -1,0 +1,162 @@
+// SIGKILL at random points of a Quest run: words solved by taps, one after
+// another, each paying its coins and moving the counter. After each kill
+// the app starts again on the same directory and the store must hold the
+// coins and counter of one moment of the run, never a word's coins without
+// its counter or the reverse, and every word counted paid exactly once,
+// with the coins and counter announced before its last touch.
+//
+// The run is this program started again as a child running only the
+// disabled QuiloKillChild test (see tests/support/KillDriver.h).
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "tests/games/quilo/QuiloTest.h"
+#include "tests/support/KillDriver.h"
+
+namespace quilo_test {
+namespace {
+
+using engine::test::KillLog;
+
+const char* const kLog = "quilo.log";
+const char* const kCounterKey = "QUILO_LEVEL_ENGLISH";
+
+// --- the child ------------------------------------------------------------------------
+
+class QuiloKillChild : public QuiloTest {
+protected:
+    // A relaunch: the store is the driver's and is kept as it is.
+    void SetUp() override {
+        engine::test::EngineTest::SetUp();
+        startProcess();
+    }
+    bool playing() { return board() != nullptr && state() == eGameState_Playing; }
+};
+
+TEST_F(QuiloKillChild, DISABLED_Run) {
+    if (engine::test::killChildDir() == nullptr) GTEST_SKIP() << "runs only as the child of QuiloKillTest";
+    KillLog log(writablePath() + kLog);
+    ASSERT_TRUE(log.isOpen());
+    // The launch reads the counter back as the app does.
+    me_iLevelEnglish = store()->getIntegerForKey(kCounterKey);
+    for (int word = 0; word < 400; ++word) {
+        if (!playing()) playQuestFromHome();
+        ASSERT_TRUE(playing());
+        const std::string target = board()->getAnswerManager()->getWords().front();
+        const int coins = wallet()->getCoinCount();
+        const int counter = store()->getIntegerForKey(kCounterKey);
+        log.line("S " + std::to_string(coins) + " " + std::to_string(counter));
+        for (std::size_t i = 0; i + 1 < target.size(); ++i) tapUnit(target.substr(i, 1));
+        Quilo_OptionsObject* last = optionTile(target.substr(target.size() - 1));
+        ASSERT_NE(last, nullptr);
+        // The counter goes back to the first puzzle after the language's last.
+        const int next = counter >= quiloLanguage(me_Language)->puzzles ? 1 : counter + 1;
+        log.line("P " + std::to_string(coins + me_iFourLetterQValue) + " " + std::to_string(next));
+        // The word is paid on this touch; what the player was shown as won
+        // is on disk before another frame.
+        tap(engine::test::worldCenter(last->getTileSprite()));
+        ASSERT_TRUE(hud()->isAnswerCompleted());
+        log.line("D " + std::to_string(wallet()->getCoinCount()) + " " +
+                 std::to_string(store()->getIntegerForKey(kCounterKey)));
+        // The word's animation and the shutter to the next puzzle.
+        stepSeconds(3.f);
+        for (int i = 0; i < 240 && !playing(); ++i) stepFrames(1);
+        stepSeconds(1.2f);
+    }
+}
+
+// --- the driver -------------------------------------------------------------------------
+
+class QuiloKillTest : public QuiloTest {
+protected:
+    struct State {
+        int coins = 0;
+        int counter = 0;
+        bool operator==(const State& o) const { return coins == o.coins && counter == o.counter; }
+    };
+    // What the child's log says of a run: the last state it reached, the
+    // one it was paying for when the kill came, the words it saw paid, and
+    // whether each word's payment was the one announced before its touch.
+    struct Run {
+        State reached;
+        bool paying = false;
+        State pending;
+        int words = 0;
+        bool asAnnounced = true;
+    };
+    static Run readRun(const std::vector<std::string>& lines, const State& before) {
+        Run run;
+        run.reached = before;
+        for (const std::string& line : lines) {
+            std::istringstream fields(line);
+            std::string tag;
+            State s;
+            if (!(fields >> tag >> s.coins >> s.counter)) continue;
+            if (tag == "P") {
+                run.paying = true;
+                run.pending = s;
+                continue;
+            }
+            if (tag == "D") {
+                ++run.words;
+                run.asAnnounced = run.asAnnounced && run.paying && s == run.pending;
+            }
+            run.reached = s;
+            run.paying = false;
+        }
+        return run;
+    }
+    // The app's process ends (its store closed) so that the child has the
+    // directory to itself.
+    void endProcess() {
+        destroyGameApplication();
+        engine::resetAllServices();
+    }
+};
+
+TEST_F(QuiloKillTest, AKillAtAnyPointNeitherPaysAWordTwiceNorLosesItsCounter) {
+    questPastTheTutorial();
+    setCoins(0);
+    store()->flushNow();
+    const std::string log = writablePath() + kLog;
+    endProcess();
+
+    std::mt19937 random(48);
+    State kept{0, 1};
+    int words = 0;
+    int killed = 0;
+    const int rounds = engine::test::killRounds(12);
+    for (int round = 0; round < rounds; ++round) {
+        ::unlink(log.c_str());
+        const pid_t pid = engine::test::spawnKillChild("QuiloKillChild.DISABLED_Run", writablePath(), round);
+        ASSERT_GT(pid, 0);
+        killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        const std::vector<std::string> lines = engine::test::killLogLines(log);
+        const Run run = readRun(lines, kept);
+        std::string tail;  // the child's last steps, for a failure's message
+        for (std::size_t i = lines.size() > 8 ? lines.size() - 8 : 0; i < lines.size(); ++i) tail += lines[i] + "; ";
+
+        newProcess();
+        const State now{wallet()->getCoinCount(), store()->getIntegerForKey(kCounterKey)};
+        const bool reached = now == run.reached;
+        const bool paidAtTheKill = run.paying && now == run.pending;
+        EXPECT_TRUE(reached || paidAtTheKill)
+            << "round " << round << ": coins " << now.coins << ", counter " << now.counter << " after " << tail;
+        EXPECT_TRUE(run.asAnnounced) << "round " << round << ": a word paid other than announced: " << tail;
+        // Every word the run counted was paid once.
+        words += run.words + (paidAtTheKill && !reached ? 1 : 0);
+        EXPECT_EQ(now.coins, me_iFourLetterQValue * words) << "round " << round << " after " << tail;
+        kept = now;
+        endProcess();
+        if (HasFailure()) break;
+    }
+    newProcess();
+    EXPECT_GT(killed, rounds / 2);
+    // The kills came in a run that went forward.
+    EXPECT_GT(words, 0);
+}
+
+}  // namespace
+}  // namespace quilo_test

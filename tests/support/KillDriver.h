@@ -1,0 +1,65 @@
+#pragma once
+// Real SIGKILL drivers. A driver test starts its own program again as a
+// child running only one disabled child test, on a writable directory the
+// driver owns, kills it with SIGKILL at a random moment of its run, and then
+// starts the app again on that directory (in its own process) to check what
+// the store kept against what the child logged it had reached.
+//
+// The child's EngineTest takes the driver's directory as its writable path
+// (and leaves it in place at TearDown), so the child's fixture opens the
+// store the driver prepared, as a relaunched app would.
+//
+// The number of kills is a count, never a time: ZUZE_KILL_ROUNDS sets it
+// (scripts/kill-drivers runs 200 of each), the normal suite runs fewer.
+
+#include <sys/types.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace test {
+
+// The driver's directory (with a trailing '/') in a kill child; null in any
+// other run.
+const char* killChildDir();
+// The round's seed in a kill child (0 elsewhere).
+int killChildSeed();
+// The number of kills a driver makes: ZUZE_KILL_ROUNDS when it is set to a
+// positive count, else `normal`.
+int killRounds(int normal);
+
+// A log of the child's progress, each line appended with one write, so a
+// kill leaves whole lines, but for perhaps a last one cut short.
+class KillLog {
+public:
+    explicit KillLog(const std::string& path);
+    ~KillLog();
+    KillLog(const KillLog&) = delete;
+    KillLog& operator=(const KillLog&) = delete;
+    bool isOpen() const { return m_fd >= 0; }
+    void line(const std::string& text);
+
+private:
+    int m_fd = -1;
+};
+
+// The whole lines of a log a kill left (a last line cut by the kill is
+// dropped).
+std::vector<std::string> killLogLines(const std::string& path);
+
+// Starts this program again running only `childTest` ("Suite.DISABLED_Run")
+// on `dir` with `seed`, its standard output silenced; extra environment
+// entries ("NAME=value") go with it. -1 on failure.
+pid_t spawnKillChild(const std::string& childTest, const std::string& dir, int seed,
+                     const std::vector<std::string>& extraEnv = {});
+
+// Waits for the child's first log line in `log` (a bounded number of
+// polls), lets it run a random while of [minMicros, maxMicros) more, kills
+// it with SIGKILL and reaps it. True when the kill ended the child, false
+// when it had already ended by itself (it finished or failed).
+bool killAtRandomPoint(pid_t pid, const std::string& log, std::mt19937& random, int minMicros, int maxMicros);
+
+}  // namespace test
+}  // namespace engine
