@@ -170,15 +170,18 @@ void DailyBonusPopUp::OnClaimedButtonPressed() {
     me_bDailyBonusAvailable = false;
     Node* button = m_pClaimMenu->getChildByTag(1);
     stopButtonScaleAnimation(button, 0.8f);
-    // The claim is marked as taken before the coins, so that the wallet's
-    // commit carries both and a kill can never pay it twice.
+    // The claim is marked as taken, its time stored and the ladder moved
+    // to the next day before the coins, so that the wallet's commit carries
+    // them all: a kill can neither pay the day twice (an old start time
+    // opens the bonus again at the next launch) nor leave the ladder on
+    // the day just paid.
     store()->setBoolForKey("DailyBonusAvailable", false);
+    store()->setStringForKey("BONUS_START_TIME", Clock::ctimeText(Clock::now()));
+    UpdateDailyBonusCycle();
     PlayerController::sharedController()->addCoins(m_iReward, COIN_REWARD_UNKNOWN, eGame_None);
     store()->flushNow();
     dispatch("UpdateCoins");
-    store()->setStringForKey("BONUS_START_TIME", Clock::ctimeText(Clock::now()));
     bridge()->DailyBonusStarted(24);
-    UpdateDailyBonusCycle();
     doCoinAddUpAnimation(button->getPosition() + Vec2(384.f, 512.f), m_iReward);
     AchievementManager::getInstance()->OnAchievementUpdate("Coins", m_iReward);
     AchievementManager::getInstance()->CheckAllAchievementsComplete();

@@ -10,6 +10,8 @@
 #include "popups/DailyBonusPopUp.h"
 #include "popups/ExitPopUp.h"
 #include "popups/ExitSharePopUp.h"
+#include "stats/StatsManager.h"
+#include "stats/StatsObserver.h"
 #include "tests/popups/PopUpTest.h"
 
 using namespace engine;
@@ -67,6 +69,32 @@ TEST_F(DailyBonusAndExitTest, ClaimGrantsTheDayAndAdvancesTheLadder) {
         EXPECT_EQ(popups()->getPopUp(), nullptr);
         EXPECT_TRUE(owner->called("setTouchOnStatus(true)"));
     }
+}
+
+TEST_F(DailyBonusAndExitTest, AKillRightAfterTheClaimKeepsTheDayClaimedPaidOnceAndTheLadderMoved) {
+    makeOwner(eScreenType_Menu);
+    setDay(2);
+    // The last claim was a day and a half ago: today's bonus is open.
+    store()->setStringForKey("BONUS_START_TIME", Clock::ctimeText(Clock::now() - 36 * 3600));
+    StatsManager::getInstance()->getStatsObserver()->CheckDailyBonusAvailability();
+    ASSERT_TRUE(me_bDailyBonusAvailable);
+    store()->flushNow();
+    auto* bonus = open<DailyBonusPopUp>(4);
+    const int before = wallet()->getCoinCount();
+    const int reward = bonus->getReward();
+    tap(engine::test::worldCenter(named("ClaimButton")));
+    ASSERT_EQ(wallet()->getCoinCount(), before + reward);
+    // Killed before another frame; the next launch checks the bonus again.
+    store()->forgetUncommitted();
+    engine::resetAllServices();
+    engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    StatsManager::getInstance()->getStatsObserver()->CheckDailyBonusAvailability();
+    EXPECT_EQ(wallet()->getCoinCount(), before + reward);
+    EXPECT_FALSE(me_bDailyBonusAvailable);
+    EXPECT_FALSE(store()->getBoolForKey("DailyBonusAvailable", true));
+    EXPECT_EQ(days(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(store()->getStringForKey("BONUS_START_TIME"), Clock::ctimeText(Clock::now()));
+    engine::resetAllServices();
 }
 
 TEST_F(DailyBonusAndExitTest, NothingToClaimStillCloses) {
