@@ -199,9 +199,23 @@ void Quilo_LevelManager::sendGameStart(int mode, int level) {
 }
 
 void Quilo_LevelManager::parseJson() {
-    const int id = getLanguagePuzzleCounts();
+    int id = getLanguagePuzzleCounts();
     std::vector<std::string> words, units;
-    if (!readEntry(id, words, units)) {
+    bool found = readEntry(id, words, units);
+    // An entry at the counter that no copy holds playable gives way to the
+    // next playable one (a plan's worth of ids at most), and the counter
+    // moves to it: the puzzle shown is the one counted, reported and paid.
+    const QuiloLanguage* row = quiloLanguage(me_Language);
+    for (int step = 1; !found && row != nullptr && row->puzzles > 0 && step <= kMaxDraws; ++step) {
+        const int next = (std::max(id, 1) - 1 + step) % row->puzzles + 1;
+        if (!readEntry(next, words, units)) continue;
+        found = true;
+        id = next;
+        *row->levelGlobal = next;
+        store()->setIntegerForKey(quiloLevelKey(me_Language).c_str(), next);
+        store()->flush();
+    }
+    if (!found) {
         m_bLoadFailed = true;
         return;
     }

@@ -318,6 +318,41 @@ TEST_F(QuestTest, AnEntryThatCannotBePlayedSendsThePlayerHomeWithTheCounterUntou
     }
 }
 
+TEST_F(QuestTest, AnEntryThatNoCopyHoldsPlayableGivesWayToTheNextPlayablePuzzleWhichIsCountedAsShown) {
+    // In every copy of the file: an unusable entry at the counter, then
+    // GAME. The Quest shows GAME as puzzle 2, and completing it pays it and
+    // moves the counter on from there.
+    const char* const unusable[] = {
+        "{\"GameId\":1,\"Words\":[\"C,A,T\"]}",
+        "{\"GameId\":1,\"Words\":[7]}",
+        "{\"GameId\":1,\"Words\":[]}",
+        "{\"GameId\":1}",
+        "\"S,T,O,P\"",
+    };
+    for (const char* first : unusable) {
+        SCOPED_TRACE(first);
+        writeEveryCopy("Quilo_LevelData/F_English_1.json",
+                       std::string("[") + first + "," + entryJson({{"G,A,M,E"}}, 2) + "," + entryJson({{"F,I,S,H"}}, 3) + "]");
+        setQuestCounter(1);
+        setCoins(10);
+        playQuestFromHome();
+        ASSERT_NE(quest(), nullptr);
+        ASSERT_FALSE(board()->getAnswerManager()->getWords().empty());
+        EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "GAME");
+        EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 2);
+        EXPECT_EQ(me_iLevelEnglish, 2);
+        tapWord("G,A,M,E");
+        ASSERT_TRUE(hud()->isAnswerCompleted());
+        EXPECT_EQ(hud()->getPuzzleNumber(), 2);
+        EXPECT_EQ(wallet()->getCoinCount(), 13);
+        EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 3);
+        EXPECT_EQ(bridge->lastFir("FourLetter_ENGLISHCompleted")->texts[3], "1");
+        stepSeconds(3.f);
+        waitForPlay();
+        EXPECT_EQ(board()->getAnswerManager()->getWords().front(), "FISH");
+    }
+}
+
 TEST_F(QuestTest, AWrittenCopyThatDoesNotParseGivesWayToThePackagedPuzzles) {
     writeAsset("Quilo_LevelData/F_English_1.json", "not json");
     playQuestFromHome();
