@@ -74,6 +74,23 @@ const LevelRecord* WC_Manager::getLevel(int number) const {
 // the screens always have a level to lay out (an empty one counts as done).
 static const LevelRecord kNoLevel{};
 
+// The first Quest level from `from` on that has a word to find: a level
+// whose record is unusable (no word its wheel can spell) would be a board
+// that shows a level number and nothing to play. Past the last level the
+// search goes round to level 1 when `wrap` is set; otherwise it answers 0,
+// the Quest's end. `from` itself when no level has a word.
+static int questLevelWithWords(const WC_Manager& levels, int from, bool wrap) {
+    const int n = levels.getLevelCount();
+    int position = from;
+    for (int step = 0; step < n; ++step) {
+        const LevelRecord* level = levels.getLevel(position);
+        if (level != nullptr && !level->words.empty()) return position;
+        if (position >= n && !wrap) return 0;
+        position = position % n + 1;
+    }
+    return from;
+}
+
 void WC_Manager::initialise(eGameType type) {
     if (me_Language != m_sLoadedLanguage) {
         m_sLoadedLanguage = me_Language;
@@ -99,6 +116,11 @@ void WC_Manager::initialise(eGameType type) {
     if (stored < 1 || stored > getLevelCount()) {
         stored = 1;
         if (getLevelCount() > 0) UserConfiguration::getInstance()->setCurrentLevelId(8, stored);
+    }
+    const int usable = questLevelWithWords(*this, stored, true);
+    if (usable != stored) {
+        stored = usable;
+        UserConfiguration::getInstance()->setCurrentLevelId(8, stored);
     }
     m_iPosition = stored;
     m_pCurrentLevel = getLevel(stored);
@@ -327,7 +349,8 @@ void WC_Manager::setNextQuestion() {
     case eGameType_Play: {
         m_bWrapped = false;
         ++m_iPosition;
-        if (m_iPosition > n) {
+        if (m_iPosition >= 1 && m_iPosition <= n) m_iPosition = questLevelWithWords(*this, m_iPosition, false);
+        if (m_iPosition > n || m_iPosition == 0) {
             m_iPosition = 0;
             m_bWrapped = true;
         }

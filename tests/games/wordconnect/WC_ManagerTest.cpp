@@ -126,6 +126,42 @@ TEST_F(WC_ManagerTest, AStoredLevelOutsideTheFileStartsAtLevelOne) {
     EXPECT_EQ(levels()->getPosition(), 3);
 }
 
+TEST_F(WC_ManagerTest, AQuestLevelWithoutAWordToFindGivesWayToTheNextLevelThatHasOne) {
+    // Levels 2 and 4 have no word their wheel spells (one listed, one not a
+    // list), 5 is left without any: a Quest never stops on them.
+    writeAsset("wordConnect/content/Levels_ENGLISH.json",
+               R"([{"Level_id":1,"Alphabets":"C,A,T","Words":["CAT"]},
+                   {"Level_id":2,"Alphabets":"C,A,T","Words":["DOG"]},
+                   {"Level_id":3,"Alphabets":"D,O,G","Words":["DOG"]},
+                   {"Level_id":4,"Alphabets":"C,A,T","Words":"CAT"},
+                   {"Level_id":5,"Alphabets":"C,A,T"}])");
+    const struct {
+        int stored;
+        int shown;
+    } cases[] = {{1, 1}, {2, 3}, {3, 3}, {4, 1}, {5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store()->setIntegerForKey(WC_Manager::questLevelKey().c_str(), c.stored);
+        levels()->initialise(eGameType_Play);
+        EXPECT_EQ(levels()->getPosition(), c.shown);
+        EXPECT_EQ(levels()->getCurrentLevel(), levels()->getLevel(c.shown));
+        EXPECT_FALSE(levels()->getCurrentLevel()->words.empty());
+        EXPECT_EQ(store()->getIntegerForKey(WC_Manager::questLevelKey().c_str()), c.shown);
+    }
+    // Moving on: from 1 to 3; from 3 past 4 and 5 to the Quest's end, then 1.
+    store()->setIntegerForKey(WC_Manager::questLevelKey().c_str(), 1);
+    levels()->initialise(eGameType_Play);
+    levels()->setNextQuestion();
+    EXPECT_EQ(levels()->getPosition(), 3);
+    EXPECT_EQ(store()->getIntegerForKey(WC_Manager::questLevelKey().c_str()), 3);
+    levels()->setNextQuestion();
+    EXPECT_TRUE(levels()->isWrapped());
+    EXPECT_EQ(levels()->getPosition(), 0);
+    levels()->setNextQuestion();
+    EXPECT_EQ(levels()->getPosition(), 1);
+    EXPECT_EQ(levels()->getCurrentLevel(), levels()->getLevel(1));
+}
+
 TEST_F(WC_ManagerTest, AnEmptyOrBrokenLevelFileIsPassedOverForThePackagedOne) {
     for (const char* copy : {"[]", "not json", "{\"Level_id\":1}"}) {
         writeAsset("wordConnect/content/Levels_TAMIL.json", copy);
