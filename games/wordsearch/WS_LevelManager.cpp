@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <rapidjson/document.h>
@@ -158,10 +161,62 @@ WS_LevelManager::~WS_LevelManager() {
     m_pParser = nullptr;
 }
 
+namespace {
+
+// The levels of the table whose row (the first of its level, as the game
+// reads it) gives a board at least one word.
+class LevelsWithWords : public SAXDelegator {
+public:
+    std::set<std::string> seen;
+    std::set<std::string> usable;
+
+    void startElement(void*, const char* name, const char** atts) override {
+        if (name == nullptr || std::string(name) != "LevelInfo") return;
+        std::map<std::string, std::string> attributes;
+        for (int i = 0; atts != nullptr && atts[i] != nullptr && atts[i + 1] != nullptr; i += 2)
+            attributes.emplace(atts[i], atts[i + 1]);
+        const std::string level = valueForKeyWS("Level", &attributes);
+        if (!seen.insert(level).second) return;
+        int words = 0;
+        for (const char* key : {"Two", "Three", "Four", "Five", "Six"})
+            words += clampTo(std::atoi(valueForKeyWS(key, &attributes)), 0, WS_LevelManager::kMaxWordsOfLength);
+        if (words > 0) usable.insert(level);
+    }
+    void endElement(void*, const char*) override {}
+    void textHandler(void*, const char*, int) override {}
+};
+
+// `level`, or when the table has no row for it or its row asks for no
+// word, the next level (round the table's 100) that gives a board words:
+// a Quest never shows a level number over a board with nothing to find.
+int levelWithWords(int level) {
+    const std::string path = packagedPath(WS_LevelManager::kLevelTable);
+    LevelsWithWords table;
+    SAXParser parser;
+    if (path.empty() || !parser.init("UTF-8")) return level;
+    parser.setDelegator(&table);
+    if (!parser.parse(path.c_str())) return level;
+    for (int step = 0; step < 100; ++step) {
+        const int candidate = (level - 1 + step) % 100 + 1;
+        if (table.usable.count(std::to_string(candidate))) return candidate;
+    }
+    return level;
+}
+
+}  // namespace
+
 void WS_LevelManager::readXmlForLevelData() {
     if (m_pParser != nullptr) m_pParser->release();
     m_pParser = nullptr;
-    const int level = getLanguagePuzzleCounts();
+    int level = getLanguagePuzzleCounts();
+    const int usable = levelWithWords(level);
+    if (usable != level) {
+        // The counter moves to the level shown, so it is the level counted.
+        level = usable;
+        store()->setIntegerForKey(wordsearch::questLevelKey(me_Language).c_str(), level);
+        if (int* global = wordsearch::questLevelGlobal(me_Language)) *global = level;
+        store()->flush();
+    }
     me_iLevelNumber = level;
     char text[16];
     std::snprintf(text, sizeof text, "%d", level);

@@ -193,6 +193,29 @@ TEST_F(BoardTest, TableValuesOutOfRangeAreHeldToWhatABoardCanTake) {
     expectSoundPlacement(layer);
 }
 
+TEST_F(BoardTest, AQuestLevelWhoseRowGivesNoWordGivesWayToTheNextLevelWithWords) {
+    // Level 3 asks for no word, 4 has no row, 99 and 100 none either: the
+    // Quest shows the next level with words and counts it as the one shown.
+    packaged("WS_LevelData/WS_LevelData.xml",
+             R"(<L><LevelInfo Level="1" Grid="7" Three="2"/><LevelInfo Level="3" Grid="7"/>)"
+             R"(<LevelInfo Level="5" Grid="7" Three="2"/><LevelInfo Level="99" Grid="7" Two="0"/></L>)");
+    const struct {
+        int counter;
+        int shown;
+    } cases[] = {{1, 1}, {3, 5}, {4, 5}, {99, 1}};
+    runScene();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        store()->setIntegerForKey("WS_LEVEL_ENGLISH", c.counter);
+        me_iLevelEnglish = c.counter;
+        WS_GameLayer* layer = build(1);
+        EXPECT_EQ(words(layer).size(), 2u);
+        EXPECT_EQ(me_iLevelNumber, c.shown);
+        EXPECT_EQ(store()->getIntegerForKey("WS_LEVEL_ENGLISH"), c.shown);
+        EXPECT_EQ(me_iLevelEnglish, c.shown);
+    }
+}
+
 TEST_F(BoardTest, FillersFollowTheLevelAndTheLastFillerIsNeverDrawn) {
     runScene();
     for (int level : {3, 25}) {
