@@ -286,6 +286,40 @@ bool Image::initWithImageFile(const std::string& path, bool keepPixels) {
     return true;
 }
 
+bool Image::initWithImageFileHeader(const std::string& path) {
+    if (path.empty()) return false;
+    FileUtils* files = FileUtils::getInstance();
+    std::string full = files->fullPathForFilename(path);
+    if (full.empty()) return false;
+    std::vector<unsigned char> bytes = files->getDataFromFile(full);
+    const unsigned char* data = bytes.data();
+    const std::size_t len = bytes.size();
+    switch (detectFormat(data, len)) {
+        case Format::PNG: {
+            PngInfo info;
+            if (!readPng(data, len, false, &info)) return false;
+            m_width = static_cast<int>(info.width);
+            m_height = static_cast<int>(info.height);
+            m_format = Format::PNG;
+            m_hasAlpha = (info.colorType & PNG_COLOR_MASK_ALPHA) != 0 || info.transparency;
+            break;
+        }
+        case Format::JPG: {
+            int w = 0, h = 0;
+            if (!walkJpeg(data, len, false, w, h) || !isAcceptableSize(w, h)) return false;
+            m_width = w;
+            m_height = h;
+            m_format = Format::JPG;
+            m_hasAlpha = false;
+            break;
+        }
+        case Format::UNKNOWN: return false;
+    }
+    m_pixels = nullptr;
+    m_filePath = full;
+    return true;
+}
+
 bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels) {
     if (data == nullptr || len == 0) return false;
     switch (detectFormat(data, len)) {

@@ -44,6 +44,11 @@ public:
     // paths). False for a missing, truncated, oversized or unknown file.
     // With keepPixels the picture is decoded to RGBA and kept.
     bool initWithImageFile(const std::string& path, bool keepPixels = false);
+    // Reads only what the file's header says (size, format, alpha), without
+    // checking or decoding the rest: the pixels are decoded when first
+    // needed (DecodedPictures), and a file broken past its header then gives
+    // none. False for a missing, oversized or unknown file.
+    bool initWithImageFileHeader(const std::string& path);
     // The same for bytes already in memory.
     bool initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels = false);
     // A picture from RGBA pixels (4 * width * height bytes, layout above).

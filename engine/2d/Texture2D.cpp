@@ -1,5 +1,7 @@
 #include "engine/2d/Texture2D.h"
 
+#include "engine/2d/DecodedPictures.h"
+
 
 namespace engine {
 
@@ -23,12 +25,8 @@ bool Texture2D::initWithRgba(int pixelsWide, int pixelsHigh, const unsigned char
 const Image::Pixels& Texture2D::getPixelData() const {
     if (m_pixels == nullptr && !m_triedDecode && !m_path.empty()) {
         m_triedDecode = true;
-        Image image;
         // Only a picture of the size this texture was made with stands in.
-        if (image.initWithImageFile(m_path, true) && image.getWidth() == m_pixelsWide &&
-            image.getHeight() == m_pixelsHigh) {
-            m_pixels = image.getPixels();
-        }
+        m_pixels = DecodedPictures::getInstance()->pixelsFor(m_path, m_pixelsWide, m_pixelsHigh);
     }
     return m_pixels;
 }

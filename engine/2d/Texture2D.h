@@ -5,7 +5,8 @@
 //
 // Its RGBA pixels (the layout of Image) are there for whoever draws it:
 // shared with the Image it was made from when that kept them, otherwise
-// decoded from the texture's file on the first getPixels call.
+// those of the texture's file from DecodedPictures on the first getPixels
+// call, decoded once for every texture of the file.
 
 #include <string>
 

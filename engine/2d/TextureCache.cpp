@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/base/EngineThread.h"
@@ -25,8 +26,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         auto it = m_textures.find(key);
         if (it != m_textures.end()) return it->second;
     }
+    // The header gives the size layouts need; the pixels decode on the
+    // worker meanwhile, for the first draw.
     Image image;
-    if (key.empty() || !image.initWithImageFile(key)) {
+    if (key.empty() || !image.initWithImageFileHeader(key)) {
         if (m_reportedMissing.insert(path).second) {
             std::fprintf(stderr, "engine: picture \"%s\" %s\n", path.c_str(),
                          key.empty() ? "not found" : "cannot be read");
@@ -37,6 +40,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     texture->initWithImage(&image);
     texture->setPath(key);
     m_textures[key] = texture;  // the cache's reference
+    DecodedPictures::getInstance()->preload(key);
     return texture;
 }
 
@@ -57,6 +61,10 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
 void TextureCache::addImageAsync(const std::string& path, const std::function<void(Texture2D*)>& callback) {
     std::uint64_t id = m_nextJobId++;
     m_asyncJobs.push_back({id, path, callback});
+    // The decoding starts on the worker at once; the texture, which needs
+    // only the header, is made on the engine thread.
+    const std::string key = keyFor(path);
+    if (!key.empty() && m_textures.find(key) == m_textures.end()) DecodedPictures::getInstance()->preload(key);
     // The job is looked up by id when it runs, so a job dropped by unbind or
     // by a reset of the cache does nothing.
     runOnEngineThread([id]() {

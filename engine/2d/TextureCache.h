@@ -1,5 +1,7 @@
 #pragma once
-// The process's texture cache. Pictures are loaded once and shared: the
+// The process's texture cache. A texture is made from its picture's header;
+// the pixels are decoded once, off the engine thread when they can be, and
+// kept by DecodedPictures past the texture's removal. Pictures are shared: the
 // cache keeps one reference to every texture it holds, keyed by the
 // picture's full path (relative names resolve through FileUtils' search
 // paths), and users such as sprites retain the textures they show.
@@ -32,8 +34,9 @@ public:
     Texture2D* addImage(const std::string& path);
     // Caches a texture made from an already loaded image under `key`.
     Texture2D* addImage(Image* image, const std::string& key);
-    // Loads on a later frame (the engine thread runs the callback during the
-    // frame loop); the callback gets nullptr when the picture cannot be read.
+    // Loads on a later frame, the pixels decoding on the worker thread (the
+    // engine thread runs the callback during the frame loop); the callback
+    // gets nullptr when the picture cannot be read.
     void addImageAsync(const std::string& path, const std::function<void(Texture2D*)>& callback);
     // Drops the pending callbacks for one picture, or all of them.
     void unbindImageAsync(const std::string& path);

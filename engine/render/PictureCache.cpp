@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Texture2D.h"
 
 namespace engine {
@@ -56,13 +58,61 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     const Image::Pixels& pixels = texture->getPixelData();
     if (!pixels || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
     auto found = m_pictures.find(pixels.get());
-    if (found != m_pictures.end()) return found->second.surface;
+    if (found != m_pictures.end()) {
+        // The same address may be new pixels once the old ones are gone.
+        if (found->second.pixels.lock() == pixels) return found->second.surface;
+        if (found->second.surface) {
+            dropDerived(found->second.surface);
+            cairo_surface_destroy(found->second.surface);
+        }
+        m_pictures.erase(found);
+    }
+    sweep();
     const std::size_t needed = static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
     Picture picture;
     picture.pixels = pixels;
     if (pixels->size() >= needed)
         picture.surface = surfaceFromRgba(pixels->data(), texture->getPixelsWide(), texture->getPixelsHigh());
     return m_pictures.emplace(pixels.get(), std::move(picture)).first->second.surface;
+}
+
+void PictureCache::dropDerived(cairo_surface_t* picture) {
+    for (auto it = m_scaled.begin(); it != m_scaled.end();) {
+        if (std::get<0>(it->first) == picture) {
+            m_scaledBytes -= static_cast<std::size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
+            cairo_surface_destroy(it->second);
+            it = m_scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_tinted.begin(); it != m_tinted.end();) {
+        if (std::get<0>(it->first) == picture) {
+            // A tinted copy may itself have been resampled.
+            dropDerived(it->second);
+            cairo_surface_destroy(it->second);
+            it = m_tinted.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PictureCache::sweep() {
+    const std::set<const void*> idle = DecodedPictures::getInstance()->idlePixels();
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        const long holders = it->second.pixels.use_count();
+        const bool unused = holders == 0 || (holders == 1 && idle.count(it->first) > 0);
+        if (!unused) {
+            ++it;
+            continue;
+        }
+        if (it->second.surface) {
+            dropDerived(it->second.surface);
+            cairo_surface_destroy(it->second.surface);
+        }
+        it = m_pictures.erase(it);
+    }
 }
 
 cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& source, int width, int height,

@@ -1,10 +1,15 @@
 #pragma once
-// The pictures of textures as Cairo surfaces, decoded once per file and
-// kept until clear(). Tinted copies (a sprite's colour multiplies its
+// The pictures of textures as Cairo surfaces, made once per set of decoded
+// pixels and kept while a texture holds those pixels: a surface whose
+// pixels only the decoded-picture store still keeps (no texture shows them)
+// or nobody keeps is dropped when the next surface is made, with its tinted
+// and resampled copies. Tinted copies (a sprite's colour multiplies its
 // picture) are kept too, a bounded number of them.
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 #include <tuple>
 
 #include "engine/2d/Image.h"
@@ -25,7 +30,7 @@ public:
 
     // The picture of the texture (premultiplied ARGB32), or null when the
     // texture has no pixels (a size only, or an unreadable file). Owned by
-    // the cache, which holds on to the pixels it was made from.
+    // the cache.
     cairo_surface_t* surfaceFor(const Texture2D* texture);
     // The part `rect` (texture pixels, y down) of the picture with every
     // pixel's colour multiplied by `tint`. Owned by the cache.
@@ -40,10 +45,16 @@ public:
                             bool mirrorY);
 
     void clear();
+    // Surfaces of pictures held (for tests and benchmarks).
+    std::size_t pictureCount() const { return m_pictures.size(); }
 
 private:
+    // Drops the surfaces no texture needs any more.
+    void sweep();
+    void dropDerived(cairo_surface_t* picture);
+
     struct Picture {
-        Image::Pixels pixels;
+        std::weak_ptr<const std::vector<unsigned char>> pixels;
         cairo_surface_t* surface = nullptr;
     };
     std::map<const void*, Picture> m_pictures;

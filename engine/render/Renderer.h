@@ -92,6 +92,8 @@ public:
     std::size_t getDrawnNodeCount() const { return m_drawnNodes; }
     // Forgets decoded pictures (after a texture cache purge, say).
     void clearCaches();
+    // Pictures held as surfaces now.
+    std::size_t pictureCount() const { return m_pictures.pictureCount(); }
 
 private:
     enum class Kind {

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Transition.h"
 #include "engine/platform/Device.h"
@@ -508,6 +510,112 @@ TEST_F(RendererTest, ScreenCaptureWritesTheDrawnFrame) {
     };
     EXPECT_TRUE(near(pixel(10, 10), kRed)) << text(pixel(10, 10));
     EXPECT_TRUE(near(pixel(50, 10), kBlack)) << text(pixel(50, 10));
+}
+
+// Pictures from files: decoded once, from the header until drawn.
+TEST_F(RendererTest, APictureFileIsDecodedOnceAcrossACachePurgeAndAReturn) {
+    const std::string path = writablePath() + "once.png";
+    ASSERT_TRUE(writeSolidPng(path, 32, 32, 0, 255, 0));
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        Scene* scene = runScene();
+        Sprite* sprite = Sprite::create(path);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(32, 32));
+        sprite->setPosition(16.f, 16.f);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(16.f, 16.f), kGreen)) << text(at(16.f, 16.f));
+        // Leaving a screen empties the texture cache as the screens do.
+        TextureCache::getInstance()->removeAllTextures();
+        TextureCache::getInstance()->removeUnusedTextures();
+        stepFrames(1);
+    }
+    EXPECT_EQ(decoded->decodeCount(path), 1);
+}
+
+TEST_F(RendererTest, ARewrittenPictureFileIsDecodedAnewForItsNextTexture) {
+    const std::string path = writablePath() + "face.png";
+    ASSERT_TRUE(writeSolidPng(path, 16, 16, 255, 0, 0));
+    Scene* scene = runScene();
+    Sprite* first = Sprite::create(path);
+    ASSERT_NE(first, nullptr);
+    first->setPosition(8.f, 8.f);
+    scene->addChild(first);
+    draw();
+    EXPECT_TRUE(near(at(8.f, 8.f), kRed));
+    first->removeFromParent();
+    TextureCache::getInstance()->removeAllTextures();
+    // A downloaded picture saved again under the same name, a moment later
+    // and of another size.
+    ASSERT_TRUE(writeSolidPng(path, 20, 20, 0, 0, 255));
+    Sprite* second = Sprite::create(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getContentSize(), Size(20, 20));
+    second->setPosition(10.f, 10.f);
+    scene->addChild(second);
+    draw();
+    EXPECT_TRUE(near(at(10.f, 10.f), kBlue)) << text(at(10.f, 10.f));
+}
+
+TEST_F(RendererTest, APictureBrokenPastItsHeaderShowsNothingAndDoesNotCrash) {
+    const std::string good = writablePath() + "good.png";
+    ASSERT_TRUE(writeSolidPng(good, 24, 24, 255, 255, 255));
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string cut = writablePath() + "cut.png";
+    {
+        std::ofstream out(cut, std::ios::binary);
+        out << bytes.substr(0, bytes.size() - 20);
+    }
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::create(cut);
+    ASSERT_NE(sprite, nullptr);  // the header is whole: the layout has its size
+    EXPECT_EQ(sprite->getContentSize(), Size(24, 24));
+    sprite->setPosition(12.f, 12.f);
+    scene->addChild(sprite);
+    draw();
+    EXPECT_TRUE(near(at(12.f, 12.f), kBlack)) << text(at(12.f, 12.f));
+    EXPECT_EQ(sprite->getTexture()->getPixels(), nullptr);
+}
+
+TEST_F(RendererTest, PicturesNoTextureShowsAreKeptWithinTheBudgetAndTheirSurfacesDropped) {
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const std::size_t one = 40 * 40 * 4;
+    decoded->setBudget(2 * one);
+    Scene* scene = runScene();
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i) {
+        paths.push_back(writablePath() + "p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(writeSolidPng(paths.back(), 40, 40, 10, 20, 30));
+    }
+    // Shown one after the other, each replacing the last.
+    for (const std::string& path : paths) {
+        scene->removeAllChildren();
+        TextureCache::getInstance()->removeUnusedTextures();
+        Sprite* sprite = Sprite::create(path);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(20.f, 20.f);
+        scene->addChild(sprite);
+        stepFrames(1);
+        draw();
+        EXPECT_LE(decoded->idleBytes(), 2 * one);
+    }
+    // The one on screen is held whatever the budget; its surface alone stays.
+    decoded->setBudget(0);
+    EXPECT_EQ(decoded->idleBytes(), 0u);
+    EXPECT_EQ(decoded->heldBytes(), one);
+    decoded->setBudget(one);
+    Sprite* last = Sprite::create(paths[0]);
+    ASSERT_NE(last, nullptr);
+    scene->addChild(last);
+    draw();
+    EXPECT_EQ(renderer.pictureCount(), 2u);
+    EXPECT_EQ(decoded->decodeCount(paths[0]), 2);  // dropped by the budget, so decoded again
 }
 
 // Text: frames big enough for a line of it.
