@@ -1,9 +1,12 @@
 #include "engine/storage/UserDefault.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,13 +22,17 @@
 // type is the Kind the value was written with; value holds an INTEGER
 // (bool, int, int64), a REAL (float, double) or TEXT (string).
 //
-// The file is in WAL mode with synchronous=FULL: a commit is one transaction
-// whose commit record is on disk when it returns, and a kill at any moment
-// before that leaves the previous commit. FULL rather than NORMAL because a
-// commit follows a purchase or a reward and must survive a power cut as
-// well, and one WAL commit costs a single fsync. That sync is what a flush
-// costs on a phone's flash (milliseconds), so the flushes of one frame wait
-// for its end and share one commit; only flushNow() pays for its own.
+// The file is in WAL mode with synchronous=NORMAL: a commit is one
+// transaction whose frames are written to the journal when it returns, so a
+// kill of the process at any moment after that keeps it, and a kill before
+// leaves the previous commit. A commit follows a purchase or a reward and
+// must survive a power cut as well, so each is followed by a sync of the
+// journal; that sync is what a flush costs on a phone's flash
+// (milliseconds), so it runs on the store's worker thread, and the flushes
+// of one frame still share one commit at its end. Only flushNow() waits for
+// its sync. The journal is not checkpointed by the commits (that would sync
+// on the engine thread) but by the worker, on a connection of its own, once
+// it has grown.
 
 namespace engine {
 
@@ -114,6 +121,22 @@ bool isDamaged(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A checkpoint copies the journal into the file once it is this large.
+constexpr off_t kCheckpointBytes = 256 * 1024;
+
+bool syncPath(const std::string& path, int flags, bool missingIsFine) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return missingIsFine && errno == ENOENT;
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
 const bool s_frameEndInstalled = Director::addFrameEndHandler([] {
     if (UserDefault* store = UserDefault::existingInstance()) store->commitAtFrameEnd();
 });
@@ -123,9 +146,104 @@ const bool s_frameEndInstalled = Director::addFrameEndHandler([] {
 UserDefault::UserDefault() = default;
 
 UserDefault::~UserDefault() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_db && !m_dirty.empty()) flushLocked();
+    }
+    // The worker finishes its syncs and closes its connection first, so the
+    // last one to close (ours) folds the journal into the file.
+    stopSyncer();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_db && !m_dirty.empty()) flushLocked();
     closeDbLocked();
+}
+
+// --- syncing -------------------------------------------------------------------
+
+void UserDefault::stopSyncer() {
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        m_syncStop = true;
+    }
+    m_syncWake.notify_all();
+    if (m_syncer.joinable()) m_syncer.join();
+}
+
+bool UserDefault::syncUpTo(std::uint64_t seq) {
+    std::string path;
+    bool directory = false;
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        if (m_synced >= seq) return true;
+        path = m_syncPath;
+        directory = !m_directorySynced;
+    }
+    if (path.empty()) return false;
+    // Any descriptor of the journal syncs its data. A new journal's name is
+    // in its directory, which is synced once after the store opens.
+    bool ok = syncPath(path + "-wal", O_RDONLY, true);
+    if (ok && directory) ok = syncPath(directoryOf(path), O_RDONLY | O_DIRECTORY, false);
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        m_syncFailed = !ok;
+        if (ok) {
+            m_synced = std::max(m_synced, seq);
+            if (directory && path == m_syncPath) m_directorySynced = true;
+        }
+    }
+    m_syncDone.notify_all();
+    if (!ok) std::fprintf(stderr, "UserDefault: sync of %s failed\n", path.c_str());
+    return ok;
+}
+
+void UserDefault::syncLoop() {
+    sqlite3* checkpointer = nullptr;
+    std::string checkpointerPath;
+    // The last commit this loop tried to sync: a failed sync is not tried
+    // again until a new commit asks.
+    std::uint64_t tried = 0;
+    std::unique_lock<std::mutex> lock(m_syncMutex);
+    for (;;) {
+        m_syncWake.wait(lock, [&]() { return m_syncStop || m_syncAsked > tried; });
+        if (m_syncAsked <= tried) break;  // stopping, nothing left to sync
+        const std::uint64_t seq = m_syncAsked;
+        tried = seq;
+        const std::string path = m_syncPath;
+        lock.unlock();
+        syncUpTo(seq);
+        struct stat wal;
+        if (!path.empty() && ::stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size >= kCheckpointBytes) {
+            if (checkpointer && checkpointerPath != path) {
+                sqlite3_close_v2(checkpointer);
+                checkpointer = nullptr;
+            }
+            // A new connection learns that the file is in WAL mode from its
+            // first read.
+            if (!checkpointer &&
+                (sqlite3_open_v2(path.c_str(), &checkpointer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                     SQLITE_OK ||
+                 execStatement(checkpointer, "PRAGMA schema_version") != SQLITE_OK)) {
+                sqlite3_close_v2(checkpointer);
+                checkpointer = nullptr;
+            }
+            checkpointerPath = path;
+            // Passive: it never holds up the engine thread's commits.
+            if (checkpointer) sqlite3_wal_checkpoint_v2(checkpointer, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    if (checkpointer) sqlite3_close_v2(checkpointer);
+}
+
+bool UserDefault::waitUntilSynced() {
+    std::uint64_t seq = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        seq = m_commits;
+    }
+    std::unique_lock<std::mutex> lock(m_syncMutex);
+    m_syncDone.wait(lock, [&]() { return m_synced >= seq || m_syncFailed; });
+    return m_synced >= seq;
 }
 
 // --- opening -----------------------------------------------------------------
@@ -197,7 +315,8 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
         if (rc == SQLITE_OK && file && file->pMethods) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
         if (rc != SQLITE_OK) return failWith(rc, "sync");
     }
-    if ((rc = execStatement(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failWith(rc, "synchronous");
+    if ((rc = execStatement(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return failWith(rc, "synchronous");
+    if ((rc = execStatement(db, "PRAGMA wal_autocheckpoint=0")) != SQLITE_OK) return failWith(rc, "checkpoint");
 
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &select, nullptr);
@@ -245,6 +364,12 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
     m_db = db;
     m_upsert = upsert;
     m_delete = del;
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        m_syncPath = path;
+        m_directorySynced = false;
+        if (!m_syncer.joinable()) m_syncer = std::thread([this]() { syncLoop(); });
+    }
     // Changes made in memory before the file could be opened (only after a
     // recovery) stay on top of what the file holds.
     for (auto& kv : values) {
@@ -413,10 +538,17 @@ bool UserDefault::flush() {
 }
 
 bool UserDefault::flushNow() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ensureOpenLocked();
-    m_unflushed.clear();
-    return flushLocked();
+    std::uint64_t seq = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ensureOpenLocked();
+        m_unflushed.clear();
+        if (!flushLocked()) return false;
+        seq = m_commits;
+    }
+    // This commit and every one before it, on the disk before returning;
+    // the worker's sync of the same commits may run beside it.
+    return syncUpTo(seq);
 }
 
 void UserDefault::commitAtFrameEnd() {
@@ -470,14 +602,21 @@ bool UserDefault::flushLocked() {
         return rc;
     };
 
-    int rc = writeAll();
-    if (rc == SQLITE_OK) {
+    auto committed = [this]() {
         m_dirty.clear();
         m_unflushed.clear();
         m_lastCommitFailed = false;
         ++m_commits;
+        {
+            std::lock_guard<std::mutex> lock(m_syncMutex);
+            m_syncAsked = m_commits;
+        }
+        m_syncWake.notify_one();
         return true;
-    }
+    };
+
+    int rc = writeAll();
+    if (rc == SQLITE_OK) return committed();
     if (isDamaged(rc)) {
         // The file was damaged under us: keep it aside and write everything
         // we hold into a fresh one.
@@ -488,13 +627,7 @@ bool UserDefault::flushLocked() {
         std::string again;
         if (moveAsideLocked(reason) && openAt(m_path, again, busy)) {
             rc = writeAll();
-            if (rc == SQLITE_OK) {
-                m_dirty.clear();
-                m_unflushed.clear();
-                m_lastCommitFailed = false;
-                ++m_commits;
-                return true;
-            }
+            if (rc == SQLITE_OK) return committed();
         }
     }
     std::fprintf(stderr, "UserDefault: flush of %zu changes failed: %s\n", m_dirty.size(), sqlite3_errstr(rc));

@@ -6,8 +6,12 @@
 // one transaction holding everything changed since the last commit, so a
 // crash leaves the store at the previous commit. flush() asks for a commit
 // at the end of the frame, so that the flushes of one frame cost one
-// commit (one sync); flushNow() commits at once, for what must survive the
-// process being killed right after. Values keep the type they were written with; reading
+// commit; flushNow() commits at once, for what must survive the process
+// being killed right after. A commit is in the system's hands when it
+// returns, so a kill of the process never loses it; the sync that makes it
+// survive a power cut too runs on the store's own worker thread, in commit
+// order, so a frame never waits for the disk. flushNow() alone waits: what
+// it returns from is on the disk. Values keep the type they were written with; reading
 // with another type converts the way a text-backed store would:
 //   bool  -> int/int64/float/double: 1 or 0;    -> string: "true"/"false"
 //   int   -> bool: value != 0;                  -> string: decimal text
@@ -20,11 +24,13 @@
 // database is renamed to "UserDefault.sqlite.corrupt-<seconds>" (kept) and
 // the store starts empty with one line on stderr.
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/base/Singleton.h"
 
@@ -73,9 +79,11 @@ public:
     // The end of a frame (the director calls it after each frame and when
     // it ends): commits when a flush was asked for since the last commit.
     void commitAtFrameEnd();
-    // Transactions committed since the store was opened; each costs one
-    // sync of the store's journal.
+    // Transactions committed since the store was opened.
     std::uint64_t commitCount() const;
+    // Waits until every commit so far is on the disk (the worker's syncs);
+    // false when a sync failed.
+    bool waitUntilSynced();
 
     // Path of the store file ("" before first use).
     const std::string& getFilePath() const { return m_path; }
@@ -115,6 +123,11 @@ private:
     // Takes the lock and stores one typed value.
     void setEntry(const char* key, Kind kind, std::int64_t i, double d, std::string s);
     const Entry* findLocked(const char* key);
+    // Syncs the journal (and once its directory), which holds every commit
+    // up to `seq`; from the worker, or from flushNow on the caller's thread.
+    bool syncUpTo(std::uint64_t seq);
+    void syncLoop();
+    void stopSyncer();
 
     mutable std::mutex m_mutex;
     sqlite3* m_db = nullptr;
@@ -133,6 +146,20 @@ private:
     bool m_flushRequested = false;
     bool m_lastCommitFailed = false;
     std::uint64_t m_commits = 0;
+
+    // The syncs. Commit n asks for sync n; a sync covers every commit
+    // before it. The worker has a connection of its own to checkpoint the
+    // journal into the file (which syncs both) when it has grown.
+    std::mutex m_syncMutex;
+    std::condition_variable m_syncWake;
+    std::condition_variable m_syncDone;
+    std::uint64_t m_syncAsked = 0;
+    std::uint64_t m_synced = 0;
+    bool m_syncFailed = false;
+    bool m_directorySynced = false;
+    bool m_syncStop = false;
+    std::string m_syncPath;  // the store file the worker serves
+    std::thread m_syncer;
 };
 
 }  // namespace engine

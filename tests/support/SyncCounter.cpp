@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
 struct Sync {
     bool store;
     std::string path;
+    std::thread::id thread;
 };
 
 std::mutex& logMutex() {
@@ -43,7 +45,8 @@ void record(int fd) {
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     char target[PATH_MAX];
     const ssize_t n = ::readlink(link, target, sizeof target - 1);
-    Sync sync{calledFromSqlite(), n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string("?")};
+    Sync sync{calledFromSqlite(), n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string("?"),
+              std::this_thread::get_id()};
     std::lock_guard<std::mutex> lock(logMutex());
     syncLog().push_back(std::move(sync));
 }
@@ -85,6 +88,14 @@ int SyncCounter::store() const {
     std::lock_guard<std::mutex> lock(logMutex());
     int n = 0;
     for (std::size_t i = m_first; i < syncLog().size(); ++i) n += syncLog()[i].store ? 1 : 0;
+    return n;
+}
+
+int SyncCounter::onThisThread() const {
+    std::lock_guard<std::mutex> lock(logMutex());
+    int n = 0;
+    for (std::size_t i = m_first; i < syncLog().size(); ++i)
+        n += syncLog()[i].thread == std::this_thread::get_id() ? 1 : 0;
     return n;
 }
 

@@ -20,6 +20,8 @@ public:
     // Syncs since construction (or the last restart()).
     int total() const;
     int store() const;
+    // Syncs made by the calling thread (the engine thread, in a test).
+    int onThisThread() const;
     void restart();
     // One line per sync since construction: "store <path>" or "other <path>".
     std::string log() const;

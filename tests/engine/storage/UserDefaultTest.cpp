@@ -16,6 +16,7 @@
 #include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/engine/storage/StorageFixture.h"
+#include "tests/support/SyncCounter.h"
 
 using engine::UserDefault;
 using storagetest::StorageTest;
@@ -160,6 +161,47 @@ TEST_F(UserDefaultTest, TheFlushesOfAFrameShareOneCommitAtItsEnd) {
     EXPECT_EQ(store()->commitCount(), before + 1);
     EXPECT_EQ(rowsOnDisk(storePath(), "unflushed"), 0);
     EXPECT_EQ(store()->pendingChangeCount(), 1u);
+}
+
+TEST_F(UserDefaultTest, AFramesCommitSyncsOffTheEngineThreadAndFlushNowReturnsSynced) {
+    store()->setIntegerForKey("coins", 1);
+    ASSERT_TRUE(store()->flushNow());
+    const std::uint64_t before = store()->commitCount();
+    engine::test::SyncCounter syncs;
+    for (int i = 0; i < 5; ++i) {
+        store()->setIntegerForKey("coins", 10 + i);
+        store()->flush();
+        frame();
+    }
+    EXPECT_EQ(store()->commitCount(), before + 5);
+    // The frames committed without waiting for the disk.
+    EXPECT_EQ(syncs.onThisThread(), 0) << syncs.log();
+    EXPECT_TRUE(store()->waitUntilSynced());
+    EXPECT_GE(syncs.total(), 1) << syncs.log();
+
+    // flushNow's promise: synced before it returns, on the caller's thread.
+    syncs.restart();
+    store()->setIntegerForKey("coins", 99);
+    EXPECT_TRUE(store()->flushNow());
+    EXPECT_GE(syncs.onThisThread(), 1) << syncs.log();
+    reopen();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 99);
+}
+
+TEST_F(UserDefaultTest, TheJournalIsFoldedIntoTheFileAsCommitsGoOn) {
+    const std::string text(8 * 1024, 'x');
+    for (int i = 0; i < 300; ++i) {
+        store()->setStringForKey("blob", text + std::to_string(i));
+        store()->flush();
+        frame();
+        ASSERT_TRUE(store()->waitUntilSynced());
+    }
+    struct stat wal {};
+    ASSERT_EQ(::stat((storePath() + "-wal").c_str(), &wal), 0);
+    // 300 commits of 8 KiB would make a journal of well over 2 MiB.
+    EXPECT_LT(wal.st_size, 1 << 20);
+    reopen();
+    EXPECT_EQ(store()->getStringForKey("blob"), text + "299");
 }
 
 TEST_F(UserDefaultTest, FlushNowCommitsEverythingPendingBeforeItReturns) {
