@@ -37,6 +37,7 @@ void ListView::syncItems() const {
     // An item removed from the inner container by any path is no item any more.
     auto it = std::remove_if(m_items.begin(), m_items.end(), [this](Widget* w) {
         if (w->getParent() == m_innerContainer) return false;
+        m_itemSet.erase(w);
         w->release();
         return true;
     });
@@ -45,22 +46,27 @@ void ListView::syncItems() const {
 
 void ListView::addItem(Widget* item, ssize_t index) {
     if (!item) return;
-    syncItems();
-    if (std::find(m_items.begin(), m_items.end(), item) != m_items.end()) return;
+    // An add costs the same however long the list: only an item listed
+    // already makes it look the list through, and an item taken out by
+    // another path is forgotten when the list is next read or laid out.
+    if (m_itemSet.count(item) > 0) {
+        if (item->getParent() == m_innerContainer) return;
+        syncItems();  // it went by another path: its old place goes
+    }
     if (item->getParent()) {
         // Already someone else's child: the inner container refuses it too.
         return;
     }
+    // A place inside the list counts only the items still there (an insert
+    // there moves the rest anyway).
+    if (index < static_cast<ssize_t>(m_items.size())) syncItems();
     const ssize_t count = static_cast<ssize_t>(m_items.size());
     index = std::max<ssize_t>(0, std::min(index, count));
+    m_innerContainer->addChild(item);
+    if (item->getParent() != m_innerContainer) return;
     item->retain();
     m_items.insert(m_items.begin() + index, item);
-    m_innerContainer->addChild(item);
-    if (item->getParent() != m_innerContainer) {
-        m_items.erase(std::find(m_items.begin(), m_items.end(), item));
-        item->release();
-        return;
-    }
+    m_itemSet.insert(item);
     requestDoLayout();
 }
 
@@ -73,6 +79,7 @@ void ListView::removeItem(ssize_t index) {
     if (index < 0 || index >= static_cast<ssize_t>(m_items.size())) return;
     Widget* item = m_items[static_cast<std::size_t>(index)];
     m_items.erase(m_items.begin() + index);
+    m_itemSet.erase(item);
     m_innerContainer->removeChild(item, true);
     item->release();
     if (m_curSelectedIndex >= static_cast<ssize_t>(m_items.size())) m_curSelectedIndex = -1;
@@ -85,6 +92,7 @@ void ListView::removeAllItems() {
     syncItems();
     std::vector<Widget*> items;
     items.swap(m_items);
+    m_itemSet.clear();
     for (Widget* item : items) {
         m_innerContainer->removeChild(item, true);
         item->release();
@@ -257,6 +265,7 @@ void ListView::removeChild(Node* child, bool cleanup) {
         auto it = std::find(m_items.begin(), m_items.end(), w);
         if (it != m_items.end()) {
             m_items.erase(it);
+            m_itemSet.erase(w);
             m_innerContainer->removeChild(w, cleanup);
             w->release();
             requestDoLayout();
@@ -272,6 +281,7 @@ void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     syncItems();
     std::vector<Widget*> items;
     items.swap(m_items);
+    m_itemSet.clear();
     ScrollView::removeAllChildrenWithCleanup(cleanup);
     for (Widget* w : items) w->release();
     m_curSelectedIndex = -1;

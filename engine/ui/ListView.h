@@ -21,6 +21,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -99,6 +100,7 @@ protected:
     Vec2 destinationForItem(ssize_t index, const Vec2& ratio, const Vec2& anchor);
 
     mutable std::vector<Widget*> m_items;  // retained, in list order
+    mutable std::unordered_set<Widget*> m_itemSet;  // the same, to look one up
     float m_itemsMargin = 0.f;
     Gravity m_gravity = Gravity::CENTER_HORIZONTAL;
     bool m_layoutDirty = true;

@@ -390,8 +390,24 @@ void InboxLayer::OnInviteButtonPressed() {
     social::askToSignIn([this]() { fetchRequests(); });
 }
 
+void InboxLayer::buildRows(std::size_t count) {
+    std::size_t built = 0;
+    while (!m_rowsToBuild.empty() && built < count && m_pRequestList != nullptr) {
+        const social::PendingRequest r = m_rowsToBuild.front();
+        m_rowsToBuild.pop_front();
+        auto* row = new InboxObject(r.message, r.fromId, r.id, r.type);
+        row->autorelease();
+        m_pRequestList->pushBackCustomItem(row);
+        ++built;
+    }
+    if (m_rowsToBuild.empty()) unschedule("BuildRows");
+}
+
 void InboxLayer::showFriends() {
-    // A later sign-in replaces the list: rows never stack on an old one.
+    // A later sign-in replaces the list: rows never stack on an old one,
+    // nor do the old list's rows still to be built.
+    m_rowsToBuild.clear();
+    unschedule("BuildRows");
     if (m_pRequestList != nullptr) {
         m_pRequestList->removeFromParentAndCleanup(true);
         m_pRequestList = nullptr;
@@ -430,9 +446,13 @@ void InboxLayer::ShowNames() {
             continue;
         }
         ++me_iPendingRequestCount;
-        auto* row = new InboxObject(r.message, r.fromId, r.id, r.type);
-        row->autorelease();
-        m_pRequestList->pushBackCustomItem(row);
+        m_rowsToBuild.push_back(r);
+    }
+    // A screenful now, the rest over the next frames: a long inbox never
+    // builds all its rows in one frame.
+    buildRows(kRowsAtOnce);
+    if (!m_rowsToBuild.empty()) {
+        schedule([this](float) { buildRows(kRowsAtOnce); }, "BuildRows");
     }
     // Nothing to show, also when every entry was one to pass over.
     m_pMessageLabel->setString(tr("MessageWithSignin"));

@@ -11,6 +11,7 @@
 // A request's worth follows its "type" as the service reports it, never
 // the message text, which is only shown.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,11 @@ public:
 private:
     std::function<void()> guarded(void (InboxLayer::*method)());
     void fetchRequests();
+    // Builds up to `count` of the rows still to build, in order.
+    void buildRows(std::size_t count);
+    // About a screenful of rows.
+    static constexpr std::size_t kRowsAtOnce = 8;
+    std::deque<social::PendingRequest> m_rowsToBuild;
 
     engine::ui::ListView* m_pRequestList = nullptr;
     engine::Label* m_pMessageLabel = nullptr;

@@ -139,6 +139,40 @@ TEST_F(ListViewTest, InsertRemoveAndRemoveAll) {
     EXPECT_TRUE(list->getItems().empty());
 }
 
+TEST_F(ListViewTest, AnItemAddedAgainIsListedOnceAtItsNewPlace) {
+    Scene* scene = runScene();
+    ListView* list = ListView::create();
+    list->setContentSize(Size(400, 400));
+    scene->addChild(list);
+    std::vector<Widget*> cells;
+    for (int i = 0; i < 4; ++i) {
+        cells.push_back(cell(10, 10, i));
+        list->pushBackCustomItem(cells.back());
+    }
+    auto tags = [&] {
+        std::vector<int> out;
+        for (Widget* w : list->getItems()) out.push_back(w->getTag());
+        return out;
+    };
+    list->pushBackCustomItem(cells[2]);  // listed already: nothing
+    // Taken out by its own node, then pushed back with no read between.
+    cells[1]->retain();
+    cells[1]->removeFromParent();
+    list->pushBackCustomItem(cells[1]);
+    cells[1]->release();
+    // Taken out, then inserted in the middle.
+    cells[3]->retain();
+    cells[3]->removeFromParent();
+    list->insertCustomItem(cells[3], 1);
+    cells[3]->release();
+    EXPECT_EQ(tags(), (std::vector<int>{0, 3, 2, 1}));
+    list->forceDoLayout();
+    // Stacked from the top in that order, none twice.
+    EXPECT_GT(cells[3]->getPositionY(), cells[2]->getPositionY());
+    EXPECT_GT(cells[2]->getPositionY(), cells[1]->getPositionY());
+    EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 4u);
+}
+
 // The map's scroll-to-cell: jump to the bottom end, then one scroll step
 // that passes through moveInnerContainer.
 TEST_F(ListViewTest, JumpThenScrollStepLandsWhereTheWindowExpects) {

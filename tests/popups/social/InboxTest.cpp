@@ -290,6 +290,33 @@ TEST_F(InboxTest, SigningInOnTheScreenFetchesTheRequestsAndASecondSignInReplaces
     EXPECT_EQ(me_iPendingRequestCount, 2);
 }
 
+TEST_F(InboxTest, ALongInboxBuildsItsRowsOverFramesInTheAnswersOrder) {
+    constexpr std::size_t kRequests = 400;
+    auto* s = signedIn();
+    std::string pending = "[";
+    for (std::size_t i = 0; i < kRequests; ++i)
+        pending += (i ? "," : "") + request("r" + std::to_string(i), "hint", "u" + std::to_string(i));
+    s->pending = pending + "]";
+    ASSERT_NE(openFromHub(), nullptr);
+    std::size_t last = rows().size();
+    // Half a second in, the answer is in but not all its rows are built.
+    ASSERT_GT(last, 0u);
+    ASSERT_LT(last, kRequests);
+    EXPECT_EQ(me_iPendingRequestCount, static_cast<int>(kRequests));  // counted whole from the answer
+    for (int frame = 0; frame < 100 && rows().size() < kRequests; ++frame) {
+        stepFrames(1);
+        const std::size_t now = rows().size();
+        // A screenful at a time, never the whole inbox in one frame.
+        EXPECT_LE(now - last, 8u) << "frame " << frame;
+        last = now;
+    }
+    const auto* list = dynamic_cast<ui::ListView*>(named("RequestList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), kRequests);
+    for (std::size_t i = 0; i < kRequests; ++i)
+        EXPECT_EQ(static_cast<InboxObject*>(list->getItems()[i])->getRequestId(), "r" + std::to_string(i));
+}
+
 TEST_F(InboxTest, NoPendingRequestsSaysSo) {
     struct Case {
         const char* pending;
