@@ -33,9 +33,15 @@ std::string LanguageTranslator::withNumber(const std::string& text, int number) 
 }
 
 void LanguageTranslator::LoadTranslationFile() {
+    // Every word-game launch and screen asks for the table; it is read and
+    // parsed again only when a copy of it has changed.
+    const char* const name = "LanguageData/LanguageData.json";
+    std::string stamp = json::assetStamp(name);
+    if (m_document.IsObject() && stamp == m_stamp) return;
     rapidjson::Document parsed;
-    if (json::readAsset(parsed, "LanguageData/LanguageData.json", "LanguageTranslator", holdsTexts)) {
+    if (json::readAsset(parsed, name, "LanguageTranslator", holdsTexts)) {
         m_document.Swap(parsed);
+        m_stamp = std::move(stamp);
     }
 }
 

@@ -51,6 +51,8 @@ private:
     std::string lookup(const std::string& tag, const std::string& language) const;
 
     rapidjson::Document m_document;
+    // The copies the table was read from, as they were (json::assetStamp).
+    std::string m_stamp;
     mutable std::vector<std::string> m_missedTags;
 };
 

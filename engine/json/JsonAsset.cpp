@@ -1,5 +1,7 @@
 #include "engine/json/JsonAsset.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "engine/json/Json.h"
@@ -10,6 +12,21 @@ namespace json {
 
 void logRefused(const char* reader, const std::string& what) {
     std::fprintf(stderr, "%s: %s\n", reader != nullptr ? reader : "json", what.c_str());
+}
+
+std::string assetStamp(const std::string& name) {
+    std::string stamp;
+    for (const std::string& path : FileUtils::getInstance()->allPathsForFilename(name)) {
+        struct stat st {};
+        stamp += path;
+        if (::stat(path.c_str(), &st) == 0) {
+            stamp += ':' + std::to_string(static_cast<long long>(st.st_size)) + ':' +
+                     std::to_string(static_cast<long long>(st.st_mtim.tv_sec)) + '.' +
+                     std::to_string(static_cast<long long>(st.st_mtim.tv_nsec));
+        }
+        stamp += '\n';
+    }
+    return stamp;
 }
 
 bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable) {

@@ -41,6 +41,13 @@ bool readPackagedAsset(rapidjson::Document& doc, const std::string& name, const 
 bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable,
                bool packagedOnly);
 
+// What the copies of name are now: each path readAsset would try, with its
+// size and time of change. A reader that keeps what it read reads again
+// only when this has changed (a copy written, removed or added, or the
+// search paths moved), so a file is parsed once however often it is asked
+// for.
+std::string assetStamp(const std::string& name);
+
 // Logs "<reader>: <what>" for a record or value a reader passes over.
 void logRefused(const char* reader, const std::string& what);
 

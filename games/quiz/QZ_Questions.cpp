@@ -106,12 +106,23 @@ std::vector<QZ_Question> parseQuestions(const std::string& text) {
 std::vector<QZ_Question> readQuestions(const std::string& language) {
     const std::string name = questionFileFor(language);
     if (name.empty()) return {};
+    // A match asks for its questions at every question: the file is read
+    // and parsed once, and again only when a copy of it has changed.
+    struct Read {
+        std::string name;
+        std::string stamp;
+        std::vector<QZ_Question> questions;
+    };
+    static Read last;
+    std::string stamp = engine::json::assetStamp(name);
+    if (!last.questions.empty() && last.name == name && last.stamp == stamp) return last.questions;
     // A copy in the writable directory without one question to ask (an
     // update cut short, a full disk) gives way to the packaged file.
     rapidjson::Document doc;
     if (!engine::json::readAsset(doc, name, "QZ_Questions", [](const rapidjson::Document& d) { return holdsAQuestion(d); }))
         return {};
-    return questionsOf(doc);
+    last = Read{name, std::move(stamp), questionsOf(doc)};
+    return last.questions;
 }
 
 int totalFor(const std::string& language) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -123,6 +125,32 @@ TEST_F(LanguageTranslatorTest, BadReloadKeepsTheGoodTable) {
     FileUtils::getInstance()->removeFile(m_assets + "LanguageData/LanguageData.json");
     tr()->LoadTranslationFile();
     EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hello");
+}
+
+TEST_F(LanguageTranslatorTest, TheTableIsReadOnceAndAgainOnlyWhenACopyChanges) {
+    const std::string path = m_assets + "LanguageData/LanguageData.json";
+    writeAsset("LanguageData/LanguageData.json", R"({"Hello": {"ENGLISH": "Hello"}})");
+    tr()->LoadTranslationFile();
+    struct stat first {};
+    ASSERT_EQ(::stat(path.c_str(), &first), 0);
+    // The same bytes' length and time: the file as it was read, which a
+    // launch does not read again (its new text would show if it did).
+    writeAsset("LanguageData/LanguageData.json", R"({"Hello": {"ENGLISH": "Howdy"}})");
+    const struct timespec times[2] = {first.st_atim, first.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    tr()->LoadTranslationFile();
+    EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hello");
+    // A copy written since, or a new one ahead of it in the search paths,
+    // is read.
+    writeAsset("LanguageData/LanguageData.json", R"({"Hello": {"ENGLISH": "Hello again"}})");
+    tr()->LoadTranslationFile();
+    EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hello again");
+    writeWritable("LanguageData/LanguageData.json", R"({"Hello": {"ENGLISH": "Hi there"}})");
+    tr()->LoadTranslationFile();
+    EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hi there");
+    FileUtils::getInstance()->removeFile(writablePath() + "LanguageData/LanguageData.json");
+    tr()->LoadTranslationFile();
+    EXPECT_EQ(tr()->getTranslatorStringWithTagAndLanguage("Hello", "ENGLISH"), "Hello again");
 }
 
 TEST_F(LanguageTranslatorTest, TextAfterTheRootValueIsIgnored) {
