@@ -15,6 +15,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/base/Transition.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -94,7 +95,15 @@ void finishCapture(const std::shared_ptr<CaptureJob>& job, bool ok, const std::s
 void readFrameAndEncode(const std::shared_ptr<CaptureJob>& job) {
     DeviceState& s = state();
     if (job->generation != s.generation) return;
-    GLView* view = Director::getInstance()->getOpenGLView();
+    Director* director = Director::getInstance();
+    // A screen asks for its capture as it comes in: the picture is of the
+    // screen, not of the transition that brings it (nor the screen it
+    // leaves), so it waits for the transition's end.
+    if (dynamic_cast<TransitionScene*>(director->getRunningScene()) != nullptr) {
+        runOnEngineThread([job] { readFrameAndEncode(job); });
+        return;
+    }
+    GLView* view = director->getOpenGLView();
     if (!view || !FileUtils::isSafePathComponent(job->filename)) {
         finishCapture(job, false, std::string());
         return;

@@ -16,6 +16,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Node.h"
 #include "engine/base/Transition.h"
+#include "engine/platform/Device.h"
 #include "engine/render/TextShaper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Scale9Sprite.h"
@@ -116,9 +117,24 @@ bool Renderer::renderRunningScene(FrameBuffer& frame) {
     if (!view) return false;
     const Size size = view->getFrameSize();
     frame.resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
-    render(director->getRunningScene(), *view, frame);
+    Scene* scene = director->getRunningScene();
+    render(scene, *view, frame);
+    if (Device::pendingCaptureCount() > 0 && dynamic_cast<TransitionScene*>(scene) == nullptr) {
+        auto copy = std::make_shared<FrameBuffer>(frame.width(), frame.height());
+        cairo_t* cr = cairo_create(copy->surface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, frame.surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(copy->surface());
+        m_frameForCapture = std::move(copy);
+    } else {
+        m_frameForCapture.reset();
+    }
     return true;
 }
+
+std::shared_ptr<FrameBuffer> Renderer::frameForCapture() const { return m_frameForCapture; }
 
 void Renderer::render(Node* root, const AffineTransform& designToFrame, FrameBuffer& frame) {
     draw(root, designToFrame, frame, true);

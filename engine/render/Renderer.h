@@ -76,8 +76,13 @@ public:
     // frame's).
     void render(Node* root, const GLView& view, FrameBuffer& frame);
     // The director's running scene at its view's frame size (the frame is
-    // resized to it). False when there is no view.
+    // resized to it). False when there is no view. While a screen capture
+    // waits, the scene's frame (not a transition's, nor anything drawn over
+    // it later) is kept for it: the capture reads the frame the player saw
+    // instead of drawing it again.
     bool renderRunningScene(FrameBuffer& frame);
+    // The frame kept for a capture at the last draw; null when none was.
+    std::shared_ptr<FrameBuffer> frameForCapture() const;
     // Draws root's subtree over what the frame already holds (nothing is
     // cleared): an overlay such as a notice on top of the scene.
     void renderOver(Node* root, const GLView& view, FrameBuffer& frame);
@@ -140,6 +145,7 @@ private:
     float m_stencilThreshold = -1.f;
     std::size_t m_drawnNodes = 0;
     PictureCache m_pictures;
+    std::shared_ptr<FrameBuffer> m_frameForCapture;
     std::unordered_map<std::type_index, Kind> m_kinds;
     // Frame-sized surfaces reused by nested stencil passes (two per depth).
     std::vector<cairo_surface_t*> m_scratch;

@@ -14,8 +14,13 @@ void useRendererForScreenCapture(Renderer* renderer) {
         return;
     }
     Device::setFrameReader([renderer](Device::Frame& out) {
-        auto frame = std::make_shared<FrameBuffer>(1, 1);
-        if (!renderer->renderRunningScene(*frame)) return false;
+        // The frame last drawn, when it was kept for the capture; drawn
+        // again only when no frame was drawn since the capture was asked.
+        std::shared_ptr<FrameBuffer> frame = renderer->frameForCapture();
+        if (!frame) {
+            frame = std::make_shared<FrameBuffer>(1, 1);
+            if (!renderer->renderRunningScene(*frame)) return false;
+        }
         out.width = frame->width();
         out.height = frame->height();
         // The unpremultiplied copy is made by the capture's worker.

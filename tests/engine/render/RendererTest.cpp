@@ -4,6 +4,8 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <thread>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -510,6 +512,79 @@ TEST_F(RendererTest, ScreenCaptureWritesTheDrawnFrame) {
     };
     EXPECT_TRUE(near(pixel(10, 10), kRed)) << text(pixel(10, 10));
     EXPECT_TRUE(near(pixel(50, 10), kBlack)) << text(pixel(50, 10));
+}
+
+// Captures: the picture of the frame the player saw, of the screen rather
+// than of the transition that brings it.
+class CaptureTest : public RendererTest {
+protected:
+    void SetUp() override {
+        RendererTest::SetUp();
+        useRendererForScreenCapture(&renderer);
+    }
+    void TearDown() override {
+        useRendererForScreenCapture(nullptr);
+        RendererTest::TearDown();
+    }
+    // Asks for a capture and runs frames as the host does (a frame, then
+    // its drawing) until it is answered; the colour at the middle of it.
+    Color4B captureWhileRunning(int maxFrames = 200) {
+        bool done = false;
+        std::string path;
+        Device::captureScreen(
+            [&](bool ok, const std::string& file) {
+                done = true;
+                path = ok ? file : std::string();
+            },
+            "capture.png");
+        draw();
+        for (int i = 0; i < maxFrames && !done; ++i) {
+            stepFrames(1);
+            draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Image image;
+        if (!done || path.empty() || !image.initWithImageFile(path, true)) return Color4B(1, 2, 3, 4);
+        const unsigned char* p = &(*image.getPixels())[(static_cast<std::size_t>(32) * 64 + 32) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    }
+};
+
+TEST_F(CaptureTest, ACaptureReadsTheFrameDrawnRatherThanDrawingAgain) {
+    Scene* scene = runScene();
+    LayerColor* layer = LayerColor::create(kRed, 64.f, 64.f);
+    scene->addChild(layer);
+    bool done = false;
+    std::string path;
+    Device::captureScreen(
+        [&](bool ok, const std::string& file) {
+            done = ok;
+            path = file;
+        },
+        "capture.png");
+    draw();
+    // Changed after the frame was drawn, and never drawn: not what the
+    // player saw when the capture was asked for.
+    layer->setColor(Color3B(0, 0, 255));
+    ASSERT_TRUE(finishCaptures());
+    ASSERT_TRUE(done);
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path, true));
+    const unsigned char* p = &(*image.getPixels())[(static_cast<std::size_t>(32) * 64 + 32) * 4];
+    EXPECT_TRUE(near(Color4B(p[0], p[1], p[2], p[3]), kRed));
+}
+
+TEST_F(CaptureTest, ACaptureAskedForAsAScreenComesInShowsThatScreen) {
+    Scene* out = runScene();
+    out->addChild(LayerColor::create(kRed, 64.f, 64.f));
+    stepFrames(1);
+    Scene* in = Scene::create();
+    in->addChild(LayerColor::create(kBlue, 64.f, 64.f));
+    director()->replaceScene(TransitionSlideInR::create(0.5f, in));
+    stepFrames(1);
+    // The screen coming in asks at once, as the word-hunt home does.
+    const Color4B shot = captureWhileRunning();
+    EXPECT_TRUE(near(shot, kBlue)) << text(shot);
 }
 
 // Pictures from files: decoded once, from the header until drawn.
