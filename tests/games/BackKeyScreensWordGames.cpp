@@ -62,15 +62,13 @@ public:
     WordSearchScreen(bool challenge, At at) : m_challenge(challenge), m_at(at) {}
 
     void open() override {
-        setCoins(100);
-        runScene(WS_MenuScene::create());
-        stepSeconds(1.f);
-        if (m_at == At::kHome) return;
-        if (m_challenge) {
-            tapNode(named("ChallengeButton"));
-        } else {
-            tapNode(named("QuestButton"));
+        if (m_at == At::kHome) {
+            setCoins(100);
+            runScene(WS_MenuScene::create());
+            stepSeconds(1.f);
+            return;
         }
+        pressOnHome(m_challenge ? "ChallengeButton" : "QuestButton");
         ASSERT_TRUE(waitUntil([this] { return playing(); }, 3.f));
         stepSeconds(0.5f);
         if (m_at == At::kExitQuestion) {

@@ -25,10 +25,7 @@ public:
 class WordSearchChallenge : public ClockWarning, public Run<wordsearch_test::WordSearchTest> {
 public:
     void open() override {
-        setCoins(100);
-        runScene(WS_MenuScene::create());
-        stepSeconds(1.f);
-        tapNode(named("ChallengeButton"));
+        pressOnHome("ChallengeButton");
         ASSERT_TRUE(waitFor(
             [this] {
                 auto* hud = engine::test::findFirst<WS_RushHudLayer>(runningScene());

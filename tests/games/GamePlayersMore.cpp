@@ -18,9 +18,7 @@ namespace {
 class WordSearchQuest : public GamePlayer, public Run<wordsearch_test::WordSearchTest> {
 public:
     void start(Ending) override {
-        runScene(WS_MenuScene::create());
-        stepSeconds(1.f);
-        tapNode(named("QuestButton"));
+        pressOnHome("QuestButton");
         ASSERT_TRUE(waitFor([this] { return board() != nullptr && state() == eGameState_Playing; }, 3.f));
         stepSeconds(0.5f);
     }

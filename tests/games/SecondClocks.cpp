@@ -19,9 +19,7 @@ namespace {
 class WordSearchQuest : public SecondClock, public Run<wordsearch_test::WordSearchTest> {
 public:
     void open() override {
-        runScene(WS_MenuScene::create());
-        stepSeconds(1.f);
-        tapNode(named("QuestButton"));
+        pressOnHome("QuestButton");
         ASSERT_TRUE(waitFor([this] { return board() != nullptr && state() == eGameState_Playing; }, 3.f));
     }
     int counted() override {

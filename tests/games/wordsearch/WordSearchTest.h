@@ -122,6 +122,15 @@ protected:
         return nullptr;
     }
 
+    // The home screen as the hub opens it, with 100 coins, and the press of
+    // its button of a mode ("QuestButton", "ChallengeButton").
+    void pressOnHome(const char* button) {
+        setCoins(100);
+        runScene(WS_MenuScene::create());
+        stepSeconds(1.f);
+        tapNode(named(button));
+    }
+
     // Taps a node (a button) at its centre on the screen.
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
