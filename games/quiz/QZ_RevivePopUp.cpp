@@ -181,8 +181,9 @@ void QZ_RevivePopUp::OnUpdateFrame(float dt) {
     if (kv()->getBoolForKey("PELCRO_ADCOUPAN_CLOSED")) {
         kv()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", false);
         // The partner's coupon stands for the video this popup asked for,
-        // and only while that request waits.
-        if (m_bIsVideoRequested && !hasAnswered()) {
+        // and only while that request waits (not once another screen asked
+        // for the next video).
+        if (m_bIsVideoRequested && !hasAnswered() && takeVideoResult()) {
             me_bIsPopUpCanRemove = true;
             answer("Video");
             return;

@@ -5,12 +5,15 @@
 // drivers register themselves, and a rule's test walks the whole table, a
 // fresh engine for each screen and case.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/PlayerController.h"
+#include "common/PopUp.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "games/StandInMenuScenes.h"
@@ -65,6 +68,8 @@ public:
     virtual bool asks() const { return true; }
     // The player's press that asks for a video.
     virtual void ask() {}
+    // Whether a closed partner coupon stands for the video it asked for.
+    virtual bool takesCoupon() const { return false; }
     // The player leaves the asker (its screen goes, or the popup closes).
     virtual void leave() = 0;
     // What it has paid so far, in its own unit (hints, coins, a revive), and
@@ -186,6 +191,50 @@ public:
     int paid() override { return PlayerController::sharedController()->getHintCount(); }
     int reward() const override { return 3; }
     void frames(int n) override { this->stepFrames(n); }
+};
+
+// A revive offer on a game fixture: it takes the partner's coupon for its
+// own video, is left when it goes by itself, and pays a revive by video:
+// each offer whose result turned "Video", once, noted frame by frame.
+template <typename Fixture>
+class ReviveAskerOn : public AskerOn<Fixture> {
+public:
+    bool takesCoupon() const override { return true; }
+    void leave() override {
+        for (int i = 0; i < 15 * 60 && offer() != nullptr; ++i) frames(1);
+        ASSERT_EQ(offer(), nullptr);
+    }
+    int paid() override {
+        note();
+        return m_revives;
+    }
+    int reward() const override { return 1; }
+    void frames(int n) override {
+        for (int i = 0; i < n; ++i) {
+            this->stepFrames(1);
+            note();
+        }
+    }
+
+protected:
+    // The offer on screen, or null.
+    virtual PopUp* offer() = 0;
+
+private:
+    void note() {
+        const PopUp* shown = offer();
+        if (shown != m_noted) {
+            m_noted = shown;
+            m_counted = false;
+        }
+        if (shown != nullptr && !m_counted && shown->m_ResultName == "Video") {
+            m_counted = true;
+            ++m_revives;
+        }
+    }
+    const PopUp* m_noted = nullptr;
+    bool m_counted = false;
+    int m_revives = 0;
 };
 
 // The states a game screen is put in for the back key, in the order play

@@ -10,6 +10,7 @@
 #include "common/RewardedVideo.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/storage/UserDefault.h"
 #include "tests/games/EveryGame.h"
 
 namespace every_game {
@@ -30,11 +31,19 @@ void watched(VideoAsker& asker) {
 
 int someoneElse;
 
+// The partner's coupon closed, as the platform stores it.
+void couponClosed(VideoAsker& asker) {
+    engine::UserDefault::getInstance()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
+    asker.frames(2);
+}
+
 TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
     struct Case {
         const char* what;
         std::function<void(VideoAsker&)> play;
         int grants;  // for an asker that asked; none for one that cannot
+        // The grants are only for an asker that takes the partner's coupon.
+        bool coupon = false;
     };
     const Case cases[] = {
         {"asked and watched", [](VideoAsker& a) { a.ask(); watched(a); }, 1},
@@ -83,6 +92,21 @@ TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
          },
          0},
         {"an answer with no request", [](VideoAsker& a) { watched(a); }, 0},
+        {"a partner coupon closed with no request", [](VideoAsker& a) { couponClosed(a); }, 0},
+        {"asked, then a partner coupon closed",
+         [](VideoAsker& a) {
+             a.ask();
+             couponClosed(a);
+             couponClosed(a);
+         },
+         1, true},
+        {"asked, then another screen asked, then a partner coupon closed",
+         [](VideoAsker& a) {
+             a.ask();
+             RewardedVideo::request(&someoneElse, 5);
+             couponClosed(a);
+         },
+         0},
     };
     ASSERT_FALSE(table<VideoAsker>().empty());
     for (const Entry<VideoAsker>& entry : table<VideoAsker>()) {
@@ -92,7 +116,7 @@ TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
             asker->open();
             const int before = asker->paid();
             c.play(*asker);
-            const int grants = asker->asks() ? c.grants : 0;
+            const int grants = asker->asks() && (!c.coupon || asker->takesCoupon()) ? c.grants : 0;
             EXPECT_EQ(asker->paid() - before, grants * asker->reward());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "backend/ExperimentController.h"
 #include "tests/games/EveryGame.h"
+#include "games/quiz/QZ_RevivePopUp.h"
 #include "tests/games/quiz/QuizTest.h"
 
 namespace every_game {
@@ -18,7 +19,51 @@ public:
     void ask() override { tapNode(named("RewardVideoButton")); }
 };
 
+// The home's free-hints popup, from the hint plus button of the hints
+// experiment. It goes with the home.
+class QuizFreeHints : public QuizHome {
+public:
+    void open() override {
+        me_bExperiment1Enabled = true;
+        QuizHome::open();
+        tapNode(named("HintPlusButton"));
+        stepSeconds(0.6f);
+        ASSERT_EQ(menu()->getPopUpManager()->getPopUpType(), 45);
+    }
+    void ask() override { tapNode(engine::test::findByName(menu()->getPopUpManager()->getPopUp(), "WatchVideoButton")); }
+};
+
+// The Challenge's revive offer after a wrong answer. The player leaves it
+// when the video could not be had and its countdown runs out. What it pays
+// is a revive by video.
+class QuizRevive : public ReviveAskerOn<quiz_test::QuizTest> {
+public:
+    void open() override {
+        // A revive by video taken before gives its button back.
+        store()->setBoolForKey("QZ_VIDEO_BUTTON_REVIVE", false);
+        store()->setIntegerForKey("QZ_COINREVIVE_COUNT", 0);
+        setCoins(100);
+        runScene(quiz::newAutoreleased<QZ_GameScene>());
+        waitUntilPlaying();
+        tapOption(wrongOption());
+        ASSERT_TRUE(waitForPopUp(hud()->getPopUpManager(), 15, 12.f));
+        stepSeconds(0.5f);
+    }
+    void ask() override { tapNode(engine::test::findByName(offer(), "VideoButton")); }
+    void leave() override {
+        // Its countdown waits while the video is asked for: it goes on once
+        // the platform says there is none.
+        me_bVideoAdsFailed = true;
+        ReviveAskerOn::leave();
+    }
+
+protected:
+    PopUp* offer() override { return hud() != nullptr ? popupOf<QZ_RevivePopUp>(hud()->getPopUpManager()) : nullptr; }
+};
+
 const auto quizHome = Register<VideoAsker>::of<QuizHome>("quiz home");
+const auto quizFreeHints = Register<VideoAsker>::of<QuizFreeHints>("quiz free-hints popup");
+const auto quizRevive = Register<VideoAsker>::of<QuizRevive>("quiz revive offer");
 
 }  // namespace
 }  // namespace every_game

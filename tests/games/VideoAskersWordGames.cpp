@@ -29,23 +29,17 @@ public:
 
 // The Challenge's revive offer at a time out; it goes when its countdown
 // runs out. What it pays is a revive by video.
-class WordSearchRevive : public AskerOn<wordsearch_test::WordSearchTest> {
+class WordSearchRevive : public ReviveAskerOn<wordsearch_test::WordSearchTest> {
 public:
     void open() override {
-        setCoins(100);
-        runScene(WS_MenuScene::create());
-        stepSeconds(1.f);
-        tapNode(named("ChallengeButton"));
+        pressOnHome("ChallengeButton");
         ASSERT_TRUE(waitFor([this] { return offer() != nullptr; }, 25.f));
         stepSeconds(1.f);
     }
     void ask() override { tapNode(named("ReviveVideoButton")); }
-    void leave() override { ASSERT_TRUE(waitFor([this] { return offer() == nullptr; }, 10.f)); }
-    int paid() override { return bridge->countFir("GetFreeZandriEarned"); }
-    int reward() const override { return 1; }
 
-private:
-    WS_RevivePopUp* offer() {
+protected:
+    PopUp* offer() override {
         auto* hud = engine::test::findFirst<WS_RushHudLayer>(runningScene());
         return hud != nullptr ? dynamic_cast<WS_RevivePopUp*>(hud->getPopUpManager()->getPopUp()) : nullptr;
     }
