@@ -8,7 +8,7 @@ namespace {
 // PUNJABI has a counter but no puzzles yet: its loads fail and are
 // reported as such.
 const QuiloLanguage kLanguages[] = {
-    {"BANGLA", "Bangla", &me_iLevelBangla, 500, "Quilo_Section5"},
+    {"BANGLA", "Bangla", &me_iLevelBangla, 289, "Quilo_Section5"},
     {"BANGLADESH", "Bangladesh", &me_iLevelBangladesh, 500, "Quilo_Section2"},
     {"ENGLISH", "English", &me_iLevelEnglish, 500, "Quilo_Section3"},
     {"GUJARATI", "Gujarati", &me_iLevelGujarati, 500, "Quilo_Section9"},
