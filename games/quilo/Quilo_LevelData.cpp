@@ -18,7 +18,7 @@ const QuiloLanguage kLanguages[] = {
     {"MARATHI", "Marathi", &me_iLevelMarathi, 251, "Quilo_Section4"},
     {"ODIA", "Odia", &me_iLevelOdia, 214, "Quilo_Section10"},
     {"PUNJABI", "Punjabi", &me_iLevelPunjabi, 0, "Quilo_Section11"},
-    {"TAMIL", "Tamil", &me_iLevelTamil, 470, "Quilo_Section8"},
+    {"TAMIL", "Tamil", &me_iLevelTamil, 274, "Quilo_Section8"},
     {"TELUGU", "Telugu", &me_iLevelTelugu, 500, "Quilo_Section6"},
 };
 }  // namespace
