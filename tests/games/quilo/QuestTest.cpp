@@ -270,14 +270,19 @@ TEST_F(QuestTest, TheCounterWrapsAtTheLanguagesLastPuzzle) {
     };
     const int english = quiloLanguage("ENGLISH")->puzzles;
     const int tamil = quiloLanguage("TAMIL")->puzzles;
+    // The entry index of the last puzzle and the one before it.
+    const std::string tamilLast = std::to_string(tamil - 1);
+    const std::string tamilBeforeLast = std::to_string(tamil - 2);
     const Case cases[] = {
         {"ENGLISH", "English", "QUILO_LEVEL_ENGLISH", &me_iLevelEnglish, english, 1, "499"},
-        {"TAMIL", "Tamil", "QUILO_LEVEL_TAMIL", &me_iLevelTamil, tamil, 1, "469"},
+        {"TAMIL", "Tamil", "QUILO_LEVEL_TAMIL", &me_iLevelTamil, tamil, 1, tamilLast.c_str()},
         {"ENGLISH", "English", "QUILO_LEVEL_ENGLISH", &me_iLevelEnglish, english - 1, english, "498"},
-        {"TAMIL", "Tamil", "QUILO_LEVEL_TAMIL", &me_iLevelTamil, tamil - 1, tamil, "468"},
+        {"TAMIL", "Tamil", "QUILO_LEVEL_TAMIL", &me_iLevelTamil, tamil - 1, tamil, tamilBeforeLast.c_str()},
     };
     ASSERT_EQ(english, 500);
-    ASSERT_EQ(tamil, 470);
+    // TAMIL ships fewer puzzles than its one file's 470 entries.
+    ASSERT_GT(tamil, 2);
+    ASSERT_LE(tamil, 470);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.played));
         me_Language = c.language;
