@@ -14,7 +14,7 @@ const QuiloLanguage kLanguages[] = {
     {"GUJARATI", "Gujarati", &me_iLevelGujarati, 500, "Quilo_Section9"},
     {"HINDI", "Hindi", &me_iLevelHindi, 330, "Quilo_Section2"},
     {"KANNADA", "Kannada", &me_iLevelKannada, 500, "Quilo_Section1"},
-    {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 500, "Quilo_Section7"},
+    {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 302, "Quilo_Section7"},
     {"MARATHI", "Marathi", &me_iLevelMarathi, 251, "Quilo_Section4"},
     {"ODIA", "Odia", &me_iLevelOdia, 214, "Quilo_Section10"},
     {"PUNJABI", "Punjabi", &me_iLevelPunjabi, 0, "Quilo_Section11"},
