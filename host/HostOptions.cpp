@@ -64,6 +64,8 @@ std::string hostUsage() {
            "In the window: a mouse press, drag and release are a finger on the screen;\n"
            "Escape and Backspace are the phone's back key; the arrow keys, the space bar\n"
            "and Enter press the retro consoles' keys (arrows, Rotate or action, Start);\n"
+           "a click on a text box (a name, a search) gives it the keyboard: typing,\n"
+           "Backspace and Enter (done) then go to the box;\n"
            "closing the window sends the app to the background (as swiping it away on a\n"
            "phone does) and ends the run.\n"
            "\n"

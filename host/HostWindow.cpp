@@ -51,6 +51,8 @@ std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, int frame
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Typed text for the text boxes (SDL_TEXTINPUT).
+    SDL_StartTextInput();
     w->m_sdl->renderer = SDL_CreateRenderer(w->m_sdl->window, -1, SDL_RENDERER_ACCELERATED);
     if (!w->m_sdl->renderer) w->m_sdl->renderer = SDL_CreateRenderer(w->m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->m_sdl->renderer) {
@@ -107,8 +109,23 @@ void HostWindow::pollEvents(const Handlers& handlers) {
                     if (handlers.touch) handlers.touch(Touch::ENDED, e.button.x, e.button.y);
                 }
                 break;
+            case SDL_TEXTINPUT:
+                if (handlers.editing && handlers.editing() && handlers.text) handlers.text(e.text.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (handlers.editing && handlers.editing() &&
+                    (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN ||
+                     e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_SPACE)) {
+                    // The keyboard's keys; the space comes as typed text.
+                    if (e.type != SDL_KEYDOWN) break;
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                        if (handlers.erase) handlers.erase();
+                    } else if (e.key.keysym.sym != SDLK_SPACE && !e.key.repeat && handlers.done) {
+                        handlers.done();
+                    }
+                    break;
+                }
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE) && !e.key.repeat &&
                     handlers.back)
                     handlers.back(e.type == SDL_KEYDOWN);

@@ -1,7 +1,9 @@
 #pragma once
 // The host's window (SDL2): shows each frame scaled to the window, and turns
 // the mouse into one finger in frame pixels, Escape and Backspace into the
-// back key, and the window's close button into a request to close.
+// back key (while a text box is being edited, typed text, Backspace and
+// Enter go to the box instead, as a phone's keyboard would), and the
+// window's close button into a request to close.
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,12 @@ public:
         // The arrow keys and the space bar, as engine key codes: the retro
         // consoles press their buttons with them.
         std::function<void(int engineKey, bool pressed)> key;
+        // Whether a text box has the keyboard; then the keyboard's text,
+        // its delete key and its done key reach the box.
+        std::function<bool()> editing;
+        std::function<void(const std::string& utf8)> text;
+        std::function<void()> erase;
+        std::function<void()> done;
         std::function<void()> close;
     };
 

@@ -40,6 +40,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
+#include "engine/ui/EditBox.h"
 #include "host/Atlas.h"
 #include "host/FrameClock.h"
 #include "host/HostBillingBridge.h"
@@ -443,6 +444,16 @@ int main(int argc, char** argv) {
         if (inBackground) return;
         EventKeyboard event(static_cast<EventKeyboard::KeyCode>(key), pressed);
         director->getEventDispatcher()->dispatchEvent(&event);
+    };
+    handlers.editing = [&]() { return !inBackground && ui::EditBox::getEditingBox() != nullptr; };
+    handlers.text = [&](const std::string& utf8) {
+        if (ui::EditBox* box = ui::EditBox::getEditingBox()) box->typeText(utf8);
+    };
+    handlers.erase = [&]() {
+        if (ui::EditBox* box = ui::EditBox::getEditingBox()) box->deleteBackward();
+    };
+    handlers.done = [&]() {
+        if (ui::EditBox* box = ui::EditBox::getEditingBox()) box->pressReturn();
     };
     handlers.close = [&]() { closeRequested = true; };
 

@@ -487,6 +487,31 @@ TEST_F(HostWindowTest, APackBoughtInTheCoinStoreIsPaidOnceAndItsCloseButtonClose
     EXPECT_GT(whiteAtTheTop(b), 20) << r.log;
 }
 
+// The profile's name typed on the computer's keyboard: a click gives the box
+// the keyboard, the letters show in it, Backspace takes the last one back
+// (rather than leave the popup), and Enter keeps the name.
+TEST_F(HostWindowTest, ANameTypedInTheProfileShowsInItsBoxAndIsKept) {
+    const std::string data = dir + "data/";
+    Run r = runInWindow("--writable " + data + " --popup 14 --where NameBox --where CloseButton --tree",
+                        "waitfor 'NameBox at frame'; sleep 0.5; click NameBox; sleep 0.5\n"
+                        "xdotool type --delay 80 'Ravix'; sleep 0.3; key BackSpace; sleep 0.3; key Return\n"
+                        "sleep 1\n");
+    ASSERT_EQ(r.status, 0) << r.failure();
+    const auto treeAt = r.log.find("--- node tree");
+    ASSERT_NE(treeAt, std::string::npos) << r.log;
+    // Still open: Backspace went to the box, not to the back key.
+    EXPECT_NE(r.log.find("name=\"ProfilePopUp\"", treeAt), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("\"Ravi\"", treeAt), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("\"Ravix\"", treeAt), std::string::npos) << r.log;
+    // Stored: in the store's database or the log it has not yet folded in.
+    std::string bytes;
+    for (const char* file : {"UserDefault.sqlite", "UserDefault.sqlite-wal"}) {
+        std::ifstream store(data + file, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(store), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(bytes.find("Ravi"), std::string::npos);
+}
+
 TEST_F(HostWindowTest, AFreshInstallGoesThroughConsentAndLanguageToTheHubAndTheWordHuntHomeAndBack) {
     Run r = runInWindow("--fresh --where OkButton --where Language_HINDI --where 'Word Hunt' --where PlayButton"
                         " --tree --step-pictures " + dir,
