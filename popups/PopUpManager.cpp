@@ -384,7 +384,11 @@ void PopUpManager::openPending() {
 // ---- touches and the owner ---------------------------------------------------------
 
 bool PopUpManager::OnTouchBegan(const Vec2& point) {
-    if (m_pMenu != nullptr) return m_iPopUpType != 0;
+    if (m_pMenu != nullptr) {
+        if (m_iPopUpType == 0) return false;
+        nudgeOnTapBeside(point);
+        return true;
+    }
     if (m_pQuestHud != nullptr) {
         if (m_iPopUpType == 0 && m_pQuestHud->IsContinue()) m_pQuestHud->OnAnswerWordAnimationCompleted();
         return false;
@@ -404,6 +408,20 @@ bool PopUpManager::OnTouchBegan(const Vec2& point) {
         slideOut();
     }
     return false;
+}
+
+void PopUpManager::nudgeOnTapBeside(const Vec2& point) {
+    // The home screen under a popup takes no taps. One that lands beside the
+    // popup is not lost without a word: the popup gives a small shake, so
+    // the player sees that it waits for its own buttons first.
+    PopUp* popup = m_pPopUp;
+    if (popup == nullptr || m_bClosing || !m_bPopUpAnimationCompleted) return;
+    if (popup->getPopUpContentRect().containsPoint(popup->convertToNodeSpace(point))) return;
+    if (popup->getActionByTag(kNudgeTag) != nullptr) return;
+    Action* nudge = Sequence::create(RotateTo::create(0.05f, 3.f), RotateTo::create(0.1f, -3.f),
+                                     RotateTo::create(0.1f, 2.f), RotateTo::create(0.05f, 0.f), nullptr);
+    nudge->setTag(kNudgeTag);
+    popup->runAction(nudge);
 }
 
 void PopUpManager::OnTouchMoved(const Vec2& /*point*/) {}

@@ -60,6 +60,9 @@ public:
     void setGamePlayAndEnableButtons(bool enable);
     void CheckWithUpdateCoinEvent();
     bool OnTouchBegan(const engine::Vec2& point);
+    // The shake a popup gives when a tap lands beside it on a screen whose
+    // taps it holds.
+    static constexpr int kNudgeTag = 0x4E55;
     void OnTouchMoved(const engine::Vec2& point);
     void OnTouchEnded(const engine::Vec2& point);
     void OnTouchCancelled(const engine::Vec2& point);
@@ -130,6 +133,7 @@ protected:
     void forgetPopUpType() { m_iPopUpType = 0; }
 
 private:
+    void nudgeOnTapBeside(const engine::Vec2& point);
     // Answers of captures asked for by this object come to it only while it lives.
     engine::Lifetime m_captureLifetime;
     void slideOut() { PopUpTransitionAnimation(PopUpTransition_Out); }

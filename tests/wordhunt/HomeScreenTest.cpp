@@ -3,6 +3,7 @@
 // fees and guards, the Multiplayer betting layer with its stake, search and
 // back key, and the rewards and offers.
 
+#include "popups/AchievementPopUp.h"
 #include "popups/BuyCoinsPopUp.h"
 #include "tests/games/HomeBadges.h"
 #include "tests/wordhunt/ModesTest.h"
@@ -11,6 +12,7 @@
 #include "common/PlayerMatchLayer.h"
 #include "engine/base/Clock.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "stats/AchievementManager.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -84,6 +86,44 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
         EXPECT_FALSE(menu->getHintNode()->isVisible());
         EXPECT_FALSE(menu->getFreeHintButton()->isVisible());
     }
+}
+
+// An unlock pending on entry: the achievement popup comes up over the home
+// screen, whose buttons it holds. A tap beside it is not lost without a word:
+// the popup shakes, and the home screen does nothing behind it; the popup's
+// own Later takes the first tap, and the home screen is the player's again.
+TEST_F(HomeScreenTest, ATapBesideTheAchievementPopUpShakesItAndItsLaterTakesTheFirstTap) {
+    PopUpRegistry::getInstance()->add(1, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
+        return new AchievementPopUp(r.closeCallback);
+    });
+    AchievementManager::getInstance()->OnAchievementUpdate("Puzzle", 1);
+    AchievementManager::getInstance()->CheckAllAchievementsComplete();
+    ASSERT_TRUE(me_bShareAchievement);
+    MenuLayer* menu = openHome();
+    stepSeconds(1.5f);
+    auto* popup = dynamic_cast<AchievementPopUp*>(menu->getPopUpManager()->getPopUp());
+    ASSERT_NE(popup, nullptr);
+    // Below the popup, where the home screen's banner row is.
+    tap(Vec2(384.f, 40.f));
+    float turned = 0.f;
+    for (int f = 0; f < 30; ++f) {
+        stepFrames(1);
+        turned = std::max(turned, std::abs(popup->getRotation()));
+    }
+    EXPECT_GT(turned, 1.f);
+    EXPECT_FLOAT_EQ(popup->getRotation(), 0.f);
+    EXPECT_EQ(home(), menu);
+    EXPECT_EQ(menu->getPopUpManager()->getPopUp(), popup);
+    // A tap on the popup itself (over the Play button) does not shake it,
+    // nor reach the button.
+    tapNode(menu->getPlayButton());
+    stepFrames(10);
+    EXPECT_FLOAT_EQ(popup->getRotation(), 0.f);
+    tapNode(findByName(popup, "LaterButton"));
+    EXPECT_EQ(popup->m_ResultName, "Close");
+    stepSeconds(1.5f);
+    EXPECT_EQ(menu->getPopUpManager()->getPopUp(), nullptr);
+    EXPECT_TRUE(menu->getPlayButton()->isEnabled());
 }
 
 TEST_F(HomeScreenTest, TwoTapsOnChallengeWithinAFrameTakeTheFeeOnce) {
