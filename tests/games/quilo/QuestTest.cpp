@@ -336,8 +336,9 @@ TEST_F(QuestTest, AnEntryThatNoCopyHoldsPlayableGivesWayToTheNextPlayablePuzzleW
     };
     for (const char* first : unusable) {
         SCOPED_TRACE(first);
-        writeEveryCopy("Quilo_LevelData/F_English_1.json",
-                       std::string("[") + first + "," + entryJson({{"G,A,M,E"}}, 2) + "," + entryJson({{"F,I,S,H"}}, 3) + "]");
+        writeEveryCopy("Quilo_LevelData/F_English_1.json", std::string("[") + first + "," +
+                                                               entryJson({{"G,A,M,E"}}, 2) + "," +
+                                                               entryJson({{"F,I,S,H"}}, 3) + "]");
         setQuestCounter(1);
         setCoins(10);
         playQuestFromHome();

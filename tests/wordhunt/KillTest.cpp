@@ -1,0 +1,110 @@
+// SIGKILL at random points of a word-hunt Quest played puzzle after puzzle:
+// each solved puzzle pays its coins and moves the solved count on. After
+// each kill the app starts again on the same directory, and the store holds
+// either the coins and count of the last puzzle the run finished or those
+// of the one it was paying at the kill: never one without the other.
+//
+// The run is this program started again as a child running only the
+// disabled WordHuntKillChild test (see tests/support/KillDriver.h).
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "tests/support/KillDriver.h"
+#include "tests/wordhunt/WordHuntTest.h"
+
+namespace wordhunt_test {
+namespace {
+
+const char* const kLog = "wordhunt.log";
+const char* const kSolvedKey = "WHQNO";
+
+// --- the child ------------------------------------------------------------------------
+
+class WordHuntKillChild : public WordHuntTest {
+protected:
+    bool playing() { return board() != nullptr && state() == eGameState_Playing; }
+};
+
+TEST_F(WordHuntKillChild, DISABLED_Run) {
+    if (engine::test::killChildDir() == nullptr) GTEST_SKIP() << "runs only as the child of WordHuntKillTest";
+    engine::test::KillLog log(writablePath() + kLog);
+    ASSERT_TRUE(log.isOpen());
+    me_iLevelEnglish = store()->getIntegerForKey("LEVEL_ENGLISH", 1);
+    for (int puzzle = 0; puzzle < 2000; ++puzzle) {
+        if (!playing()) openQuest();
+        ASSERT_TRUE(playing());
+        const int coins = wallet()->getCoinCount();
+        log.line("S " + std::to_string(coins) + " " + std::to_string(store()->getIntegerForKey(kSolvedKey)));
+        solve();
+        log.line("D " + std::to_string(wallet()->getCoinCount()) + " " +
+                 std::to_string(store()->getIntegerForKey(kSolvedKey)));
+        // The rows move away, the shutter, the next puzzle's scene.
+        stepSeconds(3.2f);
+        for (int i = 0; i < 240 && !playing(); ++i) stepFrames(1);
+        stepSeconds(1.f);
+    }
+}
+
+// --- the driver -------------------------------------------------------------------------
+
+class WordHuntKillTest : public WordHuntTest {};
+
+TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
+    writeStandardContent();
+    setCoins(0);
+    store()->flushNow();
+    // What a puzzle pays in the child (set by the fixture, as the remote
+    // value would be).
+    const int value = me_iWordHuntQValue;
+    const std::string log = writablePath() + kLog;
+    engine::resetAllServices();
+
+    std::mt19937 random(4849);
+    int coins = 0;
+    int solved = 0;
+    int puzzles = 0;
+    int killed = 0;
+    const int rounds = engine::test::killRounds(12);
+    for (int round = 0; round < rounds; ++round) {
+        ::unlink(log.c_str());
+        const pid_t pid = engine::test::spawnKillChild("WordHuntKillChild.DISABLED_Run", writablePath(), round);
+        ASSERT_GT(pid, 0);
+        killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        int reachedCoins = coins;
+        int reachedSolved = solved;
+        std::string tail;
+        for (const std::string& line : engine::test::killLogLines(log)) {
+            std::istringstream fields(line);
+            std::string tag;
+            int c = 0, n = 0;
+            if (!(fields >> tag >> c >> n)) continue;
+            reachedCoins = c;
+            reachedSolved = n;
+            puzzles += tag == "D";
+            tail += line + "; ";
+        }
+        engine::resetAllServices();
+        engine::FileUtils::getInstance()->setWritablePath(writablePath());
+        const int nowCoins = wallet()->getCoinCount();
+        const int nowSolved = store()->getIntegerForKey(kSolvedKey);
+        const bool reached = nowCoins == reachedCoins && nowSolved == reachedSolved;
+        const bool paying = nowSolved == reachedSolved + 1 && nowCoins == reachedCoins + value;
+        EXPECT_TRUE(reached || paying) << "round " << round << ": coins " << nowCoins << ", solved " << nowSolved
+                                       << " after " << tail;
+        puzzles += paying && !reached;
+        // Every puzzle counted was paid once.
+        EXPECT_EQ(nowCoins, value * nowSolved) << "round " << round << " after " << tail;
+        coins = nowCoins;
+        solved = nowSolved;
+        engine::resetAllServices();
+        if (HasFailure()) break;
+    }
+    engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    EXPECT_GT(killed, rounds / 2);
+    EXPECT_GT(puzzles, 0);
+}
+
+}  // namespace
+}  // namespace wordhunt_test
