@@ -257,7 +257,6 @@ bool NLD_GameScene::init() {
         return false;
     }
     setName("NLD_GameScene");
-    const Size win = engine::Director::getInstance()->getWinSize();
     const bool match = m_gameType == kGameTypeMatch;
     std::function<void()> onTimeout;
     if (match) {
@@ -271,14 +270,6 @@ bool NLD_GameScene::init() {
         return false;
     }
     addChild(m_gameLayer);
-    m_exitPopup = NLD_ExitPopup::create([this](bool quit) { onExitClosed(quit); });
-    m_exitPopup->setPosition(Vec2(win.width / 2.f, win.height / 2.f * me_fScaleY));
-    m_exitPopup->setScaleY(me_fScaleY);
-    addChild(m_exitPopup, 5);
-    m_completePopup = NLD_GameCompletePopup::create(m_seats, [this]() { onReplay(); }, match);
-    m_completePopup->setPosition(Vec2(win.width / 2.f, win.height / 2.f * me_fScaleY));
-    m_completePopup->setScaleY(me_fScaleY);
-    addChild(m_completePopup, 6);
     std::function<void(BoardZone)> onTurnStarted;
     std::function<void()> onMoveStarted;
     if (match) {
@@ -310,6 +301,29 @@ void NLD_GameScene::onExitTransitionDidStart() {
     Scene::onExitTransitionDidStart();
 }
 
+NLD_ExitPopup* NLD_GameScene::getExitPopup() {
+    if (m_exitPopup == nullptr) {
+        const Size win = engine::Director::getInstance()->getWinSize();
+        m_exitPopup = NLD_ExitPopup::create([this](bool quit) { onExitClosed(quit); });
+        m_exitPopup->setPosition(Vec2(win.width / 2.f, win.height / 2.f * me_fScaleY));
+        m_exitPopup->setScaleY(me_fScaleY);
+        addChild(m_exitPopup, 5);
+    }
+    return m_exitPopup;
+}
+
+NLD_GameCompletePopup* NLD_GameScene::getCompletePopup() {
+    if (m_completePopup == nullptr) {
+        const Size win = engine::Director::getInstance()->getWinSize();
+        m_completePopup =
+            NLD_GameCompletePopup::create(m_seats, [this]() { onReplay(); }, m_gameType == kGameTypeMatch);
+        m_completePopup->setPosition(Vec2(win.width / 2.f, win.height / 2.f * me_fScaleY));
+        m_completePopup->setScaleY(me_fScaleY);
+        addChild(m_completePopup, 6);
+    }
+    return m_completePopup;
+}
+
 void NLD_GameScene::endOfPlay() {
     m_backKeyEnabled = false;
     m_gameLayer->pauseProgressBar();
@@ -321,7 +335,7 @@ void NLD_GameScene::endOfPlay() {
 
 void NLD_GameScene::onGameFinished(int winner) {
     endOfPlay();
-    m_completePopup->show(winner);
+    getCompletePopup()->show(winner);
     stopSounds();
 }
 
@@ -332,7 +346,7 @@ void NLD_GameScene::onBackButtonPressed() {
     if (m_gameType != kGameTypeMatch) {
         m_backKeyEnabled = false;
         m_gameManager->m_stopped = true;
-        m_exitPopup->show();
+        getExitPopup()->show();
         return;
     }
     if (!m_exitArmed) {
@@ -342,7 +356,7 @@ void NLD_GameScene::onBackButtonPressed() {
         return;
     }
     endOfPlay();
-    m_completePopup->show(1);
+    getCompletePopup()->show(1);
     m_gameManager->gameOver();
     PlayerController::sharedController()->sendGameEndCounter(false);
     stopSounds();

@@ -70,8 +70,13 @@ public:
 
     NLD_GameLayer* getGameLayer() const { return m_gameLayer; }
     NLD_GameManager* getGameManager() const { return m_gameManager; }
-    NLD_ExitPopup* getExitPopup() const { return m_exitPopup; }
-    NLD_GameCompletePopup* getCompletePopup() const { return m_completePopup; }
+    // Built when first needed: a game that is never left nor finished
+    // never builds them.
+    NLD_ExitPopup* getExitPopup();
+    NLD_GameCompletePopup* getCompletePopup();
+    // Whether they are built yet.
+    bool hasExitPopup() const { return m_exitPopup != nullptr; }
+    bool hasCompletePopup() const { return m_completePopup != nullptr; }
     bool isBackKeyEnabled() const { return m_backKeyEnabled; }
     int getGameType() const { return m_gameType; }
     const SeatList& getSeats() const { return m_seats; }

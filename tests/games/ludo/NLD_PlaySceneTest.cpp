@@ -240,6 +240,18 @@ TEST_F(PlaySceneTest, AMoveThatEndsWhileTheExitPopupIsOpenIsDecidedWhenPlayGoesO
     EXPECT_TRUE(playToTheEnd(scene, 3600.f));
 }
 
+TEST_F(PlaySceneTest, TheExitAndResultPopupsAreBuiltOnlyWhenTheGameNeedsThem) {
+    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
+    stepSeconds(1.f);
+    EXPECT_FALSE(scene->hasExitPopup());
+    EXPECT_FALSE(scene->hasCompletePopup());
+    backKey();
+    stepFrames(1);
+    ASSERT_TRUE(scene->hasExitPopup());
+    EXPECT_TRUE(scene->getExitPopup()->isVisible());
+    EXPECT_FALSE(scene->hasCompletePopup());
+}
+
 TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnce) {
     NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
     NLD_ExitPopup* exit = scene->getExitPopup();
