@@ -20,6 +20,7 @@
 
 #include "app/GameApplication.h"
 #include "bench/BenchProcess.h"
+#include "bench/PlainPng.h"
 #include "bench/FlatTransforms.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -47,19 +48,6 @@ void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     state.SetLabel("baseline=BM_Baseline_OpenTheHubsFiles");
 }
 BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-// The hub's pictures decoded to RGBA by libpng's own simple interface.
-std::size_t decodePng(const std::vector<unsigned char>& data) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return 0;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    const bool ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok ? pixels.size() : 0;
-}
 
 // The store a launch leaves behind, opened by SQLite itself with its
 // journal mode and every row of every table read.
@@ -104,7 +92,7 @@ void BM_Baseline_OpenTheHubsFiles(benchmark::State& state) {
     std::size_t cells = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(files->getDataFromFile(root + "LanguageData/LanguageData.json").size());
-        for (const char* f : pictures) pixels += decodePng(files->getDataFromFile(root + f));
+        for (const char* f : pictures) pixels += decodePlainPng(files->getDataFromFile(root + f));
         cells += readStore(dir + UserDefault::kFileName);
     }
     if (pixels == 0 || cells == 0) state.SkipWithError("no picture decoded or no stored value read");

@@ -1,0 +1,177 @@
+// Opening each screen the host can open (--scene), from the hub as a
+// returning player: the scene built, entered, run for its first frame and
+// drawn once at 540 x 960, all on the engine thread (target: within a
+// frame, under 16 ms); beside it, a frame of the opened screen drawn again
+// (draw_ms, under 3 ms) and the process's resident memory (rss_mib, under
+// 64 MiB). The hub is entered again between openings, so each
+// opening after the first finds what a return finds.
+//
+// Baseline row: the least the machine must do to show the same screen once:
+// reading and decoding each picture the opened screen holds (libpng's own
+// simple interface) and shaping each line of text it shows (Pango, its
+// cache emptied first).
+
+#include <benchmark/benchmark.h>
+
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench/BenchProcess.h"
+#include "bench/PlainPng.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Scene.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextShaper.h"
+#include "host/HostScreens.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// The hub as a returning player meets it: a launch before this one left
+// its files.
+void enterHubReturning(const std::string& dir) {
+    newProcess(dir);
+    launchToHubFrame();
+    newProcess(dir);
+    launchToHubFrame();
+    Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
+    Director::getInstance()->getOpenGLView()->setFrameSize(540.f, 960.f);
+}
+
+void backToHub() {
+    Director* director = Director::getInstance();
+    auto* hub = new GamesVemba(false);
+    hub->autorelease();
+    director->replaceScene(hub);
+    director->mainLoop(kFrame);
+    director->mainLoop(kFrame);
+}
+
+void open(const HostScreen& screen, Renderer& renderer, FrameBuffer& frame) {
+    Director* director = Director::getInstance();
+    director->replaceScene(screen.make(""));
+    director->mainLoop(kFrame);
+    renderer.renderRunningScene(frame);
+}
+
+// What an opened screen shows: its pictures' files and its lines of text.
+struct Shown {
+    std::vector<std::string> pictures;
+    std::vector<std::pair<std::string, FontDescription>> lines;
+};
+
+void collect(Node* node, std::set<std::string>& pictures, Shown& shown) {
+    if (node == nullptr) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        if (Texture2D* texture = sprite->getTexture()) {
+            if (!texture->getPath().empty() && pictures.insert(texture->getPath()).second)
+                shown.pictures.push_back(texture->getPath());
+        }
+    }
+    if (auto* label = dynamic_cast<Label*>(node)) {
+        FontDescription font;
+        font.fontName = label->getFontName();
+        font.fontSize = label->getRenderingFontSize();
+        font.bold = label->isBold();
+        font.italics = label->isItalics();
+        for (const Label::Line& line : label->getLines()) shown.lines.emplace_back(line.text, font);
+    }
+    for (Node* child : node->getChildren()) collect(child, pictures, shown);
+}
+
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
+    ScratchDir dir;
+    enterHubReturning(dir.path);
+    Renderer renderer;
+    FrameBuffer frame(540, 960);
+    renderer.renderRunningScene(frame);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToHub();
+        renderer.renderRunningScene(frame);
+        state.ResumeTiming();
+        open(*screen, renderer, frame);
+    }
+    // Beside the opening: a frame of the opened screen drawn again (the
+    // fastest of five, target under 3 ms) and the process's resident memory
+    // (target under 64 MiB).
+    double fastest = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer.renderRunningScene(frame);
+        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["draw_ms"] = fastest;
+    state.counters["rss_mib"] = residentMiB();
+    state.SetLabel("baseline=BM_Baseline_OpenScreen");
+}
+
+void BM_Baseline_OpenScreen(benchmark::State& state, const HostScreen* screen) {
+    Shown shown;
+    {
+        ScratchDir dir;
+        enterHubReturning(dir.path);
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        open(*screen, renderer, frame);
+        std::set<std::string> pictures;
+        collect(Director::getInstance()->getRunningScene(), pictures, shown);
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        TextShaper::getInstance().clear();
+        for (const std::string& path : shown.pictures) {
+            std::ifstream in(path, std::ios::binary);
+            const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bytes += decodePlainPng(data);
+        }
+        float width = 0.f;
+        for (const auto& line : shown.lines) width += TextShaper::getInstance().lineWidth(line.first, line.second);
+        benchmark::DoNotOptimize(width);
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["pictures"] = static_cast<double>(shown.pictures.size());
+    state.counters["lines"] = static_cast<double>(shown.lines.size());
+}
+
+const bool registered = [] {
+    for (const HostScreen& screen : hostScreens()) {
+        const std::string name = screen.name;
+        benchmark::RegisterBenchmark(("BM_OpenScreen/" + name).c_str(), BM_OpenScreen, &screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_Baseline_OpenScreen/" + name).c_str(), BM_Baseline_OpenScreen, &screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    return true;
+}();
+
+}  // namespace
