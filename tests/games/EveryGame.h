@@ -193,26 +193,46 @@ public:
     void frames(int n) override { this->stepFrames(n); }
 };
 
-// A revive offer on a game fixture: it takes the partner's coupon for its
-// own video, is left when it goes by itself, and pays a revive by video:
-// each offer whose result turned "Video", once, noted frame by frame.
-template <typename Fixture>
-class ReviveAskerOn : public AskerOn<Fixture> {
+// The offers a popup asker's popups paid: each popup whose result turned
+// to the one that pays ("Video" for a revive by video, "Skip"), once,
+// noted frame by frame while the popup is up.
+class PaidResults {
 public:
-    bool takesCoupon() const override { return true; }
-    void leave() override {
-        for (int i = 0; i < 15 * 60 && offer() != nullptr; ++i) frames(1);
-        ASSERT_EQ(offer(), nullptr);
+    explicit PaidResults(const char* paying) : m_paying(paying) {}
+    void note(const PopUp* shown) {
+        if (shown != m_noted) {
+            m_noted = shown;
+            m_counted = false;
+        }
+        if (shown != nullptr && !m_counted && shown->m_ResultName == m_paying) {
+            m_counted = true;
+            ++m_count;
+        }
     }
+    int count() const { return m_count; }
+
+private:
+    std::string m_paying;
+    const PopUp* m_noted = nullptr;
+    bool m_counted = false;
+    int m_count = 0;
+};
+
+// A popup offer on a game fixture that pays by its result, one offer a
+// video, noted on every frame.
+template <typename Fixture>
+class OfferAskerOn : public AskerOn<Fixture> {
+public:
+    explicit OfferAskerOn(const char* paying) : m_paid(paying) {}
     int paid() override {
-        note();
-        return m_revives;
+        m_paid.note(offer());
+        return m_paid.count();
     }
     int reward() const override { return 1; }
     void frames(int n) override {
         for (int i = 0; i < n; ++i) {
             this->stepFrames(1);
-            note();
+            m_paid.note(offer());
         }
     }
 
@@ -221,20 +241,20 @@ protected:
     virtual PopUp* offer() = 0;
 
 private:
-    void note() {
-        const PopUp* shown = offer();
-        if (shown != m_noted) {
-            m_noted = shown;
-            m_counted = false;
-        }
-        if (shown != nullptr && !m_counted && shown->m_ResultName == "Video") {
-            m_counted = true;
-            ++m_revives;
-        }
+    PaidResults m_paid;
+};
+
+// A revive offer: it pays a revive by video, takes the partner's coupon for
+// its own video, and is left when it goes by itself.
+template <typename Fixture>
+class ReviveAskerOn : public OfferAskerOn<Fixture> {
+public:
+    ReviveAskerOn() : OfferAskerOn<Fixture>("Video") {}
+    bool takesCoupon() const override { return true; }
+    void leave() override {
+        for (int i = 0; i < 15 * 60 && this->offer() != nullptr; ++i) this->frames(1);
+        ASSERT_EQ(this->offer(), nullptr);
     }
-    const PopUp* m_noted = nullptr;
-    bool m_counted = false;
-    int m_revives = 0;
 };
 
 // The states a game screen is put in for the back key, in the order play

@@ -1,9 +1,10 @@
 // Word hunt's video askers on its Quest screen: the free-hints popup its
-// free-hint button offers.
+// free-hint button offers and the free skip's popup.
 
 #include "backend/ExperimentController.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/ZD_FreeHintsPopUp.h"
+#include "popups/ZD_SkipPopUp.h"
 #include "tests/games/EveryGame.h"
 #include "tests/wordhunt/WordHuntTest.h"
 
@@ -34,7 +35,32 @@ public:
     }
 };
 
+// The day's free skip asks through its popup, whose video skips the
+// puzzle; it goes with the puzzle.
+class WordHuntQuestSkip : public OfferAskerOn<wordhunt_test::WordHuntTest> {
+public:
+    WordHuntQuestSkip() : OfferAskerOn("Skip") {}
+    void open() override {
+        PopUpRegistry::getInstance()->add(23, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
+            return new ZD_SkipPopUp(r.closeCallback, r.value);
+        });
+        writeStandardContent();
+        openQuest();
+        ASSERT_TRUE(hud()->isFreeSkipAvailable());
+        tapButton(hud()->getSkipButton());
+        stepSeconds(0.6f);
+        ASSERT_NE(offer(), nullptr);
+    }
+    void ask() override { tapButton(engine::test::findByName(offer(), "VideoButton")); }
+
+protected:
+    PopUp* offer() override {
+        return hud() != nullptr ? dynamic_cast<ZD_SkipPopUp*>(hud()->getPopUpManager()->getPopUp()) : nullptr;
+    }
+};
+
 const auto questFreeHints = Register<VideoAsker>::of<WordHuntQuestFreeHints>("word hunt Quest free-hints popup");
+const auto questSkip = Register<VideoAsker>::of<WordHuntQuestSkip>("word hunt Quest skip offer");
 
 }  // namespace
 }  // namespace every_game
