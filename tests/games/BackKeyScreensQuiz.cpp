@@ -54,12 +54,7 @@ public:
     explicit DailyQuiz(At at) : m_at(at) {}
 
     void open() override {
-        bridge->texts["getDailyChallengeRewards"] = "10_5";
-        me_eStrDailyChallengeStr =
-            "[{\"title\":\"Monday quiz\",\"questions\":[{\"id\":11,\"question\":\"One?\",\"answer\":0,"
-            "\"options\":[\"A\",\"B\",\"C\",\"D\"]}]}]";
-        me_eStrDailyChallengeId = "day-1";
-        me_eStrImageUrl = "http://example.invalid/picture.png";
+        deliverDailyQuiz();
         runScene(quiz::newAutoreleased<CH_GameScene>());
         ASSERT_TRUE(waitUntil([this] { return live(); }, 12.f));
         if (m_at == At::kExitQuestion) {

@@ -74,6 +74,14 @@ TEST(EveryGameTest, AGamesStartAndEndAreReportedOnceWithTheNamesOfItsMode) {
         {"retro snake console", Ending::kStarted, {}},
         {"retro snake console", Ending::kLost, {}},
         {"retro snake console", Ending::kQuit, {}},
+        // A quiz run is finished when a wrong answer ends it, unfinished when
+        // the player quits; every answer is a completed question.
+        {"quiz Challenge", Ending::kStarted, {}},
+        {"quiz Challenge", Ending::kLost, {"Quiz_ENGLISHCompleted GameMode=Challenge"}, {"game_start", "game_end 1"}},
+        {"quiz Challenge", Ending::kQuit, {}},
+        {"daily quiz", Ending::kStarted, {}},
+        {"daily quiz", Ending::kWon, {}},
+        {"daily quiz", Ending::kQuit, {"DailyQuizQuit GameMode=DailyQuiz"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.player) + ", " + nameOf(c.ending));

@@ -106,6 +106,17 @@ protected:
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path));
     }
 
+    // The day's quiz as the platform delivers it: one question, "One?",
+    // whose right option is "A" of A to D, and its rewards.
+    void deliverDailyQuiz() {
+        bridge->texts["getDailyChallengeRewards"] = "10_5";
+        me_eStrDailyChallengeStr =
+            "[{\"title\":\"Monday quiz\",\"questions\":[{\"id\":11,\"question\":\"One?\",\"answer\":0,"
+            "\"options\":[\"A\",\"B\",\"C\",\"D\"]}]}]";
+        me_eStrDailyChallengeId = "day-1";
+        me_eStrImageUrl = "http://example.invalid/picture.png";
+    }
+
     // --- screens ---
     QZ_MenuLayer* openHome() {
         runScene(QZ_MenuScene::create());
