@@ -46,22 +46,23 @@ Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
     badge->setPosition(Vec2(size.width + 5.f, size.height * 0.5f + dy));
     challenge->addCustomChild(badge, 1);
     const Size b = badge->getContentSize();
-    // The badge's words are set small enough to stay on the badge.
+    // The badge's words fill its upper half, small enough to stay inside
+    // the disc; "X2" and the coin share the lower half side by side, each
+    // clear of the other.
     Label* reward = systemLabel("DOUBLE\nREWARDS", 15, Size(0.f, 150.f));
     reward->setName("DoubleRewardText");
-    reward->setRotation(-30.f);
-    reward->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f + 15.f));
+    reward->setPosition(Vec2(b.width * 0.5f, b.height * 0.5f + 14.f));
     badge->addChild(reward, 2);
-    Label* x2 = systemLabel("X2", 25, Size(0.f, 150.f), TextHAlignment::RIGHT);
+    Label* x2 = systemLabel("X2", 24, Size(0.f, 150.f), TextHAlignment::RIGHT);
     x2->setName("DoubleRewardTimes");
-    x2->setRotation(-30.f);
-    x2->setPosition(Vec2(b.width * 0.5f - 5.f, b.height * 0.5f - 30.f));
+    x2->setAnchorPoint(Vec2(1.f, 0.5f));
+    x2->setPosition(Vec2(b.width * 0.5f + 2.f, b.height * 0.5f - 20.f));
     badge->addChild(x2, 2);
     Sprite* coin = picture("Zandri.png");
     coin->setName("DoubleRewardCoin");
-    coin->setAnchorPoint(Vec2(0.5f, 0.5f));
-    coin->setScale(0.4f);
-    coin->setPosition(Vec2(b.width * 0.5f + 25.f, b.height * 0.5f - 15.f));
+    coin->setAnchorPoint(Vec2(0.f, 0.5f));
+    coin->setScale(0.3f);
+    coin->setPosition(Vec2(b.width * 0.5f + 5.f, b.height * 0.5f - 20.f));
     badge->addChild(coin, 2);
     return badge;
 }
@@ -74,6 +75,16 @@ Label* levelCaption(float y) {
     caption->setPosition(Vec2(190.f, y));
     caption->setScaleY(me_fScaleY);
     return caption;
+}
+
+void clearOfLevelCaption(Node* back, Node* fill) {
+    constexpr float kShare = 0.8f;
+    constexpr float kCentre = 404.f;
+    for (Node* part : {back, fill}) {
+        if (part == nullptr) continue;
+        part->setScaleX(kShare * part->getScaleX());
+        part->setPositionX(kCentre);
+    }
 }
 
 void announceHintVideo() {

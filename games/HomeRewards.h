@@ -34,6 +34,10 @@ engine::Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy);
 // The bold white "LEVEL" beside a home screen's level bar, at (190, y),
 // named "LevelCaption".
 engine::Label* levelCaption(float y);
+// The level bar's back and fill, which stand centred at x 384, made shorter
+// and moved right so that they start clear of the "LEVEL" caption at their
+// left, which they would otherwise run under.
+void clearOfLevelCaption(engine::Node* back, engine::Node* fill);
 
 // What a press of a home screen's hint-video button tells analytics and
 // the stats server, before the video is asked for.

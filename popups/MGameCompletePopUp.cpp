@@ -157,6 +157,9 @@ void MGameCompletePopUp::build(bool adLayout) {
         addGameTip(384.f, 404.f, 28.f, false);
     }
     addStrip(Vec2(384.f, 374.f), m_fStripScale, 6.25f);
+    // The ad room holds the game tip, which a native ad covers when one
+    // shows: without one the player reads the tip, not an empty box.
+    if (adLayout) addGameTip(384.f, 374.f, 28.f, false);
     addText("VS", 30.f, Size(0.f, 150.f), 384.f, 780.f);
 
     const bool large = m_iWin > 4999;

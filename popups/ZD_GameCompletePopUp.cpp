@@ -55,6 +55,10 @@ ZD_GameCompletePopUp::ZD_GameCompletePopUp(const std::function<void()>& closeCal
     if (!m_bNativeAdLayout) {
         addStrip(Vec2(384.f, 414.f), m_fStripScale, 6.25f);
         addGameTip(384.f, 414.f, 28.f, true);
+    } else {
+        // The ad room holds the game tip, which a native ad covers when one
+        // shows: without one the player reads the tip, not an empty box.
+        addGameTip(384.f, 354.f + T, 28.f, true);
     }
 
     m_pHomeButton = getButtonMadeSmall([this](Ref* s) { OnButtonPressed(s); });

@@ -273,6 +273,7 @@ void Quilo_MenuLayer::buildLayout() {
     m_pLevelProgress->setScaleY(me_fScaleY);
     m_pLevelProgress->setPercentage(StatsManager::getInstance()->getQuiloLevelProgressPercentage());
     addChild(m_pLevelProgress, 1);
+    games::clearOfLevelCaption(progressBack, m_pLevelProgress);
 
     Menu* modes3 = Menu::create(m_pPlayButton, m_pMultiplayerButton, m_pChallengeButton, nullptr);
     modes3->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons) - 20.f));

@@ -251,6 +251,7 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     m_pLevelProgress->setScaleY(me_fScaleY);
     m_pLevelProgress->setPercentage(StatsManager::getInstance()->getWSLevelProgressPercentage());
     addChild(m_pLevelProgress, 1);
+    games::clearOfLevelCaption(frame, m_pLevelProgress);
 
     m_pModeMenu = Menu::create();
     m_pModeMenu->setName("ModeMenu");

@@ -32,6 +32,13 @@ inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     auto* coin = dynamic_cast<engine::Sprite*>(engine::test::findByName(badge, "DoubleRewardCoin"));
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->getResourceName(), "Zandri.png");
+    // "X2" and the coin stand side by side on the badge, neither over the other.
+    const engine::Rect disc = engine::test::worldBoundingBox(badge);
+    const engine::Rect times = engine::test::worldBoundingBox(engine::test::findByName(badge, "DoubleRewardTimes"));
+    const engine::Rect coinBox = engine::test::worldBoundingBox(coin);
+    EXPECT_LE(times.getMaxX(), coinBox.getMinX() + 1.f);
+    EXPECT_GE(times.getMinX(), disc.getMinX());
+    EXPECT_LE(coinBox.getMaxX(), disc.getMaxX());
     engine::Node* caption = engine::test::findByName(home, "LevelCaption");
     ASSERT_NE(caption, nullptr) << "no LEVEL caption beside the level bar";
     EXPECT_EQ(engine::test::textOf(caption), "LEVEL");
@@ -39,6 +46,10 @@ inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     auto* label = dynamic_cast<engine::Label*>(caption);
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isBold());
+    // The bar starts right of its caption rather than under it.
+    engine::Node* bar = engine::test::findByName(home, "LevelProgress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(engine::test::worldBoundingBox(caption).getMaxX(), engine::test::worldBoundingBox(bar).getMinX());
 }
 
 }  // namespace games_test

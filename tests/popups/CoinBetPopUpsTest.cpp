@@ -314,7 +314,9 @@ TEST_F(MatchResultTest, BigStakesAndTheAdLayout) {
     me_iMatchStake = 5000;
     auto* card = show<MGameCompletePopUp>(true, 0, 0);
     EXPECT_FLOAT_EQ(card->getWinningsLabel()->getSystemFontSize(), 25.f);
-    EXPECT_EQ(findByName(card, "GameTip"), nullptr);
+    // The tip stands in the ad room, for a player whom no ad is shown.
+    ASSERT_NE(findByName(card, "GameTip"), nullptr);
+    EXPECT_FLOAT_EQ(findByName(card, "GameTip")->getPositionY() + 512.f, 374.f);
     EXPECT_FLOAT_EQ(findByName(card, "Body")->getScaleX(), 1.237f);
     card->setNativeAdsVisible(true);
     ASSERT_EQ(bridge->argsOf("ShowNativeAds").size(), 1u);

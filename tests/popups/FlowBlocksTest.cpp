@@ -68,7 +68,11 @@ TEST_F(FlowBlocksTest, TheLevelCompleteLayoutMovesForTheNativeAd) {
         ZD_GameCompletePopUp card(nullptr);
         EXPECT_FLOAT_EQ(findByName(&card, "HomeButton")->getPositionY() + 512.f, online ? 67.5f : 167.5f);
         EXPECT_FLOAT_EQ(findByName(&card, "Title")->getPositionY() + 512.f, online ? 1003.f : 928.f);
-        EXPECT_EQ(findByName(&card, "GameTip") == nullptr, online);
+        // Online the tip stands in the ad room, for a player whom no ad is
+        // shown; offline on its own band.
+        Node* tip = findByName(&card, "GameTip");
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FLOAT_EQ(tip->getPositionY() + 512.f, online ? 444.f : 414.f);
     }
 }
 

@@ -120,8 +120,9 @@ void MapUnitNode::setHeaderNode(LevelStatus status) {
     }
     const std::string number = std::to_string(m_iLevelNumber);
     if (m_pNumberLabel == nullptr) {
-        m_pNumberLabel = oswald(number, 60.f, Color4B::BLACK);
+        m_pNumberLabel = oswald(number, 60.f, Color4B::WHITE);
         m_pNumberLabel->setName("LevelNumber");
+        m_pNumberLabel->enableOutline(Color4B(40, 40, 40, 255), 3);
         addChild(m_pNumberLabel, 3);
     } else {
         m_pNumberLabel->setString(number);
@@ -169,7 +170,16 @@ void MapUnitNode::setHeaderNode(LevelStatus status) {
     }
 
     m_pHeaderButton->setPosition(at);
-    m_pNumberLabel->setPosition(at);
+    // The number stands under its button, whose tick, star or lock it would
+    // otherwise cover; an edge keeps it read on any part of the map. The
+    // first level's button is the lowest, over the map's progress bar: its
+    // number stands low on the button's inner side, under the way that
+    // arrives there.
+    const float buttonWidth = m_pHeaderButton->getContentSize().width;
+    m_pNumberLabel->setPosition(m_iLevelNumber == 1
+                                    ? at + Vec2((m_bLeftSide ? 1.f : -1.f) * (0.5f * buttonWidth + 25.f),
+                                                -0.35f * buttonHeight)
+                                    : at - Vec2(0.f, 0.5f * buttonHeight + 38.f));
     if (m_pPulseCircle != nullptr) m_pPulseCircle->setPosition(at);
 }
 

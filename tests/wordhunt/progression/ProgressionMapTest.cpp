@@ -126,6 +126,26 @@ TEST_F(ProgressionMapTest, LevelsAlternateSidesUpTheMapWithTheirOwnSizes) {
     }
 }
 
+// A level's number leaves its button's tick, star or lock to be seen: it
+// stands under the button, the first level's beside it (its button is the
+// lowest, over the region bar).
+TEST_F(ProgressionMapTest, EachLevelNumberStandsClearOfItsButton) {
+    writeProgression({10, 10});
+    setPosition(2);
+    openMap();
+    for (int level : {1, 2, 3, 4}) {
+        MapUnitNode* node = nodeOf(level);
+        ASSERT_NE(node, nullptr) << level;
+        const Rect number = test::worldBoundingBox(node->getNumberLabel());
+        const Rect button = test::worldBoundingBox(node->getHeaderButton());
+        EXPECT_FALSE(number.intersectsRect(button)) << level;
+        if (level > 1) {
+            EXPECT_LT(number.getMidY(), button.getMinY()) << level;
+            EXPECT_NEAR(number.getMidX(), button.getMidX(), 1.f) << level;
+        }
+    }
+}
+
 TEST_F(ProgressionMapTest, OnlyTheEntryIntoTheNextRegionIsDotted) {
     writeProgression({4, 4, 4});
     setPosition(6);  // region 2
