@@ -91,6 +91,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 23.f, 17.f));
             free->addCustomChild(icon, 1);
+            fitCaptionBesideIcon(label, icon);
         }
     }
     MenuItem* close = makeCloseButton(623.f + a, 928.f + d, [this](Ref* s) { OnButtonPressed(s); });

@@ -433,6 +433,7 @@ void MenuLayer::addLevelBadge() {
     m_pLevelProgressBar->setScaleY(me_fScaleY);
     m_pLevelProgressBar->setPercentage(StatsManager::getInstance()->getLevelProgressPercentage());
     addChild(m_pLevelProgressBar, 1);
+    games::clearOfLevelCaption(track, m_pLevelProgressBar);
 }
 
 void MenuLayer::entryActions() {

@@ -49,8 +49,13 @@ CMenuItemImage* Brick_soundItem(const ccMenuCallback& callback) {
 
 Label* Brick_soundLabel(Node* parent) {
     Label* label = Label::createWithSystemFont("", "Fonts/Oswald.ttf", 25.f);
+    label->setName("SoundCaption");
     label->enableBold();
-    label->setPosition(Vec2(414, 552));
+    // The caption starts just right of the speaker key (56 wide at 364), so
+    // that a long word ("on" in Tamil or Malayalam) runs away from the key,
+    // not over it.
+    label->setAnchorPoint(Vec2(0.f, 0.5f));
+    label->setPosition(Vec2(398, 552));
     parent->addChild(label, 5);
     return label;
 }

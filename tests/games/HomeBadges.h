@@ -48,6 +48,7 @@ inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     EXPECT_TRUE(label->isBold());
     // The bar starts right of its caption rather than under it.
     engine::Node* bar = engine::test::findByName(home, "LevelProgress");
+    if (bar == nullptr) bar = engine::test::findByName(home, "LevelProgressBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_LT(engine::test::worldBoundingBox(caption).getMaxX(), engine::test::worldBoundingBox(bar).getMinX());
 }

@@ -157,6 +157,30 @@ TEST_F(SnakeMenuTest, StartOpensTheSnakeGameAtTheChosenLevelAndReportsIt) {
     }
 }
 
+// The sound switch's caption ("on" or "off" in the player's language) starts
+// right of the speaker key on both consoles, in both states, the long Tamil
+// and Malayalam words too.
+TEST_F(SnakeMenuTest, TheSoundCaptionStandsClearOfTheSpeakerKey) {
+    for (const char* name : {"ENGLISH", "TAMIL", "MALAYALAM"}) {
+        language(name);
+        for (bool brick : {false, true}) {
+            if (brick) {
+                runScene(Brick_MainMenuScene::create());
+                stepFrames(1);
+            } else {
+                open();
+            }
+            for (int state = 0; state < 2; ++state) {
+                const engine::Rect key = engine::test::worldBoundingBox(find("BrickSound"));
+                const engine::Rect caption = engine::test::worldBoundingBox(find("SoundCaption"));
+                EXPECT_FALSE(engine::test::textOf(find("SoundCaption")).empty());
+                EXPECT_GE(caption.getMinX(), key.getMaxX() + 4.f) << name << " brick " << brick << " state " << state;
+                tap(kSound);
+            }
+        }
+    }
+}
+
 TEST_F(SnakeMenuTest, EachConsolesSoundSwitchKeepsToItsOwnKey) {
     store()->setBoolForKey("Sound", true);
     store()->setBoolForKey("RETROSNAKESOUND", true);
