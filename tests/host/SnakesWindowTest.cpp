@@ -24,16 +24,20 @@ protected:
                "waitfor 'SnakeTutorialOkay gone'\n";
     }
     // Clicks on the holders, in turn, until `until` is reported (at most
-    // ten minutes of clicks).
+    // ten minutes of clicks). The clicks stop as soon as a popup's dim is
+    // shown on the board: the result slides in across the holders' row, and a click
+    // that meets its Play Again on the way would start another game.
     static std::string clickHolders(const std::string& holders, const std::string& until) {
-        return "for i in $(seq 1 2000); do grep -qF '" + until + " at frame' \"$log\" && break;"
-               " for h in " + holders + "; do click $h; sleep 0.15; done; done\n"
+        return "dims() { grep -cF 'SnakePopUpDim at frame' \"$log\"; }; dims0=$(dims)\n"
+               "for i in $(seq 1 2000); do grep -qF '" + until + " at frame' \"$log\" && break;"
+               " [ \"$(dims)\" -gt \"$dims0\" ] && break;"
+               " for h in " + holders + "; do [ \"$(dims)\" -gt \"$dims0\" ] && break; click $h; sleep 0.15; done; done\n"
                "waitfor '" + until + " at frame'\n";
     }
     // `seed` picks a short game of the way of playing.
     static std::string watched(int seed, std::initializer_list<const char*> names) {
         std::string args = "--fresh --seed " + std::to_string(seed) + " --where OkButton --where Language_ENGLISH --where 'Snake and Ladder'"
-                           " --where SnakeTutorialOkay";
+                           " --where SnakeTutorialOkay --where SnakePopUpDim";
         for (const char* n : names) args += std::string(" --where ") + n;
         return args;
     }
