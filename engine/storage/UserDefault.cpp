@@ -209,7 +209,9 @@ void UserDefault::syncLoop() {
         tried = seq;
         const std::string path = m_syncPath;
         lock.unlock();
-        syncUpTo(seq);
+        // The journal is folded into the file before the commit is told
+        // synced: a writer that waited for its sync then starts the
+        // journal again from its beginning instead of growing it.
         struct stat wal;
         if (!path.empty() && ::stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size >= kCheckpointBytes) {
             if (checkpointer && checkpointerPath != path) {
@@ -229,6 +231,7 @@ void UserDefault::syncLoop() {
             // Passive: it never holds up the engine thread's commits.
             if (checkpointer) sqlite3_wal_checkpoint_v2(checkpointer, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
+        syncUpTo(seq);
         lock.lock();
     }
     lock.unlock();
