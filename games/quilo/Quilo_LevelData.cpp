@@ -9,7 +9,7 @@ namespace {
 // reported as such.
 const QuiloLanguage kLanguages[] = {
     {"BANGLA", "Bangla", &me_iLevelBangla, 289, "Quilo_Section5"},
-    {"BANGLADESH", "Bangladesh", &me_iLevelBangladesh, 500, "Quilo_Section2"},
+    {"BANGLADESH", "Bangladesh", &me_iLevelBangladesh, 280, "Quilo_Section2"},
     {"ENGLISH", "English", &me_iLevelEnglish, 500, "Quilo_Section3"},
     {"GUJARATI", "Gujarati", &me_iLevelGujarati, 285, "Quilo_Section9"},
     {"HINDI", "Hindi", &me_iLevelHindi, 330, "Quilo_Section2"},
