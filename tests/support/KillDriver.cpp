@@ -68,6 +68,23 @@ std::vector<std::string> killLogLines(const std::string& path) {
     return out;
 }
 
+KillProgress readKillProgress(const std::string& path, const std::string& doneTag, int coins, int count) {
+    KillProgress p;
+    p.coins = coins;
+    p.count = count;
+    for (const std::string& line : killLogLines(path)) {
+        std::istringstream fields(line);
+        std::string tag;
+        int c = 0, n = 0;
+        if (!(fields >> tag >> c >> n)) continue;
+        p.coins = c;
+        p.count = n;
+        p.done += tag == doneTag;
+        p.lines += line + "; ";
+    }
+    return p;
+}
+
 pid_t spawnKillChild(const std::string& childTest, const std::string& dir, int seed,
                      const std::vector<std::string>& extraEnv) {
     std::vector<std::string> env;

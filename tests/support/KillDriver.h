@@ -49,6 +49,17 @@ private:
 // dropped).
 std::vector<std::string> killLogLines(const std::string& path);
 
+// What a child logging "TAG COINS COUNT" lines reached: the last line's two
+// numbers (left as they are when the log holds none), how many lines carry
+// `doneTag`, and the lines read, for a failure's message.
+struct KillProgress {
+    int coins = 0;
+    int count = 0;
+    int done = 0;
+    std::string lines;
+};
+KillProgress readKillProgress(const std::string& path, const std::string& doneTag, int coins, int count);
+
 // Starts this program again running only `childTest` ("Suite.DISABLED_Run")
 // on `dir` with `seed`, its standard output silenced; extra environment
 // entries ("NAME=value") go with it. -1 on failure.

@@ -9,7 +9,6 @@
 
 #include <unistd.h>
 
-#include <sstream>
 
 #include "tests/support/KillDriver.h"
 #include "tests/wordhunt/WordHuntTest.h"
@@ -72,19 +71,11 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
         const pid_t pid = engine::test::spawnKillChild("WordHuntKillChild.DISABLED_Run", writablePath(), round);
         ASSERT_GT(pid, 0);
         killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
-        int reachedCoins = coins;
-        int reachedSolved = solved;
-        std::string tail;
-        for (const std::string& line : engine::test::killLogLines(log)) {
-            std::istringstream fields(line);
-            std::string tag;
-            int c = 0, n = 0;
-            if (!(fields >> tag >> c >> n)) continue;
-            reachedCoins = c;
-            reachedSolved = n;
-            puzzles += tag == "D";
-            tail += line + "; ";
-        }
+        const engine::test::KillProgress run = engine::test::readKillProgress(log, "D", coins, solved);
+        const int reachedCoins = run.coins;
+        const int reachedSolved = run.count;
+        const std::string& tail = run.lines;
+        puzzles += run.done;
         engine::resetAllServices();
         engine::FileUtils::getInstance()->setWritablePath(writablePath());
         const int nowCoins = wallet()->getCoinCount();

@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include <sstream>
 
 #include "tests/games/quiz/QuizTest.h"
 #include "tests/support/KillDriver.h"
@@ -74,19 +73,11 @@ TEST_F(QuizKillTest, AKillAtAnyPointPaysEachRightAnswerWithItsCounterOnce) {
         ASSERT_GT(pid, 0);
         killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
         // The last state the run reached.
-        int reachedCoins = coins;
-        int reachedCounter = counter;
-        std::string tail;
-        for (const std::string& line : engine::test::killLogLines(log)) {
-            std::istringstream fields(line);
-            std::string tag;
-            int c = 0, n = 0;
-            if (!(fields >> tag >> c >> n)) continue;
-            reachedCoins = c;
-            reachedCounter = n;
-            answers += tag == "D";
-            tail = line;
-        }
+        const engine::test::KillProgress run = engine::test::readKillProgress(log, "D", coins, counter);
+        const int reachedCoins = run.coins;
+        const int reachedCounter = run.count;
+        const std::string& tail = run.lines;
+        answers += run.done;
         engine::resetAllServices();
         engine::FileUtils::getInstance()->setWritablePath(writablePath());
         const int nowCoins = wallet()->getCoinCount();
