@@ -144,6 +144,8 @@ public:
     engine::Label* getPlayerWinsLabel() const { return m_pPlayerWinsLabel; }
     engine::Label* getOpponentWinsLabel() const { return m_pOpponentWinsLabel; }
     MatchResultCard* getResultCard() const { return m_pResultCard.get(); }
+    // The player left the match by the back key.
+    bool hasQuit() const { return m_bQuit; }
     int getSecondsLeft() const { return m_iSecondsLeft; }
     bool isClockRunning() const { return m_bClockRunning; }
     bool isBackWindowOpen() const { return m_bBackWindow; }

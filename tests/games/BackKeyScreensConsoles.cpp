@@ -1,5 +1,7 @@
-// Ludo's and the retro snake console's screens under the back key.
+// Ludo's and the retro consoles' screens under the back key.
 
+#include "games/retro/BrickG1_Scene.h"
+#include "games/retro/Brick_MainMenuScene.h"
 #include "games/retro/RSnake_MainMenuScene.h"
 #include "tests/games/EveryGame.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
@@ -40,18 +42,32 @@ private:
     At m_at;
 };
 
-class RetroSnakeScreen : public BackKeyOn<SnakeConsoleTest> {
+// A retro console's menu and game: the snake console's or the bricks'.
+class RetroScreen : public BackKeyOn<SnakeConsoleTest> {
 public:
-    explicit RetroSnakeScreen(At at) : m_at(at) {}
+    RetroScreen(bool bricks, At at) : m_bricks(bricks), m_at(at) {}
 
     void open() override {
         if (m_at == At::kHome) {
-            store()->setBoolForKey("RETROSNAKEVERYFIRSTTUT", true);
-            runScene(MainMenuScene::create());
+            store()->setBoolForKey(m_bricks ? "BRICKVERYFIRSTTUT" : "RETROSNAKEVERYFIRSTTUT", true);
+            if (m_bricks) {
+                runScene(Brick_MainMenuScene::create());
+            } else {
+                runScene(MainMenuScene::create());
+            }
             stepFrames(2);
             return;
         }
-        SnakeConsoleTest::open(1, 15);
+        if (m_bricks) {
+            store()->setIntegerForKey("Level", 1);
+            store()->setIntegerForKey("Speed", 1);
+            store()->setIntegerForKey("BRICK_STARTLEVELNO", 1);
+            m_game = BrickG1_Scene::create();
+            runScene(m_game);
+        } else {
+            SnakeConsoleTest::open(1, 15);
+            m_game = scene;
+        }
         stepSeconds(0.5f);
         if (m_at == At::kExitQuestion) {
             backKey();
@@ -62,22 +78,28 @@ public:
     std::string where() override {
         if (HubStandIn::shown()) return "hub";
         engine::Scene* running = director()->getRunningScene();
-        if (dynamic_cast<MainMenuScene*>(running) != nullptr) return "lobby";
-        if (!onGame()) return "elsewhere";
-        return question() != nullptr ? "exit question" : "retro snake game";
+        if (dynamic_cast<Retro_MenuScene*>(running) != nullptr) return "lobby";
+        if (running == nullptr || running != m_game) return "elsewhere";
+        if (question() != nullptr) return "exit question";
+        return m_bricks ? "retro bricks game" : "retro snake game";
     }
 
 private:
-    engine::Node* question() { return engine::test::findByName(scene, "RBrick_ExitPopUp"); }
+    engine::Node* question() { return engine::test::findByName(director()->getRunningScene(), "RBrick_ExitPopUp"); }
+    bool m_bricks;
     At m_at;
+    engine::Scene* m_game = nullptr;
 };
 
 const auto ludoLobby = Register<BackKeyScreen>::of<LudoScreen>("ludo lobby", At::kHome);
 const auto ludoGame = Register<BackKeyScreen>::of<LudoScreen>("ludo game against the computer", At::kPlaying);
 const auto ludoExit = Register<BackKeyScreen>::of<LudoScreen>("ludo exit question", At::kExitQuestion);
-const auto retroMenu = Register<BackKeyScreen>::of<RetroSnakeScreen>("retro snake menu", At::kHome);
-const auto retroGame = Register<BackKeyScreen>::of<RetroSnakeScreen>("retro snake game", At::kPlaying);
-const auto retroExit = Register<BackKeyScreen>::of<RetroSnakeScreen>("retro snake exit question", At::kExitQuestion);
+const auto retroMenu = Register<BackKeyScreen>::of<RetroScreen>("retro snake menu", false, At::kHome);
+const auto retroGame = Register<BackKeyScreen>::of<RetroScreen>("retro snake game", false, At::kPlaying);
+const auto retroExit = Register<BackKeyScreen>::of<RetroScreen>("retro snake exit question", false, At::kExitQuestion);
+const auto bricksMenu = Register<BackKeyScreen>::of<RetroScreen>("retro bricks menu", true, At::kHome);
+const auto bricksGame = Register<BackKeyScreen>::of<RetroScreen>("retro bricks game", true, At::kPlaying);
+const auto bricksExit = Register<BackKeyScreen>::of<RetroScreen>("retro bricks exit question", true, At::kExitQuestion);
 
 }  // namespace
 }  // namespace every_game

@@ -1,6 +1,7 @@
 // The screens of word hunt and word search under the back key: the homes,
-// the Quest and the Challenge in play and under their popups.
+// the Quests and the Challenge in play and under their popups.
 
+#include "backend/ExperimentController.h"
 #include "games/wordsearch/WS_HudLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
@@ -9,6 +10,7 @@
 #include "tests/games/EveryGame.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
 #include "tests/wordhunt/ModesTest.h"
+#include "tests/wordhunt/progression/ProgressionTest.h"
 
 namespace every_game {
 namespace {
@@ -55,6 +57,37 @@ private:
     int type() { return rush() != nullptr ? rush()->getPopUpManager()->getPopUpType() : -1; }
     bool playing() { return rush() != nullptr && rush()->isClockRunning() && state() == eGameState_Playing; }
     At m_at;
+};
+
+// The Quest along the progression map (in every language but one): a
+// puzzle of the level in play, and the map it leads back to.
+class WordHuntQuest : public BackKeyOn<wordhunt_test::ProgressionTest> {
+public:
+    explicit WordHuntQuest(bool onMap) : m_onMap(onMap) {}
+
+    void open() override {
+        ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 1);
+        writePuzzles();
+        writeProgression({1, 1});
+        playFromHome();
+        ASSERT_TRUE(waitUntil([this] { return state() == eGameState_Playing; }, 3.f));
+        if (m_onMap) {
+            backKey();
+            ASSERT_TRUE(waitUntil([this] { return screen() == ProgressionGameScene::kMapScreen; }, 2.f));
+            stepSeconds(0.5f);
+        }
+    }
+    std::string where() override {
+        if (HubStandIn::shown()) return "hub";
+        if (home() != nullptr) return "home";
+        if (scene() == nullptr) return "elsewhere";
+        if (screen() == ProgressionGameScene::kMapScreen) return "map";
+        return screen() == ProgressionGameScene::kGameScreen && state() == eGameState_Playing ? "word hunt Quest"
+                                                                                              : "elsewhere";
+    }
+
+private:
+    bool m_onMap;
 };
 
 class WordSearchScreen : public BackKeyOn<wordsearch_test::WordSearchTest> {
@@ -111,6 +144,8 @@ const auto wordHuntExit =
     Register<BackKeyScreen>::of<WordHuntChallenge>("word hunt Challenge exit question", At::kExitQuestion);
 const auto wordHuntRevive =
     Register<BackKeyScreen>::of<WordHuntChallenge>("word hunt Challenge revive offer", At::kReviveOffer);
+const auto wordHuntQuest = Register<BackKeyScreen>::of<WordHuntQuest>("word hunt Quest", false);
+const auto wordHuntMap = Register<BackKeyScreen>::of<WordHuntQuest>("word hunt Quest map", true);
 const auto wordHuntResult = Register<BackKeyScreen>::of<WordHuntChallenge>("word hunt Challenge result", At::kResult);
 
 const auto wordSearchHome = Register<BackKeyScreen>::of<WordSearchScreen>("word search home", false, At::kHome);

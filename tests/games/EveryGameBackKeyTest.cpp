@@ -29,6 +29,7 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
         {"quiz home", "hub"},
         {"ludo lobby", "hub"},
         {"retro snake menu", "hub"},
+        {"retro bricks menu", "hub"},
         // Play asks first.
         {"word hunt Challenge", "exit question"},
         {"word search Quest", "exit question"},
@@ -37,6 +38,10 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
         {"daily quiz", "exit question"},
         {"ludo game against the computer", "exit question"},
         {"retro snake game", "exit question"},
+        {"retro bricks game", "exit question"},
+        // The Quest's puzzle goes back to its map, the map home.
+        {"word hunt Quest", "map"},
+        {"word hunt Quest map", "home"},
         // The exit question's back key gives the game back...
         {"word hunt Challenge exit question", "word hunt Challenge"},
         {"word search Quest exit question", "word search Quest"},
@@ -44,6 +49,7 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
         {"quiz Challenge exit question", "quiz Challenge"},
         {"daily quiz exit question", "daily quiz"},
         {"retro snake exit question", "retro snake game"},
+        {"retro bricks exit question", "retro bricks game"},
         // ...but for ludo's, which only its buttons answer.
         {"ludo exit question", "exit question"},
         // A revive offer that counts down is answered only by its buttons.
@@ -55,6 +61,21 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
         {"word search Challenge result", "home"},
         {"quiz Challenge result", "home"},
         {"daily quiz result card", "hub"},
+        // A match only warns at the first press; a second within two clock
+        // seconds forfeits it, and its result card leads home...
+        {"word hunt match", "word hunt match"},
+        {"word hunt match, warned", "result"},
+        {"word hunt match result", "home"},
+        {"word search match", "word search match"},
+        {"word search match, warned", "result"},
+        {"word search match result", "home"},
+        {"quiz match", "quiz match"},
+        {"quiz match, warned", "result"},
+        {"quiz match result", "home"},
+        // ...but ludo's, which only its buttons close.
+        {"ludo match", "ludo match"},
+        {"ludo match, warned", "result"},
+        {"ludo match result", "result"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
