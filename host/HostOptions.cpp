@@ -110,7 +110,7 @@ std::string hostUsage() {
            "                            stops moving, and again once it is gone; repeatable\n"
            "                            (for scripted clicks; the host also says when the\n"
            "                            hub starts and stops taking taps)\n"
-           "  --step-pictures DIR       write the frame to DIR/NN-what.png at each of those\n"
+           "  --step-pictures DIR       write the frame to DIR/NNN-what.png at each of those\n"
            "                            reports\n"
            "\n"
            "The Java side: the host's bridge answers in its place. Ads, sign-in, sharing\n"

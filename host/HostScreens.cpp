@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <vector>
 
 #include "backend/UserConfiguration.h"
 #include "common/GameTable.h"
@@ -22,6 +24,7 @@
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_RushGameScene.h"
+#include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_GameScene.h"
 #include "games/snakes/Snake_MenuScene.h"
 #include "games/snakes/Snake_MultiplayerGameScene.h"
@@ -319,19 +322,22 @@ engine::Scene* wordSearchMultiplayer(const std::string& language) {
     return WS_MultiplayerGamescene::create();
 }
 
+// The first shown node of type T under node, depth first: the board a
+// finder below names tiles of.
+template <class T>
+T* findShown(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren())
+        if (T* found = findShown<T>(child)) return found;
+    return nullptr;
+}
+
 // "WordSearchWord<k>From" and "WordSearchWord<k>To": the tiles under the
 // first and last letters of the k-th word (from 1) of the board's list,
 // while the player can find it: shown in the list and not found yet on a
 // Quest board, the word asked for now on a guided board, in a Challenge or
 // in a match. A script drags from one to the other as a finger does.
-WS_GameLayer* findWordSearchBoard(engine::Node* node) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
-    if (auto* board = dynamic_cast<WS_GameLayer*>(node)) return board;
-    for (engine::Node* child : node->getChildren())
-        if (WS_GameLayer* board = findWordSearchBoard(child)) return board;
-    return nullptr;
-}
-
 engine::Node* wordSearchWordEndOf(engine::Node* root, const std::string& name) {
     static const std::string prefix = "WordSearchWord";
     if (name.compare(0, prefix.size(), prefix) != 0) return nullptr;
@@ -341,7 +347,7 @@ engine::Node* wordSearchWordEndOf(engine::Node* root, const std::string& name) {
         k = k * 10 + (name[digits++] - '0');
     const std::string end = name.substr(digits);
     if (k < 1 || (end != "From" && end != "To")) return nullptr;
-    WS_GameLayer* board = findWordSearchBoard(root);
+    WS_GameLayer* board = findShown<WS_GameLayer>(root);
     WS_AnswerObjectManager* list = board != nullptr ? board->getAnswerManagerObject() : nullptr;
     WS_OptionObjectmanager* grid = board != nullptr ? board->getOptionsManagerObject() : nullptr;
     if (list == nullptr || grid == nullptr) return nullptr;
@@ -360,32 +366,74 @@ engine::Node* wordSearchWordEndOf(engine::Node* root, const std::string& name) {
 // The option tile holding the next unit of a word of the Quilo board on
 // screen, after what the answer row already holds: a script clicks it four
 // times to solve the puzzle, whatever the shuffle dealt.
-Quilo_GameLayer* findQuiloBoard(engine::Node* node) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
-    if (auto* board = dynamic_cast<Quilo_GameLayer*>(node)) return board;
-    for (engine::Node* child : node->getChildren())
-        if (Quilo_GameLayer* board = findQuiloBoard(child)) return board;
-    return nullptr;
-}
-
 engine::Node* quiloNextTile(engine::Node* root, const std::string& name) {
     if (name != "QuiloNextTile") return nullptr;
-    Quilo_GameLayer* board = findQuiloBoard(root);
+    Quilo_GameLayer* board = findShown<Quilo_GameLayer>(root);
     Quilo_LevelManager* level = board != nullptr ? board->getLevelManager() : nullptr;
     Quilo_AnswerObjectManager* answers = level != nullptr ? level->getAnswerManager() : nullptr;
     Quilo_OptionObjectManager* options = level != nullptr ? level->getOptionManager() : nullptr;
     if (answers == nullptr || options == nullptr) return nullptr;
+    std::vector<Quilo_OptionsObject*> free;
+    for (Quilo_OptionsObject* tile : options->getOptionObjects()) {
+        if (tile->isHintLocked() || tile->getOptionLetter().empty() || !tile->getLetterLabel()->isVisible()) continue;
+        free.push_back(tile);
+    }
+    // A unit can begin another (क and कि): the tile named is one from which
+    // the tiles left still spell the whole rest of the word, or a click
+    // would take a unit no answer continues with.
+    std::vector<bool> used(free.size(), false);
+    std::function<bool(const std::string&)> spells = [&](const std::string& rest) {
+        if (rest.empty()) return true;
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            const std::string unit = free[i]->getOptionLetter();
+            if (used[i] || rest.compare(0, unit.size(), unit) != 0) continue;
+            used[i] = true;
+            const bool ok = spells(rest.substr(unit.size()));
+            used[i] = false;
+            if (ok) return true;
+        }
+        return false;
+    };
     const std::string answered = answers->getAnsweredString();
     for (const std::string& word : answers->getWords()) {
         if (word.size() <= answered.size() || word.compare(0, answered.size(), answered) != 0) continue;
         const std::string rest = word.substr(answered.size());
-        for (Quilo_OptionsObject* tile : options->getOptionObjects()) {
-            const std::string unit = tile->getOptionLetter();
-            if (tile->isHintLocked() || unit.empty() || !tile->getLetterLabel()->isVisible()) continue;
-            if (rest.compare(0, unit.size(), unit) == 0) return tile->getTileSprite();
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            const std::string unit = free[i]->getOptionLetter();
+            if (rest.compare(0, unit.size(), unit) != 0) continue;
+            used[i] = true;
+            const bool ok = spells(rest.substr(unit.size()));
+            used[i] = false;
+            if (ok) return free[i]->getTileSprite();
         }
     }
     return nullptr;
+}
+
+// Whether a node called name shows under node.
+bool showsNamed(engine::Node* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return false;
+    if (node->getName() == name) return true;
+    for (engine::Node* child : node->getChildren())
+        if (showsNamed(child, name)) return true;
+    return false;
+}
+
+// "SnakeTurnHolder": the dice holder a person taps now, while a tap on it
+// rolls (the dice armed, play on, no popup on the board, the game not
+// over). A script clicks it once each time it is named: clicks never fall
+// while the dice rolls or a result slides in over the holders' row.
+engine::Node* snakesTurnHolder(engine::Node* root, const std::string& name) {
+    if (name != "SnakeTurnHolder") return nullptr;
+    Snake_GameLayer* board = findShown<Snake_GameLayer>(root);
+    if (board == nullptr || board->isGameOver() || !board->isPlayEnabled() || !board->isDiceTouchEnabled()) return nullptr;
+    if (showsNamed(root, "SnakePopUpDim")) return nullptr;
+    const int turn = board->getTurn();
+    // Against the computer or a matched opponent only the first seat is a
+    // person here.
+    if ((board->isWithComputer() || board->isMatch()) && turn != 0) return nullptr;
+    if (turn < 0 || turn >= board->getPlayerCount()) return nullptr;
+    return board->getHolder(turn + 1);
 }
 
 // Quilo as the hub opens it: its colours, and a returning player (the
@@ -655,5 +703,6 @@ const HostScreen* findHostScreen(const std::string& name) {
 
 engine::Node* findHostNamedNode(engine::Node* root, const std::string& name) {
     if (engine::Node* tile = wordSearchWordEndOf(root, name)) return tile;
+    if (engine::Node* holder = snakesTurnHolder(root, name)) return holder;
     return quiloNextTile(root, name);
 }

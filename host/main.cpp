@@ -580,7 +580,7 @@ int main(int argc, char** argv) {
             if (options.stepPictures.empty()) continue;
             drawFrame();
             char name[32];
-            std::snprintf(name, sizeof name, "/%02d-", ++stepPicturesWritten);
+            std::snprintf(name, sizeof name, "/%03d-", ++stepPicturesWritten);
             std::string file = options.stepPictures + name;
             for (char c : said) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
             file += ".png";

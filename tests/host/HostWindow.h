@@ -118,8 +118,10 @@ protected:
         std::vector<std::string> found;
         if (DIR* d = opendir(dir.c_str())) {
             while (dirent* e = readdir(d)) {
+                // "NNN-what.png": the number orders them, the rest names the report.
                 const std::string file = e->d_name;
-                if (file.size() > 3 && file.compare(3, name.size(), name) == 0) found.push_back(dir + file);
+                const std::size_t dash = file.find('-');
+                if (dash != std::string::npos && file.compare(dash + 1, name.size(), name) == 0) found.push_back(dir + file);
             }
             closedir(d);
         }

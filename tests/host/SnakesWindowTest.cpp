@@ -1,7 +1,7 @@
 // Snakes and ladders from the hub with the mouse, in a window: a first
 // visit's welcome closed by its Okay, then a game against the computer, a
 // game of two people on one device and a coin-bet match, each played by
-// clicks on the player's dice holder to its result. A fixed seed gives the
+// clicks on the dice holder whose turn it is, to its result. A fixed seed gives the
 // same short games each run.
 
 #include "tests/host/HostWindow.h"
@@ -23,21 +23,26 @@ protected:
                "waitfor 'SnakeTutorialOkay at frame'; click SnakeTutorialOkay\n"
                "waitfor 'SnakeTutorialOkay gone'\n";
     }
-    // Clicks on the holders, in turn, until `until` is reported (at most
-    // ten minutes of clicks). The clicks stop as soon as a popup's dim is
-    // shown on the board: the result slides in across the holders' row, and a click
-    // that meets its Play Again on the way would start another game.
-    static std::string clickHolders(const std::string& holders, const std::string& until) {
-        return "dims() { grep -cF 'SnakePopUpDim at frame' \"$log\"; }; dims0=$(dims)\n"
-               "for i in $(seq 1 2000); do grep -qF '" + until + " at frame' \"$log\" && break;"
-               " [ \"$(dims)\" -gt \"$dims0\" ] && break;"
-               " for h in " + holders + "; do [ \"$(dims)\" -gt \"$dims0\" ] && break; click $h; sleep 0.15; done; done\n"
+    // Clicks the holder the host names as the one a person taps now
+    // ("SnakeTurnHolder"), once each time it is named, until `until` is
+    // reported. The host names it only while a tap rolls: no click falls
+    // while the dice rolls or the result slides in across the holders' row,
+    // where a click could meet its Play Again. A click that did not take
+    // (the name stays) is made again after three seconds.
+    static std::string clickHolders(const std::string& until) {
+        return "said() { grep -cF 'SnakeTurnHolder at frame' \"$log\"; }; clicked=0; waited=0\n"
+               "for i in $(seq 1 6000); do grep -qF '" + until + " at frame' \"$log\" && break;"
+               " n=$(said); last=$(grep -E 'SnakeTurnHolder (at frame|gone)' \"$log\" | tail -1);"
+               " case \"$last\" in *'at frame'*)"
+               " if [ \"$n\" -gt \"$clicked\" ] || [ \"$waited\" -ge 30 ]; then click SnakeTurnHolder; clicked=$n; waited=0;"
+               " else waited=$((waited + 1)); fi ;;"
+               " *) waited=0 ;; esac; sleep 0.1; done\n"
                "waitfor '" + until + " at frame'\n";
     }
     // `seed` picks a short game of the way of playing.
     static std::string watched(int seed, std::initializer_list<const char*> names) {
         std::string args = "--fresh --seed " + std::to_string(seed) + " --where OkButton --where Language_ENGLISH --where 'Snake and Ladder'"
-                           " --where SnakeTutorialOkay --where SnakePopUpDim";
+                           " --where SnakeTutorialOkay --where SnakeTurnHolder";
         for (const char* n : names) args += std::string(" --where ") + n;
         return args;
     }
@@ -48,7 +53,7 @@ TEST_F(SnakesWindowTest, FromTheHubAGameAgainstTheComputerIsPlayedByClicksToItsR
                         toTheLobby() +
                             "waitfor 'SnakePlayvsComp at frame'; click SnakePlayvsComp\n"
                             "waitfor 'SnakeHolder1 at frame'\n" +
-                            clickHolders("SnakeHolder1", "SnakeResultHome") +
+                            clickHolders("SnakeResultHome") +
                             "click SnakeResultHome\n"
                             "waitfor 'SnakePlayvsComp at frame' 2; key Escape\n"
                             "waitfor 'the hub takes taps' 2\n");
@@ -78,7 +83,7 @@ TEST_F(SnakesWindowTest, FromTheHubTwoPeopleOnOneDevicePlayByClicksToTheirResult
                             "waitfor 'SnakeLocal at frame'; click SnakeLocal\n"
                             "waitfor 'SnakeChoosePlay at frame'; click SnakeChoosePlay\n"
                             "waitfor 'SnakeHolder2 at frame'\n" +
-                            clickHolders("SnakeHolder1 SnakeHolder2", "SnakeResultHome") +
+                            clickHolders("SnakeResultHome") +
                             "click SnakeResultHome\n"
                             "waitfor 'SnakeLocal at frame' 2\n");
     ASSERT_EQ(r.status, 0) << r.failure();
@@ -96,7 +101,7 @@ TEST_F(SnakesWindowTest, FromTheHubACoinBetMatchIsStakedMatchedAndPlayedByClicks
                             "waitfor 'SnakeMultiplayer at frame'; click SnakeMultiplayer\n"
                             "waitfor 'StakeButton at frame'; click StakeButton\n"
                             "waitfor 'SnakeHolder1 at frame'\n" +
-                            clickHolders("SnakeHolder1", "HomeButton") +
+                            clickHolders("HomeButton") +
                             "click HomeButton\n"
                             "waitfor 'SnakeMultiplayer at frame' 2\n");
     ASSERT_EQ(r.status, 0) << r.failure();
