@@ -196,7 +196,7 @@ def listed_pool(language, directory=wordlist.WORDS_DIR):
     if entries is None:
         return None
     avoid = contentcheck.avoid_list(language)
-    accepted = {w for w in wordlist.accepted_words(language, directory)
+    accepted = {w for w in wordlist.accepted_words(language, directory, fragments=False)
                 if not contentcheck.avoided([w], language, entries=avoid)}
     common = {e.word for e in entries if e.band <= 2} & accepted
     pool = []
@@ -229,6 +229,23 @@ def refusals(language, levels, common):
     for w, k in sorted(required.items()):
         if k > MAX_REPEAT:
             faults.append("%s: %s is a required answer of %d levels (at most %d)" % (language, w, k, MAX_REPEAT))
+    return faults
+
+
+def fragments(language, levels, pieces):
+    """Faults of levels that take a word the word hunt holds only as a piece
+    of a longer answer, as a required answer or an accepted extra. pieces:
+    wordlist.hunt_fragments of the language."""
+    faults = []
+    for n, level in enumerate(levels, 1):
+        if not isinstance(level, dict):
+            continue
+        for kind, key in (("answer", "Words"), ("extra", "Extra")):
+            group = level.get(key, [])
+            for w in group if isinstance(group, list) else []:
+                if isinstance(w, str) and w in pieces:
+                    faults.append("%s level %d: the %s %s is only a piece of the word-hunt answer %s"
+                                  % (language, n, kind, w, pieces[w]))
     return faults
 
 

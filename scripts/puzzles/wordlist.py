@@ -193,14 +193,39 @@ def _hunt_answers(path):
     return answers
 
 
-def accepted_words(language, directory=WORDS_DIR):
+def hunt_fragments(language, entries=None, directory=WORDS_DIR, table_dir=HERE):
+    """{word: the answer it is a piece of} of the words that the word hunt
+    holds only inside an answer of several words (the খেজুরের of খেজুরের রস,
+    the মোবারক of ঈদ মোবারক) and that neither stand as a one-word answer nor
+    are on the list: an inflected form, a half of a name, no word a game may
+    deal or ask for on its own. entries: the list's, read when not given."""
+    entries = read(language, directory) if entries is None else entries
+    listed = {e.word for e in entries or []}
+    path = os.path.join(table_dir, _HUNT_TABLE.get(language, language.lower()) + ".txt")
+    answers = _hunt_answers(path)
+    alone = {words[0] for words in answers if len(words) == 1}
+    pieces = {}
+    for words in answers:
+        if len(words) > 1:
+            for w in words:
+                if w not in alone and w not in listed:
+                    pieces.setdefault(w, " ".join(words))
+    return pieces
+
+
+def accepted_words(language, directory=WORDS_DIR, fragments=True):
     """Every word a game may take from the reviewed sources: the list's
     words, the word-hunt answers and, in ENGLISH, the regular forms of
-    listed words; None when the language has no list yet."""
+    listed words; None when the language has no list yet. Without
+    fragments, the words the word hunt holds only as pieces of a longer
+    answer (hunt_fragments) are left out: a game that deals single words
+    takes none of them."""
     entries = read(language, directory)
     if entries is None:
         return None
     words = {e.word for e in entries} | set(hunt_words(language))
+    if not fragments:
+        words -= set(hunt_fragments(language, entries, directory))
     if language == "ENGLISH":
         words |= english_forms(words, english_dictionary())
     return words

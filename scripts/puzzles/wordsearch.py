@@ -117,6 +117,51 @@ def needs(rows):
     return tuple(max((b[i] or 0) for b in boards) for i in range(len(LENGTHS)))
 
 
+def quest_takes(rows):
+    """How many words of each length (2 to 6 units) the quest's levels take
+    from the lists in one pass of the level table: the part of each list a
+    player meets while the levels rise from 1 to 100."""
+    return tuple(sum((c[i] or 0) for _, _, c, *_ in rows) for i in range(len(LENGTHS)))
+
+
+def spread(items, bands, size, pass_size):
+    """At most size of items (in their list's order, each of the band at
+    the same place of bands), laid out so that the quest, which reads a
+    list from its front pass_size words a pass of its levels, rises in each
+    pass from band 1 to band 3: every pass holds its share of each band,
+    commonest first. A list longer than the game reads gives each band its
+    share of the words read, so that the least common band is not cut off
+    the end."""
+    groups = {}
+    for item, band in zip(items, bands):
+        groups.setdefault(band, []).append(item)
+    order = sorted(groups)
+    total = len(items)
+    n = min(size, total)
+    if n == total:
+        quota = {b: len(groups[b]) for b in order}
+    else:
+        exact = {b: n * len(groups[b]) / total for b in order}
+        quota = {b: int(exact[b]) for b in order}
+        for b in sorted(order, key=lambda b: (-(exact[b] - quota[b]), b))[:n - sum(quota.values())]:
+            quota[b] += 1
+    # The band of each place: the band furthest behind its share so far.
+    taken = {b: 0 for b in order}
+    labels = []
+    for p in range(n):
+        b = max(order, key=lambda b: (quota[b] * (p + 1) / n - taken[b], -b))
+        taken[b] += 1
+        labels.append(b)
+    out = []
+    next_of = {b: 0 for b in order}
+    step = max(1, pass_size)
+    for start in range(0, n, step):
+        for b in sorted(labels[start:start + step]):
+            out.append(groups[b][next_of[b]])
+            next_of[b] += 1
+    return out
+
+
 def fits(grid, counts):
     """Whether a board of these counts leaves room on a grid of that side:
     the longest word at most side - 1 units and at most half the cells
@@ -136,23 +181,58 @@ def unit_is_letter(unit):
 
 # -- checks -----------------------------------------------------------------
 
-def falling_bands(words, band):
-    """Faults where a word list goes back to a commoner band: the boards
-    read each list from its front, so its bands must rise from 1 to 3.
-    words: (word, where) with where naming the list first ("<list> word
-    <n>"); band: word -> band (a word it lacks counts as band 1, as a
-    word-hunt answer does)."""
+def _list_and_place(where):
+    name, _, place = where.partition(" word ")
+    return name, int(place) if place.isdigit() else 0
+
+
+def falling_bands(words, band, passes=None):
+    """Faults where a word list goes back to a commoner band within a pass
+    of the quest's levels: the boards read each list from its front, so in
+    each pass its bands must rise from 1 to 3. words: (word, where) with
+    where naming the list first ("<list> word <n>", n from 0); band: word ->
+    band (a word it lacks counts as band 1, as a word-hunt answer does);
+    passes: list name -> the words one pass takes (quest_takes), the whole
+    list when not given."""
     faults = []
     highest = {}
     for word, where in words:
-        name = where.split(" word ")[0]
+        name, place = _list_and_place(where)
+        size = (passes or {}).get(name)
+        key = (name, place // size if size else 0)
         b = band.get(word, 1)
-        top = highest.get(name)
+        top = highest.get(key)
         if top and b < top[0]:
             faults.append("%s: %s of band %d comes after %s of band %d" % (where, word, b, top[1], top[0]))
         if not top or b > top[0]:
-            highest[name] = (b, word)
+            highest[key] = (b, word)
     return faults[:20]
+
+
+def unmet_bands(words, band, passes, listed):
+    """Faults where the first pass of the quest's levels over a list does not
+    hold each band's share of the reviewed list's words of that length: a
+    list laid out commonest band first, or cut short of its last band,
+    leaves the least common words to boards no quest level reaches.
+    words, band, passes: as falling_bands; listed: list name -> {band: the
+    reviewed list's words of that length and band}. A share is met within
+    a word of rounding."""
+    faults = []
+    firsts = {}
+    for word, where in words:
+        name, place = _list_and_place(where)
+        if place < passes.get(name, 0):
+            firsts.setdefault(name, []).append(band.get(word, 1))
+    for name, counts in sorted(listed.items()):
+        total = sum(counts.values())
+        first = firsts.get(name, [])
+        for b in sorted(counts):
+            share = len(first) * counts[b] // total if total else 0
+            have = first.count(b)
+            if have < share - 1:
+                faults.append("%s: the first %d words, which the quest's levels take, hold %d of band %d, "
+                              "where the list's share is %d" % (name, len(first), have, b, share))
+    return faults
 
 
 def twice_spelled(words, key):

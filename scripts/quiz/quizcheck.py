@@ -10,13 +10,13 @@ table about to become one), for what a player would reject:
 - an answer given away by its question: a word of the question that holds
   the right option, or a run of its letter units, when no wrong option holds
   it too ("Which insect makes silk?" - "Silkworm");
-- a word spelled wrong: every word of a question and its options is looked
-  up in Debian's dictionary of the language (as the word games' content is,
-  see scripts/puzzles/contentcheck.py); a word none knows must be on the
-  reviewed list scripts/puzzles/known-words/<LANGUAGE>.txt. The bank's words
-  that were there before the look-up came in and that nobody has read yet
-  wait on unread-words/<LANGUAGE>.txt: they pass, and the count shows how
-  many are left to read; a new word never goes there;
+- a word spelled wrong: every word of a question and its options must be
+  on the language's reviewed common-word list (scripts/words/), on its
+  reviewed known-words list (scripts/puzzles/known-words/<LANGUAGE>.txt) or
+  in Debian's dictionary of the language (as the word games' content is,
+  see scripts/puzzles/contentcheck.py). The share of the bank's words from
+  these reviewed sources is reported, and anything short of all of them
+  fails;
 - every text in its language's own script.
 
 The daily quiz's sample is checked the same way, and none of its questions
@@ -35,11 +35,10 @@ import quizformat as fmt
 
 sys.path.insert(0, os.path.join(os.path.dirname(fmt.HERE), "puzzles"))
 import contentcheck  # noqa: E402
+import wordlist  # noqa: E402
 
 # Least number of questions a language ships.
 MIN_QUESTIONS = 250
-
-UNREAD_DIR = os.path.join(fmt.HERE, "unread-words")
 
 
 def _letters(text):
@@ -208,26 +207,30 @@ def _lookup_form(word, language):
     return word
 
 
-def unread_words(language, directory=UNREAD_DIR):
-    return set(contentcheck.read_word_list(os.path.join(directory, "%s.txt" % language), language))
-
-
-def unknown_words(language, texts, known_dir=contentcheck.KNOWN_DIR):
-    """{word: first where} of the words no dictionary of the language knows
-    and the reviewed list lacks, or None when no dictionary is installed.
-    texts: (where, text)."""
+def text_words(texts, language):
+    """{word: first where} of the words of the texts that a look-up checks:
+    numbers aside, an ENGLISH possessive as its word. texts: (where, text)."""
     first = {}
     for where, text in texts:
         for w in words(text):
             if re.search(r"\d", w):
                 continue
             first.setdefault(_lookup_form(w, language), where)
+    return first
+
+
+def unknown_words(language, texts, known_dir=contentcheck.KNOWN_DIR, words_dir=wordlist.WORDS_DIR):
+    """({word: first where} of the words that no reviewed source holds, the
+    number of distinct words looked up), or None when no dictionary of the
+    language is installed. The reviewed sources: the language's common-word
+    list, its known-words list and its dictionaries. texts: (where, text)."""
+    first = text_words(texts, language)
     misses = contentcheck.dictionary_misses(language, sorted(first), as_written=True)
     if misses is None:
         return None
-    known = contentcheck.known_words(language, known_dir)
     key = (lambda w: w.upper()) if language == "ENGLISH" else (lambda w: w)
-    return {w: first[w] for w in misses if key(w) not in known}
+    reviewed = contentcheck.known_words(language, known_dir) | set(wordlist.words(language, directory=words_dir) or [])
+    return {w: first[w] for w in misses if key(w) not in reviewed}, len(first)
 
 
 # -- one set of records ------------------------------------------------------
@@ -284,10 +287,12 @@ def _well_formed(r):
 
 
 def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_QUESTIONS,
-                   known_dir=contentcheck.KNOWN_DIR, unread_dir=UNREAD_DIR, avoid_dir=contentcheck.AVOID_DIR):
+                   known_dir=contentcheck.KNOWN_DIR, avoid_dir=contentcheck.AVOID_DIR,
+                   words_dir=wordlist.WORDS_DIR):
     """Faults of a language's bank and its daily sample (records in the
-    bank's form), and a report: {"unread": words passed unread, "dictionary":
-    False when no dictionary of the language is installed}."""
+    bank's form), and a report: {"words": (words from the reviewed sources,
+    words) or None when not looked up, "dictionary": False when no
+    dictionary of the language is installed}."""
     sets = [("question", bank, minimum)]
     if daily is not None:
         sets.append(("daily question", daily, fmt.DAILY_QUESTIONS))
@@ -314,19 +319,16 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
             if entry:
                 errors.append("%s %d: %r holds a word on the avoid-list (%s)" % (label, n, t, entry))
 
-    report = {"unread": 0, "dictionary": None}
+    report = {"words": None, "dictionary": None}
     if use_dictionary:
         texts = [("%s %d" % (label, n), t) for label, n, r in labelled for t in [r["Question"]] + r["Options"]]
-        unknown = unknown_words(language, texts, known_dir)
-        report["dictionary"] = unknown is not None
-        if unknown is not None:
-            unread = unread_words(language, unread_dir)
-            key = (lambda w: w.upper()) if language == "ENGLISH" else (lambda w: w)
+        looked_up = unknown_words(language, texts, known_dir, words_dir)
+        report["dictionary"] = looked_up is not None
+        if looked_up is not None:
+            unknown, total = looked_up
+            report["words"] = (total - len(unknown), total)
             for w in sorted(unknown, key=lambda w: (unknown[w], w)):
-                if key(w) in unread:
-                    report["unread"] += 1
-                else:
-                    errors.append("%s: %s is in no dictionary of %s and not on known-words/%s.txt"
-                                  % (unknown[w], w, contentcheck.dictionary_names(language),
-                                     contentcheck._LIST_OF.get(language, language)))
+                errors.append("%s: %s is in no dictionary of %s and not on known-words/%s.txt nor words/%s.txt"
+                              % (unknown[w], w, contentcheck.dictionary_names(language),
+                                 contentcheck._LIST_OF.get(language, language), language))
     return errors, report

@@ -188,6 +188,8 @@ class PlantedFaultsTest(unittest.TestCase):
             checked = run([CHECK, "--dir", out, "--daily-dir", out, "--tables", os.path.join(self.dir, "tables")]
                           + (["--require-dictionaries"] if have else ["--no-dictionary"]) + [language])
             self.assertEqual(checked.returncode, 0, checked.stdout)
+            if have:
+                self.assertRegex(checked.stdout, r"words from reviewed (\d+)/\1 100%")
         for what, language, table, daily, message, needs_dictionary in cases:
             with self.subTest(what):
                 if needs_dictionary and not have:
@@ -229,38 +231,42 @@ class PlantedFaultsTest(unittest.TestCase):
 
 
 class ReviewedWordsTest(unittest.TestCase):
-    """A word no dictionary knows passes when it is on the reviewed list, or
-    still waits on the unread list; any other fails."""
+    """A word no dictionary knows passes when it is on the language's
+    known-words list or its reviewed common-word list; any other fails, and
+    the share of words from the reviewed sources falls below all of them."""
 
     def setUp(self):
         if not dictionaries_installed():
             self.skipTest("dictionaries not installed")
         self.dir = tempfile.mkdtemp()
-        for sub, text in [("known", "# test\nवोटिंग\n"), ("unread", "# test\nपोलिंग\n")]:
-            os.makedirs(os.path.join(self.dir, sub))
-            with open(os.path.join(self.dir, sub, "HINDI.txt"), "w", encoding="utf-8") as f:
-                f.write(text)
+        self.addCleanup(shutil.rmtree, self.dir)
+        os.makedirs(os.path.join(self.dir, "known"))
+        os.makedirs(os.path.join(self.dir, "words"))
+        with open(os.path.join(self.dir, "known", "HINDI.txt"), "w", encoding="utf-8") as f:
+            f.write("# test\nवोटिंग\n")
+        units = " ".join(quizcheck.contentcheck.letters.units_of_word("पोलिंग", "HINDI"))
+        with open(os.path.join(self.dir, "words", "HINDI.txt"), "w", encoding="utf-8") as f:
+            f.write("# test\nपोलिंग\t%s\t2\n" % units)
 
-    def tearDown(self):
-        shutil.rmtree(self.dir)
-
-    def test_reviewed_unread_and_unknown_words(self):
+    def test_reviewed_and_unknown_words(self):
         cases = [
-            # (option, fails, words counted as unread)
-            ("वोटिंग", False, 0),
-            ("पोलिंग", False, 1),
-            ("चुनावी", False, 0),
-            ("गिनतीवाला", True, 0),
+            # (option, fails, words from the reviewed sources of the ten)
+            ("वोटिंग", False, 10),
+            ("पोलिंग", False, 10),
+            ("चुनावी", False, 10),
+            ("गिनतीवाला", True, 9),
         ]
-        for option, fails, unread in cases:
+        for option, fails, sourced in cases:
             with self.subTest(option):
                 recs = [{"QID": 1, "Question": "मतदान को और क्या कहते हैं?", "Answer": 0,
                          "Options": [option, "खेल", "पानी", "घर"]}]
                 errors, report = quizcheck.check_language(
                     "HINDI", recs, None, minimum=1, known_dir=os.path.join(self.dir, "known"),
-                    unread_dir=os.path.join(self.dir, "unread"))
+                    words_dir=os.path.join(self.dir, "words"))
                 self.assertEqual(bool(errors), fails, errors)
-                self.assertEqual(report["unread"], unread)
+                self.assertEqual(report["words"], (sourced, 10))
+                if fails:
+                    self.assertIn("question 1: %s is in no dictionary" % option, errors[0])
 
 
 if __name__ == "__main__":

@@ -196,6 +196,39 @@ class ReviewedSourcesTest(unittest.TestCase):
                 else:
                     self.assertTrue(any(message in f for f in faults), faults)
 
+    def test_a_wheel_that_takes_a_piece_of_a_word_hunt_phrase_fails(self):
+        table = os.path.join(self.dir, "bangladesh.txt")
+        with open(table, "w", encoding="utf-8") as f:
+            f.write("# test\nশীতের ভোরের মিষ্টি পানীয় | খেজুরের রস\nঈদের দিনের শুভেচ্ছা | ঈদ মোবারক\n"
+                    "আখ মাড়াই করে যা পাই | রস\n")
+        entries = wordlist.parse("ঈদ\tঈ দ\t1\n", "BANGLADESH")
+        pieces = wordlist.hunt_fragments("BANGLADESH", entries, table_dir=self.dir)
+        # রস is an answer on its own and ঈদ is listed: both are words.
+        self.assertEqual(pieces, {"খেজুরের": "খেজুরের রস", "মোবারক": "ঈদ মোবারক"})
+
+        def lv(n, words, extra=()):
+            return {"Level_id": n, "Alphabets": "খে,জু,রে,র,স", "Words": list(words), "Extra": list(extra)}
+        cases = [
+            ([lv(1, ["রস"])], []),
+            ([lv(1, ["রস"], ["খেজুরের"])],
+             ["BANGLADESH level 1: the extra খেজুরের is only a piece of the word-hunt answer খেজুরের রস"]),
+            ([lv(1, ["রস"]), lv(2, ["মোবারক"])],
+             ["BANGLADESH level 2: the answer মোবারক is only a piece of the word-hunt answer ঈদ মোবারক"]),
+        ]
+        for levels, faults in cases:
+            with self.subTest(levels=levels[-1]):
+                self.assertEqual(wc.fragments("BANGLADESH", levels, pieces), faults)
+
+    def test_the_made_pools_hold_no_piece_of_a_word_hunt_phrase(self):
+        for language in wc.LANGUAGES:
+            listed = wc.listed_pool(language)
+            if listed is None:
+                continue
+            with self.subTest(language):
+                pieces = wordlist.hunt_fragments(language)
+                self.assertEqual(sorted(w for w in listed[0] if w in pieces), [])
+                self.assertEqual(sorted(w for w in listed[2] if w in pieces), [])
+
     def test_made_levels_refuse_no_common_word_and_repeat_no_answer_too_often(self):
         pool, common, _ = wc.listed_pool("ENGLISH")
         levels = wc.make_levels("ENGLISH", pool, common=common)
@@ -208,6 +241,37 @@ class ReviewedSourcesTest(unittest.TestCase):
         self.assertEqual(ws.falling_bands(rising, band), [])
         falling = [("CAT", "L word 1"), ("META", "L word 2"), ("ATE", "L word 3")]
         self.assertEqual(ws.falling_bands(falling, band), ["L word 3: ATE of band 2 comes after META of band 3"])
+
+    def test_a_word_search_pass_that_never_reaches_the_last_band_fails(self):
+        # A list of 60 words, 30 of band 1, 20 of band 2 and 10 of band 3,
+        # that the quest reads 20 a pass and the game 40 in all.
+        words = ["W%02d" % k for k in range(60)]
+        band = {w: 1 if k < 30 else 2 if k < 50 else 3 for k, w in enumerate(words)}
+        name = "L"
+        passes, listed = {name: 20}, {name: {1: 30, 2: 20, 3: 10}}
+
+        def laid(order):
+            return [(w, "%s word %d" % (name, k)) for k, w in enumerate(order)]
+        made = ws.spread(words, [band[w] for w in words], 40, 20)
+        self.assertEqual(len(made), 40)
+        self.assertEqual([sum(1 for w in made[p:p + 20] if band[w] == b) for p in (0, 20) for b in (1, 2, 3)],
+                         [10, 7, 3, 10, 6, 4])
+        self.assertEqual(ws.falling_bands(laid(made), band, passes), [])
+        self.assertEqual(ws.unmet_bands(laid(made), band, passes, listed), [])
+        # Laid out commonest first, the first pass holds band 1 alone.
+        commonest_first = laid(words[:40])
+        self.assertEqual(ws.unmet_bands(commonest_first, band, passes, listed),
+                         ["L: the first 20 words, which the quest's levels take, hold 0 of band 2, where the "
+                          "list's share is 6",
+                          "L: the first 20 words, which the quest's levels take, hold 0 of band 3, where the "
+                          "list's share is 3"])
+        # Cut at what the game reads, band 3 never comes.
+        cut = laid([w for w in made if band[w] < 3] + words[:4])
+        self.assertIn("hold 0 of band 3", " ".join(ws.unmet_bands(cut, band, passes, listed)))
+        # Within a pass the bands rise; a new pass starts again at band 1.
+        self.assertEqual(ws.falling_bands(laid([words[50], words[0]]), band, passes),
+                         ["L word 1: W00 of band 1 comes after W50 of band 3"])
+        self.assertEqual(ws.falling_bands(laid(words[30:49] + [words[50], words[0]]), band, passes), [])
 
     def test_a_word_search_that_holds_one_word_in_two_spellings_fails(self):
         # A nukta on a loan sound is written or left out; on dda it makes
