@@ -105,7 +105,17 @@ public:
     // --- played puzzle ids (WH_GD) -----------------------------------------
     bool IsGameIdPresent(int gameId);
     void upDateGameIds(int gameId);
+    // Marks a puzzle of the current language played: recordPlayedPuzzle,
+    // a commit of the store, then writeRecordedPuzzle. For a step that pays
+    // nothing with it.
     void updateTheQuestionNumbers(int gameId);
+    // The two halves, for a puzzle that pays: the record goes into the store
+    // before the payment's commit takes it with the coins, and the file is
+    // written after. A record left by a kill is written at the next launch.
+    void recordPlayedPuzzle(int gameId);
+    // Writes the recorded puzzle to WH_GD and clears the record, then saves
+    // and hands both files to the Java side.
+    void writeRecordedPuzzle();
     void updateTheQuestionNumbersForMultiPlayer(std::vector<int> gameIds);
     void updateQuestionNumbersInArrays();
     void saveQuestionNumbers();
@@ -129,6 +139,10 @@ private:
     void rebuildPlayedIdsFrom(const std::string& text);
     // The list of a language, or null.
     std::vector<int>* listFor(const std::string& language);
+    // Writes the store's recorded puzzle into WH_GD (an unchanged file when
+    // it is there already) and clears the record; false when there was one
+    // it did not write.
+    bool applyRecordedPuzzle();
     // Writes {"PlayedIds": playedIds} to WH_GD; false when it failed.
     bool writePlayedIds(rapidjson::Value& playedIds, rapidjson::MemoryPoolAllocator<>& allocator);
     float levelProgress(const std::string& levelPrefix, const std::string& levelSuffix,

@@ -4,6 +4,7 @@
 // language index order).
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "common/Globals.h"
@@ -17,6 +18,12 @@ using rapidjson::Value;
 namespace {
 
 const char* const kPlayedFile = "WH_GD";
+// The puzzle last solved, kept in the key-value store until "WH_GD" holds
+// it: {"Language":L,"GameId":id,"PuzzleCount":n,"Repeat":b}. It is set in
+// the same commit as the puzzle's coins, so a kill between that commit and
+// the file's write leaves it to be written at the next launch, and never a
+// puzzle marked played but unpaid (or paid and offered again).
+const char* const kRecordedKey = "WH_GD_PENDING";
 
 // The "Ids" of an entry as integers; elements that are not game ids of the
 // language (not numbers, or outside 1..its highest id) are dropped, and of
@@ -117,6 +124,41 @@ Value editedPlayedIds(StatsManager& stats, const Value* stored, rapidjson::Memor
     return played;
 }
 
+// The store's recorded puzzle, when it is one of a known language.
+struct RecordedPuzzle {
+    std::string language;
+    int gameId = 0;
+    int count = 0;
+    bool repeat = false;
+};
+
+bool readRecorded(const std::string& text, RecordedPuzzle& out) {
+    rapidjson::Document doc;
+    if (!StatsJson::parse(doc, text) || !doc.IsObject()) return false;
+    const Value* language = StatsJson::member(&doc, "Language");
+    if (language == nullptr || !language->IsString()) return false;
+    const StatsLanguage* known = StatsLanguages::find(language->GetString());
+    if (known == nullptr) return false;
+    out.language = known->name;
+    out.gameId = StatsJson::readInt(StatsJson::member(&doc, "GameId"), 0);
+    out.count = StatsLanguages::clampProgressionIndex(*known,
+                                                      StatsJson::readInt(StatsJson::member(&doc, "PuzzleCount"), 0));
+    const Value* repeat = StatsJson::member(&doc, "Repeat");
+    out.repeat = repeat != nullptr && repeat->IsBool() && repeat->GetBool();
+    return out.gameId >= 1 && out.gameId <= StatsLanguages::highestGameId(*known);
+}
+
+std::string recordedText(const RecordedPuzzle& r) {
+    rapidjson::Document doc;
+    doc.SetObject();
+    auto& a = doc.GetAllocator();
+    doc.AddMember("Language", Value(r.language.c_str(), a), a);
+    doc.AddMember("GameId", r.gameId, a);
+    doc.AddMember("PuzzleCount", r.count, a);
+    doc.AddMember("Repeat", r.repeat, a);
+    return StatsJson::write(doc);
+}
+
 }  // namespace
 
 std::vector<int>* StatsManager::listFor(const std::string& language) {
@@ -179,31 +221,72 @@ void StatsManager::rebuildPlayedIdsFrom(const std::string& text) {
 }
 
 void StatsManager::updateTheQuestionNumbers(int gameId) {
+    recordPlayedPuzzle(gameId);
+    engine::UserDefault::getInstance()->flushNow();
+    writeRecordedPuzzle();
+}
+
+void StatsManager::recordPlayedPuzzle(int gameId) {
+    const StatsLanguage* language = StatsLanguages::find(me_Language);
+    if (language == nullptr) return;
+    RecordedPuzzle r;
+    r.language = language->name;
+    r.gameId = gameId;
+    const int index = getIndexForNewProgress();
+    const int pool = getMaximumPuzzleCountNewProgress();
+    if (index < pool - 1) {
+        r.count = index + 1;
+    } else {
+        // The pool is used up: every puzzle may be offered again.
+        r.repeat = true;
+        r.count = 1;
+        engine::UserDefault::getInstance()->setBoolForKey(("REPEATQ&CH_" + me_Language).c_str(), true);
+    }
+    engine::UserDefault::getInstance()->setStringForKey(kRecordedKey, recordedText(r));
+}
+
+void StatsManager::writeRecordedPuzzle() {
+    if (!applyRecordedPuzzle()) return;
+    SaveStats();
+    sendJsons();
+}
+
+bool StatsManager::applyRecordedPuzzle() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const std::string text = store->getStringForKey(kRecordedKey);
+    if (text.empty()) return true;
+    RecordedPuzzle r;
+    if (!readRecorded(text, r)) {
+        std::fprintf(stderr, "StatsManager: recorded puzzle dropped: %s\n", text.substr(0, 80).c_str());
+        store->deleteValueForKey(kRecordedKey);
+        store->flush();
+        return false;
+    }
+    // Applying the record twice (a kill after the file was written but
+    // before the record was cleared) gives the same file: the id is listed
+    // once and the counter is the recorded one.
+    // A missing or damaged file is left as it is (start-up moves a damaged
+    // one aside and writes a new one), and the record waits for it.
     rapidjson::Document source;
-    if (!StatsJson::parse(source, StatsJson::readWritable(kPlayedFile))) return;
+    if (!StatsJson::parse(source, StatsJson::readWritable(kPlayedFile))) return false;
     if (const Value* stored = playedIdsOf(source)) {
         rapidjson::Document doc;
         auto& a = doc.GetAllocator();
         Value played = editedPlayedIds(*this, stored, a, [&](const std::string& name, PlayedEntry& entry) {
-            if (name != me_Language) return;
-            bool present = false;
-            for (int id : entry.ids) present = present || id == gameId;
-            if (!present) entry.ids.push_back(gameId);
-            const int index = getIndexForNewProgress();
-            const int pool = getMaximumPuzzleCountNewProgress();
-            if (index < pool - 1) {
-                entry.count = index + 1;
-            } else {
-                // The pool is used up: every puzzle may be offered again.
+            if (name != r.language) return;
+            if (r.repeat) {
                 entry.ids.clear();
-                engine::UserDefault::getInstance()->setBoolForKey(("REPEATQ&CH_" + me_Language).c_str(), true);
-                entry.count = 1;
+            } else if (std::find(entry.ids.begin(), entry.ids.end(), r.gameId) == entry.ids.end()) {
+                entry.ids.push_back(r.gameId);
             }
+            entry.count = r.count;
         });
-        if (!writePlayedIds(played, a)) return;
+        if (!writePlayedIds(played, a)) return false;
     }
-    SaveStats();
-    sendJsons();
+    // A file of something else than played ids has no place for it.
+    store->deleteValueForKey(kRecordedKey);
+    store->flush();
+    return true;
 }
 
 void StatsManager::updateTheQuestionNumbersForMultiPlayer(std::vector<int> gameIds) {
@@ -220,12 +303,12 @@ void StatsManager::updateTheQuestionNumbersForMultiPlayer(std::vector<int> gameI
 }
 
 void StatsManager::updateQuestionNumbersInArrays() {
-    std::string text = StatsJson::readWritable(kPlayedFile);
-    if (text.empty()) {
-        saveQuestionNumbers();
-        text = StatsJson::readWritable(kPlayedFile);
-        if (text.empty()) return;
-    }
+    if (StatsJson::readWritable(kPlayedFile).empty()) saveQuestionNumbers();
+    // A puzzle paid but not yet in the file (the app was killed between
+    // the two) goes in before the file is loaded.
+    applyRecordedPuzzle();
+    const std::string text = StatsJson::readWritable(kPlayedFile);
+    if (text.empty()) return;
     rapidjson::Document doc;
     if (!StatsJson::parse(doc, text)) return;
     const Value* stored = playedIdsOf(doc);

@@ -807,7 +807,6 @@ void HudLayer::OnAnswerCompleted() {
     StatsManager* stats = StatsManager::getInstance();
     m_iPlayedPuzzleNumber = stats->getPlayedAndUpdateLanguagePuzzleCounts();
     const int gameId = m_pGameLayer->getLevelManager()->m_iGameId;
-    stats->updateTheQuestionNumbers(gameId);
 
     const int solved = store()->getIntegerForKey("WHQNO") + 1;
     if (solved % 25 == 0) {
@@ -833,6 +832,14 @@ void HudLayer::OnAnswerCompleted() {
         m_iPlayedPuzzleNumber = row != nullptr ? row->cappedNumber : 0;
     }
     stats->UpdateStats(me_Language, m_iPlayedPuzzleNumber + 1, m_iHintsUsed, static_cast<float>(m_iSecondsOnPuzzle));
+    // The puzzle is marked played in the commit that pays it (the count
+    // and the coins with it), and its file written after.
+    stats->recordPlayedPuzzle(gameId);
+    if (!m_bEmbedded)
+        PlayerController::sharedController()->addCoins(me_iWordHuntQValue, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
+    // What the coins' commit did not take (a board that pays nothing).
+    store()->flushNow();
+    stats->writeRecordedPuzzle();
     m_pGameLayer->getClueGrid()->AnimateClueLetter();
     AnswerGrid* answers = m_pGameLayer->getAnswerGrid();
     if (m_bEmbedded) {
@@ -840,7 +847,6 @@ void HudLayer::OnAnswerCompleted() {
         if (m_SolvedCallback) m_SolvedCallback();
     } else {
         m_iCoinsToAnimate = me_iWordHuntQValue;
-        PlayerController::sharedController()->addCoins(me_iWordHuntQValue, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
         doCoinAddUpAnimation(Vec2(m_pCoinPanel->getPositionX() + 10.f, m_pCoinPanel->getPositionY() - 100.f), 0.5f,
                              m_iCoinsToAnimate);
         answers->MoveAnswerWord(Vec2(0.f, -200.f), 2.f);

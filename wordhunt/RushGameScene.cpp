@@ -523,13 +523,18 @@ void RushHudLayer::OnAnswerCompleted() {
     session()->UpdateSessionTime(TimeType_TotalSession, m_fSessionTime);
     AchievementManager::getInstance()->OnAchievementUpdate("Word", 1);
     AchievementManager::getInstance()->CheckAllAchievementsComplete();
+    const int gameId = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager()->m_iGameId : 0;
+    // The word is marked played in the commit that pays it, and its file
+    // written after.
+    StatsManager::getInstance()->recordPlayedPuzzle(gameId);
     wallet()->addCoins(coins, COIN_REWARD_CHALLENGE_LEVEL_COMPLETE, eGame_None);
+    engine::UserDefault::getInstance()->flushNow();
+    StatsManager::getInstance()->writeRecordedPuzzle();
     doCountAddUpAnimation(Vec2(m_sprCoinsBack->getPositionX(), m_sprCoinsBack->getPositionY() - 80.f), 80.f, coins,
                           false);
     doCountAddUpAnimation(Vec2(m_lblScore->getPositionX(), m_lblScore->getPositionY() - 80.f), 80.f, points, false);
     m_lblScore->setString(std::to_string(m_iScore));
     StatsManager::getInstance()->getPlayedPuzzCount();
-    const int gameId = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager()->m_iGameId : 0;
     FirEvent done;
     done.name = "WordHunt_" + me_Language + "Completed";
     done.k[0] = "GameMode";
@@ -547,7 +552,6 @@ void RushHudLayer::OnAnswerCompleted() {
     post(done);
     me_strLoaction = "WordHuntChallenge";
     postZandriEarned("WordHuntChallenge", coins);
-    StatsManager::getInstance()->updateTheQuestionNumbers(gameId);
     LoadNextPuzzle();
 }
 

@@ -3,9 +3,11 @@
 // "AchievementData.json" and as the texts the Java side hands back, then
 // runs the operations that read and rewrite those files.
 //
-// Input: up to five parts separated by NUL bytes, in this order:
+// Input: up to six parts separated by NUL bytes, in this order:
 //   StatsData.json \0 WH_GD \0 AchievementData.json \0 Java statistics \0 Java played ids
-// A part that is missing leaves its file absent (or the Java side empty).
+//   \0 the solved puzzle the store holds for WH_GD
+// A part that is missing leaves its file absent (or the Java side empty, or
+// the store without a recorded puzzle).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <utility>
 
 #include "common/Globals.h"
+#include "engine/storage/UserDefault.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -40,7 +43,7 @@ void installJavaSide(std::string stats, std::string played) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::size_t given = 0;
-    const std::vector<std::string> parts = fuzz::parts(data, size, 5, &given);
+    const std::vector<std::string> parts = fuzz::parts(data, size, 6, &given);
 
     // The packaged statistics and achievements stay the resource root.
     fuzz::startRun("HINDI", true);
@@ -49,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (static_cast<std::size_t>(i) < given) fuzz::writeFile(names[i], parts[static_cast<std::size_t>(i)]);
     }
     installJavaSide(parts[3], parts[4]);
+    if (given > 5) engine::UserDefault::getInstance()->setStringForKey("WH_GD_PENDING", parts[5]);
 
     // Start-up, in the splash screen's order.
     AchievementManager* achievements = AchievementManager::getInstance();
@@ -58,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stats->UpdateStats(me_Language, stats->getPlayedAndUpdateLanguagePuzzleCounts(), 1, 12.5f);
     stats->IsGameIdPresent(7);
     stats->updateTheQuestionNumbers(7);
+    stats->recordPlayedPuzzle(11);
     stats->updateTheQuestionNumbersForMultiPlayer({8, 9});
     stats->IncreaseIndexForNewProgress();
     stats->getLevelProgressPercentage();

@@ -178,6 +178,58 @@ TEST_F(PlayedIdsTest, DamagedFileAtStartUpIsKeptAsideAndRebuilt) {
     EXPECT_EQ(parse(readFile("WH_GD"))["PlayedIds"]["HINDI"]["Ids"][1].GetInt(), 44);
 }
 
+// A solved puzzle is recorded in the store with its coins and written to
+// the file after: a launch finds the record left by a kill in between and
+// writes it, whether or not the file took it before the kill.
+TEST_F(PlayedIdsTest, APuzzleRecordedWithItsPaymentIsWrittenAtTheNextLaunch) {
+    struct Case {
+        const char* name;
+        std::string file;    // HINDI's entry in WH_GD at the kill
+        std::string record;  // what the store holds for the file
+        std::string after;   // HINDI's entry after the launch
+    };
+    const Case cases[] = {
+        {"killed before the file", entry("4", 2), R"({"Language":"HINDI","GameId":9,"PuzzleCount":3,"Repeat":false})",
+         entry("4,9", 3)},
+        {"killed after the file", entry("4,9", 3), R"({"Language":"HINDI","GameId":9,"PuzzleCount":3,"Repeat":false})",
+         entry("4,9", 3)},
+        {"the pool used up", entry("4,9", 794), R"({"Language":"HINDI","GameId":12,"PuzzleCount":1,"Repeat":true})",
+         entry("", 1)},
+        {"not of a language", entry("4", 2), R"({"Language":"PUNJABI","GameId":9,"PuzzleCount":3})", entry("4", 2)},
+        {"no game id", entry("4", 2), R"({"Language":"HINDI","GameId":0,"PuzzleCount":3})", entry("4", 2)},
+        {"not an object", entry("4", 2), "[9,3]", entry("4", 2)},
+        {"cut short", entry("4", 2), R"({"Language":"HINDI","GameId":9,"Puzz)", entry("4", 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatsManager::reset();
+        store()->setStringForKey("WH_GD_PENDING", c.record);
+        store()->flushNow();
+        startWith("{\"PlayedIds\":{\"HINDI\":" + c.file + ",\"TAMIL\":" + entry("1", 1) + "}}");
+        EXPECT_EQ(storedEntry("HINDI"), c.after);
+        EXPECT_EQ(storedEntry("TAMIL"), entry("1", 1));
+        EXPECT_EQ(me_iHindiPuzzCount, parse(c.after)["PuzzleCount"].GetInt());
+        EXPECT_FALSE(store()->isValueForKey("WH_GD_PENDING"));
+    }
+}
+
+// The record waits while the file cannot take it, and is written once it can.
+TEST_F(PlayedIdsTest, ARecordedPuzzleWaitsForAUsableFile) {
+    StatsManager* s = startWith("{\"PlayedIds\":{\"HINDI\":" + entry("4", 2) + "}}");
+    writeFile("WH_GD", "not json");
+    me_Language = "HINDI";
+    s->updateTheQuestionNumbers(9);
+    EXPECT_EQ(readFile("WH_GD"), "not json");
+    EXPECT_TRUE(store()->isValueForKey("WH_GD_PENDING"));
+    // The next launch keeps the damaged file aside and writes a new one
+    // from the level counter, with the puzzle in it.
+    StatsManager::reset();
+    StatsManager::getInstance();
+    EXPECT_EQ(StatsManager::getInstance()->getPlayedIds("HINDI").back(), 9);
+    EXPECT_EQ(parse(storedEntry("HINDI"))["Ids"][parse(storedEntry("HINDI"))["Ids"].Size() - 1].GetInt(), 9);
+    EXPECT_FALSE(store()->isValueForKey("WH_GD_PENDING"));
+}
+
 TEST_F(PlayedIdsTest, DamagedFileLaterIsLeftAlone) {
     StatsManager* s = startWith("{\"PlayedIds\":{\"HINDI\":" + entry("3") + "}}");
     writeFile("WH_GD", "not json");

@@ -77,9 +77,15 @@ KillProgress readKillProgress(const std::string& path, const std::string& doneTa
         std::string tag;
         int c = 0, n = 0;
         if (!(fields >> tag >> c >> n)) continue;
+        int item = 0;
+        if (!(fields >> item)) item = 0;
         p.coins = c;
         p.count = n;
-        p.done += tag == doneTag;
+        p.lastItem = item;
+        if (tag == doneTag) {
+            ++p.done;
+            p.lastDoneItem = item;
+        }
         p.lines += line + "; ";
     }
     return p;

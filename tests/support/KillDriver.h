@@ -49,13 +49,17 @@ private:
 // dropped).
 std::vector<std::string> killLogLines(const std::string& path);
 
-// What a child logging "TAG COINS COUNT" lines reached: the last line's two
-// numbers (left as they are when the log holds none), how many lines carry
-// `doneTag`, and the lines read, for a failure's message.
+// What a child logging "TAG COINS COUNT [ITEM]" lines reached: the last
+// line's two numbers (left as they are when the log holds none), how many
+// lines carry `doneTag`, and the lines read, for a failure's message. ITEM
+// names what the line is about (the puzzle played): the last line's, and the
+// last `doneTag` line's (0 when the log holds none).
 struct KillProgress {
     int coins = 0;
     int count = 0;
     int done = 0;
+    int lastItem = 0;
+    int lastDoneItem = 0;
     std::string lines;
 };
 KillProgress readKillProgress(const std::string& path, const std::string& doneTag, int coins, int count);

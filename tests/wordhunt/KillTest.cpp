@@ -1,14 +1,18 @@
 // SIGKILL at random points of a word-hunt Quest played puzzle after puzzle:
-// each solved puzzle pays its coins and moves the solved count on. After
-// each kill the app starts again on the same directory, and the store holds
-// either the coins and count of the last puzzle the run finished or those
-// of the one it was paying at the kill: never one without the other.
+// each solved puzzle pays its coins, moves the solved count on and is marked
+// played. After each kill the app starts again on the same directory, and
+// the store holds either the coins and count of the last puzzle the run
+// finished or those of the one it was paying at the kill: never one without
+// the other. The puzzle the app offers next is the one after the last puzzle
+// paid: a puzzle marked played but unpaid would be passed over, one paid but
+// not marked played would be offered (and paid) again.
 //
 // The run is this program started again as a child running only the
 // disabled WordHuntKillChild test (see tests/support/KillDriver.h).
 
 #include <unistd.h>
 
+#include <sstream>
 
 #include "tests/support/KillDriver.h"
 #include "tests/wordhunt/WordHuntTest.h"
@@ -18,6 +22,26 @@ namespace {
 
 const char* const kLog = "wordhunt.log";
 const char* const kSolvedKey = "WHQNO";
+
+// The quest list of the run: as many puzzles as the language's pool, ids 2
+// on (a new language counts id 1 as played), in puzzle files of 100.
+std::vector<int> questList() {
+    const int pool = StatsManager::getInstance()->getMaximumPuzzleCountNewProgress();
+    std::vector<int> ids;
+    for (int k = 0; k < pool; ++k) ids.push_back(k + 2);
+    return ids;
+}
+
+// The puzzle offered after `paid` was solved: the next of the list; after
+// the list's last the pool starts again at its second place (the first is
+// the one a new player's list passes over).
+int puzzleAfter(const std::vector<int>& list, int paid) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (list[k] != paid) continue;
+        return k + 1 < list.size() ? list[k + 1] : list[1];
+    }
+    return 0;
+}
 
 // --- the child ------------------------------------------------------------------------
 
@@ -34,11 +58,12 @@ TEST_F(WordHuntKillChild, DISABLED_Run) {
     for (int puzzle = 0; puzzle < 2000; ++puzzle) {
         if (!playing()) openQuest();
         ASSERT_TRUE(playing());
+        const std::string id = " " + std::to_string(gameId());
         const int coins = wallet()->getCoinCount();
-        log.line("S " + std::to_string(coins) + " " + std::to_string(store()->getIntegerForKey(kSolvedKey)));
+        log.line("S " + std::to_string(coins) + " " + std::to_string(store()->getIntegerForKey(kSolvedKey)) + id);
         solve();
         log.line("D " + std::to_string(wallet()->getCoinCount()) + " " +
-                 std::to_string(store()->getIntegerForKey(kSolvedKey)));
+                 std::to_string(store()->getIntegerForKey(kSolvedKey)) + id);
         // The rows move away, the shutter, the next puzzle's scene.
         stepSeconds(3.2f);
         for (int i = 0; i < 240 && !playing(); ++i) stepFrames(1);
@@ -51,7 +76,9 @@ TEST_F(WordHuntKillChild, DISABLED_Run) {
 class WordHuntKillTest : public WordHuntTest {};
 
 TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
-    writeStandardContent();
+    const std::vector<int> list = questList();
+    for (int k = 1; k <= (list.back() + 99) / 100; ++k) writePuzzleFile(k, {{2, {"O,W,L"}, "M", "It hoots at night"}});
+    writeQuestList(list);
     setCoins(0);
     store()->flushNow();
     // What a puzzle pays in the child (set by the fixture, as the remote
@@ -65,6 +92,10 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
     int solved = 0;
     int puzzles = 0;
     int killed = 0;
+    // The last puzzle paid, and the one the app must offer next (0 before
+    // the first is paid).
+    int lastPaid = 0;
+    int next = 0;
     const int rounds = engine::test::killRounds(12);
     for (int round = 0; round < rounds; ++round) {
         ::unlink(log.c_str());
@@ -76,6 +107,21 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
         const int reachedSolved = run.count;
         const std::string& tail = run.lines;
         puzzles += run.done;
+        // The puzzles the run played, each the one after the last paid.
+        for (const std::string& line : engine::test::killLogLines(log)) {
+            std::istringstream fields(line);
+            std::string tag;
+            int c = 0, n = 0, id = 0;
+            if (!(fields >> tag >> c >> n >> id)) continue;
+            if (tag == "S") {
+                EXPECT_TRUE(next == 0 || id == next)
+                    << "round " << round << ": puzzle " << id << " offered after puzzle " << lastPaid << " was paid, not "
+                    << next << ", in " << tail;
+            } else {
+                lastPaid = id;
+                next = puzzleAfter(list, id);
+            }
+        }
         engine::resetAllServices();
         engine::FileUtils::getInstance()->setWritablePath(writablePath());
         const int nowCoins = wallet()->getCoinCount();
@@ -85,6 +131,10 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
         EXPECT_TRUE(reached || paying) << "round " << round << ": coins " << nowCoins << ", solved " << nowSolved
                                        << " after " << tail;
         puzzles += paying && !reached;
+        if (paying && !reached) {
+            lastPaid = run.lastItem;
+            next = puzzleAfter(list, run.lastItem);
+        }
         // Every puzzle counted was paid once.
         EXPECT_EQ(nowCoins, value * nowSolved) << "round " << round << " after " << tail;
         coins = nowCoins;
