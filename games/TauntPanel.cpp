@@ -6,13 +6,7 @@
 
 using namespace engine;
 
-TauntPanel::TauntPanel(Node* screen, float y) {
-    m_pTonts = new Tonts([this]() { m_bOpen = false; });
-    m_pTonts->setPosition(Vec2(-100.f, y));
-    m_pTonts->setScaleY(me_fScaleY);
-    screen->addChild(m_pTonts, 2);
-    m_pTonts->disablePlayerTouches();
-}
+TauntPanel::TauntPanel(Node* screen, float y) : m_pScreen(screen), m_fY(y) {}
 
 TauntPanel::~TauntPanel() {
     if (m_pTonts == nullptr) return;
@@ -24,6 +18,12 @@ TauntPanel::~TauntPanel() {
 
 void TauntPanel::open() {
     if (m_bOpen || m_pButton == nullptr || !m_pButton->isEnabled()) return;
+    if (m_pTonts == nullptr) {
+        m_pTonts = new Tonts([this]() { m_bOpen = false; });
+        m_pTonts->setPosition(Vec2(-100.f, m_fY));
+        m_pTonts->setScaleY(me_fScaleY);
+        m_pScreen->addChild(m_pTonts, 2);
+    }
     m_bOpen = true;
     m_pTonts->enablePlayerTouches();
 }
@@ -36,6 +36,7 @@ void TauntPanel::touchBegan() {
 
 void TauntPanel::setButtonEnabled(bool on) {
     if (m_pButton != nullptr) m_pButton->setEnabled(on);
+    if (m_pTonts == nullptr) return;
     m_pTonts->setdisableTontMesg();
     m_pTonts->disablePlayerTouches();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The player's taunts on a word game's match screen: the shared picker
-// (Tonts) held for the screen's whole life, opened by the screen's taunt
-// button, closed by a pick or by any touch on the board, and put away with
-// its bubbles whenever the button is switched off.
+// (Tonts), built the first time the screen's taunt button opens it (most
+// matches never open it, and its six items and texts would cost the screen's
+// opening) and then held for the screen's whole life; closed by a pick or by
+// any touch on the board, and put away with its bubbles whenever the button
+// is switched off.
 
 #include <functional>
 
@@ -15,8 +17,8 @@ class Tonts;
 
 class TauntPanel {
 public:
-    // The picker goes on `screen` at (-100, y) with the vertical scale, z 2,
-    // hidden.
+    // The picker will go on `screen` at (-100, y) with the vertical scale,
+    // z 2, when first opened.
     TauntPanel(engine::Node* screen, float y);
     ~TauntPanel();
     TauntPanel(const TauntPanel&) = delete;
@@ -32,10 +34,13 @@ public:
     // The button on or off; the picker and both bubbles go away either way.
     void setButtonEnabled(bool on);
 
+    // The picker, once the button has opened it; null before.
     Tonts* getTonts() const { return m_pTonts; }
     bool isOpen() const { return m_bOpen; }
 
 private:
+    engine::Node* m_pScreen;    // holds us
+    float m_fY;
     Tonts* m_pTonts = nullptr;  // one reference of our own
     engine::MenuItem* m_pButton = nullptr;
     bool m_bOpen = false;

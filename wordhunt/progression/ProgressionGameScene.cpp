@@ -49,7 +49,7 @@ ProgressionGameScene* ProgressionGameScene::createOnMap() {
     scene->progressionGameLayer->cancelPending();
     scene->progressionGameLayer->setVisible(false);
     scene->currentScreen = kMapScreen;
-    scene->mapLayer->setCurrentProgress();
+    scene->map()->setCurrentProgress();
     scene->mapLayer->setVisible(true);
     return scene;
 }
@@ -57,11 +57,12 @@ ProgressionGameScene* ProgressionGameScene::createOnMap() {
 ProgressionGameScene* ProgressionGameScene::createBetweenLevels() {
     ProgressionGameScene* scene = create();
     if (scene == nullptr) return nullptr;
-    scene->progressionGameLayer->cancelPending();
-    scene->progressionGameLayer->setVisible(false);
-    scene->mapLayer->setVisible(false);
+    for (Node* layer : {static_cast<Node*>(scene->progressionGameLayer), static_cast<Node*>(scene->mapLayer)}) {
+        if (layer != nullptr) layer->setVisible(false);
+    }
+    if (scene->progressionGameLayer != nullptr) scene->progressionGameLayer->cancelPending();
     scene->currentScreen = kInterimScreen;
-    scene->interimLayer->setCurrentInfo();
+    scene->interim()->setCurrentInfo();
     scene->interimLayer->setPositionX(0.f);
     scene->interimLayer->setVisible(true);
     return scene;
@@ -87,22 +88,11 @@ bool ProgressionGameScene::init() {
     if (!p->hasUsableData()) return false;
     if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
 
-    mapLayer = ProgressionMapLayer::create([this](int level) { onLevelTapped(level); },
-                                           [this]() { mapLayerBackButtonPressed(); });
-    interimLayer = InterimLayer::create([this]() { onNext(); }, [this]() { interimLayerBackButtonPressed(); });
-    progressionGameLayer = ProgressionGameLayer::create([this]() { onLevelComplete(); },
-                                                        [this]() { gameLayerBackButtonPressed(); });
-    if (mapLayer == nullptr || interimLayer == nullptr || progressionGameLayer == nullptr) return false;
-    for (Node* layer : {static_cast<Node*>(mapLayer), static_cast<Node*>(interimLayer),
-                        static_cast<Node*>(progressionGameLayer)}) {
-        layer->setVisible(false);
-        addChild(layer);
-    }
     if (UserConfiguration::getInstance()->isPlayerCompletedGame()) {
         currentScreen = kMapScreen;
-        mapLayer->setVisible(true);
+        map()->setVisible(true);
     } else {
-        progressionGameLayer->resetLayer(false);
+        game()->resetLayer(false);
         progressionGameLayer->setVisible(true);
     }
 
@@ -117,12 +107,48 @@ void ProgressionGameScene::onExitTransitionDidStart() {
     getEventDispatcher()->removeEventListenersForTarget(this, true);
 }
 
+// ---- the screens, each built when first shown -------------------------------------------
+
+// A screen is built hidden the first time it is needed: most visits see one
+// or two of the three, and building all of them made the scene's opening
+// cost several frames. The drawing order stays map, screen between levels,
+// game screen, whichever comes first.
+
+ProgressionMapLayer* ProgressionGameScene::map() {
+    if (mapLayer == nullptr) {
+        mapLayer = ProgressionMapLayer::create([this](int level) { onLevelTapped(level); },
+                                               [this]() { mapLayerBackButtonPressed(); });
+        mapLayer->setVisible(false);
+        addChild(mapLayer, 0);
+    }
+    return mapLayer;
+}
+
+InterimLayer* ProgressionGameScene::interim() {
+    if (interimLayer == nullptr) {
+        interimLayer = InterimLayer::create([this]() { onNext(); }, [this]() { interimLayerBackButtonPressed(); });
+        interimLayer->setVisible(false);
+        addChild(interimLayer, 1);
+    }
+    return interimLayer;
+}
+
+ProgressionGameLayer* ProgressionGameScene::game() {
+    if (progressionGameLayer == nullptr) {
+        progressionGameLayer = ProgressionGameLayer::create([this]() { onLevelComplete(); },
+                                                            [this]() { gameLayerBackButtonPressed(); });
+        progressionGameLayer->setVisible(false);
+        addChild(progressionGameLayer, 2);
+    }
+    return progressionGameLayer;
+}
+
 // ---- slides --------------------------------------------------------------------------
 
 void ProgressionGameScene::setAllButtons(bool enabled) {
-    mapLayer->setEnableUIButtons(enabled);
-    progressionGameLayer->setEnableUIButtons(enabled);
-    interimLayer->setEnableUIButtons(enabled);
+    if (mapLayer != nullptr) mapLayer->setEnableUIButtons(enabled);
+    if (progressionGameLayer != nullptr) progressionGameLayer->setEnableUIButtons(enabled);
+    if (interimLayer != nullptr) interimLayer->setEnableUIButtons(enabled);
 }
 
 void ProgressionGameScene::moveLayer(Node* layer, LayerPosition from, LayerPosition to) {
@@ -152,7 +178,7 @@ void ProgressionGameScene::onLevelTapped(int level) {
     currentScreen = kGameScreen;
     if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
     progression()->reInitialise(level);
-    progressionGameLayer->resetLayer(false);
+    game()->resetLayer(false);
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(mapLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
@@ -167,14 +193,14 @@ void ProgressionGameScene::onLevelComplete() {
                               current != nullptr && current->Level_id >= levels;
     if (gameRewarded) {
         currentScreen = kMapScreen;
-        mapLayer->setCurrentProgress();
+        map()->setCurrentProgress();
         moveLayer(mapLayer, LayerPosition_Left, LayerPosition_OnScreen);
         moveLayer(progressionGameLayer, LayerPosition_OnScreen, LayerPosition_Right);
         return;
     }
     if (me_bAds && DidShowAd()) wordhunt::bridge()->ShowInterstitial(1, "progression_level_complete");
     currentScreen = kInterimScreen;
-    interimLayer->setCurrentInfo();
+    interim()->setCurrentInfo();
     progressionGameLayer->stopAllActions();
     moveLayer(interimLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(progressionGameLayer, LayerPosition_OnScreen, LayerPosition_Left);
@@ -185,14 +211,14 @@ void ProgressionGameScene::onNext() {
     m_bNavigationEnabled = false;
     counters()->sendProgressionButtonCounter("interim_next");
     currentScreen = kGameScreen;
-    progressionGameLayer->resetLayer(true);
+    game()->resetLayer(true);
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
 
 void ProgressionGameScene::showMapFrom(Node* outgoing, LayerPosition to) {
     currentScreen = kMapScreen;
-    mapLayer->setCurrentProgress();
+    map()->setCurrentProgress();
     moveLayer(mapLayer, LayerPosition_Left, LayerPosition_OnScreen);
     moveLayer(outgoing, LayerPosition_OnScreen, to);
 }
@@ -221,11 +247,13 @@ void ProgressionGameScene::mapLayerBackButtonPressed() {
     m_bNavigationEnabled = false;
     counters()->sendGameEndCounter(true);
     counters()->sendProgressionButtonCounter("map_to_home");
-    progressionGameLayer->cancelPending();
     // The screens stay until the scene goes: the call may come from one of
     // them. They are hidden so nothing of theirs shows while home slides in.
-    progressionGameLayer->setVisible(false);
-    interimLayer->setVisible(false);
+    if (progressionGameLayer != nullptr) {
+        progressionGameLayer->cancelPending();
+        progressionGameLayer->setVisible(false);
+    }
+    if (interimLayer != nullptr) interimLayer->setVisible(false);
     auto* menu = new MenuScene();
     menu->autorelease();
     Director::getInstance()->replaceScene(TransitionSlideInL::create(kSlideSeconds, menu));
@@ -234,9 +262,9 @@ void ProgressionGameScene::mapLayerBackButtonPressed() {
 void ProgressionGameScene::onKeyReleased(int keyCode) {
     if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || !m_bNavigationEnabled) return;
     switch (currentScreen) {
-        case kGameScreen: progressionGameLayer->backKeyPressed(); break;
-        case kMapScreen: mapLayer->backKeyPressed(); break;
-        case kInterimScreen: interimLayer->backKeyPressed(); break;
+        case kGameScreen: game()->backKeyPressed(); break;
+        case kMapScreen: map()->backKeyPressed(); break;
+        case kInterimScreen: interim()->backKeyPressed(); break;
         default: break;
     }
 }

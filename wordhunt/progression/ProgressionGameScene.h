@@ -1,7 +1,8 @@
 #pragma once
 // The progression mode's scene, which the word-hunt home screen's Play
 // opens in every language but BANGLADESH. It owns the game screen, the map
-// and the screen between levels for its whole life and slides one of them
+// and the screen between levels, each from the first time it is shown for
+// the scene's whole life, and slides one of them
 // in at a time (0.3 s; taps and back presses during a slide are ignored),
 // decides where a finished level leads, places the mode's banner and
 // interstitials, routes the back key to the screen shown, and returns to
@@ -52,6 +53,7 @@ public:
     static bool DidShowAd();
     static void resetAdTime();
 
+    // Each screen once it has been shown; null before.
     ProgressionGameLayer* getGameLayer() const { return progressionGameLayer; }
     ProgressionMapLayer* getMapLayer() const { return mapLayer; }
     InterimLayer* getInterimLayer() const { return interimLayer; }
@@ -67,6 +69,9 @@ private:
     void onKeyReleased(int keyCode);
     void setAllButtons(bool enabled);
     void showMapFrom(engine::Node* outgoing, LayerPosition to);
+    ProgressionMapLayer* map();
+    InterimLayer* interim();
+    ProgressionGameLayer* game();
 
     InterimLayer* interimLayer = nullptr;
     ProgressionGameLayer* progressionGameLayer = nullptr;

@@ -2,8 +2,8 @@
 // six stakes of the stake popup each lead to the matching popup and charge
 // their fee once, and every other way out of the popup (closing it, the
 // back key, a stake button without a stake, no network, too few coins)
-// charges nothing; on the match screen the taunt picker opens by touch and
-// shows the player's pick, and the opponent never taunts.
+// charges nothing; on the match screen the taunt picker is built when first
+// opened by touch and shows the player's pick, and the opponent never taunts.
 
 #include <algorithm>
 
@@ -141,12 +141,16 @@ TEST_F(TauntTest, TheTauntPickerOpensByTouchShowsThePickAndTheOpponentNeverTaunt
     tapNode(stakes()[0]);
     ASSERT_TRUE(waitFor([this] { return hud() != nullptr && state() == eGameState_Playing; }, 20.f));
     stepSeconds(1.f);
-    Tonts* tonts = hud()->getTaunts()->getTonts();
     engine::Node* button = named("TauntButton");
     ASSERT_NE(button, nullptr);
+    // Nothing of the picker is built before the player first opens it.
+    EXPECT_EQ(named("TauntPanel"), nullptr);
+    EXPECT_EQ(named("TauntItem"), nullptr);
 
     // Open it, then a touch on the board closes it without a taunt.
     tapNode(button);
+    Tonts* tonts = hud()->getTaunts()->getTonts();
+    ASSERT_NE(tonts, nullptr);
     EXPECT_TRUE(tonts->isPickerOpen());
     tap(cellCentre(0, 0));
     stepFrames(2);

@@ -200,6 +200,41 @@ TEST_F(ProgressionSceneTest, FinishedLevelsGoThroughTheScreenBetweenLevelsToTheE
     EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
 }
 
+TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
+    playFromHome();
+    // Play opens the board alone: neither the map nor the screen between
+    // levels is there yet.
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(findByName(scene(), "ProgressionMapLayer"), nullptr);
+    EXPECT_EQ(findByName(scene(), "InterimLayer"), nullptr);
+
+    // Back brings the map in, ready for a tap; the game screen stays for
+    // the level tapped on it.
+    backToMap();
+    ASSERT_NE(mapScreen(), nullptr);
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_EQ(findByName(scene(), "InterimLayer"), nullptr);
+    MapUnitNode* first = mapScreen()->getLevelNode(1);
+    ASSERT_NE(first, nullptr);
+    tapNode(first->getHeaderButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(boardGameId(), 3);
+
+    // The level finished: the screen between levels slides in, built now.
+    for (int id : {3, 4, 5}) {
+        ASSERT_EQ(boardGameId(), id);
+        solveAndWait();
+    }
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    ASSERT_NE(interim(), nullptr);
+    EXPECT_TRUE(interim()->isVisible());
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_FALSE(mapScreen()->isVisible());
+}
+
 TEST_F(ProgressionSceneTest, TheOkayOfTheCompletedGameGoesToTheHub) {
     store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 2);
     store()->setIntegerForKey("PROGRESSION_REGION_HINDI", 2);
