@@ -331,7 +331,8 @@ void PopUpManager::UnLoadPopUp() {
             runAction(Sequence::create(DelayTime::create(1.f),
                                        CallFunc::create([hud]() { hud->UpdateCoins(); }),
                                        DelayTime::create(0.5f),
-                                       CallFunc::create([this]() { LoadPopUp(16, 0); }), nullptr));
+                                       CallFunc::create([this, hud]() { LoadPopUp(16, hud->isQuitting() ? 1 : 0); }),
+                                       nullptr));
         }
     } else if (m_pHub != nullptr) {
         me_strLoaction = "Home";

@@ -91,6 +91,9 @@ public:
     virtual void onNoFromExitPopUp() {}
     virtual void OnWordCompleted() {}
     virtual void onButtonBack() {}
+    // The run is ending because the player said Yes to the exit question:
+    // the HUD has reported its end as not won, the result card reports none.
+    virtual bool isQuitting() const { return false; }
     virtual engine::Node* getOwnerNode() { return nullptr; }
     // The run's revive flags are prefix + "COIN_BUTTON_REVIVE" and its
     // siblings; the coin revive's source and the offer's count step.

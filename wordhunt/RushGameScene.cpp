@@ -606,6 +606,8 @@ void RushHudLayer::OnGameOver() {
     m_iScore = session()->getCollectedItemCount(CollectedItemType_Score);
     m_iHintsUsed = session()->getCollectedItemCount(CollectedItemType_Hints);
     m_iBestScore = std::max(m_iBestScore, m_iScore);
+    // A run the player quits ends as not won, as a quit does in every game.
+    if (m_bQuitAsked) wallet()->sendGameEndCounter(false);
 
     m_iNewXp = getLanguageXpCount() + m_iWordsAnswered;
     const int level = getLanguageLevelCount();
@@ -776,7 +778,7 @@ void RushHudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
         postEventForCompletion();
         StatsManager::getInstance()->SaveStats();
         game()->SetGameState(eGameState_RoundOver);
-        openPopUp(16);
+        m_pPopUpManager->LoadPopUp(16, m_bQuitAsked ? 1 : 0);
         return;
     }
     setEnableUIButtons(false);
@@ -848,10 +850,12 @@ void RushHudLayer::onButtonBack() {
     m_bClockRunning = false;
     setEnableUIButtons(false);
     game()->SetGameState(eGameState_Paused);
+    m_bQuitAsked = true;
     openPopUp(6);
 }
 
 void RushHudLayer::onNoFromExitPopUp() {
+    m_bQuitAsked = false;
     PlayTickSound(m_fTimeLeft > 10.f ? ClockSoundType_Normal : ClockSoundType_Fast);
     m_bClockRunning = true;
     m_pBackButton->setEnabled(true);

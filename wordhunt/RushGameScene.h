@@ -111,6 +111,7 @@ public:
     void OnReviveOption();
     void onButtonBack() override;
     void onNoFromExitPopUp() override;
+    bool isQuitting() const override { return m_bQuitAsked; }
     void OnBackButtonPressed() override;
     engine::Node* getOwnerNode() override { return this; }
 
@@ -183,6 +184,8 @@ private:
     int m_iScore = 0;
     float m_fTimeUsed = 0.f;
     bool m_bBeforeGameOver = true;
+    // The exit question is up, or was answered Yes.
+    bool m_bQuitAsked = false;
     CMenuItemImage* m_pFreeHintButton = nullptr;
     engine::Label* m_lblFreeHint = nullptr;
     engine::Label* m_lblFreeHintCount = nullptr;

@@ -487,8 +487,9 @@ void WS_HudLayer::OnBackButtonPressed() {
     m_pPopUpManager->LoadPopUp(6, 0);
 }
 
-void WS_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) {
-    wallet()->sendGameEndCounter(true);
+void WS_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut, bool finished) {
+    // A puzzle left unsolved ends as not won, as a quit does in every game.
+    wallet()->sendGameEndCounter(finished);
     if (slideOut) m_pPopUpManager->PopUpTransitionAnimation(1);
     runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this] { backtoMenu(); })));
 }

@@ -76,7 +76,7 @@ public:
     void OnWordCompleted() override;
     void OnAddCoinButtonPressed();
     void OnBackButtonPressed() override;
-    void UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) override;
+    void UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut, bool finished = true) override;
     void backtoMenu() override;
     void CaptureScreenShot() override;
 

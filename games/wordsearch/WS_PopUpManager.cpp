@@ -238,7 +238,7 @@ void WS_PopUpManager::UnLoadPopUp() {
             runOnOwner(0.6f, [owner] {
                 if (owner != nullptr) owner->CaptureScreenShot();
             });
-            LoadPopUp(16, 0);
+            LoadPopUp(16, owner != nullptr && owner->isQuitting() ? 1 : 0);
         }
     } else {
         m_ePopUpType = 0;
@@ -331,7 +331,7 @@ void WS_PopUpManager::PopUpCallBack() {
         return;
     }
     if (result == "Yes") {
-        if (quest) owner->UnloadPopUpAndGoBackToMainMenu(0.5f, true);
+        if (quest) owner->UnloadPopUpAndGoBackToMainMenu(0.5f, true, false);
         if (challenge) {
             PopUpTransitionAnimation(1);
             runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([owner] { owner->OnGameOver(); })));

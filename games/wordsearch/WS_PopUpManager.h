@@ -43,7 +43,8 @@ public:
     virtual void afterCaptureScreenShot(bool /*ok*/, const std::string& /*path*/) {}
     // Quest HUD.
     virtual void UpdateGameData() {}
-    virtual void UnloadPopUpAndGoBackToMainMenu(float /*delay*/, bool /*slideOut*/) {}
+    // `finished` is false when the player leaves the puzzle unsolved.
+    virtual void UnloadPopUpAndGoBackToMainMenu(float /*delay*/, bool /*slideOut*/, bool /*finished*/ = true) {}
     virtual void OnWordCompleted() {}
     virtual void LoadNextPuzzle() {}
     virtual void backtoMenu() {}
@@ -59,6 +60,9 @@ public:
     virtual void onCloseFromHintPopUp() {}
     virtual void onNoFromExitPopUp() {}
     virtual void OnGameOver() {}
+    // The run is ending because the player said Yes to the exit question:
+    // the HUD has reported its end as not won, the result card reports none.
+    virtual bool isQuitting() const { return false; }
     virtual void CaptureScreenShot() {}
 };
 

@@ -256,6 +256,7 @@ void WS_RushHudLayer::onButtonBack() {
     store()->setBoolForKey("EXIT_SCREEN_SHARE", false);
     setEnableUIButtons(false);
     setState(eGameState_Paused);
+    m_bQuitAsked = true;
     m_pPopUpManager->LoadPopUp(6, 0);
 }
 
@@ -466,6 +467,7 @@ void WS_RushHudLayer::OpenShutterAndStartGame() {
 }
 
 void WS_RushHudLayer::onNoFromExitPopUp() {
+    m_bQuitAsked = false;
     m_pBackButton->setEnabled(true);
     setEnableUIButtons(true);
     setState(eGameState_Playing);
@@ -547,7 +549,7 @@ void WS_RushHudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
         store()->flush();
         setEnableUIButtons(false);
         setState(eGameState_RoundOver);
-        m_pPopUpManager->LoadPopUp(16, 0);
+        m_pPopUpManager->LoadPopUp(16, m_bQuitAsked ? 1 : 0);
         return;
     }
     if (name == "Revive") {
@@ -601,6 +603,8 @@ void WS_RushHudLayer::OnGameOver() {
     m_pBackButton->setEnabled(false);
     setEnableUIButtons(false);
     stopActionByTag(1);
+    // A run the player quits ends as not won, as a quit does in every game.
+    if (m_bQuitAsked) wallet()->sendGameEndCounter(false);
     if (m_iScore >= m_iBestScore) {
         m_iBestScore = m_iScore;
         store()->setIntegerForKey("WS_BEST_SCORE", m_iScore);

@@ -65,6 +65,7 @@ public:
     void OnWordCompleted() override;
     void OpenShutterAndStartGame() override;
     void onNoFromExitPopUp() override;
+    bool isQuitting() const override { return m_bQuitAsked; }
     void onCloseFromHintPopUp() override;
     void OnBackButtonPressed() override;
 
@@ -104,6 +105,8 @@ private:
     engine::Label* m_pHintLabel = nullptr;
     engine::Label* m_pWordsLabel = nullptr;
     bool m_bRunning = false;
+    // The exit question is up, or was answered Yes.
+    bool m_bQuitAsked = false;
     bool m_bWalletListeners = false;
     float m_fProgress = 0.f;
     float m_fSecondsLeft = 20.f;

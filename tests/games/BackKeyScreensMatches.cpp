@@ -95,13 +95,7 @@ public:
 
 protected:
     void startMatch() override {
-        setCoins(200);
-        runScene(WS_MenuScene::create());
-        stepSeconds(1.f);
-        tapNode(named("MultiplayerButton"));
-        ASSERT_TRUE(waitUntil([this] { return topStake() != nullptr; }, 2.f));
-        stepSeconds(1.f);
-        tapNode(topStake());
+        pressStakeOnHome(200);
         ASSERT_TRUE(waitUntil([this] { return hud() != nullptr; }, 20.f));
     }
     bool playing() override {
@@ -116,13 +110,6 @@ protected:
 
 private:
     WS_MultiplayerHud* hud() { return first<WS_MultiplayerHud>(); }
-    // The top stake (50 coins to win 100).
-    engine::Node* topStake() {
-        engine::Node* top = nullptr;
-        for (engine::Node* n : engine::test::findAllByName(runningScene(), "StakeButton"))
-            if (top == nullptr || engine::test::worldCenter(n).y > engine::test::worldCenter(top).y) top = n;
-        return top;
-    }
 };
 
 class QuizMatch : public MatchScreen<quiz_test::QuizTest> {

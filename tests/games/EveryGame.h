@@ -177,6 +177,14 @@ public:
     Run() { Fixture::SetUp(); }
     ~Run() override { Fixture::TearDown(); }
     void TestBody() override {}
+
+protected:
+    // Steps frames until the condition holds, at most `seconds` of them.
+    template <typename F>
+    bool waitUntil(F condition, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f) && !condition(); ++i) this->stepFrames(1);
+        return condition();
+    }
 };
 
 // An asker on a game fixture: it leaves by the scene going, steps the
@@ -272,12 +280,6 @@ public:
     }
 
 protected:
-    // Steps frames until the condition holds, at most `seconds` of them.
-    template <typename F>
-    bool waitUntil(F condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f) && !condition(); ++i) this->stepFrames(1);
-        return condition();
-    }
     // Where a Challenge's screen leaves the player, by the popup it shows
     // (0: none) and whether its play runs: `name` while it does.
     static std::string challengeWhere(int popUpType, bool playing, const std::string& name) {

@@ -64,13 +64,47 @@ TEST(EveryGameTest, AGamesStartAndEndAreReportedOnceWithTheNamesOfItsMode) {
         {"word connect Quest", Ending::kStarted, {}},
         {"word connect Quest", Ending::kWon, {}},
         {"word connect Quest", Ending::kQuit, {}},
-        // A Quest puzzle left for the home reports its end as done, found
-        // or not.
+        // A Quest puzzle left unsolved ends as not won, as a quit does in
+        // every game.
         {"word search Quest", Ending::kStarted, {}},
         {"word search Quest", Ending::kWon, {"WordSearch_ENGLISHCompleted GameMode=Quest"}},
-        {"word search Quest", Ending::kQuit, {}, {"game_start", "game_end 1"}},
+        {"word search Quest", Ending::kQuit, {}},
         {"ludo against the computer", Ending::kStarted, {}},
+        {"ludo against the computer", Ending::kWon, {}},
+        {"ludo against the computer", Ending::kLost, {}},
         {"ludo against the computer", Ending::kQuit, {}},
+        // Word hunt's Quest goes on along its map, puzzle after puzzle kept
+        // as played: leaving the map for the home is its end.
+        {"word hunt Quest", Ending::kStarted, {}},
+        {"word hunt Quest", Ending::kQuit, {}, {"game_start", "game_end 1"}},
+        // A Challenge reports the start of each word it deals, with the
+        // word's puzzle, as the quiz reports each question; the run ends
+        // once, finished when its clock ends it, not won when quit.
+        {"word hunt Challenge", Ending::kStarted, {}},
+        {"word hunt Challenge",
+         Ending::kLost,
+         {"WordHunt_ENGLISHCompleted GameMode=Challenge"},
+         {"game_start", "game_start", "game_end 1"}},
+        {"word hunt Challenge",
+         Ending::kQuit,
+         {"WordHunt_ENGLISHCompleted GameMode=Challenge"},
+         {"game_start", "game_start", "game_end 0"}},
+        {"word hunt match", Ending::kStarted, {}},
+        {"word hunt match", Ending::kQuit, {}},
+        {"word search Challenge", Ending::kStarted, {}},
+        {"word search Challenge", Ending::kLost, {}, {"game_start", "game_end 1"}},
+        {"word search Challenge", Ending::kQuit, {}},
+        {"word search match", Ending::kStarted, {}},
+        {"word search match", Ending::kQuit, {}},
+        {"Quilo Quest", Ending::kStarted, {}},
+        // A solved Quest puzzle leads to the next one's start.
+        {"Quilo Quest", Ending::kWon, {"FourLetter_ENGLISHCompleted GameMode=Quest"}, {"game_start", "game_start"}},
+        {"Quilo Quest", Ending::kQuit, {}},
+        {"Quilo Challenge", Ending::kStarted, {}},
+        {"Quilo Challenge", Ending::kLost, {}, {"game_start", "game_end 1"}},
+        {"Quilo Challenge", Ending::kQuit, {}},
+        {"Quilo match", Ending::kStarted, {}},
+        {"Quilo match", Ending::kQuit, {}},
         {"retro snake console", Ending::kStarted, {}},
         {"retro snake console", Ending::kLost, {}},
         {"retro snake console", Ending::kQuit, {}},

@@ -2,6 +2,7 @@
 // retro snake console: from the screen that starts a game to its end or
 // its quit.
 
+#include "engine/base/Random.h"
 #include "games/retro/RSnake_MainMenuScene.h"
 #include "games/wordsearch/WS_HudLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
@@ -52,26 +53,38 @@ private:
     int type() { return manager() != nullptr ? manager()->getPopUpType() : -1; }
 };
 
-// A game of one person against one computer, left by the exit question.
+// A game of one person against one computer: played to its end by the
+// player's taps (seeds whose dice let the person win, or the computer), or
+// left by the exit question.
 class LudoAgainstTheComputer : public GamePlayer, public Run<ludo::test::LudoScreenTest> {
 public:
-    void start(Ending) override {
+    void start(Ending toCome) override {
+        engine::Random::seed(toCome == Ending::kLost ? kComputerWins : kPersonWins);
         ludo::SeatList seats = {ludo::makeSeat(0, "Asha", ludo::BLUE, ludo::HUMAN, ludo::AI_NONE),
                                 ludo::makeSeat(1, "CPU", ludo::RED, ludo::COMPUTER, ludo::AI_RANKED)};
         startGame(ludo::kGameTypeComputer, seats);
         stepSeconds(0.5f);
     }
-    // Its wins and losses are its own tests' (a whole game is long).
-    bool ends(Ending ending) const override { return ending == Ending::kStarted || ending == Ending::kQuit; }
-    void finish(Ending) override {
+    void finish(Ending ending) override {
         ludo::NLD_GameScene* scene = game();
         ASSERT_NE(scene, nullptr);
-        backKey();
-        stepSeconds(0.6f);
-        press(scene->getExitPopup()->getYesButton());
+        if (ending == Ending::kQuit) {
+            backKey();
+            stepSeconds(0.6f);
+            press(scene->getExitPopup()->getYesButton());
+        } else {
+            ASSERT_TRUE(playToTheEnd(scene, 3600.f));
+            ASSERT_EQ(scene->getCompletePopup()->getWinner() == 0, ending == Ending::kWon) << "the seed's game";
+            stepSeconds(1.f);
+            press(engine::test::findByName(scene->getCompletePopup(), "LudoHome"));
+        }
         stepSeconds(1.f);
         ASSERT_NE(lobby(), nullptr);
     }
+
+private:
+    static constexpr unsigned kPersonWins = 1;
+    static constexpr unsigned kComputerWins = 3;
 };
 
 // The snake console from its menu's Start: a game lost by running into a
@@ -104,11 +117,6 @@ public:
     }
 
 private:
-    template <typename F>
-    bool waitUntil(F condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f) && !condition(); ++i) stepFrames(1);
-        return condition();
-    }
     G4_Layer* game() {
         auto* scene = dynamic_cast<G4_Scene*>(director()->getRunningScene());
         return scene != nullptr ? scene->gameLayer() : nullptr;

@@ -131,6 +131,24 @@ protected:
         tapNode(named(button));
     }
 
+    // The home's Multiplayer, its top stake (50 coins to win 100) and the
+    // opponent search, to the match screen (not yet in play).
+    void pressStakeOnHome(int coins) {
+        setCoins(coins);
+        runScene(WS_MenuScene::create());
+        stepSeconds(1.f);
+        tapNode(named("MultiplayerButton"));
+        ASSERT_TRUE(waitFor([this] { return topStake() != nullptr; }, 2.f));
+        stepSeconds(1.f);
+        tapNode(topStake());
+    }
+    engine::Node* topStake() {
+        engine::Node* top = nullptr;
+        for (engine::Node* n : engine::test::findAllByName(runningScene(), "StakeButton"))
+            if (top == nullptr || engine::test::worldCenter(n).y > engine::test::worldCenter(top).y) top = n;
+        return top;
+    }
+
     // Taps a node (a button) at its centre on the screen.
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
