@@ -19,7 +19,7 @@ const QuiloLanguage kLanguages[] = {
     {"ODIA", "Odia", &me_iLevelOdia, 307, "Quilo_Section10"},
     {"PUNJABI", "Punjabi", &me_iLevelPunjabi, 0, "Quilo_Section11"},
     {"TAMIL", "Tamil", &me_iLevelTamil, 274, "Quilo_Section8"},
-    {"TELUGU", "Telugu", &me_iLevelTelugu, 500, "Quilo_Section6"},
+    {"TELUGU", "Telugu", &me_iLevelTelugu, 272, "Quilo_Section6"},
 };
 }  // namespace
 
