@@ -91,7 +91,9 @@ std::vector<AtlasScreen> atlasScreens() {
     screens.push_back({"hub", "the game hub", hub, 0, "", nullptr});
     std::map<int, std::string> screenOfOwner{{eScreenType_Hub, "hub"}};
     for (const HostScreen& s : hostScreens()) {
-        screens.push_back({s.name, s.what, s.make, 0, "", nullptr});
+        std::function<void()> enter;
+        if (s.settle > 0.f) enter = [settle = s.settle] { step(settle); };
+        screens.push_back({s.name, s.what, s.make, 0, "", enter});
         if (s.owner != eScreenType_None && !screenOfOwner.count(s.owner)) screenOfOwner[s.owner] = s.name;
     }
     // Each game as a player reaches it: its tile touched on the hub, so

@@ -47,6 +47,7 @@
 #include "games/quiz/QZ_MenuLayer.h"
 #include "games/quiz/QZ_MultiplayerHud.h"
 #include "games/quiz/QZ_Questions.h"
+#include "games/quiz/daily/CH_GameScene.h"
 #include "hub/GamesVemba.h"
 #include "wordhunt/GameLayer.h"
 #include "wordhunt/ModeHuds.h"
@@ -612,6 +613,9 @@ engine::Scene* dailyQuiz(const std::string& language) {
         hub->autorelease();
         return hub;
     }
+    // The Java side delivers the day's quiz to a player past the first
+    // run's language choice, which would otherwise hold the hub.
+    engine::UserDefault::getInstance()->setBoolForKey("ISFIRSTLANGUAGESEL", true);
     const std::string id = "host-sample-" + me_Language;
     if (s_deliverDailyQuiz != nullptr) {
         s_deliverDailyQuiz(text, id, "");
@@ -625,6 +629,42 @@ engine::Scene* dailyQuiz(const std::string& language) {
     hub->autorelease();
     return hub;
 }
+
+// The packaged sample's question whose options are the longest to show:
+// the one that tests whether every option fits its button.
+int longestDailyQuestion(const std::string& text) {
+    const CH_DailyQuiz quiz = parseDailyQuiz(text);
+    int best = 0;
+    std::size_t longest = 0;
+    for (std::size_t q = 0; q < quiz.questions.size(); ++q)
+        for (const std::string& o : quiz.questions[q].options)
+            if (o.size() > longest) {
+                longest = o.size();
+                best = static_cast<int>(q);
+            }
+    return best;
+}
+
+// The daily quiz at a stored position of its run: the hub opens it as the
+// Java side starts it, and the run goes on from there.
+engine::Scene* dailyQuizAt(const std::string& language, bool finished) {
+    engine::Scene* hub = dailyQuiz(language);
+    if (me_eStrDailyChallengeStr.empty()) return hub;
+    const std::string l = safeLanguageName(me_Language);
+    const CH_DailyQuiz quiz = parseDailyQuiz(me_eStrDailyChallengeStr);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(("ChallengeId_" + l).c_str(), me_eStrDailyChallengeId);
+    store->setBoolForKey(("CHALLENGEON_" + l).c_str(), true);
+    store->setIntegerForKey(("ChallengeQuesIndex_" + l).c_str(),
+                            finished ? static_cast<int>(quiz.questions.size())
+                                     : longestDailyQuestion(me_eStrDailyChallengeStr));
+    store->setIntegerForKey(("ChallengeScore_" + l).c_str(), finished ? 41250 : 10870);
+    store->flush();
+    return hub;
+}
+
+engine::Scene* dailyQuizLongest(const std::string& language) { return dailyQuizAt(language, false); }
+engine::Scene* dailyQuizResult(const std::string& language) { return dailyQuizAt(language, true); }
 
 }  // namespace
 
@@ -670,6 +710,9 @@ const std::vector<HostScreen>& hostScreens() {
          eScreenType_MultiplayerHud},
         {"daily-quiz", "the daily quiz of the packaged sample (or --daily-quiz FILE) through the JNI entry",
          &dailyQuiz, eScreenType_DailyQuizHud},
+        {"daily-quiz-options", "the daily quiz's question with the longest options of the sample, its options shown",
+         &dailyQuizLongest, eScreenType_None, 4.5f},
+        {"daily-quiz-result", "the daily quiz's result card at the end of a run of the sample", &dailyQuizResult},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"wordconnect-lobby", "the word-connect lobby (Play, Challenge, Multiplayer)", &wcLobby},

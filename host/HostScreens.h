@@ -20,6 +20,10 @@ struct HostScreen {
     // The kind of popup owner the screen is: the popups that usually open
     // on that kind are shown on it.
     eScreenType owner = eScreenType_None;
+    // Seconds of play the atlas lets pass beyond a screen's entrance before
+    // it draws the screen (a question whose options grow in after its
+    // announcement).
+    float settle = 0.f;
 };
 
 const std::vector<HostScreen>& hostScreens();

@@ -1,5 +1,7 @@
 #include "games/quiz/QZ_Common.h"
 
+#include <algorithm>
+
 #include "common/CMenuItemImage.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -10,6 +12,13 @@
 using namespace engine;
 
 namespace quiz {
+
+namespace {
+// Room kept free at each end of an option button, and the share of its
+// height that is its face (the rest is the shadow under it).
+constexpr float kOptionSideMargin = 18.f;
+constexpr float kOptionFaceShare = 0.8f;
+}  // namespace
 
 void showScene(Scene* scene) { Director::getInstance()->replaceScene(scene); }
 void slideInFromRight(Scene* scene) { Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene)); }
@@ -23,7 +32,13 @@ OptionButton addOptionButton(Node* layer, Sprite* normal, Sprite* pressed, const
     option.button->setName(name);
     option.button->setPosition(position);
     const Size size = option.button->getContentSize();
-    option.label = systemLabel(text, fontSize, Size(boxWidth, 420.f));
+    // The caption keeps to the button's face, clear of its rounded ends
+    // and of the shadow under it: a long option wraps to a second line, and
+    // its font steps down only as far as two lines need.
+    const float faceWidth = std::min(boxWidth, size.width - 2.f * kOptionSideMargin);
+    const float faceHeight = std::min(420.f, size.height * kOptionFaceShare);
+    option.label = systemLabel(text, fontSize, Size(faceWidth, faceHeight));
+    option.label->setOverflow(Label::Overflow::SHRINK);
     option.label->setName("OptionLabel");
     option.label->setTextColor(colour);
     option.label->setPosition(Vec2(size.width / 2.f, size.height / 2.f));

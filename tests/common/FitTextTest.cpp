@@ -3,6 +3,7 @@
 #include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "tests/common/CommonTest.h"
+#include "tests/support/NodeFinder.h"
 
 using namespace engine;
 
@@ -22,19 +23,6 @@ protected:
         label->setPosition(at);
         button->addChild(label);
         return label;
-    }
-    // The drawn text's extent in the button: left, right, bottom, top.
-    static Rect textIn(const Label* label) {
-        Rect r;
-        bool any = false;
-        for (const Label::Line& line : label->getLines()) {
-            const Rect box(line.origin.x, line.origin.y, line.width, label->getLineHeight());
-            r = any ? r.unionWithRect(box) : box;
-            any = true;
-        }
-        const Vec2 corner = label->getPosition() - Vec2(label->getContentSize().width * label->getAnchorPoint().x,
-                                                        label->getContentSize().height * label->getAnchorPoint().y);
-        return Rect(r.origin + corner, r.size);
     }
     Node* button = nullptr;
 };
@@ -59,7 +47,7 @@ TEST_F(FitTextTest, AFittingCaptionStaysAsItWasAndALongOneShrinksInsideTheButton
     for (const Case& c : cases) {
         Label* label = caption(c.text, c.at, c.anchor);
         fitLabelToParent(label, 6.f, c.oneLine);
-        const Rect text = textIn(label);
+        const Rect text = engine::test::textInParent(label);
         if (c.size > 0.f) {
             EXPECT_FLOAT_EQ(label->getRenderingFontSize(), c.size) << c.name;
             EXPECT_EQ(label->getStringNumLines(), 1) << c.name;
@@ -86,7 +74,7 @@ TEST_F(FitTextTest, ATextSetLaterIsFittedTooAndAShortOneGetsItsSizeBack) {
     fitLabelToParent(label);
     label->setString("Claim your daily bonus of coins");
     EXPECT_LT(label->getRenderingFontSize(), 30.f);
-    EXPECT_LE(textIn(label).getMaxX(), 194.01f);
+    EXPECT_LE(engine::test::textInParent(label).getMaxX(), 194.01f);
     label->setString("Claim");
     EXPECT_FLOAT_EQ(label->getRenderingFontSize(), 30.f);
 }

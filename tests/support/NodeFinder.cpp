@@ -1,5 +1,7 @@
 #include "tests/support/NodeFinder.h"
 
+#include "engine/2d/Label.h"
+
 namespace engine {
 namespace test {
 
@@ -67,6 +69,19 @@ Rect worldBoundingBox(const Node* node) {
 Vec2 worldCenter(const Node* node) {
     Rect r = worldBoundingBox(node);
     return Vec2(r.getMidX(), r.getMidY());
+}
+
+Rect textInParent(const Node* node) {
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (label == nullptr) return Rect();
+    Rect r;
+    bool any = false;
+    for (const Label::Line& line : label->getLines()) {
+        const Rect box(line.origin.x, line.origin.y, line.width, label->getLineHeight());
+        r = any ? r.unionWithRect(box) : box;
+        any = true;
+    }
+    return label->getNodeToParentAffineTransform().apply(r);
 }
 
 }  // namespace test

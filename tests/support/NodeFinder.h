@@ -49,6 +49,9 @@ std::string dumpTree(const Node* node);
 Rect worldBoundingBox(const Node* node);
 // The centre of the node's bounding box in world coordinates.
 Vec2 worldCenter(const Node* node);
+// The extent of a label's laid-out lines (each as wide as its text, a line
+// high) in the label's parent: where its text is drawn on a button.
+Rect textInParent(const Node* label);
 
 }  // namespace test
 }  // namespace engine

@@ -73,10 +73,12 @@ CH_HudLayer::CH_HudLayer() {
     band->setScaleY(7.25f * sy);
     band->setPosition(Vec2(384.f, rh(968.f)));
     addChild(band, 0);
-    Sprite* board = picture("Qz_question.png");
-    board->setScaleY(sy);
-    board->setPosition(Vec2(384.f, rh(664.f)));
-    addChild(board, 0);
+    m_pQuestionBoard = picture("Qz_question.png");
+    m_pQuestionBoard->setName("DailyQuestionBoard");
+    m_pQuestionBoard->setScaleX(0.f);
+    m_pQuestionBoard->setScaleY(sy);
+    m_pQuestionBoard->setPosition(Vec2(384.f, rh(664.f)));
+    addChild(m_pQuestionBoard, 0);
     Sprite* scorePanel = picture("CH_Score_Bg.png");
     scorePanel->setColor(Color3B(84, 105, 121));
     scorePanel->setScaleY(sy);
@@ -234,16 +236,16 @@ void CH_HudLayer::startTheAnimations() {
 
 void CH_HudLayer::animateQuestion() {
     const float sy = me_fScaleY;
-    m_pQuestionLabel->runAction(Sequence::create(ScaleTo::create(0.2f, 1.1f, 1.1f * sy),
-                                                 ScaleTo::create(0.2f, 0.9f, 0.9f * sy), ScaleTo::create(0.2f, 1.f, sy),
-                                                 nullptr));
+    for (Node* n : {static_cast<Node*>(m_pQuestionBoard), static_cast<Node*>(m_pQuestionLabel)})
+        n->runAction(Sequence::create(ScaleTo::create(0.2f, 1.1f, 1.1f * sy), ScaleTo::create(0.2f, 0.9f, 0.9f * sy),
+                                      ScaleTo::create(0.2f, 1.f, sy), nullptr));
 }
 
 void CH_HudLayer::scaleDownQuestion() {
     const float sy = me_fScaleY;
-    m_pQuestionLabel->runAction(Sequence::create(ScaleTo::create(0.05f, 0.9f, 0.9f * sy),
-                                                 ScaleTo::create(0.05f, 1.1f, 1.1f * sy), ScaleTo::create(0.2f, 0.f),
-                                                 nullptr));
+    for (Node* n : {static_cast<Node*>(m_pQuestionBoard), static_cast<Node*>(m_pQuestionLabel)})
+        n->runAction(Sequence::create(ScaleTo::create(0.05f, 0.9f, 0.9f * sy), ScaleTo::create(0.05f, 1.1f, 1.1f * sy),
+                                      ScaleTo::create(0.2f, 0.f), nullptr));
 }
 
 void CH_HudLayer::startGame() {

@@ -81,6 +81,7 @@ public:
     int getScore() const { return m_iScore; }
     engine::ProgressTimer* getAnswerRing() const { return m_pAnswerRing; }
     engine::Label* getQuestionLabel() const { return m_pQuestionLabel; }
+    engine::Sprite* getQuestionBoard() const { return m_pQuestionBoard; }
     engine::Label* getRoundLabel() const { return m_pRoundLabel; }
     engine::Label* getRoundCounterLabel() const { return m_pRoundCounterLabel; }
     engine::Label* getScoreLabel() const { return m_pScoreLabel; }
@@ -108,6 +109,9 @@ private:
     engine::Label* m_pRoundLabel = nullptr;
     engine::Label* m_pRoundCounterLabel = nullptr;
     engine::Label* m_pQuestionLabel = nullptr;
+    // The question's white board: it grows in and away with its question,
+    // so it never stands empty.
+    engine::Sprite* m_pQuestionBoard = nullptr;
     engine::Sprite* m_pIntroOverlay = nullptr;
     engine::Sprite* m_pIntroPanel = nullptr;
     engine::Sprite* m_pCardBackground = nullptr;

@@ -2,10 +2,12 @@
 // card with the day's title and picture, the score and the reward, the
 // share and invite buttons and the way back to the hub.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
 #include "engine/2d/Image.h"
@@ -18,11 +20,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "engine/widgets/ClippingNode.h"
 #include "engine/widgets/DrawNode.h"
 #include "games/quiz/QZ_Common.h"
 #include "games/quiz/daily/CH_HudLayer.h"
 #include "popups/CH_ExitPopUp.h"
+#include "popups/PopUpManager.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
@@ -39,12 +43,32 @@ Label* cardLabel(const std::string& text, float size, const Size& box, bool bold
     return l;
 }
 
-CMenuItemImage* cardButton(const std::string& image, const std::function<void(Ref*)>& action) {
-    auto layered = [&image](float dy) {
-        Sprite* outer = picture(image);
+// The share and invite buttons stretch along their plain middle, never at
+// their rounded ends, so that the icon and the caption beside it fit on one
+// line at the caption's size in every language.
+constexpr float kButtonEnds = 50.f;
+constexpr float kButtonWidest = 640.f;
+constexpr float kIconGap = 10.f;
+constexpr float kCaptionEnd = 28.f;
+
+Node* cardButtonFace(const std::string& image, float width) {
+    if (ui::Scale9Sprite* face = ui::Scale9Sprite::create(image)) {
+        const Size original = face->getOriginalSize();
+        if (original.width > 2.f * kButtonEnds) {
+            face->setCapInsets(Rect(kButtonEnds, 0.f, original.width - 2.f * kButtonEnds, original.height));
+            face->setPreferredSize(Size(std::max(width, original.width), original.height));
+        }
+        return face;
+    }
+    return picture(image);
+}
+
+CMenuItemImage* cardButton(const std::string& image, float width, const std::function<void(Ref*)>& action) {
+    auto layered = [&image, width](float dy) {
+        Node* outer = cardButtonFace(image, width);
         outer->setOpacity(0);
         outer->setCascadeOpacityEnabled(false);
-        Sprite* inner = picture(image);
+        Node* inner = cardButtonFace(image, width);
         inner->setPosition(Vec2(outer->getContentSize().width / 2.f, outer->getContentSize().height / 2.f + dy));
         outer->addChild(inner);
         return outer;
@@ -87,6 +111,10 @@ void CH_HudLayer::ChallengeGameOver() {
     store()->setIntegerForKey(("ChallengeQuesIndex_" + l).c_str(), 0);
     store()->flush();
 
+    // The card covers the question's HUD whole: what lies under it goes,
+    // so that nothing of the question is read or tapped through it.
+    for (Node* child : getChildren())
+        if (child != static_cast<Node*>(m_pPopUpManager)) child->setVisible(false);
     const float sy = me_fScaleY;
     m_pCardBackground = picture("particle.png");
     m_pCardBackground->setName("ResultCard");
@@ -173,39 +201,52 @@ void CH_HudLayer::ChallengeGameOver() {
                                          "DailyChallengeGameOver", "Language", me_Language, "Hints", hints, "", 0, "",
                                          0, "", 0, "", 0, hints, true);
 
-    m_pShareButton = cardButton("CH_Overbutton_1.png", [this](Ref*) { ShareResultButtonPressed(); });
-    m_pShareButton->setName("ShareButton");
-    m_pShareButton->setScaleY(sy);
-    m_pShareButton->setPosition(Vec2(384.f, 395.f));
-    m_pInviteButton = cardButton("CH_Overbutton_2.png", [this](Ref*) { ChallengeButtonPressed(); });
-    m_pInviteButton->setName("InviteButton");
-    m_pInviteButton->setScaleY(sy);
-    m_pInviteButton->setPosition(Vec2(384.f, 260.f));
     struct Face {
-        CMenuItemImage* button;
+        CMenuItemImage** button;
+        const char* name;
+        const char* image;
         const char* icon;
         float dx, y;
         const char* tag;
+        Vec2 at;
+        std::function<void(Ref*)> action;
     };
-    for (const Face& f : {Face{m_pShareButton, "CH_Share_Icon.png", 27.f, 34.f, "ShareResult"},
-                          Face{m_pInviteButton, "fb.png", 28.f, 26.f, "Invitefriends"}}) {
-        const Size s = f.button->getContentSize();
+    for (const Face& f : {Face{&m_pShareButton, "ShareButton", "CH_Overbutton_1.png", "CH_Share_Icon.png", 27.f, 34.f,
+                               "ShareResult", Vec2(384.f, 395.f), [this](Ref*) { ShareResultButtonPressed(); }},
+                          Face{&m_pInviteButton, "InviteButton", "CH_Overbutton_2.png", "fb.png", 28.f, 26.f,
+                               "Invitefriends", Vec2(384.f, 260.f), [this](Ref*) { ChallengeButtonPressed(); }}}) {
         Sprite* icon = picture(f.icon);
+        Label* label = systemLabel(tr(f.tag), 40.f, Size(0.f, 150.f));
+        label->setName("Caption");
+        // As wide as the icon and the caption beside it need.
+        const float iconEnd = f.dx + icon->getContentSize().width;
+        const float needed = iconEnd + kIconGap + label->getContentSize().width + kCaptionEnd;
+        CMenuItemImage* button = cardButton(f.image, std::min(needed, kButtonWidest), f.action);
+        *f.button = button;
+        button->setName(f.name);
+        button->setScaleY(sy);
+        button->setPosition(f.at);
+        const Size s = button->getContentSize();
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(0.5f * icon->getContentSize().width + f.dx, f.y));
-        f.button->addCustomChild(icon, 1);
-        Label* label = systemLabel(tr(f.tag), 40.f, Size(0.f, 150.f));
-        label->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
-        f.button->addCustomChild(label, 2);
+        button->addCustomChild(icon, 1);
+        label->setPosition(Vec2(0.5f * (iconEnd + kIconGap + s.width - kCaptionEnd), s.height / 2.f));
+        button->addCustomChild(label, 2);
+        fitCaptionBesideIcon(label, icon, kIconGap);
     }
+    // The title bar's rose, lightened: on the card's dark ground the bar's
+    // own shade reads at under 3:1.
+    const Color3B closeInk(222, 98, 116);
     Label* closeText = systemLabel(me_Language == "ENGLISH" ? "CLOSE" : tr("Close"), 40.f, Size(0.f, 48.f));
-    closeText->setTextColor(Color4B(190, 73, 92, 255));
+    closeText->setTextColor(Color4B(closeInk.r, closeInk.g, closeInk.b, 255));
     Sprite* underline = picture("particle.png");
-    underline->setColor(Color3B(190, 73, 92));
+    underline->setColor(closeInk);
     const Size cs = closeText->getContentSize();
     underline->setScaleX(cs.width * 0.015625f);
     underline->setScaleY(0.03125f);
-    underline->setPosition(Vec2(0.5f * cs.width, 0.09f * cs.height));
+    // Under the text's box: a letter reaching below its line (Tamil,
+    // Kannada) keeps clear of it.
+    underline->setPosition(Vec2(0.5f * cs.width, -0.2f * cs.height));
     closeText->addChild(underline, 1);
     MenuItemLabel* closeItem = MenuItemLabel::create(closeText, [this](Ref*) { PlayMoreGamesButtonPressed(); });
     closeItem->setName("CloseText");

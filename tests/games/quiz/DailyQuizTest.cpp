@@ -6,6 +6,8 @@
 
 #include "backend/StatsController.h"
 
+#include "engine/2d/Label.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/widgets/ClippingNode.h"
@@ -180,6 +182,117 @@ TEST_F(DailyQuizTest, AShownOptionTakesTheTapIsMarkedRightOrWrongAndScores) {
         ASSERT_NE(dhud(), first) << "the next question follows";
         EXPECT_EQ(dhud()->getScore(), c.points);
         EXPECT_EQ(textOf(named("ScoreLabel")), std::to_string(c.points));
+    }
+}
+
+// Options as long as the day's quiz sends them in each language: every one
+// stays on its button's face, on two lines at most, at no less than three
+// quarters of its size; the white board never stands without its question.
+TEST_F(DailyQuizTest, EveryOptionStaysOnItsButtonAndTheBoardShowsOnlyWithItsQuestion) {
+    struct Case {
+        const char* language;
+        const char* longest;
+    };
+    const Case cases[] = {
+        {"ENGLISH", "Carbon dioxide and methane"},
+        {"MALAYALAM", "കാർബൺ ഡൈ ഓക്സൈഡ്"},
+        {"TAMIL", "கார்பன் டைஆக்சைடு"},
+        {"TELUGU", "కార్బన్ డయాక్సైడ్"},
+        {"ODIA", "ଅଙ୍ଗାରକାମ୍ଳ ବାଷ୍ପ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        me_Language = c.language;
+        const std::string text = std::string("[{\"title\":\"Gases\",\"questions\":[{\"id\":1,\"question\":\"Which gas?\",") +
+                                 "\"answer\":0,\"options\":[\"" + c.longest + "\",\"N\",\"H\",\"O\"]}]}]";
+        deliver(text, std::string("day-long-") + c.language);
+        runScene(quiz::newAutoreleased<CH_GameScene>());
+        CH_HudLayer* live = dhud();
+        Node* board = live->getQuestionBoard();
+        ASSERT_NE(board, nullptr);
+        bool boardSeen = false;
+        auto boardMatchesQuestion = [&]() {
+            if (dhud() != live) return;
+            if (board->isVisible() && board->getScaleX() > 0.05f) {
+                boardSeen = true;
+                ASSERT_GT(live->getQuestionLabel()->getScaleX(), 0.05f) << "the board stands empty";
+            }
+        };
+        for (int i = 0; i < 12 * 60 && !live->isClockRunning(); ++i) {
+            stepFrames(1);
+            boardMatchesQuestion();
+        }
+        ASSERT_TRUE(live->isClockRunning());
+        stepFrames(30);
+        EXPECT_TRUE(boardSeen);
+        for (CH_Option* o : daily()->getGameLayer()->getoptionsManager()->getOptions()) {
+            SCOPED_TRACE(o->getText());
+            Node* button = o->getButton();
+            const Label* label = dynamic_cast<const Label*>(engine::test::findByName(button, "OptionLabel"));
+            ASSERT_NE(label, nullptr);
+            const Size face = button->getContentSize();
+            const Rect drawn = textInParent(label);
+            EXPECT_GE(drawn.getMinX(), 0.f);
+            EXPECT_LE(drawn.getMaxX(), face.width);
+            // Clear of the shadow along the button's foot.
+            EXPECT_GE(drawn.getMinY(), 0.1f * face.height);
+            EXPECT_LE(drawn.getMaxY(), face.height);
+            EXPECT_LE(label->getStringNumLines(), 2);
+            EXPECT_GE(label->getRenderingFontSize(), 0.75f * label->getSystemFontSize());
+        }
+        // Through the outcome to the next scene, the board goes with the question.
+        tap(worldCenter(option(c.longest)->getButton()));
+        for (int i = 0; i < 6 * 60 && !live->isGameOver(); ++i) {
+            stepFrames(1);
+            boardMatchesQuestion();
+        }
+        ASSERT_TRUE(live->isGameOver());
+    }
+}
+
+// The result card's share and invite captions stand beside their icons and
+// on their buttons in every language, and the close text reads on the card.
+TEST_F(DailyQuizTest, TheCardsCaptionsStandBesideTheirIconsAndCloseReads) {
+    const std::string one = "[{\"title\":\"Short quiz\",\"questions\":[" + question(31, "Only?", 1) + "]}]";
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL", "MALAYALAM", "BANGLA", "KANNADA"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        deliver(one, std::string("day-card-") + language);
+        runScene(quiz::newAutoreleased<CH_GameScene>());
+        ASSERT_TRUE(waitUntilLive(nullptr));
+        CH_HudLayer* live = dhud();
+        tap(worldCenter(option("B31")->getButton()));
+        for (int i = 0; i < 6 * 60 && !live->isGameOver(); ++i) stepFrames(1);
+        ASSERT_TRUE(live->isGameOver());
+        for (const char* name : {"ShareButton", "InviteButton"}) {
+            SCOPED_TRACE(name);
+            Node* button = named(name);
+            ASSERT_NE(button, nullptr);
+            const Label* caption = dynamic_cast<const Label*>(engine::test::findByName(button, "Caption"));
+            ASSERT_NE(caption, nullptr);
+            const Node* icon = nullptr;
+            for (Node* child : button->getChildren())
+                if (dynamic_cast<Sprite*>(child) != nullptr && child->getAnchorPoint().y == 0.f) icon = child;
+            ASSERT_NE(icon, nullptr);
+            const Rect drawn = textInParent(caption);
+            EXPECT_GE(drawn.getMinX(), icon->getBoundingBox().getMaxX()) << "the caption clears its icon";
+            EXPECT_LE(drawn.getMaxX(), button->getContentSize().width);
+            EXPECT_GE(caption->getRenderingFontSize(), 0.75f * caption->getSystemFontSize());
+            // The button stays on the screen.
+            const Rect onScreen =
+                button->getNodeToWorldAffineTransform().apply(Rect(Vec2::ZERO, button->getContentSize()));
+            EXPECT_GE(onScreen.getMinX(), 0.f);
+            EXPECT_LE(onScreen.getMaxX(), 768.f);
+        }
+        auto* closeItem = dynamic_cast<MenuItemLabel*>(named("CloseText"));
+        ASSERT_NE(closeItem, nullptr);
+        const auto* close = dynamic_cast<const Label*>(closeItem->getLabel());
+        ASSERT_NE(close, nullptr);
+        const Color4B ink = close->getTextColor();
+        EXPECT_GE(engine::test::contrastRatio(Color3B(ink.r, ink.g, ink.b), Color3B(35, 44, 55)), 3.0);
+        bool scoreShown = true;
+        for (const Node* n = named("ScoreLabel"); n != nullptr; n = n->getParent()) scoreShown = scoreShown && n->isVisible();
+        EXPECT_FALSE(scoreShown) << "the question's HUD lies under the card";
     }
 }
 
