@@ -196,6 +196,83 @@ class SoundSetTest(unittest.TestCase):
                 self.assertLess(peak, 0.8)
                 self.assertGreater(rms, 0.003)
 
+    def test_loops_join_without_a_click(self):
+        import array
+        import wave
+        loops = [(sound, kind) for sound, kind in self.rows if kind[1] == "loop"]
+        self.assertTrue(loops)
+        for sound, kind in loops:
+            with self.subTest(sound):
+                out = os.path.join(self.dir, "decoded.wav")
+                subprocess.run(["lame", "--decode", "--quiet", os.path.join(self.assets, sound), out], check=True)
+                with wave.open(out) as w:
+                    self.assertEqual(w.getsampwidth(), 2)
+                    samples = array.array("h", w.readframes(w.getnframes()))
+                # The decoder drops the encoder's delay and padding: the
+                # samples are the loop, from its first to its last.
+                self.assertEqual(len(samples), round(float(kind[2]) * RATE))
+                peak = max(abs(x) for x in samples)
+                # Where the last sample runs into the first again, the two
+                # are near silence and near each other: no step to click.
+                self.assertLess(abs(samples[-1]), peak * 0.02)
+                self.assertLess(abs(samples[0]), peak * 0.02)
+                self.assertLess(abs(samples[-1] - samples[0]), peak * 0.02)
+
+
+# The folders of the program's sources: every sound a screen plays is named
+# there.
+SOURCE_DIRS = ("app", "common", "engine", "games", "host", "hub", "platform", "popups", "stats", "wordhunt")
+# A played name made of a fixed part, a number and ".mp3", with the numbers
+# the screen counts through: the word-hunt level's praise for the first,
+# second and third clean solve in a row, and its progress bar's three steps.
+NUMBERED = {"Sound/Zandri_Appreciation_": (1, 2, 3), "Sound/Zandri_Progress_": (1, 2, 3)}
+
+
+def played_sounds(root=ROOT):
+    """(the sound files the sources name, the fixed parts of names built
+    with a number)."""
+    import re
+    literal = re.compile(r'"([A-Za-z0-9_/.\-]+\.mp3)"')
+    numbered = re.compile(r'"([A-Za-z0-9_/\-]+)"\s*\+\s*std::to_string\([^;]*\+\s*"\.mp3"')
+    names, parts = set(), set()
+    for folder in SOURCE_DIRS:
+        for base, _, files in os.walk(os.path.join(root, folder)):
+            for name in files:
+                if not name.endswith((".cpp", ".h", ".java")):
+                    continue
+                with open(os.path.join(base, name), encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                names.update(literal.findall(text))
+                parts.update(numbered.findall(text))
+    return names, parts
+
+
+def table_sounds(root=ROOT):
+    with open(os.path.join(root, "assets", "sound", "sounds.tsv")) as f:
+        return {line.split("\t")[0].strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+class PlayedSoundsTest(unittest.TestCase):
+    """Every sound the screens play is a row of the sound table, so it is
+    made from its recipe: the names written out and those a screen builds
+    with a number."""
+
+    def test_every_played_sound_is_in_the_table(self):
+        names, parts = played_sounds()
+        self.assertIn("Sound/sfx_button_click.mp3", names)
+        self.assertEqual(sorted(parts - set(NUMBERED)), [], "a sound name built with a number the test does not know")
+        wanted = names | {"%s%d.mp3" % (p, n) for p in parts for n in NUMBERED[p]}
+        self.assertEqual(sorted(wanted - table_sounds()), [])
+
+    def test_a_played_sound_missing_from_the_table_is_found(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        os.makedirs(os.path.join(folder, "games"))
+        with open(os.path.join(folder, "games", "Board.cpp"), "w") as f:
+            f.write('void win() { play("Sound/sfx_fanfare.mp3"); }\n'
+                    'void step(int n) { play("Sound/Step_" + std::to_string(n) + ".mp3"); }\n')
+        self.assertEqual(played_sounds(folder), ({"Sound/sfx_fanfare.mp3"}, {"Sound/Step_"}))
+
 
 if __name__ == "__main__":
     unittest.main()
