@@ -1,6 +1,8 @@
 // Every sound a screen plays is a packaged file made from the sound set:
-// each sound file the library's sources name is a row of the sound table
-// (assets/sound/sounds.tsv) and is there under the assets, and the table names no sound the screens no longer play.
+// each sound file the library's sources name, written out or built with a
+// number, is a row of the sound table (assets/sound/sounds.tsv) and is
+// there under the assets, and the table names no sound the screens no
+// longer play.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 
 namespace {
@@ -25,9 +28,20 @@ const fs::path kAssets = ZUZE_ASSETS_DIR;
 const char* const kLibraryFolders[] = {"app", "backend", "common", "games", "hub", "platform", "popups", "stats",
                                        "wordhunt"};
 
-// Sound file -> the first source that names it.
+// A sound name a screen builds from a fixed part, a number and ".mp3", with
+// the numbers it counts through: the word-hunt level's praise for the
+// first, second and third clean solve in a row, and its progress bar's
+// three steps.
+const std::map<std::string, std::vector<int>> kNumbered = {
+    {"Sound/Zandri_Appreciation_", {1, 2, 3}},
+    {"Sound/Zandri_Progress_", {1, 2, 3}},
+};
+
+// Sound file -> the first source that names it, written out or built with
+// a number.
 std::map<std::string, std::string> soundsTheSourcesName() {
     const std::regex literal("\"([^\"\\s]+\\.mp3)\"");
+    const std::regex numbered("\"([^\"\\s]+)\"\\s*\\+\\s*std::to_string\\([^;]*\\+\\s*\"\\.mp3\"");
     std::map<std::string, std::string> out;
     for (const char* folder : kLibraryFolders) {
         for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
@@ -37,8 +51,17 @@ std::map<std::string, std::string> soundsTheSourcesName() {
             std::stringstream text;
             text << in.rdbuf();
             const std::string body = text.str();
+            const std::string where = fs::relative(entry.path(), kSource).string();
             for (std::sregex_iterator m(body.begin(), body.end(), literal), end; m != end; ++m)
-                out.emplace((*m)[1].str(), fs::relative(entry.path(), kSource).string());
+                out.emplace((*m)[1].str(), where);
+            for (std::sregex_iterator m(body.begin(), body.end(), numbered), end; m != end; ++m) {
+                const auto counted = kNumbered.find((*m)[1].str());
+                // A new numbered name says here which numbers it plays.
+                EXPECT_NE(counted, kNumbered.end()) << where << " builds a sound name from " << (*m)[1].str()
+                                                    << " and a number this test does not know";
+                if (counted == kNumbered.end()) continue;
+                for (int n : counted->second) out.emplace(counted->first + std::to_string(n) + ".mp3", where);
+            }
         }
     }
     return out;
