@@ -3,123 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
-#include "common/Globals.h"
-#include "common/RewardedVideo.h"
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/storage/UserDefault.h"
 #include "tests/games/EveryGame.h"
+#include "tests/games/VideoCases.h"
 
 namespace every_game {
-
 namespace {
 
-// A watched video as the Android bridge reports it: to the screens that
-// poll the result flags while one of them has raised me_bIsVideoAds, else
-// to every listener of the event.
-void watched(VideoAsker& asker) {
-    if (me_bIsVideoAds) {
-        me_bVideoAdsSucceed = true;
-    } else {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("VideoAdsSucceed");
-    }
-    asker.frames(2);
-}
-
-int someoneElse;
-
-// The partner's coupon closed, as the platform stores it.
-void couponClosed(VideoAsker& asker) {
-    engine::UserDefault::getInstance()->setBoolForKey("PELCRO_ADCOUPAN_CLOSED", true);
-    asker.frames(2);
-}
-
 TEST(EveryGameTest, ARewardedVideoPaysOnlyTheOneWhoAskedForItAndOnlyOnce) {
-    struct Case {
-        const char* what;
-        std::function<void(VideoAsker&)> play;
-        int grants;  // for an asker that asked; none for one that cannot
-        // The grants are only for an asker that takes the partner's coupon.
-        bool coupon = false;
-    };
-    const Case cases[] = {
-        {"asked and watched", [](VideoAsker& a) { a.ask(); watched(a); }, 1},
-        {"two answers to one request",
-         [](VideoAsker& a) {
-             a.ask();
-             watched(a);
-             watched(a);
-         },
-         1},
-        {"a video another screen asked for",
-         [](VideoAsker& a) {
-             RewardedVideo::request(&someoneElse, 5);
-             watched(a);
-         },
-         0},
-        {"asked, then another screen asked before the answer",
-         [](VideoAsker& a) {
-             a.ask();
-             RewardedVideo::request(&someoneElse, 5);
-             watched(a);
-         },
-         0},
-        {"a late answer after the asker went",
-         [](VideoAsker& a) {
-             a.ask();
-             a.leave();
-             watched(a);
-         },
-         0},
-        {"a late answer after the asker went, then its next request",
-         [](VideoAsker& a) {
-             a.ask();
-             a.leave();
-             watched(a);
-             a.open();
-             a.ask();
-             a.frames(5);
-         },
-         0},
-        {"a result flag raised with no request",
-         [](VideoAsker& a) {
-             me_bIsVideoAds = true;
-             me_bVideoAdsSucceed = true;
-             a.frames(5);
-         },
-         0},
-        {"an answer with no request", [](VideoAsker& a) { watched(a); }, 0},
-        {"a partner coupon closed with no request", [](VideoAsker& a) { couponClosed(a); }, 0},
-        {"asked, then a partner coupon closed",
-         [](VideoAsker& a) {
-             a.ask();
-             couponClosed(a);
-             couponClosed(a);
-         },
-         1, true},
-        {"asked, then another screen asked, then a partner coupon closed",
-         [](VideoAsker& a) {
-             a.ask();
-             RewardedVideo::request(&someoneElse, 5);
-             couponClosed(a);
-         },
-         0},
-    };
     ASSERT_FALSE(table<VideoAsker>().empty());
-    for (const Entry<VideoAsker>& entry : table<VideoAsker>()) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(entry.name + ": " + c.what);
-            std::unique_ptr<VideoAsker> asker = entry.make();
-            asker->open();
-            const int before = asker->paid();
-            c.play(*asker);
-            const int grants = asker->asks() && (!c.coupon || asker->takesCoupon()) ? c.grants : 0;
-            EXPECT_EQ(asker->paid() - before, grants * asker->reward());
-        }
-    }
+    for (const Entry<VideoAsker>& entry : table<VideoAsker>()) expectOnePayer(entry.name, entry.make);
 }
 
 }  // namespace

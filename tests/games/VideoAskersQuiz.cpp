@@ -61,8 +61,29 @@ protected:
     PopUp* offer() override { return hud() != nullptr ? popupOf<QZ_RevivePopUp>(hud()->getPopUpManager()) : nullptr; }
 };
 
+// The Challenge's hint button with no hints left offers one hint for a
+// video (the offers' second place); it goes with the question's scene.
+class QuizWatchVideo : public AskerOn<quiz_test::QuizTest> {
+public:
+    void open() override {
+        // The hints experiment shows the hint button in the 50-50's place.
+        me_bExperiment1Enabled = true;
+        setHints(0);
+        store()->setIntegerForKey("HINTS_SECOND_PRIORITY", 1);
+        runScene(quiz::newAutoreleased<QZ_GameScene>());
+        waitUntilPlaying();
+        ASSERT_TRUE(waitUntil([this] { return hud()->getHintButton()->isEnabled(); }, 3.f));
+        tapNode(hud()->getHintButton());
+        stepSeconds(0.6f);
+        ASSERT_EQ(hud()->getPopUpManager()->getPopUpType(), 51);
+    }
+    void ask() override { tapNode(engine::test::findByName(hud()->getPopUpManager()->getPopUp(), "OfferButton")); }
+    int reward() const override { return 1; }
+};
+
 const auto quizHome = Register<VideoAsker>::of<QuizHome>("quiz home");
 const auto quizFreeHints = Register<VideoAsker>::of<QuizFreeHints>("quiz free-hints popup");
+const auto quizWatchVideo = Register<VideoAsker>::of<QuizWatchVideo>("quiz Challenge watch-a-video offer");
 const auto quizRevive = Register<VideoAsker>::of<QuizRevive>("quiz revive offer");
 
 }  // namespace

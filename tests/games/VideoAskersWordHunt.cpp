@@ -1,7 +1,9 @@
-// Word hunt's video askers on its Quest screen: the free-hints popup its
-// free-hint button offers and the free skip's popup.
+// Word hunt's video askers on its Quest screen: the free-hints and
+// watch-a-video popups its free-hint button offers and the free skip's
+// popup.
 
 #include "backend/ExperimentController.h"
+#include "popups/OutOfHintsPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "popups/ZD_SkipPopUp.h"
@@ -59,7 +61,31 @@ protected:
     }
 };
 
+// The free-hint button's other offer, one hint for a video (its rotation's
+// second place); it goes with the puzzle.
+class WordHuntQuestWatchVideo : public AskerOn<wordhunt_test::WordHuntTest> {
+public:
+    void open() override {
+        PopUpRegistry::getInstance()->add(51, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
+            return new ZD_WatchVideoPopUp(r.closeCallback);
+        });
+        me_bExperiment1Enabled = true;
+        writeStandardContent();
+        setHints(0);
+        bridge->setOnline(true);
+        store()->setIntegerForKey("HINTS_SECOND_PRIORITY", 1);
+        openQuest();
+        tapButton(hud()->getFreeHintButton());
+        stepSeconds(0.6f);
+        ASSERT_EQ(hud()->getPopUpManager()->getPopUpType(), 51);
+    }
+    void ask() override { tapButton(engine::test::findByName(hud()->getPopUpManager()->getPopUp(), "OfferButton")); }
+    int reward() const override { return 1; }
+};
+
 const auto questFreeHints = Register<VideoAsker>::of<WordHuntQuestFreeHints>("word hunt Quest free-hints popup");
+const auto questWatchVideo =
+    Register<VideoAsker>::of<WordHuntQuestWatchVideo>("word hunt Quest watch-a-video offer");
 const auto questSkip = Register<VideoAsker>::of<WordHuntQuestSkip>("word hunt Quest skip offer");
 
 }  // namespace
