@@ -3,6 +3,11 @@
 // hub's construction and first frame, beside the least the machine must do
 // for it: reading the translations, decoding the tile pictures and opening
 // the store the previous launch left.
+// Process start to the hub's first frame (target: under 100 ms), as a
+// returning player: a new process of the benchmark child each time, from its
+// spawn to its answer once the hub's first frame is run and drawn at
+// 540 x 960, beside a process of the same program and libraries answering
+// from main (loading and linking them, the least any launch pays).
 // A hub frame of library logic (target: under 0.5 ms): the per-frame step,
 // the scheduler and the actions of an idle hub, beside the frame of an
 // empty scene plus one pass over as many plain transforms as the hub's
@@ -20,6 +25,7 @@
 
 #include "app/GameApplication.h"
 #include "bench/BenchProcess.h"
+#include "bench/ChildProcess.h"
 #include "bench/PlainPng.h"
 #include "bench/FlatTransforms.h"
 #include "engine/base/Director.h"
@@ -48,6 +54,37 @@ void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     state.SetLabel("baseline=BM_Baseline_OpenTheHubsFiles");
 }
 BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Child processes answering `args`, each iteration timed from its spawn to
+// its answer; the fastest beside the mean.
+void timeChildren(benchmark::State& state, const std::vector<std::string>& args) {
+    double fastest = 0.0;
+    for (auto _ : state) {
+        const ChildAnswer answer = runBenchChild(args);
+        if (!answer.ok) {
+            state.SkipWithError(("the child failed: " + answer.line).c_str());
+            return;
+        }
+        state.SetIterationTime(answer.seconds);
+        if (fastest == 0.0 || answer.seconds < fastest) fastest = answer.seconds;
+    }
+    state.counters["fastest_ms"] = fastest * 1e3;
+}
+
+void BM_ProcessStartToFirstHubFrame(benchmark::State& state) {
+    ScratchDir dir;
+    // A launch before leaves the returning player's files.
+    if (!runBenchChild({"launch", dir.path}).ok) {
+        state.SkipWithError("the first launch failed");
+        return;
+    }
+    timeChildren(state, {"launch", dir.path});
+    state.SetLabel("baseline=BM_Baseline_ProcessStartToAnswer");
+}
+BENCHMARK(BM_ProcessStartToFirstHubFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_Baseline_ProcessStartToAnswer(benchmark::State& state) { timeChildren(state, {"bare"}); }
+BENCHMARK(BM_Baseline_ProcessStartToAnswer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The store a launch leaves behind, opened by SQLite itself with its
 // journal mode and every row of every table read.

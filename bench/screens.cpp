@@ -10,6 +10,14 @@
 // reading and decoding each picture the opened screen holds (libpng's own
 // simple interface) and shaping each line of text it shows (Pango, its
 // cache emptied first).
+//
+// The memory of each screen as the host runs it, one process per screen
+// (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
+// the hub as a returning player opens the screen and runs and draws a second
+// of it at 540 x 960; its peak resident memory (rss_peak_mib) and the
+// decoded picture bytes it holds then (pictures_mib). Beside it, a process of
+// the same program and libraries that decodes and keeps every picture the
+// screen shows and holds one frame.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -28,6 +37,7 @@
 #include <vector>
 
 #include "bench/BenchProcess.h"
+#include "bench/ChildProcess.h"
 #include "bench/PlainPng.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -133,17 +143,21 @@ void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
     state.SetLabel("baseline=BM_Baseline_OpenScreen");
 }
 
-void BM_Baseline_OpenScreen(benchmark::State& state, const HostScreen* screen) {
+// What the screen shows once opened from the hub as a returning player.
+Shown shownBy(const HostScreen& screen) {
     Shown shown;
-    {
-        ScratchDir dir;
-        enterHubReturning(dir.path);
-        Renderer renderer;
-        FrameBuffer frame(540, 960);
-        open(*screen, renderer, frame);
-        std::set<std::string> pictures;
-        collect(Director::getInstance()->getRunningScene(), pictures, shown);
-    }
+    ScratchDir dir;
+    enterHubReturning(dir.path);
+    Renderer renderer;
+    FrameBuffer frame(540, 960);
+    open(screen, renderer, frame);
+    std::set<std::string> pictures;
+    collect(Director::getInstance()->getRunningScene(), pictures, shown);
+    return shown;
+}
+
+void BM_Baseline_OpenScreen(benchmark::State& state, const HostScreen* screen) {
+    const Shown shown = shownBy(*screen);
     std::size_t bytes = 0;
     for (auto _ : state) {
         TextShaper::getInstance().clear();
@@ -161,6 +175,41 @@ void BM_Baseline_OpenScreen(benchmark::State& state, const HostScreen* screen) {
     state.counters["lines"] = static_cast<double>(shown.lines.size());
 }
 
+// The child's answer "PEAK_MIB PICTURES_MIB" as the row's counters, timed
+// from the process's start to its answer.
+void runMemoryChild(benchmark::State& state, const std::vector<std::string>& args) {
+    ChildAnswer answer;
+    for (auto _ : state) {
+        answer = runBenchChild(args);
+        if (!answer.ok) {
+            state.SkipWithError(("the child failed: " + answer.line).c_str());
+            return;
+        }
+        state.SetIterationTime(answer.seconds);
+    }
+    double peak = 0.0, pictures = 0.0;
+    std::sscanf(answer.line.c_str(), "%lf %lf", &peak, &pictures);
+    state.counters["rss_peak_mib"] = peak;
+    state.counters["pictures_mib"] = pictures;
+}
+
+void BM_ScreenMemory(benchmark::State& state, const HostScreen* screen) {
+    ScratchDir dir;
+    // A launch before leaves the returning player's files.
+    if (!runBenchChild({"launch", dir.path}).ok) {
+        state.SkipWithError("the first launch failed");
+        return;
+    }
+    runMemoryChild(state, {"screen", dir.path, std::string(screen->name)});
+    state.SetLabel("baseline=BM_Baseline_ScreenMemory");
+}
+
+void BM_Baseline_ScreenMemory(benchmark::State& state, const HostScreen* screen) {
+    std::vector<std::string> args{"pictures"};
+    for (const std::string& path : shownBy(*screen).pictures) args.push_back(path);
+    runMemoryChild(state, args);
+}
+
 const bool registered = [] {
     for (const HostScreen& screen : hostScreens()) {
         const std::string name = screen.name;
@@ -170,6 +219,14 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_Baseline_OpenScreen/" + name).c_str(), BM_Baseline_OpenScreen, &screen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_ScreenMemory/" + name).c_str(), BM_ScreenMemory, &screen)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("BM_Baseline_ScreenMemory/" + name).c_str(), BM_Baseline_ScreenMemory, &screen)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
     }
     return true;
 }();

@@ -38,6 +38,25 @@ cairo_surface_t* surfaceFromRgba(const unsigned char* rgba, int width, int heigh
     cairo_surface_mark_dirty(s);
     return s;
 }
+
+// The one opaque colour of every pixel of the surface, if it has one.
+bool opaqueUniformPixels(cairo_surface_t* s, std::uint32_t& argb) {
+    const int width = cairo_image_surface_get_width(s);
+    const int height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (width <= 0 || height <= 0 || data == nullptr) return false;
+    const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(data);
+    if ((first >> 24) != 0xffu) return false;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if (row[x] != first) return false;
+        }
+    }
+    argb = first;
+    return true;
+}
 }  // namespace
 
 PictureCache::~PictureCache() { clear(); }
@@ -51,6 +70,23 @@ void PictureCache::clear() {
     for (auto& entry : m_pictures)
         if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
     m_pictures.clear();
+    m_uniform.clear();
+}
+
+void PictureCache::destroy(cairo_surface_t* surface) {
+    m_uniform.erase(surface);
+    cairo_surface_destroy(surface);
+}
+
+bool PictureCache::isOpaqueUniform(cairo_surface_t* picture, const Rect& region, std::uint32_t& argb) const {
+    auto found = m_uniform.find(picture);
+    if (found == m_uniform.end()) return false;
+    const Uniform& u = found->second;
+    if (region.getMinX() < static_cast<float>(u.x0) || region.getMinY() < static_cast<float>(u.y0) ||
+        region.getMaxX() > static_cast<float>(u.x1) || region.getMaxY() > static_cast<float>(u.y1))
+        return false;
+    argb = u.argb;
+    return true;
 }
 
 cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
@@ -63,7 +99,7 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
         if (found->second.pixels.lock() == pixels) return found->second.surface;
         if (found->second.surface) {
             dropDerived(found->second.surface);
-            cairo_surface_destroy(found->second.surface);
+            destroy(found->second.surface);
         }
         m_pictures.erase(found);
     }
@@ -73,6 +109,9 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     picture.pixels = pixels;
     if (pixels->size() >= needed)
         picture.surface = surfaceFromRgba(pixels->data(), texture->getPixelsWide(), texture->getPixelsHigh());
+    std::uint32_t argb = 0;
+    if (picture.surface && opaqueUniformPixels(picture.surface, argb))
+        m_uniform[picture.surface] = Uniform{argb, 0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
     return m_pictures.emplace(pixels.get(), std::move(picture)).first->second.surface;
 }
 
@@ -90,7 +129,7 @@ void PictureCache::dropDerived(cairo_surface_t* picture) {
         if (std::get<0>(it->first) == picture) {
             // A tinted copy may itself have been resampled.
             dropDerived(it->second);
-            cairo_surface_destroy(it->second);
+            destroy(it->second);
             it = m_tinted.erase(it);
         } else {
             ++it;
@@ -109,18 +148,18 @@ void PictureCache::sweep() {
         }
         if (it->second.surface) {
             dropDerived(it->second.surface);
-            cairo_surface_destroy(it->second.surface);
+            destroy(it->second.surface);
         }
         it = m_pictures.erase(it);
     }
 }
 
 cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& source, int width, int height,
-                                      bool mirrorX, bool mirrorY) {
+                                      bool mirrorX, bool mirrorY, bool turned) {
     if (!picture || width <= 0 || height <= 0 || source.size.width <= 0.f || source.size.height <= 0.f)
         return nullptr;
     const auto key = std::make_tuple(picture, source.origin.x, source.origin.y, source.size.width,
-                                     source.size.height, width, height, mirrorX, mirrorY);
+                                     source.size.height, width, height, mirrorX, mirrorY, turned);
     auto found = m_scaled.find(key);
     if (found != m_scaled.end()) return found->second;
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
@@ -131,10 +170,17 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
     }
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(out);
-    const double kx = width / static_cast<double>(source.size.width);
-    const double ky = height / static_cast<double>(source.size.height);
     cairo_matrix_t m;
-    cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
+    if (turned) {
+        // The picture's y across the result, its x down it.
+        const double kx = width / static_cast<double>(source.size.height);
+        const double ky = height / static_cast<double>(source.size.width);
+        cairo_matrix_init(&m, 0, mirrorY ? -ky : ky, mirrorX ? -kx : kx, 0, mirrorX ? width : 0, mirrorY ? height : 0);
+    } else {
+        const double kx = width / static_cast<double>(source.size.width);
+        const double ky = height / static_cast<double>(source.size.height);
+        cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
+    }
     cairo_set_matrix(cr, &m);
     cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
                                                                  source.size.width, source.size.height);
@@ -178,7 +224,7 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
         for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
         m_scaled.clear();
         m_scaledBytes = 0;
-        for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
+        for (auto& entry : m_tinted) destroy(entry.second);
         m_tinted.clear();
     }
     // The copy covers the whole picture so that texture coordinates stay
@@ -202,6 +248,15 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     }
     cairo_surface_mark_dirty(out);
     m_tinted.emplace(key, out);
+    std::uint32_t argb = 0;
+    if (isOpaqueUniform(picture, Rect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                                      static_cast<float>(y1 - y0)),
+                        argb)) {
+        const unsigned r = (((argb >> 16) & 0xff) * tint.r + 127) / 255;
+        const unsigned g = (((argb >> 8) & 0xff) * tint.g + 127) / 255;
+        const unsigned b = ((argb & 0xff) * tint.b + 127) / 255;
+        m_uniform[out] = Uniform{(argb & 0xff000000u) | (r << 16) | (g << 8) | b, x0, y0, x1, y1};
+    }
     return out;
 }
 

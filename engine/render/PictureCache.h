@@ -41,8 +41,13 @@ public:
     // shown unrotated is then laid on the frame pixel for pixel, which is
     // far cheaper than filtering it through a transform every frame. Owned
     // by the cache, which keeps a bounded amount of them.
+    // Turned, the picture's x runs down the result and its y across.
     cairo_surface_t* scaled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX,
-                            bool mirrorY);
+                            bool mirrorY, bool turned = false);
+    // True, with its colour (premultiplied ARGB), when every pixel of the
+    // part `region` of the picture is the same opaque colour: such a part is
+    // drawn as a plain fill, with nothing to resample.
+    bool isOpaqueUniform(cairo_surface_t* picture, const Rect& region, std::uint32_t& argb) const;
 
     void clear();
     // Surfaces of pictures held (for tests and benchmarks).
@@ -52,6 +57,14 @@ private:
     // Drops the surfaces no texture needs any more.
     void sweep();
     void dropDerived(cairo_surface_t* picture);
+    void destroy(cairo_surface_t* surface);
+
+    // A surface of one opaque colour within [x0, x1) x [y0, y1).
+    struct Uniform {
+        std::uint32_t argb = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::map<cairo_surface_t*, Uniform> m_uniform;
 
     struct Picture {
         std::weak_ptr<const std::vector<unsigned char>> pixels;
@@ -59,7 +72,7 @@ private:
     };
     std::map<const void*, Picture> m_pictures;
     std::map<std::tuple<cairo_surface_t*, int, int, int, int, std::uint32_t>, cairo_surface_t*> m_tinted;
-    std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool>, cairo_surface_t*>
+    std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool, bool>, cairo_surface_t*>
         m_scaled;
     std::size_t m_scaledBytes = 0;
 };

@@ -351,9 +351,113 @@ void Renderer::drawTransition(TransitionScene* transition, const AffineTransform
 
 // --- clipping ------------------------------------------------------------------------
 
-cairo_surface_t* Renderer::stencilMask(ClippingNode* clip, const AffineTransform& toDevice) {
+// A clipping node changes at most the pixels its stencil covers (or, when
+// inverted, those its children cover): the stencil pass, the mask and the
+// children's group are made over that box alone rather than the whole frame.
+
+void Renderer::Extent::add(const AffineTransform& t, const Rect& r) {
+    if (r.size.width <= 0.f || r.size.height <= 0.f) return;
+    for (const Vec2& corner : {Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()),
+                               Vec2(r.getMinX(), r.getMaxY()), Vec2(r.getMaxX(), r.getMaxY())}) {
+        const Vec2 p = t.apply(corner);
+        if (!any) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+            any = true;
+        } else {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+}
+
+bool Renderer::extentOf(Node* node, const AffineTransform& parentToDevice, bool inStencil, Extent& extent) {
+    if (!node->isVisible()) return true;
+    const AffineTransform toDevice = node->getNodeToParentAffineTransform().concat(parentToDevice);
+    const float det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
+    if (!(std::fabs(det) > 1e-12f)) return true;
+    const Size content = node->getContentSize();
+    const Rect own(0.f, 0.f, content.width, content.height);
+    switch (kindOf(node)) {
+        case Kind::PLAIN:
+        case Kind::CLIPPING:
+            break;
+        case Kind::LABEL:
+            if (!inStencil) return false;
+            break;
+        case Kind::DRAW_NODE:
+        case Kind::PARTICLES:
+        case Kind::SKELETON:
+        case Kind::TRANSITION:
+            return false;
+        case Kind::SPRITE: {
+            auto* sprite = static_cast<Sprite*>(node);
+            const Rect& rect = sprite->getTextureRect();
+            const Vec2 offset = sprite->getOffsetPosition();
+            extent.add(toDevice, own);
+            extent.add(toDevice, Rect((content.width - rect.size.width) * 0.5f + offset.x,
+                                      (content.height - rect.size.height) * 0.5f + offset.y, rect.size.width,
+                                      rect.size.height));
+            break;
+        }
+        case Kind::PROGRESS:
+            if (Sprite* sprite = static_cast<ProgressTimer*>(node)->getSprite()) {
+                const Size s = sprite->getContentSize();
+                extent.add(toDevice, Rect(0.f, 0.f, s.width, s.height));
+            }
+            extent.add(toDevice, own);
+            break;
+        case Kind::LAYER_COLOR:
+        case Kind::LAYER_GRADIENT:
+        case Kind::LAYOUT:
+        case Kind::SCALE9:
+            extent.add(toDevice, own);
+            break;
+    }
+    for (Node* child : node->getChildren()) {
+        if (!extentOf(child, toDevice, inStencil, extent)) return false;
+    }
+    return true;
+}
+
+Renderer::PixelBox Renderer::clipBox(ClippingNode* clip, const AffineTransform& toDevice) {
+    PixelBox box{0, 0, m_width, m_height};
+    auto narrow = [&box](const Extent& e) {
+        if (!e.any) {
+            box = PixelBox{};
+            return;
+        }
+        // A pixel of margin for the soft edges of filtered pictures.
+        box.x0 = std::max(box.x0, static_cast<int>(std::floor(e.minX)) - 1);
+        box.y0 = std::max(box.y0, static_cast<int>(std::floor(e.minY)) - 1);
+        box.x1 = std::min(box.x1, static_cast<int>(std::ceil(e.maxX)) + 1);
+        box.y1 = std::min(box.y1, static_cast<int>(std::ceil(e.maxY)) + 1);
+    };
+    Extent children;
+    bool bounded = true;
+    for (Node* child : clip->getChildren()) {
+        if (!extentOf(child, toDevice, false, children)) {
+            bounded = false;
+            break;
+        }
+    }
+    if (bounded) narrow(children);
+    if (!clip->isInverted() && !box.empty()) {
+        Node* stencil = clip->getStencil();
+        AffineTransform parentToDevice = toDevice;
+        if (stencil->getParent())
+            parentToDevice = stencil->getParent()->getNodeToWorldAffineTransform().concat(m_designToFrame);
+        Extent covered;
+        if (extentOf(stencil, parentToDevice, true, covered)) narrow(covered);
+    }
+    return box;
+}
+
+cairo_surface_t* Renderer::stencilMask(ClippingNode* clip, const AffineTransform& toDevice, const PixelBox& box) {
     // Two frame-sized surfaces per nesting depth: the stencil as drawn and
-    // the mask made of it.
+    // the mask made of it; only the box's pixels are used.
     const std::size_t base = m_scratchDepth * 2;
     if (m_scratch.size() < base + 2) m_scratch.resize(base + 2, nullptr);
     for (std::size_t k = base; k < base + 2; ++k) {
@@ -373,6 +477,8 @@ cairo_surface_t* Renderer::stencilMask(ClippingNode* clip, const AffineTransform
         cairo_t* saved = m_cr;
         const float savedThreshold = m_stencilThreshold;
         m_cr = cairo_create(drawn);
+        cairo_rectangle(m_cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(m_cr);
         cairo_set_operator(m_cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(m_cr);
         cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
@@ -398,10 +504,10 @@ cairo_surface_t* Renderer::stencilMask(ClippingNode* clip, const AffineTransform
     unsigned char* dst = cairo_image_surface_get_data(mask);
     const int srcStride = cairo_image_surface_get_stride(drawn);
     const int dstStride = cairo_image_surface_get_stride(mask);
-    for (int y = 0; y < m_height; ++y) {
+    for (int y = box.y0; y < box.y1; ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
         unsigned char* o = dst + static_cast<std::size_t>(y) * dstStride;
-        for (int x = 0; x < m_width; ++x) {
+        for (int x = box.x0; x < box.x1; ++x) {
             unsigned a = in[x] >> 24;
             if (useThreshold) a = a > limit ? 255u : 0u;
             o[x] = static_cast<unsigned char>(inverted ? 255u - a : a);
@@ -419,13 +525,18 @@ void Renderer::drawClipping(ClippingNode* clip, const AffineTransform& toDevice)
         return;
     }
     if (!clip->hasContent()) return;
-    cairo_surface_t* mask = stencilMask(clip, toDevice);
+    const PixelBox box = clipBox(clip, toDevice);
+    if (box.empty()) return;
+    cairo_surface_t* mask = stencilMask(clip, toDevice, box);
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_rectangle(m_cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    cairo_clip(m_cr);
     ++m_scratchDepth;  // the children's own clips use the next surfaces
     cairo_push_group(m_cr);
     visitChildren(clip, toDevice, true, Kind::CLIPPING);
     cairo_pattern_t* children = cairo_pop_group(m_cr);
     --m_scratchDepth;
-    cairo_save(m_cr);
     cairo_identity_matrix(m_cr);
     cairo_set_source(m_cr, children);
     cairo_mask_surface(m_cr, mask, 0, 0);
@@ -522,24 +633,46 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
         makeTransform(flipX ? -kx : kx, 0.f, 0.f, flipY ? ky : -ky,
                       flipX ? dest.getMaxX() : dest.getMinX(), flipY ? dest.getMinY() : dest.getMaxY());
     const AffineTransform toFrame = regionToPicture.concat(pictureToNode).concat(toDevice);
-    if (!rotated && toFrame.b == 0.f && toFrame.c == 0.f && m_stencilThreshold < 0.f) {
-        // Upright on screen: resampled once to its size in pixels, then laid
-        // on whole pixels.
+    const Rect region(source.origin, Size(regionW, regionH));
+    // A picture of one opaque colour is a plain fill (a particle square
+    // tinted as a board cell): nothing to resample.
+    std::uint32_t argb = 0;
+    const bool uniform = m_pictures.isOpaqueUniform(picture, region, argb);
+    auto fillUniform = [&]() {
+        cairo_set_source_rgb(m_cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0);
+        fillWithAlpha(m_cr, alpha);
+    };
+    // Upright or turned a quarter on screen, up to rounding.
+    const float size = std::fabs(toFrame.a) + std::fabs(toFrame.b) + std::fabs(toFrame.c) + std::fabs(toFrame.d);
+    const float slack = 1e-5f * size;
+    const bool upright = std::fabs(toFrame.b) <= slack && std::fabs(toFrame.c) <= slack;
+    const bool turned = !upright && std::fabs(toFrame.a) <= slack && std::fabs(toFrame.d) <= slack;
+    if ((upright || turned) && m_stencilThreshold < 0.f) {
+        // Resampled once to its size in pixels, then laid on whole pixels.
         const float x0 = toFrame.tx;
-        const float x1 = toFrame.tx + toFrame.a * regionW;
+        const float x1 = toFrame.tx + (upright ? toFrame.a * regionW : toFrame.c * regionH);
         const float y0 = toFrame.ty;
-        const float y1 = toFrame.ty + toFrame.d * regionH;
+        const float y1 = toFrame.ty + (upright ? toFrame.d * regionH : toFrame.b * regionW);
         const int left = static_cast<int>(std::lround(std::min(x0, x1)));
         const int top = static_cast<int>(std::lround(std::min(y0, y1)));
         const int width = static_cast<int>(std::lround(std::max(x0, x1))) - left;
         const int height = static_cast<int>(std::lround(std::max(y0, y1))) - top;
         if (width <= 0 || height <= 0) return;
         if (left >= m_width || top >= m_height || left + width <= 0 || top + height <= 0) return;
-        cairo_surface_t* sized = m_pictures.scaled(picture, source, width, height, toFrame.a < 0.f, toFrame.d < 0.f);
-        if (!sized) return;
         cairo_identity_matrix(m_cr);
-        cairo_set_source_surface(m_cr, sized, left, top);
         cairo_rectangle(m_cr, left, top, width, height);
+        if (uniform) {
+            fillUniform();
+            return;
+        }
+        const bool mirrorX = (upright ? toFrame.a : toFrame.c) < 0.f;
+        const bool mirrorY = (upright ? toFrame.d : toFrame.b) < 0.f;
+        cairo_surface_t* sized = m_pictures.scaled(picture, region, width, height, mirrorX, mirrorY, turned);
+        if (!sized) {
+            cairo_new_path(m_cr);
+            return;
+        }
+        cairo_set_source_surface(m_cr, sized, left, top);
         fillWithAlpha(m_cr, alpha);
         return;
     }
@@ -549,15 +682,19 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
         stencilFill(alpha);
         return;
     }
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
-                                                                 regionW, regionH);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    if (uniform) {
+        fillUniform();
+        return;
+    }
+    cairo_surface_t* part = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
+                                                               regionW, regionH);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
     cairo_set_source(m_cr, pattern);
     fillWithAlpha(m_cr, alpha);
     cairo_pattern_destroy(pattern);
-    cairo_surface_destroy(region);
+    cairo_surface_destroy(part);
 }
 
 void Renderer::drawSprite(Sprite* sprite, const AffineTransform& toDevice, const Color3B& color, float alpha) {

@@ -134,7 +134,25 @@ private:
     bool stencilFill(float alpha);
     void setMatrix(const AffineTransform& t);
 
-    cairo_surface_t* stencilMask(ClippingNode* clip, const AffineTransform& toDevice);
+    // Whole device pixels [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // Device-space extent [minX, maxX] x [minY, maxY] of what is drawn.
+    struct Extent {
+        float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+        bool any = false;
+        void add(const AffineTransform& t, const Rect& r);
+    };
+    // Adds to `extent` what the visible subtree under `node` draws; false
+    // when one of its nodes may draw outside its own rectangle (shapes,
+    // particles, skeletons, transitions, and text, except in a stencil,
+    // where text draws nothing).
+    bool extentOf(Node* node, const AffineTransform& parentToDevice, bool inStencil, Extent& extent);
+    // The part of the frame a clipping node can change.
+    PixelBox clipBox(ClippingNode* clip, const AffineTransform& toDevice);
+    cairo_surface_t* stencilMask(ClippingNode* clip, const AffineTransform& toDevice, const PixelBox& box);
 
     cairo_t* m_cr = nullptr;
     int m_width = 0;

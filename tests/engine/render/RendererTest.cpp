@@ -234,6 +234,88 @@ TEST_F(RendererTest, AlphaThresholdKeepsOnlyTheOpaquePartsOfAStencilPicture) {
     }
 }
 
+TEST_F(RendererTest, ATurnedDiamondStencilClipsWithinItsOwnBoxAndTheRestOfTheFrameIsUntouched) {
+    // A plain square turned 45 degrees, as the Quilo board's diamond: its
+    // corners reach 22.6 from the middle along the axes.
+    struct Case {
+        const char* name;
+        bool inverted;
+        float childSize;  // a red square child, centred
+        Color4B middle, offDiamondInBox, farOut;
+    };
+    const Case cases[] = {
+        {"inside the diamond", false, 64.f, kRed, kBlack, kBlack},
+        {"outside the diamond, over the frame", true, 64.f, kBlack, kRed, kRed},
+        {"a ring round the diamond, within the child", true, 56.f, kBlack, kRed, kBlack},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        LayerColor* back = LayerColor::create(kBlack, 64.f, 64.f);
+        scene->addChild(back);
+        Sprite* stencil = Sprite::createWithTexture(solidTexture(16, 16, kWhite));
+        stencil->setPosition(32.f, 32.f);
+        stencil->setScale(2.f);
+        stencil->setRotation(45.f);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setAlphaThreshold(0.f);
+        clip->setInverted(c.inverted);
+        Sprite* child = Sprite::createWithTexture(solidTexture(4, 4, kRed));
+        child->setPosition(32.f, 32.f);
+        child->setScale(c.childSize / 4.f);
+        clip->addChild(child);
+        scene->addChild(clip, 1);
+        draw();
+        EXPECT_TRUE(near(at(32, 32), c.middle)) << c.name << " " << text(at(32, 32));
+        EXPECT_TRUE(near(at(32, 52), c.middle)) << c.name << ": near the top corner " << text(at(32, 52));
+        EXPECT_TRUE(near(at(47, 47), c.offDiamondInBox)) << c.name << " " << text(at(47, 47));
+        EXPECT_TRUE(near(at(1, 62), c.farOut)) << c.name << " " << text(at(1, 62));
+    }
+}
+
+TEST_F(RendererTest, ATintedPlainPictureAndATwoColourOneLandTurnedInTheirTurnedBoxes) {
+    // A plain square tinted and turned 45 degrees fills a diamond.
+    Scene* scene = runScene(Scene::create());
+    Sprite* plain = Sprite::createWithTexture(solidTexture(16, 16, kWhite));
+    plain->setColor(Color3B(255, 128, 0));
+    plain->setPosition(32.f, 32.f);
+    plain->setScale(2.f);
+    plain->setRotation(45.f);
+    scene->addChild(plain);
+    draw();
+    EXPECT_TRUE(near(at(32, 32), Color4B(255, 128, 0, 255))) << text(at(32, 32));
+    EXPECT_TRUE(near(at(12, 32), Color4B(255, 128, 0, 255))) << "the left corner " << text(at(12, 32));
+    EXPECT_TRUE(near(at(48, 48), kBlack)) << "off the diamond " << text(at(48, 48));
+
+    // A picture twice as wide as high, red left and blue right, turned a
+    // quarter clockwise: a tall box, red on top.
+    std::vector<unsigned char> rgba(16 * 8 * 4, 255);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0;
+            p[1] = 0;
+            p[2] = x < 8 ? 0 : 255;
+        }
+    }
+    for (const float turn : {90.f, -270.f}) {
+        scene = runScene(Scene::create());
+        auto* texture = new Texture2D();
+        texture->initWithRgba(16, 8, rgba.data());
+        texture->autorelease();
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(32.f, 32.f);
+        sprite->setScale(2.f);  // 16 wide and 32 high once turned: x 24 to 40, y 16 to 48
+        sprite->setRotation(turn);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(32, 44), kRed)) << turn << " " << text(at(32, 44));
+        EXPECT_TRUE(near(at(32, 20), kBlue)) << turn << " " << text(at(32, 20));
+        EXPECT_TRUE(near(at(21, 32), kBlack)) << turn << ": left of the box " << text(at(21, 32));
+        EXPECT_TRUE(near(at(43, 32), kBlack)) << turn << ": right of the box " << text(at(43, 32));
+        EXPECT_TRUE(near(at(32, 50), kBlack)) << turn << ": above the box " << text(at(32, 50));
+    }
+}
+
 TEST_F(RendererTest, ScissorLayoutClipsItsChildrenToItsRectangle) {
     Scene* scene = runScene();
     auto* layout = ui::Layout::create();
