@@ -13,7 +13,7 @@ const QuiloLanguage kLanguages[] = {
     {"ENGLISH", "English", &me_iLevelEnglish, 500, "Quilo_Section3"},
     {"GUJARATI", "Gujarati", &me_iLevelGujarati, 285, "Quilo_Section9"},
     {"HINDI", "Hindi", &me_iLevelHindi, 330, "Quilo_Section2"},
-    {"KANNADA", "Kannada", &me_iLevelKannada, 500, "Quilo_Section1"},
+    {"KANNADA", "Kannada", &me_iLevelKannada, 268, "Quilo_Section1"},
     {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 302, "Quilo_Section7"},
     {"MARATHI", "Marathi", &me_iLevelMarathi, 262, "Quilo_Section4"},
     {"ODIA", "Odia", &me_iLevelOdia, 307, "Quilo_Section10"},
