@@ -39,7 +39,8 @@ DICTIONARY = {
     "BANGLA": [("aspell", "bn")], "BANGLADESH": [("aspell", "bn")], "ENGLISH": [("aspell", "en")],
     "GUJARATI": [("aspell", "gu")], "HINDI": [("hunspell", "hi_IN"), ("aspell", "hi")],
     "KANNADA": [("aspell", "kn")], "MALAYALAM": [("aspell", "ml")], "MARATHI": [("aspell", "mr")],
-    "ODIA": [("aspell", "or")], "TAMIL": [("aspell", "ta")], "TELUGU": [("aspell", "te")],
+    "ODIA": [("aspell", "or")], "PUNJABI": [("aspell", "pa")], "TAMIL": [("aspell", "ta")],
+    "TELUGU": [("aspell", "te")],
 }
 
 # Languages whose reviewed list is shared: BANGLADESH writes Bengali.

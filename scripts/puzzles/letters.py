@@ -23,6 +23,11 @@ LANGUAGES = [
     "MALAYALAM", "MARATHI", "ODIA", "TAMIL", "TELUGU",
 ]
 
+# The languages of Quilo and of the reviewed word lists: the word-hunt
+# languages and PUNJABI, which plays Quilo only (it has no word hunt, word
+# search or word connect).
+LIST_LANGUAGES = LANGUAGES + ["PUNJABI"]
+
 # Filler letters the game adds when a puzzle brings too few extra units.
 # BANGLADESH has none of its own; its puzzles draw extras from Bengali's.
 FILLER_LETTERS = {
@@ -44,7 +49,7 @@ SCRIPT_OF = {
     "BANGLA": 0x0980, "BANGLADESH": 0x0980, "ENGLISH": None,
     "GUJARATI": 0x0A80, "HINDI": 0x0900, "KANNADA": 0x0C80,
     "MALAYALAM": 0x0D00, "MARATHI": 0x0900, "ODIA": 0x0B00,
-    "TAMIL": 0x0B80, "TELUGU": 0x0C00,
+    "TAMIL": 0x0B80, "TELUGU": 0x0C00, "PUNJABI": 0x0A00,
 }
 
 ZWNJ = "\u200c"

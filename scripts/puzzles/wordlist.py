@@ -281,7 +281,7 @@ def main(argv):
     """Checks the lists named (all by default), printing one line each."""
     import sys
     failed = False
-    for language in argv or letters.LANGUAGES:
+    for language in argv or letters.LIST_LANGUAGES:
         try:
             entries = read(language)
         except (WordListError, OSError) as e:

@@ -74,6 +74,23 @@ class QuiloPuzzleFilesTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(fault, result.stderr)
 
+    def test_punjabi_plays_only_its_reviewed_words(self):
+        # PUNJABI has Quilo and nothing else: its file is checked against its
+        # list as the word-hunt languages' are.
+        self.path = os.path.join(self.dir, "Quilo_LevelData", "F_Punjabi_1.json")
+        check = lambda: run([CHECK, "--assets", self.dir, "--no-dictionary", "--quilo-only", "PUNJABI"])
+        result = check()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("PUNJABI", result.stdout)
+
+        def unlisted(d):
+            d[0]["Words"] = ["ਪ,ਤ,ਲ,ਬ"]
+
+        self.edit(unlisted)
+        result = check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("is not on words/PUNJABI.txt", result.stderr)
+
     def test_every_plan_id_lies_in_the_data(self):
         for count in (500, 470, 214, 25):
             ids = quilocheck.plan_ids(count)

@@ -74,14 +74,14 @@ class ReaderTest(unittest.TestCase):
 
     def test_the_packaged_lists_read_cleanly(self):
         # A list a writer landed must pass its own reader.
-        for language in letters.LANGUAGES:
+        for language in letters.LIST_LANGUAGES:
             with self.subTest(language):
                 wordlist.read(language)
 
 
 class AvoidListTest(unittest.TestCase):
     def test_every_language_has_its_own_avoid_list(self):
-        for language in letters.LANGUAGES:
+        for language in letters.LIST_LANGUAGES:
             with self.subTest(language):
                 self.assertTrue(os.path.exists(os.path.join(contentcheck.AVOID_DIR, language + ".txt")))
                 self.assertTrue(contentcheck.avoid_list(language, answers=False))
@@ -99,7 +99,9 @@ class AvoidListTest(unittest.TestCase):
         ("MARATHI", "आत्महत्येच्या", "आत्महत्य*"), ("MARATHI", "आत्महत्या", "आत्महत्य*"),
         ("TAMIL", "தற்கொலை", "தற்கொலை*"), ("TELUGU", "ఆత్మహత్య", "ఆత్మహత్య*"),
         ("MALAYALAM", "ആത്മഹത്യ", "ആത്മഹത്യ*"), ("MALAYALAM", "പറയുക", None),
-        ("ODIA", "ଆତ୍ମହତ୍ୟା", "ଆତ୍ମହତ୍ୟ*"),
+        ("ODIA", "ଆତ୍ମହତ୍ୟା", "ଆତ୍ମହତ୍ୟ*"), ("ODIA", "ବନ୍ଧୁକଧାରୀ", "ବନ୍ଧୁକ*"), ("ODIA", "ବନ୍ଧୁ", None),
+        ("PUNJABI", "ਸ਼ਰਾਬੀ", "ਸ਼ਰਾਬ*"), ("PUNJABI", "ਸ਼ਰਬਤ", None), ("PUNJABI", "ਖ਼ੁਦਕੁਸ਼ੀ", "ਖ਼ੁਦਕੁਸ਼ੀ*"),
+        ("PUNJABI", "ਜੰਗਲ", None),
     ]
 
     def test_avoided_words_in_running_text(self):
@@ -123,6 +125,12 @@ class AvoidListTest(unittest.TestCase):
             with self.subTest(word):
                 self.assertEqual(contentcheck.avoided([word], "HINDI"), entry)
                 self.assertIsNone(contentcheck.avoided_in_text(text, "HINDI"))
+        # A war a history question names is no answer in ODIA and PUNJABI.
+        for language, word, entry, text in [("ODIA", "ଯୁଦ୍ଧ", "ଯୁଦ୍ଧ*", "କଳିଙ୍ଗ ଯୁଦ୍ଧ କେଉଁ ରାଜାଙ୍କ ସମୟରେ ହୋଇଥିଲା?"),
+                                            ("PUNJABI", "ਜੰਗ", "ਜੰਗ", "ਪਾਣੀਪਤ ਦੀ ਪਹਿਲੀ ਜੰਗ ਕਦੋਂ ਹੋਈ?")]:
+            with self.subTest(word):
+                self.assertEqual(contentcheck.avoided([word], language), entry)
+                self.assertIsNone(contentcheck.avoided_in_text(text, language))
         self.assertEqual(contentcheck.avoided_in_text("गणेश की मूर्ति", "HINDI"), "गणेश*")
 
     def test_an_avoided_word_in_a_clue_fails(self):

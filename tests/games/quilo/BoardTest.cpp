@@ -104,7 +104,7 @@ TEST_F(BoardTest, TheClockDrainsInTwentySecondsAtAnyFrameRateAndStoresOnlyWhenAs
 TEST_F(BoardTest, EveryPlanIdOfEveryLanguageLiesInsideItsPuzzles) {
     me_eQuiloGameMode = 2;
     for (const char* language : {"BANGLA", "BANGLADESH", "ENGLISH", "GUJARATI", "HINDI", "KANNADA", "MALAYALAM",
-                                 "MARATHI", "ODIA", "TAMIL", "TELUGU"}) {
+                                 "MARATHI", "ODIA", "PUNJABI", "TAMIL", "TELUGU"}) {
         me_Language = language;
         const int count = quiloLanguage(language)->puzzles;
         Quilo_MultiPlayer* plan = Quilo_MultiPlayer::getInstance();

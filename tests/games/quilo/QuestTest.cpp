@@ -303,6 +303,47 @@ TEST_F(QuestTest, TheCounterWrapsAtTheLanguagesLastPuzzle) {
     }
 }
 
+// PUNJABI plays the Gurmukhi puzzles it ships: four tiles of its script,
+// solved as any other language's, and its own counter moves on.
+TEST_F(QuestTest, PunjabiPlaysItsPackagedGurmukhiPuzzles) {
+    me_Language = "PUNJABI";
+    store()->setIntegerForKey("QUILO_LEVEL_PUNJABI", 1);
+    me_iLevelPunjabi = 1;
+    setCoins(10);
+    playQuestFromHome();
+    ASSERT_NE(board(), nullptr);
+    const std::vector<std::string>& words = board()->getAnswerManager()->getWords();
+    ASSERT_FALSE(words.empty());
+    std::vector<std::string> units;
+    for (Quilo_OptionsObject* tile : board()->getoptionsManager()->getOptionObjects()) {
+        units.push_back(tile->getOptionLetter());
+    }
+    ASSERT_EQ(units.size(), 4u) << words.front();
+    for (const std::string& unit : units) {
+        // Gurmukhi's block is U+0A00 to U+0A7F: E0 A8 xx or E0 A9 xx in UTF-8.
+        ASSERT_GE(unit.size(), 3u) << unit;
+        EXPECT_EQ(static_cast<unsigned char>(unit[0]), 0xE0u) << unit;
+        EXPECT_TRUE(static_cast<unsigned char>(unit[1]) == 0xA8u || static_cast<unsigned char>(unit[1]) == 0xA9u)
+            << unit;
+    }
+    // The tiles in the order that spells the puzzle's first word.
+    std::sort(units.begin(), units.end());
+    std::string spelled;
+    do {
+        if (units[0] + units[1] + units[2] + units[3] == words.front()) {
+            spelled = units[0] + "," + units[1] + "," + units[2] + "," + units[3];
+            break;
+        }
+    } while (std::next_permutation(units.begin(), units.end()));
+    ASSERT_FALSE(spelled.empty()) << words.front();
+    tapWord(spelled);
+    EXPECT_TRUE(hud()->isAnswerCompleted());
+    EXPECT_EQ(wallet()->getCoinCount(), 13);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_PUNJABI"), 2);
+    EXPECT_EQ(me_iLevelPunjabi, 2);
+    EXPECT_EQ(store()->getIntegerForKey("QUILO_LEVEL_ENGLISH"), 1);
+}
+
 TEST_F(QuestTest, AnEntryThatCannotBePlayedSendsThePlayerHomeWithTheCounterUntouched) {
     // A three-unit word, a word that is not text, no words, in every
     // copy of the file: the player goes home, nothing is paid or advanced.
