@@ -330,8 +330,10 @@ void GameApplication::applicationDidEnterBackground() {
     store()->flush();
     store()->setIntegerForKey("time_from_background", timeOfDayNow());
     // No frame may follow (the app can be killed in the background): what
-    // this step and the frames before it stored is committed now.
+    // this step and the frames before it stored is committed now, and the
+    // files written are on the disk.
     store()->flushNow();
+    FileUtils::getInstance()->waitUntilSynced();
     if (me_bSound) {
         AudioEngine::getInstance()->pauseBackgroundMusic();
     }

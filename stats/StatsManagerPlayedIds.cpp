@@ -145,7 +145,10 @@ bool readRecorded(const std::string& text, RecordedPuzzle& out) {
                                                       StatsJson::readInt(StatsJson::member(&doc, "PuzzleCount"), 0));
     const Value* repeat = StatsJson::member(&doc, "Repeat");
     out.repeat = repeat != nullptr && repeat->IsBool() && repeat->GetBool();
-    return out.gameId >= 1 && out.gameId <= StatsLanguages::highestGameId(*known);
+    // A board without a game id of the language still moves the counter
+    // on; the list keeps only ids it can hold.
+    if (out.gameId < 1 || out.gameId > StatsLanguages::highestGameId(*known)) out.gameId = 0;
+    return true;
 }
 
 std::string recordedText(const RecordedPuzzle& r) {
@@ -276,7 +279,7 @@ bool StatsManager::applyRecordedPuzzle() {
             if (name != r.language) return;
             if (r.repeat) {
                 entry.ids.clear();
-            } else if (std::find(entry.ids.begin(), entry.ids.end(), r.gameId) == entry.ids.end()) {
+            } else if (r.gameId != 0 && std::find(entry.ids.begin(), entry.ids.end(), r.gameId) == entry.ids.end()) {
                 entry.ids.push_back(r.gameId);
             }
             entry.count = r.count;

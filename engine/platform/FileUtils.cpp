@@ -124,11 +124,12 @@ std::string parentDirectory(const std::string& path) {
     return path.substr(0, slash);
 }
 
-void syncDirectory(const std::string& dir) {
+bool syncDirectory(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
     ::close(fd);
+    return ok;
 }
 
 bool removeTree(const std::string& path) {
@@ -149,7 +150,16 @@ bool removeTree(const std::string& path) {
 }  // namespace
 
 FileUtils::FileUtils() : m_resourceRoot(defaultResourceRoot()) {}
-FileUtils::~FileUtils() = default;
+FileUtils::~FileUtils() {
+    // The writes so far are synced before the files go: what comes after
+    // (a test's next process) finds them on the disk.
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        m_syncStop = true;
+    }
+    m_syncWake.notify_all();
+    if (m_syncer.joinable()) m_syncer.join();
+}
 
 // --- writable directory -----------------------------------------------------
 
@@ -342,16 +352,69 @@ bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::s
     struct stat old;
     if (::stat(fullPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
-    bool ok = writeAll(fd, static_cast<const char*>(data), size);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) ok = false;
+    // The descriptor stays open for the writer's sync of this very file,
+    // whatever replaces it later.
+    const bool ok = writeAll(fd, static_cast<const char*>(data), size) &&
+                    ::rename(temp.c_str(), fullPath.c_str()) == 0;
     if (!ok) {
+        ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
-    syncDirectory(parentDirectory(fullPath));
+    queueSync(fd, parentDirectory(fullPath));
     return true;
+}
+
+// --- the writer's syncs ------------------------------------------------------
+
+void FileUtils::queueSync(int fd, const std::string& directory) {
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        m_syncQueue.push_back(QueuedSync{fd, directory});
+        ++m_syncAsked;
+        if (!m_syncer.joinable()) m_syncer = std::thread([this]() { syncLoop(); });
+    }
+    m_syncWake.notify_one();
+}
+
+void FileUtils::syncLoop() {
+    std::unique_lock<std::mutex> lock(m_syncMutex);
+    for (;;) {
+        m_syncWake.wait(lock, [&]() { return m_syncStop || !m_syncQueue.empty(); });
+        if (m_syncQueue.empty()) break;  // stopping, nothing left to sync
+        std::vector<QueuedSync> batch;
+        batch.swap(m_syncQueue);
+        const std::uint64_t seq = m_syncAsked;
+        lock.unlock();
+        // Each file's data first, then the directories that name them: a
+        // power cut then finds either the old file or the whole new one.
+        bool ok = true;
+        std::vector<std::string> directories;
+        for (const QueuedSync& q : batch) {
+            if (q.fd >= 0) {
+                if (::fsync(q.fd) != 0) ok = false;
+                if (::close(q.fd) != 0) ok = false;
+            }
+            if (!q.directory.empty() &&
+                std::find(directories.begin(), directories.end(), q.directory) == directories.end())
+                directories.push_back(q.directory);
+        }
+        for (const std::string& d : directories) ok = syncDirectory(d) && ok;
+        if (!ok) std::fprintf(stderr, "FileUtils: a sync of %zu writes failed\n", batch.size());
+        lock.lock();
+        m_synced = seq;
+        m_syncFailed = m_syncFailed || !ok;
+        m_syncDone.notify_all();
+    }
+}
+
+bool FileUtils::waitUntilSynced() {
+    std::unique_lock<std::mutex> lock(m_syncMutex);
+    const std::uint64_t seq = m_syncAsked;
+    m_syncDone.wait(lock, [&]() { return m_synced >= seq; });
+    const bool ok = !m_syncFailed;
+    m_syncFailed = false;
+    return ok;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {
@@ -373,7 +436,7 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
     struct stat st;
     if (::lstat(oldFullPath.c_str(), &st) != 0) return false;
     if (::rename(oldFullPath.c_str(), newFullPath.c_str()) != 0) return false;
-    syncDirectory(parentDirectory(newFullPath));
+    queueSync(-1, parentDirectory(newFullPath));
     return true;
 }
 

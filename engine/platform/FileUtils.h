@@ -2,13 +2,19 @@
 // File access for the engine and the game: the writable directory (saves,
 // the key-value store, caches), the packaged-asset root and the search
 // paths that resolve relative file names. Writes replace files atomically
-// (temporary file, fsync, rename), so a reader never sees half a file and a
-// failed write leaves the old file in place.
+// (temporary file, rename), so a reader never sees half a file and a failed
+// write leaves the old file in place. A write is in the system's hands when
+// it returns, so a kill of the process never loses it; the sync that makes
+// it survive a power cut too runs on the file writer's thread, in the order
+// of the writes, so a frame never waits for the disk. waitUntilSynced() is
+// for what must be on the disk before a step goes on.
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -76,6 +82,9 @@ public:
     static std::string temporaryPathFor(const std::string& fullPath);
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath);
     bool writeDataToFile(const void* data, std::size_t size, const std::string& fullPath);
+    // Waits until every write and rename so far is on the disk; false when
+    // a sync failed since the last wait.
+    bool waitUntilSynced();
     bool removeFile(const std::string& fullPath);
     bool renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName);
     bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
@@ -113,6 +122,11 @@ private:
     std::vector<std::string> findAllInSearchPaths(const std::string& name, bool (*exists)(const std::string&),
                                                   bool firstOnly) const;
 
+    // Hands the sync of a written file (its open descriptor, closed once
+    // synced; -1 for none) and of the directory that names it to the writer.
+    void queueSync(int fd, const std::string& directory);
+    void syncLoop();
+
     // Setup normally happens once on the engine thread, but workers (HTTP,
     // capture) read paths, so the state is guarded.
     mutable std::mutex m_mutex;
@@ -120,6 +134,22 @@ private:
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPathsAsGiven;
     std::vector<std::string> m_searchPaths;
+
+    // The writer. Each queued sync has a number; the writer takes every
+    // queued one at once and tells them synced together.
+    struct QueuedSync {
+        int fd;
+        std::string directory;
+    };
+    std::mutex m_syncMutex;
+    std::condition_variable m_syncWake;
+    std::condition_variable m_syncDone;
+    std::vector<QueuedSync> m_syncQueue;
+    std::uint64_t m_syncAsked = 0;
+    std::uint64_t m_synced = 0;
+    bool m_syncFailed = false;
+    bool m_syncStop = false;
+    std::thread m_syncer;
 };
 
 }  // namespace engine

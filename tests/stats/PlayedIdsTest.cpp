@@ -196,7 +196,9 @@ TEST_F(PlayedIdsTest, APuzzleRecordedWithItsPaymentIsWrittenAtTheNextLaunch) {
         {"the pool used up", entry("4,9", 794), R"({"Language":"HINDI","GameId":12,"PuzzleCount":1,"Repeat":true})",
          entry("", 1)},
         {"not of a language", entry("4", 2), R"({"Language":"PUNJABI","GameId":9,"PuzzleCount":3})", entry("4", 2)},
-        {"no game id", entry("4", 2), R"({"Language":"HINDI","GameId":0,"PuzzleCount":3})", entry("4", 2)},
+        {"no game id", entry("4", 2), R"({"Language":"HINDI","GameId":0,"PuzzleCount":3})", entry("4", 3)},
+        {"a game id past the language's", entry("4", 2), R"({"Language":"HINDI","GameId":99999,"PuzzleCount":3})",
+         entry("4", 3)},
         {"not an object", entry("4", 2), "[9,3]", entry("4", 2)},
         {"cut short", entry("4", 2), R"({"Language":"HINDI","GameId":9,"Puzz)", entry("4", 2)},
     };

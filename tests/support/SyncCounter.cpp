@@ -99,6 +99,15 @@ int SyncCounter::onThisThread() const {
     return n;
 }
 
+std::vector<std::string> SyncCounter::pathsOnThisThread() const {
+    std::lock_guard<std::mutex> lock(logMutex());
+    std::vector<std::string> out;
+    for (std::size_t i = m_first; i < syncLog().size(); ++i) {
+        if (syncLog()[i].thread == std::this_thread::get_id()) out.push_back(syncLog()[i].path);
+    }
+    return out;
+}
+
 std::string SyncCounter::log() const {
     std::lock_guard<std::mutex> lock(logMutex());
     std::string out;

@@ -22,6 +22,8 @@ public:
     int store() const;
     // Syncs made by the calling thread (the engine thread, in a test).
     int onThisThread() const;
+    // The paths synced by the calling thread, in order.
+    std::vector<std::string> pathsOnThisThread() const;
     void restart();
     // One line per sync since construction: "store <path>" or "other <path>".
     std::string log() const;

@@ -12,6 +12,7 @@
 #include <set>
 #include "engine/base/Director.h"
 #include "stats/AchievementManager.h"
+#include "tests/support/SyncCounter.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -94,6 +95,26 @@ TEST_F(QuestFlowTest, SolvingGrantsCoinsXpStatisticsAndLoadsTheNextPuzzle) {
     solve();
     EXPECT_EQ(state(), eGameState_RoundOver);
     EXPECT_EQ(wallet()->getCoinCount(), 110);
+}
+
+// A solved puzzle writes the played ids and the statistics during play: the
+// engine thread syncs only the store's journal for the coins' commit, and
+// hands the files' syncs to the file writer.
+TEST_F(QuestFlowTest, TheFilesASolvedPuzzleWritesAreSyncedOffTheEngineThread) {
+    writeStandardContent();
+    openQuest();
+    const std::string before = readWritable("WH_GD");
+    // The store's first sync (which takes its directory) behind us.
+    ASSERT_TRUE(store()->flushNow());
+    SyncCounter syncs;
+    solve();
+    stepSeconds(1.f);
+    EXPECT_NE(readWritable("WH_GD"), before);
+    for (const std::string& path : syncs.pathsOnThisThread())
+        EXPECT_EQ(path, writablePath() + "UserDefault.sqlite-wal");
+    EXPECT_TRUE(FileUtils::getInstance()->waitUntilSynced());
+    EXPECT_NE(syncs.log().find(writablePath() + "WH_GD"), std::string::npos) << syncs.log();
+    EXPECT_NE(syncs.log().find(writablePath() + "StatsData.json"), std::string::npos) << syncs.log();
 }
 
 TEST_F(QuestFlowTest, ATapWhileTheRowsMoveFinishesTheAnimationOnce) {

@@ -8,6 +8,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/storage/StorageFixture.h"
+#include "tests/support/SyncCounter.h"
 
 using engine::FileUtils;
 using storagetest::StorageTest;
@@ -167,6 +168,27 @@ TEST_F(FileUtilsTest, WritesReplaceAtomicallyAndLeaveNoTemporaryFiles) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "a replaced file keeps its permissions";
     EXPECT_EQ(files()->listFiles(m_writable), std::vector<std::string>{"StatsData.json"});
+}
+
+// A write and a rename are in place when they return; their syncs run on
+// the file writer, and waitUntilSynced returns once they are on the disk.
+TEST_F(FileUtilsTest, WritesSyncOnTheWriterAndCanBeWaitedFor) {
+    const std::string path = m_writable + "saved.json";
+    engine::test::SyncCounter syncs;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(files()->writeStringToFile("text " + std::to_string(i), path));
+        EXPECT_EQ(files()->getStringFromFile(path), "text " + std::to_string(i));
+    }
+    ASSERT_TRUE(files()->renameFile(path, m_writable + "moved.json"));
+    EXPECT_EQ(files()->getStringFromFile(m_writable + "moved.json"), "text 4");
+    EXPECT_EQ(syncs.onThisThread(), 0) << syncs.log();
+    EXPECT_TRUE(files()->waitUntilSynced());
+    // The last file written, under its last name, and the directory.
+    const std::string log = syncs.log();
+    EXPECT_NE(log.find(m_writable + "moved.json\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(m_writable.substr(0, m_writable.size() - 1) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(syncs.onThisThread(), 0) << log;
+    EXPECT_EQ(files()->listFiles(m_writable), std::vector<std::string>{"moved.json"});
 }
 
 TEST_F(FileUtilsTest, FailedWritesReturnFalseAndKeepTheOldFile) {
