@@ -140,6 +140,37 @@ class AvoidListTest(unittest.TestCase):
                                   "'An animal that makes spermatozoa'"])
 
 
+
+class PackagedWordSearchTest(unittest.TestCase):
+    """The word-search lists are committed, so a language's list that
+    changes without them being made again ships boards of the old words in
+    the old order: each language with a reviewed list must package what
+    scripts/make-wordsearch makes of it now."""
+
+    def test_the_packaged_lists_are_made_from_the_reviewed_lists(self):
+        import subprocess
+        languages = [l for l in ws.STEM if wordlist.has_list(l)]
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        made = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "make-wordsearch"), "--assets", folder,
+                               "--quiet"] + languages, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              universal_newlines=True)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        stale = []
+        for language in languages:
+            for length in ws.LENGTHS:
+                name = ws.list_name(language, length)
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    fresh = f.read()
+                try:
+                    with open(os.path.join(ROOT, "assets", name), encoding="utf-8") as f:
+                        packaged = f.read()
+                except FileNotFoundError:
+                    packaged = None
+                if packaged != fresh:
+                    stale.append(name)
+        self.assertEqual(stale, [], "run scripts/make-wordsearch and commit what it writes")
+
 if __name__ == "__main__":
     unittest.main()
 
