@@ -34,6 +34,11 @@ namespace {
 constexpr float kSlack = 1.f;
 // Labels that touch by less than this (pixels, both ways) do not overlap.
 constexpr float kOverlap = 2.f;
+// The frame the host's window shows a phone's screen in, and the font size
+// on it under which a caption no longer reads at arm's length.
+constexpr float kHostWidth = 270.f;
+constexpr float kHostHeight = 480.f;
+constexpr float kReadableSize = 6.f;
 
 std::string className(const Node* node) {
     const char* mangled = typeid(*node).name();
@@ -259,6 +264,19 @@ struct Walker {
                     std::to_string(text.unknownGlyphs) + " character(s) no installed font can draw");
         }
         if (!checkText(label, s)) checkLatin(label, s);
+        {
+            // The letters' size as the host's window shows the frame.
+            const float drawnSize = label->getRenderingFontSize() *
+                                    std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d) * kHostHeight /
+                                    frame.size.height;
+            if (drawnSize < kReadableSize - 0.05f) {
+                char at[32];
+                std::snprintf(at, sizeof at, "%.1f", static_cast<double>(drawnSize));
+                problem("small", label, s,
+                        std::string("letters of ") + at + " px on the host's " + px(kHostWidth) + "x" + px(kHostHeight) +
+                            " frame, under the " + px(kReadableSize) + " px a caption needs to read");
+            }
+        }
         const Size dims = label->getDimensions();
         if (dims.width > 0.f && text.widest > dims.width + kSlack) {
             problem("overflow", label, s, "text " + px(text.widest) + " wide in a box " + size(dims.width, dims.height));

@@ -2,7 +2,8 @@
 // What the screen atlas checks on a drawn screen: texts that do not fit the
 // box they are given, characters no installed font can draw, texts shown as
 // their translation tag or in English where the language has its own, nodes
-// cut by the frame's edge and labels that overlap. Every measure comes from
+// cut by the frame's edge, labels that overlap and captions drawn too small
+// to read on the host's window. Every measure comes from
 // the shaper the renderer draws with, at the size drawn.
 
 #include <map>

@@ -26,6 +26,9 @@
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_GameScene.h"
+#include "games/snakes/Snake_HudLayer.h"
+#include "games/snakes/Snake_PopUpManager.h"
+#include "games/snakes/Snake_RGameCompletePopUp.h"
 #include "games/snakes/Snake_MenuScene.h"
 #include "games/snakes/Snake_MultiplayerGameScene.h"
 #include "games/retro/BrickG1_Scene.h"
@@ -143,13 +146,17 @@ engine::Scene* brickGame(const std::string& language) {
 }
 
 // The brick console's menu as the hub's tile opens it.
-engine::Scene* brickMenu(const std::string& language) {
+// A returning player's console menu, or a first visit's under its
+// controls help.
+engine::Scene* brickMenuOf(const std::string& language, bool firstVisit) {
     enterAsFromTile(eGame_RetroBricks, language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("MenuLevelNumber", 1);
     store->setIntegerForKey("MenuSpeedNumber", 1);
+    store->setBoolForKey("BRICKVERYFIRSTTUT", !firstVisit);
     return Brick_MainMenuScene::create();
 }
+engine::Scene* brickMenu(const std::string& language) { return brickMenuOf(language, false); }
 
 // Ludo under its own colours, as the hub's tile opens it.
 void ludoHome(const std::string& language) { enterAsFromTile(eGame_Ludo, language); }
@@ -203,6 +210,19 @@ engine::Scene* snakesGame(const std::string& language, bool computer) {
 }
 engine::Scene* snakesComputer(const std::string& language) { return snakesGame(language, true); }
 engine::Scene* snakesLocal(const std::string& language) { return snakesGame(language, false); }
+
+// A game just won: the token mover has stored the winner and asked for the
+// result popup.
+engine::Scene* snakesResultOf(const std::string& language, bool computer, int winner) {
+    auto* scene = dynamic_cast<Snake_GameScene*>(snakesGame(language, computer));
+    if (scene == nullptr || scene->getHudLayer() == nullptr || scene->getHudLayer()->getPopUpManager() == nullptr)
+        return scene;
+    engine::UserDefault::getInstance()->setIntegerForKey("WINNER", winner);
+    scene->getHudLayer()->getPopUpManager()->LoadPopUp(Snake_RGameCompletePopUp::kType);
+    return scene;
+}
+engine::Scene* snakesResult(const std::string& language) { return snakesResultOf(language, true, 1); }
+engine::Scene* snakesResultLocal(const std::string& language) { return snakesResultOf(language, false, 3); }
 
 // A coin-bet match as the lobby opens it once the opponent is matched, at
 // the first stake.
@@ -499,13 +519,19 @@ engine::Scene* snakeGame(const std::string& language) {
 }
 
 // The snake console's menu as the hub's tile opens it.
-engine::Scene* snakeMenu(const std::string& language) {
+engine::Scene* snakeMenuOf(const std::string& language, bool firstVisit) {
     enterAsFromTile(eGame_RetroSnake, language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("MenuLevelNumber", 1);
     store->setIntegerForKey("MenuSpeedNumber", 1);
+    store->setBoolForKey("RETROSNAKEVERYFIRSTTUT", !firstVisit);
     return MainMenuScene::create();
 }
+engine::Scene* snakeMenu(const std::string& language) { return snakeMenuOf(language, false); }
+
+// A console's first visit: its menu opens the controls help.
+engine::Scene* brickWelcome(const std::string& language) { return brickMenuOf(language, true); }
+engine::Scene* snakeWelcome(const std::string& language) { return snakeMenuOf(language, true); }
 
 // Word connect's screens, with its colours and current game set as the
 // hub sets them.
@@ -714,6 +740,7 @@ const std::vector<HostScreen>& hostScreens() {
          &dailyQuizLongest, eScreenType_None, 4.5f},
         {"daily-quiz-result", "the daily quiz's result card at the end of a run of the sample", &dailyQuizResult},
         {"brick-menu", "the retro brick console's menu (demo, speed and level, Start)", &brickMenu},
+        {"brick-welcome", "the retro brick console's menu on a first visit, under its controls help", &brickWelcome},
         {"brick-game", "the retro brick console's game (arrow keys and space press its buttons)", &brickGame},
         {"wordconnect-lobby", "the word-connect lobby (Play, Challenge, Multiplayer)", &wcLobby},
         {"wordconnect-quest", "a word-connect Quest level at the saved level", &wcQuest},
@@ -727,12 +754,16 @@ const std::vector<HostScreen>& hostScreens() {
         {"ludo-exit", "a ludo game against the computer with its exit popup open", &ludoExit},
         {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
         {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},
+        {"rsnake-welcome", "the retro snake console's menu on a first visit, under its controls help", &snakeWelcome},
         {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},
         {"snakes-lobby", "the snakes-and-ladders lobby (against the computer, players on one device, a coin-bet match)", &snakesLobby},
         {"snakes-welcome", "the snakes-and-ladders lobby on a first visit, under its welcome with the rules", &snakesWelcome},
         {"snakes-players", "the snakes-and-ladders lobby with the choose-players popup of a game on one device", &snakesPlayers},
         {"snakes-computer", "a snakes-and-ladders game against the computer", &snakesComputer},
         {"snakes-local", "a snakes-and-ladders game of four players on one device", &snakesLocal},
+        {"snakes-result", "the result popup of a snakes-and-ladders game won against the computer", &snakesResult},
+        {"snakes-result-local", "the result popup of a four-player snakes-and-ladders game won by the third player",
+         &snakesResultLocal},
         {"snakes-match", "a snakes-and-ladders coin-bet match against the simulated opponent", &snakesMatch},
     };
     return screens;

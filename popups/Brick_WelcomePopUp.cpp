@@ -1,11 +1,14 @@
 #include "popups/Brick_WelcomePopUp.h"
 
+#include <algorithm>
+
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/ui/Scale9Sprite.h"
 
 using namespace engine;
 
@@ -24,6 +27,17 @@ constexpr Nudge kNudges[] = {
     {"HINDI", 4, false, 20},     {"HINDI", 7, false, 20},     {"HINDI", 5, true, 30},   {"TELUGU", 2, false, 20},
     {"TELUGU", 7, false, 50},    {"TELUGU", 5, true, 50},     {"MARATHI", 7, false, 20}, {"MARATHI", 5, true, 10},
 };
+
+// The name plate: its rounded corner in the popup picture it is cut from,
+// and the sizes it may take.
+constexpr float kPlateCorner = 48.f;
+constexpr float kPlateHeight = 110.f;
+constexpr float kPlateNarrowest = 250.f;
+constexpr float kPlateWidest = 600.f;
+// Where a caption of the left column must end (the right column's captions
+// start after it), and the panel's right edge less a margin.
+constexpr float kLeftColumnEnd = 440.f;
+constexpr float kPanelRight = 708.f;
 
 float nudgeFor(int kind) {
     for (const Nudge& n : kNudges)
@@ -61,20 +75,38 @@ Brick_WelcomePopUp::Brick_WelcomePopUp(const std::function<void()>& closeCallbac
     }
     Label* title = systemLabel(tr("Welcome"), 40.f, Size(0.f, 200.f));
     title->setName("Title");
+    title->enableBold();
     title->setPosition(at(384, 914));
     title->setScaleY(me_fScaleY);
     addChild(title, 1);
-    if (Sprite* panel = addSprite("particle.png", 384, 800, 1)) {
-        panel->setColor(Color3B(69, 73, 144));
-        panel->setScaleX(3.9f);
-        panel->setScaleY(3.125f * me_fScaleY);
-    }
-    Label* name = systemLabel(tr(snake ? "RetroSnakes" : "RetroBrick"), 35.f, Size(520.f, 300.f));
+    // The console's name on a rounded plate of the console's blue, as wide
+    // as the name needs (within the panel), with a light rim that parts it
+    // from the black panel.
+    Label* name = systemLabel(tr(snake ? "RetroSnakes" : "RetroBrick"), 35.f, Size::ZERO);
     name->setName("GameName");
+    name->enableBold();
     name->setColor(Color3B::WHITE);
+    const float plateWidth = std::min(kPlateWidest, std::max(kPlateNarrowest, name->getContentSize().width + 80.f));
+    for (int layer = 0; layer < 2; ++layer) {
+        ui::Scale9Sprite* plate = ui::Scale9Sprite::create("Popupbg.png");
+        if (plate == nullptr) break;
+        const Size original = plate->getOriginalSize();
+        plate->setCapInsets(Rect(kPlateCorner, kPlateCorner, original.width - 2.f * kPlateCorner,
+                                 original.height - 2.f * kPlateCorner));
+        const float rim = layer == 0 ? 6.f : 0.f;
+        plate->setPreferredSize(Size(plateWidth + rim, kPlateHeight + rim));
+        plate->setName(layer == 0 ? "GameNameRim" : "GameNamePlate");
+        plate->setColor(layer == 0 ? Color3B(150, 156, 230) : Color3B(69, 73, 144));
+        plate->setPosition(at(384, 800));
+        plate->setScaleY(me_fScaleY);
+        addChild(plate, 1);
+    }
     name->setPosition(at(384, 800));
     name->setScaleY(me_fScaleY);
     addChild(name, 1);
+    name->setDimensions(plateWidth - 40.f, kPlateHeight - 10.f);
+    name->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
+    name->setOverflow(Label::Overflow::SHRINK);
 
     CreateDiffLabels(tr("Controls"), Vec2(384, 685), 0)->setName("Controls");
     picture("BrickStart_N.png", 226.5f, 620, 1.f);
@@ -120,7 +152,22 @@ Label* Brick_WelcomePopUp::CreateDiffLabels(const std::string& text, const Vec2&
     label->setColor(Color3B::WHITE);
     label->setScaleY(me_fScaleY);
     Vec2 p = point;
-    if (kind != 0) p.x += label->getContentSize().width / 2.f + nudgeFor(kind);
+    if (kind != 0) {
+        // A caption that starts at its x may not run into the column on its
+        // right or past the panel: a long one steps its font down until it
+        // ends there.
+        const float start = point.x + nudgeFor(kind);
+        const float room = (point.x < 384.f ? kLeftColumnEnd : kPanelRight) - start;
+        const Size box = label->getDimensions();
+        label->setDimensions(0.f, 0.f);
+        float fontSize = size;
+        while (fontSize > 1.f && label->getContentSize().width > room) {
+            fontSize -= 1.f;
+            label->setSystemFontSize(fontSize);
+        }
+        label->setDimensions(box);
+        p.x += label->getContentSize().width / 2.f + nudgeFor(kind);
+    }
     label->setPosition(at(p.x, p.y));
     addChild(label, 2);
     return label;

@@ -17,6 +17,10 @@ const Game kGames[] = {{"WORD SEARCH", "WordSearch"},
                        {"SNAKE AND LADDER", "Snake&Ladder"},
                        {"ZUZE QUIZ", "Quiz"},
                        {"LUDO", "Ludo"}};
+// Each tile's names under it, in design units.
+constexpr float kNameSize = 20.f;
+constexpr float kNameWidth = 150.f;
+constexpr float kNameHeight = 28.f;
 }  // namespace
 
 ZD_TutorialGamesPopUp::ZD_TutorialGamesPopUp(const std::function<void()>& closeCallback)
@@ -35,23 +39,22 @@ ZD_TutorialGamesPopUp::ZD_TutorialGamesPopUp(const std::function<void()>& closeC
         tile->setName("GameTile");
         tile->setScale(0.4f);
         const Size ts = tile->getContentSize();
-        Label* name = systemLabel(getNameOfthegame(n), 27.f, Size(0.f, 350.f));
-        name->setTag(1);
-        // The tiles' game colours are light: the names take a dark edge.
-        edgeLightText(name, 30, 30, 40);
-        name->setPosition(Vec2(ts.width / 2.f, ts.height * 0.23f));
-        tile->addChild(name, 1);
-        fitLabelToParent(name, 0.f, true);
-        Label* translated = systemLabel(m_strGameName, 27.f, Size(0.f, 350.f));
-        translated->setTag(2);
-        edgeLightText(translated, 30, 30, 40);
-        translated->setPosition(Vec2(ts.width / 2.f, ts.height * 0.1f));
-        tile->addChild(translated, 1);
-        fitLabelToParent(translated, 0.f, true);
-        if (english) {
-            name->setVisible(false);
-            translated->setPosition(Vec2(ts.width / 2.f, ts.height * 0.18f));
-        }
+        // The names stand under the small tile, not on its picture, at a size
+        // that reads: set in the tile's own units, which it draws at 0.4.
+        const float unit = 1.f / 0.4f;
+        auto caption = [&](const std::string& text, int tag, float y, int lines) {
+            Label* label =
+                systemLabel(text, kNameSize * unit, Size(kNameWidth * unit, static_cast<float>(lines) * kNameHeight * unit));
+            label->setTag(tag);
+            label->setOverflow(Label::Overflow::SHRINK);
+            label->setPosition(Vec2(ts.width / 2.f, y));
+            tile->addChild(label, 1);
+            return label;
+        };
+        Label* name = caption(getNameOfthegame(n), 1, -0.5f * kNameHeight * unit, 1);
+        // The name in the player's language may take a second line.
+        caption(m_strGameName, 2, -(english ? 1.f : 2.f) * kNameHeight * unit, 2);
+        if (english) name->setVisible(false);
         p.x += 150.f;
         if (n == 3) p = Vec2(300.f, p.y - 170.f);
     }

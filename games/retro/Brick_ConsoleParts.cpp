@@ -86,6 +86,30 @@ void Brick_placeSoundMarks(Node* layer, const Retro_ConsoleKind& kind, Sprite*& 
     }
 }
 
+void Retro_addDisplayCaptions(engine::Node* layer) {
+    struct Caption {
+        const char* name;
+        const char* tag;
+        float y;  // the display's digits stand at this height
+    };
+    const Caption captions[] = {{"ScoreCaption", "Score", 1232.f},
+                                {"HighScoreCaption", "Best", 1164.f},
+                                {"LevelCaption", "ConsoleLevel", 931.f},
+                                {"SpeedCaption", "ConsoleSpeed", 856.f}};
+    for (const Caption& c : captions) {
+        engine::Label* label = engine::Label::createWithSystemFont(
+            LanguageTranslator::getInstance()->getTranslatorStringWithTag(c.tag), "Fonts/Oswald.ttf", 22.f,
+            engine::Size(140.f, 30.f), engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM);
+        label->setOverflow(engine::Label::Overflow::SHRINK);
+        label->setName(c.name);
+        label->setTextColor(engine::Color4B(196, 202, 188, 255));
+        // Right-aligned with the digits' right end, just above them.
+        label->setAnchorPoint(engine::Vec2(1.f, 0.f));
+        label->setPosition(engine::Vec2(620.f, c.y + 18.f));
+        layer->addChild(label, 3);
+    }
+}
+
 void Retro_playKeySounds(const Retro_ConsoleKind& kind) {
     Retro_playSound(kind, "MOVE_SOUND.mp3");
     Retro_playSound(kind, "PHYSICAL_BUTTON_SOUND.mp3");

@@ -44,6 +44,10 @@ void Brick_placeSoundMarks(engine::Node* layer, const Retro_ConsoleKind& kind, e
 // The two clicks of a console key that does something.
 void Retro_playKeySounds(const Retro_ConsoleKind& kind);
 
+// What each number display shows, written over it in the player's language,
+// in the LED digits' own pale ink on the screen's dark glass.
+void Retro_addDisplayCaptions(engine::Node* layer);
+
 // The score, high-score, level and speed displays of a console screen, on
 // one batch of digit pictures.
 template <typename Digits = Brick_DigitValues>
@@ -55,6 +59,7 @@ struct Retro_Displays {
         highScore = std::make_unique<Digits>(batch, engine::Vec2(501, 1164), 6);
         level = std::make_unique<Digits>(batch, engine::Vec2(499, 931), 6);
         speed = std::make_unique<Digits>(batch, engine::Vec2(499, 856), 6);
+        Retro_addDisplayCaptions(layer);
     }
     // The displays let go of their sprites before the layer's children go.
     void reset() {

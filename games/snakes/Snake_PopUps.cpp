@@ -34,6 +34,10 @@ void addTipBand(EconomyPopUp* popup, const engine::Vec2& band, float bandScaleY,
         strip->setPosition(EconomyPopUp::at(band.x, band.y));
         popup->addChild(strip, 1);
     }
+    addTip(popup, tip);
+}
+
+void addTip(EconomyPopUp* popup, const engine::Vec2& tip) {
     const bool small = me_Language == "TAMIL" || me_Language == "MALAYALAM";
     engine::Label* text = EconomyPopUp::systemLabel(SessionManager::getInstance()->getGameTipsMessage(),
                                                     small ? 25.f : 28.f, engine::Size(500.f, 150.f));

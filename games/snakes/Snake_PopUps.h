@@ -21,4 +21,6 @@ CMenuItemImage* captionButton(const std::string& caption, int tag, const engine:
 // point `band` and on it the current game tip ("GameTip", 28, 25 in TAMIL
 // and MALAYALAM, 500 by 150) at `tip`. Each call moves the tips on.
 void addTipBand(EconomyPopUp* popup, const engine::Vec2& band, float bandScaleY, const engine::Vec2& tip);
+// The game tip alone, centred at the design point (on a band already there).
+void addTip(EconomyPopUp* popup, const engine::Vec2& tip);
 }  // namespace snakes

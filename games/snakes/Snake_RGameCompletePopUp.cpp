@@ -2,6 +2,7 @@
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -31,6 +32,25 @@ constexpr float kCircleScale = 1.5f;
 constexpr float kHeaderY = 928.f;
 constexpr float kButtonsY = 129.5f;
 float rowHeight(int players, int i) { return players == 2 ? 744.f : (i < 2 ? 784.f : 644.f); }
+
+// A result button with its icon at the left and its caption beside it.
+CMenuItemImage* iconButton(const std::string& caption, const char* iconFile, int tag, const Vec2& position,
+                           const std::function<void(engine::Ref*)>& press, float captionSize) {
+    CMenuItemImage* button = snakes::captionButton(caption, tag, position, press);
+    const Size size = button->getContentSize();
+    engine::Label* label = nullptr;
+    for (engine::Node* child : button->getChildren())
+        if (auto* l = dynamic_cast<engine::Label*>(child)) label = l;
+    engine::Sprite* icon = engine::Sprite::create(iconFile);
+    if (icon == nullptr || label == nullptr) return button;
+    icon->setName("Icon");
+    icon->setPosition(Vec2(0.5f * size.width - 70.f, 0.5f * size.height));
+    button->addCustomChild(icon, 1);
+    label->setSystemFontSize(captionSize);
+    label->setPosition(Vec2(0.5f * size.width + 30.f, 0.5f * size.height + 5.f));
+    fitCaptionBesideIcon(label, icon);
+    return button;
+}
 }  // namespace
 
 Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& closeCallback)
@@ -76,11 +96,15 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
 
     if (!m_bNativeAd) snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));
     addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
+    // The ad room holds the game tip, which a native ad covers when one
+    // shows: without one the player reads the tip, not an empty box.
+    if (m_bNativeAd) snakes::addTip(this, Vec2(384.f, 374.f));
 
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
-    auto* home = snakes::captionButton(tr("Home"), 2, at(246.5f, kButtonsY), press);
+    const float captionSize = me_Language == "MALAYALAM" ? 30.f : 35.f;
+    auto* home = iconButton(tr("Home"), "HomeIcon_Big.png", 2, at(246.5f, kButtonsY), press, captionSize);
     home->setName("SnakeResultHome");
-    auto* again = snakes::captionButton(tr("PlayAgain"), 4, at(521.5f, kButtonsY), press);
+    auto* again = iconButton(tr("PlayAgain"), "Repeat.png", 4, at(521.5f, kButtonsY), press, captionSize);
     again->setName("SnakeResultPlayAgain");
     m_pMenu = engine::Menu::create(home, again, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
@@ -155,7 +179,8 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
         }
     }
     if (players == 2) {
-        engine::Label* vs = systemLabel(tr("VS"), 40.f, Size(100.f, 60.f));
+        // "VS" is read as a sign in every language.
+        engine::Label* vs = systemLabel("VS", 25.f, Size(100.f, 60.f));
         vs->setName("SnakeResultVs");
         vs->setPosition(at(384.f, rowHeight(2, 0) + 0.5f * kCircleScale * 40.f));
         addChild(vs, 2);

@@ -187,6 +187,39 @@ TEST_F(AtlasChecksTest, ATitleRunningPastBothEdgesIsOffTheFrame) {
     }
 }
 
+// A caption a layout shrank, or drew scaled down, under the size that reads
+// on the host's 270x480 frame is found; one at a readable size is not.
+TEST_F(AtlasChecksTest, ACaptionDrawnUnderTheReadableSizeIsFound) {
+    struct Case {
+        const char* name;
+        float size;
+        Size box;  // a box the text must shrink into; zero: none
+        float scale;
+        bool small;
+    };
+    // The frame here is 540x960: a readable caption is 12 px on it.
+    const Case cases[] = {
+        {"a caption at its size", 30.f, Size::ZERO, 1.f, false},
+        {"a small caption just readable", 12.5f, Size::ZERO, 1.f, false},
+        {"a long caption shrunk into a narrow box", 30.f, Size(40.f, 24.f), 1.f, true},
+        {"a caption drawn at a quarter of its size", 30.f, Size::ZERO, 0.25f, true},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        Label* label = caption("Play with friends", Color4B::WHITE, c.size);
+        if (c.box.width > 0.f) {
+            label->setDimensions(c.box);
+            label->setOverflow(Label::Overflow::SHRINK);
+        }
+        label->setScale(c.scale);
+        scene->addChild(label);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "small") > 0, c.small)
+            << c.name << ": drawn at " << label->getRenderingFontSize();
+    }
+}
+
 TEST_F(AtlasChecksTest, LatinWordsOnAScreenOfAnotherLanguageAreFound) {
     struct Case {
         const char* text;

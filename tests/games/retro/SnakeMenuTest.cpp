@@ -299,4 +299,52 @@ TEST_F(SnakeMenuTest, TheHelpsCaptionsMakeRoomForTheirScripts) {
     }
 }
 
+// Each number display of both consoles says what it counts, in the
+// player's language, above its digits on the screen's glass; and the first
+// visit's help names the console on a plate as wide as the name.
+TEST_F(SnakeMenuTest, EachDisplaySaysWhatItCountsAndTheHelpNamesTheConsoleOnItsPlate) {
+    struct Caption {
+        const char* name;
+        const char* tag;
+        float digitsY;
+    };
+    const Caption captions[] = {{"ScoreCaption", "Score", 1232.f},
+                                {"HighScoreCaption", "Best", 1164.f},
+                                {"LevelCaption", "ConsoleLevel", 931.f},
+                                {"SpeedCaption", "ConsoleSpeed", 856.f}};
+    for (const char* lang : {"ENGLISH", "TAMIL", "HINDI"}) {
+        for (bool snake : {true, false}) {
+            SCOPED_TRACE(std::string(lang) + (snake ? " snake" : " brick"));
+            language(lang);
+            store()->setBoolForKey(snake ? "RETROSNAKEVERYFIRSTTUT" : "BRICKVERYFIRSTTUT", false);
+            runScene(snake ? static_cast<engine::Scene*>(MainMenuScene::create()) : Brick_MainMenuScene::create());
+            stepSeconds(1.4f);
+            for (const Caption& c : captions) {
+                SCOPED_TRACE(c.name);
+                auto* label = dynamic_cast<engine::Label*>(find(c.name));
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->getString(), tr(c.tag));
+                EXPECT_FALSE(label->getString().empty());
+                // Above its digits (half a digit high), below the display above.
+                const engine::Rect box = label->getBoundingBox();
+                EXPECT_GE(box.getMinY(), c.digitsY + 12.f);
+                EXPECT_LE(box.getMaxY(), c.digitsY + 60.f);
+            }
+            engine::Node* popup = find("Brick_WelcomePopUp");
+            ASSERT_NE(popup, nullptr);
+            auto* name = dynamic_cast<engine::Label*>(engine::test::findByName(popup, "GameName"));
+            engine::Node* plate = engine::test::findByName(popup, "GameNamePlate");
+            ASSERT_NE(name, nullptr);
+            ASSERT_NE(plate, nullptr);
+            EXPECT_EQ(name->getString(), tr(snake ? "RetroSnakes" : "RetroBrick"));
+            const engine::Rect text = engine::test::textInParent(name);
+            const engine::Rect on = plate->getBoundingBox();
+            EXPECT_GE(text.getMinX(), on.getMinX());
+            EXPECT_LE(text.getMaxX(), on.getMaxX());
+            tap(kOk);
+            stepSeconds(1.f);
+        }
+    }
+}
+
 }  // namespace

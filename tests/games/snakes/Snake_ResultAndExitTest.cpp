@@ -123,11 +123,49 @@ TEST_F(Snake_ResultAndExitTest, TheMiddleShowsTheNativeAdOnlineWithAdsOnAndTheGa
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->hasNativeAdRoom(), ad);
         EXPECT_EQ(bridge->count("ShowNativeAds"), ad ? 1 : 0);
-        EXPECT_EQ(findByName(result, "GameTip") != nullptr, !ad);
+        // The ad room holds the tip, which an ad covers when one shows.
+        EXPECT_FALSE(engine::test::textOf(findByName(result, "GameTip")).empty());
         EXPECT_EQ(findByName(result, "SnakeTipBand") != nullptr, !ad);
         press(findByName(scene, "SnakeResultHome"));
         stepSeconds(1.f);
         EXPECT_GE(bridge->count("HideNativeAds"), 1);
+    }
+}
+
+// Two players face each other across "VS", and the result's buttons carry
+// their icons with the caption beside, never over them, in every language.
+TEST_F(Snake_ResultAndExitTest, TheTwoPlayersStandAcrossVSAndEachButtonHasItsIconBesideItsCaption) {
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL", "MALAYALAM", "ODIA"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        Snake_GameScene* scene = startGame(true, 2);
+        Snake_RGameCompletePopUp* result = showResult(scene, 1);
+        ASSERT_NE(result, nullptr);
+        engine::Node* vs = findByName(result, "SnakeResultVs");
+        ASSERT_NE(vs, nullptr);
+        EXPECT_EQ(engine::test::textOf(vs), "VS");
+        EXPECT_GT(designPoint(vs).x, designPoint(findByName(result, "SnakeResultCircle1")).x);
+        EXPECT_LT(designPoint(vs).x, designPoint(findByName(result, "SnakeResultCircle2")).x);
+        for (const char* name : {"SnakeResultHome", "SnakeResultPlayAgain"}) {
+            SCOPED_TRACE(name);
+            engine::Node* button = findByName(result, name);
+            ASSERT_NE(button, nullptr);
+            engine::Node* icon = findByName(button, "Icon");
+            ASSERT_NE(icon, nullptr) << "the button carries its icon";
+            engine::Label* caption = nullptr;
+            for (engine::Node* child : button->getChildren())
+                if (auto* l = dynamic_cast<engine::Label*>(child)) caption = l;
+            ASSERT_NE(caption, nullptr);
+            const engine::Rect drawn = engine::test::textInParent(caption);
+            // The icons' pictures keep a clear border of about a sixth of
+            // their width, which a caption may reach into.
+            const engine::Rect iconBox = icon->getBoundingBox();
+            EXPECT_GE(drawn.getMinX(), iconBox.getMaxX() - iconBox.size.width / 6.f) << "the caption clears its icon";
+            EXPECT_LE(drawn.getMaxX(), button->getContentSize().width);
+            EXPECT_LE(caption->getStringNumLines(), 2);
+        }
+        press(findByName(scene, "SnakeResultPlayAgain"));
+        stepSeconds(1.f);
     }
 }
 
