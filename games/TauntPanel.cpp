@@ -36,6 +36,9 @@ void TauntPanel::touchBegan() {
 
 void TauntPanel::setButtonEnabled(bool on) {
     if (m_pButton != nullptr) m_pButton->setEnabled(on);
+    // The picker goes away with the button, so it is closed: the next
+    // press opens it again.
+    m_bOpen = false;
     if (m_pTonts == nullptr) return;
     m_pTonts->setdisableTontMesg();
     m_pTonts->disablePlayerTouches();

@@ -17,6 +17,7 @@
 #include "popups/BetSelectionPopup.h"
 #include "popups/MGameCompletePopUp.h"
 #include "popups/RevivePopUp.h"
+#include "popups/Tonts.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 
 namespace {
@@ -461,6 +462,33 @@ TEST_F(WC_FlowTest, TheWordTimerWaitsWhileTheConnectionIsLost) {
     bridge->numbers["isNetworkAvailable"] = 0;
     stepSeconds(11.f);
     EXPECT_TRUE(hud->getResultCard()->wasShown());
+}
+
+// The taunt picker left open while a lost connection closes the shutter
+// goes away with the button, and opens again at the first press once the
+// connection is back and the button with it.
+TEST_F(WC_FlowTest, ATauntPickerPutAwayByALostConnectionOpensAgainAfterIt) {
+    writeCatLevels(8);
+    store()->setIntegerForKey("WC_PLAYER_STATE", 2);
+    runScene(WC_GameScene::create(eGameType_Multiplayer));
+    stepSeconds(1.f);
+    WC_MultiplayerHud* hud = game()->getMultiplayerHud();
+    auto* button = static_cast<engine::MenuItem*>(findByName(runningScene(), "WC_TauntButton"));
+    ASSERT_NE(button, nullptr);
+    tapNode(button);
+    Tonts* tonts = engine::test::findFirst<Tonts>(runningScene());
+    ASSERT_NE(tonts, nullptr);
+    ASSERT_TRUE(tonts->isPickerOpen());
+    bridge->numbers["isNetworkAvailable"] = 0;
+    stepFrames(2);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(tonts->isPickerOpen());
+    bridge->numbers["isNetworkAvailable"] = 1;
+    stepSeconds(13.f);
+    ASSERT_FALSE(hud->getOpponent()->isDisconnected());
+    ASSERT_TRUE(button->isEnabled());
+    tapNode(button);
+    EXPECT_TRUE(tonts->isPickerOpen());
 }
 
 TEST_F(WC_FlowTest, TheBetFlowEndsWithTheStakeAboveTheWallet) {
