@@ -212,6 +212,11 @@ bool NLD_MenuLayer::init() {
     return true;
 }
 
+namespace {
+// The share of its size a mode caption may step down to on one line.
+constexpr float kOneLineAtLeast = 0.75f;
+}  // namespace
+
 void NLD_MenuLayer::addModeButton(CMenuItemImage* button, const char* icon, float iconDx, const std::string& text,
                                   float size, float textDx) {
     button->setScaleY(me_fScaleY);
@@ -229,6 +234,14 @@ void NLD_MenuLayer::addModeButton(CMenuItemImage* button, const char* icon, floa
     label->setPosition(Vec2(b.width / 2.f + textDx, b.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
     fitLabelToParent(label, 6.f, true);
+    if (label->getSystemFontSize() < kOneLineAtLeast * size) {
+        // Too long for one line at a size that reads (TAMIL's "play
+        // together"): it takes two lines in the same room.
+        label->setSystemFontSize(size);
+        label->setDimensions(room, b.height - 16.f);
+        label->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+        label->setOverflow(engine::Label::Overflow::SHRINK);
+    }
 }
 
 CMenuItemImage* NLD_MenuLayer::getButtonMade(const std::function<void(engine::Ref*)>& callback) {

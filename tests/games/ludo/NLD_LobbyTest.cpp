@@ -190,6 +190,30 @@ TEST_F(LobbyTest, TheMultiplayerButtonOfflineOnlyTellsThePlayer) {
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
 }
 
+// A mode caption too long for one line at a size that reads takes two
+// lines on its button instead of shrinking to a sliver.
+TEST_F(LobbyTest, EachModeCaptionReadsOnItsButtonInEveryLanguage) {
+    for (const char* language : {"ENGLISH", "TAMIL", "MALAYALAM", "HINDI", "ODIA"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        openLobby();
+        for (const char* name : {"LudoPlayComputer", "LudoPlayLocal", "LudoMultiplayer"}) {
+            SCOPED_TRACE(name);
+            engine::Node* button = engine::test::findByName(runningScene(), name);
+            ASSERT_NE(button, nullptr);
+            engine::Label* caption = nullptr;
+            for (engine::Node* child : button->getChildren())
+                if (auto* l = dynamic_cast<engine::Label*>(child)) caption = l;
+            ASSERT_NE(caption, nullptr);
+            EXPECT_GE(caption->getRenderingFontSize(), 30.f);
+            EXPECT_LE(caption->getStringNumLines(), 2);
+            const engine::Rect drawn = engine::test::textInParent(caption);
+            EXPECT_GE(drawn.getMinY(), 0.f);
+            EXPECT_LE(drawn.getMaxY(), button->getContentSize().height);
+        }
+    }
+}
+
 TEST_F(LobbyTest, AMillionCoinsBuildTheCountSmallerAndItStaysSo) {
     setCoins(1000000);
     NLD_MenuLayer* menu = openLobby();
