@@ -1048,12 +1048,7 @@ void HudLayer::OnSkipLevelButtonPressed() {
         m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
-    const int price = m_iSkipPrice;
-    wallet->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
-    m_pCoinLabel->setString(std::to_string(wallet->getCoinCount()));
-    doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -price);
-    postEvent("ZandriSpent", "", "", "Source", "WordHuntQuestSkip", "", "", "", 0, "Zandri", price, "", 0, "", 0, "", 0,
-              price);
+    m_iSkipCharge = m_iSkipPrice;
     SkipPuzzle();
 }
 
@@ -1071,22 +1066,34 @@ void HudLayer::SkipPuzzle() {
         answers->MoveAnswerWord(Vec2::ZERO, 2.f);
         if (m_SolvedCallback) m_SolvedCallback();
     }
-    if (store()->getBoolForKey(activeGameKey().c_str())) {
-        store()->setBoolForKey(activeGameKey().c_str(), false);
-        store()->flush();
-    }
+    // The puzzle is passed over in the commit that charges the skip (the
+    // count, the played record and the finished game with it), and its file
+    // written after: a kill never takes the coins and gives the puzzle back.
+    if (store()->getBoolForKey(activeGameKey().c_str())) store()->setBoolForKey(activeGameKey().c_str(), false);
     StatsManager* stats = StatsManager::getInstance();
     m_iPlayedPuzzleNumber = stats->getPlayedAndUpdateLanguagePuzzleCounts();
-    stats->updateTheQuestionNumbers(m_pGameLayer->getLevelManager()->m_iGameId);
+    stats->recordPlayedPuzzle(m_pGameLayer->getLevelManager()->m_iGameId);
+    me_iTotalPuzzlePlayed += 1;
+    me_iPuzzleCount += 1;
+    store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
+    const int price = m_iSkipCharge;
+    m_iSkipCharge = 0;
+    if (price > 0) {
+        PlayerController* wallet = PlayerController::sharedController();
+        wallet->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
+        m_pCoinLabel->setString(std::to_string(wallet->getCoinCount()));
+        doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -price);
+        postEvent("ZandriSpent", "", "", "Source", "WordHuntQuestSkip", "", "", "", 0, "Zandri", price, "", 0, "", 0, "",
+                  0, price);
+    }
+    store()->flushNow();
+    stats->writeRecordedPuzzle();
     postEvent("WordHunt_" + me_Language + "Skipped", "GameMode", getTheGameMode(), "WordNoSkipped",
               std::to_string(m_iPlayedPuzzleNumber), "", "", "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle,
               "", 0, "", 0, "", 0, m_iHintsUsed);
     postEvent("WordHuntQuest", "Language", me_Language, "WordNo", std::to_string(m_iPlayedPuzzleNumber), "Skipped",
               "true", "Hint", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "Zandris", 0, "", 0, "", 0, m_iHintsUsed);
     stats->UpdateStats(me_Language, m_iPlayedPuzzleNumber + 1, m_iHintsUsed, 0.f);
-    me_iTotalPuzzlePlayed += 1;
-    me_iPuzzleCount += 1;
-    store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
     store()->flush();
     bridge()->PostAnalyticsEvents("Skiplevel", me_Language, me_LanguageLevel, 0);
     m_bAnswerAnimationPending = true;

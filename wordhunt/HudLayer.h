@@ -239,6 +239,9 @@ private:
     bool m_bStartPopupShown = false;
     bool m_bOverlayActive = false;
     int m_iSkipPrice = 100;
+    // What the skip under way costs: charged in the commit that passes the
+    // puzzle over (0 for a free skip).
+    int m_iSkipCharge = 0;
     // False once the screen is destroyed, for answers that come later.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };

@@ -5,15 +5,19 @@
 // finished or those of the one it was paying at the kill: never one without
 // the other. The puzzle the app offers next is the one after the last puzzle
 // paid: a puzzle marked played but unpaid would be passed over, one paid but
-// not marked played would be offered (and paid) again.
+// not marked played would be offered (and paid) again. A second driver
+// skips puzzle after puzzle for coins: a skip charged is a puzzle passed
+// over, in one commit.
 //
 // The run is this program started again as a child running only the
 // disabled WordHuntKillChild test (see tests/support/KillDriver.h).
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
+#include "engine/base/Clock.h"
 #include "tests/support/KillDriver.h"
 #include "tests/wordhunt/WordHuntTest.h"
 
@@ -50,10 +54,18 @@ protected:
     bool playing() { return board() != nullptr && state() == eGameState_Playing; }
 };
 
+// With ZUZE_WORDHUNT_KILL_SKIPS set, the child skips each puzzle for coins
+// instead of solving it.
 TEST_F(WordHuntKillChild, DISABLED_Run) {
     if (engine::test::killChildDir() == nullptr) GTEST_SKIP() << "runs only as the child of WordHuntKillTest";
     engine::test::KillLog log(writablePath() + kLog);
     ASSERT_TRUE(log.isOpen());
+    const bool skips = std::getenv("ZUZE_WORDHUNT_KILL_SKIPS") != nullptr;
+    if (skips) {
+        // Today's free skip is used: every skip is paid.
+        store()->setBoolForKey("FREE_SKIP", false);
+        store()->setStringForKey("FREE_SKIP_USED_TIME", engine::Clock::ctimeText(engine::Clock::now()));
+    }
     me_iLevelEnglish = store()->getIntegerForKey("LEVEL_ENGLISH", 1);
     for (int puzzle = 0; puzzle < 2000; ++puzzle) {
         if (!playing()) openQuest();
@@ -61,7 +73,10 @@ TEST_F(WordHuntKillChild, DISABLED_Run) {
         const std::string id = " " + std::to_string(gameId());
         const int coins = wallet()->getCoinCount();
         log.line("S " + std::to_string(coins) + " " + std::to_string(store()->getIntegerForKey(kSolvedKey)) + id);
-        solve();
+        if (skips)
+            tapButton(hud()->getSkipButton());
+        else
+            solve();
         log.line("D " + std::to_string(wallet()->getCoinCount()) + " " +
                  std::to_string(store()->getIntegerForKey(kSolvedKey)) + id);
         // The rows move away, the shutter, the next puzzle's scene.
@@ -145,6 +160,73 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointPaysEachSolvedPuzzleWithItsCountOnce) {
     engine::FileUtils::getInstance()->setWritablePath(writablePath());
     EXPECT_GT(killed, rounds / 2);
     EXPECT_GT(puzzles, 0);
+}
+
+// A puzzle skipped for coins: after a kill at any point the store holds
+// either the coins before the skip under way and that puzzle still to play,
+// or the coins after it and that puzzle passed over; every puzzle passed was
+// charged once.
+TEST_F(WordHuntKillTest, AKillAtAnyPointChargesEachSkippedPuzzleOnceAndPassesItOver) {
+    const std::vector<int> list = questList();
+    for (int k = 1; k <= (list.back() + 99) / 100; ++k) writePuzzleFile(k, {{2, {"O,W,L"}, "M", "It hoots at night"}});
+    writeQuestList(list);
+    const int start = 100000000;  // more than any number of rounds spends
+    setCoins(start);
+    store()->flushNow();
+    const int price = 75;  // three letter units
+    const std::string log = writablePath() + kLog;
+    engine::resetAllServices();
+
+    std::mt19937 random(5081);
+    int coins = start;
+    int passed = 0;
+    int killed = 0;
+    int next = 0;  // the puzzle the app must offer next (0 before the first skip)
+    const int rounds = engine::test::killRounds(12);
+    for (int round = 0; round < rounds; ++round) {
+        ::unlink(log.c_str());
+        const pid_t pid = engine::test::spawnKillChild("WordHuntKillChild.DISABLED_Run", writablePath(), round,
+                                                       {"ZUZE_WORDHUNT_KILL_SKIPS=1"});
+        ASSERT_GT(pid, 0);
+        killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        const engine::test::KillProgress run = engine::test::readKillProgress(log, "D", coins, 0);
+        bool inFlight = false;
+        int before = coins;
+        for (const std::string& line : engine::test::killLogLines(log)) {
+            std::istringstream fields(line);
+            std::string tag;
+            int c = 0, n = 0, id = 0;
+            if (!(fields >> tag >> c >> n >> id)) continue;
+            if (tag == "S") {
+                EXPECT_TRUE(next == 0 || id == next) << "round " << round << ": puzzle " << id << " offered, not " << next
+                                                     << ", in " << run.lines;
+                before = c;
+                inFlight = true;
+            } else {
+                EXPECT_EQ(before - c, price) << "round " << round << " in " << run.lines;
+                next = puzzleAfter(list, id);
+                ++passed;
+                inFlight = false;
+            }
+        }
+        engine::resetAllServices();
+        engine::FileUtils::getInstance()->setWritablePath(writablePath());
+        const int nowCoins = wallet()->getCoinCount();
+        const bool charged = inFlight && nowCoins == run.coins - price;
+        EXPECT_TRUE(nowCoins == run.coins || charged)
+            << "round " << round << ": coins " << nowCoins << " after " << run.lines;
+        if (charged) {
+            next = puzzleAfter(list, run.lastItem);
+            ++passed;
+        }
+        EXPECT_EQ(start - nowCoins, price * passed) << "round " << round << " after " << run.lines;
+        coins = nowCoins;
+        engine::resetAllServices();
+        if (HasFailure()) break;
+    }
+    engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    EXPECT_GT(killed, rounds / 2);
+    EXPECT_GT(passed, 0);
 }
 
 }  // namespace
