@@ -32,6 +32,18 @@ TextVAlignment upAnchor(float anchor) {
 
 }  // namespace
 
+void fitLabelToWidth(Label* label, float width) {
+    if (label == nullptr) return;
+    label->setDimensions(0.f, label->getDimensions().height);
+    label->setOverflow(Label::Overflow::NONE);
+    const float sx = std::fabs(label->getScaleX()) > 0.f ? std::fabs(label->getScaleX()) : 1.f;
+    float size = label->getSystemFontSize();
+    while (width > 0.f && size > 1.f && label->getContentSize().width * sx > width) {
+        size = std::max(1.f, size - 1.f);
+        label->setSystemFontSize(size);
+    }
+}
+
 void fitLabelToParent(Label* label, float margin, bool oneLine) {
     if (label == nullptr) return;
     Size box = label->getDimensions();
@@ -58,15 +70,9 @@ void fitLabelToParent(Label* label, float margin, bool oneLine) {
     if (oneLine) {
         // One line: the label takes its size from its text, placed by its
         // anchor as before, and its font steps down until the line fits.
-        const float most = box.width;
         label->setAlignment(alongAnchor(label->getAnchorPoint().x), v);
         label->setDimensions(0.f, 0.f);
-        label->setOverflow(Label::Overflow::NONE);
-        float size = label->getSystemFontSize();
-        while (most > 0.f && size > 1.f && label->getContentSize().width > most) {
-            size = std::max(1.f, size - 1.f);
-            label->setSystemFontSize(size);
-        }
+        fitLabelToWidth(label, box.width * (std::fabs(label->getScaleX()) > 0.f ? std::fabs(label->getScaleX()) : 1.f));
         return;
     }
     if (box.width <= 0.f && box.height <= 0.f) return;
@@ -77,10 +83,13 @@ void fitLabelToParent(Label* label, float margin, bool oneLine) {
 
 namespace {
 
-// Where an icon's drawing ends on the right, in its parent's space: the
-// last column of its picture with anything drawn in it (a picture's clear
-// border is not in a caption's way).
-float drawnRight(const Node* icon) {
+// How far a caption may stand inside the room kept beside its icon and
+// still be left where it was placed.
+constexpr float kSlack = 0.5f;
+
+}  // namespace
+
+float iconDrawnRight(const Node* icon) {
     const Rect box = icon->getBoundingBox();
     const auto* sprite = dynamic_cast<const Sprite*>(icon);
     if (sprite == nullptr || sprite->isTextureRectRotated() || sprite->getTexture() == nullptr) return box.getMaxX();
@@ -102,8 +111,6 @@ float drawnRight(const Node* icon) {
     return box.getMinX();
 }
 
-}  // namespace
-
 void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const Node* rightEnd) {
     if (label == nullptr) return;
     const Node* parent = label->getParent();
@@ -114,27 +121,34 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
         label->setDimensions(0.f, asked.height);
         const float wide = label->getContentSize().width * std::fabs(label->getScaleX());
         label->setDimensions(asked.width, asked.height);
-        // The letters' box holds a little room beside the first letter: a
-        // box that reaches into the icon by less than that leaves it alone.
-        const float iconEnd = drawnRight(icon);
-        const float clear = iconEnd + margin;
-        const float bearing = 0.12f * label->getSystemFontSize();
+        // The first letter stands a space's width from the icon: letters
+        // that touch its edge read as part of the picture.
+        const float iconEnd = iconDrawnRight(icon);
+        const float gap = std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
+        const float clear = iconEnd + gap;
         float right = parent->getContentSize().width - margin;
-        if (rightEnd != nullptr && rightEnd->getParent() == parent)
-            right = std::min(right, rightEnd->getBoundingBox().getMinX() - margin);
+        // A badge given by a part of it (its reward icon) bounds the room
+        // by the whole badge.
+        while (rightEnd != nullptr && rightEnd->getParent() != parent) rightEnd = rightEnd->getParent();
+        if (rightEnd != nullptr) right = std::min(right, rightEnd->getBoundingBox().getMinX() - margin);
         const float anchor = label->getAnchorPoint().x;
         const float left = label->getPositionX() - anchor * wide;
         const float room = right - clear;
-        if (room > 0.f && (left < iconEnd - bearing || left + wide > right)) {
-            if (wide <= room) {
-                // Moved just clear of what it ran into.
-                const float moved = left < clear ? clear - left : right - (left + wide);
-                label->setPositionX(label->getPositionX() + moved);
-            } else {
-                // Longer than the room: it takes all of it, and its font
-                // steps down there.
-                label->setPositionX(clear + anchor * room);
-                label->setDimensions(room / std::fabs(label->getScaleX()), asked.height);
+        if (room > 0.f && wide > room) {
+            // Longer than the room: it takes all of it, and its font steps
+            // down there.
+            label->setPositionX(clear + anchor * room);
+            label->setDimensions(room / std::fabs(label->getScaleX()), asked.height);
+        } else if (room > 0.f) {
+            // Moved just clear of what it ran into.
+            if (left < clear - kSlack) label->setPositionX(label->getPositionX() + clear - left);
+            if (left + wide > right + kSlack) label->setPositionX(label->getPositionX() + right - (left + wide));
+            // A box of its own keeps clear of the icon too, so that a longer
+            // text set later (a countdown) shrinks in the room, not under it.
+            if (asked.width > 0.f) {
+                const float most = span(label->getPositionX(), anchor, clear, right) / std::fabs(label->getScaleX());
+                label->setDimensions(std::min(asked.width, std::max(most, wide / std::fabs(label->getScaleX()))),
+                                     asked.height);
             }
         }
     }

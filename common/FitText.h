@@ -21,13 +21,28 @@ class Node;
 // size.
 void fitLabelToParent(engine::Label* label, float margin = 6.f, bool oneLine = false);
 
+// Keeps a label to one line no wider than `width` (in its parent's space):
+// its box takes its width from its text, and its font steps down until the
+// line fits.
+void fitLabelToWidth(engine::Label* label, float width);
+
+// Where an icon's drawing ends on the right, in its parent's space: the
+// last column of its picture with anything drawn in it (a picture's clear
+// border is not in a caption's way).
+float iconDrawnRight(const engine::Node* icon);
+
+// The room kept between an icon and its caption's first letter, as a share
+// of the caption's font size: about a space.
+constexpr float kCaptionIconGap = 0.3f;
+
 // Fits a button's caption that shares the button with an icon at its left
-// (play, people, video): a caption that, where it stands, would reach the
-// icon moves right just clear of it, as far as the button has room; one
-// longer than the room right of the icon takes that room and is fitted
-// there (fitLabelToParent: its font steps down). A caption clear of the
-// icon stays where it is. Both must be on the button already. A badge at
-// the button's right end (`rightEnd`) bounds the room on that side.
+// (play, people, video): a caption that, where it stands, would come within
+// about a space's width of the icon moves right just that clear of it, as
+// far as the button has room; one longer than the room right of the icon
+// takes that room and is fitted there (fitLabelToParent: its font steps down). A caption
+// clear of the icon stays where it is. Both must be on the button already.
+// A badge at the button's right end (`rightEnd`) bounds the room on that
+// side.
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
                           const engine::Node* rightEnd = nullptr);
 

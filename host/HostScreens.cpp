@@ -53,6 +53,7 @@
 #include "games/quiz/daily/CH_GameScene.h"
 #include "hub/GamesVemba.h"
 #include "wordhunt/GameLayer.h"
+#include "wordhunt/LevelManager.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/progression/ProgressionGameScene.h"
 
@@ -72,11 +73,6 @@ void enterAsFromTile(int game, const std::string& language) {
     me_iGame = game;
 }
 
-engine::Scene* quest(const std::string& language) {
-    enterAsFromTile(eGame_WordHunt, language);
-    return GameScene::createForLanguage(language);
-}
-
 engine::Scene* home(const std::string& language) {
     enterAsFromTile(eGame_WordHunt, language);
     auto* scene = new MenuScene();
@@ -84,8 +80,23 @@ engine::Scene* home(const std::string& language) {
     return scene;
 }
 
+// A language without word-hunt puzzles (PUNJABI) offers no mode on its
+// home screen: the home, with its note, is all of word hunt such a player
+// sees, and a board asked of it would only be an empty one.
+bool withoutWordHunt(const std::string& language) {
+    useHostLanguage(language);
+    return LevelManager::levelCounterOf(me_Language) == nullptr;
+}
+
+engine::Scene* quest(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
+    enterAsFromTile(eGame_WordHunt, language);
+    return GameScene::createForLanguage(language);
+}
+
 // A Challenge run as the home screen starts one, without its entry fee.
 engine::Scene* challenge(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
     enterAsFromTile(eGame_WordHunt, language);
     me_bIsShutter = false;
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
@@ -97,6 +108,7 @@ engine::Scene* challenge(const std::string& language) {
 
 // A match as the home screen opens one after the stake of 50 coins.
 engine::Scene* multiplayer(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
     enterAsFromTile(eGame_WordHunt, language);
     me_bIsShutter = false;
     me_bMultiPlayerComplete = false;
@@ -112,15 +124,16 @@ engine::Scene* multiplayer(const std::string& language) {
 }
 
 // The progression scene as the home screen's Play opens it; a language
-// without a progression (BANGLADESH, PUNJABI) plays the plain quest, as
-// Play does.
+// without a progression (BANGLADESH) plays the plain quest, as Play does.
 engine::Scene* progression(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
     enterAsFromTile(eGame_WordHunt, language);
     if (engine::Scene* scene = ProgressionGameScene::create()) return scene;
     return GameScene::createForLanguage(me_Language);
 }
 
 engine::Scene* map(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
     enterAsFromTile(eGame_WordHunt, language);
     if (engine::Scene* scene = ProgressionGameScene::createOnMap()) return scene;
     return GameScene::createForLanguage(me_Language);
@@ -128,6 +141,7 @@ engine::Scene* map(const std::string& language) {
 
 // The screen between levels as finishing the first level shows it.
 engine::Scene* betweenLevels(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
     enterAsFromTile(eGame_WordHunt, language);
     UserConfiguration* saved = UserConfiguration::getInstance();
     if (saved->getCurrentLevelId() < 2) saved->setCurrentLevelId(2);

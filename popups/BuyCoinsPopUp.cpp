@@ -55,7 +55,9 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
     title->setName("Title");
     title->setPosition(at(420.f, 928.f + d));
     addChild(title, 1);
-    if (Sprite* cart = Sprite::create("cart.png")) {
+    Sprite* cart = Sprite::create("cart.png");
+    if (cart != nullptr) {
+        cart->setName("TitleIcon");
         cart->setAnchorPoint(Vec2(0.5f, 0.f));
         cart->setPosition(at(250.f, 893.f + d));
         addChild(cart, 1);
@@ -98,6 +100,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
     m_pMenu = Menu::create(free, close, nullptr);
     m_pMenu->setPosition(Vec2::ZERO);
     addChild(m_pMenu, 2);
+    fitTitleBetween(title, cart, close);
 
     if (v < 2) {
         addBuyButton(Vec2(543.f, 821.f + d), 0, false);
@@ -117,16 +120,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
         m_pVideoButton->setPosition(at(543.f, 801.f + d));
         m_pVideoButton->setScale(0.8f);
         m_pVideoButton->setTag(2);
-        const Size s = m_pVideoButton->getContentSize();
-        Label* label = systemLabel(tr("WatchVideo"), 25.f, Size(150.f, 150.f));
-        label->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
-        m_pVideoButton->addCustomChild(label, 2);
-        fitLabelToParent(label);
-        if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
-            icon->setAnchorPoint(Vec2(0.5f, 0.f));
-            icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 20.f, 17.f));
-            m_pVideoButton->addCustomChild(icon, 2);
-        }
+        addVideoCaption(m_pVideoButton, tr("WatchVideo"), 25.f);
         m_pMenu->addChild(m_pVideoButton);
         addBuyItemsCount(Vec2(252.f, 801.f + d), me_eRewardVideoCoins);
         addCoinsSpriteCollection1(Vec2(195.5f, 801.f + d), 1);

@@ -78,7 +78,6 @@ CoinOfferPopUp::CoinOfferPopUp(const std::function<void()>& closeCallback, Kind 
         buildInviteRow(rows[3]);
     }
     // The like offer is taken once; the button shows it.
-    m_pLikeLabel->setString(tr("LikeUs"));
     if (!me_bIsFacebookLike) {
         m_pLikeButton->setEnabled(false);
         m_pLikeButton->setColor(kUsedLike);
@@ -138,16 +137,7 @@ void CoinOfferPopUp::addHundred(float y) {
 
 void CoinOfferPopUp::buildVideoRow(float y) {
     m_pVideoButton = rowButton(y, 2, [this](Ref*) { OnWatchVideoButtonPressed(); }, "WatchVideoButton");
-    const Size s = m_pVideoButton->getContentSize();
-    Label* label = systemLabel(tr("WatchVideo"), 25.f, Size(150.f, 150.f));
-    label->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
-    m_pVideoButton->addCustomChild(label, 2);
-    fitLabelToParent(label);
-    if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
-        icon->setAnchorPoint(Vec2(0.5f, 0.f));
-        icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 17.f));
-        m_pVideoButton->addCustomChild(icon, 2);
-    }
+    addVideoCaption(m_pVideoButton, tr("WatchVideo"), 25.f);
     if (m_eKind == Kind::FreeCoins) {
         addBuyItemsCount(Vec2(260.f, y), me_eRewardVideoCoins);
     } else {
@@ -162,8 +152,8 @@ void CoinOfferPopUp::buildRollRow(float y) {
     m_pRollLabel->setName("RollLabel");
     m_pRollLabel->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
     m_pRollButton->addCustomChild(m_pRollLabel, 1);
-    fitLabelToParent(m_pRollLabel);
-    if (Sprite* icon = Sprite::create("WatchIcon.png")) {
+    Sprite* icon = Sprite::create("WatchIcon.png");
+    if (icon != nullptr) {
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 18.f));
         m_pRollButton->addCustomChild(icon, 2);
@@ -172,6 +162,7 @@ void CoinOfferPopUp::buildRollRow(float y) {
     if (m_pRollBadge == nullptr) m_pRollBadge = Sprite::create();
     m_pRollBadge->setPosition(Vec2(s.width - 20.f, s.height - 20.f));
     m_pRollButton->addCustomChild(m_pRollBadge, 1);
+    fitCaptionBesideIcon(m_pRollLabel, icon, 6.f, m_pRollBadge);
     m_pBadgeCount = ttfLabel(me_iMiniRollCount > 9 ? "9+" : std::to_string(me_iMiniRollCount), 25.f);
     m_pBadgeCount->setName("RollBadgeCount");
     m_pBadgeCount->setPosition(Vec2(s.width - 20.f, s.height - 20.f));
@@ -184,16 +175,17 @@ void CoinOfferPopUp::buildRollRow(float y) {
 void CoinOfferPopUp::buildLikeRow(float y) {
     m_pLikeButton = rowButton(y, 2, [this](Ref*) { OnFacebookButtonPressed(); }, "LikeButton");
     const Size s = m_pLikeButton->getContentSize();
-    if (Sprite* icon = Sprite::create("Freefb.png")) {
+    Sprite* icon = Sprite::create("Freefb.png");
+    if (icon != nullptr) {
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setScale(0.5f);
         icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 35.f));
         m_pLikeButton->addCustomChild(icon, 2);
     }
-    m_pLikeLabel = systemLabel("", 30.f, Size(150.f, 150.f));
+    m_pLikeLabel = systemLabel(tr("LikeUs"), 30.f, Size(150.f, 150.f));
     m_pLikeLabel->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f + 5.f));
     m_pLikeButton->addCustomChild(m_pLikeLabel, 2);
-    fitLabelToParent(m_pLikeLabel);
+    fitCaptionBesideIcon(m_pLikeLabel, icon);
     addHundred(y);
 }
 

@@ -1,9 +1,13 @@
 #include "popups/EconomyPopUp.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/RewardedVideo.h"
@@ -299,6 +303,88 @@ Sprite* EconomyPopUp::addDoubleRewardBadge(CMenuItemImage* button, const Vec2& p
     icon->setPosition(Vec2(b.width / 2.f + 25.f, b.height / 2.f - 15.f));
     badge->addChild(icon, 2);
     return icon;
+}
+
+Label* EconomyPopUp::addVideoCaption(CMenuItemImage* button, const std::string& text, float size, float iconScale,
+                                     float iconLeft, const Node* rightEnd) {
+    const Size s = button->getContentSize();
+    Label* caption = systemLabel(text, size, Size(150.f, 150.f));
+    caption->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
+    button->addCustomChild(caption, 2);
+    Sprite* icon = Sprite::create("WatchVideoIcon.png");
+    if (icon != nullptr) {
+        icon->setScale(iconScale);
+        icon->setAnchorPoint(Vec2(0.5f, 0.f));
+        icon->setPosition(Vec2(icon->getContentSize().width / 2.f + iconLeft, 17.f));
+        button->addCustomChild(icon, 2);
+    }
+    fitCaptionBesideIcon(caption, icon, 6.f, rightEnd);
+    return caption;
+}
+
+namespace {
+
+// A node's box in the space of `space`, whatever lies between them.
+Rect boxIn(const Node* space, const Node* node) {
+    const Rect box = node->getBoundingBox();
+    const Node* parent = node->getParent();
+    if (parent == space || parent == nullptr) return box;
+    const Vec2 low = space->convertToNodeSpace(parent->convertToWorldSpace(box.origin));
+    const Vec2 high = space->convertToNodeSpace(parent->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY())));
+    return Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x), std::fabs(high.y - low.y));
+}
+
+}  // namespace
+
+void EconomyPopUp::fitTitleBetween(Label* title, const Node* picture, const Node* close) {
+    if (title == nullptr || title->getParent() == nullptr) return;
+    const Node* space = title->getParent();
+    const float gap = 0.3f * title->getSystemFontSize();
+    const float low = picture != nullptr ? boxIn(space, picture).getMaxX() + gap : -1e9f;
+    const float high = close != nullptr ? boxIn(space, close).getMinX() - gap : 1e9f;
+    if (high - low < 2.f * gap) return;
+    fitLabelToWidth(title, high - low);
+    const float wide = title->getContentSize().width;
+    const float anchor = title->getAnchorPoint().x;
+    const float left = title->getPositionX() - anchor * wide;
+    if (left < low || left + wide > high) title->setPositionX(0.5f * (low + high) + (anchor - 0.5f) * wide);
+}
+
+void EconomyPopUp::fitOnDisc(const Vec2& centre, float radius, std::initializer_list<Label*> lines) {
+    // The letters of a line fill about this share of its height.
+    constexpr float kInk = 0.7f;
+    constexpr float kEdge = 4.f;
+    const auto height = [](const Label* l) {
+        return kInk * l->getLineHeight() * static_cast<float>(std::max(1, l->getStringNumLines())) *
+               std::fabs(l->getScaleY());
+    };
+    std::vector<float> asked;
+    for (Label* l : lines) {
+        l->setDimensions(0.f, 0.f);
+        l->setOverflow(Label::Overflow::NONE);
+        l->setAnchorPoint(Vec2(0.5f, 0.5f));
+        asked.push_back(l->getSystemFontSize());
+    }
+    // All the lines step down together, so that the amount keeps its place
+    // above its unit; each line's corners must lie inside the disc.
+    for (float share = 1.f; share > 0.05f; share -= 0.05f) {
+        std::size_t i = 0;
+        for (Label* l : lines) l->setSystemFontSize(std::max(1.f, std::floor(asked[i++] * share)));
+        float total = 0.f;
+        for (const Label* l : lines) total += height(l);
+        float top = centre.y + 0.5f * total;
+        bool inside = true;
+        for (Label* l : lines) {
+            const float h = height(l);
+            l->setPosition(Vec2(centre.x, top - 0.5f * h));
+            const float dy = std::max(std::fabs(top - centre.y), std::fabs(top - h - centre.y));
+            const float reach = radius - kEdge;
+            const float half = dy < reach ? std::sqrt(reach * reach - dy * dy) : 0.f;
+            inside = inside && 0.5f * l->getContentSize().width * std::fabs(l->getScaleX()) <= half;
+            top -= h;
+        }
+        if (inside) return;
+    }
 }
 
 Sprite* EconomyPopUp::spriteOrBlank(const std::string& file) { return spriteOrEmpty(file.c_str()); }

@@ -110,6 +110,21 @@ public:
     static engine::MenuItem* makeCloseButton(float x, float y, const std::function<void(engine::Ref*)>& callback);
     // The "double rewards" badge of a video button; returns its reward icon.
     static engine::Sprite* addDoubleRewardBadge(CMenuItemImage* button, const engine::Vec2& position);
+    // The video icon at a video button's left end (`iconLeft` from it, at
+    // `iconScale`) and the caption `text` beside it, in the room left of
+    // `rightEnd` (a badge) when there is one (fitCaptionBesideIcon).
+    static engine::Label* addVideoCaption(CMenuItemImage* button, const std::string& text, float size,
+                                          float iconScale = 1.f, float iconLeft = 20.f,
+                                          const engine::Node* rightEnd = nullptr);
+    // A header's title between the picture at its left and the close button
+    // at its right: a title that would come within a space's width of
+    // either stands in the middle between them, and one longer than that
+    // room keeps to one line at a smaller font.
+    void fitTitleBetween(engine::Label* title, const engine::Node* picture, const engine::Node* close);
+    // Texts on a disc (an amount over its unit): stacked in the disc's
+    // middle, each with a font small enough that its line's corners stay
+    // inside the disc. The texts stand in the disc's parent's space.
+    static void fitOnDisc(const engine::Vec2& centre, float radius, std::initializer_list<engine::Label*> lines);
     // A sprite of `file`, or an empty one when the picture is missing.
     static engine::Sprite* spriteOrBlank(const std::string& file);
     // A nine-slice panel of `file` with the same inset on all four sides,

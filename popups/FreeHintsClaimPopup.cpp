@@ -72,18 +72,8 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
         video->setTag(1);
         menu->addChild(video);
         const Size vs = video->getContentSize();
-        Sprite* icon = Sprite::create("WatchVideoIcon.png");
-        if (icon != nullptr) {
-            icon->setScale(1.25f);
-            icon->setAnchorPoint(Vec2(0.5f, 0.f));
-            icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 30.f, 17.f));
-            video->addCustomChild(icon, 2);
-        }
         Sprite* badge = addDoubleRewardBadge(video, Vec2(vs.width, vs.height * 0.9f));
-        m_pCaption = systemLabel(tr("WatchVideoClaimHint"), 25.f, Size(150.f, 150.f));
-        m_pCaption->setPosition(Vec2(vs.width / 2.f + 10.f, vs.height / 2.f));
-        video->addCustomChild(m_pCaption, 2);
-        fitCaptionBesideIcon(m_pCaption, icon, 6.f, badge);
+        m_pCaption = addVideoCaption(video, tr("WatchVideoClaimHint"), 25.f, 1.25f, 30.f, badge);
         listen("VideoAdsSucceed", [this]() { OnVideoAdsSucceed(); });
         listen("VideoAdsFailed", [this]() { OnVideoAdsFailed(); });
     }

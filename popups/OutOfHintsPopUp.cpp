@@ -77,7 +77,9 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
         panel->setScaleX(0.9f);
         panel->setScaleY(0.9f * me_fScaleY);
     }
-    if (Sprite* badge = addSprite("Solid_circle.png", 384.f, 660.f, 2)) {
+    Sprite* badge = addSprite("Solid_circle.png", 384.f, 660.f, 2);
+    if (badge != nullptr) {
+        badge->setName("HintDisc");
         badge->setScaleX(0.99f);
         badge->setScaleY(0.99f * me_fScaleY);
         badge->setColor(Color3B(99, 110, 140));
@@ -89,9 +91,15 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     stretched(amountLabel);
     addChild(amountLabel, 2);
     Label* unit = systemLabel(tr(video ? "Hints" : "Hint"), 30.f, Size(0.f, 150.f));
+    unit->setName("HintUnit");
     unit->setPosition(at(384.f, 640.f));
     stretched(unit);
     addChild(unit, 2);
+    if (badge != nullptr) {
+        const Rect disc = badge->getBoundingBox();
+        fitOnDisc(Vec2(disc.getMidX(), disc.getMidY()), 0.5f * std::min(disc.size.width, disc.size.height),
+                  {amountLabel, unit});
+    }
     // The offer and the conditions under it are rows a fixed distance apart:
     // a text too long for its row is drawn smaller, never over the next one.
     const float firstConditionY = offer == Offer::Invite ? 495.f : 465.f;

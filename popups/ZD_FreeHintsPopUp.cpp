@@ -56,7 +56,8 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
     title->setName("Title");
     title->setPosition(at(414.f, 864.f));
     addChild(title, 1);
-    addSprite("HintIcon.png", 250.f, 864.f, 1);
+    Sprite* bulb = addSprite("HintIcon.png", 250.f, 864.f, 1);
+    if (bulb != nullptr) bulb->setName("TitleIcon");
     MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* s) { OnButtonPressed(s); });
     addBuyItemBg(Vec2(384.f, 700.f), 1);
     addBuyItemBg(Vec2(384.f, 560.f), 2);
@@ -86,17 +87,7 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
         m_pWatchVideoButton->setName("WatchVideoButton");
         m_pWatchVideoButton->setPosition(at(530.f, 560.f));
         m_pWatchVideoButton->setScale(0.8f);
-        const Size s = m_pWatchVideoButton->getContentSize();
-        Label* caption = systemLabel(tr("WatchVideo"), malayalam ? 23.f : 25.f, Size(150.f, 150.f));
-        caption->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f));
-        m_pWatchVideoButton->addCustomChild(caption, 2);
-        Sprite* icon = Sprite::create("WatchVideoIcon.png");
-        if (icon != nullptr) {
-            icon->setAnchorPoint(Vec2(0.5f, 0.f));
-            icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 20.f, 17.f));
-            m_pWatchVideoButton->addCustomChild(icon, 2);
-        }
-        fitCaptionBesideIcon(caption, icon);
+        addVideoCaption(m_pWatchVideoButton, tr("WatchVideo"), malayalam ? 23.f : 25.f);
         m_pMenu = Menu::create(close, m_pWatchVideoButton, m_pClaimButton, nullptr);
     } else {
         AddNumberOfHints(Vec2(260.f, 560.f), "+" + std::to_string(me_iNumberofHints) + " " + tr("FreeHints"));
@@ -112,17 +103,19 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
         Label* caption = systemLabel(tr("Invite"), size, Size(170.f, 150.f));
         caption->setPosition(Vec2(s.width / 2.f + 20.f, s.height / 2.f));
         m_pInviteButton->addCustomChild(caption, 2);
-        fitLabelToParent(caption);
-        if (Sprite* icon = Sprite::create("Freefb.png")) {
+        Sprite* icon = Sprite::create("Freefb.png");
+        if (icon != nullptr) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setScale(0.5f);
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 20.f, 35.f));
             m_pInviteButton->addCustomChild(icon, 2);
         }
+        fitCaptionBesideIcon(caption, icon);
         m_pMenu = Menu::create(close, m_pClaimButton, m_pInviteButton, nullptr);
     }
     m_pMenu->setPosition(Vec2::ZERO);
     addChild(m_pMenu, 2);
+    fitTitleBetween(title, bulb, close);
 
     doScaleAnimation(m_pClaimButton, 0.8f);
     if (!m_bClaimAvailable) {

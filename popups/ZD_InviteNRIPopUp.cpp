@@ -22,12 +22,21 @@ ZD_InviteNRIPopUp::ZD_InviteNRIPopUp(const std::function<void()>& closeCallback)
     }
     addText(tr("TodaysOffer"), 60.f, 0.f, 384.f, 894.f, 1, true)->setName("Title");
     if (Sprite* card = addSprite("Qz_question.png", 384.f, 532.f)) card->setScale(0.9f);
-    if (Sprite* disc = addSprite("Solid_circle.png", 384.f, 700.f, 2)) {
+    Sprite* disc = addSprite("Solid_circle.png", 384.f, 700.f, 2);
+    if (disc != nullptr) {
+        disc->setName("HintDisc");
         disc->setScale(0.99f);
         disc->setColor(Color3B(99, 110, 140));
     }
-    addText("+ " + std::to_string(2 * me_iNumberofHints), 45.f, 0.f, 384.f, 710.f, 2, true)->setName("HintAmount");
-    addText(tr("Hint"), 30.f, 0.f, 384.f, 660.f, 2, false);
+    Label* amount = addText("+ " + std::to_string(2 * me_iNumberofHints), 45.f, 0.f, 384.f, 710.f, 2, true);
+    amount->setName("HintAmount");
+    Label* unit = addText(tr("Hint"), 30.f, 0.f, 384.f, 660.f, 2, false);
+    unit->setName("HintUnit");
+    if (disc != nullptr) {
+        const Rect box = disc->getBoundingBox();
+        fitOnDisc(Vec2(box.getMidX(), box.getMidY()), 0.5f * std::min(box.size.width, box.size.height),
+                  {amount, unit});
+    }
     if (Sprite* star = addSprite("Color_Star.png", 90.f, 680.f, 2)) {
         star->setRotation(-45.f);
         Label* text = systemLabel("2X", 30.f, Size(100.f, 150.f));

@@ -24,7 +24,9 @@ ZD_InviteWinPopUp::ZD_InviteWinPopUp(const std::function<void()>& closeCallback)
     }
     DrawCircle(0, at(384.f, 575.f), 80.f, Color4F(0.5f, 0.5f, 0.5f, 1.f));
     // Always two, whatever the hint setting.
-    addText("+2\n" + tr("Hints"), 30.f, 0.f, 384.f, 575.f, 2, true)->setName("HintAmount");
+    Label* amount = addText("+2\n" + tr("Hints"), 30.f, 0.f, 384.f, 575.f, 2, true);
+    amount->setName("HintAmount");
+    fitOnDisc(at(384.f, 575.f), 80.f, {amount});
     addText(tr("ForEveryFrndInvite"), 35.f, 600.f, 384.f, 455.f, 2, true, Color3B::BLACK);
     addText(tr("getmoreintsFrndPlays"), 30.f, 500.f, 384.f, 385.f, 2, false, Color3B::BLACK);
     CMenuItemImage* invite = makeInviteButton(384.f, 220.f);

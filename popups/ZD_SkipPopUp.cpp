@@ -3,6 +3,7 @@
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -64,7 +65,7 @@ ZD_SkipPopUp::ZD_SkipPopUp(const std::function<void()>& closeCallback, int price
         caption->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
         video->addCustomChild(caption, 2);
     }
-    addText(tr("OR"), me_Language == "TAMIL" ? 20.f : 28.f, Size(500.f, 150.f), 384.f, 530.f + off);
+    Label* orText = addText(tr("OR"), me_Language == "TAMIL" ? 20.f : 28.f, Size(500.f, 150.f), 384.f, 530.f + off);
     CMenuItemImage* coins = getButtonMadeSmall([this](Ref*) { onCoinButtonPressed(); });
     coins->setName("CoinButton");
     coins->setPosition(at(521.5f, 530.f + off));
@@ -83,6 +84,8 @@ ZD_SkipPopUp::ZD_SkipPopUp(const std::function<void()>& closeCallback, int price
             coins->addCustomChild(coin, 1);
         }
     }
+    // The "or" between the two buttons keeps to the gap between them.
+    fitLabelToWidth(orText, coins->getBoundingBox().getMinX() - video->getBoundingBox().getMaxX() - 12.f);
     Label* decline = systemLabel(tr("OptNoThanks"), 20.f, Size(0.f, 48.f));
     int underscores = 13;
     if (me_Language == "ENGLISH") underscores = 8;

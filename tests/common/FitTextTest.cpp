@@ -79,5 +79,70 @@ TEST_F(FitTextTest, ATextSetLaterIsFittedTooAndAShortOneGetsItsSizeBack) {
     EXPECT_FLOAT_EQ(label->getRenderingFontSize(), 30.f);
 }
 
+// A caption beside an icon at the button's left end (an icon 40 wide at
+// 10..50): its first letter stands at least a space's width (0.3 x its font
+// size, 9 at 30) clear of the icon, and a badge bounds it on the right,
+// given as the badge or as the picture it holds.
+TEST_F(FitTextTest, ACaptionBesideAnIconStandsASpaceClearOfItAndOfTheBadge) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float at;         // where the caption is placed, by its middle
+        bool badge;       // a badge 40 wide at 150..190, given by the picture it holds
+        float left;       // where the text should start (< 0: clear of the icon, not checked further)
+        bool smaller;     // its font steps down
+    };
+    const Case cases[] = {
+        {"a caption far from the icon stays", "Go", 120.f, false, 105.f, false},
+        {"a caption touching the icon moves a space clear", "Play now", 108.f, false, 59.f, false},
+        {"a caption just inside the space moves", "Play", 84.f, false, 59.f, false},
+        {"a caption too long for the room takes it and shrinks", "Multiplayer games", 100.f, false, -1.f, true},
+        {"a badge held by its picture bounds the room", "Watch", 120.f, true, 69.f, false},
+    };
+    for (const Case& c : cases) {
+        Label* label = caption(c.text, Vec2(c.at, 30.f), Vec2(0.5f, 0.5f), Size(0.f, 150.f));
+        Node* icon = Node::create();
+        icon->setContentSize(Size(40.f, 40.f));
+        icon->setAnchorPoint(Vec2(0.f, 0.5f));
+        icon->setPosition(Vec2(10.f, 30.f));
+        button->addChild(icon);
+        Node* held = nullptr;
+        if (c.badge) {
+            Node* badge = Node::create();
+            badge->setContentSize(Size(40.f, 40.f));
+            badge->setPosition(Vec2(150.f, 20.f));
+            button->addChild(badge);
+            held = Node::create();
+            held->setContentSize(Size(10.f, 10.f));
+            badge->addChild(held);
+        }
+        fitCaptionBesideIcon(label, icon, 6.f, held);
+        const Rect text = engine::test::textInParent(label);
+        EXPECT_GE(text.getMinX(), 50.f + 9.f - 0.01f) << c.name;
+        if (c.left >= 0.f) {
+            EXPECT_NEAR(text.getMinX(), c.left, 0.01f) << c.name;
+        }
+        EXPECT_LE(text.getMaxX(), (c.badge ? 150.f : 200.f) - 6.f + 0.01f) << c.name;
+        if (c.smaller) {
+            EXPECT_LT(label->getRenderingFontSize(), 30.f) << c.name;
+        } else {
+            EXPECT_FLOAT_EQ(label->getRenderingFontSize(), 30.f) << c.name;
+        }
+    }
+
+    // A caption with a box of its own keeps the box clear of the icon: a
+    // longer text set later (a countdown) shrinks in the room, not under it.
+    Label* label = caption("Roll", Vec2(110.f, 30.f), Vec2(0.5f, 0.5f), Size(150.f, 150.f));
+    Node* icon = Node::create();
+    icon->setContentSize(Size(40.f, 40.f));
+    icon->setAnchorPoint(Vec2(0.f, 0.5f));
+    icon->setPosition(Vec2(10.f, 30.f));
+    button->addChild(icon);
+    fitCaptionBesideIcon(label, icon);
+    label->setString("Next roll in 09:59");
+    EXPECT_GE(engine::test::textInParent(label).getMinX(), 59.f - 0.01f);
+    EXPECT_LE(engine::test::textInParent(label).getMaxX(), 194.01f);
+}
+
 }  // namespace
 }  // namespace common_test

@@ -152,6 +152,30 @@ TEST_F(AtlasRunTest, TheDailyQuizRowDeliversNoEmptyQuizWhereTheQuizIsNotOffered)
     EXPECT_EQ(run.output.find("GetParseError"), std::string::npos) << run.output;
 }
 
+// A language without word-hunt puzzles offers no word-hunt mode on its
+// home: the atlas's word-hunt rows draw that home, with its note, rather
+// than asking the match plan for boards the language has not got.
+TEST_F(AtlasRunTest, TheWordHuntRowsOfALanguageWithoutItsPuzzlesDrawItsHome) {
+    std::ofstream(dir + "all.txt") << "* | * | * | * | * | this test looks only at what the run prints\n";
+    const Outcome atlas = engine::test::runCommand(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + ZUZE_HOST_BINARY + " --quiet --atlas " + dir +
+        "out --writable " + dir + "writable/ --languages PUNJABI,HINDI" +
+        " --only '^(quest|challenge|multiplayer|progression|map|between-levels)$' --allow " + dir + "all.txt");
+    EXPECT_EQ(atlas.status, 0) << atlas.output;
+    EXPECT_EQ(atlas.output.find("passed over"), std::string::npos) << atlas.output;
+    EXPECT_EQ(atlas.output.find("no usable record"), std::string::npos) << atlas.output;
+
+    for (const char* scene : {"multiplayer", "quest", "challenge", "progression"}) {
+        SCOPED_TRACE(scene);
+        const Outcome shown = engine::test::runCommand(
+            std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + ZUZE_HOST_BINARY + " --quiet --fresh --tree" +
+            " --frame 270x480 --headless 2 --language PUNJABI --scene " + scene);
+        EXPECT_EQ(shown.status, 0) << shown.output;
+        EXPECT_NE(shown.output.find("name=\"NoPuzzlesNote\""), std::string::npos) << shown.output;
+        EXPECT_EQ(shown.output.find("passed over"), std::string::npos) << shown.output;
+    }
+}
+
 #endif
 
 }  // namespace

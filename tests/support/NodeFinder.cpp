@@ -66,6 +66,19 @@ Rect worldBoundingBox(const Node* node) {
     return node->getNodeToWorldAffineTransform().apply(Rect(0.f, 0.f, s.width, s.height));
 }
 
+Rect linesBox(const Label* label) {
+    Rect r;
+    bool any = false;
+    for (const Label::Line& line : label->getLines()) {
+        const Rect box(line.origin.x, line.origin.y, line.width, label->getLineHeight());
+        r = any ? r.unionWithRect(box) : box;
+        any = true;
+    }
+    return r;
+}
+
+Rect worldLinesBox(const Label* label) { return label->getNodeToWorldAffineTransform().apply(linesBox(label)); }
+
 Vec2 worldCenter(const Node* node) {
     Rect r = worldBoundingBox(node);
     return Vec2(r.getMidX(), r.getMidY());
@@ -74,14 +87,7 @@ Vec2 worldCenter(const Node* node) {
 Rect textInParent(const Node* node) {
     const auto* label = dynamic_cast<const Label*>(node);
     if (label == nullptr) return Rect();
-    Rect r;
-    bool any = false;
-    for (const Label::Line& line : label->getLines()) {
-        const Rect box(line.origin.x, line.origin.y, line.width, label->getLineHeight());
-        r = any ? r.unionWithRect(box) : box;
-        any = true;
-    }
-    return label->getNodeToParentAffineTransform().apply(r);
+    return label->getNodeToParentAffineTransform().apply(linesBox(label));
 }
 
 }  // namespace test

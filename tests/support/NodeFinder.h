@@ -9,6 +9,10 @@
 #include "engine/base/NodeTree.h"
 
 namespace engine {
+class Label;
+}
+
+namespace engine {
 namespace test {
 
 Node* findByName(Node* root, const std::string& name);
@@ -47,6 +51,11 @@ std::string dumpTree(const Node* node);
 
 // The node's bounding box in world (design) coordinates.
 Rect worldBoundingBox(const Node* node);
+// Where a label's lines are drawn, in the label's own space (its box may be
+// larger than its text).
+Rect linesBox(const Label* label);
+// The same in world (design) coordinates.
+Rect worldLinesBox(const Label* label);
 // The centre of the node's bounding box in world coordinates.
 Vec2 worldCenter(const Node* node);
 // The extent of a label's laid-out lines (each as wide as its text, a line

@@ -3,12 +3,15 @@
 // fees and guards, the Multiplayer betting layer with its stake, search and
 // back key, and the rewards and offers.
 
+#include <cmath>
+
 #include "popups/AchievementPopUp.h"
 #include "popups/BuyCoinsPopUp.h"
 #include "tests/games/HomeBadges.h"
 #include "tests/wordhunt/ModesTest.h"
 
 #include "backend/UserConfiguration.h"
+#include "common/FitText.h"
 #include "common/PlayerMatchLayer.h"
 #include "engine/base/Clock.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -79,9 +82,23 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
             EXPECT_EQ(textOf(menu->getLevelLabel()), "4");
             games_test::expectHomeBadges(menu, menu->getChallengeButton());
         }
-        const float multiplayerX = menu->getMultiplayerLabel()->getPositionX();
+        // The Multiplayer caption stands at its language's spot, unless that
+        // brings it within a space of the people icon: then just clear of it.
+        Label* caption = menu->getMultiplayerLabel();
+        const float multiplayerX = caption->getPositionX();
         const float width = menu->getMultiplayerButton()->getContentSize().width;
-        EXPECT_FLOAT_EQ(multiplayerX, width * 0.5f + 20.f + (std::string(c.language) == "TAMIL" ? 15.f : 0.f));
+        const float spot = width * 0.5f + 20.f + (std::string(c.language) == "TAMIL" ? 15.f : 0.f);
+        const Node* icon = nullptr;
+        for (const Node* child : menu->getMultiplayerButton()->getChildren())
+            if (dynamic_cast<const Sprite*>(child) != nullptr && child->getPositionX() < 0.25f * width) icon = child;
+        ASSERT_NE(icon, nullptr);
+        const float clear = iconDrawnRight(icon) + kCaptionIconGap * caption->getSystemFontSize();
+        const float left = multiplayerX - 0.5f * linesBox(caption).size.width;
+        EXPECT_GE(left, clear - 0.01f) << c.language;
+        if (std::fabs(multiplayerX - spot) > 0.01f) {
+            EXPECT_GT(multiplayerX, spot) << c.language;
+            EXPECT_NEAR(left, clear, 0.01f) << c.language;
+        }
         // Without the hint experiment the hint counter stays hidden.
         EXPECT_FALSE(menu->getHintNode()->isVisible());
         EXPECT_FALSE(menu->getFreeHintButton()->isVisible());
