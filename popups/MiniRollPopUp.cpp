@@ -198,12 +198,15 @@ MiniRollPopUp::MiniRollPopUp(const std::function<void()>& closeCallback)
         m_pDoubleButton->setScaleY(0.6f);
         m_pDoubleButton->setTag(3);
         const Size s = m_pDoubleButton->getContentSize();
-        if (Sprite* icon = Sprite::create("WatchVideoIcon.png")) {
+        Sprite* icon = Sprite::create("WatchVideoIcon.png");
+        if (icon != nullptr) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(20.f + icon->getContentSize().width / 2.f, 17.f));
             m_pDoubleButton->addCustomChild(icon, 2);
         }
         m_pRewardIcon = addDoubleRewardBadge(m_pDoubleButton, Vec2(s.width + 5.f, s.height / 2.f + 5.f));
+        fitCaptionBesideIcon(dynamic_cast<Label*>(m_pDoubleButton->getChildByName("ButtonText")), icon, 6.f,
+                             m_pRewardIcon);
         m_pDoubleButton->setVisible(false);
         m_pDoubleButton->setEnabled(false);
         menu->addChild(m_pDoubleButton);

@@ -46,8 +46,10 @@ bool WC_InputCharacter::init() {
     if (!Sprite::initWithFile("ProgressionMap/WhiteCircle.png")) return false;
     setName("WC_InputCharacter");
     setScale(m_fScale);
+    // The link to the next letter of a word has no length until the letter
+    // is in a word, as when a word is let go.
     m_pLink = Scale9Sprite::create(kBar);
-    m_pLink->setPreferredSize(Size(16.f, 16.f));
+    m_pLink->setPreferredSize(Size(0.f, 0.f));
     m_pLink->setAnchorPoint(Vec2(0.f, 0.5f));
     m_pWheel->addChild(m_pLink, -1);
     const Size s = getContentSize();

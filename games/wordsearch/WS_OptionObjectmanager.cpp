@@ -54,6 +54,18 @@ const std::string kEmpty;
 // ---------------------------------------------------------------------------
 // One tile
 
+namespace {
+
+bool endsWithVirama(const std::string& unit) {
+    // The viramas of Devanagari to Malayalam sit at 0x4D in each script's
+    // block (U+094D ... U+0D4D): E0 A5 8D, E0 A7 8D, ..., E0 B5 8D.
+    if (unit.size() < 3) return false;
+    const auto* last = reinterpret_cast<const unsigned char*>(unit.data() + unit.size() - 3);
+    return last[0] == 0xE0 && last[1] >= 0xA5 && last[1] <= 0xB5 && (last[1] - 0xA5) % 2 == 0 && last[2] == 0x8D;
+}
+
+}  // namespace
+
 // Each band of tile sizes has its own picture, drawn near the size it is
 // shown at: the 10 x 10 grid's tiles of 70 take "OptTile_3.png".
 const char* WS_OptionsObject::pictureFor(float size) {
@@ -82,8 +94,11 @@ WS_OptionsObject::WS_OptionsObject(WS_GameLayer* layer, const Vec2& position, co
     m_pLabel->setTag(1);
     const Size tile = m_pTile->getContentSize();
     // A long syllable (a Malayalam conjunct with its vowel sign) is drawn
-    // smaller rather than past its tile.
-    const float text = m_pLabel->getContentSize().width;
+    // smaller rather than past its tile. A unit that ends in a virama has
+    // the sign drawn out past the width its letters take (Malayalam's
+    // chandrakkala above the last one's right side).
+    float text = m_pLabel->getContentSize().width;
+    if (unit != nullptr && endsWithVirama(unit)) text += 0.3f * m_pLabel->getSystemFontSize();
     if (text > 0.8f * tile.width && text > 0.f) m_fFit = 0.8f * tile.width / text;
     m_pLabel->setScaleX(m_fFit);
     m_pLabel->setScaleY(m_fFit * me_fScaleY);

@@ -41,16 +41,24 @@ WS_WelcomePopUp::WS_WelcomePopUp(const std::function<void()>& closeCallback) {
     m_PopUpContentRect = back->getBoundingBox();
     Label* title = text("Welcome", 35, Size::ZERO, at(384.f, 834.f), this);
     title->setName("WelcomeTitle");
+    // The game's picture, and its name under it rather than across its
+    // drawing, where a long name in its script would hide the picture.
     Sprite* card = games::picture("GameTitle2.png");
-    card->setPosition(at(384.f, 643.f));
+    card->setName("WelcomePicture");
+    card->setScale(0.8f);
+    card->setPosition(at(384.f, 665.f));
     addChild(card);
     const Size cs = card->getContentSize();
-    Label* name = text("WordSearch", 30, Size::ZERO, Vec2(cs.width / 2.f, 0.17f * cs.height), card);
+    Label* name = text("WordSearch", 30, Size::ZERO, Vec2::ZERO, this);
+    name->setName("WelcomeGameName");
     edgeLightText(name, 10, 70, 110);
-    // A long name in its script is drawn smaller rather than past the card.
+    // A long name in its script is drawn smaller rather than past the popup.
     const float width = name->getContentSize().width;
-    if (width > 0.9f * cs.width) name->setScale(0.9f * cs.width / width);
+    if (width > 1.2f * cs.width) name->setScale(1.2f * cs.width / width);
+    const float below = card->getBoundingBox().getMinY() - 4.f;
+    name->setPosition(Vec2(card->getPositionX(), below - 0.5f * name->getContentSize().height * name->getScaleY()));
     Label* rule = games::systemLabel(std::string(26, '_'), 25);
+    rule->setName("WelcomeRule");
     rule->setPosition(at(384.f, 530.f));
     addChild(rule, 1);
     text("Rules", 40, Size(520, 310), at(384.f, 475.f), this);

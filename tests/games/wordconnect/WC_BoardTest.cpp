@@ -77,6 +77,32 @@ TEST_F(WC_BoardTest, DraggingBackOntoTheLetterBeforeTheLastTakesTheLastOff) {
     EXPECT_EQ(foundRows(board), (std::vector<bool>{true, false}));
 }
 
+// A letter shows a link only to the next letter of the word being spelled:
+// none before a finger is down, none once it lifts.
+TEST_F(WC_BoardTest, LinksJoinOnlyTheLettersOfTheWordBeingSpelled) {
+    writeLevels({{"A,B,C,D", {"ABC", "DAB"}, {}}});
+    open(eGameType_Play);
+    const auto links = [this]() {
+        std::vector<float> lengths;
+        for (WC_InputCharacter* b : board->getPlayerInput()->getLetters())
+            lengths.push_back(b->getLink()->getContentSize().width * b->getLink()->getContentSize().height > 0.f
+                                  ? b->getLink()->getContentSize().width
+                                  : 0.f);
+        return lengths;
+    };
+    EXPECT_EQ(links(), (std::vector<float>{0.f, 0.f, 0.f, 0.f}));
+    stroke(board, {0, 1}, false);
+    const std::vector<float> spelling = links();
+    const auto& letters = board->getPlayerInput()->getLetters();
+    EXPECT_NEAR(spelling[0], letters[0]->getPosition().distance(letters[1]->getPosition()), 1.f);
+    EXPECT_EQ(spelling[1], 0.f);
+    EXPECT_EQ(spelling[2], 0.f);
+    EXPECT_EQ(spelling[3], 0.f);
+    touchUp(letterAt(board, 1));
+    stepFrames(1);
+    EXPECT_EQ(links(), (std::vector<float>{0.f, 0.f, 0.f, 0.f}));
+}
+
 TEST_F(WC_BoardTest, EachKindOfWordHasItsSoundTintAndCounter) {
     writeLevels({{"C,A,T,S", {"CAT", "ACT", "CATS"}, {"AT", "SAT"}}});
     open(eGameType_Play);

@@ -14,6 +14,28 @@ protected:
     bool freshPlayer() const override { return true; }
 };
 
+// The welcome shows the game's picture with its name under it, in every
+// language clear of the picture and inside the popup.
+TEST_F(GuidedWordTest, TheWelcomeWritesTheGamesNameUnderItsPicture) {
+    for (const char* language : {"TAMIL", "MALAYALAM", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        runScene(WS_MenuScene::create());
+        ASSERT_TRUE(waitFor([this] { return named("WelcomeGameName") != nullptr; }, 2.f));
+        stepSeconds(1.f);
+        const engine::Rect picture = engine::test::worldBoundingBox(named("WelcomePicture"));
+        auto* name = dynamic_cast<engine::Label*>(named("WelcomeGameName"));
+        ASSERT_NE(name, nullptr);
+        const engine::Rect text = engine::test::worldLinesBox(name);
+        EXPECT_LE(text.getMaxY(), picture.getMinY());
+        EXPECT_GE(text.getMinX(), picture.getMinX() - 0.1f * picture.size.width);
+        EXPECT_LE(text.getMaxX(), picture.getMaxX() + 0.1f * picture.size.width);
+        // Nor does it reach the rules' line drawn at the foot of its box.
+        const engine::Rect rule = engine::test::worldBoundingBox(named("WelcomeRule"));
+        EXPECT_GT(text.getMinY(), rule.getMidY());
+    }
+}
+
 TEST_F(GuidedWordTest, TheWelcomeStartsTheGuidedWordAndItsDragLeadsToTheFirstBoard) {
     setCoins(100);
     runScene(WS_MenuScene::create());
