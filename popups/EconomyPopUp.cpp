@@ -365,14 +365,9 @@ void EconomyPopUp::fitOnDisc(const Vec2& centre, float radius, std::initializer_
         l->setAnchorPoint(Vec2(0.5f, 0.5f));
         asked.push_back(l->getSystemFontSize());
     }
-    // All the lines step down together, so that the amount keeps its place
-    // above its unit; each line's corners must lie inside the disc.
-    for (float share = 1.f; share > 0.05f; share -= 0.05f) {
-        std::size_t i = 0;
-        for (Label* l : lines) l->setSystemFontSize(std::max(1.f, std::floor(asked[i++] * share)));
-        float total = 0.f;
-        for (const Label* l : lines) total += height(l);
-        float top = centre.y + 0.5f * total;
+    // Lays the lines out from `top` down; whether each line's corners lie
+    // inside the disc.
+    const auto layOut = [&](float top) {
         bool inside = true;
         for (Label* l : lines) {
             const float h = height(l);
@@ -383,7 +378,26 @@ void EconomyPopUp::fitOnDisc(const Vec2& centre, float radius, std::initializer_
             inside = inside && 0.5f * l->getContentSize().width * std::fabs(l->getScaleX()) <= half;
             top -= h;
         }
-        if (inside) return;
+        return inside;
+    };
+    // All the lines step down together, so that the amount keeps its place
+    // above its unit. At each size the block stands centred on the disc, or
+    // else with its widest line across the disc's middle, where the disc is
+    // widest (a long unit under a short amount).
+    for (float share = 1.f; share > 0.05f; share -= 0.05f) {
+        std::size_t i = 0;
+        for (Label* l : lines) l->setSystemFontSize(std::max(1.f, std::floor(asked[i++] * share)));
+        float total = 0.f, above = 0.f, widestAbove = 0.f, widest = -1.f;
+        for (const Label* l : lines) {
+            const float w = l->getContentSize().width * std::fabs(l->getScaleX());
+            if (w > widest) {
+                widest = w;
+                widestAbove = above + 0.5f * height(l);
+            }
+            above += height(l);
+            total += height(l);
+        }
+        if (layOut(centre.y + 0.5f * total) || layOut(centre.y + widestAbove)) return;
     }
 }
 

@@ -80,8 +80,9 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     Sprite* badge = addSprite("Solid_circle.png", 384.f, 660.f, 2);
     if (badge != nullptr) {
         badge->setName("HintDisc");
-        badge->setScaleX(0.99f);
-        badge->setScaleY(0.99f * me_fScaleY);
+        // Large enough that the longest unit ("സൂചനകൾ") reads on it.
+        badge->setScaleX(1.2f);
+        badge->setScaleY(1.2f * me_fScaleY);
         badge->setColor(Color3B(99, 110, 140));
     }
     const std::string amount = offer == Offer::Invite ? "+" + std::to_string(me_iNumberofHints) : "+1";
