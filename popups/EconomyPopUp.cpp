@@ -387,14 +387,13 @@ void EconomyPopUp::fitOnDisc(const Vec2& centre, float radius, std::initializer_
     for (float share = 1.f; share > 0.05f; share -= 0.05f) {
         std::size_t i = 0;
         for (Label* l : lines) l->setSystemFontSize(std::max(1.f, std::floor(asked[i++] * share)));
-        float total = 0.f, above = 0.f, widestAbove = 0.f, widest = -1.f;
+        float total = 0.f, widestAbove = 0.f, widest = -1.f;
         for (const Label* l : lines) {
             const float w = l->getContentSize().width * std::fabs(l->getScaleX());
             if (w > widest) {
                 widest = w;
-                widestAbove = above + 0.5f * height(l);
+                widestAbove = total + 0.5f * height(l);
             }
-            above += height(l);
             total += height(l);
         }
         if (layOut(centre.y + 0.5f * total) || layOut(centre.y + widestAbove)) return;

@@ -1048,11 +1048,12 @@ void HudLayer::OnSkipLevelButtonPressed() {
         m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
-    m_iSkipCharge = m_iSkipPrice;
-    SkipPuzzle();
+    skipPuzzle(m_iSkipPrice);
 }
 
-void HudLayer::SkipPuzzle() {
+void HudLayer::SkipPuzzle() { skipPuzzle(0); }
+
+void HudLayer::skipPuzzle(int price) {
     setClearButtonEnable(false);
     GameManager::getInstance()->SetGameState(eGameState_RoundOver);
     setEnableUIButtons(false);
@@ -1076,8 +1077,6 @@ void HudLayer::SkipPuzzle() {
     me_iTotalPuzzlePlayed += 1;
     me_iPuzzleCount += 1;
     store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
-    const int price = m_iSkipCharge;
-    m_iSkipCharge = 0;
     if (price > 0) {
         PlayerController* wallet = PlayerController::sharedController();
         wallet->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);

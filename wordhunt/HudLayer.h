@@ -179,6 +179,9 @@ public:
     std::string getDescription() const override { return "HudLayer"; }
 
 private:
+    // Passes the puzzle over; a paid skip charges `price` in the same commit
+    // (0 for a free skip).
+    void skipPuzzle(int price);
     void buildLayout();
     void openPopUp(int type, int value = 0);
     void pauseUnlessOver();
@@ -239,9 +242,6 @@ private:
     bool m_bStartPopupShown = false;
     bool m_bOverlayActive = false;
     int m_iSkipPrice = 100;
-    // What the skip under way costs: charged in the commit that passes the
-    // puzzle over (0 for a free skip).
-    int m_iSkipCharge = 0;
     // False once the screen is destroyed, for answers that come later.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };
