@@ -44,6 +44,15 @@ void fitLabelToWidth(Label* label, float width) {
     }
 }
 
+void shortenToWidth(Label* label, const std::string& shorter, float width) {
+    if (label == nullptr) return;
+    label->setDimensions(0.f, label->getDimensions().height);
+    label->setOverflow(Label::Overflow::NONE);
+    const float sx = std::fabs(label->getScaleX()) > 0.f ? std::fabs(label->getScaleX()) : 1.f;
+    if (width > 0.f && label->getContentSize().width * sx > width && !shorter.empty()) label->setString(shorter);
+    fitLabelToWidth(label, width);
+}
+
 void fitLabelToParent(Label* label, float margin, bool oneLine) {
     if (label == nullptr) return;
     Size box = label->getDimensions();

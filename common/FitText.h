@@ -1,6 +1,8 @@
 #pragma once
 // Texts that stay on the button or panel they sit on, in every language.
 
+#include <string>
+
 namespace engine {
 class Label;
 class Node;
@@ -25,6 +27,17 @@ void fitLabelToParent(engine::Label* label, float margin = 6.f, bool oneLine = f
 // its box takes its width from its text, and its font steps down until the
 // line fits.
 void fitLabelToWidth(engine::Label* label, float width);
+
+// Keeps a label to one line no wider than `width` (in its parent's space) by
+// its words rather than its size: a text that does not fit is replaced by
+// `shorter`, the language's own short form of it ("Score" for "Your
+// Score"). A shorter form that still does not fit steps its font down.
+void shortenToWidth(engine::Label* label, const std::string& shorter, float width);
+
+// The font size of a player's name on a match's score plates, the smallest at
+// which a name reads on a phone held at arm's length; the opponent's name
+// opposite is drawn the same.
+constexpr float kMatchNameSize = 20.f;
 
 // Where an icon's drawing ends on the right, in its parent's space: the
 // last column of its picture with anything drawn in it (a picture's clear

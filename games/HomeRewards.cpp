@@ -49,7 +49,7 @@ Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
     // The badge's words fill its upper half, small enough to stay inside
     // the disc; "X2" and the coin share the lower half side by side, each
     // clear of the other.
-    Label* reward = systemLabel("DOUBLE\nREWARDS", 18, Size(0.f, 150.f));
+    Label* reward = systemLabel("DOUBLE\nREWARDS", 20, Size(0.f, 150.f));
     reward->setName("DoubleRewardText");
     reward->setPosition(Vec2(b.width * 0.5f, b.height * 0.5f + 14.f));
     badge->addChild(reward, 2);

@@ -1,5 +1,7 @@
 #include "popups/CH_ExitPopUp.h"
 
+#include "common/FitText.h"
+
 #include "common/CMenuItemImage.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
@@ -60,7 +62,7 @@ CH_ExitPopUp::CH_ExitPopUp(const std::function<void()>& closeCallback)
     m_iScore = kv()->getIntegerForKey(("ChallengeScore_" + language).c_str());
     if (Sprite* panel = addSprite("CH_Score_Bg.png", 384.f, 550.f, 5)) {
         panel->setTag(1);
-        addScoreLines(panel, m_iScore, small, "ExitScore");
+        addScoreLines(panel, m_iScore, "ExitScore");
     }
     Label* rewards = addText(tr("QuitRewards"), 30.f, Size(550.f, 150.f), 384.f, 400.f, 2);
     rewards->setTextColor(Color4B(199, 234, 103, 255));
@@ -102,13 +104,23 @@ void CH_ExitPopUp::OnButtonPressed(Ref* sender) {
     if (m_CloseCallback) m_CloseCallback();
 }
 
-void CH_ExitPopUp::addScoreLines(Sprite* panel, int score, bool small, const std::string& scoreName) {
+Label* CH_ExitPopUp::addScoreCaption(Sprite* panel, const Color4B& colour) {
     const Size ps = panel->getContentSize();
-    Label* caption = systemLabel(tr("YourScore"), small ? 18.f : 20.f);
+    Label* caption = systemLabel(tr("YourScore"), kScoreCaptionSize);
+    caption->setName("ScoreCaption");
     caption->enableBold();
-    caption->setTextColor(Color4B(135, 132, 130, 255));
+    caption->setTextColor(colour);
     caption->setPosition(Vec2(0.5f * ps.width, 0.71f * ps.height));
     panel->addChild(caption, 1);
+    // A long "YourScore" (TAMIL, MALAYALAM) says just "Score" rather than
+    // shrinking past reading on the small panel.
+    shortenToWidth(caption, tr("Score"), ps.width - 2.f * kScoreCaptionMargin);
+    return caption;
+}
+
+void CH_ExitPopUp::addScoreLines(Sprite* panel, int score, const std::string& scoreName) {
+    const Size ps = panel->getContentSize();
+    addScoreCaption(panel, Color4B(135, 132, 130, 255));
     Label* value = systemLabel(std::to_string(score), 45.f);
     value->setName(scoreName);
     value->enableBold();

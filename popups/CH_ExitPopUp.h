@@ -19,7 +19,12 @@ public:
     int getScore() const { return m_iScore; }
     // The daily quiz's score panel: "YourScore" over the score, both on the
     // panel picture; the exit question and the result card show the same.
-    static void addScoreLines(engine::Sprite* panel, int score, bool small, const std::string& scoreName);
+    static void addScoreLines(engine::Sprite* panel, int score, const std::string& scoreName);
+    // The panel's caption alone, in the given colour (the quiz's own panel
+    // has its own colours).
+    static engine::Label* addScoreCaption(engine::Sprite* panel, const engine::Color4B& colour);
+    static constexpr float kScoreCaptionSize = 20.f;
+    static constexpr float kScoreCaptionMargin = 8.f;
     std::string getDescription() const override { return "CH_ExitPopUp"; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -13,6 +14,12 @@
 using namespace engine;
 
 namespace {
+
+// The address, version and privacy link under the credits: small print, but
+// still at a size a player reads on a phone.
+constexpr float kFinePrintSize = 20.f;
+// The panel's width inside its edges.
+constexpr float kFinePrintWidth = 560.f;
 
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 
@@ -53,26 +60,29 @@ CreditsPopUp::CreditsPopUp(const std::function<void()>& closeCallback) : Economy
     text("Team", tr("KorvelTeam"), 24.f, 450.f, Size(520.f, 280.f));
     text("Thanks", tr("SpecialThanks"), 24.f, 257.f, Size(520.f, 100.f));
 
-    // Caption and address meet at x 320: the caption grows to the left, the
-    // address to the right.
-    Label* caption = systemLabel(tr("MailUs"), 18.f, Size(me_Language == "MALAYALAM" ? 176.f : 0.f, 0.f), false);
+    // Caption and address stand side by side on one line, the pair centred
+    // on the panel: a long caption (MALAYALAM) takes room from the address's
+    // side rather than wrapping at the size of small print.
+    Label* caption = systemLabel(tr("MailUs"), kFinePrintSize, Size::ZERO, false);
     caption->setName("MailCaption");
-    caption->setAnchorPoint(Vec2(1.f, 0.5f));
-    caption->setPosition(at(316.f, 200.f));
+    caption->setAnchorPoint(Vec2(0.f, 0.5f));
     addChild(caption, 1);
-    Label* address = ttfLabel(" : " + upper(kMailAddress), 18.f);
+    Label* address = ttfLabel(" : " + upper(kMailAddress), kFinePrintSize);
     auto* mail = MenuItemLabel::create(address, [this](Ref*) { OnLinkPressed(); });
     mail->setName("MailLink");
     mail->setTag(2);
     mail->setAnchorPoint(Vec2(0.f, 0.5f));
-    mail->setPosition(at(320.f, 200.f));
+    fitLabelToWidth(caption, kFinePrintWidth - mail->getContentSize().width);
+    const float left = 384.f - 0.5f * (caption->getContentSize().width + mail->getContentSize().width);
+    caption->setPosition(at(left, 200.f));
+    mail->setPosition(at(left + caption->getContentSize().width, 200.f));
 
-    Label* version = systemLabel(tr("Version") + " : " + bridge()->getUpdateVersion(), 18.f, Size(250.f, 40.f));
+    Label* version = systemLabel(tr("Version") + " : " + bridge()->getUpdateVersion(), kFinePrintSize, Size(250.f, 40.f));
     version->setName("Version");
     version->setOverflow(Label::Overflow::SHRINK);
     version->setPosition(at(246.5f, 150.f));
     addChild(version, 1);
-    auto* privacy = MenuItemLabel::create(ttfLabel("PRIVACY POLICY", 18.f), [this](Ref*) { OnPrivacyPressed(); });
+    auto* privacy = MenuItemLabel::create(ttfLabel("PRIVACY POLICY", kFinePrintSize), [this](Ref*) { OnPrivacyPressed(); });
     privacy->setName("PrivacyLink");
     privacy->setTag(3);
     privacy->setPosition(at(521.5f, 150.f));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
@@ -170,7 +171,7 @@ void MultiplayerHud::buildLayout() {
     Sprite* namePlate = plate(Vec2(0.f, h(863.f)), 1.4f, Color3B(142, 52, 85));
     namePlate->setPositionX(0.5f * namePlate->getContentSize().width + 70.f);
     addChild(namePlate, 1);
-    Label* playerName = systemLabel(me_ProfileName, 18, Size(100.f, 50.f));
+    Label* playerName = systemLabel(me_ProfileName, kMatchNameSize, Size(100.f, 50.f));
     playerName->setName("PlayerName");
     playerName->setPosition(Vec2(0.5f * m_lblHiddenName->getContentSize().width + 127.f, h(863.f)));
     playerName->setScaleY(me_fScaleY);
@@ -203,7 +204,7 @@ void MultiplayerHud::buildLayout() {
     Sprite* opponentPlate = plate(Vec2(0.f, h(863.f)), 1.3f, Color3B(96, 147, 65));
     opponentPlate->setPositionX(0.5f * opponentPlate->getContentSize().width + 556.f);
     addChild(opponentPlate, 1);
-    Label* opponentName = systemLabel(kv->getStringForKey("OpponentName"), 20, Size(0.f, 150.f));
+    Label* opponentName = systemLabel(kv->getStringForKey("OpponentName"), kMatchNameSize, Size(0.f, 150.f));
     opponentName->setName("OpponentName");
     opponentName->setPosition(Vec2(0.5f * opponentName->getContentSize().width + 566.f, h(863.f)));
     opponentName->setScaleY(me_fScaleY);

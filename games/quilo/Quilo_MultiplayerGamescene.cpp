@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
@@ -162,13 +163,13 @@ void Quilo_MultiplayerHud::buildLayout() {
         face->setScale(0.6f);
         f.frame->addChild(face, 1);
     }
-    Label* playerName = shadowed(systemLabel(me_ProfileName.empty() ? "Guest" : me_ProfileName, 18, Size(100.f, 420.f)));
+    Label* playerName = shadowed(systemLabel(me_ProfileName.empty() ? "Guest" : me_ProfileName, kMatchNameSize, Size(100.f, 420.f)));
     playerName->setName("PlayerName");
     playerName->setOverflow(Label::Overflow::SHRINK);
     playerName->setPosition(Vec2(85.f, Y(773.f)));
     playerName->setScaleY(me_fScaleY);
     addChild(playerName, 1);
-    Label* opponentName = shadowed(systemLabel(store()->getStringForKey("OpponentName", ""), 20, Size(100.f, 420.f)));
+    Label* opponentName = shadowed(systemLabel(store()->getStringForKey("OpponentName", ""), kMatchNameSize, Size(100.f, 420.f)));
     opponentName->setName("OpponentName");
     opponentName->setOverflow(Label::Overflow::SHRINK);
     opponentName->setPosition(Vec2(660.f + 0.5f * opponentName->getContentSize().width, Y(773.f)));

@@ -115,7 +115,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     Sprite* probe = picture("ProfileBg.png");
     const float w = probe->getContentSize().width;
     plate(Vec2(w / 2.f + 52.f, rh(848.f)), 1.4f, 0.9f, Color3B(142, 52, 85), 2);
-    Label* playerName = systemLabel(me_ProfileName, 18.f, Size(100.f, 50.f));
+    Label* playerName = systemLabel(me_ProfileName, kMatchNameSize, Size(100.f, 50.f));
     playerName->setName("PlayerName");
     playerName->setTextColor(Color4B::WHITE);
     playerName->enableShadow(kShadow, Size(2.f, -2.f), 0);
@@ -146,7 +146,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     addChild(m_pOpponentClockBar, 1);
 
     plate(Vec2(w / 2.f + 556.f, rh(848.f)), 1.3f, 0.9f, Color3B(96, 147, 65), 2);
-    Label* oppName = systemLabel(store()->getStringForKey("QZ_OpponentName"), 20.f, Size(0.f, 420.f));
+    Label* oppName = systemLabel(store()->getStringForKey("QZ_OpponentName"), kMatchNameSize, Size(0.f, 420.f));
     oppName->setName("OpponentName");
     oppName->setTextColor(Color4B::WHITE);
     oppName->enableShadow(kShadow, Size(2.f, -2.f), 0);

@@ -1,6 +1,7 @@
 #include "games/wordconnect/WC_MultiplayerHud.h"
 
 #include "backend/PlayerController.h"
+#include "common/FitText.h"
 #include "common/GameManager.h"
 #include "common/GameTable.h"
 #include "common/Globals.h"
@@ -73,7 +74,7 @@ Sprite* WC_MultiplayerHud::profile(float x, const std::string& avatar, const std
     namePlate->addChild(inner);
     namePlate->setPosition(Vec2(left ? 180.f : 588.f, R(845.f)));
     addChild(namePlate, 1);
-    Label* nameLabel = games::systemLabel(name, 18.f, Size(150.f, 50.f));
+    Label* nameLabel = games::systemLabel(name, kMatchNameSize, Size(150.f, 50.f));
     nameLabel->setScaleY(me_fScaleY);
     nameLabel->setPosition(namePlate->getPosition());
     addChild(nameLabel, 1);

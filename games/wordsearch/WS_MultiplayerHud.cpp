@@ -147,7 +147,7 @@ void WS_MultiplayerHud::buildLayout() {
     // Each name keeps to the part of its plate the player sees: between the
     // picture's frame and the taunt button, or the word box and the
     // opponent's frame; a long one is drawn smaller.
-    Label* name = games::systemLabel(me_ProfileName, 18, Size(92, 50));
+    Label* name = games::systemLabel(me_ProfileName, kMatchNameSize, Size(92, 50));
     name->setOverflow(Label::Overflow::SHRINK);
     name->setName("PlayerName");
     name->setColor(Color3B::WHITE);
@@ -170,7 +170,7 @@ void WS_MultiplayerHud::buildLayout() {
     opponentAvatar->setPosition(Vec2(m_pOpponentFrame->getContentSize().width / 2.f, m_pOpponentFrame->getContentSize().height / 2.f));
     m_pOpponentFrame->addChild(opponentAvatar, 1);
     plate(556.f, 845.f, 1.3f, Color3B(96, 147, 65));
-    Label* oname = games::systemLabel(store()->getStringForKey("OpponentName"), 20, Size(120, 50));
+    Label* oname = games::systemLabel(store()->getStringForKey("OpponentName"), kMatchNameSize, Size(120, 50));
     oname->setOverflow(Label::Overflow::SHRINK);
     oname->setName("OpponentName");
     oname->setColor(Color3B::WHITE);

@@ -144,5 +144,25 @@ TEST_F(FitTextTest, ACaptionBesideAnIconStandsASpaceClearOfItAndOfTheBadge) {
     EXPECT_LE(engine::test::textInParent(label).getMaxX(), 194.01f);
 }
 
+// A caption too long for its width says its short form at its own size; one
+// that fits keeps its words; a short form still too long steps its font down.
+TEST_F(FitTextTest, ACaptionTooLongForItsWidthSaysItsShortFormAtItsSize) {
+    struct Case {
+        float width;
+        const char* shown;
+        float size;
+    };
+    // At 30, "Your Score" is 150 wide and "Score" 75.
+    const Case cases[] = {{160.f, "Your Score", 30.f}, {100.f, "Score", 30.f}, {60.f, "Score", 24.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Label* label = caption("Your Score", Vec2(100.f, 30.f), Vec2(0.5f, 0.5f), Size::ZERO);
+        shortenToWidth(label, "Score", c.width);
+        EXPECT_EQ(label->getString(), c.shown);
+        EXPECT_FLOAT_EQ(label->getRenderingFontSize(), c.size);
+        EXPECT_LE(label->getContentSize().width, c.width);
+    }
+}
+
 }  // namespace
 }  // namespace common_test

@@ -266,7 +266,7 @@ TEST_F(HubSettingsTest, CreditsLinksStayOpenAndTheCloseButtonClosesOnce) {
     EXPECT_EQ(args("PostAnalyticsScreen").back()[0], "Credits");
     EXPECT_FLOAT_EQ(test::findByName(credits, "Title")->getPositionX(), 30.f);
     EXPECT_NE(test::textOf(test::findByName(credits, "Version")).find(" : 2.4.1"), std::string::npos);
-    // Caption and address meet at x 320 without overlapping.
+    // Caption and address stand side by side without overlapping.
     EXPECT_LE(test::findByName(credits, "MailCaption")->getBoundingBox().getMaxX(),
               test::findByName(credits, "MailLink")->getBoundingBox().getMinX() + 0.5f);
     tapNamed(credits, "MailLink");

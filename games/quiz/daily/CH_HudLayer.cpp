@@ -22,6 +22,7 @@
 #include "games/quiz/QZ_Common.h"
 #include "games/quiz/daily/CH_GameScene.h"
 #include "platform/InterfaceManager.h"
+#include "popups/CH_ExitPopUp.h"
 #include "platform/RemoteConfig.h"
 #include "popups/PopUpManager.h"
 
@@ -85,9 +86,7 @@ CH_HudLayer::CH_HudLayer() {
     scorePanel->setPosition(Vec2(182.f, rh(940.f)));
     addChild(scorePanel, 1);
     const Size ps = scorePanel->getContentSize();
-    Label* caption = boldLabel(tr("YourScore"), 18.f, Color3B(202, 215, 175));
-    caption->setPosition(Vec2(0.5f * ps.width, 0.71f * ps.height));
-    scorePanel->addChild(caption, 1);
+    CH_ExitPopUp::addScoreCaption(scorePanel, Color4B(202, 215, 175, 255));
     m_pScoreLabel = boldLabel(std::to_string(m_iScore), 45.f, Color3B(203, 238, 106));
     m_pScoreLabel->setName("ScoreLabel");
     m_pScoreLabel->setPosition(Vec2(0.5f * ps.width, 0.34f * ps.height));

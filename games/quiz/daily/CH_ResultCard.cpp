@@ -157,7 +157,7 @@ void CH_HudLayer::ChallengeGameOver() {
     panel->setScaleY(sy);
     panel->setPosition(Vec2(384.f, 600.f));
     addChild(panel, 5, 1);
-    CH_ExitPopUp::addScoreLines(panel, m_iScore, small, "ResultScore");
+    CH_ExitPopUp::addScoreLines(panel, m_iScore, "ResultScore");
 
     if (bridge()->isNetworkAvailable()) LoadImage();
     bridge()->SubmitScore(500, m_iScore);

@@ -296,6 +296,36 @@ TEST_F(DailyQuizTest, TheCardsCaptionsStandBesideTheirIconsAndCloseReads) {
     }
 }
 
+// The score panel's caption, on the question's HUD and in the exit popup, is
+// drawn at its own size inside the panel in every language, "Your Score" or,
+// where that is too long for the panel, "Score".
+TEST_F(DailyQuizTest, TheScorePanelsCaptionReadsAtItsSizeInsideThePanel) {
+    for (const char* language : {"ENGLISH", "HINDI", "BANGLA", "TELUGU", "TAMIL", "MALAYALAM"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        deliver(kThree, std::string("day-caption-") + language);
+        runScene(quiz::newAutoreleased<CH_GameScene>());
+        ASSERT_TRUE(waitUntilLive(nullptr));
+        auto check = [&](Node* within, const char* where) {
+            SCOPED_TRACE(where);
+            const auto* caption = dynamic_cast<const Label*>(engine::test::findByName(within, "ScoreCaption"));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(caption->getString() == tr("YourScore") || caption->getString() == tr("Score"))
+                << caption->getString();
+            EXPECT_FLOAT_EQ(caption->getRenderingFontSize(), CH_ExitPopUp::kScoreCaptionSize);
+            const Rect drawn = textInParent(caption);
+            EXPECT_GE(drawn.getMinX(), 0.f);
+            EXPECT_LE(drawn.getMaxX(), caption->getParent()->getContentSize().width);
+        };
+        check(dhud(), "the question's HUD");
+        backKey();
+        stepSeconds(0.7f);
+        auto* exit = dynamic_cast<CH_ExitPopUp*>(dhud()->getPopUpManager()->getPopUp());
+        ASSERT_NE(exit, nullptr);
+        check(exit, "the exit popup");
+    }
+}
+
 // The ring's picture is as white as the stopwatch it runs around.
 TEST_F(DailyQuizTest, TheAnswerRingStandsOutFromTheStopwatchAndTheBand) {
     deliver(kThree, "day-ring");
