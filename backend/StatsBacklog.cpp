@@ -3,7 +3,8 @@
 // dump.
 //
 // Durability rules (the process may be killed at any instruction):
-//   - every file is replaced atomically (temporary file, fsync, rename);
+//   - every file is replaced atomically (temporary file, rename; the sync
+//     follows on the file writer's thread);
 //   - a background write puts the new lines in front of whatever the file
 //     still holds from an earlier background that was never read back, so
 //     two backgrounds in a row lose nothing;
@@ -56,7 +57,10 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Writes content to path atomically, in pieces of at most 10000 bytes.
+// Writes content to path atomically, in pieces of at most 10000 bytes. The
+// file is the system's once renamed, so a kill loses nothing; the sync that
+// carries it through a power cut runs on the file writer's thread, so the
+// background step that writes the backlog never waits for the disk.
 bool writeAtomic(const std::string& path, const std::string& content) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -73,11 +77,14 @@ bool writeAtomic(const std::string& path, const std::string& content) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (ok && ::fdatasync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    if (!ok) {
+        ::close(fd);
+        std::remove(tmp.c_str());
+        return false;
+    }
+    FileUtils::getInstance()->syncReplacedFile(fd, path);
+    return true;
 }
 
 bool truncateFile(const std::string& path) {

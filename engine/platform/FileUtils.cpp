@@ -408,6 +408,10 @@ void FileUtils::syncLoop() {
     }
 }
 
+void FileUtils::syncReplacedFile(int fd, const std::string& fullPath) {
+    queueSync(fd, parentDirectory(fullPath));
+}
+
 bool FileUtils::waitUntilSynced() {
     std::unique_lock<std::mutex> lock(m_syncMutex);
     const std::uint64_t seq = m_syncAsked;

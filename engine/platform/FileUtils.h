@@ -85,6 +85,11 @@ public:
     // Waits until every write and rename so far is on the disk; false when
     // a sync failed since the last wait.
     bool waitUntilSynced();
+    // For a writer that replaces a file through a temporary of its own:
+    // hands the sync of the file it has just renamed to fullPath (its open
+    // descriptor, which the writer closes once synced) and of the directory
+    // that names it to the writer thread, in order with every other write.
+    void syncReplacedFile(int fd, const std::string& fullPath);
     bool removeFile(const std::string& fullPath);
     bool renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName);
     bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);

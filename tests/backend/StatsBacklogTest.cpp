@@ -5,6 +5,7 @@
 #include "backend/StatsController.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/support/SyncCounter.h"
 
 namespace backend_test {
 namespace {
@@ -95,6 +96,30 @@ TEST_F(StatsBacklogTest, LeftoverWorkingFileAndNewBacklogAreBothSent) {
     stats()->dispatchStatsFromDisk();
     ASSERT_TRUE(settle());
     EXPECT_EQ(statsBodies().at(0), "p=,android|" + counterLine("new") + "|" + counterLine("old") + "&nv=2");
+}
+
+TEST_F(StatsBacklogTest, EveryBacklogWriteLeavesItsSyncToTheFileWriter) {
+    // The background write, the foreground's merge of a leftover working
+    // file with a new backlog, and the prefix file: each is on disk for a
+    // kill when the call returns, and none syncs on the calling thread.
+    writeFile("unflushed_stats.bin.FG", "|" + counterLine("old"));
+    ConfigurationController::setStatsServerAddress("");
+    count("new");
+    engine::test::SyncCounter syncs;
+    stats()->flushToDisk();
+    EXPECT_EQ(readFile("unflushed_stats.bin"), "|" + counterLine("new"));
+    ConfigurationController::setStatsServerAddress(server.baseUrl());
+    stats()->dispatchStatsFromDisk();
+    EXPECT_EQ(readFile("unflushed_stats.bin.FG"), "|" + counterLine("new") + "|" + counterLine("old"));
+    stats()->onStartUp();
+    EXPECT_EQ(readFile("prefix.bin"), ",android");
+    EXPECT_EQ(syncs.onThisThread(), 0) << syncs.log();
+
+    ASSERT_TRUE(engine::FileUtils::getInstance()->waitUntilSynced());
+    const std::string log = syncs.log();
+    for (const char* name : {"unflushed_stats.bin.FG", "prefix.bin"})
+        EXPECT_NE(log.find(writablePath() + name + "\n"), std::string::npos) << name << "\n" << log;
+    EXPECT_EQ(syncs.onThisThread(), 0) << log;
 }
 
 TEST_F(StatsBacklogTest, TwoBackgroundsWithoutAReadKeepBothBacklogs) {
