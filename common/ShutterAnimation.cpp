@@ -1,5 +1,6 @@
 #include "common/ShutterAnimation.h"
 
+#include "common/FitText.h"
 #include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
@@ -26,6 +27,12 @@ const Color3B kShadowColor(251, 182, 36);
 constexpr float kTravel = 704.f;
 constexpr float kMoveTime = 0.5f;
 const char* const kFont = "Fonts/Oswald.ttf";
+// The strip's title picture is drawn at a third of its size.
+constexpr float kTitleScale = 0.33f;
+// The game's name under it, in points as drawn, its line's top just under
+// the picture's lower edge (the line's box holds room above its letters).
+constexpr float kGameNameSize = 24.f;
+constexpr float kGameNameTop = -1.f;
 const char* const kTransitionSound = "Sound/sfx_transition.mp3";
 
 // A picture, or an empty sprite when the file is missing: the shutter must
@@ -96,16 +103,25 @@ ShutterAnimation::ShutterAnimation() {
     addChild(m_pStripLabel, 1);
 
     m_pStripTextSprite = picture("TitleZandri.png");
-    m_pStripTextSprite->setScaleX(0.33f);
-    m_pStripTextSprite->setScaleY(0.33f * me_fScaleY);
+    m_pStripTextSprite->setScaleX(kTitleScale);
+    m_pStripTextSprite->setScaleY(kTitleScale * me_fScaleY);
     m_pStripTextSprite->setColor(kStripTextColor);
     m_pStripTextSprite->setPosition(kStripOpen);
     addChild(m_pStripTextSprite, 1);
 
-    Label* title = Label::createWithSystemFont(translate("ZuzeGame"), kFont, 38.f);
+    // The game's name rides with the title picture, which the strip shows at
+    // a third of its size: written at the splash's place and size it would
+    // be a few pixels high. It stands centred under the picture, on the
+    // strip, at a size that reads in every script, and no wider than the
+    // screen.
+    Label* title = Label::createWithSystemFont(translate("ZuzeGame"), kFont, kGameNameSize / kTitleScale);
+    title->setName("ShutterGameName");
     title->setColor(kStripTextColor);
-    title->setPosition(title->getContentSize().width / 2.f + 124.f, title->getContentSize().height);
+    const Size art = m_pStripTextSprite->getContentSize();
+    title->setAnchorPoint(Vec2(0.5f, 1.f));
+    title->setPosition(art.width / 2.f, kGameNameTop / kTitleScale);
     m_pStripTextSprite->addChild(title);
+    fitLabelToWidth(title, 720.f / kTitleScale);
 }
 
 ShutterAnimation::~ShutterAnimation() { removeAllChildrenWithCleanup(true); }

@@ -286,6 +286,20 @@ void Label::setLineSpacing(float spacing) {
     updateContent();
 }
 
+float Label::getInkHalfWidth() const {
+    const TextMeasurer& measurer = getTextMeasurer();
+    const FontDescription font = fontDescription(m_renderingFontSize);
+    const float middle = getContentSize().width / 2.f;
+    float half = middle;
+    for (const Line& line : m_lines) {
+        if (line.text.empty()) continue;
+        float left = 0.f, right = 0.f;
+        measurer.lineInk(line.text, font, &left, &right);
+        half = std::max(half, std::max(middle - (line.origin.x + left), line.origin.x + right - middle));
+    }
+    return half;
+}
+
 float Label::getLineHeight() const { return getTextMeasurer().lineHeight(fontDescription(m_renderingFontSize)); }
 
 FontDescription Label::fontDescription(float size) const {

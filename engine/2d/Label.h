@@ -80,6 +80,13 @@ public:
     // Width of one line of text (holding no '\n').
     virtual float lineWidth(const std::string& utf8Line, const FontDescription& font) const = 0;
     virtual float lineHeight(const FontDescription& font) const = 0;
+    // Where the line's drawing starts and ends, from the start of its
+    // advance: a vowel sign or a virama may reach past the advance on either
+    // side. A measurer that knows no glyphs takes the advance itself.
+    virtual void lineInk(const std::string& utf8Line, const FontDescription& font, float* left, float* right) const {
+        *left = 0.f;
+        *right = lineWidth(utf8Line, font);
+    }
 };
 
 class DefaultTextMeasurer : public TextMeasurer {
@@ -134,6 +141,10 @@ public:
     // Code points of the text.
     int getStringLength() const;
     const std::vector<Line>& getLines() const { return m_lines; }
+    // Half the width, from the middle of the content box, that holds what
+    // every line draws (at least half the content width): what must fit
+    // when the label is centred on a tile.
+    float getInkHalfWidth() const;
 
     // --- fonts -------------------------------------------------------------
     LabelType getLabelType() const { return m_labelType; }

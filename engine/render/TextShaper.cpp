@@ -222,4 +222,18 @@ float ShapedTextMeasurer::lineHeight(const FontDescription& font) const {
     return TextShaper::getInstance().lineHeight(font);
 }
 
+void ShapedTextMeasurer::lineInk(const std::string& utf8Line, const FontDescription& font, float* left,
+                                 float* right) const {
+    *left = 0.f;
+    *right = 0.f;
+    if (utf8Line.empty()) return;
+    TextStyle style;
+    style.font = font;
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_extents(TextShaper::getInstance().layoutLine(utf8Line, style), &ink, &logical);
+    *left = static_cast<float>(ink.x - logical.x) / PANGO_SCALE;
+    *right = static_cast<float>(ink.x - logical.x + ink.width) / PANGO_SCALE;
+}
+
 }  // namespace engine

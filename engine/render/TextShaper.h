@@ -101,6 +101,7 @@ class ShapedTextMeasurer : public TextMeasurer {
 public:
     float lineWidth(const std::string& utf8Line, const FontDescription& font) const override;
     float lineHeight(const FontDescription& font) const override;
+    void lineInk(const std::string& utf8Line, const FontDescription& font, float* left, float* right) const override;
 };
 
 }  // namespace engine

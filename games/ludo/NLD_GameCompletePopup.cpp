@@ -1,5 +1,8 @@
 #include "games/ludo/NLD_GameCompletePopup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
@@ -35,6 +38,8 @@ engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 // Two seats: blue, then green.
 const Color3B kSeatTint[2] = {Color3B(14, 48, 128), Color3B(33, 154, 65)};
+constexpr float kWinnerSize = 40.f;
+constexpr float kHeaderHeight = 72.f;
 }  // namespace
 
 std::shared_ptr<const PlayerInfo> makeSeat(int playerIndex, const std::string& name, BoardZone zone,
@@ -91,7 +96,7 @@ bool NLD_GameCompletePopup::init() {
     fitLabelToParent(tip);
     auto* header = engine::ui::Scale9Sprite::create("PopupbgTop.png");
     header->setCapInsets(engine::Rect(200.f, 35.f, 240.f, 40.f));
-    header->setPreferredSize(Size(583.f, 72.f));
+    header->setPreferredSize(Size(583.f, kHeaderHeight));
     header->setColor(me_colorPopupTop);
     header->setAnchorPoint(Vec2(0.5f, 1.f));
     header->setPosition(Vec2(0.f, 0.5f * H));
@@ -108,13 +113,12 @@ bool NLD_GameCompletePopup::init() {
     auto* versus = text("VS", 35.f);
     versus->setPosition(Vec2(0.f, 0.25f * H));
     m_content->addChild(versus, 1);
-    // Over one seat: never wider than its half of the popup.
-    m_winnerLabel = text(tr("Winner"), 40.f, Size(0.45f * W, 60.f));
+    // Over one seat; show() fits it to the room there.
+    m_winnerLabel = text(tr("Winner"), kWinnerSize);
     m_winnerLabel->setName("LudoWinnerLabel");
     m_winnerLabel->enableBold();
     m_winnerLabel->setPosition(Vec2(-0.25f * W, 0.37f * H));
     m_content->addChild(m_winnerLabel, 2);
-    fitLabelToParent(m_winnerLabel, 6.f, true);
 
     CMenuItemImage* home = getButtonMadeSmall([this](engine::Ref*) { homeButtonPressed(); });
     addButtonFace(home, "HomeIcon_Big.png", tr("Home"));
@@ -137,10 +141,13 @@ bool NLD_GameCompletePopup::init() {
 void NLD_GameCompletePopup::addSeats() {
     const float W = m_body.width, H = m_body.height;
     const size_t n = m_seats.size();
+    m_seatPictures.clear();
+    m_seatNames.clear();
     auto name = [this](size_t i, float size, const Vec2& at) {
         auto* label = text(m_seats[i]->name, size);
         label->setPosition(at);
         m_content->addChild(label, 1);
+        m_seatNames.push_back(label);
     };
     if (m_match && n >= 2) {
         const std::string pictures[2] = {
@@ -156,6 +163,7 @@ void NLD_GameCompletePopup::addSeats() {
             avatar->setPosition(Vec2(frame->getContentSize().width / 2.f, frame->getContentSize().height / 2.f));
             frame->addChild(avatar);
             m_content->addChild(frame, 1);
+            m_seatPictures.push_back(frame);
             name(static_cast<size_t>(i), 30.f, Vec2(at.x, 0.15f * H));
         }
         return;
@@ -168,6 +176,7 @@ void NLD_GameCompletePopup::addSeats() {
             circle->setColor(kSeatTint[i == 0 ? 0 : 1]);
             circle->setPosition(Vec2(x, 0.25f * H));
             m_content->addChild(circle, 1);
+            m_seatPictures.push_back(circle);
             name(i, 30.f, Vec2(x, 0.15f * H));
         }
         return;
@@ -182,6 +191,7 @@ void NLD_GameCompletePopup::addSeats() {
         circle->setColor(tints[i]);
         circle->setPosition(Vec2(x, (top ? 0.33f : 0.15f) * H));
         m_content->addChild(circle, 1);
+        m_seatPictures.push_back(circle);
         name(i, 20.f, Vec2(x, (top ? 0.26f : 0.09f) * H));
     }
 }
@@ -243,15 +253,41 @@ void NLD_GameCompletePopup::show(int winner) {
         PlayerController::sharedController()->addCoins(store()->getIntegerForKey("WinAmount", 0),
                                                        COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_Ludo);
     }
-    const float W = m_body.width, H = m_body.height;
-    if (m_seats.size() <= 2) {
-        m_winnerLabel->setPosition(Vec2((winner == 0 ? -0.25f : 0.25f) * W, 0.36f * H));
-    } else {
-        m_winnerLabel->setPosition(Vec2((winner % 2 == 0 ? -0.25f : 0.25f) * W, (winner < 2 ? 0.4f : 0.21f) * H));
-    }
+    placeWinnerLabel();
     slideIn([this]() {
         if (m_match) celebrate();
     });
+}
+
+void NLD_GameCompletePopup::placeWinnerLabel() {
+    const float W = m_body.width, H = m_body.height;
+    const size_t seat = static_cast<size_t>(m_winner);
+    if (m_winner < 0 || seat >= m_seatPictures.size()) {
+        // A winner with no seat drawn: the label keeps to the first seat's column.
+        m_winnerLabel->setPosition(Vec2(-0.25f * W, 0.37f * H));
+        return;
+    }
+    const engine::Node* picture = m_seatPictures[seat];
+    const Vec2 at = picture->getPosition();
+    const float pictureTop = at.y + 0.5f * picture->getContentSize().height * std::fabs(picture->getScaleY());
+    // Above a seat of the top row is the header; above one of the bottom
+    // row, the name of the seat over it. Four seats leave a short room
+    // there, in which a 40-point word of the taller scripts (Punjabi's
+    // vowel signs above and below) would touch the circle or that name.
+    float ceiling = 0.5f * H - kHeaderHeight;
+    for (const engine::Label* name : m_seatNames) {
+        if (std::fabs(name->getPositionX() - at.x) > 1.f || name->getPositionY() <= pictureTop) continue;
+        ceiling = std::min(ceiling, name->getPositionY() - 0.5f * name->getContentSize().height);
+    }
+    const float room = ceiling - pictureTop;
+    m_winnerLabel->setSystemFontSize(kWinnerSize);
+    fitLabelToWidth(m_winnerLabel, 0.45f * W);
+    float size = m_winnerLabel->getSystemFontSize();
+    while (size > 1.f && m_winnerLabel->getContentSize().height > room) {
+        size -= 1.f;
+        m_winnerLabel->setSystemFontSize(size);
+    }
+    m_winnerLabel->setPosition(Vec2(at.x, 0.5f * (ceiling + pictureTop)));
 }
 
 void NLD_GameCompletePopup::celebrate() {

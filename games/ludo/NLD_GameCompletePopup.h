@@ -5,6 +5,7 @@
 // winner's coin field; a match won by the player is paid here, once.
 
 #include <functional>
+#include <vector>
 
 #include "games/ludo/NLD_PlayPopup.h"
 #include "games/ludo/NLD_PlayerInfo.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     void addSeats();
+    void placeWinnerLabel();
     void celebrate();
 
     SeatList m_seats;
@@ -53,6 +55,10 @@ private:
     bool m_shown = false;
     bool m_answered = false;
     engine::Label* m_winnerLabel = nullptr;
+    // Each seat's picture and name, in seat order: the winner's label is
+    // placed in the room between its seat and what stands above it.
+    std::vector<engine::Node*> m_seatPictures;
+    std::vector<engine::Label*> m_seatNames;
     engine::Sprite* m_sunrays = nullptr;
     engine::Sprite* m_middleField = nullptr;
     engine::Sprite* m_playerField = nullptr;

@@ -93,12 +93,16 @@ WS_OptionsObject::WS_OptionsObject(WS_GameLayer* layer, const Vec2& position, co
     m_pLabel->setColor(Color3B::BLACK);
     m_pLabel->setTag(1);
     const Size tile = m_pTile->getContentSize();
-    // A long syllable (a Malayalam conjunct with its vowel sign) is drawn
-    // smaller rather than past its tile. A unit that ends in a virama has
-    // the sign drawn out past the width its letters take (Malayalam's
-    // chandrakkala above the last one's right side).
-    float text = m_pLabel->getContentSize().width;
-    if (unit != nullptr && endsWithVirama(unit)) text += 0.3f * m_pLabel->getSystemFontSize();
+    // A long syllable (a Malayalam conjunct with its vowel sign, a Telugu
+    // consonant with its sign hanging right) is drawn smaller rather than
+    // past its tile: what it draws is measured, not its advance. A unit that
+    // ends in a virama has the sign drawn out past the width its letters
+    // take (Malayalam's chandrakkala above the last one's right side), room
+    // kept where the measurer knows no glyphs.
+    float text = 2.f * m_pLabel->getInkHalfWidth();
+    if (unit != nullptr && endsWithVirama(unit)) {
+        text = std::max(text, m_pLabel->getContentSize().width + 0.3f * m_pLabel->getSystemFontSize());
+    }
     if (text > 0.8f * tile.width && text > 0.f) m_fFit = 0.8f * tile.width / text;
     m_pLabel->setScaleX(m_fFit);
     m_pLabel->setScaleY(m_fFit * me_fScaleY);

@@ -2,6 +2,8 @@
 // per request, callbacks 0.7 s after a close and 0.75 s after an open, the
 // strip message, and the older splash cover.
 #include "common/Globals.h"
+#include "common/LanguageNames.h"
+#include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
@@ -88,6 +90,36 @@ TEST_F(ShutterTest, BuiltOpenWithItsParts) {
     EXPECT_FLOAT_EQ(upper.getMaxY(), 1024.f);
     EXPECT_FLOAT_EQ(lower.getMinY(), 0.f);
     EXPECT_FLOAT_EQ(lower.getMaxY(), 384.f);
+}
+
+// The game's name rides on the title picture the strip shows at a third of
+// its size: written in it at the splash's size it was drawn about 12 points
+// high, a few pixels on a phone. It stands under the picture, on the strip,
+// at a size that reads, in every language.
+TEST_F(ShutterTest, TheGamesNameReadsUnderTheTitleOnTheStrip) {
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        auto* fresh = new ShutterAnimation();
+        fresh->autorelease();
+        scene->addChild(fresh, 2);
+        Sprite* title = fresh->getStripTextSprite();
+        ASSERT_EQ(title->getChildrenCount(), 1u);
+        auto* name = dynamic_cast<Label*>(title->getChildren().front());
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), LanguageTranslator::getInstance()->getTranslatorStringWithTag("ZuzeGame"));
+        // Its letters as drawn on the 768-point-wide screen.
+        EXPECT_GE(name->getSystemFontSize() * title->getScaleY(), 20.f);
+        const Rect text = test::worldLinesBox(name);
+        const Rect picture = test::worldBoundingBox(title);
+        const Rect strip = test::worldBoundingBox(fresh->getShutterStrip());
+        EXPECT_LE(text.getMaxY(), picture.getMinY() + 0.5f);
+        EXPECT_GE(text.getMinY(), strip.getMinY());
+        EXPECT_GE(text.getMinX(), 0.f);
+        EXPECT_LE(text.getMaxX(), 768.f);
+        fresh->removeFromParent();
+    }
 }
 
 TEST_F(ShutterTest, CloseThenOpenCallBackAtTheirTimes) {

@@ -834,6 +834,33 @@ TEST_F(TextRenderTest, DevanagariConjunctShapesToFewerGlyphsAndFitsItsMeasuredWi
 // Odia: the vowel sign u belongs under the conjunct it follows. Debian's
 // Noto Sans Oriya draws it after the next letter, under that letter: the
 // conjunct of ssa and tta with u, then ka, read as if the u were ka's.
+// A letter unit may draw past its advance (a Malayalam chandrakkala, a
+// Telugu sign hanging right of its consonant): the ink half-width a label
+// reports holds every pixel it draws, where half its width did not.
+TEST_F(TextRenderTest, ALabelsInkHalfWidthHoldsWhatItDraws) {
+    const char* units[] = {"\u0D28\u0D4D", "\u0D15\u0D4D\u0D37\u0D4D\u0D2E", "\u0C38\u0C4D\u0C24\u0C4D\u0C30\u0C40",
+                           "\u0C15\u0C4D\u0C37\u0C4C", "\u0D24\u0D4D\u0D24\u0D4C", "\u0C1C\u0C4D\u0C1E\u0C3E"};
+    bool pastItsAdvance = false;
+    for (const char* unit : units) {
+        SCOPED_TRACE(unit);
+        Scene* scene = runScene();
+        Label* label = Label::createWithSystemFont(unit, "Fonts/Oswald-bold.ttf", 40.f, Size(0.f, 110.f),
+                                                   TextHAlignment::CENTER, TextVAlignment::CENTER);
+        label->setPosition(160.f, 60.f);
+        scene->addChild(label);
+        draw();
+        const Rect box = ink();
+        ASSERT_GT(box.size.width, 0.f) << "nothing drawn";
+        const float half = label->getInkHalfWidth();
+        EXPECT_GE(box.getMinX(), 160.f - half - 1.5f);
+        EXPECT_LE(box.getMaxX(), 160.f + half + 1.5f);
+        if (std::max(160.f - box.getMinX(), box.getMaxX() - 160.f) > label->getContentSize().width / 2.f + 1.5f) {
+            pastItsAdvance = true;
+        }
+    }
+    EXPECT_TRUE(pastItsAdvance) << "no unit drew past its advance: the case is not shown";
+}
+
 TEST_F(TextRenderTest, OdiaVowelSignUnderAConjunctStaysUnderIt) {
     const std::string conjunct = "\u0B37\u0B4D\u0B1F";  // ଷ୍ଟ
     const std::string sign = "\u0B41";                    // ୁ

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Globals.h"
+#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
@@ -147,24 +149,69 @@ SeatList seats(int n) {
 TEST_F(ResultTest, TheWinnerLabelStandsOverTheWinningSeat) {
     struct Case {
         int seats, winner;
-        float x, y;  // in parts of the body
+        float x;  // in parts of the body
     };
-    const Case cases[] = {{2, 0, -0.25f, 0.36f}, {2, 1, 0.25f, 0.36f}, {3, 2, -0.25f, 0.21f},
-                          {4, 1, 0.25f, 0.4f},   {4, 3, 0.25f, 0.21f}};
+    const Case cases[] = {{2, 0, -0.25f}, {2, 1, 0.25f}, {3, 2, -0.25f}, {4, 0, -0.25f},
+                          {4, 1, 0.25f},  {4, 2, -0.25f}, {4, 3, 0.25f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.winner);
+        SCOPED_TRACE(std::to_string(c.seats) + " seats, winner " + std::to_string(c.winner));
         NLD_GameCompletePopup* p = popup(seats(c.seats), false);
         EXPECT_FALSE(p->isVisible());
         p->show(c.winner);
         stepSeconds(0.3f);
         EXPECT_TRUE(p->isVisible());
         EXPECT_NEAR(p->getWinnerLabel()->getPositionX(), c.x * 583.f, 0.01f);
-        EXPECT_NEAR(p->getWinnerLabel()->getPositionY(), c.y * 946.f, 0.01f);
         EXPECT_FLOAT_EQ(p->getContent()->getPositionX(), 0.f);
         EXPECT_EQ(p->getDimBackground()->getOpacity(), 200);
         // Outside a match no coins fly and none are paid.
         EXPECT_TRUE(engine::test::findAllByName(p, "LudoFlyingCoin").empty());
         EXPECT_EQ(p->getPlayerAmount(), nullptr);
+        p->removeFromParent();
+    }
+}
+
+// The winner's word stands between its seat's circle and what is above it
+// (the header, or the name of the seat over it), touching neither and no
+// other seat's circle or name, in every language and over every seat: four
+// seats leave little room, and Punjabi's and Odia's signs above and below
+// their letters made the word reach the circle or the name.
+TEST_F(ResultTest, TheWinnerLabelStaysClearOfEverySeatAndName) {
+    const std::string names[4] = {"PLAYER 1", "PLAYER 2", "PLAYER 3", "PLAYER 4"};
+    for (const std::string& language : allLanguageNames()) {
+        me_Language = language;
+        for (int count : {2, 3, 4}) {
+            SeatList list;
+            const BoardZone zones[4] = {BLUE, RED, GREEN, YELLOW};
+            for (int i = 0; i < count; ++i) list.push_back(makeSeat(i, names[i], zones[i], HUMAN, AI_NONE));
+            for (int winner = 0; winner < count; ++winner) {
+                SCOPED_TRACE(language + ", " + std::to_string(count) + " seats, winner " + std::to_string(winner));
+                NLD_GameCompletePopup* p = popup(list, false);
+                p->show(winner);
+                stepSeconds(0.6f);
+                engine::Label* word = p->getWinnerLabel();
+                ASSERT_EQ(word->getString(), tr("Winner"));
+                const engine::Rect drawn = engine::test::worldLinesBox(word);
+                // Readable: not stepped down below about half its size.
+                EXPECT_GE(word->getSystemFontSize(), 20.f);
+                for (engine::Node* n : p->getContent()->getChildren()) {
+                    if (n == word || !n->isVisible()) continue;
+                    // Every text, and the seats' circles (the large panels behind are not in its way).
+                    const bool inTheWay = dynamic_cast<engine::Label*>(n) != nullptr ||
+                                          (dynamic_cast<engine::Sprite*>(n) != nullptr && n->getScale() > 1.f);
+                    if (!inTheWay) continue;
+                    const engine::Rect other = dynamic_cast<engine::Label*>(n) != nullptr
+                                                   ? engine::test::worldLinesBox(static_cast<engine::Label*>(n))
+                                                   : engine::test::worldBoundingBox(n);
+                    const bool meets = drawn.getMinX() < other.getMaxX() && other.getMinX() < drawn.getMaxX() &&
+                                       drawn.getMinY() < other.getMaxY() && other.getMinY() < drawn.getMaxY();
+                    EXPECT_FALSE(meets) << "the winner's word meets \"" << n->getName() << "\" "
+                                        << (dynamic_cast<engine::Label*>(n) ? static_cast<engine::Label*>(n)->getString() : "");
+                }
+                // Under the header.
+                EXPECT_LT(drawn.getMaxY(), p->getContent()->convertToWorldSpace(Vec2(0.f, 0.5f * 946.f - 72.f)).y + 0.5f);
+                p->removeFromParent();
+            }
+        }
     }
 }
 
