@@ -68,6 +68,41 @@ void post(const FirEvent& e) {
                                          e.value, e.hasValue);
 }
 
+void refreshProfileName() {
+    if (me_ProfileName.empty()) {
+        me_ProfileName = "Guest";
+        store()->setStringForKey("PlayerProfileName", "Guest");
+        store()->flush();
+    }
+    me_ProfileName = store()->getStringForKey("PlayerProfileName", me_ProfileName);
+}
+
+bool showPlatformScreen(const std::string& name) {
+    if (name == "Inbox") {
+        bridge()->ShowInbox();
+        return true;
+    }
+    if (name == "Leaderboard") {
+        bridge()->ShowLeaderboard(0);
+        return true;
+    }
+    return false;
+}
+
+void postSpentHint(const std::string& game, const std::string& gameMode) {
+    FirEvent e;
+    e.name = "SpentHints";
+    e.k[0] = "Game";
+    e.v[0] = game;
+    e.k[1] = "GameMode";
+    e.v[1] = gameMode;
+    e.k[2] = "Hints";
+    e.v[2] = "1";
+    e.value = 1;
+    e.hasValue = true;
+    post(e);
+}
+
 bool interstitialDue() {
     // Real time: a day and a half minute after the last ad is half a minute
     // past a day, not half a minute. A clock set back does not hold ads off.

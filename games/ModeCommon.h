@@ -39,6 +39,9 @@ engine::UserDefault* store();
 std::string tr(const std::string& tag);
 // Shows the text of a tag as a toast.
 void toast(const std::string& tag);
+// The platform's own screens a popup name stands for: "Inbox", and
+// "Leaderboard" at its first board. True when `name` was one, now shown.
+bool showPlatformScreen(const std::string& name);
 // The picture, or an empty sprite when the file is missing, so that a
 // screen always builds.
 engine::Sprite* picture(const std::string& file);
@@ -63,6 +66,12 @@ void post(const FirEvent& event);
 // earned by play in `source`.
 void postZandriSpent(const std::string& source, int amount);
 void postZandriEarned(const std::string& source, int amount);
+// The name the player gave after the profile popup: "Guest", stored and
+// flushed, for one who gave none; the name held so far when the store has
+// none.
+void refreshProfileName();
+// One hint spent in a game's mode ("SpentHints", the value 1).
+void postSpentHint(const std::string& game, const std::string& gameMode);
 
 // The interstitial clock of every screen ("LAUNCHADSTARTTIME"): due once
 // me_iAdsDisplayCount real seconds have passed since the last reset.

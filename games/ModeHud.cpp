@@ -1,6 +1,7 @@
 #include "games/ModeHud.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
@@ -296,6 +297,32 @@ void coinFlight(Node* hud, const Vec2& from, float scale, int amount, const std:
                                      FadeOut::create(1.f), RemoveSelf::create(), nullptr));
     label->runAction(Sequence::create(MoveTo::create(1.f, Vec2(label->getPositionX(), from.y + rise)),
                                       FadeOut::create(1.f), RemoveSelf::create(), nullptr));
+}
+
+Label* countUp(Node* hud, const Vec2& at, float rise, int amount, bool xp, const CountUpStyle& style) {
+    char text[32];
+    if (amount < 0) {
+        std::snprintf(text, sizeof text, "%d", amount);
+        rise = -rise;
+    } else {
+        std::snprintf(text, sizeof text, xp ? "+%d XP" : "+%d", amount);
+    }
+    Label* label = ttfLabel(text, 30.f);
+    label->setName(style.name);
+    label->setScaleY(me_fScaleY);
+    label->setPosition(at);
+    hud->addChild(label, style.z);
+    std::vector<FiniteTimeAction*> steps;
+    if (style.hold > 0.f) steps.push_back(DelayTime::create(style.hold));
+    steps.push_back(MoveTo::create(0.5f, Vec2(at.x, at.y + rise)));
+    steps.push_back(FadeOut::create(0.5f));
+    const std::function<void()> landed = style.landed;
+    if (landed && !style.landedAfterPause) steps.push_back(CallFunc::create([landed]() { landed(); }));
+    steps.push_back(DelayTime::create(0.25f));
+    if (landed && style.landedAfterPause) steps.push_back(CallFunc::create([landed]() { landed(); }));
+    steps.push_back(RemoveSelf::create());
+    label->runAction(Sequence::create(steps));
+    return label;
 }
 
 Sprite* addDimBackground(Node* parent, const std::string& name, int z) {

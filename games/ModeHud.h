@@ -118,6 +118,21 @@ bool reviveSecondPassed(engine::TickClock& elapsed, float dt);
 void coinFlight(engine::Node* hud, const engine::Vec2& from, float scale, int amount,
                 const std::function<void()>& landed);
 
+// The count-up of what a play earned over a HUD: "+n" ("+n XP" for XP)
+// rises `rise` points from `at` in 0.5 s ("-n" falls as far), fades out in
+// 0.5 s and goes 0.25 s later. Each screen keeps its own name and depth for
+// it, may hold it still a while first, and may run `landed` as it has faded
+// or, with `landedAfterPause`, just before it goes.
+struct CountUpStyle {
+    std::string name;
+    int z = 2;
+    float hold = 0.f;
+    std::function<void()> landed;
+    bool landedAfterPause = true;
+};
+engine::Label* countUp(engine::Node* hud, const engine::Vec2& at, float rise, int amount, bool xp,
+                       const CountUpStyle& style);
+
 // The variant hint button of the hint experiment: "Hint" over the hint
 // balance (`count`, named "FreeHintCount"), the hint icon at its left, the
 // count at `countHeight` of the button's height.

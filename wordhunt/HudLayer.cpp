@@ -607,14 +607,7 @@ void HudLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name) {
 }
 
 void HudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
-    if (name == "Inbox") {
-        bridge()->ShowInbox();
-        return;
-    }
-    if (name == "Leaderboard") {
-        bridge()->ShowLeaderboard(0);
-        return;
-    }
+    if (games::showPlatformScreen(name)) return;
     const int type = PopUpNames::typeForName(eScreenType_QuestHud, name);
     if (type == 0) return;
     setEnableUIButtons(false);
@@ -642,12 +635,7 @@ void HudLayer::UpdateGameData() {
     if (type == 4 || type == 5 || type == 12) {
         CheckForFreeCoinAnimation();
     } else if (type == 14) {
-        if (me_ProfileName.empty()) {
-            me_ProfileName = "Guest";
-            store()->setStringForKey("PlayerProfileName", "Guest");
-            store()->flush();
-        }
-        me_ProfileName = store()->getStringForKey("PlayerProfileName");
+        games::refreshProfileName();
     }
 }
 
@@ -823,8 +811,7 @@ void HudLayer::OnAnswerCompleted() {
               0, m_iHintsUsed);
     me_strLoaction = "WordHuntQuest";
     if (coinsPaid > 0) {
-        postEvent("ZandriEarned", "Type", "GamePlay", "Source", me_strLoaction, "", "", "Zandri", coinsPaid, "", 0,
-                  "", 0, "", 0, "", 0, coinsPaid);
+        games::postZandriEarned(me_strLoaction, coinsPaid);
     }
 
     if (m_iPlayedPuzzleNumber == 0) {
@@ -971,8 +958,7 @@ void HudLayer::OnHintButtonPressed() {
         ++m_iHintsUsed;
         wallet->addHints(-1, HINT_REWARD_UNKNOWN, "");
         showHintLabel();
-        postEvent("SpentHints", "Game", "WordHunt", "GameMode", "WordHunt_Quest", "Hints", "1", "", 0, "", 0, "", 0, "",
-                  0, "", 0, 1);
+        games::postSpentHint("WordHunt", "WordHunt_Quest");
         StatsManager::getInstance()->SaveStats();
         m_bHintUsed = true;
         return;
@@ -980,15 +966,13 @@ void HudLayer::OnHintButtonPressed() {
     if (wallet->getCoinCount() >= kHintPrice) {
         if (!answers->doHint()) return;
         ++m_iHintsUsed;
-        postEvent("ZandriSpent", "", "", "Source", "WordHuntQuesrtHint", "", "", "", 0, "Zandri", kHintPrice, "", 0, "",
-                  0, "", 0, kHintPrice);
+        games::postZandriSpent("WordHuntQuesrtHint", kHintPrice);
         wallet->addCoins(-kHintPrice, COIN_USED_FOR_HINTS, eGame_None);
         m_pCoinLabel->setString(std::to_string(wallet->getCoinCount()));
         m_bHintUsed = true;
         doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -kHintPrice);
         StatsManager::getInstance()->SaveStats();
-        postEvent("SpentHints", "Game", "WordHunt", "GameMode", "WordHunt_Quest", "Hints", "1", "", 0, "", 0, "", 0, "",
-                  0, "", 0, 1);
+        games::postSpentHint("WordHunt", "WordHunt_Quest");
         return;
     }
     me_strLoaction = "WordHuntQuestHint";
@@ -1006,8 +990,7 @@ void HudLayer::OnFreeHintButtonPressed() {
         m_pFreeHintCount->setString(std::to_string(wallet->getHintCount()));
         m_bHintUsed = true;
         StatsManager::getInstance()->SaveStats();
-        postEvent("SpentHints", "Game", "WordHunt", "GameMode", "WordHunt_Quest", "Hints", "1", "", 0, "", 0, "", 0, "",
-                  0, "", 0, 1);
+        games::postSpentHint("WordHunt", "WordHunt_Quest");
         return;
     }
     setEnableUIButtons(false);

@@ -508,14 +508,7 @@ void MenuLayer::UpdateMenuData() {
     if (m_pPopUpManager == nullptr) return;
     switch (m_pPopUpManager->getPopUpType()) {
         case 7: setEnableUIButtons(true); break;
-        case 14:
-            if (me_ProfileName.empty()) {
-                me_ProfileName = "Guest";
-                store()->setStringForKey("PlayerProfileName", "Guest");
-                store()->flush();
-            }
-            me_ProfileName = store()->getStringForKey("PlayerProfileName", me_ProfileName);
-            break;
+        case 14: games::refreshProfileName(); break;
         default: break;
     }
 }

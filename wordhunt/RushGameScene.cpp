@@ -401,21 +401,11 @@ void RushHudLayer::doCoinAddUpAnimation(const Vec2& p, float s, int n) {
 }
 
 void RushHudLayer::doCountAddUpAnimation(const Vec2& p, float d, int n, bool xp) {
-    char text[32];
-    if (n < 0) {
-        std::snprintf(text, sizeof(text), "%d", n);
-        d = -d;
-    } else {
-        std::snprintf(text, sizeof(text), xp ? "+%d XP" : "+%d", n);
-    }
-    Label* label = ttfLabel(text, 30);
-    label->setName("CountEffect");
-    label->setScaleY(me_fScaleY);
-    label->setPosition(p);
-    addChild(label, 2);
-    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(p.x, p.y + d)), FadeOut::create(0.5f),
-                                      CallFunc::create([this]() { UpdateCoins(); }), DelayTime::create(0.25f),
-                                      RemoveSelf::create(), nullptr));
+    games::CountUpStyle style;
+    style.name = "CountEffect";
+    style.landed = [this]() { UpdateCoins(); };
+    style.landedAfterPause = false;
+    games::countUp(this, p, d, n, xp, style);
 }
 
 void RushHudLayer::CaptureScreenShot() {
@@ -710,17 +700,7 @@ void RushHudLayer::OnFreeHintButtonPressed() {
         m_lblFreeHintCount->setString(std::to_string(wallet()->getHintCount()));
         m_bHintUsed = true;
         StatsManager::getInstance()->SaveStats();
-        FirEvent spent;
-        spent.name = "SpentHints";
-        spent.k[0] = "Game";
-        spent.v[0] = "WordHunt";
-        spent.k[1] = "GameMode";
-        spent.v[1] = "WordHunt_Challenge";
-        spent.k[2] = "Hints";
-        spent.v[2] = "1";
-        spent.value = 1;
-        spent.hasValue = true;
-        post(spent);
+        games::postSpentHint("WordHunt", "WordHunt_Challenge");
         return;
     }
     stopSounds();

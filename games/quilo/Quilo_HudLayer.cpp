@@ -527,14 +527,7 @@ void Quilo_HudLayer::CaptureScreenShot() {
 // Popups, wallet, leaving
 
 void Quilo_HudLayer::LoadOtherPopUp(const std::string& name) {
-    if (name == "Inbox") {
-        bridge()->ShowInbox();
-        return;
-    }
-    if (name == "Leaderboard") {
-        bridge()->ShowLeaderboard(0);
-        return;
-    }
+    if (showPlatformScreen(name)) return;
     static const struct {
         const char* name;
         int type;

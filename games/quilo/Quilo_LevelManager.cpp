@@ -318,17 +318,7 @@ void Quilo_LevelManager::onHintPressed() {
                        : me_eQuiloGameMode == 2 ? "FourLetter_Challenge"
                        : me_eQuiloGameMode == 3 ? "FourLetter_Multiplayer"
                                                 : "";
-    games::FirEvent event;
-    event.name = "SpentHints";
-    event.k[0] = "Game";
-    event.v[0] = "FourLetter";
-    event.k[1] = "GameMode";
-    event.v[1] = mode;
-    event.k[2] = "Hints";
-    event.v[2] = "1";
-    event.value = 1;
-    event.hasValue = true;
-    games::post(event);
+    games::postSpentHint("FourLetter", mode);
     m_pAnswerManager->setAnsweredObjectForHint();
 }
 

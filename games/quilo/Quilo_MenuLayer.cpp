@@ -493,11 +493,7 @@ void Quilo_MenuLayer::UpdateMenuData() {
         SessionManager::getInstance()->TranslateShutterMessage();
         m_pLevelLabel->setString(std::to_string(getLanguageLevelCount()));
     } else if (type == 14) {
-        if (me_ProfileName.empty()) {
-            store()->setStringForKey("PlayerProfileName", "Guest");
-            store()->flush();
-        }
-        me_ProfileName = store()->getStringForKey("PlayerProfileName");
+        refreshProfileName();
     }
 }
 

@@ -302,21 +302,10 @@ void Quilo_RushHudLayer::OnWordCompleted() {
 }
 
 void Quilo_RushHudLayer::doCountAddUpAnimation(const Vec2& at, float rise, int amount, bool xp) {
-    char text[32];
-    if (amount < 0) {
-        std::snprintf(text, sizeof text, "%d", amount);
-        rise = -rise;
-    } else {
-        std::snprintf(text, sizeof text, xp ? "+%d XP" : "+%d", amount);
-    }
-    Label* label = shadowed(ttfLabel(text, 30));
-    label->setName("CountUp");
-    label->setScaleY(me_fScaleY);
-    label->setPosition(at);
-    addChild(label, 2);
-    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(at.x, at.y + rise)), FadeOut::create(0.5f),
-                                      DelayTime::create(0.25f), CallFunc::create([this]() { UpdateCoins(); }),
-                                      RemoveSelf::create(), nullptr));
+    CountUpStyle style;
+    style.name = "CountUp";
+    style.landed = [this]() { UpdateCoins(); };
+    shadowed(countUp(this, at, rise, amount, xp, style));
 }
 
 // ---------------------------------------------------------------------------

@@ -328,11 +328,8 @@ void QZ_HudLayer::LoadOtherPopUp(Node*, const std::string& name) {
             return;
         }
     }
-    if (name == "Inbox") {
-        bridge()->ShowInbox();
-    } else if (name == "Leaderboard") {
-        bridge()->ShowLeaderboard(0);
-    } else if (name == "LevelUp") {
+    if (showPlatformScreen(name)) return;
+    if (name == "LevelUp") {
         pauseForPopUp(true);
         m_pPopUpManager->LoadPopUp(8);
     } else if (name == "Revive") {
@@ -374,12 +371,7 @@ void QZ_HudLayer::UpdateGameData() {
     if (type == 4 || type == 5 || type == 12) {
         CheckForFreeCoinAnimation();
     } else if (type == 14) {
-        if (me_ProfileName.empty()) {
-            me_ProfileName = "Guest";
-            store()->setStringForKey("PlayerProfileName", "Guest");
-            store()->flush();
-        }
-        me_ProfileName = store()->getStringForKey("PlayerProfileName");
+        refreshProfileName();
     }
 }
 

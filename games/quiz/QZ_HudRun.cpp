@@ -151,17 +151,7 @@ void QZ_HudLayer::OnAnswerCompleted(bool right) {
     if (r <= 0 && m_iCoinValue <= 9) m_iCoinValue += me_iQuizCValue;
     me_strLoaction = "QuizChallenge";
     if (r <= 0) {
-        FirEvent earned;
-        earned.name = "ZandriEarned";
-        earned.k[0] = "Type";
-        earned.v[0] = "GamePlay";
-        earned.k[1] = "Source";
-        earned.v[1] = me_strLoaction;
-        earned.nk[0] = "Zandri";
-        earned.nv[0] = m_iCoinValue;
-        earned.value = m_iCoinValue;
-        earned.hasValue = true;
-        post(earned);
+        postZandriEarned(me_strLoaction, m_iCoinValue);
         wallet()->addCoins(m_iCoinValue, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
     }
     ++m_iRightAnswers;
@@ -347,17 +337,7 @@ void QZ_HudLayer::backtoMenu() {
 
 void QZ_HudLayer::spendOnFiftyFifty(bool) {
     m_bHintUsed = true;
-    FirEvent spent;
-    spent.name = "SpentHints";
-    spent.k[0] = "Game";
-    spent.v[0] = "Quiz";
-    spent.k[1] = "GameMode";
-    spent.v[1] = "Quiz_Challenge";
-    spent.k[2] = "Hints";
-    spent.v[2] = "1";
-    spent.value = 1;
-    spent.hasValue = true;
-    post(spent);
+    postSpentHint("Quiz", "Quiz_Challenge");
     if (QZ_OptionObjectManager* board = m_pGameLayer->getoptionsManager()) board->onFiftyFiftyClicked();
 }
 
@@ -394,15 +374,7 @@ void QZ_HudLayer::OnHintButtonPressed() {
         m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
-    FirEvent spent;
-    spent.name = "ZandriSpent";
-    spent.k[1] = "Source";
-    spent.v[1] = "QuizChallengeHint";
-    spent.nk[1] = "Zandri";
-    spent.nv[1] = 25;
-    spent.value = 25;
-    spent.hasValue = true;
-    post(spent);
+    postZandriSpent("QuizChallengeHint", 25);
     ++m_iHintsUsed;
     m_pFiftyButton->setColor(Color3B(255, 255, 0));
     m_pFiftyButton->setOpacity(100);

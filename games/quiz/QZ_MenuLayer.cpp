@@ -443,12 +443,7 @@ void QZ_MenuLayer::UpdateMenuData() {
         bridge()->UpdateNotificationText();
         SessionManager::getInstance()->TranslateShutterMessage();
     } else if (type == 14) {
-        if (me_ProfileName.empty()) {
-            me_ProfileName = "Guest";
-            store()->setStringForKey("PlayerProfileName", "Guest");
-            store()->flush();
-        }
-        me_ProfileName = store()->getStringForKey("PlayerProfileName");
+        refreshProfileName();
     }
 }
 
@@ -585,15 +580,7 @@ void QZ_MenuLayer::loadMultiPlayerGame() {
     bridge()->HideBanner();
     postMode("Multiplayer");
     const int stake = store()->getIntegerForKey("BetEntryFee");
-    FirEvent spent;
-    spent.name = "ZandriSpent";
-    spent.k[1] = "Source";
-    spent.v[1] = "QuizMultiplayer";
-    spent.nk[1] = "Zandri";
-    spent.nv[1] = stake;
-    spent.value = stake;
-    spent.hasValue = true;
-    post(spent);
+    postZandriSpent("QuizMultiplayer", stake);
     bridge()->PostAnalyticsEvents("Quiz", "Multiplayer", me_Language, 1);
     SessionManager::getInstance()->postAnalyitcsScreen("Quiz_Multiplayer_");
     leaveTo(newMultiplayerScene(), true);

@@ -20,6 +20,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/MatchResultCard.h"
+#include "games/ModeHud.h"
 #include "games/quiz/QZ_Common.h"
 #include "games/quiz/QZ_GameLayer.h"
 #include "games/quiz/QZ_MenuLayer.h"
@@ -319,22 +320,12 @@ void QZ_MultiplayerHud::UpdateCoins() {
 }
 
 void QZ_MultiplayerHud::doCountAddUpAnimation(const Vec2& start, float rise, int amount, bool xp) {
-    char text[32];
-    if (amount < 0) {
-        std::snprintf(text, sizeof text, "%d", amount);
-        rise = -rise;
-    } else {
-        std::snprintf(text, sizeof text, xp ? "+%d XP" : "+%d", amount);
-    }
-    Label* label = ttfLabel(text, 30.f);
-    label->setName("CountAddUp");
-    label->setScaleY(me_fScaleY);
-    label->enableShadow(kShadow, Size(2.f, -2.f), 0);
-    label->setPosition(start);
-    addChild(label, 1);
-    label->runAction(Sequence::create(DelayTime::create(0.2f), MoveTo::create(0.5f, Vec2(start.x, start.y + rise)),
-                                      FadeOut::create(0.5f), DelayTime::create(0.25f),
-                                      CallFunc::create([this]() { UpdateCoins(); }), RemoveSelf::create(), nullptr));
+    CountUpStyle style;
+    style.name = "CountAddUp";
+    style.z = 1;
+    style.hold = 0.2f;
+    style.landed = [this]() { UpdateCoins(); };
+    countUp(this, start, rise, amount, xp, style)->enableShadow(kShadow, Size(2.f, -2.f), 0);
 }
 
 void QZ_MultiplayerHud::PlayTickSound(int) {
@@ -502,17 +493,7 @@ void QZ_MultiplayerHud::AddGamecompletePopup(bool won) {
     const int fee = readInt("BetEntryFee");
     if (won) {
         me_strLoaction = "QuizMultiplayer";
-        FirEvent a;
-        a.name = "ZandriEarned";
-        a.k[0] = "Type";
-        a.v[0] = "GamePlay";
-        a.k[1] = "Source";
-        a.v[1] = me_strLoaction;
-        a.nk[0] = "Zandri";
-        a.nv[0] = 2 * fee;
-        a.value = 2 * fee;
-        a.hasValue = true;
-        post(a);
+        postZandriEarned(me_strLoaction, 2 * fee);
     }
     postMatchResult(m_bQuit ? "Quit " : (won ? "Win" : "Loose"), fee, won);
     m_pBackButton->setEnabled(false);

@@ -30,19 +30,7 @@ void resetAdTime() { games::resetInterstitialClock(); }
 
 namespace wordconnect {
 
-void postSpentHint(const std::string& gameMode) {
-    games::FirEvent e;
-    e.name = "SpentHints";
-    e.k[0] = "Game";
-    e.v[0] = "WordConnect";
-    e.k[1] = "GameMode";
-    e.v[1] = gameMode;
-    e.k[2] = "Hints";
-    e.v[2] = "1";
-    e.value = 1;
-    e.hasValue = true;
-    games::post(e);
-}
+void postSpentHint(const std::string& gameMode) { games::postSpentHint("WordConnect", gameMode); }
 
 CoinPanel addCoinPanel(engine::Node* parent, float coinX, float bigSize, const std::string& labelName) {
     using engine::Vec2;

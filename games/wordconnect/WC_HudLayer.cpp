@@ -284,8 +284,7 @@ void WC_HudLayer::LoadOtherPopUp(Ref*, const std::string& name) {
             return;
         }
     }
-    if (name == "Inbox") games::bridge()->ShowInbox();
-    if (name == "Leaderboard") games::bridge()->ShowLeaderboard(0);
+    games::showPlatformScreen(name);
 }
 
 void WC_HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool closePopup) {

@@ -373,8 +373,7 @@ void WS_HudLayer::OnAnswerCompleted() {
                           {{"Hints", m_iHintsUsed}, {"TimeUsed", m_iPuzzleSeconds}, {"Zandris", m_iCoinsEarned}},
                           m_iHintsUsed, true);
     me_strLoaction = "WordSearchQuest";
-    wordsearch::postEvent("ZandriEarned", {{"Type", "GamePlay"}, {"Source", me_strLoaction}}, {{"Zandri", m_iCoinsEarned}},
-                          m_iCoinsEarned, true);
+    games::postZandriEarned(me_strLoaction, m_iCoinsEarned);
     m_bContinue = true;
     runAction(Sequence::create(DelayTime::create(1.f), CallFunc::create([this] { OnAnswerWordAnimationCompleted(); })));
 }
@@ -437,14 +436,7 @@ void WS_HudLayer::LoadOtherPopUp(Ref* /*sender*/, const std::string& name) {
     } kTable[] = {{"BuyZandri", 2}, {"Complete", 9}, {"Credits", 3}, {"FreeZandri", 5}, {"NotEnoughZandri", 13},
                   {"Language", 7}, {"LevelUp", 8}, {"MiniRoll", 12}, {"Settings", 18}, {"DailyBonus", 4},
                   {"Profile", 14}, {"FBRequest_Hints", 54}, {"FB_Invite_Frnds", 55}, {"Get_Hints", 45}};
-    if (name == "Inbox") {
-        bridge()->ShowInbox();
-        return;
-    }
-    if (name == "Leaderboard") {
-        bridge()->ShowLeaderboard(0);
-        return;
-    }
+    if (games::showPlatformScreen(name)) return;
     for (const auto& row : kTable) {
         if (name == row.name) {
             pauseForPopUp();
@@ -514,8 +506,7 @@ void WS_HudLayer::OnHintButtonPressed() {
     m_pHintIcon->setColor(Color3B::WHITE);
     WS_AnswerObjectManager* list = m_pGameLayer ? m_pGameLayer->getAnswerManagerObject() : nullptr;
     const auto spent = [] {
-        wordsearch::postEvent("SpentHints", {{"Game", "WordSearch"}, {"GameMode", "WordSearch_Quest"}, {"Hints", "1"}}, {}, 1,
-                              true);
+        games::postSpentHint("WordSearch", "WordSearch_Quest");
     };
     if (!store()->getBoolForKey("WS_HINT")) {
         m_pHintButton->stopAllActions();
@@ -543,7 +534,7 @@ void WS_HudLayer::OnHintButtonPressed() {
         return;
     }
     ++m_iHintsUsed;
-    wordsearch::postEvent("ZandriSpent", {{}, {"Source", "WordSearchQuestHint"}}, {{}, {"Zandri", kHintPrice}}, kHintPrice, true);
+    games::postZandriSpent("WordSearchQuestHint", kHintPrice);
     rememberHint();
     wallet()->addCoins(-kHintPrice, CoinRewardType(8), eGame_None);
     UpdateCoins();
@@ -578,8 +569,7 @@ void WS_HudLayer::OnFreeHintButtonPressed() {
     wallet()->addHints(-1, HintRewardType(0), "");
     m_pHintCountLabel->setString(std::to_string(wallet()->getHintCount()));
     if (WS_AnswerObjectManager* list = m_pGameLayer ? m_pGameLayer->getAnswerManagerObject() : nullptr) list->showHint();
-    wordsearch::postEvent("SpentHints", {{"Game", "WordSearch"}, {"GameMode", "WordSearch_Quest"}, {"Hints", "1"}}, {}, 1,
-                          true);
+    games::postSpentHint("WordSearch", "WordSearch_Quest");
 }
 
 void WS_HudLayer::showLoggedInPriorityHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }

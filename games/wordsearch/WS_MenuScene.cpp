@@ -340,12 +340,7 @@ void WS_MenuLayer::UpdateMenuData() {
         bridge()->UpdateNotificationText();
         SessionManager::getInstance()->TranslateShutterMessage();
     } else if (type == 14) {
-        if (me_ProfileName.empty()) {
-            me_ProfileName = "Guest";
-            store()->setStringForKey("PlayerProfileName", me_ProfileName);
-            store()->flush();
-        }
-        me_ProfileName = store()->getStringForKey("PlayerProfileName");
+        games::refreshProfileName();
     }
     m_pLevelLabel->setString(std::to_string(getLanguageLevelCount()));
 }
@@ -581,14 +576,7 @@ void WS_MenuLayer::LoadOtherPopUp(const std::string& name) {
     } kTable[] = {{"BuyZandri", 2},  {"Credits", 3},   {"DailyBonus", 4}, {"FreeZandri", 5},  {"Language", 7},
                   {"MiniRoll", 12},  {"NotEnoughZandri", 13}, {"Profile", 14}, {"Settings", 18}, {"Get_Hints", 45},
                   {"FBRequest_Hints", 54}, {"FB_Invite_Frnds", 55}};
-    if (name == "Leaderboard") {
-        bridge()->ShowLeaderboard(0);
-        return;
-    }
-    if (name == "Inbox") {
-        bridge()->ShowInbox();
-        return;
-    }
+    if (games::showPlatformScreen(name)) return;
     for (const auto& row : kTable) {
         if (name == row.name) {
             setEnableUIButtons(false);

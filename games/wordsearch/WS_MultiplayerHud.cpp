@@ -366,20 +366,9 @@ void WS_MultiplayerHud::UpdateCoins() {
 
 void WS_MultiplayerHud::doCountAddUpAnimation(const Vec2& at, float distance, int amount, bool xp) {
     wordsearch::playSound("Sound/beep_oppo.mp3");
-    char text[32];
-    if (amount < 0) {
-        std::snprintf(text, sizeof text, "%d", amount);
-        distance = -distance;
-    } else {
-        std::snprintf(text, sizeof text, xp ? "+%d XP" : "+%d", amount);
-    }
-    Label* label = games::ttfLabel(text, 30);
-    label->setName("PointFlight");
-    label->setScaleY(me_fScaleY);
-    label->setPosition(at);
-    addChild(label, 2);
-    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(at.x, at.y + distance)), FadeOut::create(0.5f),
-                                      DelayTime::create(0.25f), RemoveSelf::create()));
+    games::CountUpStyle style;
+    style.name = "PointFlight";
+    games::countUp(this, at, distance, amount, xp, style);
 }
 
 void WS_MultiplayerHud::GameCompleted(bool unused) { AddGamecompletePopup(unused); }

@@ -171,7 +171,7 @@ void WS_RevivePopUp::OnButtonPressed(Ref* /*sender*/) {
     }
     m_ResultName = "Revive";
     games::store()->setIntegerForKey("COMMONREVIVE", 1);
-    wordsearch::postEvent("ZandriSpent", {{}, {"Source", "WordSearchRevive"}}, {{}, {"Zandri", 25}}, 25, true);
+    games::postZandriSpent("WordSearchRevive", 25);
     m_bIsButtonPressed = true;
     if (m_CloseCallback) m_CloseCallback();
 }

@@ -24,6 +24,7 @@
 #include "engine/platform/Device.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/ModeCommon.h"
+#include "games/ModeHud.h"
 #include "games/wordsearch/WS_AnswerObject.h"
 #include "games/wordsearch/WS_Common.h"
 #include "games/wordsearch/WS_GameLayer.h"
@@ -45,8 +46,7 @@ constexpr int kHintPrice = 25;
 const Color3B kClockInk(19, 33, 85);
 
 void spentHint() {
-    wordsearch::postEvent("SpentHints", {{"Game", "WordSearch"}, {"GameMode", "WordSearch_Challenge"}, {"Hints", "1"}}, {}, 1,
-                          true);
+    games::postSpentHint("WordSearch", "WordSearch_Challenge");
 }
 }  // namespace
 
@@ -232,20 +232,9 @@ void WS_RushHudLayer::doStopAlertAnimation(Sprite* sprite, const Color3B& colour
 }
 
 void WS_RushHudLayer::doCountAddUpAnimation(const Vec2& position, float distance, int amount, bool xp) {
-    char text[32];
-    if (amount < 0) {
-        std::snprintf(text, sizeof text, "%d", amount);
-        distance = -distance;
-    } else {
-        std::snprintf(text, sizeof text, xp ? "+%d XP" : "+%d", amount);
-    }
-    Label* label = games::ttfLabel(text, 30);
-    label->setName("CountFlight");
-    label->setScaleY(me_fScaleY);
-    label->setPosition(position);
-    addChild(label, 2);
-    label->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(position.x, position.y + distance)), FadeOut::create(0.5f),
-                                      DelayTime::create(0.25f), RemoveSelf::create()));
+    games::CountUpStyle style;
+    style.name = "CountFlight";
+    games::countUp(this, position, distance, amount, xp, style);
 }
 
 void WS_RushHudLayer::OnTouchBegan(const Vec2& point) { m_pPopUpManager->OnTouchBegan(point); }
