@@ -75,6 +75,19 @@ class GiveawayTest(unittest.TestCase):
                        ["FUNERAL", "PARLOR"], ["OFFICER"]):
             self.assertIsNotNone(contentcheck.avoided(answer, "ENGLISH"), answer)
 
+    def test_the_donkey_is_no_answer_where_it_is_the_insult_for_a_fool(self):
+        # A clue or a quiz may still name the animal: only the answers avoid it.
+        donkeys = [("HINDI", "गधा"), ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("GUJARATI", "ગધેડો"),
+                   ("MARATHI", "गाढव"), ("ODIA", "ଗଧ"), ("TAMIL", "கழுதை"), ("TELUGU", "గాడిద"),
+                   ("KANNADA", "ಕತ್ತೆ"), ("MALAYALAM", "കഴുത")]
+        for language, donkey in donkeys:
+            with self.subTest(language=language):
+                self.assertIsNotNone(contentcheck.avoided([donkey], language))
+                self.assertIsNone(contentcheck.avoided([donkey], language,
+                                                       entries=contentcheck.avoid_list(language, answers=False)))
+        # The neck is not the donkey.
+        self.assertIsNone(contentcheck.avoided(["കഴുത്ത്"], "MALAYALAM"))
+
     def test_items_faults_without_dictionary(self):
         # A nukta letter written as one code point (U+095B) is not the
         # composed form that every other text and the dictionaries use.
