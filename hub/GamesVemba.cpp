@@ -27,7 +27,6 @@
 #include "engine/base/Touch.h"
 #include "engine/base/Transition.h"
 #include "engine/ui/ScrollView.h"
-#include "games/StandInMenuScenes.h"
 #include "hub/GamesVembaShared.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
@@ -91,7 +90,6 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
     // The returns of the other screens build a new hub.
     PopUpManager::setHubSceneFactory(newHub);
     HudLayer::setHubSceneFactory(newHub);
-    StandInMenuScene::setHubSceneFactory(newHub);
 
     // The platform's language counts only when it is one of the twelve;
     // otherwise the stored one stays.

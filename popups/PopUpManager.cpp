@@ -55,6 +55,8 @@ void PopUpManager::setHubSceneFactory(std::function<Scene*()> factory) {
 
 const std::function<Scene*()>& PopUpManager::hubSceneFactory() { return hubFactory(); }
 
+Scene* PopUpManager::newHubScene() { return hubFactory() ? hubFactory()() : nullptr; }
+
 PopUpManager::PopUpManager(Node* owner, eScreenType screenType)
     : m_eScreenType(screenType), m_pOwnerNode(owner) {
     init();

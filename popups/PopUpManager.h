@@ -99,6 +99,9 @@ public:
     // The hub installs how a new hub scene is built (the menu's back key).
     static void setHubSceneFactory(std::function<engine::Scene*()> factory);
     static const std::function<engine::Scene*()>& hubSceneFactory();
+    // A new hub scene for a screen's way back, from that factory; null until
+    // the hub installed it (the games lie below the hub and cannot build it).
+    static engine::Scene* newHubScene();
 
     // The way every popup manager moves a popup: in to `target` in 0.5 s
     // (elastic), its native ad shown as the move starts when `ads`, `sound`

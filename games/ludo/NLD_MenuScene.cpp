@@ -20,12 +20,12 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "games/BoardGameNames.h"
-#include "games/StandInMenuScenes.h"
 #include "games/ludo/NLD_GameScene.h"
 #include "games/ludo/NLD_MultiPlayerBettingLayer.h"
 #include "games/ludo/NLD_PopupManager.h"
 #include "games/ludo/NLD_Sound.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 
 namespace ludo {
 
@@ -406,7 +406,7 @@ void NLD_MenuLayer::OnBuyCoinsButtonPressed() {
 
 void NLD_MenuLayer::OnBackButtonPressed() {
     playEffect("Sound/sfx_button_click.mp3");
-    if (engine::Scene* hub = StandInMenuScene::newHubScene()) {
+    if (engine::Scene* hub = PopUpManager::newHubScene()) {
         leave(engine::TransitionSlideInL::create(0.3f, hub));
     }
 }

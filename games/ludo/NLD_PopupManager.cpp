@@ -6,10 +6,10 @@
 #include "common/PopUp.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Transition.h"
-#include "games/StandInMenuScenes.h"
 #include "games/ludo/ChoosePlayerPopUp.h"
 #include "games/ludo/NLD_MenuScene.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 
 namespace ludo {
 
@@ -76,7 +76,7 @@ void NLD_PopupManager::OnKeyButtonPressed() {
         return;
     }
     if (!isAnimationDone()) return;
-    engine::Scene* hub = StandInMenuScene::newHubScene();
+    engine::Scene* hub = PopUpManager::newHubScene();
     if (!hub) return;
     m_owner->setEnableUIButton(false);
     m_owner->leave(engine::TransitionSlideInL::create(0.3f, hub));

@@ -25,7 +25,6 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "games/HomeRewards.h"
 #include "games/ModeHud.h"
-#include "games/StandInMenuScenes.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "games/quilo/Quilo_HudLayer.h"
 #include "games/quilo/Quilo_LevelData.h"
@@ -34,6 +33,7 @@
 #include "games/quilo/Quilo_PopUpManager.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 #include "stats/StatsManager.h"
 
 using namespace engine;
@@ -448,7 +448,7 @@ void Quilo_MenuLayer::checkOptionsForEarnCoins() {
 void Quilo_MenuLayer::goBackToHome() {
     if (m_bLeaving) return;
     playSound("Sound/sfx_button_click.mp3");
-    Scene* hub = StandInMenuScene::newHubScene();
+    Scene* hub = PopUpManager::newHubScene();
     if (hub == nullptr) return;
     m_bLeaving = true;
     Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));

@@ -20,12 +20,12 @@
 #include "engine/base/Director.h"
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
-#include "games/StandInMenuScenes.h"
 #include "games/retro/Brick_ConsoleParts.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_Parsing.h"
 #include "games/retro/Brick_PopUpManager.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 
 using namespace engine;
 
@@ -312,7 +312,7 @@ void Retro_MenuTopLayer::CheckForTutorial() {
 void Retro_MenuTopLayer::goBackToHome() {
     if (m_bLeaving) return;
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_button_click.mp3");
-    Scene* hub = StandInMenuScene::newHubScene();
+    Scene* hub = PopUpManager::newHubScene();
     if (!hub) return;
     m_bLeaving = true;
     Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));

@@ -20,7 +20,6 @@
 #include "engine/storage/UserDefault.h"
 #include "games/ModeCommon.h"
 #include "games/BoardGameNames.h"
-#include "games/StandInMenuScenes.h"
 #include "games/snakes/Snake_ChoosePlayerPopUp.h"
 #include "games/snakes/Snake_GameScene.h"
 #include "games/snakes/Snake_MultiPlayerBettingLayer.h"
@@ -29,6 +28,7 @@
 #include "games/snakes/Snake_PopUps.h"
 #include "games/snakes/Snake_TutorialPopUp.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
 
 using engine::Size;
@@ -392,7 +392,7 @@ void Snake_MenuLayer::ExitGame() { leaveForHub(); }
 
 void Snake_MenuLayer::leaveForHub() {
     if (m_bLeaving) return;
-    engine::Scene* hub = StandInMenuScene::newHubScene();
+    engine::Scene* hub = PopUpManager::newHubScene();
     if (hub == nullptr) {
         setEnableUIButtons(true);
         return;

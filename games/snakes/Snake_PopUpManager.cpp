@@ -9,7 +9,6 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "games/ModeCommon.h"
-#include "games/StandInMenuScenes.h"
 #include "games/snakes/Snake_ChoosePlayerPopUp.h"
 #include "games/snakes/Snake_ExitPopUp.h"
 #include "games/snakes/Snake_GameLayer.h"

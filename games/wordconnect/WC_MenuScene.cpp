@@ -26,11 +26,11 @@
 #include "engine/storage/UserDefault.h"
 #include "games/ModeCommon.h"
 #include "games/ModeHud.h"
-#include "games/StandInMenuScenes.h"
 #include "games/wordconnect/WC_Common.h"
 #include "games/wordconnect/WC_GameScene.h"
 #include "games/wordconnect/WC_PopUpManager.h"
 #include "platform/InterfaceManager.h"
+#include "popups/PopUpManager.h"
 
 using namespace engine;
 
@@ -385,7 +385,7 @@ void WC_MenuLayer::loadMultiPlayerGame() {
 void WC_MenuLayer::OnBackButtonPressed() {
     wordconnect::playSound("Sound/sfx_button_click.mp3");
     if (m_bLeaving) return;
-    if (Scene* hub = StandInMenuScene::newHubScene()) {
+    if (Scene* hub = PopUpManager::newHubScene()) {
         m_bLeaving = true;
         Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
     }

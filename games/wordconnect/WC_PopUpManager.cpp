@@ -9,13 +9,13 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "games/ModeCommon.h"
-#include "games/StandInMenuScenes.h"
 #include "games/wordconnect/WC_Common.h"
 #include "games/wordconnect/WC_HudLayer.h"
 #include "games/wordconnect/WC_MenuScene.h"
 #include "games/wordconnect/WC_MultiplayerHud.h"
 #include "games/wordconnect/WC_RevivePopUp.h"
 #include "games/wordconnect/WC_RushHudLayer.h"
+#include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "stats/AchievementManager.h"
 #include "platform/InterfaceManager.h"
@@ -333,7 +333,7 @@ void WC_PopUpManager::OnKeyButtonPressed() {
             if (!IsPopUpAnimation() || me_bIsMiniRollStart) return;
             wordconnect::playSound("Sound/sfx_button_click.mp3");
             if (m_pLobby) m_pLobby->setEnableUIButtons(false);
-            if (Scene* hub = StandInMenuScene::newHubScene())
+            if (Scene* hub = PopUpManager::newHubScene())
                 Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
         } else if (closable()) {
             wordconnect::playSound("Sound/sfx_button_click.mp3");

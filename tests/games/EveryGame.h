@@ -16,7 +16,6 @@
 #include "common/PopUp.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
-#include "games/StandInMenuScenes.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 #include "tests/support/TestBridge.h"
@@ -125,11 +124,9 @@ public:
             return scene;
         };
         PopUpManager::setHubSceneFactory(hub);
-        StandInMenuScene::setHubSceneFactory(hub);
     }
     ~HubStandIn() {
         PopUpManager::setHubSceneFactory(nullptr);
-        StandInMenuScene::setHubSceneFactory(nullptr);
     }
     HubStandIn(const HubStandIn&) = delete;
     HubStandIn& operator=(const HubStandIn&) = delete;

@@ -7,12 +7,12 @@
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "games/StandInMenuScenes.h"
 #include "games/retro/BrickG1_ShapeManager.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "games/retro/Brick_Parsing.h"
+#include "popups/PopUpManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestBridge.h"
 
@@ -198,7 +198,7 @@ TEST_F(BrickMenuTest, SoundSwitchKeepsToTheConsoleKey) {
 }
 
 TEST_F(BrickMenuTest, BackKeyAndBackButtonReturnToTheHub) {
-    StandInMenuScene::setHubSceneFactory([] {
+    PopUpManager::setHubSceneFactory([] {
         auto* s = engine::Scene::create();
         s->setName("hub");
         return s;
@@ -207,7 +207,7 @@ TEST_F(BrickMenuTest, BackKeyAndBackButtonReturnToTheHub) {
     backKey();
     stepSeconds(0.5f);
     EXPECT_EQ(director()->getRunningScene()->getName(), "hub");
-    StandInMenuScene::setHubSceneFactory(nullptr);
+    PopUpManager::setHubSceneFactory(nullptr);
 }
 
 }  // namespace

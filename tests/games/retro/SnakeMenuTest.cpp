@@ -13,12 +13,12 @@
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "games/StandInMenuScenes.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_MainMenuScene.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/LedTileManager.h"
 #include "games/retro/RSnake_MainMenuScene.h"
+#include "popups/PopUpManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestBridge.h"
 
@@ -45,14 +45,14 @@ protected:
         store()->setIntegerForKey("MenuSpeedNumber", 1);
         store()->setBoolForKey("RETROSNAKEVERYFIRSTTUT", true);
         store()->setBoolForKey("BRICKVERYFIRSTTUT", true);
-        StandInMenuScene::setHubSceneFactory([] {
+        PopUpManager::setHubSceneFactory([] {
             auto* s = engine::Scene::create();
             s->setName("hub");
             return s;
         });
     }
     void TearDown() override {
-        StandInMenuScene::setHubSceneFactory(nullptr);
+        PopUpManager::setHubSceneFactory(nullptr);
         EngineTest::TearDown();
     }
     void language(const char* name) {
