@@ -46,6 +46,10 @@ TileInfo infoFor(int tag) {
 
 constexpr int kTitleTag = 25;
 constexpr float kTitleFontSize = 23.f;
+// A name may take most of the gap to the next column: a Tamil or Malayalam
+// name, or a long English one, held to the picture's width would be shrunk
+// past reading.
+constexpr float kTitleWidthShare = 1.25f;
 
 }  // namespace
 
@@ -76,7 +80,7 @@ std::string GamePlayButton::getGamePlayIconName() const { return infoFor(m_eGame
 std::string GamePlayButton::getGamePlayTitle(GamePlayType type) { return infoFor(type).title; }
 
 void GamePlayButton::fitToTile(Label* label) const {
-    const float limit = 1.05f * getContentSize().width;
+    const float limit = kTitleWidthShare * getContentSize().width;
     const float width = label->getContentSize().width;
     label->setScale(width > limit && width > 0.f ? limit / width : 1.f);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextShaper.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/hub/HubTest.h"
 
@@ -140,6 +141,24 @@ TEST_F(HubGridTest, TitlesInEnglishAndInThePlayersLanguage) {
     EXPECT_EQ(tile(hub, 0)->getLocalTitleLabel()->getString(), "சொல் வேட்டை");
     EXPECT_FLOAT_EQ(tile(hub, 0)->getLocalTitleLabel()->getPositionY(), -27.f);
     EXPECT_FLOAT_EQ(tile(hub, 0)->getEnglishTitleLabel()->getPositionY(), -16.f);
+}
+
+// The names of the games are long in Tamil and Malayalam: held to the
+// picture's width they were shrunk past reading. Measured as the window
+// shapes them.
+TEST_F(HubGridTest, LongNamesInThePlayersLanguageKeepTheirSize) {
+    Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
+    for (const char* language : {"TAMIL", "MALAYALAM"}) {
+        store()->setStringForKey("Language", language);
+        bridge->texts["getSelectedLanguage"] = language;
+        GamesVembaLayer* hub = showHub();
+        ASSERT_FALSE(hub->getTiles().empty());
+        for (GamePlayButton* t : hub->getTiles()) {
+            EXPECT_FLOAT_EQ(t->getLocalTitleLabel()->getScale(), 1.f)
+                << language << ": " << t->getLocalTitleLabel()->getString();
+        }
+    }
+    Label::setTextMeasurer(nullptr);
 }
 
 class HubLaunchTest : public HubTest {};
