@@ -5,6 +5,8 @@
 #include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "common/TimerClass.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/PictureWarmer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionInstant.h"
@@ -82,15 +84,66 @@ SplashLayer::SplashLayer() {
     incentiveTimerInitializations();
     AdsPrioritywrapper::getInstance()->initializeSessionTime();
 
-    runAction(Sequence::create(CallFunc::create([this]() { LoadGameAssets(); }),
-                               CallFunc::create([this]() { LoadMenuScene(); }), nullptr));
+    schedule([this](float) { nextStep(); }, "SplashSteps");
 
     FacebookCustomInterface::getInstance()->isPendingRequestFecthed([]() {});
 }
 
 SplashLayer::~SplashLayer() {
     breadcrumb("Destructor");
+    m_pictures.reset();
+    // A launch cut short leaves a hub that was never shown.
+    if (m_pHub != nullptr) m_pHub->release();
     removeAllChildrenWithCleanup(true);
+}
+
+void SplashLayer::nextStep() {
+    switch (m_stage) {
+    case Stage::Load:
+        LoadGameAssets();
+        LoadMenuScene();
+        m_stage = Stage::Fonts;
+        break;
+    case Stage::Fonts:
+        warmFonts();
+        m_stage = Stage::BuildHub;
+        break;
+    case Stage::BuildHub:
+        if (m_pHub->buildStep()) {
+            m_pictures = std::make_unique<PictureWarmer>(m_pHub);
+            m_stage = Stage::Pictures;
+        }
+        break;
+    case Stage::Pictures:
+        // A picture decoded here holds the frame up; the worker's cost none.
+        if (m_pictures->step(++m_iPictureFrames > kFramesLeftToTheWorker ? 1 : 0)) showHub();
+        break;
+    case Stage::Shown:
+        break;
+    }
+}
+
+void SplashLayer::warmFonts() {
+    LanguageTranslator* texts = LanguageTranslator::getInstance();
+    const TextMeasurer& measurer = Label::getTextMeasurer();
+    FontDescription font;
+    font.fontName = "Fonts/Oswald.ttf";
+    font.fontSize = 23.f;
+    for (bool bold : {false, true}) {
+        font.bold = bold;
+        measurer.lineWidth(texts->getTranslatorStringWithTag("WordHunt"), font);
+        measurer.lineWidth(texts->getTranslatorStringWithTagAndLanguage("WordHunt", "ENGLISH"), font);
+    }
+}
+
+void SplashLayer::showHub() {
+    m_pictures.reset();
+    m_stage = Stage::Shown;
+    unschedule("SplashSteps");
+    GamesVemba* hub = m_pHub;
+    m_pHub = nullptr;
+    Director::getInstance()->replaceScene(hub);
+    hub->release();
 }
 
 float SplashLayer::getRespectiveHeight(float y) const {
@@ -166,9 +219,9 @@ void SplashLayer::LoadMenuScene() {
         store->flush();
     }
 
-    auto* hub = new GamesVemba(true);
-    hub->autorelease();
-    Director::getInstance()->replaceScene(hub);
+    // Held by the splash until it is whole and handed over.
+    if (m_pHub != nullptr) m_pHub->release();
+    m_pHub = new GamesVemba(true, true);
 }
 
 std::string SplashLayer::getTitleName() {

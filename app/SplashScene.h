@@ -1,14 +1,23 @@
 #pragma once
 // The first scene: the hub's dark blue-grey with the logo strip. On its
 // first frame it loads what every later screen needs (translations,
-// achievements, statistics, the settings mirrors, sounds) and hands over to
-// the hub. It also decides whether ads are shown this session and counts the
-// session for the rate-app rule.
+// achievements, statistics, the settings mirrors, sounds) and starts the
+// hub; over its next frames it readies the fonts, builds the hub a step a
+// frame and readies the hub's pictures, and hands over once the hub is
+// whole, so no frame of the launch carries all of it. It also decides
+// whether ads are shown this session and counts the session for the
+// rate-app rule.
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
+
+namespace engine {
+class PictureWarmer;
+}
+class GamesVemba;
 
 class SplashLayer : public engine::Layer {
 public:
@@ -17,8 +26,11 @@ public:
 
     // The loading step (first frame).
     void LoadGameAssets();
-    // The hand-over to the hub (same frame, right after loading).
+    // The launch flags and the start of the hub's build (same frame, right
+    // after loading).
     void LoadMenuScene();
+    // The hub being built, until it is handed over.
+    GamesVemba* getPendingHub() const { return m_pHub; }
     // Whether ads are shown this session, from the incentive timer.
     void incentiveTimerInitializations();
 
@@ -28,6 +40,22 @@ public:
     std::string getTitleName();
 
     std::string getDescription() const override { return "SplashLayer"; }
+
+private:
+    enum class Stage { Load, Fonts, BuildHub, Pictures, Shown };
+    // Frames the hub's pictures are left to the decoding worker; after them
+    // a frame decodes one the worker has not finished yet itself.
+    static constexpr int kFramesLeftToTheWorker = 20;
+    void nextStep();
+    // Shapes a line of the language's texts, so the font set-up and the
+    // script's font are paid here rather than in the hub's first draw.
+    void warmFonts();
+    void showHub();
+
+    Stage m_stage = Stage::Load;
+    int m_iPictureFrames = 0;
+    GamesVemba* m_pHub = nullptr;
+    std::unique_ptr<engine::PictureWarmer> m_pictures;
 };
 
 class SplashScene : public engine::Scene {

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -41,16 +43,33 @@ struct ScratchDir {
     }
 };
 
-// Launch, the splash's frame, then frames until the hub has run its first.
-inline void launchToHubFrame() {
+// The engine-thread time of a launch's frames, in seconds.
+struct LaunchFrames {
+    double longestSplashFrame = 0.0;
+    double firstHubFrame = 0.0;  // run only; its drawing is the caller's
+};
+
+// Launch, the splash's frames (the hub built over them), then the hub's
+// first frame.
+inline LaunchFrames launchToHubFrame() {
     using namespace engine;
+    using Steady = std::chrono::steady_clock;
+    auto seconds = [](Steady::time_point from) {
+        return std::chrono::duration<double>(Steady::now() - from).count();
+    };
+    LaunchFrames frames;
     GameApplication* app = createGameApplication();
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
     Director* director = Director::getInstance();
-    for (int i = 0; i < 3 && dynamic_cast<GamesVemba*>(director->getRunningScene()) == nullptr; ++i) {
+    for (int i = 0; i < 600 && dynamic_cast<GamesVemba*>(director->getRunningScene()) == nullptr; ++i) {
+        const Steady::time_point start = Steady::now();
         director->mainLoop(1.f / 60.f);
+        frames.longestSplashFrame = std::max(frames.longestSplashFrame, seconds(start));
     }
+    const Steady::time_point start = Steady::now();
     director->mainLoop(1.f / 60.f);
+    frames.firstHubFrame = seconds(start);
     benchmark::DoNotOptimize(director->getRunningScene());
+    return frames;
 }

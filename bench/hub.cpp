@@ -18,6 +18,7 @@
 #include <png.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -56,9 +57,11 @@ void BM_LaunchToFirstHubFrame(benchmark::State& state) {
 BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Child processes answering `args`, each iteration timed from its spawn to
-// its answer; the fastest beside the mean.
+// its answer; the fastest beside the mean, and the least of the longest
+// steps the children name.
 void timeChildren(benchmark::State& state, const std::vector<std::string>& args) {
     double fastest = 0.0;
+    double longestStep = -1.0;
     for (auto _ : state) {
         const ChildAnswer answer = runBenchChild(args);
         if (!answer.ok) {
@@ -67,8 +70,14 @@ void timeChildren(benchmark::State& state, const std::vector<std::string>& args)
         }
         state.SetIterationTime(answer.seconds);
         if (fastest == 0.0 || answer.seconds < fastest) fastest = answer.seconds;
+        const std::size_t at = answer.line.find("longest_step_ms=");
+        if (at != std::string::npos) {
+            const double ms = std::atof(answer.line.c_str() + at + std::strlen("longest_step_ms="));
+            if (longestStep < 0.0 || ms < longestStep) longestStep = ms;
+        }
     }
     state.counters["fastest_ms"] = fastest * 1e3;
+    if (longestStep >= 0.0) state.counters["longest_step_ms"] = longestStep;
 }
 
 void BM_ProcessStartToFirstHubFrame(benchmark::State& state) {

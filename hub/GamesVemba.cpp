@@ -55,19 +55,29 @@ Scene* newHub() {
 
 // ---- the scene ---------------------------------------------------------------------
 
-GamesVemba::GamesVemba(bool fromSplash) {
+GamesVemba::GamesVemba(bool fromSplash, bool inSteps) {
     init();
     setName("GamesVemba");
     applyGameTheme(eGame_Lobby);
     LayerColor* background = LayerColor::create(me_colorBg);
     background->setName("HubBackground");
     addChild(background, 0);
-    m_pLayer = new GamesVembaLayer(fromSplash);
+    m_pLayer = new GamesVembaLayer(fromSplash, inSteps);
     m_pLayer->autorelease();
     addChild(m_pLayer, 1);
 }
 
 GamesVemba::~GamesVemba() { removeAllChildrenWithCleanup(true); }
+
+bool GamesVemba::buildStep() { return m_pLayer->buildStep(); }
+
+bool GamesVemba::isBuilt() const { return m_pLayer->isBuilt(); }
+
+void GamesVemba::onEnter() {
+    // Whoever shows a hub still being built gets it whole, never in part.
+    m_pLayer->finishBuild();
+    Scene::onEnter();
+}
 
 void GamesVemba::onEnterTransitionDidFinish() {
     RemoteConfig::getInstance()->fetchValuesFromRemoteConfig();
@@ -81,11 +91,13 @@ void GamesVemba::onEnterTransitionDidFinish() {
 
 // ---- the layer -----------------------------------------------------------------------
 
-GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
+GamesVembaLayer::GamesVembaLayer(bool fromSplash, bool inSteps) : m_bFromSplash(fromSplash) {
     init();
     setName("GamesVembaLayer");
     m_layerSize = getContentSize();
-    const int gameLeft = me_iGame;
+    // Taken before the start-up step makes the lobby the current game;
+    // nothing reads it until then.
+    m_iGameLeft = me_iGame;
 
     // The returns of the other screens build a new hub.
     PopUpManager::setHubSceneFactory(newHub);
@@ -120,6 +132,40 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
 
+    if (!inSteps) finishBuild();
+}
+
+bool GamesVembaLayer::buildStep() {
+    switch (m_buildStage) {
+    case BuildStage::TopAndCards:
+        buildTopAndCards();
+        m_buildStage = BuildStage::Grid;
+        break;
+    case BuildStage::Grid:
+        addInboxAndGrid();
+        planGrid();
+        m_buildStage = BuildStage::Tiles;
+        break;
+    case BuildStage::Tiles:
+        addTiles(kTilesPerStep);
+        if (m_nextTile >= m_gridTags.size()) m_buildStage = BuildStage::StartUp;
+        break;
+    case BuildStage::StartUp:
+        startUp();
+        m_buildStage = BuildStage::Built;
+        break;
+    case BuildStage::Built:
+        break;
+    }
+    return isBuilt();
+}
+
+void GamesVembaLayer::finishBuild() {
+    while (!buildStep()) {
+    }
+}
+
+void GamesVembaLayer::buildTopAndCards() {
     m_menuButton = getMenuItemForTopButton("Menu_Icon.png", "Menu_Icon.png", [this]() { MenuButtonPressed(); });
     m_menuButton->setName("MenuButton");
     m_menuButton->setPosition(Vec2(52.f, getRespectiveHeight(958.f)));
@@ -208,10 +254,9 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash) : m_bFromSplash(fromSplash) {
         if (v == 2) me_eRewardVideoHints = 1;
         if (v == 3) me_eRewardVideoHints = 3;
     }
+}
 
-    CreateGameMenu();
-
-    m_iGameLeft = gameLeft;
+void GamesVembaLayer::startUp() {
     me_iGame = eGame_Lobby;
 
     m_popUpManager = PopUpManager::create(this, eScreenType_Hub);
@@ -332,6 +377,11 @@ void GamesVembaLayer::onKeyReleased(int keyCode, Event*) {
 // ---- the grid -----------------------------------------------------------------------------
 
 void GamesVembaLayer::CreateGameMenu() {
+    addInboxAndGrid();
+    createGamePlayMenuIcons();
+}
+
+void GamesVembaLayer::addInboxAndGrid() {
     if (variant("zandri_reward_video_hint") < 2) {
         m_inboxButton = getMenuItemForTopButton("NewMailIcon.png", "", [this]() { InboxButtonPressed(); });
         m_inboxButton->setName("InboxButton");
@@ -370,10 +420,14 @@ void GamesVembaLayer::CreateGameMenu() {
     m_gameScrollView->setSwallowTouches(false);
     m_gameScrollView->setContentSize(Size(768.f, m_fGameScrollHeight));
     addChild(m_gameScrollView, 0);
-    createGamePlayMenuIcons();
 }
 
 void GamesVembaLayer::createGamePlayMenuIcons() {
+    planGrid();
+    addTiles(m_gridTags.size());
+}
+
+void GamesVembaLayer::planGrid() {
     DeviceInfoInterface* device = DeviceInfoInterface::getInstance();
     UserConfiguration* config = UserConfiguration::getInstance();
     int promo = GamePlayType_RetroBrick;
@@ -399,21 +453,27 @@ void GamesVembaLayer::createGamePlayMenuIcons() {
     if (!classic) slots.push_back({kNewContentSlot, n >= 2 && n <= 9 ? 18 + n : GamePlayType_NewGame});
     std::stable_sort(slots.begin(), slots.end(),
                      [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
-    std::vector<int> tags;
-    for (const auto& s : slots) tags.push_back(s.second);
-    const int rows = static_cast<int>((tags.size() + 2) / 3);
-    const float h = m_fGameScrollHeight / 3.f;
-    const float innerHeight = rows * h;
+    m_gridTags.clear();
+    for (const auto& s : slots) m_gridTags.push_back(s.second);
+    m_nextTile = 0;
+    const int rows = static_cast<int>((m_gridTags.size() + 2) / 3);
+    m_fTileRowHeight = m_fGameScrollHeight / 3.f;
+    const float innerHeight = rows * m_fTileRowHeight;
     m_gameScrollView->setInnerContainerSize(Size(768.f, innerHeight));
+    m_fTileY = static_cast<float>(static_cast<int>(innerHeight - 106.5f));
+}
+
+void GamesVembaLayer::addTiles(std::size_t count) {
+    const float h = m_fTileRowHeight;
     const float s = h < 300.f ? h / 300.f : 1.f;
-    float y = static_cast<float>(static_cast<int>(innerHeight - 106.5f));
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        if (i > 0 && i % 3 == 0) y = static_cast<float>(static_cast<int>(y - (h - 20.f)));
+    for (; count > 0 && m_nextTile < m_gridTags.size(); --count) {
+        const std::size_t i = m_nextTile++;
+        if (i > 0 && i % 3 == 0) m_fTileY = static_cast<float>(static_cast<int>(m_fTileY - (h - 20.f)));
         // A tile without its picture leaves its slot empty.
-        GamePlayButton* tile = GamePlayButton::create(static_cast<GamePlayType>(tags[i]), this);
+        GamePlayButton* tile = GamePlayButton::create(static_cast<GamePlayType>(m_gridTags[i]), this);
         if (tile == nullptr) continue;
         tile->setScale(s);
-        tile->setPosition(Vec2(154.f + 230.f * static_cast<float>(i % 3), y));
+        tile->setPosition(Vec2(154.f + 230.f * static_cast<float>(i % 3), m_fTileY));
         m_gameScrollView->addChild(tile);
     }
 }

@@ -42,7 +42,9 @@ class PopUpManager;
 class GamesVembaLayer : public engine::Layer, public HubPopUpOwner {
 public:
     // fromSplash is the launch flag: true only when the splash opens the hub.
-    explicit GamesVembaLayer(bool fromSplash);
+    // With inSteps only the first step of the build runs here, the rest one
+    // per buildStep(), so the splash can spread it over its frames.
+    explicit GamesVembaLayer(bool fromSplash, bool inSteps = false);
     ~GamesVembaLayer() override;
 
     void onExitTransitionDidStart() override;
@@ -52,6 +54,11 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     void onKeyPressed(int keyCode, engine::Event* event);
     void onKeyReleased(int keyCode, engine::Event* event);
+
+    // Runs the next step of the build; true once the layer is whole.
+    bool buildStep();
+    void finishBuild();
+    bool isBuilt() const { return m_buildStage == BuildStage::Built; }
 
     // The entering steps, run by the scene when its transition ends.
     void initialize();
@@ -184,6 +191,18 @@ public:
     bool openGameAsFromTile(int game);
 
 private:
+    enum class BuildStage { TopAndCards, Grid, Tiles, StartUp, Built };
+    // Tiles made in one step of a build spread over frames.
+    static constexpr std::size_t kTilesPerStep = 6;
+    void buildTopAndCards();
+    void addInboxAndGrid();
+    // The grid's tiles in their order, and the room they take.
+    void planGrid();
+    // Makes up to `count` more of the planned tiles.
+    void addTiles(std::size_t count);
+    // The popup manager, the first popups, the share strip and the counters.
+    void startUp();
+
     void launchGame(GamePlayType tag);
     void launchGame(const GameInfo& game);
     void runLoader(HubLoader loader);
@@ -248,13 +267,23 @@ private:
     engine::EventListenerCustom* m_coinsListener = nullptr;
     engine::EventListenerCustom* m_hintsListener = nullptr;
     bool m_bVideoListenersRegistered = false;
+
+    BuildStage m_buildStage = BuildStage::TopAndCards;
+    std::vector<int> m_gridTags;
+    std::size_t m_nextTile = 0;
+    float m_fTileRowHeight = 0.f;
+    float m_fTileY = 0.f;
 };
 
 class GamesVemba : public engine::Scene {
 public:
-    // fromSplash is true only when the splash opens the hub at launch.
-    explicit GamesVemba(bool fromSplash);
+    // fromSplash is true only when the splash opens the hub at launch; with
+    // inSteps the hub is built by buildStep(), a step a call.
+    explicit GamesVemba(bool fromSplash, bool inSteps = false);
     ~GamesVemba() override;
+    bool buildStep();
+    bool isBuilt() const;
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
     GamesVembaLayer* getLayer() const { return m_pLayer; }

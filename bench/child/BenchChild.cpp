@@ -6,7 +6,8 @@
 //                                          this program and its libraries
 //   zuze_bench_child launch DIR            answers at the hub's first frame,
 //                                          drawn at 540 x 960, on the files
-//                                          DIR holds
+//                                          DIR holds, with the longest
+//                                          engine-thread step on the way
 //   zuze_bench_child screen DIR NAME       opens the host's screen NAME from
 //                                          the hub, runs and draws a second
 //                                          of it at 540 x 960, and answers its
@@ -18,6 +19,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -60,14 +63,20 @@ int answer(const std::string& line) {
     std::_Exit(0);
 }
 
-// A new process on the files of `dir` launched to the hub, whose first frame
-// is then drawn at 540 x 960 as the screens benchmark draws.
-void launchAndDrawHub(const char* dir, Renderer& renderer, FrameBuffer& frame) {
+// A new process on the files of `dir` launched to the hub, with the labels
+// shaped from the start as the host shapes them, whose first frame is then
+// drawn at 540 x 960 as the screens benchmark draws. Gives the longest
+// engine-thread step in seconds: a frame of the splash, or the hub's first
+// frame with its drawing.
+double launchAndDrawHub(const char* dir, Renderer& renderer, FrameBuffer& frame) {
     newProcess(dir);
-    launchToHubFrame();
     Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
+    const LaunchFrames frames = launchToHubFrame();
+    const auto start = std::chrono::steady_clock::now();
     Director::getInstance()->getOpenGLView()->setFrameSize(540.f, 960.f);
     renderer.renderRunningScene(frame);
+    const double draw = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::max(frames.longestSplashFrame, frames.firstHubFrame + draw);
 }
 
 }  // namespace
@@ -78,8 +87,10 @@ int main(int argc, char** argv) {
     if (mode == "launch" && argc == 3) {
         Renderer renderer;
         FrameBuffer frame(540, 960);
-        launchAndDrawHub(argv[2], renderer, frame);
-        return answer("ready");
+        const double longest = launchAndDrawHub(argv[2], renderer, frame);
+        char line[64];
+        std::snprintf(line, sizeof line, "ready longest_step_ms=%.3f", longest * 1e3);
+        return answer(line);
     }
     if (mode == "screen" && argc == 4) {
         const HostScreen* screen = nullptr;

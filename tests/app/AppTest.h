@@ -40,12 +40,18 @@ protected:
         EXPECT_TRUE(app->applicationDidFinishLaunching());
         return app;
     }
-    // Launch, then the frames that run the splash's two steps and the
-    // deferred scene switch.
+    // Launch, then the splash's frames (the hub built over them), the
+    // deferred scene switch and the hub's first frame.
     GameApplication* launchToHub() {
         launch();
-        stepFrames(2);
+        stepToHub();
         return app;
+    }
+    // Frames until the hub the splash builds is running (a bounded wait),
+    // then its first frame.
+    void stepToHub() {
+        for (int i = 0; i < 600 && runningName() != "GamesVemba"; ++i) stepFrames(1);
+        stepFrames(1);
     }
 
     std::string runningName() const {

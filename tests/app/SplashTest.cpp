@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "common/Globals.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -26,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(SplashTest, HandsOverToTheHubOnItsFirstFrame) {
+TEST_F(SplashTest, HandsOverToTheHubOnceItIsBuilt) {
     bridge->texts["getProfileName"] = "Asha";
     launch();
     ASSERT_EQ(runningName(), "SplashScene");
@@ -34,7 +36,11 @@ TEST_F(SplashTest, HandsOverToTheHubOnItsFirstFrame) {
     // Nothing ran before the first frame.
     EXPECT_EQ(me_Language, "");
     stepFrames(1);
-    // Both steps ran in that frame; the switch is applied at its end.
+    // Loading ran on the first frame; the hub is built over the next ones
+    // and switched to at the end of the last.
+    EXPECT_EQ(me_Language, "ENGLISH");
+    EXPECT_EQ(runningName(), "SplashScene");
+    for (int i = 0; i < 600 && runningName() != "GamesVemba"; ++i) stepFrames(1);
     EXPECT_EQ(runningName(), "GamesVemba");
     auto* hub = static_cast<GamesVemba*>(director()->getRunningScene());
     EXPECT_TRUE(hub->getLayer()->isOpenedFromSplash());
@@ -51,6 +57,86 @@ TEST_F(SplashTest, HandsOverToTheHubOnItsFirstFrame) {
     EXPECT_GE(bridge->count("getWordHuntZandris"), 2);
     EXPECT_EQ(me_iDailyRewradCoins, 6);
     EXPECT_EQ(me_iNumberofInvite, 10);
+}
+
+// The paths of the pictures the sprites under `node` show.
+void picturePaths(Node* node, std::vector<std::string>& out) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        if (sprite->getTexture() != nullptr && !sprite->getTexture()->getPath().empty()) {
+            out.push_back(sprite->getTexture()->getPath());
+        }
+    }
+    for (Node* child : node->getChildren()) picturePaths(child, out);
+}
+
+// The hub is built over the splash's frames, a part a frame, and shown only
+// when it is whole with its pictures decoded: the first frame it runs shows
+// all of it.
+TEST_F(SplashTest, BuildsTheHubOverItsFramesAndShowsItOnlyWhole) {
+    launch();
+    SplashLayer* splash = static_cast<SplashScene*>(director()->getRunningScene())->getSplashLayer();
+    // Tiles of the hub being built, after each frame of the splash.
+    std::vector<std::size_t> tiles;
+    GamesVemba* shown = nullptr;
+    for (int frame = 0; frame < 120; ++frame) {
+        stepFrames(1);
+        if (runningName() == "GamesVemba") {
+            shown = static_cast<GamesVemba*>(director()->getRunningScene());
+            break;
+        }
+        ASSERT_EQ(runningName(), "SplashScene");
+        GamesVemba* pending = splash->getPendingHub();
+        ASSERT_NE(pending, nullptr) << "frame " << frame;
+        ASSERT_EQ(pending->getLayer()->getPopUpManager() != nullptr, pending->isBuilt()) << "frame " << frame;
+        tiles.push_back(pending->getLayer()->getTiles().size());
+    }
+    ASSERT_NE(shown, nullptr);
+
+    // Shown whole: every tile, the popup manager, the share strip.
+    GamesVembaLayer* layer = shown->getLayer();
+    EXPECT_TRUE(shown->isBuilt());
+    ASSERT_NE(layer->getPopUpManager(), nullptr);
+    EXPECT_NE(layer->getWhatsAppShareItem(), nullptr);
+    const std::size_t whole = layer->getTiles().size();
+    EXPECT_GE(whole, 9u);
+    for (GamePlayButton* tile : layer->getTiles()) {
+        EXPECT_NE(tile->getChildByName("LocalTitle"), nullptr);
+        EXPECT_NE(tile->getChildByName("EnglishTitle"), nullptr);
+    }
+    // Its pictures were decoded before it was first shown, each once.
+    std::vector<std::string> pictures;
+    picturePaths(shown, pictures);
+    EXPECT_GE(pictures.size(), whole);
+    for (const std::string& path : pictures) {
+        EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(path), 1) << path;
+    }
+
+    // No frame built it all: it began with no tile, and its tiles came over
+    // more than one frame.
+    ASSERT_GE(tiles.size(), 3u);
+    EXPECT_EQ(tiles.front(), 0u);
+    std::size_t framesAddingTiles = 0;
+    for (std::size_t i = 1; i < tiles.size(); ++i) {
+        if (tiles[i] > tiles[i - 1]) ++framesAddingTiles;
+    }
+    EXPECT_GE(framesAddingTiles, 2u);
+    EXPECT_EQ(tiles.back(), whole);
+}
+
+// A hub still being built that is run some other way is finished before
+// it enters, never drawn in part.
+TEST_F(SplashTest, AHubRunBeforeItsBuildEndsIsFinishedAsItEnters) {
+    launchToHub();
+    auto* hub = new GamesVemba(false, true);
+    hub->autorelease();
+    EXPECT_FALSE(hub->isBuilt());
+    EXPECT_TRUE(hub->getLayer()->getTiles().empty());
+    director()->replaceScene(hub);
+    stepFrames(1);
+    ASSERT_EQ(director()->getRunningScene(), hub);
+    EXPECT_TRUE(hub->isBuilt());
+    EXPECT_GE(hub->getLayer()->getTiles().size(), 9u);
+    EXPECT_NE(hub->getLayer()->getPopUpManager(), nullptr);
 }
 
 TEST_F(SplashTest, GameIsTheSplashWhileItLoads) {
@@ -146,7 +232,7 @@ TEST_F(SplashTest, EndOfTheSplashEmptiesTheTextureCache) {
     launch();
     const std::string particle = FileUtils::getInstance()->fullPathForFilename("particle.png");
     ASSERT_NE(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
-    stepFrames(3);
+    stepToHub();
     ASSERT_EQ(runningName(), "GamesVemba");
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
 }

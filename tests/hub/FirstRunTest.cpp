@@ -59,6 +59,10 @@ protected:
         app->initGLContextAttrs();
         ASSERT_TRUE(app->applicationDidFinishLaunching());
     }
+    // The splash's frames, the hub built over them, until it switches to the hub.
+    void stepToHub() {
+        for (int i = 0; i < 600 && runningName() != "GamesVemba"; ++i) stepFrames(1);
+    }
     // Another start on the same device: memory is lost, the store keeps
     // what was flushed.
     void newProcess() {
@@ -127,7 +131,7 @@ TEST_F(FirstRunTest, FreshInstallThroughConsentAndLanguageToWordHuntAndBack) {
     launch();
     EXPECT_EQ(runningName(), "SplashScene");
     EXPECT_NE(StatsController::sharedController()->getPendingOpenStats().find("app_open"), std::string::npos);
-    stepFrames(1);
+    stepToHub();
     ASSERT_EQ(runningName(), "GamesVemba");
     GamesVembaLayer* lobby = hub();
     EXPECT_TRUE(lobby->isOpenedFromSplash());
@@ -229,7 +233,7 @@ TEST_F(FirstRunTest, FreshInstallThroughConsentAndLanguageToWordHuntAndBack) {
     // --- the second start on the same device: no consent, no language popup --------------
     newProcess();
     launch();
-    stepFrames(1);
+    stepToHub();
     ASSERT_EQ(runningName(), "GamesVemba");
     stepSeconds(2.f);
     lobby = hub();

@@ -1,0 +1,36 @@
+#pragma once
+// Readies the pixels of the pictures a node tree shows before it is first
+// drawn. Their files were handed to DecodedPictures' worker when their
+// textures were made; a step takes every picture the worker has finished
+// and decodes at most a few of the others on the calling thread, so a
+// screen built ahead of its first frame can be shown with nothing left to
+// decode, and no single step waits for all of them.
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Texture2D;
+
+class PictureWarmer {
+public:
+    // The textures of every sprite under `root`, the root included; each is
+    // kept alive until it is readied or the warmer goes.
+    explicit PictureWarmer(Node* root);
+    ~PictureWarmer();
+    PictureWarmer(const PictureWarmer&) = delete;
+    PictureWarmer& operator=(const PictureWarmer&) = delete;
+
+    // Takes what the worker has decoded and decodes up to `decodeHere` more;
+    // true once every picture is ready (or has proved unreadable).
+    bool step(std::size_t decodeHere);
+    bool done() const { return m_pending.empty(); }
+    std::size_t pendingCount() const { return m_pending.size(); }
+
+private:
+    std::vector<Texture2D*> m_pending;
+};
+
+}  // namespace engine
