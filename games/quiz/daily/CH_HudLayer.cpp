@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/AdsPrioritywrapper.h"
+#include "common/FitText.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
 #include "common/LanguageNames.h"
@@ -95,12 +96,18 @@ CH_HudLayer::CH_HudLayer() {
     face->setScaleY(sy);
     face->setPosition(Vec2(688.f, rh(940.f)));
     addChild(face, 1);
+    // The stopwatch's white hand runs through the middle of its face, where
+    // the number stands: the number is drawn over the hand and the ring, its
+    // light green edged in the band's dark so each digit reads whole where
+    // the hand passes behind it.
     Label* ten = ttfLabel("10", 40.f);
+    ten->setName("ClockNumber");
     ten->enableBold();
     ten->setTextColor(Color4B(175, 202, 106, 255));
+    edgeLightText(ten, 35, 43, 53);
     ten->setScaleY(sy);
     ten->setPosition(Vec2(688.f, rh(940.f)));
-    addChild(ten, 1);
+    addChild(ten, 2);
     m_pAnswerRing = ProgressTimer::create(picture("timer1.png"));
     m_pAnswerRing->setName("AnswerRing");
     m_pAnswerRing->setType(ProgressTimer::Type::RADIAL);

@@ -4,6 +4,8 @@
 
 #include "tests/games/quiz/QuizTest.h"
 
+#include <algorithm>
+
 #include "backend/StatsController.h"
 
 #include "engine/2d/Label.h"
@@ -16,6 +18,7 @@
 #include "games/quiz/daily/CH_HudLayer.h"
 #include "popups/CH_ExitPopUp.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/NodeFinder.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -334,6 +337,31 @@ TEST_F(DailyQuizTest, TheAnswerRingStandsOutFromTheStopwatchAndTheBand) {
     const Color3B ring = dhud()->getAnswerRing()->getSprite()->getColor();
     for (const Color3B& behind : {Color3B::WHITE, Color3B(35, 43, 53)})
         EXPECT_GE(engine::test::contrastRatio(ring, behind), 3.0) << int(behind.r);
+}
+
+// The stopwatch's white hand runs through the middle of its face, behind
+// the "10": the number is drawn over the face and the ring, and its light
+// green is edged in a shade that parts it from the white hand.
+TEST_F(DailyQuizTest, TheClockNumberReadsOverTheStopwatchsHand) {
+    deliver(kThree, "day-hand");
+    runScene(quiz::newAutoreleased<CH_GameScene>());
+    stepFrames(1);
+    auto* number = dynamic_cast<Label*>(engine::test::findByName(dhud(), "ClockNumber"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "10");
+    engine::Node* ring = dhud()->getAnswerRing();
+    ASSERT_EQ(number->getParent(), ring->getParent());
+    // Drawn after every picture of the stopwatch that shares its place.
+    const auto& siblings = number->getParent()->getChildren();
+    const auto at = [&](const engine::Node* n) { return std::find(siblings.begin(), siblings.end(), n) - siblings.begin(); };
+    for (engine::Node* n : siblings) {
+        if (n == number || dynamic_cast<Label*>(n) != nullptr) continue;
+        if (!engine::test::worldBoundingBox(n).intersectsRect(engine::test::worldBoundingBox(number))) continue;
+        if (n->getLocalZOrder() > 0) EXPECT_LT(at(n), at(number)) << n->getName();
+    }
+    ASSERT_TRUE(number->isOutlineEnabled());
+    const Color4B edge = number->getOutlineColor();
+    EXPECT_GE(engine::test::contrastRatio(Color3B(edge.r, edge.g, edge.b), Color3B::WHITE), 3.0);
 }
 
 // Each challenge id pays once ever, whatever came between; a run without an
