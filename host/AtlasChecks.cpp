@@ -38,7 +38,7 @@ constexpr float kOverlap = 2.f;
 // on it under which a caption no longer reads at arm's length.
 constexpr float kHostWidth = 270.f;
 constexpr float kHostHeight = 480.f;
-constexpr float kReadableSize = 6.f;
+constexpr float kReadableSize = 7.f;
 
 std::string className(const Node* node) {
     const char* mangled = typeid(*node).name();

@@ -73,7 +73,7 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
         menu->addChild(video);
         const Size vs = video->getContentSize();
         Sprite* badge = addDoubleRewardBadge(video, Vec2(vs.width, vs.height * 0.9f));
-        m_pCaption = addVideoCaption(video, tr("WatchVideoClaimHint"), 25.f, 1.25f, 30.f, badge);
+        m_pCaption = addVideoCaption(video, tr("WatchVideoClaimHint"), 25.f, 1.f, 20.f, badge);
         listen("VideoAdsSucceed", [this]() { OnVideoAdsSucceed(); });
         listen("VideoAdsFailed", [this]() { OnVideoAdsFailed(); });
     }

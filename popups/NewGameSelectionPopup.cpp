@@ -14,6 +14,10 @@ using namespace engine;
 
 namespace {
 const Color3B kOrange(255, 135, 12);
+// The tiles are the hub's own, drawn at its size so that their names read:
+// the panel is as wide as three of them side by side.
+constexpr float kListWidth = 720.f;
+constexpr float kTileStep = 230.f;
 }  // namespace
 
 constexpr int NewGameSelectionPopup::kCandidates[6];
@@ -24,7 +28,7 @@ NewGameSelectionPopup::NewGameSelectionPopup(const std::function<void()>& closeC
     m_bIsButtonPressed = false;
     me_bIsPopUpCanRemove = true;
 
-    m_pPanel = addNineSlicePanel("Popupbg.png", 80.f, Size(650.f, 776.f), Color3B(137, 43, 94));
+    m_pPanel = addNineSlicePanel("Popupbg.png", 80.f, Size(kListWidth, 776.f), Color3B(137, 43, 94));
 
     Label* title = Label::createWithSystemFont(tr("Which new quiz mode do you want to be added to Zandri?"),
                                                "Fonts/Oswald.ttf", 40.f, Size(585.f, 110.f), TextHAlignment::CENTER,
@@ -54,7 +58,7 @@ void NewGameSelectionPopup::createNewGamesList() {
     m_pList->setName("CategoryList");
     m_pList->setDirection(ui::ScrollView::Direction::VERTICAL);
     m_pList->setTouchEnabled(true);
-    m_pList->setContentSize(Size(650.f, 650.f));
+    m_pList->setContentSize(Size(kListWidth, 650.f));
     m_pList->setBackGroundColor(Color3B::GRAY);
     m_pList->setPosition(Vec2::ZERO);
     m_pList->setScrollBarEnabled(false);
@@ -75,21 +79,21 @@ void NewGameSelectionPopup::createNewGamesList() {
     for (int type : order) m_strOrder += std::to_string(type) + "_";
     sendStatsData(true, "new_game_popup", m_strOrder, false);
 
-    m_pList->setInnerContainerSize(Size(650.f, 600.f));
-    float x = 111.f, y = 450.f;
+    m_pList->setInnerContainerSize(Size(kListWidth, 600.f));
+    const float firstX = 0.5f * kListWidth - kTileStep;
+    float x = firstX, y = 470.f;
     for (int i = 0; i < 6; ++i) {
         Node* tile = m_pHubLayer != nullptr
                          ? m_pHubLayer->createNewGamesSelectionTile(order[i],
                                                                     [this](int t) { onSelectNewGameSelectionPriority(t); })
                          : nullptr;
         if (tile != nullptr) {
-            tile->setScale(0.9f);
             tile->setPosition(Vec2(x, y));
             m_pList->addChild(tile);
         }
-        x += 214.f;
+        x += kTileStep;
         if (i % 3 == 2) {
-            x = 111.f;
+            x = firstX;
             y -= 280.f;
         }
     }

@@ -81,8 +81,8 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     if (badge != nullptr) {
         badge->setName("HintDisc");
         // Large enough that the longest unit ("സൂചനകൾ") reads on it.
-        badge->setScaleX(1.2f);
-        badge->setScaleY(1.2f * me_fScaleY);
+        badge->setScaleX(1.4f);
+        badge->setScaleY(1.4f * me_fScaleY);
         badge->setColor(Color3B(99, 110, 140));
     }
     const std::string amount = offer == Offer::Invite ? "+" + std::to_string(me_iNumberofHints) : "+1";

@@ -87,7 +87,7 @@ ZD_FreeHintsPopUp::ZD_FreeHintsPopUp(const std::function<void()>& closeCallback)
         m_pWatchVideoButton->setName("WatchVideoButton");
         m_pWatchVideoButton->setPosition(at(530.f, 560.f));
         m_pWatchVideoButton->setScale(0.8f);
-        addVideoCaption(m_pWatchVideoButton, tr("WatchVideo"), malayalam ? 23.f : 25.f);
+        addVideoCaption(m_pWatchVideoButton, tr("WatchVideo"), 25.f);
         m_pMenu = Menu::create(close, m_pWatchVideoButton, m_pClaimButton, nullptr);
     } else {
         AddNumberOfHints(Vec2(260.f, 560.f), "+" + std::to_string(me_iNumberofHints) + " " + tr("FreeHints"));

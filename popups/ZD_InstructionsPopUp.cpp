@@ -39,7 +39,7 @@ ZD_InstructionsPopUp::ZD_InstructionsPopUp(const std::function<void()>& closeCal
               {"OldChange3", 25.f, Size(540.f, 250.f), 384.f, 635.f, white},
               {"OldChange4", 25.f, Size(540.f, 250.f), 384.f, 485.f, white},
               {compensationTable(), 27.f, Size::ZERO, 384.f, 320.f, white, true}});
-    addButton("Claim", 35.f, Size(150.f, 150.f), 384.f, Vec2(0.f, 5.f), [this](Ref* s) { OnClaimButtonPressed(s); });
+    addButton("Claim", 35.f, Size(-1.f, 150.f), 384.f, Vec2(0.f, 5.f), [this](Ref* s) { OnClaimButtonPressed(s); });
 }
 
 int ZD_InstructionsPopUp::getCompnsationCoins() {

@@ -12,7 +12,7 @@ ZD_OldUser_Tutor_1::ZD_OldUser_Tutor_1(const std::function<void()>& closeCallbac
               {"NewUserPopUpText1", 30.f, Size(520.f, 250.f), 384.f, 468.f, kOrange},
               {"OldUserPopUpText2", 30.f, Size(450.f, 300.f), 384.f, 300.f, white}});
     addLogo(643.f, 0.825f);
-    addButton("Claim", 35.f, Size(150.f, 150.f), 384.f, Vec2(0.f, 5.f), [this](Ref* s) { OnButtonPressed(s); });
+    addButton("Claim", 35.f, Size(-1.f, 150.f), 384.f, Vec2(0.f, 5.f), [this](Ref* s) { OnButtonPressed(s); });
 }
 
 void ZD_OldUser_Tutor_1::OnButtonPressed(Ref* sender) {

@@ -15,6 +15,11 @@
 using namespace engine;
 
 namespace {
+// TAMIL's "or" is the longest; it is drawn smaller than the others, but no
+// smaller than this.
+constexpr float kReadableOrSize = 21.f;
+// The room between the "or" and each button.
+constexpr float kOrGap = 6.f;
 InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 }  // namespace
 
@@ -65,7 +70,7 @@ ZD_SkipPopUp::ZD_SkipPopUp(const std::function<void()>& closeCallback, int price
         caption->setPosition(Vec2(s.width / 2.f, s.height / 2.f));
         video->addCustomChild(caption, 2);
     }
-    Label* orText = addText(tr("OR"), me_Language == "TAMIL" ? 20.f : 28.f, Size(500.f, 150.f), 384.f, 530.f + off);
+    Label* orText = addText(tr("OR"), me_Language == "TAMIL" ? kReadableOrSize : 28.f, Size(500.f, 150.f), 384.f, 530.f + off);
     CMenuItemImage* coins = getButtonMadeSmall([this](Ref*) { onCoinButtonPressed(); });
     coins->setName("CoinButton");
     coins->setPosition(at(521.5f, 530.f + off));
@@ -84,8 +89,19 @@ ZD_SkipPopUp::ZD_SkipPopUp(const std::function<void()>& closeCallback, int price
             coins->addCustomChild(coin, 1);
         }
     }
-    // The "or" between the two buttons keeps to the gap between them.
-    fitLabelToWidth(orText, coins->getBoundingBox().getMinX() - video->getBoundingBox().getMaxX() - 12.f);
+    // The "or" between the two buttons keeps to the gap between them; the
+    // buttons step apart for a word that would not read shrunk to the gap
+    // (TAMIL's அல்லது).
+    {
+        orText->setDimensions(0.f, orText->getDimensions().height);
+        const float needed = orText->getContentSize().width + 2.f * kOrGap;
+        const float gap = coins->getBoundingBox().getMinX() - video->getBoundingBox().getMaxX();
+        if (gap < needed) {
+            video->setPositionX(video->getPositionX() - 0.5f * (needed - gap));
+            coins->setPositionX(coins->getPositionX() + 0.5f * (needed - gap));
+        }
+    }
+    fitLabelToWidth(orText, coins->getBoundingBox().getMinX() - video->getBoundingBox().getMaxX() - 2.f * kOrGap);
     Label* decline = systemLabel(tr("OptNoThanks"), 20.f, Size(0.f, 48.f));
     int underscores = 13;
     if (me_Language == "ENGLISH") underscores = 8;

@@ -197,10 +197,11 @@ TEST_F(AtlasChecksTest, ACaptionDrawnUnderTheReadableSizeIsFound) {
         float scale;
         bool small;
     };
-    // The frame here is 540x960: a readable caption is 12 px on it.
+    // The frame here is 540x960: a readable caption is 14 px on it.
     const Case cases[] = {
         {"a caption at its size", 30.f, Size::ZERO, 1.f, false},
-        {"a small caption just readable", 12.5f, Size::ZERO, 1.f, false},
+        {"a small caption just readable", 14.5f, Size::ZERO, 1.f, false},
+        {"a caption a little under the readable size", 13.f, Size::ZERO, 1.f, true},
         {"a long caption shrunk into a narrow box", 30.f, Size(40.f, 24.f), 1.f, true},
         {"a caption drawn at a quarter of its size", 30.f, Size::ZERO, 0.25f, true},
     };

@@ -143,7 +143,22 @@ TEST_F(HubFlowPopUpsTest, TheGameTilesShowOneNameInEnglishAndTwoElsewhere) {
         ZD_TutorialGamesPopUp games(nullptr);
         const auto tiles = findAllByName(&games, "GameTile");
         ASSERT_EQ(tiles.size(), 5u);
-        EXPECT_EQ(tiles[3]->getPosition(), EconomyPopUp::at(300.f, 330.f));
+        // Each row is centred; the names of tiles side by side keep apart,
+        // and the longest English name is drawn at its size, not shrunk.
+        EXPECT_FLOAT_EQ(tiles[1]->getPositionX(), EconomyPopUp::at(384.f, 0.f).x);
+        EXPECT_FLOAT_EQ(tiles[3]->getPositionX() + tiles[4]->getPositionX(), 2.f * EconomyPopUp::at(384.f, 0.f).x);
+        for (int left : {0, 1, 3}) {
+            for (int tag : {1, 2}) {
+                const auto* a = dynamic_cast<const Label*>(tiles[left]->getChildByTag(tag));
+                const auto* b = dynamic_cast<const Label*>(tiles[left + 1]->getChildByTag(tag));
+                ASSERT_NE(a, nullptr);
+                ASSERT_NE(b, nullptr);
+                EXPECT_LT(engine::test::worldLinesBox(a).getMaxX(), engine::test::worldLinesBox(b).getMinX()) << left << " " << tag;
+            }
+        }
+        const auto* snakes = dynamic_cast<const Label*>(tiles[2]->getChildByTag(1));
+        ASSERT_NE(snakes, nullptr);
+        EXPECT_FLOAT_EQ(snakes->getRenderingFontSize(), snakes->getSystemFontSize());
         Node* english = tiles[2]->getChildByTag(1);
         Node* translated = tiles[2]->getChildByTag(2);
         EXPECT_EQ(textOf(english), "SNAKE AND LADDER");
