@@ -89,6 +89,14 @@ bool showPlatformScreen(const std::string& name) {
     return false;
 }
 
+void postModePlayed(const std::string& event, const std::string& mode) {
+    FirEvent e;
+    e.name = event;
+    e.k[0] = "ModePlayed";
+    e.v[0] = mode;
+    post(e);
+}
+
 void postSpentHint(const std::string& game, const std::string& gameMode) {
     FirEvent e;
     e.name = "SpentHints";

@@ -70,6 +70,9 @@ void postZandriEarned(const std::string& source, int amount);
 // flushed, for one who gave none; the name held so far when the store has
 // none.
 void refreshProfileName();
+// The mode the player chose at a game's home: `event` ("<game>_Mode")
+// with "ModePlayed" = `mode`.
+void postModePlayed(const std::string& event, const std::string& mode);
 // One hint spent in a game's mode ("SpentHints", the value 1).
 void postSpentHint(const std::string& game, const std::string& gameMode);
 

@@ -92,8 +92,8 @@ Sprite* topStrip(bool shadowed) {
     return strip;
 }
 
-MenuItem* backButton(float y, const std::function<void()>& pressed) {
-    MenuItem* button = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
+MenuItemSprite* backButton(float y, const std::function<void()>& pressed) {
+    MenuItemSprite* button = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
                                               [pressed](Ref*) { pressed(); });
     button->setName("BackButton");
     button->setPosition(Vec2(0.5f * button->getContentSize().width + 20.f, respectiveHeight(y)));
@@ -297,6 +297,18 @@ void coinFlight(Node* hud, const Vec2& from, float scale, int amount, const std:
                                      FadeOut::create(1.f), RemoveSelf::create(), nullptr));
     label->runAction(Sequence::create(MoveTo::create(1.f, Vec2(label->getPositionX(), from.y + rise)),
                                       FadeOut::create(1.f), RemoveSelf::create(), nullptr));
+}
+
+void takePromotionOfferAnswer(const std::function<void()>& succeeded, const std::function<void()>& failed) {
+    if (!me_bIsPromotionOfferEarn) return;
+    if (me_bPromotionOfferEarnSucceed) {
+        me_bPromotionOfferEarnSucceed = false;
+        succeeded();
+    }
+    if (me_bPromotionOfferEarnFailed) {
+        me_bPromotionOfferEarnFailed = false;
+        failed();
+    }
 }
 
 Label* countUp(Node* hud, const Vec2& at, float rise, int amount, bool xp, const CountUpStyle& style) {

@@ -17,6 +17,7 @@ namespace engine {
 class Action;
 class Label;
 class MenuItem;
+class MenuItemSprite;
 class Node;
 class ProgressTimer;
 class Ref;
@@ -54,7 +55,7 @@ std::string clockText(int seconds);
 engine::Sprite* topStrip(bool shadowed);
 // The back button ("back_normal.png" / "back_pressed.png") at the left of
 // the top strip, at height `y` of the design.
-engine::MenuItem* backButton(float y, const std::function<void()>& pressed);
+engine::MenuItemSprite* backButton(float y, const std::function<void()>& pressed);
 // The clock in the middle of the top strip, each part at h(968) with the
 // vertical scale, added to `hud` in drawing order: its green back, the text
 // of `seconds` (at `textZ`), its fill and the grey ring over it (at
@@ -117,6 +118,10 @@ bool reviveSecondPassed(engine::TickClock& elapsed, float dt);
 // both fade out in 1 s and go.
 void coinFlight(engine::Node* hud, const engine::Vec2& from, float scale, int amount,
                 const std::function<void()>& landed);
+
+// The answer of a promotion offer the platform flagged, taken once while
+// offers are on: the flag is cleared and its handler runs.
+void takePromotionOfferAnswer(const std::function<void()>& succeeded, const std::function<void()>& failed);
 
 // The count-up of what a play earned over a HUD: "+n" ("+n XP" for XP)
 // rises `rise` points from `at` in 0.5 s ("-n" falls as far), fades out in

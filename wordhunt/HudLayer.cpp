@@ -525,16 +525,7 @@ void HudLayer::OnUpdateFrame(float dt) {
             CheckForButtonAnimation();
         }
     }
-    if (me_bIsPromotionOfferEarn) {
-        if (me_bPromotionOfferEarnSucceed) {
-            me_bPromotionOfferEarnSucceed = false;
-            OnPromotionOfferSucceed();
-        }
-        if (me_bPromotionOfferEarnFailed) {
-            me_bPromotionOfferEarnFailed = false;
-            OnPromotionOfferFailed();
-        }
-    }
+    games::takePromotionOfferAnswer([this]() { OnPromotionOfferSucceed(); }, [this]() { OnPromotionOfferFailed(); });
     if (m_bPromotionCoinsPending) {
         m_bPromotionCoinsPending = false;
         doCoinAddUpAnimation(Vec2(m_pCoinPanel->getPositionX() + 10.f, m_pCoinPanel->getPositionY() - 100.f), 0.5f,

@@ -315,11 +315,7 @@ void MenuLayer::addTopBar() {
     title->setPosition(Vec2(384.f, H(790.f)));
     title->setScaleY(me_fScaleY);
     addChild(title, 1);
-    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                           [](Ref*) { goBackToHome(); });
-    m_pBackButton->setName("BackButton");
-    m_pBackButton->setPosition(Vec2(20.f + m_pBackButton->getContentSize().width * 0.5f, H(968.f)));
-    m_pBackButton->setScaleY(me_fScaleY);
+    m_pBackButton = games::backButton(968.f, []() { goBackToHome(); });
 
     if (me_bExperiment1Enabled) {
         m_pFreeHintButton->setVisible(true);
@@ -594,11 +590,7 @@ void MenuLayer::OnPlayButtonPressed() {
     clickSound();
     m_bShowHintsPopUp = false;
     bridge()->HideBanner();
-    FirEvent mode;
-    mode.name = "WordHunt_Mode";
-    mode.k[0] = "ModePlayed";
-    mode.v[0] = "Quest";
-    post(mode);
+    games::postModePlayed("WordHunt_Mode", "Quest");
     SessionManager::getInstance()->postAnalyitcsScreen("WH_Play_");
     bridge()->PostAnalyticsEvents("WordHunt", "Play", me_Language, 1);
     me_iPlayedTime = 0;
@@ -640,11 +632,7 @@ void MenuLayer::OnChallengeButtonPressed() {
     kv->setBoolForKey("FromChallengeNow", true);
     SessionManager::getInstance()->postAnalyitcsScreen("WH_Challenge_");
     bridge()->PostAnalyticsEvents("WordHunt", "Challenge", me_Language, 1);
-    FirEvent mode;
-    mode.name = "WordHunt_Mode";
-    mode.k[0] = "ModePlayed";
-    mode.v[0] = "Challenge";
-    post(mode);
+    games::postModePlayed("WordHunt_Mode", "Challenge");
     postZandriSpent("WordHuntChallenge", kChallengeFee);
     kv->setIntegerForKey("HINTCHALLENGE", 0);
     kv->flush();
@@ -690,11 +678,7 @@ void MenuLayer::removeMatchLayer(bool startMatch) {
 
 void MenuLayer::loadMultiPlayerGame() {
     const int fee = store()->getIntegerForKey("BetEntryFee");
-    FirEvent mode;
-    mode.name = "WordHunt_Mode";
-    mode.k[0] = "ModePlayed";
-    mode.v[0] = "Multiplayer";
-    post(mode);
+    games::postModePlayed("WordHunt_Mode", "Multiplayer");
     SessionManager::getInstance()->postAnalyitcsScreen("WH_Multiplayer_");
     bridge()->PostAnalyticsEvents("WordHunt", "Multiplayer_Bet_" + std::to_string(fee), me_Language, 1);
     postZandriSpent("WordHuntMultiplayer", fee);

@@ -48,13 +48,7 @@ const bool s_installed = [] {
     return true;
 }();
 
-void postMode(const char* mode) {
-    FirEvent event;
-    event.name = "FourLetters_Mode";
-    event.k[0] = "ModePlayed";
-    event.v[0] = mode;
-    post(event);
-}
+void postMode(const char* mode) { postModePlayed("FourLetters_Mode", mode); }
 
 }  // namespace
 

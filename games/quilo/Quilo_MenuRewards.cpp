@@ -195,16 +195,7 @@ void Quilo_MenuLayer::OnFreeHintButtonPressed() {
 // Promotion offers and the coin flight
 
 void Quilo_MenuLayer::OnUpdateFrame(float) {
-    if (me_bIsPromotionOfferEarn) {
-        if (me_bPromotionOfferEarnSucceed) {
-            me_bPromotionOfferEarnSucceed = false;
-            OnPromotionOfferSucceed();
-        }
-        if (me_bPromotionOfferEarnFailed) {
-            me_bPromotionOfferEarnFailed = false;
-            OnPromotionOfferFailed();
-        }
-    }
+    games::takePromotionOfferAnswer([this]() { OnPromotionOfferSucceed(); }, [this]() { OnPromotionOfferFailed(); });
     if (m_bCoinFlightPending) {
         m_bCoinFlightPending = false;
         const Vec2 at = m_pCoinBack->getPosition();

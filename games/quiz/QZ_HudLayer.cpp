@@ -188,11 +188,7 @@ void QZ_HudLayer::buildLayout() {
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
     addChild(m_pShutter, 2);
 
-    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                           [this](Ref*) { OnBackButtonPressed(); });
-    m_pBackButton->setName("BackButton");
-    m_pBackButton->setScaleY(me_fScaleY);
-    m_pBackButton->setPosition(Vec2(20.f + m_pBackButton->getContentSize().width / 2.f, rh(968.f)));
+    m_pBackButton = backButton(968.f, [this]() { OnBackButtonPressed(); });
     m_pBackButton->setEnabled(false);
     m_pTopMenu = Menu::create(m_pAddCoinButton, m_pBackButton, nullptr);
     m_pTopMenu->setPosition(Vec2::ZERO);

@@ -52,13 +52,7 @@ int rewardVideoVariant() {
     return ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_hint");
 }
 
-void postMode(const std::string& mode) {
-    FirEvent e;
-    e.name = "Quiz_Mode";
-    e.k[0] = "ModePlayed";
-    e.v[0] = mode;
-    post(e);
-}
+void postMode(const std::string& mode) { postModePlayed("Quiz_Mode", mode); }
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -162,11 +156,7 @@ QZ_MenuLayer::QZ_MenuLayer() {
     m_pCoinLabel->setPosition(Vec2(628.f, rh(968.f)));
     m_pCoinGroup->addChild(m_pCoinLabel, 2);
 
-    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                           [this](Ref*) { OnBackButtonPressed(); });
-    m_pBackButton->setName("BackButton");
-    m_pBackButton->setScaleY(me_fScaleY);
-    m_pBackButton->setPosition(Vec2(m_pBackButton->getContentSize().width / 2.f + 20.f, rh(968.f)));
+    m_pBackButton = backButton(968.f, [this]() { OnBackButtonPressed(); });
     m_pCoinPlusButton = MenuItemSprite::create(picture("PlusButton_N.png"), picture("PlusButton_P.png"),
                                                [this](Ref*) { OnBuyCoinsButtonPressed(); });
     m_pCoinPlusButton->setName("CoinPlusButton");

@@ -163,11 +163,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     oppFrame->addChild(oppPicture, 1);
     addChild(oppFrame, 2);
 
-    m_pBackButton = MenuItemSprite::create(picture("back_normal.png"), picture("back_pressed.png"),
-                                           [this](Ref*) { backToMainMenu(); });
-    m_pBackButton->setName("BackButton");
-    m_pBackButton->setScaleY(me_fScaleY);
-    m_pBackButton->setPosition(Vec2(m_pBackButton->getContentSize().width / 2.f + 20.f, rh(968.f)));
+    m_pBackButton = backButton(968.f, [this]() { backToMainMenu(); });
     m_pBackButton->setEnabled(false);
 
     const int opponentCrosses = readInt("QZ_OPPONENT_WRONG_CONDITION");

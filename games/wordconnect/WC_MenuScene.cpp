@@ -45,13 +45,7 @@ PlayerController* wallet() { return PlayerController::sharedController(); }
 
 int videoVariant() { return ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_hint"); }
 
-void modeEvent(const std::string& mode) {
-    games::FirEvent e;
-    e.name = "WordConnect_Mode";
-    e.k[0] = "ModePlayed";
-    e.v[0] = mode;
-    games::post(e);
-}
+void modeEvent(const std::string& mode) { games::postModePlayed("WordConnect_Mode", mode); }
 
 }  // namespace
 

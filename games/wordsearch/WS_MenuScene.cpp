@@ -385,7 +385,7 @@ void WS_MenuLayer::OnPlayButtonPressed() {
     store()->flush();
     bridge()->PostAnalyticsEvents("WordSearch", "Play", me_Language, 1);
     SessionManager::getInstance()->postAnalyitcsScreen("WS_Play_");
-    wordsearch::postEvent("WordSearch_Mode", {{"ModePlayed", "Quest"}}, {}, 0, false);
+    games::postModePlayed("WordSearch_Mode", "Quest");
     me_iPlayedTime = 0;
     me_iPuzzleCount = 0;
     m_bLeaving = true;
@@ -422,7 +422,7 @@ void WS_MenuLayer::OnChallengeButtonPressed() {
     store()->setIntegerForKey("WS_WORD_FOUND", 0);
     store()->flush();
     bridge()->PostAnalyticsEvents("WordSearch", "Challenge", me_Language, 1);
-    wordsearch::postEvent("WordSearch_Mode", {{"ModePlayed", "Challenge"}}, {}, 0, false);
+    games::postModePlayed("WordSearch_Mode", "Challenge");
     SessionManager::getInstance()->postAnalyitcsScreen("WS_Challenge_");
     m_bLeaving = true;
     Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, WS_RushGameScene::create()));
@@ -476,7 +476,7 @@ void WS_MenuLayer::loadMultiPlayerGame() {
     if (m_bLeaving) return;
     SessionManager::getInstance()->postAnalyitcsScreen("WS_Multiplayer_");
     bridge()->PostAnalyticsEvents("WordSearch", "Multiplayer", me_Language, 1);
-    wordsearch::postEvent("WordSearch_Mode", {{"ModePlayed", "Multiplayer"}}, {}, 0, false);
+    games::postModePlayed("WordSearch_Mode", "Multiplayer");
     games::postZandriSpent("WordSearchMultiplayer", store()->getIntegerForKey("BetEntryFee"));
     m_bLeaving = true;
     Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, WS_MultiplayerGamescene::create()));
