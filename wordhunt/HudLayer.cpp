@@ -1,15 +1,12 @@
 #include "wordhunt/HudLayer.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
-#include "common/AppsFlyerManager.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
 #include "common/Globals.h"
-#include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
@@ -20,7 +17,6 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Event.h"
 #include "engine/base/EventDispatcher.h"
@@ -32,75 +28,28 @@
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
-#include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
-#include "wordhunt/AnswerGrid.h"
 #include "wordhunt/ClueGrid.h"
 #include "wordhunt/GameLayer.h"
+#include "wordhunt/HudLayerSupport.h"
 #include "wordhunt/LevelManager.h"
 #include "wordhunt/ModeHud.h"
 #include "wordhunt/ModeHuds.h"
 #include "wordhunt/TutorialManager.h"
 #include "wordhunt/WordHuntCommon.h"
 #include "wordhunt/ZD_TutorialManager.h"
-#include "wordhunt/progression/ProgressionManager.h"
 
 using namespace engine;
+using namespace wordhunt::hud;
 
 namespace {
 constexpr int kStartSequenceTag = 1;
-constexpr int kSkipPriceTag = 1;
 constexpr int kSkipPriceIconTag = 2;
-constexpr int kHintPrice = 25;
-
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
-UserDefault* store() { return UserDefault::getInstance(); }
-std::string tr(const std::string& tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
 
 Sprite* picture(const std::string& file) {
     Sprite* sprite = Sprite::create(file);
     return sprite != nullptr ? sprite : Sprite::create();
 }
-
-// Analytics event with three text pairs and five number pairs.
-void postEvent(const std::string& event, const std::string& k1, const std::string& v1, const std::string& k2,
-               const std::string& v2, const std::string& k3, const std::string& v3, const std::string& n1k, int n1,
-               const std::string& n2k, int n2, const std::string& n3k, int n3, const std::string& n4k, int n4,
-               const std::string& n5k, int n5, int repeat) {
-    bridge()->PostFirBaseAnalyticsEvents(event, k1, v1, k2, v2, k3, v3, n1k, n1, n2k, n2, n3k, n3, n4k, n4, n5k, n5,
-                                         repeat, true);
-}
-
-struct XpRow {
-    const char* language;
-    const char* levelKey;
-    int* levelGlobal;
-    const char* xpKey;
-    int cappedNumber;
-};
-
-const XpRow kXpRows[] = {
-    {"BANGLA", "LEVEL_BANGLA_PLAYER", &me_iBanglaLevelNum, "BANGLA_XP_COUNT", 1000},
-    {"BANGLADESH", "LEVEL_BANGLADESH_PLAYER", &me_iBangladeshLevelNum, "BANGLADESH_XP_COUNT", 0},
-    {"ENGLISH", "LEVEL_ENGLISH_PLAYER", &me_iEnglishLevelNum, "ENGLISH_XP_COUNT", 1700},
-    {"GUJARATI", "LEVEL_GUJARATI_PLAYER", &me_iGujaratiLevelNum, "GUJARATI_XP_COUNT", 1000},
-    {"HINDI", "LEVEL_HINDI_PLAYER", &me_iHindiLevelNum, "HINDI_XP_COUNT", 1600},
-    {"KANNADA", "LEVEL_KANNADA_PLAYER", &me_iKannadaLevelNum, "KANNADA_XP_COUNT", 2100},
-    {"MALAYALAM", "LEVEL_MALAYALAM_PLAYER", &me_iMalyalamLevelNum, "MALAYALAM_XP_COUNT", 1960},
-    {"MARATHI", "LEVEL_MARATHI_PLAYER", &me_iMarathiLevelNum, "MARATHI_XP_COUNT", 2000},
-    {"ODIA", "LEVEL_ODIA_PLAYER", &me_iOdiaLevelNum, "ODIA_XP_COUNT", 1000},
-    {"TAMIL", "LEVEL_TAMIL_PLAYER", &me_iTamilLevelNum, "TAMIL_XP_COUNT", 1700},
-    {"TELUGU", "LEVEL_TELUGU_PLAYER", &me_iTeluguLevelNum, "TELUGU_XP_COUNT", 2100},
-};
-
-const XpRow* xpRow() {
-    for (const XpRow& row : kXpRows) {
-        if (me_Language == row.language) return &row;
-    }
-    return nullptr;
-}
-
-std::string activeGameKey() { return "ACTIVE_GAME_" + me_Language; }
 
 std::function<Scene*()>& hubSceneFactory() {
     static std::function<Scene*()> factory;
@@ -741,453 +690,6 @@ void HudLayer::setClearButtonEnable(bool enabled) {
             stopButtonScaleAnimation(m_pClearButton, 0.633f, false);
         }
     }
-}
-
-// ---------------------------------------------------------------------------
-// Answer, XP, level-up and the next puzzle
-
-std::string HudLayer::getTheGameMode() const {
-    if (me_eGameMode == 2) return "Challenge";
-    if (me_eGameMode == 3) return "Multiplayer";
-    return "Quest";
-}
-
-bool HudLayer::IsOtherLanguageSelected() { return me_Language != m_strLanguageAtConstruction; }
-
-void HudLayer::OnAnswerCompleted() {
-    GameManager::getInstance()->SetGameState(eGameState_RoundOver);
-    setEnableUIButtons(false);
-    if (!m_bEmbedded) wordhunt::playSound("Sound/sfx_level_clear.mp3");
-    setClearButtonEnable(false);
-    m_bSkipOptionAvailable = false;
-    m_bPulseClockRunning = false;
-    m_iPulseStage = 0;
-    CheckForButtonAnimation();
-    if (me_bTutorialAnswer) {
-        me_bTutorialAnswer = false;
-        store()->setBoolForKey("TUTORIAL_ANSWER", false);
-    }
-    store()->setBoolForKey(activeGameKey().c_str(), false);
-    store()->flush();
-    SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
-
-    // The progression board pays no coins, so it counts none toward the
-    // coin achievements either.
-    const int coinsPaid = m_bEmbedded ? 0 : me_iWordHuntQValue;
-    m_iCoinsEarned += coinsPaid;
-    m_iXpEarned += 1;
-    me_iPuzzleCount += 1;
-    me_iPlayedTime += m_iSecondsOnPuzzle;
-    if (m_iSecondsOnPuzzle <= 20 && !m_bHintUsed && !m_bClearUsed && !m_pGameLayer->getAnswerGrid()->didTouched() &&
-        me_iPuzzleCount % 3 == 0) {
-        SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Praise);
-    }
-
-    StatsManager* stats = StatsManager::getInstance();
-    m_iPlayedPuzzleNumber = stats->getPlayedAndUpdateLanguagePuzzleCounts();
-    const int gameId = m_pGameLayer->getLevelManager()->m_iGameId;
-
-    const int solved = store()->getIntegerForKey("WHQNO") + 1;
-    if (solved % 25 == 0) {
-        bridge()->SetUserProperty(me_Language == "TELUGU" ? "telugu" : me_Language, std::to_string(solved));
-    }
-    store()->setIntegerForKey("WHQNO", solved);
-
-    const std::string mode = getTheGameMode();
-    postEvent("WordHunt_" + me_Language + "Completed", "GameMode", mode, "WordNo", std::to_string(gameId), "", "",
-              "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "ZandriEarned", coinsPaid, "", 0, "",
-              0, m_iHintsUsed);
-    postEvent("WordHuntQuest", "Language", me_Language, "WordNo", std::to_string(m_iPlayedPuzzleNumber), "Skipped",
-              "false", "Hint", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "Zandris", coinsPaid, "", 0, "",
-              0, m_iHintsUsed);
-    me_strLoaction = "WordHuntQuest";
-    if (coinsPaid > 0) {
-        games::postZandriEarned(me_strLoaction, coinsPaid);
-    }
-
-    if (m_iPlayedPuzzleNumber == 0) {
-        const XpRow* row = xpRow();
-        m_iPlayedPuzzleNumber = row != nullptr ? row->cappedNumber : 0;
-    }
-    stats->UpdateStats(me_Language, m_iPlayedPuzzleNumber + 1, m_iHintsUsed, static_cast<float>(m_iSecondsOnPuzzle));
-    // The puzzle is marked played in the commit that pays it (the count
-    // and the coins with it), and its file written after.
-    stats->recordPlayedPuzzle(gameId);
-    if (!m_bEmbedded)
-        PlayerController::sharedController()->addCoins(me_iWordHuntQValue, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
-    // What the coins' commit did not take (a board that pays nothing).
-    store()->flushNow();
-    stats->writeRecordedPuzzle();
-    m_pGameLayer->getClueGrid()->AnimateClueLetter();
-    AnswerGrid* answers = m_pGameLayer->getAnswerGrid();
-    if (m_bEmbedded) {
-        answers->MoveAnswerWord(Vec2::ZERO, 2.f);
-        if (m_SolvedCallback) m_SolvedCallback();
-    } else {
-        m_iCoinsToAnimate = me_iWordHuntQValue;
-        doCoinAddUpAnimation(Vec2(m_pCoinPanel->getPositionX() + 10.f, m_pCoinPanel->getPositionY() - 100.f), 0.5f,
-                             m_iCoinsToAnimate);
-        answers->MoveAnswerWord(Vec2(0.f, -200.f), 2.f);
-    }
-    m_bAnswerAnimationPending = true;
-}
-
-void HudLayer::OnAnswerWordAnimationCompleted() {
-    if (!m_bAnswerAnimationPending) return;
-    m_bAnswerAnimationPending = false;
-    if (m_bEmbedded) {
-        CheckForLevelUp();
-    } else {
-        m_pShutter->doShutterAnimation(eShutterAnimationType_Close, [this]() { CheckForLevelUp(); });
-    }
-}
-
-void HudLayer::CheckForLevelUp() {
-    AppsFlyerManager::getInstance()->postGameCompletedEvent(eGame_WordHunt, me_Language);
-    m_iNewXpTotal = getLanguageXpCount() + m_iXpEarned;
-    me_iTotalPuzzlePlayed += 1;
-    const int level = getLanguageLevelCount();
-    const int reachable = static_cast<int>(std::sqrt(static_cast<double>(m_iNewXpTotal / 8)));
-    StatsManager* stats = StatsManager::getInstance();
-    if (level < reachable && !m_bEmbedded) {
-        getPlayedLanguageLevelCount();
-        PlayerController::sharedController()->sendLevelUpCounter(eGame_WordHunt, eGameType_Play, level + 1);
-        me_bIsShutter = true;
-        AchievementManager::getInstance()->OnAchievementUpdate("XpLevel", 1);
-        AchievementManager::getInstance()->CheckAllAchievementsComplete();
-        m_pProgressBar->runAction(Sequence::create(
-            EaseSineInOut::create(ProgressFromTo::create(1.f, m_pProgressBar->getPercentage(), 100.f)),
-            CallFunc::create([this]() { LoadOtherPopUp(nullptr, "LevelUp"); }), DelayTime::create(3.f),
-            CallFunc::create([this]() { CaptureScreenShot(); })));
-    } else {
-        m_pProgressBar->runAction(Sequence::create(
-            EaseSineInOut::create(
-                ProgressFromTo::create(0.f, m_pProgressBar->getPercentage(), stats->getLevelProgressPercentage())),
-            CallFunc::create([this]() { LoadNextPuzzle(); })));
-        me_bIsShutter = true;
-    }
-    store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
-    store()->flush();
-    UpdateLanguageXpCount(m_iNewXpTotal);
-    UpdateCoins();
-    bridge()->SubmitLevel(me_iLevelNumber);
-    AchievementManager* achievements = AchievementManager::getInstance();
-    achievements->OnAchievementUpdate("Puzzle", 1);
-    achievements->OnAchievementUpdate("Time", static_cast<float>(m_iSecondsOnPuzzle));
-    achievements->OnAchievementUpdate("Coins", m_iCoinsEarned);
-    achievements->OnAchievementUpdate("Hint", m_iHintsUsed);
-    achievements->OnAchievementUpdate("Language", stats->getDifferentLanguagePlayedCount(5));
-    achievements->CheckAllAchievementsComplete();
-    stats->SaveStats();
-    bridge()->PostAnalyticsEvents("LevelsCompleted", me_Language, me_LanguageLevel, 0);
-    bridge()->PostAnalyticsEvents("HintsUsed", me_Language, me_LanguageLevel, m_iHintsUsed);
-    bridge()->PostAnalyticsEvents("TimeUsed", me_Language, me_LanguageLevel, m_iSecondsOnPuzzle);
-    bridge()->SaveDataToCloud(stats->getStatsData());
-}
-
-int HudLayer::getLanguageXpCount() {
-    const XpRow* row = xpRow();
-    const int xp = row != nullptr ? store()->getIntegerForKey(row->xpKey) : 0;
-    store()->flush();
-    return xp;
-}
-
-void HudLayer::UpdateLanguageXpCount(int xp) {
-    if (const XpRow* row = xpRow()) store()->setIntegerForKey(row->xpKey, xp);
-    store()->flush();
-}
-
-int HudLayer::getLanguageLevelCount() {
-    const XpRow* row = xpRow();
-    const int level = row != nullptr ? store()->getIntegerForKey(row->levelKey) : 1;
-    store()->flush();
-    return level;
-}
-
-int HudLayer::getPlayedLanguageLevelCount() {
-    const XpRow* row = xpRow();
-    int level = 1;
-    if (row != nullptr) {
-        level = store()->getIntegerForKey(row->levelKey) + 1;
-        *row->levelGlobal = level;
-        store()->setIntegerForKey(row->levelKey, level);
-    }
-    store()->flush();
-    return level;
-}
-
-void HudLayer::LoadNextPuzzle() {
-    if (store()->getBoolForKey("ISFIRSTNEWTUT") || store()->getBoolForKey("TRYURSELFTUT") ||
-        m_pZDTutorialManager == nullptr) {
-        SessionManager::getInstance()->UpdatePatternNumber();
-        AchievementManager::getInstance()->SaveAchievements();
-        m_pGameLayer->OnLevelCompleted();
-        return;
-    }
-    store()->setBoolForKey("TRYURSELFTUT", true);
-    m_pZDTutorialManager->NewTut_TryByurself([this]() { setTutorialFinished(); });
-}
-
-void HudLayer::setStartTime() {
-    if (m_bStartTimeSet) return;
-    m_bStartTimeSet = true;
-    m_fStartTime = static_cast<float>(m_fSecondAccumulator.seconds());
-}
-
-// ---------------------------------------------------------------------------
-// Hints and skips
-
-void HudLayer::OnHintButtonPressed() {
-    stopButtonScaleAnimation(m_pSkipButton, 1.f, true);
-    stopButtonScaleAnimation(m_pHintButton, 1.f, true);
-    m_pHintIcon->setColor(Color3B::WHITE);
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
-    if (me_bTutorialClue || me_bTutorialAnswer) return;
-    PlayerController* wallet = PlayerController::sharedController();
-    AnswerGrid* answers = m_pGameLayer->getAnswerGrid();
-    if (wallet->getHintCount() > 0 && answers->doHint()) {
-        ++m_iHintsUsed;
-        wallet->addHints(-1, HINT_REWARD_UNKNOWN, "");
-        showHintLabel();
-        games::postSpentHint("WordHunt", "WordHunt_Quest");
-        StatsManager::getInstance()->SaveStats();
-        m_bHintUsed = true;
-        return;
-    }
-    if (wallet->getCoinCount() >= kHintPrice) {
-        if (!answers->doHint()) return;
-        ++m_iHintsUsed;
-        games::postZandriSpent("WordHuntQuesrtHint", kHintPrice);
-        wallet->addCoins(-kHintPrice, COIN_USED_FOR_HINTS, eGame_None);
-        m_pCoinLabel->setString(std::to_string(wallet->getCoinCount()));
-        m_bHintUsed = true;
-        doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -kHintPrice);
-        StatsManager::getInstance()->SaveStats();
-        games::postSpentHint("WordHunt", "WordHunt_Quest");
-        return;
-    }
-    me_strLoaction = "WordHuntQuestHint";
-    bridge()->ShowToastMessage(tr("NotEnoughZandri"));
-    m_pPopUpManager->CheckOptionForEarnCoins();
-}
-
-void HudLayer::OnFreeHintButtonPressed() {
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
-    if (me_bTutorialClue || me_bTutorialAnswer) return;
-    PlayerController* wallet = PlayerController::sharedController();
-    if (wallet->getHintCount() > 0 && m_pGameLayer->getAnswerGrid()->doHint()) {
-        ++m_iHintsUsed;
-        wallet->addHints(-1, HINT_REWARD_UNKNOWN, "");
-        m_pFreeHintCount->setString(std::to_string(wallet->getHintCount()));
-        m_bHintUsed = true;
-        StatsManager::getInstance()->SaveStats();
-        games::postSpentHint("WordHunt", "WordHunt_Quest");
-        return;
-    }
-    setEnableUIButtons(false);
-    GameManager::getInstance()->SetGameState(eGameState_Paused);
-    const int position = store()->getIntegerForKey("HINTS_SECOND_PRIORITY");
-    if (!bridge()->isNetworkAvailable()) {
-        openPopUp(45);
-    } else {
-        showLoggedInPriorityHintsPopUp(position);
-    }
-}
-
-void HudLayer::showLoggedInPriorityHintsPopUp(int position) { ShowHintsAndVideoPriorityPopUp(position); }
-
-void HudLayer::ShowHintsAndVideoPriorityPopUp(int position) {
-    const wordhunt::HintOffer offer = wordhunt::hintOfferAt(position);
-    openPopUp(offer.type);
-    store()->setIntegerForKey("HINTS_SECOND_PRIORITY", offer.next);
-}
-
-void HudLayer::OnSkipLevelButtonPressed() {
-    stopButtonScaleAnimation(m_pSkipButton, 1.f, true);
-    stopButtonScaleAnimation(m_pHintButton, 1.f, true);
-    m_pHintIcon->setColor(Color3B::WHITE);
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
-    if (me_bTutorialClue || me_bTutorialAnswer) return;
-    m_bSkipOptionAvailable = false;
-    PlayerController* wallet = PlayerController::sharedController();
-    if (m_bFreeSkipAvailable) {
-        GameManager::getInstance()->SetGameState(eGameState_Paused);
-        setEnableUIButtons(false);
-        openPopUp(23, getSkipCoinCount());
-        return;
-    }
-    if (wallet->getCoinCount() < m_iSkipPrice) {
-        me_strLoaction = "WordHuntQuestSkip";
-        bridge()->ShowToastMessage(tr("NotEnoughZandri"));
-        m_pPopUpManager->CheckOptionForEarnCoins();
-        return;
-    }
-    skipPuzzle(m_iSkipPrice);
-}
-
-void HudLayer::SkipPuzzle() { skipPuzzle(0); }
-
-void HudLayer::skipPuzzle(int price) {
-    setClearButtonEnable(false);
-    GameManager::getInstance()->SetGameState(eGameState_RoundOver);
-    setEnableUIButtons(false);
-    SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
-    AnswerGrid* answers = m_pGameLayer->getAnswerGrid();
-    answers->ShowCorrectAnswerWord();
-    m_pGameLayer->getClueGrid()->AnimateClueLetter();
-    if (!m_bEmbedded) {
-        answers->MoveAnswerWord(Vec2(0.f, -200.f), 2.f);
-    } else {
-        answers->MoveAnswerWord(Vec2::ZERO, 2.f);
-        if (m_SolvedCallback) m_SolvedCallback();
-    }
-    // The puzzle is passed over in the commit that charges the skip (the
-    // count, the played record and the finished game with it), and its file
-    // written after: a kill never takes the coins and gives the puzzle back.
-    if (store()->getBoolForKey(activeGameKey().c_str())) store()->setBoolForKey(activeGameKey().c_str(), false);
-    StatsManager* stats = StatsManager::getInstance();
-    m_iPlayedPuzzleNumber = stats->getPlayedAndUpdateLanguagePuzzleCounts();
-    stats->recordPlayedPuzzle(m_pGameLayer->getLevelManager()->m_iGameId);
-    me_iTotalPuzzlePlayed += 1;
-    me_iPuzzleCount += 1;
-    store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
-    if (price > 0) {
-        PlayerController* wallet = PlayerController::sharedController();
-        wallet->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
-        m_pCoinLabel->setString(std::to_string(wallet->getCoinCount()));
-        doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -price);
-        postEvent("ZandriSpent", "", "", "Source", "WordHuntQuestSkip", "", "", "", 0, "Zandri", price, "", 0, "", 0, "",
-                  0, price);
-    }
-    store()->flushNow();
-    stats->writeRecordedPuzzle();
-    postEvent("WordHunt_" + me_Language + "Skipped", "GameMode", getTheGameMode(), "WordNoSkipped",
-              std::to_string(m_iPlayedPuzzleNumber), "", "", "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle,
-              "", 0, "", 0, "", 0, m_iHintsUsed);
-    postEvent("WordHuntQuest", "Language", me_Language, "WordNo", std::to_string(m_iPlayedPuzzleNumber), "Skipped",
-              "true", "Hint", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle, "Zandris", 0, "", 0, "", 0, m_iHintsUsed);
-    stats->UpdateStats(me_Language, m_iPlayedPuzzleNumber + 1, m_iHintsUsed, 0.f);
-    store()->flush();
-    bridge()->PostAnalyticsEvents("Skiplevel", me_Language, me_LanguageLevel, 0);
-    m_bAnswerAnimationPending = true;
-    me_bIsShutter = true;
-    if (!store()->getBoolForKey("TUTORIAL_COMPLTE")) store()->setBoolForKey("TUTORIAL_COMPLTE", true);
-    stats->SaveStats();
-    bridge()->SubmitLevel(me_iLevelNumber);
-    bridge()->SaveDataToCloud(stats->getStatsData());
-}
-
-void HudLayer::setSkipCoinCount() {
-    int units = 0;
-    if (m_pGameLayer != nullptr) {
-        for (AnswerWord* word : m_pGameLayer->getAnswerGrid()->getAnswerWordArray()) {
-            units += static_cast<int>(word->getAnswerLetterTileArray().size());
-        }
-    }
-    m_iSkipPrice = units > 3 ? 100 : 25 * units;
-    if (auto* label = dynamic_cast<Label*>(m_pSkipButton->getChildByTag(kSkipPriceTag))) {
-        label->setString(std::to_string(m_iSkipPrice));
-    }
-}
-
-int HudLayer::getSkipCoinCount() {
-    setSkipCoinCount();
-    return m_iSkipPrice;
-}
-
-void HudLayer::CheckFreeSkipAvailability() {
-    std::time_t used = 0;
-    std::tm stored{};
-    if (Clock::parseCtime(store()->getStringForKey("FREE_SKIP_USED_TIME"), used)) {
-        localtime_r(&used, &stored);
-    }
-    const std::tm today = Clock::localNow();
-    const bool earlier = stored.tm_year < today.tm_year ||
-                         (stored.tm_year == today.tm_year && stored.tm_mon < today.tm_mon) ||
-                         (stored.tm_year == today.tm_year && stored.tm_mon == today.tm_mon && stored.tm_mday < today.tm_mday);
-    m_bFreeSkipAvailable = earlier;
-    store()->setBoolForKey("FREE_SKIP", earlier);
-    store()->flush();
-}
-
-void HudLayer::OnClearButtonPressed() {
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
-    ProgressionManager::getInstance()->appreciationCount = 0;
-    setClearButtonEnable(false);
-    m_pGameLayer->getClueGrid()->setClearButtonStatus(false);
-    if (m_pGameLayer->getAnswerGrid()->doClear() && !m_bClearUsed) m_bClearUsed = true;
-}
-
-void HudLayer::doScaleAnimation(CMenuItemImage* button, float restScale, bool cover) {
-    const float s = restScale;
-    Action* pulse = RepeatForever::create(Sequence::create(
-        EaseOut::create(Spawn::create(ScaleTo::create(0.25f, 1.1f * s, button->getScaleY()),
-                                      ScaleTo::create(0.25f, button->getScaleX(), 1.1f * s * me_fScaleY)),
-                        0.25f),
-        EaseIn::create(Spawn::create(ScaleTo::create(0.25f, s, s * me_fScaleY)), 0.5f), DelayTime::create(0.25f)));
-    pulse->setTag(games::kOfferPulseTag);
-    button->stopActionByTag(games::kOfferPulseTag);
-    button->runAction(pulse);
-    if (cover) games::addOfferCover(button);
-}
-
-void HudLayer::stopButtonScaleAnimation(CMenuItemImage* button, float restScale, bool cover) {
-    games::stopOfferPulse(button, restScale, cover);
-}
-
-void HudLayer::CheckForButtonAnimation() {
-    switch (m_iPulseStage) {
-        case 1:
-            m_pHintIcon->setColor(Color3B::YELLOW);
-            doScaleAnimation(m_pHintButton, 1.f, true);
-            break;
-        case 2:
-            m_pHintIcon->setColor(Color3B::WHITE);
-            stopButtonScaleAnimation(m_pHintButton, 1.f, true);
-            doScaleAnimation(m_pSkipButton, 1.f, true);
-            break;
-        default:
-            m_pHintIcon->setColor(Color3B::WHITE);
-            stopButtonScaleAnimation(m_pHintButton, 1.f, true);
-            stopButtonScaleAnimation(m_pSkipButton, 1.f, true);
-            break;
-    }
-}
-
-void HudLayer::setButtonAnimationTime(int seconds) {
-    m_iPulseSeconds = seconds;
-    if (seconds > 39) {
-        stopButtonScaleAnimation(m_pHintButton, 1.f, true);
-        stopButtonScaleAnimation(m_pSkipButton, 1.f, true);
-    }
-    if (seconds == 0) {
-        m_iPulseStage = 0;
-        CheckForButtonAnimation();
-    }
-}
-
-void HudLayer::OnAddCoinButtonPressed() {
-    if (me_bTutorialClue || me_bTutorialAnswer) return;
-    me_strLoaction = "WordHuntQuest";
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
-    setEnableUIButtons(false);
-    pauseUnlessOver();
-    openPopUp(2);
-}
-
-void HudLayer::OnPromotionOfferSucceed() {
-    // The Android bridge holds no promotion amount on the desktop.
-    m_iCoinsToAnimate = 0;
-    PlayerController::sharedController()->addCoins(m_iCoinsToAnimate, COIN_REWARD_UNKNOWN, eGame_None);
-    UpdateCoins();
-    m_bPromotionCoinsPending = true;
-    GameManager::getInstance()->SetGameState(eGameState_Playing);
-    setEnableUIButtons(true);
-}
-
-void HudLayer::OnPromotionOfferFailed() {
-    GameManager::getInstance()->SetGameState(eGameState_Playing);
-    setEnableUIButtons(true);
 }
 
 // ---------------------------------------------------------------------------

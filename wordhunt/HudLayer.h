@@ -9,6 +9,10 @@
 // Built in two settings: the plain quest scene (not embedded, rebuilt for
 // every puzzle) and the progression level screen (embedded: no shutter, no
 // coins, no level-up, and its own exit and solved callbacks).
+//
+// HudLayer.cpp builds and runs the screen (start, wallet, popups, back,
+// touches, buttons, tutorials); HudLayerAnswer.cpp holds the solved
+// puzzle's payment, XP and level-up, HudLayerHints.cpp the hints and skips.
 
 #include <functional>
 #include <memory>
