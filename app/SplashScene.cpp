@@ -1,8 +1,8 @@
 #include "app/SplashScene.h"
 
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/AdsPrioritywrapper.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"

@@ -3,7 +3,7 @@
 // that changes the wallet or reports an event. Their numeric values travel
 // in analytics records and stored keys, so they never change.
 
-#include "common/GameTable.h"  // eGame
+#include "base/GameTable.h"  // eGame
 #include "platform/AdPlacement.h"  // NatitiveAdPopupType
 
 // How a game is played.

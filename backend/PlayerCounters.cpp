@@ -7,7 +7,7 @@
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"

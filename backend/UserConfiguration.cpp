@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"

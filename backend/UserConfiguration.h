@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/GameTable.h"  // the eGame numbers of the per-game settings
+#include "base/GameTable.h"  // the eGame numbers of the per-game settings
 #include "engine/base/Singleton.h"
 
 // Reset after the services that read it while they end.

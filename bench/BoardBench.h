@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "base/Globals.h"
 #include "bench/FlatTransforms.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"

@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/Globals.h"
 #include "bench/BenchProcess.h"
 #include "bench/FlatTransforms.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
 #include "games/ludo/NLD_GameCompletePopup.h"

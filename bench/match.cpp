@@ -10,15 +10,15 @@
 
 #include <string>
 
+#include "base/Globals.h"
 #include "bench/BenchProcess.h"
 #include "bench/FlatTransforms.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "games/wordhunt/MultiplayerGamescene.h"
 #include "tests/support/TestBridge.h"
-#include "wordhunt/MultiplayerGamescene.h"
 
 using namespace engine;
 

@@ -19,9 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/Globals.h"
 #include "bench/FlatTransforms.h"
 #include "common/CustomListView.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
@@ -30,9 +30,9 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Widget.h"
+#include "games/wordhunt/progression/ProgressionManager.h"
+#include "games/wordhunt/progression/ProgressionMapLayer.h"
 #include "tests/support/EngineTest.h"
-#include "wordhunt/progression/ProgressionManager.h"
-#include "wordhunt/progression/ProgressionMapLayer.h"
 
 using namespace engine;
 

@@ -17,9 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/Globals.h"
 #include "bench/BoardBench.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/storage/UserDefault.h"

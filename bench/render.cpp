@@ -31,9 +31,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
+#include "games/wordhunt/GameLayer.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
-#include "wordhunt/GameLayer.h"
 
 using namespace engine;
 

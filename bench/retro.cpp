@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/Globals.h"
 #include "bench/BenchProcess.h"
 #include "bench/FlatTransforms.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "games/retro/BrickG1_Scene.h"

@@ -12,9 +12,9 @@
 #include <array>
 #include <vector>
 
+#include "base/Globals.h"
 #include "bench/BenchProcess.h"
 #include "bench/FlatTransforms.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"

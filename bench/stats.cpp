@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Globals.h"
 #include "bench/BenchProcess.h"
-#include "common/Globals.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "stats/StatsLanguages.h"

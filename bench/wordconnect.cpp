@@ -18,8 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/Globals.h"
 #include "bench/BoardBench.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventTouch.h"

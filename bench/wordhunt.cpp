@@ -19,18 +19,18 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/ExperimentController.h"
+#include "base/Globals.h"
 #include "bench/BoardBench.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/storage/UserDefault.h"
+#include "games/wordhunt/AnswerGrid.h"
+#include "games/wordhunt/ClueGrid.h"
+#include "games/wordhunt/GameLayer.h"
+#include "games/wordhunt/HudLayer.h"
+#include "games/wordhunt/LevelManager.h"
 #include "stats/StatsManager.h"
-#include "wordhunt/AnswerGrid.h"
-#include "wordhunt/ClueGrid.h"
-#include "wordhunt/GameLayer.h"
-#include "wordhunt/HudLayer.h"
-#include "wordhunt/LevelManager.h"
 
 using namespace engine;
 

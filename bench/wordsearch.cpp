@@ -23,9 +23,9 @@
 
 #include <rapidjson/document.h>
 
+#include "base/Globals.h"
 #include "bench/BoardBench.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
@@ -33,7 +33,6 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
 #include "engine/base/ServiceRegistry.h"
-#include "engine/base/Event.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"

@@ -2,86 +2,86 @@
 # layers below it, so the dependencies run one way:
 #
 #   engine -> base -> platform -> backend -> common -> stats -> popups
-#          -> games (the shared pieces) -> wordhunt, games/<game> -> hub -> app
+#          -> games (games/shared_word, games/shared_board) -> games/<game>
+#          -> hub -> app
 #
-# base is the part of common/ every layer reads (the program-wide globals,
-# the language names, the game table). Where a lower layer must reach a
-# higher one, it names the call in a hook (platform/PlatformHooks.h,
-# backend/BackendHooks.h) and the higher layer installs the handler as it
-# loads (its InstalledHooks.cpp).
+# base/ is what every layer reads (the program-wide globals, the language
+# names, the game table). games/shared_word/ holds the pieces the word
+# games' screens share, games/shared_board/ those of the board games; every
+# other folder of games/ is a game, side by side with the others. Where a
+# lower layer must reach a higher one, it names the call in a hook
+# (platform/PlatformHooks.h, backend/BackendHooks.h) and the higher layer
+# installs the handler as it loads (its InstalledHooks.cpp).
 #
 # zuze_layer_check_<layer> links each layer whole, with only what lies
 # below it and no unresolved symbol allowed: a call upward fails the build.
-
-set(ZUZE_BASE_SOURCES
-  ${CMAKE_SOURCE_DIR}/common/Globals.cpp
-  ${CMAKE_SOURCE_DIR}/common/LanguageNames.cpp
-  ${CMAKE_SOURCE_DIR}/common/GameTable.cpp)
+# The same order, written to ${CMAKE_BINARY_DIR}/layers.txt (a layer, its
+# folders, the layers right below it), is what scripts/check-layers reads
+# (the layer_includes test): an include from a layer to one above it or
+# beside it fails.
 
 set(ZUZE_GAME_LIBRARIES "")
 
-# zuze_layer(NAME name SOURCES files... BELOW libraries...)
+# zuze_layer_table(name "folders" "below"): one line of layers.txt.
+function(zuze_layer_table name folders below)
+  string(REPLACE ";" "," folders "${folders}")
+  string(REPLACE ";" "," below "${below}")
+  set_property(GLOBAL APPEND PROPERTY ZUZE_LAYER_TABLE "${name}|${folders}|${below}")
+endfunction()
+
+# zuze_layer(NAME name FOLDERS folders... BELOW libraries...): the sources
+# of its folders (and their subfolders).
 function(zuze_layer)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;BELOW" ${ARGN})
-  if(NOT ARG_SOURCES)
+  cmake_parse_arguments(ARG "" "NAME" "FOLDERS;BELOW" ${ARGN})
+  set(srcs "")
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND srcs ${folder_srcs})
+  endforeach()
+  zuze_layer_table(${ARG_NAME} "${ARG_FOLDERS}" "${ARG_BELOW}")
+  if(NOT srcs)
     return()
   endif()
-  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  add_library(${ARG_NAME} STATIC ${srcs})
   target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_BELOW})
   set(ZUZE_GAME_LIBRARIES ${ZUZE_GAME_LIBRARIES} ${ARG_NAME} PARENT_SCOPE)
 endfunction()
 
-# The sources of one folder (and its subfolders).
-function(zuze_folder_sources out folder)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  set(${out} ${srcs} PARENT_SCOPE)
-endfunction()
+# The engine and the desktop's drawing and sound (CMakeLists.txt).
+zuze_layer_table(zuze_engine "engine" "")
+zuze_layer_table(zuze_render "engine/render" "zuze_engine")
+zuze_layer_table(zuze_desktop_audio "engine/audio/desktop" "zuze_engine")
 
-zuze_layer(NAME zuze_base SOURCES ${ZUZE_BASE_SOURCES} BELOW zuze_engine)
-zuze_folder_sources(_srcs platform)
-zuze_layer(NAME zuze_platform SOURCES ${_srcs} BELOW zuze_base)
-zuze_folder_sources(_srcs backend)
-zuze_layer(NAME zuze_backend SOURCES ${_srcs} BELOW zuze_platform)
-zuze_folder_sources(_srcs common)
-list(REMOVE_ITEM _srcs ${ZUZE_BASE_SOURCES})
-zuze_layer(NAME zuze_common SOURCES ${_srcs} BELOW zuze_backend)
-zuze_folder_sources(_srcs stats)
-zuze_layer(NAME zuze_stats SOURCES ${_srcs} BELOW zuze_common)
+zuze_layer(NAME zuze_base FOLDERS base BELOW zuze_engine)
+zuze_layer(NAME zuze_platform FOLDERS platform BELOW zuze_base)
+zuze_layer(NAME zuze_backend FOLDERS backend BELOW zuze_platform)
+zuze_layer(NAME zuze_common FOLDERS common BELOW zuze_backend)
+zuze_layer(NAME zuze_stats FOLDERS stats BELOW zuze_common)
 
 # The games open popups; a popup that opens a game goes through a
 # registration the game installs. The games stand side by side.
+zuze_layer(NAME zuze_popups FOLDERS popups BELOW zuze_stats)
+set(_shared games/shared_word games/shared_board)
+zuze_layer(NAME zuze_games FOLDERS ${_shared} BELOW zuze_popups)
 set(_games "")
-zuze_folder_sources(_srcs popups)
-zuze_layer(NAME zuze_popups SOURCES ${_srcs} BELOW zuze_stats)
-# What games/ holds beside the game folders is shared by the games, word
-# hunt among them: the HUD pieces, the betting layer, the match-result
-# card and the taunt panel of the word games.
-file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*.cpp)
-zuze_layer(NAME zuze_games SOURCES ${_srcs} BELOW zuze_popups)
-zuze_folder_sources(_srcs wordhunt)
-zuze_layer(NAME zuze_wordhunt SOURCES ${_srcs} BELOW zuze_games)
 file(GLOB _game_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*)
 foreach(dir ${_game_dirs})
-  if(IS_DIRECTORY ${dir})
-    get_filename_component(game ${dir} NAME)
-    zuze_folder_sources(_srcs games/${game})
-    zuze_layer(NAME zuze_games_${game} SOURCES ${_srcs} BELOW zuze_games)
-  endif()
-endforeach()
-if(TARGET zuze_wordhunt)
-  list(APPEND _games zuze_wordhunt)
-endif()
-foreach(lib ${ZUZE_GAME_LIBRARIES})
-  if(lib MATCHES "^zuze_games")
-    list(APPEND _games ${lib})
+  get_filename_component(game ${dir} NAME)
+  if(IS_DIRECTORY ${dir} AND NOT "games/${game}" IN_LIST _shared)
+    zuze_layer(NAME zuze_games_${game} FOLDERS games/${game} BELOW zuze_games)
+    if(TARGET zuze_games_${game})
+      list(APPEND _games zuze_games_${game})
+    endif()
   endif()
 endforeach()
 
-zuze_folder_sources(_srcs hub)
-zuze_layer(NAME zuze_hub SOURCES ${_srcs} BELOW ${_games})
-zuze_folder_sources(_srcs app)
-zuze_layer(NAME zuze_app SOURCES ${_srcs} BELOW zuze_hub)
+zuze_layer(NAME zuze_hub FOLDERS hub BELOW ${_games})
+zuze_layer(NAME zuze_app FOLDERS app BELOW zuze_hub)
+
+get_property(_table GLOBAL PROPERTY ZUZE_LAYER_TABLE)
+list(JOIN _table "\n" _table)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${_table}\n" @ONLY)
 
 # Every static library, for the shared game library (cmake/GameLibrary.cmake).
 set(ZUZE_ARCHIVES ${ZUZE_GAME_LIBRARIES} zuze_engine)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "platform/DeviceInfoInterface.h"
 
 // --- manager ----------------------------------------------------------------------------------

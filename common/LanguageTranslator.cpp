@@ -1,6 +1,6 @@
 #include "common/LanguageTranslator.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"

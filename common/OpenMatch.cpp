@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/storage/UserDefault.h"
 
 namespace open_match {

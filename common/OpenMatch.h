@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 
 namespace open_match {
 

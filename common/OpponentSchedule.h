@@ -10,7 +10,7 @@
 // Every draw is uniform with both ends included, from the engine's shared
 // random engine; every write is flushed.
 
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 
 class OpponentSchedule {
 public:

@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/OpponentSchedule.h"
 #include "engine/2d/Label.h"

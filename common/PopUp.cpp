@@ -1,7 +1,7 @@
 #include "common/PopUp.h"
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/EventDispatcher.h"

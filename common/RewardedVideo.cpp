@@ -1,7 +1,7 @@
 #include "common/RewardedVideo.h"
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
-#include "common/Globals.h"
 #include "engine/base/ServiceRegistry.h"
 
 RewardedVideo::Requester RewardedVideo::s_requester = nullptr;

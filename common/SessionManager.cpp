@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Random.h"
 #include "platform/InterfaceManager.h"

@@ -1,7 +1,7 @@
 #include "common/ShutterAnimation.h"
 
+#include "base/Globals.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"

@@ -9,8 +9,8 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"

@@ -12,9 +12,9 @@
 #include <set>
 #include <sstream>
 
-#include "common/GameTable.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"

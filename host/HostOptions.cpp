@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "backend/ExperimentController.h"
-#include "common/LanguageNames.h"
+#include "base/LanguageNames.h"
 #include "engine/2d/Image.h"
 
 namespace {

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "backend/UserConfiguration.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/SessionManager.h"
 #include "engine/storage/UserDefault.h"
-#include "common/GameTable.h"
 #include "common/LanguageTranslator.h"
 #include "games/ludo/NLD_GameCompletePopup.h"
 #include "games/ludo/NLD_GameManager.h"
@@ -35,6 +34,12 @@
 #include "games/retro/Brick_MainMenuScene.h"
 #include "games/wordconnect/WC_GameScene.h"
 #include "games/wordconnect/WC_MenuScene.h"
+#include "games/wordhunt/GameLayer.h"
+#include "games/wordhunt/LevelManager.h"
+#include "games/wordhunt/MenuLayer.h"
+#include "games/wordhunt/MultiplayerGamescene.h"
+#include "games/wordhunt/RushGameScene.h"
+#include "games/wordhunt/progression/ProgressionGameScene.h"
 #include "popups/social/InboxScene.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/RSnake_MainMenuScene.h"
@@ -52,10 +57,6 @@
 #include "games/quiz/QZ_Questions.h"
 #include "games/quiz/daily/CH_GameScene.h"
 #include "hub/GamesVemba.h"
-#include "wordhunt/GameLayer.h"
-#include "wordhunt/LevelManager.h"
-#include "wordhunt/ModeHuds.h"
-#include "wordhunt/progression/ProgressionGameScene.h"
 
 void useHostLanguage(const std::string& language) {
     if (!isKnownLanguageName(language)) return;

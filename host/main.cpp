@@ -24,7 +24,7 @@
 #include "backend/ConfigurationController.h"
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/desktop/SdlAudio.h"

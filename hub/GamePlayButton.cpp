@@ -1,7 +1,7 @@
 #include "hub/GamePlayButton.h"
 
-#include "common/GameTable.h"
-#include "common/Globals.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/base/EventDispatcher.h"

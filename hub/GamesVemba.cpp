@@ -6,12 +6,12 @@
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "common/RewardedVideo.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"
@@ -27,6 +27,7 @@
 #include "engine/base/Touch.h"
 #include "engine/base/Transition.h"
 #include "engine/ui/ScrollView.h"
+#include "games/wordhunt/HudLayer.h"
 #include "hub/GamesVembaShared.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
@@ -35,7 +36,6 @@
 #include "popups/PopUpManager.h"
 #include "stats/StatsManager.h"
 #include "stats/StatsObserver.h"
-#include "wordhunt/HudLayer.h"
 
 using namespace engine;
 using namespace hubshared;

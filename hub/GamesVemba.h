@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"

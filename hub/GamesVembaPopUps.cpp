@@ -8,10 +8,10 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/CMenuItemImage.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -4,9 +4,9 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/RewardedVideo.h"
 #include "engine/2d/Label.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/platform/JniHelper.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/DeviceInfoInterface.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <climits>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 

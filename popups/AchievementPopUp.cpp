@@ -1,9 +1,9 @@
 #include "popups/AchievementPopUp.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

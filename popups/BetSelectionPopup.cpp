@@ -5,8 +5,8 @@
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/PlayerMatchLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -2,9 +2,9 @@
 
 #include "common/FitText.h"
 
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

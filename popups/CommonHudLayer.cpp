@@ -1,8 +1,8 @@
 #include "popups/CommonHudLayer.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/Globals.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

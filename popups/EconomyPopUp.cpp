@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/RewardedVideo.h"
 #include "common/ScaleXY.h"

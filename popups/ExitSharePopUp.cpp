@@ -1,9 +1,9 @@
 #include "popups/ExitSharePopUp.h"
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

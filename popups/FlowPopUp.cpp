@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

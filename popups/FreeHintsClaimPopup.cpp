@@ -2,9 +2,9 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

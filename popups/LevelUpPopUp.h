@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "popups/FlowPopUp.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Globals.h"
 #include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -4,10 +4,10 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "common/ScaleXY.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

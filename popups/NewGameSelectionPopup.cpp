@@ -1,7 +1,7 @@
 #include "popups/NewGameSelectionPopup.h"
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "popups/InviteOfferPopUp.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

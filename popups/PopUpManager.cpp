@@ -2,10 +2,10 @@
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/PopUp.h"
 #include "common/SessionManager.h"

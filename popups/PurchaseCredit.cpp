@@ -6,7 +6,7 @@
 #include <rapidjson/writer.h>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"

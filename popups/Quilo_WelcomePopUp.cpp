@@ -1,7 +1,7 @@
 #include "popups/Quilo_WelcomePopUp.h"
 
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

@@ -6,9 +6,9 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/RewardedVideo.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

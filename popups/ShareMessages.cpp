@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

@@ -1,6 +1,6 @@
 #include "popups/Toasts.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

@@ -1,6 +1,6 @@
 #include "popups/Tonts.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

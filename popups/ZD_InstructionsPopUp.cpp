@@ -1,6 +1,6 @@
 #include "popups/ZD_InstructionsPopUp.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "popups/ZD_NewUser_Tutor_1.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;

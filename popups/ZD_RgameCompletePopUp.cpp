@@ -1,9 +1,9 @@
 #include "popups/ZD_RgameCompletePopUp.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"

@@ -1,10 +1,10 @@
 #include "popups/ZD_SkipPopUp.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"

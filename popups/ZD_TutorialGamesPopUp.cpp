@@ -1,7 +1,7 @@
 #include "popups/ZD_TutorialGamesPopUp.h"
 
+#include "base/Globals.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 

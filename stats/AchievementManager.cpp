@@ -1,6 +1,6 @@
 #include "stats/AchievementManager.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"

@@ -1,6 +1,6 @@
 #include "stats/AchievementToasts.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"

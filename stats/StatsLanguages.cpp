@@ -1,6 +1,6 @@
 #include "stats/StatsLanguages.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 
 namespace {
 

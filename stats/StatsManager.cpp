@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"

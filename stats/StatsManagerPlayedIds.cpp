@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsLanguages.h"

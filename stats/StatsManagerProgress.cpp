@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsLanguages.h"
 #include "stats/StatsManager.h"

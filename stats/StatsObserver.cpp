@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/StatsJson.h"

@@ -4,7 +4,7 @@
 // names that the lobby reads when it seats the players; the popup reports
 // "Play" or "Close" to the lobby's popup host.
 
-#include "games/BoardChoosePlayerPopUp.h"
+#include "games/shared_board/BoardChoosePlayerPopUp.h"
 
 class ChoosePlayerPopUp : public BoardChoosePlayerPopUp {
 public:

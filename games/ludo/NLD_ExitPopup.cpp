@@ -1,8 +1,8 @@
 #include "games/ludo/NLD_ExitPopup.h"
 
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"

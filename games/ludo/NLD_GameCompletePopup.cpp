@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Globals.h"
 #include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
@@ -20,9 +20,9 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Scale9Sprite.h"
-#include "games/BoardGameNames.h"
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/ludo/NLD_Sound.h"
+#include "games/shared_board/BoardGameNames.h"
 #include "platform/InterfaceManager.h"
 #include "popups/FlowPopUp.h"
 

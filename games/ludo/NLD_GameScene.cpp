@@ -1,10 +1,10 @@
 #include "games/ludo/NLD_GameScene.h"
 
+#include "base/Globals.h"
 #include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -9,8 +9,8 @@
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
-#include "games/MultiPlayerBettingLayer.h"
 #include "games/ludo/NLD_PlayerInfo.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 
 class CMenuItemImage;
 namespace engine {

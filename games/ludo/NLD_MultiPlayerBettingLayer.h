@@ -2,7 +2,7 @@
 // The way into a ludo coin-bet match: the board games' betting layer (the
 // stake popup, then the opponent search) laid over the ludo lobby.
 
-#include "games/MultiPlayerBettingLayer.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 
 namespace ludo {
 

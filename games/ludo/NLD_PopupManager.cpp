@@ -1,8 +1,8 @@
 #include "games/ludo/NLD_PopupManager.h"
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/PopUp.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Transition.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "games/BoardPopUpHost.h"
+#include "games/shared_board/BoardPopUpHost.h"
 
 namespace ludo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ludo's effects play only while the sound switch is on.
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/audio/AudioEngine.h"
 
 namespace ludo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -14,8 +14,6 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Touch.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
-#include "games/ModeHud.h"
 #include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_HudLayer.h"
 #include "games/quilo/Quilo_LevelData.h"
@@ -24,6 +22,8 @@
 #include "games/quilo/Quilo_OptionObjectManager.h"
 #include "games/quilo/Quilo_Scenes.h"
 #include "games/quilo/Quilo_TutorialManager.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;

@@ -1,14 +1,14 @@
-#include "games/HomeRewards.h"
 #include "games/quilo/Quilo_HudLayer.h"
+#include "games/shared_word/HomeRewards.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/AppsFlyerManager.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
@@ -24,12 +24,12 @@
 #include "engine/base/Transition.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeHud.h"
 #include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_LevelData.h"
 #include "games/quilo/Quilo_LevelManager.h"
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
+#include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "games/quilo/Quilo_PopUpManager.h"
 #include "popups/PopUpNames.h"

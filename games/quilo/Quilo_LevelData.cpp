@@ -1,7 +1,7 @@
 #include "games/quilo/Quilo_LevelData.h"
 
-#include "common/GameTable.h"
-#include "common/Globals.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 
 namespace {
 // Language, file stem, Quest counter global, puzzles shipped, plan key.

@@ -5,20 +5,20 @@
 #include <rapidjson/document.h>
 
 #include "backend/PlayerController.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
 #include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "games/quilo/Quilo_LevelData.h"
 #include "games/quilo/Quilo_LifeBarParentLayer.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
+#include "games/shared_word/ModeCommon.h"
 
 using namespace engine;
 using games::breadcrumb;

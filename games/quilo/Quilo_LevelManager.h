@@ -11,7 +11,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "games/PuzzleHints.h"
+#include "games/shared_word/PuzzleHints.h"
 
 class Quilo_AnswerObjectManager;
 class Quilo_GameLayer;

@@ -1,6 +1,6 @@
 #include "games/quilo/Quilo_LifeBarParentLayer.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -8,7 +8,7 @@
 #include "engine/base/EventListener.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ClippingNode.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 
 using namespace engine;
 using games::breadcrumb;

@@ -8,7 +8,7 @@
 
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace engine {
 class ClippingNode;

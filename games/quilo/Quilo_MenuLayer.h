@@ -11,8 +11,8 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
-#include "games/ModeCommon.h"
-#include "games/MultiPlayerBettingLayer.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 #include "popups/PopUpOwners.h"
 
 namespace engine {

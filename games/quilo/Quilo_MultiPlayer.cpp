@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
 #include "games/quilo/Quilo_LevelData.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace {
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }

@@ -2,7 +2,7 @@
 // The stake and opponent search of Quilo's Multiplayer button: the word
 // games' shared betting layer over the Quilo home screen.
 
-#include "games/MultiPlayerBettingLayer.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 
 class Quilo_MultiPlayerBettingLayer : public MultiPlayerBettingLayer {
 public:

@@ -15,10 +15,10 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
-#include "games/MatchResultCard.h"
-#include "games/ModeCommon.h"
-#include "games/TauntPanel.h"
 #include "games/quilo/Quilo_GameLayer.h"
+#include "games/shared_word/MatchResultCard.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/TauntPanel.h"
 #include "popups/PopUpOwners.h"
 
 namespace engine {

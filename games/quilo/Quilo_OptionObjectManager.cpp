@@ -1,14 +1,14 @@
 #include "games/quilo/Quilo_OptionObjectManager.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
-#include "games/ModeCommon.h"
 #include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_GameLayer.h"
 #include "games/quilo/Quilo_LevelManager.h"
+#include "games/shared_word/ModeCommon.h"
 
 using namespace engine;
 using games::breadcrumb;

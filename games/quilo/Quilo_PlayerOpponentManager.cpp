@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;

@@ -9,14 +9,14 @@
 
 #include <string>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
-#include "games/ModeCommon.h"
 #include "games/quilo/Quilo_GameLayer.h"
+#include "games/shared_word/ModeCommon.h"
 #include "popups/PopUpOwners.h"
 
 namespace engine {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "games/ModeCommon.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 
 using namespace engine;
 using games::picture;

@@ -1,6 +1,6 @@
 #pragma once
 // What the quiz and daily-quiz screens add to the word games' shared
-// pieces (games/ModeCommon.h): the design-height mapping under a short
+// pieces (games/shared_word/ModeCommon.h): the design-height mapping under a short
 // name and the scene changes every quiz screen makes.
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/base/Types.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace engine {
 class Label;

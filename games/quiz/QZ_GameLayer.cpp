@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"

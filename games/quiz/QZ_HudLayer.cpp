@@ -2,9 +2,9 @@
 #include "games/quiz/QZ_Options.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/ScaleXY.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
@@ -19,9 +19,9 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/ModeHud.h"
 #include "games/quiz/QZ_GameLayer.h"
 #include "games/quiz/QZ_PopUpManager.h"
+#include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;

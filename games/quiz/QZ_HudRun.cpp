@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"

@@ -14,8 +14,8 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
-#include "games/MultiPlayerBettingLayer.h"
 #include "games/quiz/QZ_Common.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 
 namespace engine {
 class Label;

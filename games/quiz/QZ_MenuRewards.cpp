@@ -2,9 +2,9 @@
 // popups it opens by name.
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -12,10 +12,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/EventListener.h"
 #include "engine/storage/UserDefault.h"
-#include "games/HomeRewards.h"
-#include "games/ModeHud.h"
 #include "games/quiz/QZ_MenuLayer.h"
 #include "games/quiz/QZ_PopUpManager.h"
+#include "games/shared_word/HomeRewards.h"
+#include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "common/OpponentSchedule.h"
-#include "games/MatchResultCard.h"
 #include "common/SessionManager.h"
 #include "engine/base/TickClock.h"
 #include "engine/base/Event.h"
@@ -18,7 +17,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/MatchResultCard.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace engine {
 class Label;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

@@ -1,8 +1,8 @@
 // The simulated opponent of a quiz match, one per question, and the
 // persisted schedules of its scripted events.
 
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"

@@ -1,8 +1,8 @@
 #include "games/quiz/QZ_PopUpManager.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/PopUp.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Menu.h"

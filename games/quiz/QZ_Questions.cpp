@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonAsset.h"
 

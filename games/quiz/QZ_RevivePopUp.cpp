@@ -2,8 +2,8 @@
 
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/RewardedVideo.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -12,8 +12,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/ModeHud.h"
 #include "games/quiz/QZ_Common.h"
+#include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "games/quiz/QZ_WelcomePopUp.h"
 
+#include "base/Globals.h"
 #include "common/FitText.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "backend/PlayerController.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

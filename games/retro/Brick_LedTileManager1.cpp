@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/base/Node.h"
 #include "engine/storage/UserDefault.h"

@@ -1,6 +1,6 @@
 #include "games/retro/Brick_MainMenuScene.h"
 
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 #include "engine/storage/UserDefault.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "games/retro/Brick_PopUpManager.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/PopUp.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"

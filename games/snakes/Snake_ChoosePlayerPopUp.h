@@ -4,7 +4,7 @@
 // the names to the program-wide player names the game's plates show; the
 // popup reports "Play" or "Close" to the lobby's popup host.
 
-#include "games/BoardChoosePlayerPopUp.h"
+#include "games/shared_board/BoardChoosePlayerPopUp.h"
 
 class Snake_ChoosePlayerPopUp : public BoardChoosePlayerPopUp {
 public:

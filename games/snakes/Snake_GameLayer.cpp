@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "backend/ExperimentController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/FitText.h"
 #include "engine/2d/Animation.h"
@@ -17,7 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Touch.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Ladders.h"
 #include "games/snakes/Snake_BoardGridManager.h"
 #include "games/snakes/Snake_GameManager.h"

@@ -1,6 +1,6 @@
 #include "games/snakes/Snake_GameManager.h"
 
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 
 Snake_GameManager::Snake_GameManager() { games::breadcrumb("Snake_GameManager", "Constructor"); }
 

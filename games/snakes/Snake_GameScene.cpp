@@ -1,8 +1,8 @@
 #include "games/snakes/Snake_GameScene.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Layer.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_HudLayer.h"
 

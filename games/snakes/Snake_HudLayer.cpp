@@ -1,8 +1,8 @@
 #include "games/snakes/Snake_HudLayer.h"
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
@@ -13,7 +13,7 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_GameManager.h"
 #include "games/snakes/Snake_GameScene.h"

@@ -8,7 +8,7 @@
 
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
-#include "games/MultiPlayerBettingLayer.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 
 class CMenuItemImage;
 class Snake_PopUpManager;

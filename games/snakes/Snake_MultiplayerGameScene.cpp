@@ -1,9 +1,9 @@
 #include "games/snakes/Snake_MultiplayerGameScene.h"
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
-#include "common/Globals.h"
 #include "engine/base/Layer.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_MultiplayerHud.h"
 

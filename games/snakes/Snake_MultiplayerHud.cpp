@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -18,9 +18,9 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/MatchResultCard.h"
-#include "games/ModeCommon.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/MatchResultCard.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_GameManager.h"
 #include "games/snakes/Snake_MenuScene.h"

@@ -1,11 +1,11 @@
 #include "games/snakes/Snake_PlayerManager.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_BoardGridManager.h"
 #include "games/snakes/Snake_GameLayer.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "games/BoardPopUpHost.h"
+#include "games/shared_board/BoardPopUpHost.h"
 
 class Snake_HudLayer;
 class Snake_MenuLayer;

@@ -1,7 +1,7 @@
 #include "games/snakes/Snake_PopUps.h"
 
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -17,7 +17,7 @@
 #include "engine/base/Transition.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/DrawNode.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_GameScene.h"
 #include "games/snakes/Snake_TutorialPopUp.h"
 

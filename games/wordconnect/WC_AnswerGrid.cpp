@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"

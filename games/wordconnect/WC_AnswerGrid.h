@@ -14,7 +14,7 @@
 #include "backend/BackendTypes.h"
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
-#include "games/PuzzleHints.h"
+#include "games/shared_word/PuzzleHints.h"
 
 namespace engine {
 class CallFunc;

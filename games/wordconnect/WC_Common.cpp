@@ -1,10 +1,10 @@
 #include "games/wordconnect/WC_Common.h"
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace wordconnect {
 

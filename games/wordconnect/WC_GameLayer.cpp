@@ -1,8 +1,8 @@
 #include "games/wordconnect/WC_GameLayer.h"
 
 #include "backend/PlayerController.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"

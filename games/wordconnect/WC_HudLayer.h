@@ -10,7 +10,7 @@
 
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/ModeHud.h"
 
 namespace engine {
 class Label;

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "backend/UserConfiguration.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
-#include "common/Globals.h"
 #include "engine/base/Random.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/storage/UserDefault.h"

@@ -11,7 +11,7 @@
 #include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "common/SessionManager.h"
-#include "games/MatchResultCard.h"  // eAnsweredBy
+#include "games/shared_word/MatchResultCard.h"  // eAnsweredBy
 
 namespace engine {
 class Label;

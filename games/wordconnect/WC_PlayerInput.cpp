@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Device.h"

@@ -1,11 +1,11 @@
 #include "games/wordconnect/WC_PlayerOpponentManager.h"
 
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordconnect/WC_Common.h"
 #include "games/wordconnect/WC_MultiplayerHud.h"
 #include "platform/InterfaceManager.h"

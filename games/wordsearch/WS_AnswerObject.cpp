@@ -1,6 +1,6 @@
 #include "games/wordsearch/WS_AnswerObject.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"

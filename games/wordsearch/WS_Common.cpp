@@ -1,10 +1,10 @@
 #include "games/wordsearch/WS_Common.h"
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/RewardedVideo.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace wordsearch {
 

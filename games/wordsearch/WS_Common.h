@@ -1,5 +1,5 @@
 #pragma once
-#include "games/HomeRewards.h"
+#include "games/shared_word/HomeRewards.h"
 // Small helpers every word-search class shares: breadcrumbs, sounds, the
 // design-height mapping, the random draws, and the per-language keys and
 // globals of the game.
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "games/PuzzleHints.h"
+#include "games/shared_word/PuzzleHints.h"
 
 namespace wordsearch {
 

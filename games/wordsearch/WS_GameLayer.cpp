@@ -1,8 +1,8 @@
 #include "games/wordsearch/WS_GameLayer.h"
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"

@@ -11,8 +11,8 @@
 #include <rapidjson/document.h>
 
 #include "backend/PlayerController.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"

@@ -11,7 +11,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Scene.h"
-#include "games/MultiPlayerBettingLayer.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "base/Globals.h"
 #include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/ShutterAnimation.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/base/EventDispatcher.h"
@@ -19,10 +19,10 @@
 #include "engine/base/EventKeyboard.h"
 #include "engine/base/Transition.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/MatchResultCard.h"
-#include "games/ModeCommon.h"
-#include "games/ModeHud.h"
-#include "games/TauntPanel.h"
+#include "games/shared_word/MatchResultCard.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
+#include "games/shared_word/TauntPanel.h"
 #include "games/wordsearch/WS_AnswerObject.h"
 #include "games/wordsearch/WS_Common.h"
 #include "games/wordsearch/WS_GameLayer.h"

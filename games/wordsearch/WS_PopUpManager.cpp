@@ -1,9 +1,9 @@
 #include "games/wordsearch/WS_PopUpManager.h"
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "platform/FacebookCustomInterface.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/PopUp.h"
 #include "common/TimerClass.h"

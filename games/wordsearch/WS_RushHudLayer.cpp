@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/storage/UserDefault.h"
@@ -23,8 +23,8 @@
 #include "engine/base/Transition.h"
 #include "engine/platform/Device.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/ModeCommon.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/wordsearch/WS_AnswerObject.h"
 #include "games/wordsearch/WS_Common.h"
 #include "games/wordsearch/WS_GameLayer.h"

@@ -10,7 +10,7 @@
 #include "engine/base/TickClock.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/wordsearch/WS_GameLayer.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 

@@ -1,7 +1,7 @@
 #include "games/wordsearch/WS_TutorialManager.h"
 
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -1,13 +1,13 @@
 #include "games/wordsearch/WS_WelcomePopUp.h"
 
+#include "base/Globals.h"
 #include "common/FitText.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
-#include "games/ModeCommon.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/wordsearch/WS_Common.h"
 
 using namespace engine;

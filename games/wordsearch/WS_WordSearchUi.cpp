@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/ScaleXY.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
-#include "games/ModeHud.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/wordsearch/WS_Common.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/json/Json.h"
 #include "engine/storage/UserDefault.h"

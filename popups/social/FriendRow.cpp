@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/EventDispatcher.h"

@@ -4,11 +4,11 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
+#include "games/wordhunt/MultiPlayer.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "tests/app/AppTest.h"
-#include "wordhunt/MultiPlayer.h"
 
 using namespace engine;
 

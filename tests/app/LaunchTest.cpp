@@ -5,7 +5,7 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Random.h"
 #include "engine/base/EventDispatcher.h"
 #include "tests/app/AppTest.h"

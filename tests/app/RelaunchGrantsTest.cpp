@@ -5,7 +5,7 @@
 
 #include "backend/BackendTypes.h"
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "tests/app/AppTest.h"
 
 namespace {

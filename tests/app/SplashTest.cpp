@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Random.h"
 #include "games/quiz/daily/CH_GameScene.h"
+#include "games/wordhunt/MultiPlayer.h"
 #include "hub/GamesVemba.h"
 #include "common/PopUp.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/app/AppTest.h"
-#include "wordhunt/MultiPlayer.h"
 
 using namespace engine;
 

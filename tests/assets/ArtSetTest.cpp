@@ -4,7 +4,7 @@
 // draws, none the set-up still stands in for (assets/.placeholders), each
 // at the size the layouts assume (the size table's).
 
-#include "tests/wordhunt/WordHuntTest.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 
 #include <cstdlib>
 #include <fstream>

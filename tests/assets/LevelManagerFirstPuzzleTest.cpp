@@ -6,8 +6,8 @@
 // normal run's list, the lasting played list (WH_GD) gains it only once it
 // is solved, and id 1 is passed over on the way to the next puzzle.
 
-#include "tests/wordhunt/WordHuntTest.h"
 #include "tests/assets/PackagedAssets.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 
 #include "engine/json/Json.h"
 

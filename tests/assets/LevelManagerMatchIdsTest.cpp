@@ -4,13 +4,13 @@
 // the match plan can draw must build a whole board from a packaged record,
 // never a missing place past the end of a file.
 
-#include "tests/wordhunt/WordHuntTest.h"
 #include "tests/assets/PackagedAssets.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 
 #include <map>
 #include <set>
 
-#include "wordhunt/MultiPlayer.h"
+#include "games/wordhunt/MultiPlayer.h"
 
 using namespace engine;
 using namespace engine::test;

@@ -3,8 +3,8 @@
 // order, shows each record's clue, answer rows and tiles, and a player who
 // taps the answer solves it and gets a later puzzle of the list.
 
-#include "tests/wordhunt/WordHuntTest.h"
 #include "tests/assets/PackagedAssets.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 
 #include <algorithm>
 #include <set>

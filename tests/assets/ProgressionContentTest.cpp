@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
+#include "games/wordhunt/progression/ProgressionManager.h"
 #include "tests/support/EngineTest.h"
-#include "wordhunt/progression/ProgressionManager.h"
 
 namespace wordhunt_test {
 namespace {

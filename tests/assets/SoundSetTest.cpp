@@ -25,8 +25,8 @@ const fs::path kAssets = ZUZE_ASSETS_DIR;
 
 // The folders of the game library (the engine below it plays only what
 // these name).
-const char* const kLibraryFolders[] = {"app", "backend", "common", "games", "hub", "platform", "popups", "stats",
-                                       "wordhunt"};
+const char* const kLibraryFolders[] = {"app", "backend", "base", "common", "games", "hub", "platform", "popups",
+                                       "stats"};
 
 // A sound name a screen builds from a fixed part, a number and ".mp3", with
 // the numbers it counts through: the word-hunt level's praise for the

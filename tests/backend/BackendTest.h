@@ -17,7 +17,7 @@
 
 #include "backend/ConfigurationController.h"
 #include "backend/StatsController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/InterfaceManager.h"

@@ -2,8 +2,8 @@
 // video requests, and the offer rotations.
 #include <functional>
 
+#include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
-#include "common/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/common/CommonTest.h"

@@ -1,6 +1,6 @@
 // The standard button with sinking captions, and the one-axis scale actions.
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/ScaleXY.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Image.h"
 #include "engine/base/Clock.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/PlayerController.h"
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 #include "common/OpponentSchedule.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
+#include "games/wordhunt/MultiPlayer.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "tests/support/EngineTest.h"
-#include "wordhunt/MultiPlayer.h"
 
 using engine::UserDefault;
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"

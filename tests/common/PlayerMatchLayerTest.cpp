@@ -4,7 +4,7 @@
 
 #include <rapidjson/document.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/PlayerMatchLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"

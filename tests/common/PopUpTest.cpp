@@ -3,7 +3,7 @@
 // show and hide counter.
 #include "backend/ConfigurationController.h"
 #include "backend/StatsController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"

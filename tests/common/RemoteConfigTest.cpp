@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/RemoteConfig.h"
 #include "tests/support/EngineTest.h"

@@ -2,9 +2,9 @@
 // CMenuItemImage opens a popup, the popup closes once, the shutter closes
 // and opens between two puzzles, and the matching roulette finds the
 // opponent.
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/PlayerMatchLayer.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"

@@ -2,8 +2,8 @@
 // state.
 #include <set>
 
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "tests/common/CommonTest.h"

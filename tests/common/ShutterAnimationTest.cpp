@@ -1,8 +1,8 @@
 // The shutter between puzzles on the frame clock: positions, the sound once
 // per request, callbacks 0.7 s after a close and 0.75 s after an open, the
 // strip message, and the older splash cover.
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "common/ShutterAnimation.h"

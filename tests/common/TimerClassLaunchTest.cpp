@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/TimerClass.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"

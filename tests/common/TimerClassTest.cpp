@@ -3,7 +3,7 @@
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/TimerClass.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"

@@ -3,7 +3,7 @@
 // and counters). Input: the text. It is read whatever it holds, and never
 // takes progress away: every counter keeps at least what it had.
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/storage/UserDefault.h"

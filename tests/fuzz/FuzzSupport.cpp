@@ -8,7 +8,7 @@
 
 #include <time.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Clock.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"

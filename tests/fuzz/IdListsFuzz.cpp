@@ -1,10 +1,10 @@
 // The id lists: the quest's list of the difficulty experiment and the
 // match's multiplayer list. Input: quest list \0 multiplayer list.
 
+#include "games/wordhunt/LevelManager.h"
+#include "games/wordhunt/MultiPlayer.h"
+#include "games/wordhunt/WordHuntCommon.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wordhunt/LevelManager.h"
-#include "wordhunt/MultiPlayer.h"
-#include "wordhunt/WordHuntCommon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> in = fuzz::parts(data, size, 2);

@@ -2,8 +2,8 @@
 // ("LevelData/GridData3.json"): whatever the file holds, the opponent gets
 // a play.
 
+#include "games/wordhunt/PlayerOpponentManager.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wordhunt/PlayerOpponentManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::startRun();

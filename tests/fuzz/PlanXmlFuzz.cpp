@@ -2,9 +2,9 @@
 // list. Input: plan file \0 multiplayer list. A plan is never longer than
 // a match, and marks no more ids as met.
 
+#include "games/wordhunt/MultiPlayer.h"
 #include "stats/StatsManager.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wordhunt/MultiPlayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> in = fuzz::parts(data, size, 2);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "wordhunt/progression/ProgressionManager.h"
+#include "games/wordhunt/progression/ProgressionManager.h"
 
 #ifndef PROGRESSION_READER
 #error "PROGRESSION_READER selects the reader"

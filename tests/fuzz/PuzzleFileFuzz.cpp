@@ -2,8 +2,8 @@
 // Challenge and match read it: records at the start, the middle and the end
 // of the file, each accepted record a board the screen can build.
 
+#include "games/wordhunt/LevelManager.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wordhunt/LevelManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::startRun();

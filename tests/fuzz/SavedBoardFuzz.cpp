@@ -2,8 +2,8 @@
 // puzzle handed out (game id 1) and its record. Input: saved board \0
 // puzzle file 1.
 
+#include "games/wordhunt/LevelManager.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wordhunt/LevelManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> in = fuzz::parts(data, size, 2);

@@ -3,7 +3,7 @@
 // ("ShareMessagesData/share_messages.json"). Input: the two files,
 // separated by a NUL byte.
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "popups/ShareMessages.h"
 #include "tests/fuzz/FuzzSupport.h"

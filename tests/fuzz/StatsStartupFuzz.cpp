@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/storage/UserDefault.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"

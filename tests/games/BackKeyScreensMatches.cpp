@@ -2,13 +2,13 @@
 // quiz's and ludo's. A match warns at the first press and is forfeited by a
 // second one within two clock seconds; its result card then leads home.
 
-#include "games/MatchResultCard.h"
+#include "games/shared_word/MatchResultCard.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "tests/games/EveryGame.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
 #include "tests/games/quiz/QuizTest.h"
+#include "tests/games/wordhunt/MatchTest.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
-#include "tests/wordhunt/MatchTest.h"
 
 namespace every_game {
 namespace {

@@ -8,9 +8,9 @@
 #include "popups/ExitPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/games/EveryGame.h"
+#include "tests/games/wordhunt/ModesTest.h"
+#include "tests/games/wordhunt/progression/ProgressionTest.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
-#include "tests/wordhunt/ModesTest.h"
-#include "tests/wordhunt/progression/ProgressionTest.h"
 
 namespace every_game {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "tests/games/EveryGame.h"
 

@@ -1,10 +1,10 @@
 // The players of word search's Challenge and match and of Quilo's Quest,
 // Challenge and match: from the home's button to the run's end or quit.
 
-#include "games/MatchResultCard.h"
 #include "games/quilo/Quilo_MultiplayerGamescene.h"
 #include "games/quilo/Quilo_PopUpManager.h"
 #include "games/quilo/Quilo_RushGameScene.h"
+#include "games/shared_word/MatchResultCard.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 #include "games/wordsearch/WS_RushHudLayer.h"

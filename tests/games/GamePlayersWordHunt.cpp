@@ -5,8 +5,8 @@
 #include "popups/ExitPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/games/EveryGame.h"
-#include "tests/wordhunt/MatchTest.h"
-#include "tests/wordhunt/progression/ProgressionTest.h"
+#include "tests/games/wordhunt/MatchTest.h"
+#include "tests/games/wordhunt/progression/ProgressionTest.h"
 
 namespace every_game {
 namespace {

@@ -7,8 +7,8 @@
 #include "games/wordsearch/WS_RushHudLayer.h"
 #include "tests/games/EveryGame.h"
 #include "tests/games/retro/SnakeConsoleFixture.h"
+#include "tests/games/wordhunt/ModesTest.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
-#include "tests/wordhunt/ModesTest.h"
 
 namespace every_game {
 namespace {

@@ -8,7 +8,7 @@
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "popups/ZD_SkipPopUp.h"
 #include "tests/games/EveryGame.h"
-#include "tests/wordhunt/WordHuntTest.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 
 namespace every_game {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/RewardedVideo.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"

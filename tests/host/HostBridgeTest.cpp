@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/PlayerController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"

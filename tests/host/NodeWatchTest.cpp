@@ -8,18 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Globals.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/actions/ActionInterval.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
 #include "engine/storage/UserDefault.h"
+#include "games/wordhunt/GameLayer.h"
 #include "tests/support/EngineTest.h"
-#include "wordhunt/GameLayer.h"
 
 using namespace engine;
 

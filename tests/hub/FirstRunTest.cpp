@@ -9,7 +9,7 @@
 #include "app/GameApplication.h"
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
@@ -17,13 +17,13 @@
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "games/wordhunt/MenuLayer.h"
 #include "hub/GamesVemba.h"
 #include "popups/ConsentPopup.h"
 #include "popups/LanguagePopUp.h"
 #include "popups/PopUpManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestBridge.h"
-#include "wordhunt/MenuLayer.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "common/LanguageNames.h"
+#include "base/LanguageNames.h"
 #include "engine/ui/EditBox.h"
 #include "hub/GamePlayButton.h"
 #include "popups/ComingSoon.h"

@@ -7,7 +7,7 @@
 #include "backend/ExperimentController.h"
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/GameManager.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/AndroidInterfaceManager.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "common/LanguageNames.h"
+#include "base/LanguageNames.h"
 #include "common/RewardedVideo.h"
 #include "common/SessionManager.h"
 #include "popups/LevelUpPopUp.h"

@@ -6,8 +6,8 @@
 
 #include <rapidjson/document.h>
 
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Sprite.h"
 #include "engine/json/Json.h"

@@ -3,7 +3,7 @@
 // owner and the back key.
 #include <gtest/gtest.h>
 
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 #include "engine/audio/AudioEngine.h"
 #include "stats/StatsManager.h"
 #include "tests/popups/PopUpTest.h"

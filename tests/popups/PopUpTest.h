@@ -12,8 +12,8 @@
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "common/PopUp.h"
 #include "engine/2d/Label.h"

@@ -5,7 +5,7 @@
 #include "engine/2d/Label.h"
 #include "popups/LevelUpPopUp.h"
 #include "popups/ZD_SkipPopUp.h"
-#include "tests/wordhunt/WordHuntTest.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 
 using namespace engine;
 using engine::test::findByName;

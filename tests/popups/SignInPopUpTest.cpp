@@ -9,8 +9,8 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
 #include "popups/SignInPopUp.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 #include "tests/support/StoreFile.h"
-#include "tests/wordhunt/WordHuntTest.h"
 
 using namespace engine;
 using engine::test::findByName;

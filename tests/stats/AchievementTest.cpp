@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "common/LanguageNames.h"
+#include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
 #include "stats/AchievementObserver.h"
 #include "stats/AchievementToasts.h"

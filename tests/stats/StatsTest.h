@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/AppsFlyerManager.h"
 #include "common/CMenuItemImage.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/FitText.h"
 #include "common/GameManager.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"

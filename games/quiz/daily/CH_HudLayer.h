@@ -12,7 +12,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
-#include "games/ModeCommon.h"
+#include "games/shared_word/ModeCommon.h"
 #include "popups/PopUpOwners.h"
 
 namespace engine {

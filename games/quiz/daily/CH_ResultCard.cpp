@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"

@@ -8,7 +8,7 @@
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/base/Director.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Globals.h"
-#include "common/LanguageNames.h"
+#include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"

@@ -6,10 +6,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Transition.h"
 #include "engine/base/Random.h"
-#include "games/BoardGameNames.h"
 #include "engine/ui/EditBox.h"
 #include "games/ludo/ChoosePlayerPopUp.h"
 #include "games/ludo/NLD_PopupManager.h"
+#include "games/shared_board/BoardGameNames.h"
 #include "popups/BetSelectionPopup.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/GameTable.h"
+#include "base/GameTable.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Random.h"
@@ -23,10 +23,10 @@
 #include "games/quilo/Quilo_MenuLayer.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
-#include "tests/wordhunt/WordHuntTest.h"
 #include "engine/base/Clock.h"
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 #include "tests/support/ReplacedAssets.h"
 #include "tests/support/StoreFile.h"
 

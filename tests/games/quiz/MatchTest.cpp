@@ -6,7 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/MatchResultCard.h"
+#include "games/shared_word/MatchResultCard.h"
 #include "popups/BetSelectionPopup.h"
 #include "popups/MGameCompletePopUp.h"
 #include "common/ShutterAnimation.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"

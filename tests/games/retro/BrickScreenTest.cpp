@@ -1,4 +1,4 @@
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"

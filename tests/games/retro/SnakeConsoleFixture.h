@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"

@@ -6,10 +6,10 @@
 
 #include "tests/games/snakes/SnakesFixture.h"
 
+#include "base/GameTable.h"
 #include "common/ShutterAnimation.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "common/GameTable.h"
-#include "games/MatchResultCard.h"
+#include "games/shared_word/MatchResultCard.h"
 #include "games/wordsearch/WS_Common.h"
 #include "games/wordsearch/WS_MenuScene.h"
 #include "games/snakes/Snake_MultiplayerGameScene.h"

@@ -10,8 +10,8 @@
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
+#include "base/Globals.h"
 #include "common/CMenuItemImage.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
@@ -19,7 +19,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "games/BoardGameNames.h"
+#include "games/shared_board/BoardGameNames.h"
 #include "games/snakes/Snake_BoardGridManager.h"
 #include "games/snakes/Snake_ChoosePlayerPopUp.h"
 #include "games/snakes/Snake_GameLayer.h"

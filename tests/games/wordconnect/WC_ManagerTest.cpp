@@ -1,6 +1,6 @@
 #include <set>
 
-#include "common/LanguageNames.h"
+#include "base/LanguageNames.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "games/MatchResultCard.h"
+#include "games/shared_word/MatchResultCard.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "popups/BetSelectionPopup.h"
 #include "tests/games/wordsearch/WordSearchTest.h"

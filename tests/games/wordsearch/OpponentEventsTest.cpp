@@ -3,7 +3,7 @@
 // own device loses the network.
 
 #include "engine/widgets/ProgressTimer.h"
-#include "games/MatchResultCard.h"
+#include "games/shared_word/MatchResultCard.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "tests/games/wordsearch/WordSearchTest.h"

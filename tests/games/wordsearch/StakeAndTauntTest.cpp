@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "engine/base/Director.h"
-#include "games/MatchResultCard.h"
-#include "games/MultiPlayerBettingLayer.h"
-#include "games/TauntPanel.h"
+#include "games/shared_word/MatchResultCard.h"
+#include "games/shared_word/MultiPlayerBettingLayer.h"
+#include "games/shared_word/TauntPanel.h"
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "popups/BetSelectionPopup.h"
 #include "popups/Tonts.h"

@@ -15,9 +15,9 @@
 
 #include "app/GameApplication.h"
 #include "backend/PlayerController.h"
+#include "base/GameTable.h"
+#include "base/Globals.h"
 #include "common/GameManager.h"
-#include "common/GameTable.h"
-#include "common/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
@@ -30,8 +30,8 @@
 #include "games/wordsearch/WS_MenuScene.h"
 #include "games/wordsearch/WS_OptionObjectmanager.h"
 #include "stats/StatsManager.h"
+#include "tests/games/wordhunt/WordHuntTest.h"
 #include "tests/support/EngineTest.h"
-#include "tests/wordhunt/WordHuntTest.h"
 
 namespace wordsearch_test {
 

@@ -20,7 +20,7 @@
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
 #include "backend/UserConfiguration.h"
-#include "common/Globals.h"
+#include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"

@@ -1,0 +1,28 @@
+#include "games/wordhunt/WordHuntCommon.h"
+
+#include <algorithm>
+
+#include <rapidjson/document.h>
+
+#include "engine/json/JsonAsset.h"
+
+namespace wordhunt {
+
+std::vector<int> readIdList(const std::string& name, int limit, const char* reader) {
+    std::vector<int> ids;
+    if (name.empty()) return ids;
+    const auto isId = [](const rapidjson::Value& v) { return v.IsInt() && v.GetInt() >= 1; };
+    rapidjson::Document doc;
+    const bool found = engine::json::readAsset(doc, name, reader, [&isId](const rapidjson::Document& d) {
+        return d.IsArray() && std::any_of(d.Begin(), d.End(), isId);
+    });
+    if (!found) return ids;
+    for (const auto& entry : doc.GetArray()) {
+        if (static_cast<int>(ids.size()) >= limit) break;
+        // Game ids start at 1: anything else has no record to show.
+        if (isId(entry)) ids.push_back(entry.GetInt());
+    }
+    return ids;
+}
+
+}  // namespace wordhunt

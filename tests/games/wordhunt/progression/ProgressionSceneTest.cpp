@@ -1,0 +1,511 @@
+// The progression mode as a player reaches it from the word-hunt home
+// screen: Play opens the level's board at the saved position, solved
+// questions move the stored position on, a finished level goes through the
+// screen between levels, back leads to the map and from the map home, and
+// a level tapped on the map is played.
+
+#include "engine/json/Json.h"
+#include "tests/games/wordhunt/progression/ProgressionTest.h"
+#include "tests/support/NoDeadEnds.h"
+
+#include "engine/base/Clock.h"
+#include "popups/PopUpManager.h"
+#include "engine/platform/FileUtils.h"
+#include "stats/AchievementManager.h"
+#include "stats/AchievementObserver.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace wordhunt_test {
+namespace {
+
+class ProgressionSceneTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        // The progression's own ids, not the quest lists of the difficulty
+        // experiment.
+        ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", 1);
+        writePuzzles();
+        // Two regions of one level each; level 1 holds three questions,
+        // level 2 two.
+        packaged->write("LevelData/Progression/Regions.json",
+                        "[{\"Region_id\":1,\"name_en\":\"Forest\",\"Number_of_levels\":1},"
+                        "{\"Region_id\":2,\"name_en\":\"River\",\"Number_of_levels\":1}]");
+        packaged->write("LevelData/Progression/Levels_HINDI.json",
+                        "[{\"Level_id\":1,\"Level_name\":\"1\",\"Questions\":[3,4,5]},"
+                        "{\"Level_id\":2,\"Level_name\":\"2\",\"Questions\":[6,7]}]");
+    }
+
+    std::vector<int> playedHindiIds() const {
+        rapidjson::Document doc;
+        std::vector<int> out;
+        if (!engine::json::parse(doc, FileUtils::getInstance()->getStringFromFile(writablePath() + "WH_GD")) ||
+            !doc.IsObject() || !doc.HasMember("PlayedIds"))
+            return out;
+        const auto& hindi = doc["PlayedIds"]["HINDI"];
+        if (!hindi.IsObject() || !hindi.HasMember("Ids") || !hindi["Ids"].IsArray()) return out;
+        for (const auto& v : hindi["Ids"].GetArray()) out.push_back(v.GetInt());
+        return out;
+    }
+    static bool contains(const std::vector<int>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    // Back from the game screen: the map slides in.
+    void backToMap() {
+        backKey();
+        stepSeconds(0.6f);
+        ASSERT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    }
+};
+
+TEST_F(ProgressionSceneTest, PlayInHindiPlaysTheLevelAndBackLeadsThroughTheMapHomeWithThePlayKept) {
+    setHints(3);
+    setCoins(40);
+    playFromHome();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_TRUE(board()->isEmbedded());
+    EXPECT_TRUE(hud()->isEmbedded());
+    EXPECT_EQ(boardGameId(), 3);
+
+    // The first question with a hint, the rest by taps.
+    tapNode(hud()->getHintButton());
+    stepSeconds(0.5f);
+    EXPECT_EQ(wallet()->getHintCount(), 2);
+    for (AnswerWord* word : board()->getAnswerGrid()->getAnswerWordArray()) {
+        for (AnswerLetterTile* slot : word->getAnswerLetterTileArray()) {
+            if (!slot->HasContain()) tapBoardLetter(board(), slot->getAnswerLetter());
+        }
+    }
+    stepSeconds(3.5f);
+    EXPECT_EQ(boardGameId(), 4);
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 1);
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), -1);
+    EXPECT_TRUE(contains(playedHindiIds(), 3));
+
+    // The second question only begun.
+    tapBoardLetter(board(), "D");
+    const int endsBefore = countOf("game_end");
+    backToMap();
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_EQ(countOf("game_to_map"), 1);
+    mapBackToHome();
+    MenuLayer* menu = home();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->getPlayButton()->isEnabled());
+    EXPECT_EQ(countOf("game_end"), endsBefore + 1);
+    EXPECT_EQ(countOf("map_to_home"), 1);
+    // The embedded board pays no coins; the hint is spent; the position
+    // and the played puzzle stay.
+    EXPECT_EQ(wallet()->getCoinCount(), 40);
+    EXPECT_EQ(wallet()->getHintCount(), 2);
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 1);
+    EXPECT_TRUE(contains(playedHindiIds(), 3));
+    EXPECT_FALSE(contains(playedHindiIds(), 4));
+
+    // Play again continues at the saved question.
+    tapNode(menu->getPlayButton());
+    stepSeconds(0.6f);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(boardGameId(), 4);
+}
+
+TEST_F(ProgressionSceneTest, BackDuringASlideDoesNothingAndTheMapsBackGoesHomeOnce) {
+    playFromHome();
+    ASSERT_NE(hud(), nullptr);
+    MenuItem* back = hud()->getBackButton();
+    tapNode(back);
+    // A second press and a back key while the map slides in.
+    tapNode(back);
+    backKey();
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(countOf("game_to_map"), 1);
+    const int endsBefore = countOf("game_end");
+    MenuItem* mapBack = mapScreen()->getBackButton();
+    tapNode(mapBack);
+    backKey();
+    tapNode(mapBack);
+    stepSeconds(0.6f);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(countOf("game_end"), endsBefore + 1);
+    EXPECT_TRUE(home()->getPlayButton()->isEnabled());
+}
+
+TEST_F(ProgressionSceneTest, FinishedLevelsGoThroughTheScreenBetweenLevelsToTheEndOfTheGame) {
+    playFromHome();
+    for (int id : {3, 4, 5}) {
+        ASSERT_EQ(boardGameId(), id);
+        solveAndWait();
+    }
+    // Level 1 closed region 1: the region's completion, then the new
+    // region by itself.
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_TRUE(interim()->isVisible());
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 2);
+    EXPECT_EQ(stored("PROGRESSION_REGION_"), 2);
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 0);
+    for (int id : {3, 4, 5}) EXPECT_TRUE(contains(playedHindiIds(), id)) << id;
+    stepSeconds(6.f);
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::NewRegionUnlocked);
+    tapNode(interim()->getNextButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(countOf("interim_next"), 1);
+    EXPECT_EQ(boardGameId(), 6);
+
+    solveAndWait();
+    EXPECT_EQ(boardGameId(), 7);
+    solveAndWait(4.f);
+    // Past the last level: the game is complete.
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::GameComplete);
+    EXPECT_TRUE(store()->getBoolForKey("PROGRESSION_GAME_COMPLETE_HINDI"));
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 3);
+    EXPECT_EQ(stored("REWARD_GRANDED_LEVEL_"), 3);
+
+    // Back leads to the map with every level done, then home, where five
+    // solved puzzles' achievement is offered first.
+    backKey();
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    mapBackToHome();
+    ASSERT_NE(home(), nullptr);
+    stepSeconds(1.5f);
+    EXPECT_EQ(opened(1), 1);
+    me_bShareAchievement = false;
+    closePopUp();
+    ASSERT_TRUE(home()->getPlayButton()->isEnabled());
+
+    // A completed game opens on the map, with no board.
+    tapNode(home()->getPlayButton());
+    stepSeconds(0.6f);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_TRUE(mapScreen()->isVisible());
+
+    // Replaying the last level after the game was rewarded slides straight
+    // back to the map.
+    MapUnitNode* last = mapScreen()->getLevelNode(2);
+    ASSERT_NE(last, nullptr);
+    tapNode(last->getHeaderButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(boardGameId(), 6);
+    solveAndWait();
+    solveAndWait(4.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+}
+
+TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
+    playFromHome();
+    // Play opens the board alone: neither the map nor the screen between
+    // levels is there yet.
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(findByName(scene(), "ProgressionMapLayer"), nullptr);
+    EXPECT_EQ(findByName(scene(), "InterimLayer"), nullptr);
+
+    // Back brings the map in, ready for a tap; the game screen stays for
+    // the level tapped on it.
+    backToMap();
+    ASSERT_NE(mapScreen(), nullptr);
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_EQ(findByName(scene(), "InterimLayer"), nullptr);
+    MapUnitNode* first = mapScreen()->getLevelNode(1);
+    ASSERT_NE(first, nullptr);
+    tapNode(first->getHeaderButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(boardGameId(), 3);
+
+    // The level finished: the screen between levels slides in, built now.
+    for (int id : {3, 4, 5}) {
+        ASSERT_EQ(boardGameId(), id);
+        solveAndWait();
+    }
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    ASSERT_NE(interim(), nullptr);
+    EXPECT_TRUE(interim()->isVisible());
+    EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_FALSE(mapScreen()->isVisible());
+}
+
+TEST_F(ProgressionSceneTest, TheOkayOfTheCompletedGameGoesToTheHub) {
+    store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 2);
+    store()->setIntegerForKey("PROGRESSION_REGION_HINDI", 2);
+    store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", 1);
+    playFromHome();
+    ASSERT_EQ(boardGameId(), 7);
+    solveAndWait(4.f);
+    ASSERT_EQ(interim()->getContent(), InterimLayer::Content::GameComplete);
+    // The hub installs how it is built; a stand-in here.
+    PopUpManager::setHubSceneFactory([]() -> Scene* {
+        Scene* hub = Scene::create();
+        hub->setName("HubStandIn");
+        return hub;
+    });
+    tapNode(interim()->getOkayButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(scene(), nullptr);
+    EXPECT_EQ(runningScene()->getName(), "HubStandIn");
+    EXPECT_EQ(countOf("game_complete_okay"), 1);
+}
+
+TEST_F(ProgressionSceneTest, ALevelTappedOnTheMapIsPlayedAnEarlierOneFromItsStart) {
+    writeProgression({3, 3});
+    setPosition(3, 2);
+    me_bAds = true;
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    playFromHome();
+    EXPECT_EQ(boardGameId(), 9);
+    backToMap();
+    EXPECT_GE(bridge->count("HideBanner"), 1);
+    const int banners = bridge->count("ShowBanner");
+    // An earlier level from its first question; nothing stored. The
+    // finger pulls the map up to level 1.
+    drag(Vec2(384.f, 200.f), Vec2(384.f, 800.f), 8);
+    stepSeconds(2.f);
+    MapUnitNode* one = mapScreen()->getLevelNode(1);
+    ASSERT_NE(one, nullptr);
+    tapNode(one->getHeaderButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(boardGameId(), 1);
+    EXPECT_GT(bridge->count("ShowBanner"), banners);
+    solveAndWait();
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 2);
+    backToMap();
+    // The map shows the saved position again; the saved level continues
+    // at its saved question.
+    EXPECT_EQ(mapScreen()->getCurrentLevelIndex(), 2);
+    MapUnitNode* three = mapScreen()->getLevelNode(3);
+    ASSERT_NE(three, nullptr);
+    tapNode(three->getHeaderButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(boardGameId(), 9);
+    // A locked level is not played.
+    backToMap();
+    MapUnitNode* four = mapScreen()->getLevelNode(4);
+    ASSERT_NE(four, nullptr);
+    tapNode(four->getHeaderButton());
+    stepSeconds(0.6f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+}
+
+// A finished level always reaches the screen between levels, and nothing
+// of the game screen fires once the map is up.
+TEST_F(ProgressionSceneTest, ALevelCompletionNeverShowsOverTheMap) {
+    writeProgression({2, 2}, 2);
+    setPosition(1);
+    playFromHome();
+    ASSERT_EQ(boardGameId(), 1);
+    solveAndWait();
+    ASSERT_EQ(boardGameId(), 2);
+    solveBoard(board());
+    // The back key while the last solve is shown as done does not leave:
+    // the completion goes on to the screen between levels.
+    stepSeconds(1.f);
+    backKey();
+    stepSeconds(3.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 2);
+    // Back to the map: the game screen's pending steps are gone with it.
+    backKey();
+    stepSeconds(5.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_FALSE(interim()->isVisible());
+    EXPECT_FALSE(gameScreen()->isVisible());
+    EXPECT_EQ(mapScreen()->getCurrentLevelIndex(), 1);
+
+    // Leaving right after a solve that is not the level's last: the board
+    // of the next question is built, and back on the map nothing of the
+    // game screen changes the position any more.
+    MapUnitNode* two = mapScreen()->getLevelNode(2);
+    ASSERT_NE(two, nullptr);
+    tapNode(two->getHeaderButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(boardGameId(), 3);
+    solveAndWait(3.05f);
+    ASSERT_EQ(boardGameId(), 4);
+    backKey();
+    stepSeconds(5.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 1);
+    EXPECT_EQ(stored("PROGRESSION_LEVEL_"), 2);
+}
+
+TEST_F(ProgressionSceneTest, AnInterstitialFollowsAFinishedLevelOnlyWhenTheSpacingAllows) {
+    writeProgression({4}, 1);
+    setPosition(1);
+    me_bAds = true;
+    store()->setBoolForKey("ADVERTISEMENTS", true);
+    me_iAdsDisplayCount = 60;
+    store()->setIntegerForKey("LAUNCHADSTARTTIME", Clock::secondsOfDay() - 600);
+    playFromHome();
+    solveAndWait();
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    const auto shown = bridge->named("ShowInterstitial");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].values, (std::vector<std::string>{"1", "progression_level_complete"}));
+    tapNode(interim()->getNextButton());
+    stepSeconds(0.6f);
+    solveAndWait();
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 1);
+    // Across midnight the spacing still counts from the last one.
+    Clock::setNow(Clock::now() + 86400 - Clock::secondsOfDay() + 10);
+    store()->setIntegerForKey("LAUNCHADSTARTTIME", 86400 - 20);
+    tapNode(interim()->getNextButton());
+    stepSeconds(0.6f);
+    solveAndWait();
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 1);
+}
+
+// After a solved puzzle in Play the on-screen Back leads to a home screen
+// that takes Play, Challenge and Back, with the library's own popups (the
+// puzzle may unlock an achievement, whose popup the home asks for at entry).
+TEST_F(ProgressionSceneTest, AfterASolvedPuzzleTheOnScreenBackLeadsToAHomeThatTakesTaps) {
+    PopUpRegistry::destroyInstance();
+    setCoins(100);
+    auto expectHomeTakesTaps = [this](const char* language) {
+        SCOPED_TRACE(language);
+        stepSeconds(2.f);
+        MenuLayer* menu = home();
+        ASSERT_NE(menu, nullptr);
+        // A popup of this build that came up takes the taps itself.
+        if (menu->getPopUpManager()->getPopUp() != nullptr) return;
+        for (MenuItem* button : {static_cast<MenuItem*>(menu->getPlayButton()),
+                                 static_cast<MenuItem*>(menu->getChallengeButton()), menu->getBackButton()}) {
+            EXPECT_TRUE(button->isEnabled()) << button->getName();
+        }
+    };
+    // The progression: back to the map, and the map's back home.
+    playFromHome();
+    solveBoard(board());
+    stepSeconds(3.5f);
+    ASSERT_EQ(boardGameId(), 4);
+    tapNode(hud()->getBackButton());
+    stepSeconds(0.6f);
+    mapBackToHome();
+    expectHomeTakesTaps("HINDI");
+
+    // The plain quest: back home at once.
+    me_Language = "BANGLADESH";
+    writePuzzleFile(1, {Puzzle{2, {"R,A,T"}, "Q", "Short clue"}, Puzzle{2, {"C,O,W"}, "Q", "Short clue"}},
+                    "Bangladesh");
+    tapNode(openHome()->getPlayButton());
+    stepSeconds(1.5f);
+    auto* quest = dynamic_cast<GameScene*>(runningScene());
+    ASSERT_NE(quest, nullptr);
+    solveBoard(quest->getGameLayer());
+    stepSeconds(4.f);
+    quest = dynamic_cast<GameScene*>(runningScene());
+    ASSERT_NE(quest, nullptr);
+    tapNode(quest->getHudLayer()->getBackButton());
+    expectHomeTakesTaps("BANGLADESH");
+}
+
+// The game screen is never left without taps by a popup its HUD asks for,
+// with the library's own popup table.
+TEST_F(ProgressionSceneTest, TheGameScreenTakesTapsAfterEveryPopUpType) {
+    PopUpRegistry::destroyInstance();
+    DeadEndProbe probe;
+    probe.build = [this]() -> PopUpManager* {
+        setHints(5);
+        ProgressionGameScene* scene = ProgressionGameScene::create();
+        if (scene == nullptr) return nullptr;
+        runScene(scene);
+        stepSeconds(0.5f);
+        return hud() != nullptr ? hud()->getPopUpManager() : nullptr;
+    };
+    probe.buttonsOff = [this]() {
+        hud()->setEnableUIButtons(false);
+        GameManager::getInstance()->SetGameState(eGameState_Paused);
+    };
+    probe.stepSeconds = [this](float s) { stepSeconds(s); };
+    probe.tapAnswered = [this]() {
+        tapNode(hud()->getHintButton());
+        stepSeconds(0.3f);
+        return wallet()->getHintCount() == 4;
+    };
+    expectEveryPopUpTypeLeavesTaps(probe);
+}
+
+// Each language keeps its own position; BANGLADESH, and a language whose
+// progression cannot be read, play the plain quest.
+TEST_F(ProgressionSceneTest, ThePositionIsPerLanguageAndWithoutProgressionThePlainQuestIsPlayed) {
+    store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 1);
+    store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", 2);
+    playFromHome();
+    EXPECT_EQ(boardGameId(), 5);
+    backToMap();
+    mapBackToHome();
+
+    me_Language = "TAMIL";
+    writePuzzleFile(1, {Puzzle{2, {"T,E,A"}, "Q", "Short clue"}}, "Tamil");
+    packaged->write("LevelData/Progression/Levels_TAMIL.json", "[{\"Level_id\":1,\"Questions\":[2,1]}]");
+    playFromHome();
+    EXPECT_EQ(boardGameId(), 2);
+    backToMap();
+    mapBackToHome();
+    EXPECT_EQ(stored("PROGRESSION_QUESTION_"), 2);
+
+    for (const char* language : {"BANGLADESH", "TELUGU"}) {
+        me_Language = language;
+        writePuzzleFile(1, {Puzzle{2, {"R,A,T"}, "Q", "Short clue"}}, language == std::string("TELUGU") ? "Telugu" : "Bangladesh");
+        packaged->write("LevelData/Progression/Levels_TELUGU.json", "[7,");
+        MenuLayer* menu = openHome();
+        tapNode(menu->getPlayButton());
+        stepSeconds(0.6f);
+        EXPECT_EQ(scene(), nullptr) << language;
+        EXPECT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr) << language;
+    }
+}
+
+// Every difficulty group plays the level's own questions, and the question
+// left unsolved is the one on the board when the player comes back.
+TEST_F(ProgressionSceneTest, TheLevelsOwnQuestionsArePlayedInEveryDifficultyGroup) {
+    for (int variant : {0, 2, 3, 4}) {
+        ExperimentController::sharedController()->addExperiment("zandri_difficulty_curve_wh", variant);
+        writeAsset("LevelData/DifficultyExperiment/var_" + std::to_string(variant) + "/hindiquestv.json", "[1,2,7]");
+        store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 1);
+        store()->setIntegerForKey("PROGRESSION_QUESTION_HINDI", 0);
+        playFromHome();
+        ASSERT_EQ(boardGameId(), 3) << variant;
+        solveAndWait();
+        EXPECT_EQ(boardGameId(), 4) << variant;
+        backToMap();
+        mapBackToHome();
+        ASSERT_NE(home(), nullptr);
+        tapNode(home()->getPlayButton());
+        stepSeconds(0.6f);
+        EXPECT_EQ(boardGameId(), 4) << variant;
+        backToMap();
+        mapBackToHome();
+    }
+}
+
+// The progression board pays no coins, so nothing counts toward the coin
+// achievements or reports coins earned.
+TEST_F(ProgressionSceneTest, SolvedQuestionsCountNoCoinsTowardTheCoinAchievements) {
+    me_iWordHuntQValue = 2000;
+    const int coins = wallet()->getCoinCount();
+    playFromHome();
+    solveAndWait();
+    EXPECT_EQ(wallet()->getCoinCount(), coins);
+    for (AchievementObserver* a : AchievementManager::getInstance()->GetAchievements()) {
+        if (a->getAchievementName() == "ZANDRI_DIGGER") {
+            EXPECT_FALSE(a->IsCompleted());
+        }
+    }
+    EXPECT_EQ(bridge->countFir("ZandriEarned"), 0);
+}
+
+}  // namespace
+}  // namespace wordhunt_test
