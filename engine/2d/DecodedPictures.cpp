@@ -57,14 +57,17 @@ std::uint64_t DecodedPictures::stampOf(const std::string& path) {
     return nanos * 1000003ull ^ static_cast<std::uint64_t>(st.st_size);
 }
 
-std::size_t DecodedPictures::bytesOf(const Entry& entry) { return entry.pixels ? entry.pixels->size() : 0; }
+std::size_t DecodedPictures::bytesOf(const Entry& entry) {
+    return (entry.pixels ? entry.pixels->size() : 0) + (entry.drawn ? entry.drawn->size() : 0);
+}
 
 bool DecodedPictures::idle(const Entry& entry) {
     // Only this store holds them: no texture does.
     return entry.pixels && entry.pixels.use_count() == 1 && !entry.decoding && !entry.queued;
 }
 
-Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int height) {
+Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int height, Image::Pixels* drawn) {
+    if (drawn != nullptr) *drawn = nullptr;
     if (path.empty() || width <= 0 || height <= 0) return nullptr;
     const std::uint64_t stamp = stampOf(path);
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -77,7 +80,9 @@ Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int
     }
     if (!entry.pixels || entry.stamp != stamp) decodeInto(path, lock);
     entry.lastUse = ++m_clock;
-    Image::Pixels pixels = entry.width == width && entry.height == height ? entry.pixels : nullptr;
+    const bool fits = entry.width == width && entry.height == height;
+    Image::Pixels pixels = fits ? entry.pixels : nullptr;
+    if (drawn != nullptr && fits) *drawn = entry.drawn;
     enforceBudgetLocked();
     return pixels;
 }
@@ -102,11 +107,13 @@ void DecodedPictures::decodeInto(const std::string& path, std::unique_lock<std::
     std::vector<unsigned char> bytes;
     Image image;
     const bool ok = readFile(path, bytes) && image.initWithImageData(bytes.data(), bytes.size(), true);
+    Image::Pixels drawn = ok ? Image::premultiplied(image.getPixels(), image.getWidth(), image.getHeight()) : nullptr;
     lock.lock();
     entry.decoding = false;
     ++entry.decodes;
     entry.stamp = stamp;
     entry.pixels = ok ? image.getPixels() : nullptr;
+    entry.drawn = std::move(drawn);
     entry.width = ok ? image.getWidth() : 0;
     entry.height = ok ? image.getHeight() : 0;
     entry.lastUse = ++m_clock;
@@ -142,6 +149,7 @@ void DecodedPictures::enforceBudgetLocked() {
         idleTotal -= bytesOf(oldest->second);
         // The entry stays (a waiter may hold it, and its count goes on).
         oldest->second.pixels = nullptr;
+        oldest->second.drawn = nullptr;
     }
 }
 
@@ -183,7 +191,10 @@ void DecodedPictures::setBudget(std::size_t bytes) {
 void DecodedPictures::trim() {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& item : m_entries)
-        if (idle(item.second)) item.second.pixels = nullptr;
+        if (idle(item.second)) {
+            item.second.pixels = nullptr;
+            item.second.drawn = nullptr;
+        }
 }
 
 }  // namespace engine

@@ -40,8 +40,10 @@ public:
     // The RGBA pixels of the picture at the full path `path`, which must be
     // `width` x `height`; null when the file cannot be decoded or has since
     // changed size. A file rewritten since it was decoded (a downloaded
-    // picture saved again) is decoded anew. Engine thread.
-    Image::Pixels pixelsFor(const std::string& path, int width, int height);
+    // picture saved again) is decoded anew. With `drawn`, the same pixels as
+    // the renderer draws them (Image::premultiplied), made with the
+    // decoding. Engine thread.
+    Image::Pixels pixelsFor(const std::string& path, int width, int height, Image::Pixels* drawn = nullptr);
     // Queues the file for decoding on the worker thread; nothing when it is
     // decoded, queued or failed already.
     void preload(const std::string& path);
@@ -64,6 +66,7 @@ private:
 
     struct Entry {
         Image::Pixels pixels;
+        Image::Pixels drawn;
         int width = 0;
         int height = 0;
         std::uint64_t stamp = 0;  // the file's size and time when decoded

@@ -330,6 +330,35 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool k
     return false;
 }
 
+Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (rgba->size() < count * 4) return nullptr;
+    // A file's picture is done on the decoding worker with its decoding, so
+    // the screen that shows it only wraps the result.
+    auto out = std::make_shared<std::vector<unsigned char>>(count * 4);
+    unsigned char* o = out->data();
+    const unsigned char* in = rgba->data();
+    for (std::size_t i = 0; i < count; ++i, in += 4, o += 4) {
+        std::uint32_t word;
+        const unsigned a = in[3];
+        // Most pixels of the game's pictures are opaque or clear, and those
+        // need no multiplication.
+        if (a == 255) {
+            word = 0xff000000u | (unsigned{in[0]} << 16) | (unsigned{in[1]} << 8) | in[2];
+        } else if (a == 0) {
+            word = 0;
+        } else {
+            const unsigned r = (in[0] * a + 127) / 255;
+            const unsigned g = (in[1] * a + 127) / 255;
+            const unsigned b = (in[2] * a + 127) / 255;
+            word = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+        std::memcpy(o, &word, 4);
+    }
+    return out;
+}
+
 bool Image::initWithRgba(int width, int height, const unsigned char* rgba) {
     if (rgba == nullptr || !isAcceptableSize(width, height)) return false;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

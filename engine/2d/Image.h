@@ -63,6 +63,10 @@ public:
     bool saveToFile(const std::string& path) const;
     // Whether a picture of this size is within the bounds above.
     static bool isAcceptableSize(std::int64_t width, std::int64_t height);
+    // RGBA pixels as the renderer draws them: one native-endian 32-bit word
+    // per pixel, alpha in the top byte and each colour multiplied by it,
+    // rows of exactly 4 * width bytes. Null for no pixels or a short buffer.
+    static Pixels premultiplied(const Pixels& rgba, int width, int height);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

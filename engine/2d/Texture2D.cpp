@@ -12,6 +12,7 @@ bool Texture2D::initWithImage(Image* image) {
     m_hasAlpha = image->hasAlpha();
     m_path = image->getFilePath();
     m_pixels = image->getPixels();
+    m_drawn = nullptr;
     m_triedDecode = m_pixels != nullptr;
     return true;
 }
@@ -26,9 +27,15 @@ const Image::Pixels& Texture2D::getPixelData() const {
     if (m_pixels == nullptr && !m_triedDecode && !m_path.empty()) {
         m_triedDecode = true;
         // Only a picture of the size this texture was made with stands in.
-        m_pixels = DecodedPictures::getInstance()->pixelsFor(m_path, m_pixelsWide, m_pixelsHigh);
+        m_pixels = DecodedPictures::getInstance()->pixelsFor(m_path, m_pixelsWide, m_pixelsHigh, &m_drawn);
     }
     return m_pixels;
+}
+
+const Image::Pixels& Texture2D::getDrawnPixels() const {
+    const Image::Pixels& pixels = getPixelData();
+    if (m_drawn == nullptr && pixels != nullptr) m_drawn = Image::premultiplied(pixels, m_pixelsWide, m_pixelsHigh);
+    return m_drawn;
 }
 
 const unsigned char* Texture2D::getPixels() const {
@@ -42,6 +49,7 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh) {
     m_pixelsHigh = pixelsHigh;
     m_hasAlpha = true;
     m_pixels = nullptr;
+    m_drawn = nullptr;
     m_triedDecode = true;
     return true;
 }

@@ -31,6 +31,10 @@ public:
     // are none (a texture of a size only, or a file that cannot be decoded).
     const unsigned char* getPixels() const;
     const Image::Pixels& getPixelData() const;
+    // The same pixels as the renderer draws them (Image::premultiplied):
+    // a file's come ready from its decoding, other pictures' are made at
+    // the first ask.
+    const Image::Pixels& getDrawnPixels() const;
 
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
@@ -49,6 +53,7 @@ private:
     bool m_hasAlpha = false;
     std::string m_path;
     mutable Image::Pixels m_pixels;
+    mutable Image::Pixels m_drawn;
     mutable bool m_triedDecode = false;
 };
 

@@ -16,27 +16,23 @@ namespace {
 constexpr std::size_t kMaxTinted = 256;
 constexpr std::size_t kMaxScaledBytes = std::size_t{192} << 20;
 
-cairo_surface_t* surfaceFromRgba(const unsigned char* rgba, int width, int height) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+// A surface over pixels already in Cairo's layout, which stay owned by the
+// cache's entry for as long as the surface. Pictures are only ever read
+// from, never drawn into.
+cairo_surface_t* surfaceOver(const Image::Pixels& drawn, int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (!drawn || stride != width * 4 || drawn->size() < static_cast<std::size_t>(stride) * height) return nullptr;
+    auto* data = const_cast<unsigned char*>(drawn->data());
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
     }
-    unsigned char* out = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = rgba + static_cast<std::size_t>(y) * width * 4;
-        auto* row = reinterpret_cast<std::uint32_t*>(out + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < width; ++x, in += 4) {
-            const unsigned a = in[3];
-            const unsigned r = (in[0] * a + 127) / 255;
-            const unsigned g = (in[1] * a + 127) / 255;
-            const unsigned b = (in[2] * a + 127) / 255;
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    cairo_surface_mark_dirty(s);
     return s;
+}
+
+std::size_t bytesOfSurface(cairo_surface_t* s) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s);
 }
 
 // The one opaque colour of every pixel of the surface, if it has one.
@@ -89,30 +85,34 @@ bool PictureCache::isOpaqueUniform(cairo_surface_t* picture, const Rect& region,
     return true;
 }
 
+void PictureCache::setBudget(std::size_t bytes) {
+    m_budget = bytes;
+    enforceBudget();
+}
+
 cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     if (!texture) return nullptr;
-    const Image::Pixels& pixels = texture->getPixelData();
-    if (!pixels || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
-    auto found = m_pictures.find(pixels.get());
+    const Image::Pixels& drawn = texture->getDrawnPixels();
+    if (!drawn || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
+    // Keyed by pixels the entry itself keeps, so the address is never a
+    // newer picture's.
+    auto found = m_pictures.find(drawn.get());
     if (found != m_pictures.end()) {
-        // The same address may be new pixels once the old ones are gone.
-        if (found->second.pixels.lock() == pixels) return found->second.surface;
-        if (found->second.surface) {
-            dropDerived(found->second.surface);
-            destroy(found->second.surface);
-        }
-        m_pictures.erase(found);
+        found->second.lastUse = ++m_clock;
+        return found->second.surface;
     }
-    sweep();
-    const std::size_t needed = static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
     Picture picture;
-    picture.pixels = pixels;
-    if (pixels->size() >= needed)
-        picture.surface = surfaceFromRgba(pixels->data(), texture->getPixelsWide(), texture->getPixelsHigh());
+    picture.pixels = texture->getPixelData();
+    picture.drawn = drawn;
+    picture.lastUse = ++m_clock;
+    picture.surface = surfaceOver(drawn, texture->getPixelsWide(), texture->getPixelsHigh());
+    if (picture.surface) ++m_surfacesMade;
     std::uint32_t argb = 0;
     if (picture.surface && opaqueUniformPixels(picture.surface, argb))
         m_uniform[picture.surface] = Uniform{argb, 0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
-    return m_pictures.emplace(pixels.get(), std::move(picture)).first->second.surface;
+    cairo_surface_t* surface = m_pictures.emplace(drawn.get(), std::move(picture)).first->second.surface;
+    enforceBudget();
+    return surface;
 }
 
 void PictureCache::dropDerived(cairo_surface_t* picture) {
@@ -137,20 +137,43 @@ void PictureCache::dropDerived(cairo_surface_t* picture) {
     }
 }
 
-void PictureCache::sweep() {
+void PictureCache::enforceBudget() {
+    // What each picture's copies keep, a tinted copy's resampled ones with it.
+    std::map<cairo_surface_t*, std::size_t> derived;
+    for (const auto& entry : m_scaled) derived[std::get<0>(entry.first)] += bytesOfSurface(entry.second);
+    for (const auto& entry : m_tinted) {
+        auto own = derived.find(entry.second);
+        derived[std::get<0>(entry.first)] += bytesOfSurface(entry.second) + (own == derived.end() ? 0 : own->second);
+    }
     const std::set<const void*> idle = DecodedPictures::getInstance()->idlePixels();
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        const long holders = it->second.pixels.use_count();
-        const bool unused = holders == 0 || (holders == 1 && idle.count(it->first) > 0);
-        if (!unused) {
-            ++it;
-            continue;
+    std::vector<std::pair<std::uint64_t, const void*>> unused;
+    std::size_t unusedBytes = 0;
+    for (const auto& entry : m_pictures) {
+        const Picture& p = entry.second;
+        const long holders = p.pixels.use_count();
+        if (holders > 1 || (holders == 1 && idle.count(p.pixels.lock().get()) == 0)) continue;
+        std::size_t bytes = p.drawn ? p.drawn->size() : 0;
+        if (p.surface) {
+            auto d = derived.find(p.surface);
+            if (d != derived.end()) bytes += d->second;
         }
+        unused.emplace_back(p.lastUse, entry.first);
+        unusedBytes += bytes;
+    }
+    if (unusedBytes <= m_budget) return;
+    std::sort(unused.begin(), unused.end());
+    for (const auto& item : unused) {
+        if (unusedBytes <= m_budget) break;
+        auto it = m_pictures.find(item.second);
+        std::size_t bytes = it->second.drawn ? it->second.drawn->size() : 0;
         if (it->second.surface) {
+            auto d = derived.find(it->second.surface);
+            if (d != derived.end()) bytes += d->second;
             dropDerived(it->second.surface);
             destroy(it->second.surface);
         }
-        it = m_pictures.erase(it);
+        m_pictures.erase(it);
+        unusedBytes -= bytes;
     }
 }
 
@@ -169,6 +192,7 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
         m_scaledBytes = 0;
     }
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    ++m_resampled;
     cairo_t* cr = cairo_create(out);
     cairo_matrix_t m;
     if (turned) {

@@ -1,10 +1,12 @@
 #pragma once
-// The pictures of textures as Cairo surfaces, made once per set of decoded
-// pixels and kept while a texture holds those pixels: a surface whose
-// pixels only the decoded-picture store still keeps (no texture shows them)
-// or nobody keeps is dropped when the next surface is made, with its tinted
-// and resampled copies. Tinted copies (a sprite's colour multiplies its
-// picture) are kept too, a bounded number of them.
+// The pictures of textures as Cairo surfaces, one per set of decoded pixels,
+// each wrapping the pixels its texture was decoded to (already in the
+// renderer's format) rather than a converted copy. A surface is kept while a
+// texture holds its pixels, with its tinted and resampled copies; once no
+// texture does (its screen closed) it is kept too, with those copies, within
+// a byte budget, the least recently drawn dropped first: a screen opened
+// again finds its pictures ready at their sizes. Tinted copies (a sprite's
+// colour multiplies its picture) are kept too, a bounded number of them.
 
 #include <cstdint>
 #include <map>
@@ -50,12 +52,19 @@ public:
     bool isOpaqueUniform(cairo_surface_t* picture, const Rect& region, std::uint32_t& argb) const;
 
     void clear();
-    // Surfaces of pictures held (for tests and benchmarks).
+    // Bytes kept for pictures no texture holds: their surfaces and copies.
+    static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+    void setBudget(std::size_t bytes);
+    // Surfaces of pictures held, surfaces made and resampled copies made so
+    // far (for tests and benchmarks).
     std::size_t pictureCount() const { return m_pictures.size(); }
+    std::size_t surfacesMade() const { return m_surfacesMade; }
+    std::size_t resampledCount() const { return m_resampled; }
 
 private:
-    // Drops the surfaces no texture needs any more.
-    void sweep();
+    // Drops the least recently drawn pictures no texture holds until what
+    // they keep fits the budget.
+    void enforceBudget();
     void dropDerived(cairo_surface_t* picture);
     void destroy(cairo_surface_t* surface);
 
@@ -67,14 +76,22 @@ private:
     std::map<cairo_surface_t*, Uniform> m_uniform;
 
     struct Picture {
+        // The texture's own pixels: textures hold them while they live.
         std::weak_ptr<const std::vector<unsigned char>> pixels;
+        // What the surface wraps, kept for as long as it.
+        Image::Pixels drawn;
         cairo_surface_t* surface = nullptr;
+        std::uint64_t lastUse = 0;
     };
     std::map<const void*, Picture> m_pictures;
     std::map<std::tuple<cairo_surface_t*, int, int, int, int, std::uint32_t>, cairo_surface_t*> m_tinted;
     std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool, bool>, cairo_surface_t*>
         m_scaled;
     std::size_t m_scaledBytes = 0;
+    std::size_t m_budget = kDefaultBudget;
+    std::uint64_t m_clock = 0;
+    std::size_t m_surfacesMade = 0;
+    std::size_t m_resampled = 0;
 };
 
 }  // namespace engine

@@ -97,8 +97,12 @@ public:
     std::size_t getDrawnNodeCount() const { return m_drawnNodes; }
     // Forgets decoded pictures (after a texture cache purge, say).
     void clearCaches();
-    // Pictures held as surfaces now.
+    // Pictures held as surfaces now, surfaces and resampled copies made so
+    // far, and the bytes kept for pictures no texture shows.
     std::size_t pictureCount() const { return m_pictures.pictureCount(); }
+    std::size_t pictureSurfacesMade() const { return m_pictures.surfacesMade(); }
+    std::size_t resampledPictureCount() const { return m_pictures.resampledCount(); }
+    void setPictureBudget(std::size_t bytes) { m_pictures.setBudget(bytes); }
 
 private:
     enum class Kind {

@@ -55,7 +55,7 @@ std::string text(const Color4B& c) {
 
 // A texture of four quadrants: as seen upright, red top-left, green
 // top-right, blue bottom-left, white bottom-right.
-Texture2D* quadrantTexture(int size) {
+std::vector<unsigned char> quadrantRgba(int size) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -69,10 +69,20 @@ Texture2D* quadrantTexture(int size) {
             p[3] = c.a;
         }
     }
+    return rgba;
+}
+
+Texture2D* quadrantTexture(int size) {
+    const std::vector<unsigned char> rgba = quadrantRgba(size);
     auto* texture = new Texture2D();
     texture->initWithRgba(size, size, rgba.data());
     texture->autorelease();
     return texture;
+}
+
+bool writeQuadrantPng(const std::string& path, int size) {
+    Image image;
+    return image.initWithRgba(size, size, quadrantRgba(size).data()) && image.saveToFile(path);
 }
 
 Texture2D* solidTexture(int w, int h, const Color4B& c) {
@@ -742,8 +752,12 @@ TEST_F(RendererTest, APictureBrokenPastItsHeaderShowsNothingAndDoesNotCrash) {
 
 TEST_F(RendererTest, PicturesNoTextureShowsAreKeptWithinTheBudgetAndTheirSurfacesDropped) {
     DecodedPictures* decoded = DecodedPictures::getInstance();
-    const std::size_t one = 40 * 40 * 4;
+    // Each picture is decoded to its RGBA pixels and to those drawn.
+    const std::size_t one = 2 * 40 * 40 * 4;
     decoded->setBudget(2 * one);
+    // The decoded pixels' budget alone: surfaces of pictures no texture
+    // shows are not kept.
+    renderer.setPictureBudget(0);
     Scene* scene = runScene();
     std::vector<std::string> paths;
     for (int i = 0; i < 4; ++i) {
@@ -773,6 +787,134 @@ TEST_F(RendererTest, PicturesNoTextureShowsAreKeptWithinTheBudgetAndTheirSurface
     draw();
     EXPECT_EQ(renderer.pictureCount(), 2u);
     EXPECT_EQ(decoded->decodeCount(paths[0]), 2);  // dropped by the budget, so decoded again
+}
+
+TEST_F(RendererTest, OpaqueClearAndHalfClearPixelsOfAPictureBlendOverWhatLiesBelow) {
+    // One picture, three columns: opaque, clear and half clear.
+    const Color4B kOrange(200, 100, 50, 255);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(48) * 16 * 4);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * 48 + x) * 4];
+            p[0] = kOrange.r;
+            p[1] = kOrange.g;
+            p[2] = kOrange.b;
+            p[3] = x < 16 ? 255 : x < 32 ? 0 : 128;
+        }
+    }
+    // Drawn from memory and from a file (decoded on the worker).
+    const std::string path = writablePath() + "columns.png";
+    Image image;
+    ASSERT_TRUE(image.initWithRgba(48, 16, rgba.data()));
+    ASSERT_TRUE(image.saveToFile(path));
+    auto* texture = new Texture2D();
+    texture->initWithRgba(48, 16, rgba.data());
+    texture->retain();
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from memory");
+        Scene* scene = runScene();
+        Sprite* sprite = fromFile ? Sprite::create(path) : Sprite::createWithTexture(texture);
+        ASSERT_NE(sprite, nullptr);
+        scene->addChild(LayerColor::create(kBlue, 64.f, 64.f));
+        sprite->setAnchorPoint(Vec2::ZERO);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(8, 8), kOrange, 1)) << text(at(8, 8));
+        EXPECT_TRUE(near(at(24, 8), kBlue, 1)) << text(at(24, 8));
+        EXPECT_TRUE(near(at(40, 8), Color4B(100, 50, 152, 255), 2)) << text(at(40, 8));
+    }
+    texture->release();
+}
+
+// Pictures shown one screen after another, each screen's textures released
+// when it goes, as the texture cache does between screens.
+class PictureReuseTest : public RendererTest {
+protected:
+    void SetUp() override {
+        RendererTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            paths.push_back(writablePath() + "q" + std::to_string(i) + ".png");
+            ASSERT_TRUE(writeQuadrantPng(paths.back(), 16));
+        }
+        scene = runScene();
+    }
+    // Shows only the picture at paths[i], drawn at twice its size.
+    void show(int i) {
+        scene->removeAllChildren();
+        stepFrames(1);
+        TextureCache::getInstance()->removeUnusedTextures();
+        Sprite* sprite = Sprite::create(paths[static_cast<std::size_t>(i)]);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setScale(2.f);
+        sprite->setPosition(32.f, 32.f);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(20, 44), kRed)) << text(at(20, 44));
+        EXPECT_TRUE(near(at(44, 20), kWhite)) << text(at(44, 20));
+    }
+    static constexpr std::size_t kOne = 16 * 16 * 4;
+    std::vector<std::string> paths;
+    Scene* scene = nullptr;
+};
+
+TEST_F(PictureReuseTest, APictureShownAgainAfterItsTextureWentIsNeitherConvertedNorResampledAgain) {
+    show(0);
+    show(1);
+    const std::size_t made = renderer.pictureSurfacesMade();
+    const std::size_t resampled = renderer.resampledPictureCount();
+    EXPECT_EQ(made, 2u);
+    EXPECT_GE(resampled, 2u);
+    show(0);
+    show(1);
+    EXPECT_EQ(renderer.pictureSurfacesMade(), made);
+    EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+    EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(paths[0]), 1);
+}
+
+TEST_F(PictureReuseTest, PicturesNoTextureShowsAreDroppedLeastRecentlyDrawnFirstBeyondTheBudget) {
+    // Room for one unshown picture with its copy at twice its size.
+    renderer.setPictureBudget(kOne * 5);
+    show(0);
+    show(1);
+    show(2);  // 0 and 1 unshown: 0, the older, goes
+    EXPECT_EQ(renderer.pictureCount(), 2u);
+    std::size_t made = renderer.pictureSurfacesMade();
+    show(1);  // kept
+    EXPECT_EQ(renderer.pictureSurfacesMade(), made);
+    show(0);  // made again; 2 is now the older unshown one and goes
+    EXPECT_EQ(renderer.pictureSurfacesMade(), made + 1);
+    made = renderer.pictureSurfacesMade();
+    show(1);
+    EXPECT_EQ(renderer.pictureSurfacesMade(), made);
+    show(2);
+    EXPECT_EQ(renderer.pictureSurfacesMade(), made + 1);
+}
+
+TEST_F(PictureReuseTest, APictureOnScreenIsKeptWhateverTheBudget) {
+    renderer.setPictureBudget(0);
+    show(0);
+    Sprite* second = Sprite::create(paths[1]);
+    ASSERT_NE(second, nullptr);
+    scene->addChild(second);
+    draw();
+    EXPECT_EQ(renderer.pictureCount(), 2u);
+    const std::size_t made = renderer.pictureSurfacesMade();
+    const std::size_t resampled = renderer.resampledPictureCount();
+    // Another picture made while both are shown drops neither.
+    Sprite* third = Sprite::create(paths[2]);
+    ASSERT_NE(third, nullptr);
+    scene->addChild(third);
+    draw();
+    draw();
+    EXPECT_EQ(renderer.pictureCount(), 3u);
+    EXPECT_EQ(renderer.pictureSurfacesMade(), made + 1);
+    // Only the new picture's copy is made: those of the others are kept.
+    EXPECT_LE(renderer.resampledPictureCount(), resampled + 1);
+    third->removeFromParent();
+    stepFrames(1);
+    TextureCache::getInstance()->removeUnusedTextures();
+    renderer.setPictureBudget(0);
+    EXPECT_EQ(renderer.pictureCount(), 2u);
 }
 
 // Text: frames big enough for a line of it.
