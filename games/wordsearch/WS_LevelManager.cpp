@@ -30,22 +30,15 @@ UserDefault* store() { return UserDefault::getInstance(); }
 struct ListRow {
     const char* language;
     const char* stem;
-    int sizes[5];  // lengths 2 to 6
 };
 
-// How far into each list the game reads before it wraps round.
+// The file stem of each language's lists. A list is read to its end
+// before it wraps round: a fixed depth would leave the words a longer list
+// holds unplayed, and a shorter list has no words to reach it.
 const ListRow kLists[] = {
-    {"ENGLISH", "English", {14, 149, 251, 299, 256}},
-    {"HINDI", "Hindi", {480, 563, 379, 154, 20}},
-    {"KANNADA", "Kannada", {242, 391, 504, 191, 51}},
-    {"TELUGU", "Telugu", {341, 872, 1010, 266, 30}},
-    {"TAMIL", "Tamil", {137, 230, 268, 198, 99}},
-    {"ODIA", "Odia", {483, 496, 198, 348, 48}},
-    {"BANGLA", "Bangla", {147, 415, 431, 275, 130}},
-    {"BANGLADESH", "Bangladesh", {147, 415, 431, 275, 130}},
-    {"GUJARATI", "Gujarati", {242, 379, 209, 126, 53}},
-    {"MALAYALAM", "Malayalam", {344, 546, 467, 440, 164}},
-    {"MARATHI", "Marathi", {481, 670, 441, 255, 63}},
+    {"ENGLISH", "English"},   {"HINDI", "Hindi"},   {"KANNADA", "Kannada"},       {"TELUGU", "Telugu"},
+    {"TAMIL", "Tamil"},       {"ODIA", "Odia"},     {"BANGLA", "Bangla"},         {"BANGLADESH", "Bangladesh"},
+    {"GUJARATI", "Gujarati"}, {"MALAYALAM", "Malayalam"}, {"MARATHI", "Marathi"},
 };
 
 const ListRow* listRowOf(const std::string& language) {
@@ -124,10 +117,9 @@ std::string WS_LevelManager::wordListName(const std::string& language, int lengt
     return std::string("WS_LevelData/") + row->stem + "_" + std::to_string(length) + ".json";
 }
 
-int WS_LevelManager::listSize(const std::string& language, int length) {
-    const ListRow* row = listRowOf(language);
-    if (row == nullptr || length < kShortest || length > kLongest) return 0;
-    return row->sizes[length - kShortest];
+int WS_LevelManager::listSize(int length) {
+    const std::vector<Entry>* list = listOf(length);
+    return list == nullptr ? 0 : static_cast<int>(list->size());
 }
 
 std::string WS_LevelManager::counterKey(const std::string& language, int length) {
@@ -262,7 +254,7 @@ void WS_LevelManager::setLevelNum(int length, int value) {
 
 void WS_LevelManager::decideStartAndEndOFPuzz(int length) {
     m_iListStart = 0;
-    const int size = listSize(me_Language, length);
+    const int size = listSize(length);
     if (size > 0) m_iListEnd = size;
 }
 
@@ -283,7 +275,7 @@ void WS_LevelManager::loadLevelData(int grid, int two, int three, int four, int 
         const int wanted = counts[length - kShortest];
         if (wanted <= 0) continue;
         decideStartAndEndOFPuzz(length);
-        const int end = listSize(me_Language, length);
+        const int end = listSize(length);
         // Words are taken round the list from the stored place: the word
         // after the last of the list is its first, read once, and the next
         // board goes on from there (a list is never restarted at a word
@@ -347,11 +339,9 @@ const std::vector<WS_LevelManager::Entry>* WS_LevelManager::listOf(int length) {
 void WS_LevelManager::parseJson(int index, int length) {
     const std::vector<Entry>* list = listOf(length);
     if (list == nullptr || list->empty()) return;
-    const int n = listSize(me_Language, length);
-    int e = n > 0 ? index % n : 0;
+    const int n = static_cast<int>(list->size());
+    int e = index % n;
     if (e <= 0) e = 0;
-    // A list shorter than the part the game reads wraps at its own end.
-    if (e >= static_cast<int>(list->size())) e %= static_cast<int>(list->size());
     m_iElementIndex = e;
     const Entry& entry = (*list)[static_cast<size_t>(e)];
     if (!entry.valid) {

@@ -77,9 +77,6 @@ public:
     // The word-list file of a language and length ("WS_LevelData/Hindi_3.json"),
     // "" for PUNJABI and unknown names.
     static std::string wordListName(const std::string& language, int length);
-    // How many words of that length the game reads of the language's list
-    // (the table's size; 0 without an entry).
-    static int listSize(const std::string& language, int length);
     // The stored next-word counter key ("HINDI_WS_3").
     static std::string counterKey(const std::string& language, int length);
 
@@ -93,6 +90,9 @@ private:
         bool valid = false;
     };
     const std::vector<Entry>* listOf(int length);
+    // How many words of that length the game reads of the current
+    // language's list: every element its packaged file holds (0 without one).
+    int listSize(int length);
 
     WS_GameLayer* m_pGameLayer = nullptr;          // not owned
     WS_OptionObjectmanager* m_pOptionsManager = nullptr;  // not owned

@@ -4,9 +4,8 @@ scripts/check-puzzles (which checks them).
 
 A word list holds the words of one length in letter units, one JSON object
 a word: {"AnswerWords": units joined by ",", "GameID": place in the list
-from 1}. The game takes words from the front of each list up to the
-length the game reads of that language (READ_SIZE) and wraps round to the
-first word; a shorter list is read only as far as it goes.
+from 1}. The game takes words from the front of each list to its last word
+and wraps round to the first.
 """
 
 import os
@@ -23,8 +22,9 @@ STEM = {
     "GUJARATI": "Gujarati", "MALAYALAM": "Malayalam", "MARATHI": "Marathi",
 }
 
-# How many words of each length (2 to 6 units) the game reads from the front
-# of a language's lists before it wraps round.
+# How many words of each length (2 to 6 units) a list takes when it is
+# drawn from a dictionary rather than a reviewed list: the depth the game's
+# first lists had.
 READ_SIZE = {
     "ENGLISH": (14, 149, 251, 299, 256),
     "HINDI": (480, 563, 379, 154, 20),
@@ -300,8 +300,6 @@ def check_lists(assets, language, need):
             continue
         if len(records) < need[i]:
             faults.append("%s: %d words, a board takes up to %d" % (name, len(records), need[i]))
-        if len(records) > READ_SIZE[language][i]:
-            faults.append("%s: %d words, the game reads %d" % (name, len(records), READ_SIZE[language][i]))
         seen = set()
         for k, record in enumerate(records):
             where = "%s word %d" % (name, k)

@@ -65,24 +65,38 @@ protected:
     std::string m_override;
 };
 
-TEST_F(BoardTest, ListsArePlayedInOrderFromTheirStoredPlaceAndWrapAtTheReadLength) {
+TEST_F(BoardTest, ListsArePlayedInOrderFromTheirStoredPlaceAndWrapAtTheirOwnEnd) {
     runScene();
-    // The two-letter list is read 14 words deep: from place 13 a board of
-    // two reads words 13 and 0, and the next board goes on at 1, so the
+    // A packaged list of sixteen words is read to its last word, whatever
+    // depth the language's first lists had: from place 13 a board of three
+    // reads words 13, 14 and 15, and from place 15 a board of two reads the
+    // last word and then the first, and the next board goes on at 1, so the
     // first word is not shown twice in a row.
+    std::string list = "[";
+    for (int k = 0; k < 16; ++k) {
+        const char a = static_cast<char>('A' + k);
+        list += std::string(k ? "," : "") + R"({"AnswerWords":")" + a + "," + a + R"(","GameID":)" +
+                std::to_string(k + 1) + "}";
+    }
+    packaged("WS_LevelData/English_2.json", list + "]");
     store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 13);
     WS_GameLayer* layer = build(0);
+    layer->getLevelManagerObject()->loadLevelData(10, 3, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"N,N", "O,O", "P,P"}));
+    EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "2_14:2_15:2_16");
+    EXPECT_EQ(counter(2), 16);
+    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 15);
     layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"M,Y", "A,N"}));
-    EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "2_14:2_1");
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"P,P", "A,A"}));
+    EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "2_16:2_1");
     EXPECT_EQ(counter(2), 1);
     layer->getLevelManagerObject()->loadLevelData(10, 2, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"O,R", "I,F"}));
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"B,B", "C,C"}));
     EXPECT_EQ(counter(2), 3);
     // A place stored past the end (an older counter) is taken round too.
-    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 15);
+    store()->setIntegerForKey(WS_LevelManager::counterKey("ENGLISH", 2).c_str(), 18);
     layer->getLevelManagerObject()->loadLevelData(10, 1, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(words(layer), (std::vector<std::string>{"O,R"}));
+    EXPECT_EQ(words(layer), (std::vector<std::string>{"C,C"}));
     // Words of 7 or 8 letters are never asked for.
     layer->getLevelManagerObject()->loadLevelData(10, 0, 0, 0, 0, 0, 3, 3);
     EXPECT_TRUE(words(layer).empty());
