@@ -16,8 +16,10 @@
 #include "base/Globals.h"
 #include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameBuffer.h"
@@ -67,9 +69,25 @@ void useLanguage(const std::string& language) {
     UserDefault::getInstance()->setStringForKey("Language", language);
 }
 
+// The atlas's wall clock moves with its frames (the host freezes it at a
+// fixed moment for an atlas run), so a countdown or a day's offer reads the
+// same in every run.
+void frame() {
+    Clock::advance(kStep);
+    Director::getInstance()->mainLoop(kStep);
+}
+
 void step(float seconds) {
-    Director* director = Director::getInstance();
-    for (float t = 0.f; t < seconds; t += kStep) director->mainLoop(kStep);
+    for (float t = 0.f; t < seconds; t += kStep) frame();
+}
+
+// Each picture draws its random boards and picks from a seed of its own name,
+// whichever rows are drawn with it, so the same tree finds the same problems
+// in every run.
+void seedFor(const std::string& picture) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : picture) hash = (hash ^ c) * 16777619u;
+    Random::seed(hash);
 }
 
 template <typename T>
@@ -242,8 +260,7 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
     }
 
     // The launch's splash hands over to the hub; every screen starts from there.
-    for (int i = 0; i < 60 * 30 && findNode<GamesVemba>(director->getRunningScene()) == nullptr; ++i)
-        director->mainLoop(kStep);
+    for (int i = 0; i < 60 * 30 && findNode<GamesVemba>(director->getRunningScene()) == nullptr; ++i) frame();
 
     std::vector<AtlasScreen> screens;
     {
@@ -284,6 +301,7 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
             AtlasScreen& screen = screens[index];
             Shot shot{&screen, language, screen.name + "-" + language + ".png", {}, {}, {}};
             const std::string& base = screen.popup != 0 ? screen.owner : screen.name;
+            seedFor(shot.picture);
             if (screen.popup == 0 || built != base) {
                 // Each screen loads its pictures afresh; the last one's go.
                 renderer.clearCaches();

@@ -33,6 +33,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"
 #include "engine/base/NodeTree.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
@@ -288,6 +289,10 @@ int main(int argc, char** argv) {
     InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(bridgeOwned));
 
     if (options.seed >= 0) Random::seed(static_cast<std::uint32_t>(options.seed));
+    // An atlas run starts at one fixed moment (a Monday, 10:00 UTC) and its
+    // clock moves only with its frames: the same tree draws the same clocks,
+    // offers and day's content in every run.
+    if (!options.atlasDir.empty()) engine::Clock::setNow(1781517600);
     GameApplication* app = createGameApplication();
     app->initGLContextAttrs();
     Director* director = Director::getInstance();

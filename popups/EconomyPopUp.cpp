@@ -281,9 +281,9 @@ MenuItem* EconomyPopUp::makeCloseButton(float x, float y, const std::function<vo
     return close;
 }
 
-Sprite* EconomyPopUp::addDoubleRewardBadge(CMenuItemImage* button, const Vec2& position) {
+Sprite* EconomyPopUp::addDoubleRewardBadge(CMenuItemImage* button, const Vec2& position, float scale) {
     Sprite* badge = spriteOrEmpty("double_reward.png");
-    badge->setScale(0.8f);
+    badge->setScale(scale);
     badge->setPosition(position);
     button->addCustomChild(badge, 1);
     const Size b = badge->getContentSize();

@@ -108,8 +108,10 @@ public:
                                        const std::function<void(engine::Ref*)>& callback);
     // The corner close button (tag 1, half transparent), not yet in a menu.
     static engine::MenuItem* makeCloseButton(float x, float y, const std::function<void(engine::Ref*)>& callback);
-    // The "double rewards" badge of a video button; returns its reward icon.
-    static engine::Sprite* addDoubleRewardBadge(CMenuItemImage* button, const engine::Vec2& position);
+    // The "double rewards" badge of a video button, at `scale`; returns its
+    // reward icon.
+    static engine::Sprite* addDoubleRewardBadge(CMenuItemImage* button, const engine::Vec2& position,
+                                                float scale = 0.8f);
     // The video icon at a video button's left end (`iconLeft` from it, at
     // `iconScale`) and the caption `text` beside it, in the room left of
     // `rightEnd` (a badge) when there is one (fitCaptionBesideIcon).

@@ -24,6 +24,9 @@ InterfaceManager* bridge() {
 }
 
 const Color3B kGreen(49, 170, 84);
+// The double-reward badge's scale on the small video button: its words read
+// at the size a caption needs.
+constexpr float kLargeBadge = 1.3f;
 
 void raise(const char* event) { Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event); }
 
@@ -48,7 +51,7 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
         AddNumberOfHints(Vec2(r.width / 2.f, r.height * 0.575f), tr("FreeReward"), 60.f,
                          static_cast<float>(static_cast<int>(r.width * 0.9f)), 300.f, ribbon);
     }
-    AddNumberOfHints(Vec2(bg.width / 2.f, bg.height * 0.35f), PopUpText::withNumber(tr("GotHints"), me_eBonusHints),
+    AddNumberOfHints(Vec2(bg.width / 2.f, bg.height * 0.45f), PopUpText::withNumber(tr("GotHints"), me_eBonusHints),
                      50.f, static_cast<float>(static_cast<int>(bg.width * 0.9f)), 300.f, m_pBackground);
 
     m_pClaimButton = getButtonMadeSmall([this](Ref* s) { OnClaimButtonPressed(s); });
@@ -72,7 +75,9 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
         video->setTag(1);
         menu->addChild(video);
         const Size vs = video->getContentSize();
-        Sprite* badge = addDoubleRewardBadge(video, Vec2(vs.width, vs.height * 0.9f));
+        // The badge stands larger on this small button than on the others,
+        // so that its words read.
+        Sprite* badge = addDoubleRewardBadge(video, Vec2(vs.width + 25.f, vs.height * 1.15f), kLargeBadge);
         m_pCaption = addVideoCaption(video, tr("WatchVideoClaimHint"), 25.f, 1.f, 20.f, badge);
         listen("VideoAdsSucceed", [this]() { OnVideoAdsSucceed(); });
         listen("VideoAdsFailed", [this]() { OnVideoAdsFailed(); });

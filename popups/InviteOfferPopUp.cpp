@@ -35,6 +35,13 @@ Sprite* inviteFace(float drop) {
 const Color3B InviteOfferPopUp::kCoral(255, 112, 88);
 const Color3B InviteOfferPopUp::kCoralInk(205, 68, 44);
 
+namespace {
+// The invite caption's size, and the share of it the caption may step down
+// to on one line.
+constexpr float kInviteCaptionSize = 40.f;
+constexpr float kOneLineAtLeast = 0.75f;
+}  // namespace
+
 InviteOfferPopUp::InviteOfferPopUp(const std::function<void()>& closeCallback, const char* className)
     : EconomyPopUp(closeCallback, className) {
     setName(className);
@@ -53,13 +60,23 @@ CMenuItemImage* InviteOfferPopUp::makeInviteButton(float x, float y) {
         mark->setAnchorPoint(Vec2(0.5f, 0.f));
         mark->setPosition(Vec2(mark->getContentSize().width / 2.f + 28.f, 26.f));
         button->addCustomChild(mark, 1);
-        Label* text = systemLabel(tr("Invitefriends"), 40.f);
+        Label* text = systemLabel(tr("Invitefriends"), kInviteCaptionSize);
         // Centred in what the mark leaves free when the words are long.
         const float left = 28.f + mark->getContentSize().width + 8.f;
         const bool crowded = text->getContentSize().width / 2.f > s.width / 2.f - left;
         text->setPosition(Vec2(crowded ? (left + s.width) / 2.f : s.width / 2.f, s.height / 2.f));
         button->addCustomChild(text, 2);
         fitLabelToParent(text, 6.f, true);
+        if (text->getSystemFontSize() < kOneLineAtLeast * kInviteCaptionSize) {
+            // Too long for one line at a size that reads (TAMIL's, MALAYALAM's
+            // and TELUGU's "invite friends"): two lines in the room right of
+            // the mark.
+            text->setSystemFontSize(kInviteCaptionSize);
+            text->setPosition(Vec2((left + s.width - 6.f) / 2.f, s.height / 2.f));
+            text->setDimensions(s.width - 6.f - left, s.height - 12.f);
+            text->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
+            text->setOverflow(Label::Overflow::SHRINK);
+        }
     }
     return button;
 }

@@ -176,6 +176,32 @@ TEST_F(AtlasRunTest, TheWordHuntRowsOfALanguageWithoutItsPuzzlesDrawItsHome) {
     }
 }
 
+// Two runs of the same tree draw the same pictures and find the same
+// problems, a random match and the wall clock's day included: an allow-list
+// line that matches in one run matches in every run.
+TEST_F(AtlasRunTest, TwoRunsDrawTheSamePicturesAndFindTheSameProblems) {
+    std::ofstream(dir + "all.txt") << "* | * | * | * | * | this test compares two runs' findings\n";
+    const char* rows[] = {"multiplayer", "snakes-match", "popup-04"};
+    std::string only = "^(";
+    for (const char* row : rows) only += std::string(only.size() > 2 ? "|" : "") + row;
+    only += ")$";
+    std::string pictures[2];
+    std::string problems[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string out = dir + "out" + std::to_string(i);
+        const Outcome atlas = engine::test::runCommand(
+            std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + ZUZE_HOST_BINARY + " --quiet --atlas " + out +
+            " --writable " + dir + "writable" + std::to_string(i) + "/ --languages HINDI --only '" + only +
+            "' --allow " + dir + "all.txt");
+        ASSERT_EQ(atlas.status, 0) << atlas.output;
+        problems[i] = readAll(out + "/problems.tsv");
+        for (const char* row : rows) pictures[i] += readAll(out + "/" + row + "-HINDI.png");
+    }
+    EXPECT_FALSE(problems[0].empty());
+    EXPECT_EQ(problems[0], problems[1]);
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the two runs drew different pictures";
+}
+
 #endif
 
 }  // namespace

@@ -159,4 +159,50 @@ TEST_F(PopUpLayoutTest, TheVideoCaptionStandsClearOfTheDoubleRewardBadge) {
     }
 }
 
+// The badge words of the double-reward offer and the invite offers' caption
+// read on a phone: at least 7 px on a 270-wide frame, the screen's width of
+// 768 units drawn across it. The long TAMIL, MALAYALAM and TELUGU invite
+// captions take two lines rather than shrinking below it.
+TEST_F(PopUpLayoutTest, TheBadgeWordsAndTheInviteCaptionReadAtACaptionsSize) {
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_hint", 2);
+    const float readable = 7.f * 768.f / 270.f;
+    struct Case {
+        int type;
+        const char* language;
+        const char* button;
+    };
+    const Case cases[] = {
+        {46, "ENGLISH", "WatchVideoButton"}, {46, "TAMIL", "WatchVideoButton"},
+        {52, "TAMIL", "InviteButton"},       {52, "MALAYALAM", "InviteButton"},
+        {52, "TELUGU", "InviteButton"},      {53, "TAMIL", "InviteButton"},
+        {53, "MALAYALAM", "InviteButton"},   {53, "ENGLISH", "InviteButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.language);
+        me_Language = c.language;
+        makeOwner(eScreenType_Hub);
+        ASSERT_NE(open(c.type), nullptr);
+        Node* button = named(c.button);
+        ASSERT_NE(button, nullptr);
+        Label* words = c.type == 46 ? dynamic_cast<Label*>(findByText(button, "DOUBLE\nREWARDS")) : nullptr;
+        for (Node* child : button->getChildren())
+            if (auto* l = dynamic_cast<Label*>(child); l != nullptr && c.type != 46) words = l;
+        ASSERT_NE(words, nullptr);
+        const AffineTransform t = words->getNodeToWorldAffineTransform();
+        EXPECT_GE(words->getRenderingFontSize() * std::sqrt(t.c * t.c + t.d * t.d), readable) << words->getString();
+        EXPECT_LE(words->getStringNumLines(), 2);
+        // Whatever its lines, the caption stays on its button.
+        if (c.type != 46) {
+            const Rect text = textOnScreen(words);
+            const Rect face = worldBoundingBox(button);
+            EXPECT_GE(text.getMinY(), face.getMinY());
+            EXPECT_LE(text.getMaxY(), face.getMaxY());
+            EXPECT_LE(text.getMaxX(), face.getMaxX());
+        }
+        popups()->OnKeyButtonPressed();
+        stepSeconds(0.6f);
+        owner->removeFromParent();
+    }
+}
+
 }  // namespace
