@@ -279,11 +279,13 @@ void WS_LevelManager::loadLevelData(int grid, int two, int three, int four, int 
         // Words are taken round the list from the stored place: the word
         // after the last of the list is its first, read once, and the next
         // board goes on from there (a list is never restarted at a word
-        // the board before has just shown).
+        // the board before has just shown). Without a list the place still
+        // moves on by the words asked for, so a list that comes back later
+        // goes on where the boards before it would have left it.
         const int base = m_iCounters[length - kShortest];
         int f = base;
         for (int j = 0; j < wanted; ++j) {
-            f = end > 0 ? ((base + j) % end + end) % end : 0;
+            f = end > 0 ? ((base + j) % end + end) % end : base + j;
             parseJson(f, length);
         }
         setLevelNum(length, f + 1);

@@ -189,6 +189,15 @@ TEST_F(BoardTest, DamagedShortOrShadowingListsNeverBreakABoard) {
     layer->getLevelManagerObject()->loadLevelData(10, 0, 3, 0, 0, 0, 0, 0);
     EXPECT_EQ(words(layer), (std::vector<std::string>{"D,O,G"}));
     EXPECT_EQ(layer->getLevelManagerObject()->getPuzzleId(), "3_3");
+
+    // A language without lists gets no words, and its place in each list
+    // still moves on by the words the board asked for.
+    me_Language = "PUNJABI";
+    store()->setIntegerForKey(WS_LevelManager::counterKey("PUNJABI", 4).c_str(), 4);
+    layer = build(0);
+    layer->getLevelManagerObject()->loadLevelData(10, 0, 0, 3, 0, 0, 0, 0);
+    EXPECT_TRUE(words(layer).empty());
+    EXPECT_EQ(store()->getIntegerForKey(WS_LevelManager::counterKey("PUNJABI", 4).c_str()), 7);
 }
 
 TEST_F(BoardTest, TableValuesOutOfRangeAreHeldToWhatABoardCanTake) {
