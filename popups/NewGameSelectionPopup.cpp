@@ -18,6 +18,17 @@ const Color3B kOrange(255, 135, 12);
 // the panel is as wide as three of them side by side.
 constexpr float kListWidth = 720.f;
 constexpr float kTileStep = 230.f;
+// The hub lets a tile's English name run a little past its picture, into
+// the hub's wider gaps; here two long names side by side ("GENERAL
+// KNOWLEDGE", "COMPETITIVE EXAMS") would run into each other, so each keeps
+// to its step.
+void keepEnglishTitleToStep(Node* tile) {
+    auto* title = dynamic_cast<Label*>(tile->getChildByName("EnglishTitle"));
+    if (title == nullptr) return;
+    const float room = (kTileStep - 12.f) / (tile->getScaleX() > 0.f ? tile->getScaleX() : 1.f);
+    const float drawn = title->getContentSize().width * title->getScaleX();
+    if (drawn > room && drawn > 0.f) title->setScale(title->getScaleX() * room / drawn);
+}
 }  // namespace
 
 constexpr int NewGameSelectionPopup::kCandidates[6];
@@ -90,6 +101,7 @@ void NewGameSelectionPopup::createNewGamesList() {
         if (tile != nullptr) {
             tile->setPosition(Vec2(x, y));
             m_pList->addChild(tile);
+            keepEnglishTitleToStep(tile);
         }
         x += kTileStep;
         if (i % 3 == 2) {
