@@ -30,6 +30,7 @@
 #include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "games/quilo/Quilo_PopUpManager.h"
+#include "games/quilo/Quilo_QuestionScene.h"
 #include "popups/FlowPopUp.h"
 
 using namespace engine;
@@ -61,23 +62,7 @@ ProgressTimer* tugBar(float percent, const Vec2& midpoint, const Color3B& colour
 Quilo_MultiplayerGamescene::Quilo_MultiplayerGamescene() {
     breadcrumb("Quilo_MultiplayerGamescene", "Constructor");
     init();
-    me_eQuiloGameMode = 3;
-    addChild(LayerColor::create(me_colorBg));
-    AdsPrioritywrapper::getInstance()->ShowBanner();
-    if (store()->getBoolForKey("Quilo_READMULTIPLAYERDATA", false)) {
-        Quilo_MultiPlayer::getInstance()->readData();
-        store()->setBoolForKey("Quilo_READMULTIPLAYERDATA", false);
-    }
-    store()->setBoolForKey("PLAYERPALYEDMULTI", true);
-    store()->flush();
-    m_pGameLayer = new Quilo_GameLayer();
-    m_pGameLayer->autorelease();
-    addChild(m_pGameLayer);
-    m_pHud = new Quilo_MultiplayerHud();
-    m_pHud->autorelease();
-    addChild(m_pHud);
-    m_pGameLayer->setHudLayer(m_pHud, 3);
-    m_pHud->setGameLayer(m_pGameLayer);
+    m_pGameLayer = openQuestionScene(this, 3, "PLAYERPALYEDMULTI", true, m_pHud);
 }
 
 Quilo_MultiplayerGamescene::~Quilo_MultiplayerGamescene() {

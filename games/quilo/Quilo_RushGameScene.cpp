@@ -29,6 +29,7 @@
 #include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "games/quilo/Quilo_PopUpManager.h"
+#include "games/quilo/Quilo_QuestionScene.h"
 #include "popups/RevivePopUp.h"
 
 using namespace engine;
@@ -49,22 +50,7 @@ Label* shadowed(Label* label) {
 Quilo_RushGameScene::Quilo_RushGameScene() {
     breadcrumb("Quilo_RushGameScene", "Constructor");
     init();
-    me_eQuiloGameMode = 2;
-    addChild(LayerColor::create(me_colorBg));
-    AdsPrioritywrapper::getInstance()->ShowBanner();
-    if (store()->getBoolForKey("Quilo_READMULTIPLAYERDATA", false)) {
-        Quilo_MultiPlayer::getInstance()->readData();
-        store()->setBoolForKey("Quilo_READMULTIPLAYERDATA", false);
-    }
-    store()->setBoolForKey("PLAYERPALYEDRUSH", true);
-    m_pGameLayer = new Quilo_GameLayer();
-    m_pGameLayer->autorelease();
-    addChild(m_pGameLayer);
-    m_pHudLayer = new Quilo_RushHudLayer();
-    m_pHudLayer->autorelease();
-    addChild(m_pHudLayer);
-    m_pGameLayer->setHudLayer(m_pHudLayer, me_eQuiloGameMode);
-    m_pHudLayer->setGameLayer(m_pGameLayer);
+    m_pGameLayer = openQuestionScene(this, 2, "PLAYERPALYEDRUSH", false, m_pHudLayer);
 }
 
 Quilo_RushGameScene::~Quilo_RushGameScene() {
