@@ -84,6 +84,7 @@ SplashLayer::SplashLayer() {
     incentiveTimerInitializations();
     AdsPrioritywrapper::getInstance()->initializeSessionTime();
 
+    prepareFonts();
     schedule([this](float) { nextStep(); }, "SplashSteps");
 
     FacebookCustomInterface::getInstance()->isPendingRequestFecthed([]() {});
@@ -105,8 +106,9 @@ void SplashLayer::nextStep() {
         m_stage = Stage::Fonts;
         break;
     case Stage::Fonts:
-        warmFonts();
-        m_stage = Stage::BuildHub;
+        // The hub's labels measure as they are made: their build waits,
+        // frame by frame, for the fonts the worker readies.
+        if (Label::getTextMeasurer().isPrepared()) m_stage = Stage::BuildHub;
         break;
     case Stage::BuildHub:
         if (m_pHub->buildStep()) {
@@ -123,17 +125,21 @@ void SplashLayer::nextStep() {
     }
 }
 
-void SplashLayer::warmFonts() {
-    LanguageTranslator* texts = LanguageTranslator::getInstance();
-    const TextMeasurer& measurer = Label::getTextMeasurer();
+void SplashLayer::prepareFonts() {
+    // The language button's word in the stored language's script, and a
+    // line of Latin, in the hub's font: fontconfig's set-up and the
+    // script's font are paid on the worker rather than in a frame.
+    const std::string language = safeLanguageName(UserDefault::getInstance()->getStringForKey("Language"));
     FontDescription font;
     font.fontName = "Fonts/Oswald.ttf";
     font.fontSize = 23.f;
+    std::vector<std::pair<std::string, FontDescription>> lines;
     for (bool bold : {false, true}) {
         font.bold = bold;
-        measurer.lineWidth(texts->getTranslatorStringWithTag("WordHunt"), font);
-        measurer.lineWidth(texts->getTranslatorStringWithTagAndLanguage("WordHunt", "ENGLISH"), font);
+        lines.emplace_back(GamesVembaLayer::languageWordOf(language), font);
+        lines.emplace_back("Word Hunt", font);
     }
+    Label::getTextMeasurer().prepareInBackground(lines);
 }
 
 void SplashLayer::showHub() {

@@ -1,12 +1,12 @@
 #pragma once
-// The first scene: the hub's dark blue-grey with the logo strip. On its
-// first frame it loads what every later screen needs (translations,
-// achievements, statistics, the settings mirrors, sounds) and starts the
-// hub; over its next frames it readies the fonts, builds the hub a step a
-// frame and readies the hub's pictures, and hands over once the hub is
-// whole, so no frame of the launch carries all of it. It also decides
-// whether ads are shown this session and counts the session for the
-// rate-app rule.
+// The first scene: the hub's dark blue-grey with the logo strip. From its
+// start a worker readies the fonts. On its first frame it loads what every
+// later screen needs (translations, achievements, statistics, the settings
+// mirrors, sounds) and starts the hub; over its next frames it waits for
+// the fonts without holding a frame up, builds the hub a step a frame and
+// readies the hub's pictures, and hands over once the hub is whole, so no
+// frame of the launch carries all of it. It also decides whether ads are
+// shown this session and counts the session for the rate-app rule.
 
 #include <memory>
 #include <string>
@@ -47,9 +47,9 @@ private:
     // a frame decodes one the worker has not finished yet itself.
     static constexpr int kFramesLeftToTheWorker = 20;
     void nextStep();
-    // Shapes a line of the language's texts, so the font set-up and the
-    // script's font are paid here rather than in the hub's first draw.
-    void warmFonts();
+    // Starts the font set-up and the language's script font on a worker,
+    // so neither is paid in a frame (nor in the hub's first draw).
+    void prepareFonts();
     void showHub();
 
     Stage m_stage = Stage::Load;

@@ -110,6 +110,9 @@ public:
     void updateListViewData();
     void setProfileName();
     std::string getLanguageName();
+    // The word "language" in `language`'s own script, as the language
+    // button reads ("" for a name not of the twelve).
+    static std::string languageWordOf(const std::string& language);
     int getLanguageLevelCount();
     CMenuItemImage* getMenuItemForTopButton(const std::string& image, const std::string& unused,
                                             const std::function<void()>& onClick);

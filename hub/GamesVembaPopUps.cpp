@@ -370,12 +370,16 @@ void GamesVembaLayer::setProfileName() {
 
 std::string GamesVembaLayer::getLanguageName() {
     me_Language = safeLanguageName(store()->getStringForKey("Language"));
+    return languageWordOf(me_Language);
+}
+
+std::string GamesVembaLayer::languageWordOf(const std::string& language) {
     static const std::pair<const char*, const char*> kWords[] = {
         {"ENGLISH", "Language"}, {"HINDI", "भाषा"},     {"MARATHI", "भाषा"},   {"KANNADA", "ಭಾಷೆ"},
         {"TAMIL", "மொழி"},      {"TELUGU", "భాష"},     {"MALAYALAM", "ഭാഷ"}, {"BANGLA", "ভাষা"},
         {"BANGLADESH", "ভাষা"},  {"GUJARATI", "ભાષા"}, {"ODIA", "ଭାଷା"},    {"PUNJABI", "ਭਾਸ਼ਾ"}};
     for (const auto& w : kWords) {
-        if (me_Language == w.first) return w.second;
+        if (language == w.first) return w.second;
     }
     return "";
 }

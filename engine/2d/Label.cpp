@@ -1,6 +1,7 @@
 #include "engine/2d/Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -384,6 +385,27 @@ std::vector<std::string> Label::layoutLines(float fontSize, float wrapWidth) con
     return lines;
 }
 
+float largestFittingFontSize(float asked, float share, const std::function<bool(float)>& fits) {
+    if (asked <= 1.f) return asked;
+    // The sizes a walk down from `asked` a point at a time visits: asked - k,
+    // and 1 at the end, which that walk takes whether it fits or not.
+    auto onGrid = [asked](float steps) { return std::max(1.f, asked - steps); };
+    const float lastStep = std::max(1.f, std::ceil(asked - 1.f));
+    float steps = std::ceil(asked * (1.f - std::clamp(share, 0.f, 1.f)) - 1e-3f);
+    steps = std::clamp(steps, 1.f, lastStep);
+    if (fits(onGrid(steps))) {
+        // Up while the next larger size fits too (never back to `asked`,
+        // which does not).
+        while (steps > 1.f && fits(onGrid(steps - 1.f))) steps -= 1.f;
+        return onGrid(steps);
+    }
+    while (steps < lastStep) {
+        steps += 1.f;
+        if (fits(onGrid(steps))) break;
+    }
+    return onGrid(steps);
+}
+
 void Label::updateContent() {
     const TextMeasurer& measurer = getTextMeasurer();
     const float wrapWidth = m_dimensions.width > 0.f ? m_dimensions.width : m_maxLineWidth;
@@ -408,8 +430,23 @@ void Label::updateContent() {
             if (m_dimensions.width > 0.f && widest(fontSize, ls) > m_dimensions.width) return false;
             return true;
         };
-        while (size > 1.f && !fits(size, lines)) {
-            size = std::max(1.f, size - 1.f);
+        if (!fits(size, lines)) {
+            // Unhinted widths and line heights grow in proportion to the
+            // size, so the lines measured at the size asked tell where the
+            // fitting size lies; each size tried costs a font set-up.
+            float share = 1.f;
+            if (m_dimensions.width > 0.f) {
+                const float w = widest(size, lines);
+                if (w > m_dimensions.width) share = std::min(share, m_dimensions.width / w);
+            }
+            if (m_dimensions.height > 0.f) {
+                const float h = blockHeight(size, lines.size());
+                if (h > m_dimensions.height) share = std::min(share, m_dimensions.height / h);
+            }
+            size = largestFittingFontSize(m_fontSize, share, [&](float candidate) {
+                lines = layoutLines(candidate, wrapWidth);
+                return fits(candidate, lines);
+            });
             lines = layoutLines(size, wrapWidth);
         }
     }

@@ -29,8 +29,10 @@
 // setTTFConfig change the same size.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Node.h"
@@ -87,6 +89,15 @@ public:
         *left = 0.f;
         *right = lineWidth(utf8Line, font);
     }
+    // Starts what the first measurement would set up (fonts, their
+    // configuration) on a worker thread, with `lines` shaped there, so that
+    // no frame pays for it. Until isPrepared(), a frame that can wait should
+    // measure nothing: measuring then waits for the worker.
+    virtual void prepareInBackground(const std::vector<std::pair<std::string, FontDescription>>& lines) const {
+        (void)lines;
+    }
+    // Whether that set-up is done (or was never needed); does not wait.
+    virtual bool isPrepared() const { return true; }
 };
 
 class DefaultTextMeasurer : public TextMeasurer {
@@ -96,6 +107,13 @@ public:
     // True for the code points the default measurer gives no width.
     static bool isZeroWidth(char32_t codePoint);
 };
+
+// The font size a label shrinking to its box takes: the largest of asked,
+// asked - 1, asked - 2 ... (down to 1) that `fits`, when `asked` itself does
+// not. `share` is how much of the text at `asked` the box holds (its width
+// over the text's, or the same of heights): sizes are tried from there,
+// a few rather than every one down from `asked`.
+float largestFittingFontSize(float asked, float share, const std::function<bool(float)>& fits);
 
 // The number of code points of a UTF-8 text (handy for length limits); the
 // decoding itself is in engine/base/Utf8.h.

@@ -3,8 +3,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include "engine/2d/FontFamilies.h"
 
@@ -68,14 +71,66 @@ std::string fontFamilyFor(const std::string& fontName) {
     return std::string(installedFamilyOrDefault(fontName)) + ", " + kScriptFamilies;
 }
 
+namespace {
+
+// The one shaper, built either by the first measurement on the engine
+// thread or, from a launch, by a worker that also shapes the first lines;
+// the engine thread takes it only once the worker is done with it. Never
+// freed: it lives as long as the fonts, and a worker may outlive main.
+struct SharedShaper {
+    std::mutex mutex;
+    std::thread worker;
+    std::atomic<TextShaper*> shaper{nullptr};
+};
+
+SharedShaper& shared() {
+    static SharedShaper* s = new SharedShaper();
+    return *s;
+}
+
+}  // namespace
+
 TextShaper& TextShaper::getInstance() {
-    static TextShaper* shaper = new TextShaper();  // lives as long as the fonts
-    return *shaper;
+    SharedShaper& s = shared();
+    if (TextShaper* shaper = s.shaper.load(std::memory_order_acquire)) return *shaper;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // Measured before the worker is done: wait for its shaper rather than
+    // build a second set of fonts beside it.
+    if (s.worker.joinable()) s.worker.join();
+    if (s.shaper.load(std::memory_order_acquire) == nullptr) s.shaper.store(new TextShaper(), std::memory_order_release);
+    return *s.shaper.load(std::memory_order_acquire);
+}
+
+void TextShaper::prepareInBackground(std::vector<std::pair<std::string, FontDescription>> lines) {
+    SharedShaper& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.shaper.load(std::memory_order_acquire) != nullptr || s.worker.joinable()) return;
+    s.worker = std::thread([&s, lines = std::move(lines)]() {
+        // fontconfig's configuration and font sets, then the fonts and
+        // scripts of the lines: the dear part of a first measurement.
+        auto* shaper = new TextShaper();
+        for (const auto& line : lines) {
+            shaper->lineWidth(line.first, line.second);
+            shaper->lineHeight(line.second);
+        }
+        s.shaper.store(shaper, std::memory_order_release);
+    });
+}
+
+bool TextShaper::isPrepared() {
+    SharedShaper& s = shared();
+    if (s.shaper.load(std::memory_order_acquire) == nullptr) return false;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.worker.joinable()) s.worker.join();  // done: only its return is left
+    return true;
 }
 
 TextShaper::TextShaper() {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
+    // A map of its own rather than the thread's default one: the shaper may
+    // be built on a worker and used on the engine thread.
+    PangoFontMap* map = pango_cairo_font_map_new();
     m_context = pango_font_map_create_context(map);
+    g_object_unref(map);
     cairo_font_options_t* options = cairo_font_options_create();
     // Positions that do not depend on the scale drawn at.
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -221,6 +276,13 @@ float ShapedTextMeasurer::lineWidth(const std::string& utf8Line, const FontDescr
 float ShapedTextMeasurer::lineHeight(const FontDescription& font) const {
     return TextShaper::getInstance().lineHeight(font);
 }
+
+void ShapedTextMeasurer::prepareInBackground(
+    const std::vector<std::pair<std::string, FontDescription>>& lines) const {
+    TextShaper::prepareInBackground(lines);
+}
+
+bool ShapedTextMeasurer::isPrepared() const { return TextShaper::isPrepared(); }
 
 void ShapedTextMeasurer::lineInk(const std::string& utf8Line, const FontDescription& font, float* left,
                                  float* right) const {

@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/2d/Label.h"
 
@@ -40,7 +42,13 @@ struct TextStyle {
 
 class TextShaper {
 public:
+    // Waits for a set-up started in the background, if one is running.
     static TextShaper& getInstance();
+    // Builds the shaper on a worker thread, shaping `lines` there (their
+    // fonts and scripts loaded); nothing if it is built or being built.
+    static void prepareInBackground(std::vector<std::pair<std::string, FontDescription>> lines);
+    // Whether the shaper is built; never waits.
+    static bool isPrepared();
 
     // A layout of one line (no wrapping), owned by the shaper's cache: valid
     // until the next call that may evict it (use it at once).
@@ -102,6 +110,8 @@ public:
     float lineWidth(const std::string& utf8Line, const FontDescription& font) const override;
     float lineHeight(const FontDescription& font) const override;
     void lineInk(const std::string& utf8Line, const FontDescription& font, float* left, float* right) const override;
+    void prepareInBackground(const std::vector<std::pair<std::string, FontDescription>>& lines) const override;
+    bool isPrepared() const override;
 };
 
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/Globals.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
@@ -121,6 +126,69 @@ TEST_F(SplashTest, BuildsTheHubOverItsFramesAndShowsItOnlyWhole) {
     }
     EXPECT_GE(framesAddingTiles, 2u);
     EXPECT_EQ(tiles.back(), whole);
+}
+
+// A measurer whose background set-up ends when the test says, and which
+// counts what the engine thread measures.
+class HeldBackMeasurer : public DefaultTextMeasurer {
+public:
+    explicit HeldBackMeasurer(std::thread::id engineThread) : m_engine(engineThread) {}
+    float lineWidth(const std::string& line, const FontDescription& font) const override {
+        if (std::this_thread::get_id() == m_engine) ++engineMeasures;
+        return DefaultTextMeasurer::lineWidth(line, font);
+    }
+    void prepareInBackground(const std::vector<std::pair<std::string, FontDescription>>& lines) const override {
+        ++preparations;
+        asked = lines;
+    }
+    bool isPrepared() const override { return prepared; }
+
+    mutable std::atomic<int> engineMeasures{0};
+    mutable int preparations = 0;
+    mutable std::vector<std::pair<std::string, FontDescription>> asked;
+    bool prepared = false;
+
+private:
+    std::thread::id m_engine;
+};
+
+// The fonts are readied off the engine thread from the launch: the hub's
+// build, which measures its labels, waits for them over frames that
+// measure nothing, and goes on the frame after they are ready.
+TEST_F(SplashTest, TheHubsBuildWaitsForTheFontsReadiedInTheBackground) {
+    store()->setStringForKey("Language", "TAMIL");
+    bridge->texts["getSelectedLanguage"] = "TAMIL";
+    auto measurer = std::make_shared<HeldBackMeasurer>(std::this_thread::get_id());
+    Label::setTextMeasurer(measurer);
+    struct Restore {
+        ~Restore() { Label::setTextMeasurer(nullptr); }
+    } restore;
+    launch();
+    // Asked for at the launch, with the language's own script among the
+    // lines shaped there.
+    EXPECT_EQ(measurer->preparations, 1);
+    bool tamil = false;
+    for (const auto& line : measurer->asked) tamil = tamil || line.first == "மொழி";
+    EXPECT_TRUE(tamil);
+
+    SplashLayer* splash = static_cast<SplashScene*>(director()->getRunningScene())->getSplashLayer();
+    for (int frame = 0; frame < 30; ++frame) {
+        stepFrames(1);
+        ASSERT_EQ(runningName(), "SplashScene");
+        ASSERT_NE(splash->getPendingHub(), nullptr);
+        EXPECT_EQ(splash->getPendingHub()->getLayer()->getLanguageLabel(), nullptr) << "frame " << frame;
+    }
+    EXPECT_EQ(measurer->engineMeasures.load(), 0);
+
+    measurer->prepared = true;
+    stepFrames(1);
+    stepFrames(1);
+    ASSERT_EQ(runningName(), "SplashScene");
+    EXPECT_NE(splash->getPendingHub()->getLayer()->getLanguageLabel(), nullptr);
+    EXPECT_GT(measurer->engineMeasures.load(), 0);
+    stepToHub();
+    EXPECT_EQ(runningName(), "GamesVemba");
+    EXPECT_EQ(measurer->preparations, 1);
 }
 
 // A hub still being built that is run some other way is finished before

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -219,6 +220,42 @@ TEST_F(LabelTest, ShrinkOverflowReducesTheRenderingSize) {
     label->setOverflow(Label::Overflow::RESIZE_HEIGHT);
     EXPECT_FLOAT_EQ(label->getRenderingFontSize(), 20);
     EXPECT_EQ(label->getContentSize(), Size(50, 24));
+}
+
+// The size a shrinking label takes is the one a walk down a point at a time
+// from the size asked would stop at, whatever the first guess: right, too
+// large, too small, at the smallest size, between sizes.
+TEST_F(LabelTest, ShrinkingTakesTheSizeOfAWalkDownAPointAtATime) {
+    const struct {
+        float asked;
+        float share;
+        float largestThatFits;  // fits(s) is s <= this
+    } cases[] = {
+        {30.f, 0.7f, 21.f},  {30.f, 0.7f, 18.f},  {30.f, 0.7f, 26.f}, {30.f, 0.05f, 0.5f}, {30.f, 0.f, 7.f},
+        {30.f, 1.f, 29.f},   {30.f, 0.99f, 12.f}, {2.f, 0.2f, 0.3f},  {23.5f, 0.5f, 11.7f}, {23.5f, 0.5f, 13.f},
+        {1.5f, 0.5f, 1.2f},
+    };
+    for (const auto& c : cases) {
+        auto fits = [&](float size) { return size <= c.largestThatFits; };
+        float walked = c.asked;
+        while (walked > 1.f && !fits(walked)) walked = std::max(1.f, walked - 1.f);
+        int tried = 0;
+        const float chosen = largestFittingFontSize(c.asked, c.share, [&](float size) {
+            ++tried;
+            return fits(size);
+        });
+        EXPECT_FLOAT_EQ(chosen, walked) << c.asked << " " << c.share << " " << c.largestThatFits;
+    }
+    // A share measured right costs two sizes: the one it gives, and the next
+    // one up, which does not fit.
+    int tried = 0;
+    EXPECT_FLOAT_EQ(largestFittingFontSize(30.f, 20.f / 30.f,
+                                           [&](float size) {
+                                               ++tried;
+                                               return size <= 20.4f;
+                                           }),
+                    20.f);
+    EXPECT_LE(tried, 2);
 }
 
 class FixedMeasurer : public TextMeasurer {
