@@ -37,11 +37,16 @@ void fitLabelToWidth(Label* label, float width) {
     label->setDimensions(0.f, label->getDimensions().height);
     label->setOverflow(Label::Overflow::NONE);
     const float sx = std::fabs(label->getScaleX()) > 0.f ? std::fabs(label->getScaleX()) : 1.f;
-    float size = label->getSystemFontSize();
-    while (width > 0.f && size > 1.f && label->getContentSize().width * sx > width) {
-        size = std::max(1.f, size - 1.f);
-        label->setSystemFontSize(size);
-    }
+    const float asked = label->getSystemFontSize();
+    const float wide = label->getContentSize().width * sx;
+    if (width <= 0.f || asked <= 1.f || wide <= width) return;
+    // Each size tried lays the text out again: start from the one that
+    // scales the line into the width.
+    const float size = largestFittingFontSize(asked, width / wide, [&](float candidate) {
+        label->setSystemFontSize(candidate);
+        return label->getContentSize().width * sx <= width;
+    });
+    label->setSystemFontSize(size);
 }
 
 void shortenToWidth(Label* label, const std::string& shorter, float width) {

@@ -153,7 +153,8 @@ TEST_F(FitTextTest, ACaptionTooLongForItsWidthSaysItsShortFormAtItsSize) {
         float size;
     };
     // At 30, "Your Score" is 150 wide and "Score" 75.
-    const Case cases[] = {{160.f, "Your Score", 30.f}, {100.f, "Score", 30.f}, {60.f, "Score", 24.f}};
+    const Case cases[] = {{160.f, "Your Score", 30.f}, {100.f, "Score", 30.f}, {60.f, "Score", 24.f},
+                          {59.f, "Score", 23.f},       {3.f, "Score", 1.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         Label* label = caption("Your Score", Vec2(100.f, 30.f), Vec2(0.5f, 0.5f), Size::ZERO);
