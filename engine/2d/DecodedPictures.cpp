@@ -57,17 +57,15 @@ std::uint64_t DecodedPictures::stampOf(const std::string& path) {
     return nanos * 1000003ull ^ static_cast<std::uint64_t>(st.st_size);
 }
 
-std::size_t DecodedPictures::bytesOf(const Entry& entry) {
-    return (entry.pixels ? entry.pixels->size() : 0) + (entry.drawn ? entry.drawn->size() : 0);
-}
+std::size_t DecodedPictures::bytesOf(const Entry& entry) { return entry.pixels ? entry.pixels->size() : 0; }
 
 bool DecodedPictures::idle(const Entry& entry) {
-    // Only this store holds them: no texture does.
+    // Only this store holds them: no texture does, nor a picture the
+    // renderer keeps of them.
     return entry.pixels && entry.pixels.use_count() == 1 && !entry.decoding && !entry.queued;
 }
 
-Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int height, Image::Pixels* drawn) {
-    if (drawn != nullptr) *drawn = nullptr;
+Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int height) {
     if (path.empty() || width <= 0 || height <= 0) return nullptr;
     const std::uint64_t stamp = stampOf(path);
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -80,9 +78,7 @@ Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int
     }
     if (!entry.pixels || entry.stamp != stamp) decodeInto(path, lock);
     entry.lastUse = ++m_clock;
-    const bool fits = entry.width == width && entry.height == height;
-    Image::Pixels pixels = fits ? entry.pixels : nullptr;
-    if (drawn != nullptr && fits) *drawn = entry.drawn;
+    Image::Pixels pixels = entry.width == width && entry.height == height ? entry.pixels : nullptr;
     enforceBudgetLocked();
     return pixels;
 }
@@ -112,10 +108,9 @@ void DecodedPictures::decodeInto(const std::string& path, std::unique_lock<std::
     entry.decoding = false;
     ++entry.decodes;
     entry.stamp = stamp;
-    entry.pixels = ok ? image.getPixels() : nullptr;
-    entry.drawn = std::move(drawn);
-    entry.width = ok ? image.getWidth() : 0;
-    entry.height = ok ? image.getHeight() : 0;
+    entry.pixels = std::move(drawn);
+    entry.width = entry.pixels ? image.getWidth() : 0;
+    entry.height = entry.pixels ? image.getHeight() : 0;
     entry.lastUse = ++m_clock;
     m_decoded.notify_all();
 }
@@ -149,7 +144,6 @@ void DecodedPictures::enforceBudgetLocked() {
         idleTotal -= bytesOf(oldest->second);
         // The entry stays (a waiter may hold it, and its count goes on).
         oldest->second.pixels = nullptr;
-        oldest->second.drawn = nullptr;
     }
 }
 
@@ -182,6 +176,14 @@ std::set<const void*> DecodedPictures::idlePixels() const {
     return out;
 }
 
+std::set<const void*> DecodedPictures::heldPixels() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::set<const void*> out;
+    for (const auto& item : m_entries)
+        if (item.second.pixels) out.insert(item.second.pixels.get());
+    return out;
+}
+
 void DecodedPictures::setBudget(std::size_t bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_budget = bytes;
@@ -191,10 +193,7 @@ void DecodedPictures::setBudget(std::size_t bytes) {
 void DecodedPictures::trim() {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& item : m_entries)
-        if (idle(item.second)) {
-            item.second.pixels = nullptr;
-            item.second.drawn = nullptr;
-        }
+        if (idle(item.second)) item.second.pixels = nullptr;
 }
 
 }  // namespace engine

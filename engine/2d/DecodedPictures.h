@@ -1,6 +1,7 @@
 #pragma once
 // The decoded pixels of picture files, one decoding per file for the life
-// of the process. A texture is made from its file's header alone; its pixels
+// of the process, kept as the renderer draws them (Image::premultiplied):
+// the RGBA form is made from them only for a texture that asks for it. A texture is made from its file's header alone; its pixels
 // come from here when it is first drawn, so a picture that is never shown
 // is never decoded, and one that is shown is decoded once however many
 // textures are made of it (a screen that empties the texture cache and
@@ -12,9 +13,9 @@
 // decodes it itself rather than wait behind others; one being decoded on the
 // worker is waited for (it would take no less to start again).
 //
-// Pixels a texture still holds are kept whatever they cost. Pixels no
-// texture holds are kept too, up to a byte budget, the longest unused
-// dropped first.
+// Pixels a texture (or a picture of the renderer's) still holds are kept
+// whatever they cost. Pixels nothing else holds are kept too, up to a byte
+// budget, the longest unused dropped first.
 
 #include <condition_variable>
 #include <cstddef>
@@ -34,16 +35,16 @@ namespace engine {
 
 class DecodedPictures : public Singleton<DecodedPictures, resetOrder::kTextures> {
 public:
-    // Bytes of decoded pixels kept for no texture.
+    // Bytes of decoded pixels kept for no texture (nor the renderer's
+    // pictures, which keep theirs within their own budget).
     static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
 
-    // The RGBA pixels of the picture at the full path `path`, which must be
-    // `width` x `height`; null when the file cannot be decoded or has since
-    // changed size. A file rewritten since it was decoded (a downloaded
-    // picture saved again) is decoded anew. With `drawn`, the same pixels as
-    // the renderer draws them (Image::premultiplied), made with the
-    // decoding. Engine thread.
-    Image::Pixels pixelsFor(const std::string& path, int width, int height, Image::Pixels* drawn = nullptr);
+    // The pixels of the picture at the full path `path` as the renderer
+    // draws them (Image::premultiplied), which must be `width` x `height`;
+    // null when the file cannot be decoded or has since changed size. A file
+    // rewritten since it was decoded (a downloaded picture saved again) is
+    // decoded anew. Engine thread.
+    Image::Pixels pixelsFor(const std::string& path, int width, int height);
     // Queues the file for decoding on the worker thread; nothing when it is
     // decoded, queued or failed already.
     void preload(const std::string& path);
@@ -55,6 +56,8 @@ public:
     std::size_t idleBytes() const;
     // The pixels held here for no texture.
     std::set<const void*> idlePixels() const;
+    // The pixels held here, for a texture or not.
+    std::set<const void*> heldPixels() const;
     void setBudget(std::size_t bytes);
     // Drops every picture no texture holds.
     void trim();
@@ -66,7 +69,6 @@ private:
 
     struct Entry {
         Image::Pixels pixels;
-        Image::Pixels drawn;
         int width = 0;
         int height = 0;
         std::uint64_t stamp = 0;  // the file's size and time when decoded

@@ -359,6 +359,32 @@ Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
     return out;
 }
 
+Image::Pixels Image::unpremultiplied(const Pixels& drawn, int width, int height) {
+    if (!drawn || width <= 0 || height <= 0) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (drawn->size() < count * 4) return nullptr;
+    auto out = std::make_shared<std::vector<unsigned char>>(count * 4);
+    unsigned char* o = out->data();
+    const unsigned char* in = drawn->data();
+    for (std::size_t i = 0; i < count; ++i, in += 4, o += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, in, 4);
+        const unsigned a = word >> 24;
+        const unsigned r = (word >> 16) & 0xff, g = (word >> 8) & 0xff, b = word & 0xff;
+        if (a == 255 || a == 0) {
+            o[0] = static_cast<unsigned char>(r);
+            o[1] = static_cast<unsigned char>(g);
+            o[2] = static_cast<unsigned char>(b);
+        } else {
+            o[0] = static_cast<unsigned char>(std::min(255u, (r * 255 + a / 2) / a));
+            o[1] = static_cast<unsigned char>(std::min(255u, (g * 255 + a / 2) / a));
+            o[2] = static_cast<unsigned char>(std::min(255u, (b * 255 + a / 2) / a));
+        }
+        o[3] = static_cast<unsigned char>(a);
+    }
+    return out;
+}
+
 bool Image::initWithRgba(int width, int height, const unsigned char* rgba) {
     if (rgba == nullptr || !isAcceptableSize(width, height)) return false;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

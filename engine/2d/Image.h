@@ -67,6 +67,10 @@ public:
     // per pixel, alpha in the top byte and each colour multiplied by it,
     // rows of exactly 4 * width bytes. Null for no pixels or a short buffer.
     static Pixels premultiplied(const Pixels& rgba, int width, int height);
+    // Those pixels back as RGBA. Alpha and opaque colours are exact; the
+    // colour of a partly clear pixel is as near as its multiplied value
+    // keeps, and a clear one's is black.
+    static Pixels unpremultiplied(const Pixels& drawn, int width, int height);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

@@ -42,7 +42,7 @@ bool PictureWarmer::step(std::size_t decodeHere) {
         const bool ready = path.empty() || decoded->decodeCount(path) > 0;
         if (ready || decodeHere > 0) {
             if (!ready) --decodeHere;
-            texture->getPixelData();
+            texture->getDrawnPixels();
             texture->release();
         } else {
             left.push_back(texture);

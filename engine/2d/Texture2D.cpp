@@ -24,17 +24,18 @@ bool Texture2D::initWithRgba(int pixelsWide, int pixelsHigh, const unsigned char
 }
 
 const Image::Pixels& Texture2D::getPixelData() const {
-    if (m_pixels == nullptr && !m_triedDecode && !m_path.empty()) {
-        m_triedDecode = true;
-        // Only a picture of the size this texture was made with stands in.
-        m_pixels = DecodedPictures::getInstance()->pixelsFor(m_path, m_pixelsWide, m_pixelsHigh, &m_drawn);
-    }
+    // A file's pixels are kept as drawn; few ask for them as RGBA.
+    if (m_pixels == nullptr && !m_path.empty()) m_pixels = Image::unpremultiplied(getDrawnPixels(), m_pixelsWide, m_pixelsHigh);
     return m_pixels;
 }
 
 const Image::Pixels& Texture2D::getDrawnPixels() const {
-    const Image::Pixels& pixels = getPixelData();
-    if (m_drawn == nullptr && pixels != nullptr) m_drawn = Image::premultiplied(pixels, m_pixelsWide, m_pixelsHigh);
+    if (m_drawn == nullptr && !m_triedDecode && !m_path.empty()) {
+        m_triedDecode = true;
+        // Only a picture of the size this texture was made with stands in.
+        m_drawn = DecodedPictures::getInstance()->pixelsFor(m_path, m_pixelsWide, m_pixelsHigh);
+    }
+    if (m_drawn == nullptr && m_pixels != nullptr) m_drawn = Image::premultiplied(m_pixels, m_pixelsWide, m_pixelsHigh);
     return m_drawn;
 }
 

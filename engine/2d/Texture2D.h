@@ -3,10 +3,11 @@
 // carries its pixel size, its content size in points (one point per pixel,
 // the content scale factor is 1) and the full path it was loaded from.
 //
-// Its RGBA pixels (the layout of Image) are there for whoever draws it:
-// shared with the Image it was made from when that kept them, otherwise
-// those of the texture's file from DecodedPictures on the first getPixels
-// call, decoded once for every texture of the file.
+// Its pixels are there for whoever draws it: as RGBA (the layout of Image),
+// shared with the Image it was made from when that kept them; as the
+// renderer draws them, those of the texture's file from DecodedPictures at
+// the first ask, decoded once for every texture of the file (its RGBA then
+// made from them when asked for).
 
 #include <string>
 

@@ -102,7 +102,6 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
         return found->second.surface;
     }
     Picture picture;
-    picture.pixels = texture->getPixelData();
     picture.drawn = drawn;
     picture.lastUse = ++m_clock;
     picture.surface = surfaceOver(drawn, texture->getPixelsWide(), texture->getPixelsHigh());
@@ -145,35 +144,40 @@ void PictureCache::enforceBudget() {
         auto own = derived.find(entry.second);
         derived[std::get<0>(entry.first)] += bytesOfSurface(entry.second) + (own == derived.end() ? 0 : own->second);
     }
-    const std::set<const void*> idle = DecodedPictures::getInstance()->idlePixels();
-    std::vector<std::pair<std::uint64_t, const void*>> unused;
+    // The decoded-picture store may hold a picture's pixels too: the
+    // holders beyond it and this cache are textures.
+    const std::set<const void*> decoded = DecodedPictures::getInstance()->heldPixels();
+    struct Unused {
+        std::uint64_t lastUse;
+        const void* key;
+        std::size_t bytes;
+        bool operator<(const Unused& o) const { return lastUse < o.lastUse; }
+    };
+    std::vector<Unused> unused;
     std::size_t unusedBytes = 0;
     for (const auto& entry : m_pictures) {
         const Picture& p = entry.second;
-        const long holders = p.pixels.use_count();
-        if (holders > 1 || (holders == 1 && idle.count(p.pixels.lock().get()) == 0)) continue;
-        std::size_t bytes = p.drawn ? p.drawn->size() : 0;
+        const long holders = p.drawn.use_count() - 1;
+        if (holders > 1 || (holders == 1 && decoded.count(entry.first) == 0)) continue;
+        std::size_t bytes = p.drawn->size();
         if (p.surface) {
             auto d = derived.find(p.surface);
             if (d != derived.end()) bytes += d->second;
         }
-        unused.emplace_back(p.lastUse, entry.first);
+        unused.push_back(Unused{p.lastUse, entry.first, bytes});
         unusedBytes += bytes;
     }
     if (unusedBytes <= m_budget) return;
     std::sort(unused.begin(), unused.end());
-    for (const auto& item : unused) {
+    for (const Unused& item : unused) {
         if (unusedBytes <= m_budget) break;
-        auto it = m_pictures.find(item.second);
-        std::size_t bytes = it->second.drawn ? it->second.drawn->size() : 0;
+        auto it = m_pictures.find(item.key);
         if (it->second.surface) {
-            auto d = derived.find(it->second.surface);
-            if (d != derived.end()) bytes += d->second;
             dropDerived(it->second.surface);
             destroy(it->second.surface);
         }
         m_pictures.erase(it);
-        unusedBytes -= bytes;
+        unusedBytes -= item.bytes;
     }
 }
 

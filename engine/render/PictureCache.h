@@ -52,7 +52,7 @@ public:
     bool isOpaqueUniform(cairo_surface_t* picture, const Rect& region, std::uint32_t& argb) const;
 
     void clear();
-    // Bytes kept for pictures no texture holds: their surfaces and copies.
+    // Bytes kept for pictures no texture holds: their pixels and copies.
     static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
     void setBudget(std::size_t bytes);
     // Surfaces of pictures held, surfaces made and resampled copies made so
@@ -76,9 +76,8 @@ private:
     std::map<cairo_surface_t*, Uniform> m_uniform;
 
     struct Picture {
-        // The texture's own pixels: textures hold them while they live.
-        std::weak_ptr<const std::vector<unsigned char>> pixels;
-        // What the surface wraps, kept for as long as it.
+        // What the surface wraps, kept for as long as it; textures hold it
+        // too while they live.
         Image::Pixels drawn;
         cairo_surface_t* surface = nullptr;
         std::uint64_t lastUse = 0;

@@ -752,8 +752,7 @@ TEST_F(RendererTest, APictureBrokenPastItsHeaderShowsNothingAndDoesNotCrash) {
 
 TEST_F(RendererTest, PicturesNoTextureShowsAreKeptWithinTheBudgetAndTheirSurfacesDropped) {
     DecodedPictures* decoded = DecodedPictures::getInstance();
-    // Each picture is decoded to its RGBA pixels and to those drawn.
-    const std::size_t one = 2 * 40 * 40 * 4;
+    const std::size_t one = 40 * 40 * 4;
     decoded->setBudget(2 * one);
     // The decoded pixels' budget alone: surfaces of pictures no texture
     // shows are not kept.
@@ -872,8 +871,9 @@ TEST_F(PictureReuseTest, APictureShownAgainAfterItsTextureWentIsNeitherConverted
 }
 
 TEST_F(PictureReuseTest, PicturesNoTextureShowsAreDroppedLeastRecentlyDrawnFirstBeyondTheBudget) {
-    // Room for one unshown picture with its copy at twice its size.
-    renderer.setPictureBudget(kOne * 5);
+    // Room for one unshown picture (its pixels and its copy at twice its
+    // size) but not two.
+    renderer.setPictureBudget(kOne * 6);
     show(0);
     show(1);
     show(2);  // 0 and 1 unshown: 0, the older, goes
