@@ -184,6 +184,11 @@ std::set<const void*> DecodedPictures::heldPixels() const {
     return out;
 }
 
+void DecodedPictures::enforceBudget() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    enforceBudgetLocked();
+}
+
 void DecodedPictures::setBudget(std::size_t bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_budget = bytes;

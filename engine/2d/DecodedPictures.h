@@ -59,6 +59,8 @@ public:
     // The pixels held here, for a texture or not.
     std::set<const void*> heldPixels() const;
     void setBudget(std::size_t bytes);
+    // Applies the budget again, after pictures kept elsewhere were let go.
+    void enforceBudget();
     // Drops every picture no texture holds.
     void trim();
 

@@ -179,6 +179,8 @@ void PictureCache::enforceBudget() {
         m_pictures.erase(it);
         unusedBytes -= item.bytes;
     }
+    // What was let go here may now be the decoded store's alone.
+    DecodedPictures::getInstance()->enforceBudget();
 }
 
 cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& source, int width, int height,
