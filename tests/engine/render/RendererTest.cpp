@@ -806,9 +806,9 @@ TEST_F(RendererTest, OpaqueClearAndHalfClearPixelsOfAPictureBlendOverWhatLiesBel
     Image image;
     ASSERT_TRUE(image.initWithRgba(48, 16, rgba.data()));
     ASSERT_TRUE(image.saveToFile(path));
+    // Owned here from `new`; each sprite takes its own reference.
     auto* texture = new Texture2D();
     texture->initWithRgba(48, 16, rgba.data());
-    texture->retain();
     for (const bool fromFile : {false, true}) {
         SCOPED_TRACE(fromFile ? "from a file" : "from memory");
         Scene* scene = runScene();
