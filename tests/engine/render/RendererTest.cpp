@@ -620,7 +620,10 @@ protected:
     }
     // Asks for a capture and runs frames as the host does (a frame, then
     // its drawing) until it is answered; the colour at the middle of it.
-    Color4B captureWhileRunning(int maxFrames = 200) {
+    // The answer comes from the encoding worker, which a loaded machine
+    // may hold back for a while: frames keep running until it comes, with
+    // only a generous bound so a capture that never answers still fails.
+    Color4B captureWhileRunning() {
         bool done = false;
         std::string path;
         Device::captureScreen(
@@ -630,7 +633,8 @@ protected:
             },
             "capture.png");
         draw();
-        for (int i = 0; i < maxFrames && !done; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!done && std::chrono::steady_clock::now() < giveUp) {
             stepFrames(1);
             draw();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
