@@ -4,7 +4,6 @@
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/LanguageTranslator.h"
-#include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -55,20 +54,7 @@ bool NLD_ExitPopup::init() {
     notice->setPosition(Vec2(0.f, 0.3f * H));
     m_content->addChild(notice, 1);
     fitLabelToParent(notice);
-    auto* panel = engine::Sprite::create("particle.png");
-    panel->setOpacity(100);
-    panel->setColor(engine::Color3B(47, 52, 56));
-    const Size ps = panel->getContentSize();
-    if (ps.width > 0 && ps.height > 0) {
-        panel->setScaleX(W / ps.width);
-        panel->setScaleY(0.53f * H / ps.height);
-    }
-    panel->setPosition(Vec2(0.f, -0.05f * H));
-    m_content->addChild(panel);
-    auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), 28.f, Size(500.f, 150.f));
-    tip->setPosition(Vec2(0.f, -0.05f * H));
-    m_content->addChild(tip, 1);
-    fitLabelToParent(tip);
+    addGameTip(0.53f, -0.05f, 28.f);
 
     CMenuItemImage* yes = getButtonMadeSmall([this](engine::Ref*) { yesButtonPressed(); });
     addButtonFace(yes, "", tr("Yes"));
@@ -103,31 +89,25 @@ void NLD_ExitPopup::hide(const std::function<void()>& done) {
     slideOut(done);
 }
 
-void NLD_ExitPopup::yesButtonPressed() {
-    if (m_answered || m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    playClick();
-    hide([this]() {
-        m_answered = true;
-        m_leaving = false;
-        if (m_onAnswer) m_onAnswer(true);
-    });
-}
+void NLD_ExitPopup::yesButtonPressed() { answer(true); }
 
-void NLD_ExitPopup::noButtonPressed() {
+void NLD_ExitPopup::noButtonPressed() { answer(false); }
+
+void NLD_ExitPopup::answer(bool leave) {
     if (m_answered || m_leaving) {
         return;
     }
     m_leaving = true;
     playClick();
-    hide([this]() {
+    hide([this, leave]() {
         m_answered = true;
         m_leaving = false;
-        m_content->setPosition(Vec2(-engine::Director::getInstance()->getWinSize().width, 0.f));
-        setVisible(false);
-        if (m_onAnswer) m_onAnswer(false);
+        if (!leave) {
+            // The game goes on: the popup waits off screen for its next show.
+            m_content->setPosition(Vec2(-engine::Director::getInstance()->getWinSize().width, 0.f));
+            setVisible(false);
+        }
+        if (m_onAnswer) m_onAnswer(leave);
     });
 }
 

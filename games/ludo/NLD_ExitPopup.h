@@ -29,6 +29,9 @@ public:
     engine::MenuItem* getNoButton() const { return m_no; }
 
 private:
+    // Yes (leave) or No, once: the popup slides out and then answers.
+    void answer(bool leave);
+
     std::function<void(bool)> m_onAnswer;
     bool m_answered = false;
     // A slide-out is under way: the other button waits for its answer.

@@ -9,7 +9,6 @@
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/LanguageTranslator.h"
-#include "common/SessionManager.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -79,21 +78,8 @@ bool NLD_GameCompletePopup::init() {
     body->setPreferredSize(m_body);
     body->setColor(me_colorPopup);
     m_content->addChild(body);
-    auto* panel = engine::Sprite::create("particle.png");
-    panel->setOpacity(100);
-    panel->setColor(Color3B(47, 52, 56));
-    const Size ps = panel->getContentSize();
-    if (ps.width > 0 && ps.height > 0) {
-        panel->setScaleX(W / ps.width);
-        panel->setScaleY(0.43f * H / ps.height);
-    }
-    panel->setPosition(Vec2(0.f, -0.15f * H));
-    m_content->addChild(panel);
     const bool smallTip = me_Language == "TAMIL" || me_Language == "MALAYALAM";
-    auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), smallTip ? 25.f : 28.f, Size(500.f, 150.f));
-    tip->setPosition(Vec2(0.f, -0.15f * H));
-    m_content->addChild(tip, 1);
-    fitLabelToParent(tip);
+    addGameTip(0.43f, -0.15f, smallTip ? 25.f : 28.f);
     auto* header = engine::ui::Scale9Sprite::create("PopupbgTop.png");
     header->setCapInsets(engine::Rect(200.f, 35.f, 240.f, 40.f));
     header->setPreferredSize(Size(583.f, kHeaderHeight));

@@ -4,6 +4,7 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
+#include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
@@ -43,6 +44,24 @@ bool NLD_PlayPopup::initPopup() {
     addChild(m_content, 1);
     setVisible(false);
     return true;
+}
+
+void NLD_PlayPopup::addGameTip(float bandShare, float yShare, float tipSize) {
+    const float W = m_body.width, H = m_body.height;
+    auto* band = engine::Sprite::create("particle.png");
+    band->setOpacity(100);
+    band->setColor(engine::Color3B(47, 52, 56));
+    const Size bs = band->getContentSize();
+    if (bs.width > 0 && bs.height > 0) {
+        band->setScaleX(W / bs.width);
+        band->setScaleY(bandShare * H / bs.height);
+    }
+    band->setPosition(Vec2(0.f, yShare * H));
+    m_content->addChild(band);
+    auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), tipSize, Size(500.f, 150.f));
+    tip->setPosition(Vec2(0.f, yShare * H));
+    m_content->addChild(tip, 1);
+    fitLabelToParent(tip);
 }
 
 void NLD_PlayPopup::slideIn(const std::function<void()>& then) {

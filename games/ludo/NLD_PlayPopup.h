@@ -39,6 +39,10 @@ protected:
     // A button's icon and text as custom children that sink with it.
     static void addButtonFace(CMenuItemImage* button, const std::string& icon, const std::string& text);
     static engine::Label* text(const std::string& text, float size, const engine::Size& box = engine::Size::ZERO);
+    // The session's game tip on a darker band across the body: the band
+    // `bandShare` of the body's height high, both centred `yShare` of it
+    // from the middle.
+    void addGameTip(float bandShare, float yShare, float tipSize);
     // The top-left corner of a native-ad frame in pixels, for a design point
     // and the frame the ad takes.
     static engine::Vec2 getRespectivePosition(const engine::Vec2& point, const engine::Size& reference);
