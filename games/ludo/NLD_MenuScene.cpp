@@ -6,7 +6,6 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/LanguageTranslator.h"
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"
@@ -24,6 +23,7 @@
 #include "games/ludo/NLD_PopupManager.h"
 #include "games/ludo/NLD_Sound.h"
 #include "games/shared_board/BoardGameNames.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 
@@ -34,14 +34,11 @@ using engine::Vec2;
 
 namespace {
 
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
-std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+using games::bridge;
+using games::store;
+using games::tr;
 
-void modeEvent(const char* mode) {
-    bridge()->PostFirBaseAnalyticsEvents("Ludo_Mode", "ModePlayed", mode, "", "", "", "", "", 0, "", 0, "", 0, "",
-                                         0, "", 0, 0, false);
-}
+void modeEvent(const char* mode) { games::postModePlayed("Ludo_Mode", mode); }
 
 const bool s_installed = [] {
     setHomeSceneFactory(eGame_Ludo, [] { return NLD_MenuScene::create(); });
@@ -376,8 +373,7 @@ void NLD_MenuLayer::loadMultiPlayerGame() {
     me_PlayerGreen = boundedPlayerName(store()->getStringForKey("OpponentName", ""));
     modeEvent("Multiplayer");
     const int stake = store()->getIntegerForKey("BetEntryFee", 0);
-    bridge()->PostFirBaseAnalyticsEvents("ZandriSpent", "", "", "Source", "LudoMultiplayer", "", "", "", 0, "Zandri",
-                                         stake, "", 0, "", 0, "", 0, stake, true);
+    games::postZandriSpent("LudoMultiplayer", stake);
     const SeatList seats = {makeSeat(0, me_PlayerBlue, BLUE, HUMAN, AI_NONE),
                             makeSeat(1, me_PlayerGreen, GREEN, COMPUTER, AI_RANKED)};
     startGame(kGameTypeMatch, seats);
@@ -417,11 +413,7 @@ void NLD_MenuLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name
 }
 
 void NLD_MenuLayer::LoadOtherPopUp(const std::string& name) {
-    int type = 0;
-    if (name == "FreeZandri") type = 5;
-    else if (name == "MiniRoll") type = 12;
-    else if (name == "BuyZandri") type = 2;
-    else if (name == "NotEnoughZandri") type = 13;
+    const int type = BoardPopUpHost::economyTypeNamed(name);
     if (type == 0 || m_leaving) {
         return;
     }

@@ -30,6 +30,14 @@ BoardPopUpHost::~BoardPopUpHost() {
     }
 }
 
+int BoardPopUpHost::economyTypeNamed(const std::string& name) {
+    if (name == "FreeZandri") return 5;
+    if (name == "MiniRoll") return 12;
+    if (name == "BuyZandri") return 2;
+    if (name == "NotEnoughZandri") return 13;
+    return 0;
+}
+
 PopUp* BoardPopUpHost::createPopUp(int type) {
     auto close = [this]() { PopUpCallBack(); };
     if (PopUp* own = createOwnPopUp(type, close)) return own;

@@ -34,6 +34,10 @@ public:
     void setPopUpAnimationCompleted() { m_bAnimationDone = true; }
     // The close callback every popup of this host gets.
     virtual void PopUpCallBack() = 0;
+    // The economy popup a board game's lobby opens for a name a closing
+    // popup handed back: "FreeZandri" 5, "MiniRoll" 12, "BuyZandri" 2,
+    // "NotEnoughZandri" 13; 0 (nothing opens) for any other name.
+    static int economyTypeNamed(const std::string& name);
 
     PopUp* getPopUp() const { return m_pPopUp; }
     int getPopUpType() const { return m_iType; }

@@ -6,7 +6,6 @@
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/SessionManager.h"
-#include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -36,15 +35,12 @@ using engine::Vec2;
 
 namespace {
 
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
-std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+using games::bridge;
+using games::store;
+using games::tr;
 float top(float fromTop) { return engine::Director::getInstance()->getWinSize().height - fromTop * me_fScaleY; }
 
-void modeEvent(const char* mode) {
-    bridge()->PostFirBaseAnalyticsEvents("Snakes_Ladders_Mode", "ModePlayed", mode, "", "", "", "", "", 0, "", 0, "",
-                                         0, "", 0, "", 0, 0, false);
-}
+void modeEvent(const char* mode) { games::postModePlayed("Snakes_Ladders_Mode", mode); }
 
 const bool s_installed = [] {
     setHomeSceneFactory(eGame_SnakeLadder, [] { return Snake_MenuScene::create(); });
@@ -357,11 +353,7 @@ void Snake_MenuLayer::OnBackButtonPressed() {
 }
 
 void Snake_MenuLayer::LoadOtherPopUp(const std::string& name) {
-    int type = 0;
-    if (name == "FreeZandri") type = 5;
-    else if (name == "MiniRoll") type = 12;
-    else if (name == "BuyZandri") type = 2;
-    else if (name == "NotEnoughZandri") type = 13;
+    const int type = BoardPopUpHost::economyTypeNamed(name);
     if (type == 0 || m_pPopUps == nullptr) return;
     setEnableUIButtons(false);
     m_pPopUps->LoadPopUp(type);
