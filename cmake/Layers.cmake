@@ -7,8 +7,9 @@
 #
 # base/ is what every layer reads (the program-wide globals, the language
 # names, the game table). games/shared_word/ holds the pieces the word
-# games' screens share, games/shared_board/ those of the board games; every
-# other folder of games/ is a game, side by side with the others. Where a
+# games' screens share (snakes and ludo use four of them too),
+# games/shared_board/ those of the board games; every other folder of
+# games/ is a game, side by side with the others. Where a
 # lower layer must reach a higher one, it names the call in a hook
 # (platform/PlatformHooks.h, backend/BackendHooks.h) and the higher layer
 # installs the handler as it loads (its InstalledHooks.cpp).

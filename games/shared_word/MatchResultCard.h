@@ -1,9 +1,9 @@
 #pragma once
-// The end of a word game's multiplayer match as the player sees it: the
-// shared result popup (MGameCompletePopUp) sliding in from the left over a
-// dimmed screen and out again, once per match, and the match's completion
-// event. The screen that owns the card keeps it for its whole life; the
-// popup credits a won prize itself, the card moves no coins.
+// The end of a word game's (or snakes') multiplayer match as the player sees
+// it: the shared result popup (MGameCompletePopUp) sliding in from the left
+// over a dimmed screen and out again, once per match, and the match's
+// completion event. The screen that owns the card keeps it for its whole
+// life; the popup credits a won prize itself, the card moves no coins.
 
 #include <functional>
 #include <string>

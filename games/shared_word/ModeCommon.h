@@ -1,8 +1,9 @@
 #pragma once
 // Small pieces the home, Challenge and Multiplayer screens of every word
-// game share: the bridge and store, translated texts, pictures and labels
-// in the screens' font, the analytics event with its fixed parameter
-// layout, and the interstitial clock all screens pace their ads by.
+// game share (and the snakes and ludo screens use): the bridge and store,
+// translated texts, pictures and labels in the screens' font, the analytics
+// event with its fixed parameter layout, and the interstitial clock all
+// screens pace their ads by.
 
 #include <functional>
 #include <string>

@@ -1,10 +1,11 @@
 #pragma once
-// What the Challenge and Multiplayer HUDs of every word game build and do
-// alike, kept in one version: the two-state buttons with their tinted
-// inlay, the Clear button a board moves beside the last filled answer tile,
-// the top strip, the back button and the clock in it, the keyboard
-// listener, the wallet listeners, the language XP, the hint-offer rotation,
-// and the dim background and slides of a popup a screen shows by itself.
+// What the Challenge and Multiplayer HUDs of every word game (and the snakes
+// match HUD) build and do alike, kept in one version: the two-state buttons
+// with their tinted inlay, the Clear button a board moves beside the last
+// filled answer tile, the top strip, the back button and the clock in it,
+// the keyboard listener, the wallet listeners, the language XP, the
+// hint-offer rotation, and the dim background and slides of a popup a screen
+// shows by itself.
 
 #include <functional>
 #include <string>

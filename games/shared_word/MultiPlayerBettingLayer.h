@@ -1,10 +1,10 @@
 #pragma once
-// The layer a word game's home screen lays over itself for a Multiplayer
-// match: the stake popup, then the opponent search, each sliding in from the
-// left over a dimmed background and out again to the left. While it is up
-// it takes the home screen's touches and back key; when it has finished it
-// hands back to its owner: start the match, the stake is above the wallet,
-// or home.
+// The layer a game's home screen (a word game's, snakes' or ludo's) lays
+// over itself for a Multiplayer match: the stake popup, then the opponent
+// search, each sliding in from the left over a dimmed background and out
+// again to the left. While it is up it takes the home screen's touches and
+// back key; when it has finished it hands back to its owner: start the
+// match, the stake is above the wallet, or home.
 
 #include <string>
 
