@@ -9,6 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/storage/UserDefault.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/ClueGrid.h"
 #include "games/wordhunt/GameLayer.h"
 #include "games/wordhunt/HudLayer.h"
@@ -36,7 +37,7 @@ float slotFontSize() {
 AnswerLetterTile::AnswerLetterTile(GameLayer* board, const Vec2& position, const CPoint& index,
                                    const std::string& correctUnit)
     : m_pBoard(board), m_Position(position), m_Index(index), m_strCorrect(correctUnit) {
-    wordhunt::breadcrumb("WH_AnswerLetterTile", "Constructor");
+    games::breadcrumb("WH_AnswerLetterTile", "Constructor");
     m_pSprite = Sprite::create("Tile.png");
     if (m_pSprite == nullptr) m_pSprite = Sprite::create();
     m_pSprite->setName("AnswerTile");
@@ -57,7 +58,7 @@ AnswerLetterTile::AnswerLetterTile(GameLayer* board, const Vec2& position, const
 }
 
 AnswerLetterTile::~AnswerLetterTile() {
-    wordhunt::breadcrumb("WH_AnswerLetterTile", "Destructor");
+    games::breadcrumb("WH_AnswerLetterTile", "Destructor");
     if (m_pLabel != nullptr) {
         m_pLabel->removeFromParentAndCleanup(true);
         m_pLabel->release();
@@ -141,7 +142,7 @@ void AnswerLetterTile::replaceMark(const Color3B& color) {
 
 void AnswerLetterTile::setAnswerTileColor(bool marked) {
     if (marked) {
-        if (!m_bMarked) wordhunt::playSound("Sound/beep_oppo.mp3");
+        if (!m_bMarked) games::playSound("Sound/beep_oppo.mp3");
         m_bMarked = true;
         replaceMark(kPurple);
         return;
@@ -174,7 +175,7 @@ void AnswerLetterTile::ShowLetterTile() {
 
 AnswerWord::AnswerWord(GameLayer* board, const std::string& word, const Vec2& start, int wordIndex)
     : m_pBoard(board), m_Cursor(start), m_iWordIndex(wordIndex) {
-    wordhunt::breadcrumb("WH_AnswerWord", "Constructor");
+    games::breadcrumb("WH_AnswerWord", "Constructor");
     const std::vector<std::string> units = split(word, ',');
     for (std::size_t k = 0; k < units.size(); ++k) {
         const Vec2 centre(start.x + kSlotStep / 2.f + kSlotStep * static_cast<float>(k), start.y);
@@ -184,12 +185,12 @@ AnswerWord::AnswerWord(GameLayer* board, const std::string& word, const Vec2& st
 }
 
 AnswerWord::~AnswerWord() {
-    wordhunt::breadcrumb("WH_AnswerWord", "Destructor");
+    games::breadcrumb("WH_AnswerWord", "Destructor");
     for (AnswerLetterTile* tile : m_vTiles) tile->release();
 }
 
 std::vector<std::string>& AnswerWord::split(const std::string& text, char delimiter, std::vector<std::string>& out) {
-    return wordhunt::splitInto(text, delimiter, out);
+    return games::splitInto(text, delimiter, out);
 }
 
 std::vector<std::string> AnswerWord::split(const std::string& text, char delimiter) {
@@ -272,11 +273,11 @@ void AnswerWord::MoveAnswerTileTo(const Vec2& offset, const std::function<void()
 
 AnswerGrid::AnswerGrid(GameLayer* board)
     : m_pBoard(board), m_LastPosition(64.f, Globals::getRespectiveHeight(570.f)) {
-    wordhunt::breadcrumb("WH_AnswerGrid", "Constructor");
+    games::breadcrumb("WH_AnswerGrid", "Constructor");
 }
 
 AnswerGrid::~AnswerGrid() {
-    wordhunt::breadcrumb("WH_AnswerGrid", "Destructor");
+    games::breadcrumb("WH_AnswerGrid", "Destructor");
     for (AnswerWord* word : m_vWords) word->release();
 }
 

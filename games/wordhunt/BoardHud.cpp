@@ -10,6 +10,7 @@
 
 namespace wordhunt {
 
+using games::playSound;
 using games::showClearButton;
 
 bool clearAnswer(CMenuItemImage* button, GameLayer* board) {

@@ -16,6 +16,7 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ParticleSystem.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/GameLayer.h"
 #include "games/wordhunt/HudLayer.h"
@@ -46,8 +47,8 @@ std::vector<std::size_t> shuffledOrder(std::size_t n) {
     if (n == 0) return order;
     const std::size_t swaps = n * n;
     for (std::size_t k = 0; k < swaps; ++k) {
-        const unsigned int a = wordhunt::randomBelow(static_cast<unsigned int>(n));
-        const unsigned int b = wordhunt::randomBelow(static_cast<unsigned int>(n));
+        const unsigned int a = games::randomBelow(static_cast<unsigned int>(n));
+        const unsigned int b = games::randomBelow(static_cast<unsigned int>(n));
         std::swap(order[a], order[b]);
     }
     return order;
@@ -61,7 +62,7 @@ ClueLetterTile::ClueLetterTile(GameLayer* board, const Vec2& position, const CPo
                                const std::string& letter)
     : m_pBoard(board), m_Position(position), m_Cell(cell), m_strLetter(letter) {
     init();
-    wordhunt::breadcrumb("WH_ClueLetterTile", "Constructor");
+    games::breadcrumb("WH_ClueLetterTile", "Constructor");
     m_pSprite = Sprite::create("Tile.png");
     if (m_pSprite == nullptr) m_pSprite = Sprite::create();
     m_pSprite->setName("ClueTile");
@@ -90,7 +91,7 @@ ClueLetterTile::ClueLetterTile(GameLayer* board, const Vec2& position, const CPo
 }
 
 ClueLetterTile::~ClueLetterTile() {
-    wordhunt::breadcrumb("WH_ClueLetterTile", "Destructor");
+    games::breadcrumb("WH_ClueLetterTile", "Destructor");
     if (m_pLabel != nullptr) {
         m_pLabel->removeFromParentAndCleanup(true);
         m_pLabel->release();
@@ -131,11 +132,11 @@ void ClueLetterTile::doReset() {
 // ClueGrid
 
 ClueGrid::ClueGrid(GameLayer* board, bool embedded) : m_pBoard(board), m_bEmbedded(embedded) {
-    wordhunt::breadcrumb("WH_ClueGrid", "Constructor");
+    games::breadcrumb("WH_ClueGrid", "Constructor");
 }
 
 ClueGrid::~ClueGrid() {
-    wordhunt::breadcrumb("WH_ClueGrid", "Destructor");
+    games::breadcrumb("WH_ClueGrid", "Destructor");
     for (ClueLetterTile* tile : m_vTiles) tile->release();
     m_vTiles.clear();
     if (m_pClueLabel != nullptr) {
@@ -295,7 +296,7 @@ void ClueGrid::OnTouchBegan(const Vec2& point) {
     AnswerLetterTile* slot = m_pBoard->getAnswerGrid()->didReceiveLetter(tile, false);
     if (quest != nullptr) quest->setStartTime();
     if (slot == nullptr) return;
-    wordhunt::playSound("Sound/sfx_selection.mp3");
+    games::playSound("Sound/sfx_selection.mp3");
     tile->SetHintStatus(false);
     doLetterAnimation(slot, tile, false);
     tile->setAnswerTile(slot);
@@ -371,7 +372,7 @@ void ClueGrid::doAfterLetterAnimation(Node* flyingSprite) {
         return;
     }
     if (answers->didWordsFull()) {
-        wordhunt::playSound("Sound/sfx_wrong_answer.mp3");
+        games::playSound("Sound/sfx_wrong_answer.mp3");
         PlayerController::sharedController()->sendWordHuntIncorrectAttempt(answers->getCurrentAnswer());
         resetProgressionAppreciation();
         ++m_iWrongAnswers;

@@ -5,15 +5,16 @@
 
 #include "base/Globals.h"
 #include "engine/platform/FileUtils.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/ClueGrid.h"
 #include "games/wordhunt/GameLayer.h"
 #include "games/wordhunt/LevelManager.h"
 #include "games/wordhunt/WordHuntCommon.h"
 
-CreateJson::CreateJson(GameLayer* layer) : m_pLayer(layer) { wordhunt::breadcrumb("WH_CreateJson", "Constructor"); }
+CreateJson::CreateJson(GameLayer* layer) : m_pLayer(layer) { games::breadcrumb("WH_CreateJson", "Constructor"); }
 
-CreateJson::~CreateJson() { wordhunt::breadcrumb("WH_CreateJson", "Destructor"); }
+CreateJson::~CreateJson() { games::breadcrumb("WH_CreateJson", "Destructor"); }
 
 std::string CreateJson::BuildJsonText() {
     if (int* counter = LevelManager::levelCounterOf(me_Language)) m_iLevelNumber = *counter;

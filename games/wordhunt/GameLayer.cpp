@@ -17,6 +17,7 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Touch.h"
 #include "engine/platform/Device.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/BoardHud.h"
 #include "games/wordhunt/ClueGrid.h"
@@ -40,7 +41,7 @@ constexpr double kShakeBound = static_cast<double>(2.8f);
 
 GameScene::GameScene() {
     init();
-    wordhunt::breadcrumb("WH_GameScene", "Constructor");
+    games::breadcrumb("WH_GameScene", "Constructor");
     me_eGameMode = 1;
     addChild(LayerColor::create(me_colorBg));
     m_pGameLayer = new GameLayer(false, std::function<void()>());
@@ -65,7 +66,7 @@ GameScene* GameScene::createForLanguage(const std::string& language) {
 }
 
 GameScene::~GameScene() {
-    wordhunt::breadcrumb("WH_GameScene", "Destructor");
+    games::breadcrumb("WH_GameScene", "Destructor");
     // Every next puzzle reloads its pictures; textures still shown by a
     // sprite survive the purge through their own references.
     TextureCache::getInstance()->removeAllTextures();
@@ -80,7 +81,7 @@ GameLayer::GameLayer(bool embedded, std::function<void()> callback)
     : m_bEmbedded(embedded), m_Callback(std::move(callback)) {
     init();
     setName("GameLayer");
-    wordhunt::breadcrumb("WH_GameLayer", "Constructor");
+    games::breadcrumb("WH_GameLayer", "Constructor");
     Device::setAccelerometerEnabled(true);
     schedule([this](float dt) { OnUpdateFrame(dt); }, "GameLayer::OnUpdateFrame");
 
@@ -108,7 +109,7 @@ GameLayer::GameLayer(bool embedded, std::function<void()> callback)
 }
 
 GameLayer::~GameLayer() {
-    wordhunt::breadcrumb("WH_GameLayer", "Destructor");
+    games::breadcrumb("WH_GameLayer", "Destructor");
     // The grids' sprites are children of this layer; they go before the
     // children are cleared so that each object removes its own.
     if (m_pLevelManager != nullptr) m_pLevelManager->release();

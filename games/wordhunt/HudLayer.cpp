@@ -70,7 +70,7 @@ HudLayer::HudLayer(bool embedded, std::function<void()> exitCallback, std::funct
     : m_ExitCallback(std::move(exitCallback)), m_SolvedCallback(std::move(solvedCallback)), m_bEmbedded(embedded) {
     init();
     setName("HudLayer");
-    wordhunt::breadcrumb("WH_HudLayer", "Constructor");
+    games::breadcrumb("WH_HudLayer", "Constructor");
     me_strLoaction = "WordHuntQuest";
     bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
     if (!m_bEmbedded) {
@@ -134,7 +134,7 @@ HudLayer::HudLayer(bool embedded, std::function<void()> exitCallback, std::funct
 }
 
 HudLayer::~HudLayer() {
-    wordhunt::breadcrumb("WH_HudLayer", "Destructor");
+    games::breadcrumb("WH_HudLayer", "Destructor");
     *m_pAlive = false;
     // Only this screen's own wallet listeners go; another screen's stay.
     m_WalletListeners.clear();
@@ -606,7 +606,7 @@ void HudLayer::backKeyPressed() {
 
 void HudLayer::OnBackButtonPressed() {
     if (me_bTutorialClue || me_bTutorialAnswer) return;
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
+    games::playSound("Sound/sfx_button_click.mp3");
     if (me_Language == "BANGLADESH") {
         gobackToMenu();
     } else if (m_ExitCallback) {
@@ -765,4 +765,4 @@ void HudLayer::onExitTransitionDidStart() {
 
 Sprite* HudLayer::getGameLayerBackground() { return m_pGameLayer != nullptr ? m_pGameLayer->getBackground() : nullptr; }
 
-void HudLayer::playTransitionSound() { wordhunt::playSound("Sound/sfx_transition.mp3"); }
+void HudLayer::playTransitionSound() { games::playSound("Sound/sfx_transition.mp3"); }

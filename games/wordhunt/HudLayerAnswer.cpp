@@ -13,6 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/BoardHud.h"
 #include "games/wordhunt/ClueGrid.h"
@@ -70,7 +71,7 @@ bool HudLayer::IsOtherLanguageSelected() { return me_Language != m_strLanguageAt
 void HudLayer::OnAnswerCompleted() {
     GameManager::getInstance()->SetGameState(eGameState_RoundOver);
     setEnableUIButtons(false);
-    if (!m_bEmbedded) wordhunt::playSound("Sound/sfx_level_clear.mp3");
+    if (!m_bEmbedded) games::playSound("Sound/sfx_level_clear.mp3");
     setClearButtonEnable(false);
     m_bSkipOptionAvailable = false;
     m_bPulseClockRunning = false;

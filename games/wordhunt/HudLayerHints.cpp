@@ -14,6 +14,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Clock.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/BoardHud.h"
 #include "games/wordhunt/ClueGrid.h"
@@ -37,7 +38,7 @@ void HudLayer::OnHintButtonPressed() {
     stopButtonScaleAnimation(m_pSkipButton, 1.f, true);
     stopButtonScaleAnimation(m_pHintButton, 1.f, true);
     m_pHintIcon->setColor(Color3B::WHITE);
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
+    games::playSound("Sound/sfx_button_click.mp3");
     if (me_bTutorialClue || me_bTutorialAnswer) return;
     PlayerController* wallet = PlayerController::sharedController();
     AnswerGrid* answers = m_pGameLayer->getAnswerGrid();
@@ -68,7 +69,7 @@ void HudLayer::OnHintButtonPressed() {
 }
 
 void HudLayer::OnFreeHintButtonPressed() {
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
+    games::playSound("Sound/sfx_button_click.mp3");
     if (me_bTutorialClue || me_bTutorialAnswer) return;
     PlayerController* wallet = PlayerController::sharedController();
     if (wallet->getHintCount() > 0 && m_pGameLayer->getAnswerGrid()->doHint()) {
@@ -102,7 +103,7 @@ void HudLayer::OnSkipLevelButtonPressed() {
     stopButtonScaleAnimation(m_pSkipButton, 1.f, true);
     stopButtonScaleAnimation(m_pHintButton, 1.f, true);
     m_pHintIcon->setColor(Color3B::WHITE);
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
+    games::playSound("Sound/sfx_button_click.mp3");
     if (me_bTutorialClue || me_bTutorialAnswer) return;
     m_bSkipOptionAvailable = false;
     PlayerController* wallet = PlayerController::sharedController();
@@ -207,7 +208,7 @@ void HudLayer::CheckFreeSkipAvailability() {
 }
 
 void HudLayer::OnClearButtonPressed() {
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
+    games::playSound("Sound/sfx_button_click.mp3");
     ProgressionManager::getInstance()->appreciationCount = 0;
     setClearButtonEnable(false);
     m_pGameLayer->getClueGrid()->setClearButtonStatus(false);
@@ -265,7 +266,7 @@ void HudLayer::setButtonAnimationTime(int seconds) {
 void HudLayer::OnAddCoinButtonPressed() {
     if (me_bTutorialClue || me_bTutorialAnswer) return;
     me_strLoaction = "WordHuntQuest";
-    wordhunt::playSound("Sound/sfx_button_click.mp3");
+    games::playSound("Sound/sfx_button_click.mp3");
     setEnableUIButtons(false);
     pauseUnlessOver();
     openPopUp(2);

@@ -14,6 +14,7 @@
 #include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/ClueGrid.h"
 #include "games/wordhunt/GameLayer.h"
@@ -89,11 +90,11 @@ LevelManager::LevelManager(GameLayer* layer, bool progression)
       m_pClueGrid(layer->getClueGrid()),
       m_pAnswerGrid(layer->getAnswerGrid()),
       m_bIsProgression(progression) {
-    wordhunt::breadcrumb("WH_LevelManager", "Constructor");
+    games::breadcrumb("WH_LevelManager", "Constructor");
     if (me_bIsShutter || SessionManager::getInstance()->IsSessionStart()) LoadLevel();
 }
 
-LevelManager::~LevelManager() { wordhunt::breadcrumb("WH_LevelManager", "Destructor"); }
+LevelManager::~LevelManager() { games::breadcrumb("WH_LevelManager", "Destructor"); }
 
 // --- files, lists and fillers ---------------------------------------------
 
@@ -145,7 +146,7 @@ int LevelManager::getGameID(int index) {
 }
 
 std::vector<std::string>& LevelManager::split(const std::string& text, char delimiter, std::vector<std::string>& out) {
-    return wordhunt::splitInto(text, delimiter, out);
+    return games::splitInto(text, delimiter, out);
 }
 
 std::vector<std::string> LevelManager::split(const std::string& text, char delimiter) {

@@ -30,6 +30,7 @@
 using namespace engine;
 using namespace wordhunt;
 using games::bridge;
+using games::playSound;
 using games::store;
 using games::toast;
 

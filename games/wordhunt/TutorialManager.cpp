@@ -9,6 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/storage/UserDefault.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/ClueGrid.h"
 #include "games/wordhunt/GameLayer.h"
 #include "games/wordhunt/HudLayer.h"
@@ -45,10 +46,10 @@ ActionInterval* eased(ActionInterval* move) { return EaseSineInOut::create(move)
 // ---------------------------------------------------------------------------
 
 TutorialManager::TutorialManager(HudLayer* hud) : m_pHud(hud) {
-    wordhunt::breadcrumb("WH_TutorialManager", "Constructor");
+    games::breadcrumb("WH_TutorialManager", "Constructor");
 }
 
-TutorialManager::~TutorialManager() { wordhunt::breadcrumb("WH_TutorialManager", "Destructor"); }
+TutorialManager::~TutorialManager() { games::breadcrumb("WH_TutorialManager", "Destructor"); }
 
 void TutorialManager::CreateTutorialWithType(TutorialType type) {
     m_eType = type;
@@ -87,14 +88,14 @@ void TutorialManager::RemoveTutorial() {
 
 Tutorial::Tutorial() {
     init();
-    wordhunt::breadcrumb("WH_Tutorial", "Constructor");
+    games::breadcrumb("WH_Tutorial", "Constructor");
 }
 
-Tutorial::~Tutorial() { wordhunt::breadcrumb("WH_Tutorial", "Destructor"); }
+Tutorial::~Tutorial() { games::breadcrumb("WH_Tutorial", "Destructor"); }
 
 TutorialClue::TutorialClue(HudLayer* hud) : m_pManager(hud->getTutorialManager()) {
     setName("TutorialClue");
-    wordhunt::breadcrumb("WH_TutorialClue", "Constructor");
+    games::breadcrumb("WH_TutorialClue", "Constructor");
     const float sY = me_fScaleY;
     m_pTopBand = band(4.f * sY);
     m_pTopBand->setName("TopBand");
@@ -123,7 +124,7 @@ TutorialClue::TutorialClue(HudLayer* hud) : m_pManager(hud->getTutorialManager()
 }
 
 TutorialClue::TutorialClue(HudLayer* hud, bool /*secondVariant*/) : m_pManager(hud->getTutorialManager()) {
-    wordhunt::breadcrumb("WH_TutorialClue", "Constructor");
+    games::breadcrumb("WH_TutorialClue", "Constructor");
     m_pDim = Sprite::create("particle.png");
     if (m_pDim == nullptr) m_pDim = Sprite::create();
     m_pDim->setScaleX(12.f);
@@ -144,7 +145,7 @@ TutorialClue::TutorialClue(HudLayer* hud, bool /*secondVariant*/) : m_pManager(h
 }
 
 TutorialClue::~TutorialClue() {
-    wordhunt::breadcrumb("WH_TutorialClue", "Destructor");
+    games::breadcrumb("WH_TutorialClue", "Destructor");
     removeAllChildrenWithCleanup(true);
 }
 

@@ -4,14 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/shared_word/ModeCommon.h"
-
 namespace wordhunt {
-
-using games::breadcrumb;
-using games::playSound;
-using games::randomBelow;
-using games::splitInto;
 
 // The ids of an id-list file ("LevelData/...quest....json", "...mult....json"):
 // the ints of 1 or more of the first copy holding one (a damaged copy in

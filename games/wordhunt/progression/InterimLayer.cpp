@@ -63,10 +63,10 @@ InterimLayer* InterimLayer::create(std::function<void()> onNext, std::function<v
 
 InterimLayer::InterimLayer(std::function<void()> onNext, std::function<void()> onBack)
     : CommonHudLayer(std::move(onBack)), m_NextCallback(std::move(onNext)) {
-    wordhunt::breadcrumb("InterimLayer", "Constructor");
+    games::breadcrumb("InterimLayer", "Constructor");
 }
 
-InterimLayer::~InterimLayer() { wordhunt::breadcrumb("InterimLayer", "Destructor"); }
+InterimLayer::~InterimLayer() { games::breadcrumb("InterimLayer", "Destructor"); }
 
 bool InterimLayer::init() {
     if (!Layer::init()) return false;

@@ -65,10 +65,10 @@ ProgressionGameLayer::ProgressionGameLayer(std::function<void()> levelComplete, 
     : visibleSize(Director::getInstance()->getVisibleSize()),
       onLevelComplete(std::move(levelComplete)),
       onBack(std::move(back)) {
-    wordhunt::breadcrumb("ProgressionGameLayer", "Constructor");
+    games::breadcrumb("ProgressionGameLayer", "Constructor");
 }
 
-ProgressionGameLayer::~ProgressionGameLayer() { wordhunt::breadcrumb("ProgressionGameLayer", "Destructor"); }
+ProgressionGameLayer::~ProgressionGameLayer() { games::breadcrumb("ProgressionGameLayer", "Destructor"); }
 
 bool ProgressionGameLayer::init() {
     if (!Layer::init()) return false;

@@ -68,10 +68,10 @@ ProgressionGameScene* ProgressionGameScene::createBetweenLevels() {
     return scene;
 }
 
-ProgressionGameScene::ProgressionGameScene() { wordhunt::breadcrumb("ProgressionGameScene", "Constructor"); }
+ProgressionGameScene::ProgressionGameScene() { games::breadcrumb("ProgressionGameScene", "Constructor"); }
 
 ProgressionGameScene::~ProgressionGameScene() {
-    wordhunt::breadcrumb("ProgressionGameScene", "Destructor");
+    games::breadcrumb("ProgressionGameScene", "Destructor");
     // Every board reloads its pictures; textures still shown by a sprite
     // survive the purge through their own references.
     TextureCache::getInstance()->removeAllTextures();

@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/platform/FileUtils.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/WordHuntCommon.h"
 
 namespace {
@@ -198,9 +199,9 @@ int ProgressionFiles::readAppreciations(const std::string& text,
 
 // ---- the manager -------------------------------------------------------------------
 
-ProgressionManager::ProgressionManager() { wordhunt::breadcrumb("ProgressionManager", "Constructor"); }
+ProgressionManager::ProgressionManager() { games::breadcrumb("ProgressionManager", "Constructor"); }
 
-ProgressionManager::~ProgressionManager() { wordhunt::breadcrumb("ProgressionManager", "Destructor"); }
+ProgressionManager::~ProgressionManager() { games::breadcrumb("ProgressionManager", "Destructor"); }
 
 const std::vector<std::string>& ProgressionManager::defaultAppreciations() {
     static const std::vector<std::string> texts = {"Good!", "Great!", "Excellent!"};

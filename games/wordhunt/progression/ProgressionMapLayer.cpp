@@ -57,7 +57,7 @@ ProgressionMapLayer* ProgressionMapLayer::create(std::function<void(int)> onLeve
 
 ProgressionMapLayer::ProgressionMapLayer(std::function<void(int)> onLevelTap, std::function<void()> onBack)
     : CommonHudLayer(std::move(onBack)), m_OnLevelTap(std::move(onLevelTap)) {
-    wordhunt::breadcrumb("ProgressionMapLayer", "Constructor");
+    games::breadcrumb("ProgressionMapLayer", "Constructor");
     m_iLevelCount = static_cast<int>(progression()->levels.size());
     readPosition();
     // The region beside the current one, so the first look at the map
@@ -71,7 +71,7 @@ ProgressionMapLayer::ProgressionMapLayer(std::function<void(int)> onLevelTap, st
     }
 }
 
-ProgressionMapLayer::~ProgressionMapLayer() { wordhunt::breadcrumb("ProgressionMapLayer", "Destructor"); }
+ProgressionMapLayer::~ProgressionMapLayer() { games::breadcrumb("ProgressionMapLayer", "Destructor"); }
 
 int ProgressionMapLayer::regionCount() const { return static_cast<int>(progression()->regions.size()); }
 
