@@ -27,7 +27,6 @@
 #include "engine/base/Touch.h"
 #include "engine/base/Transition.h"
 #include "engine/ui/ScrollView.h"
-#include "games/wordhunt/HudLayer.h"
 #include "hub/GamesVembaShared.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
@@ -101,7 +100,6 @@ GamesVembaLayer::GamesVembaLayer(bool fromSplash, bool inSteps) : m_bFromSplash(
 
     // The returns of the other screens build a new hub.
     PopUpManager::setHubSceneFactory(newHub);
-    HudLayer::setHubSceneFactory(newHub);
 
     // The platform's language counts only when it is one of the twelve;
     // otherwise the stored one stays.

@@ -52,16 +52,7 @@ Sprite* picture(const std::string& file) {
     Sprite* sprite = Sprite::create(file);
     return sprite != nullptr ? sprite : Sprite::create();
 }
-
-std::function<Scene*()>& hubSceneFactory() {
-    static std::function<Scene*()> factory;
-    return factory;
-}
 }  // namespace
-
-void HudLayer::setHubSceneFactory(std::function<Scene*()> factory) { hubSceneFactory() = std::move(factory); }
-
-Scene* HudLayer::buildHubScene() { return hubSceneFactory() ? hubSceneFactory()() : nullptr; }
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -751,7 +742,7 @@ void HudLayer::setTutorialFinished() {
     if (pressed == "PlayNow") {
         setEnableUIButtons(true);
     } else if (pressed == "GoNow") {
-        if (Scene* hub = buildHubScene()) Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
+        if (Scene* hub = PopUpManager::newHubScene()) Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
     } else {
         setEnableUIButtons(true);
         m_pGameLayer->OnLevelCompleted();

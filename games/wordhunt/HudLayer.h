@@ -158,11 +158,6 @@ public:
     ShutterAnimation* getShutterAnimation() const { return m_pShutter; }
     void playTransitionSound();
     bool isEmbedded() const { return m_bEmbedded; }
-    // The hub lies above the word-hunt game: it installs how its scene is
-    // built, for the onboarding card that leads there.
-    static void setHubSceneFactory(std::function<engine::Scene*()> factory);
-    // A new hub scene from that factory; null until the hub installed it.
-    static engine::Scene* buildHubScene();
 
     // Read by tests and the progression screen.
     int getSecondsOnPuzzle() const { return m_iSecondsOnPuzzle; }

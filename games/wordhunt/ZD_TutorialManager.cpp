@@ -13,7 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/widgets/DrawNode.h"
-#include "games/wordhunt/HudLayer.h"
+#include "popups/PopUpManager.h"
 
 using namespace engine;
 
@@ -430,7 +430,7 @@ void ZD_TutorialManager::callBackForToParent() {
 
 void ZD_TutorialManager::gobackToMenu() {
     // The hub lies above this game; it installs how its scene is built.
-    if (Scene* hub = HudLayer::buildHubScene()) {
+    if (Scene* hub = PopUpManager::newHubScene()) {
         Director::getInstance()->replaceScene(TransitionSlideInL::create(0.5f, hub));
     }
 }
