@@ -471,17 +471,7 @@ void QZ_MultiplayerHud::opponentAnsweredAndWon() { AddGamecompletePopup(false); 
 
 void QZ_MultiplayerHud::postMatchResult(const std::string& result, int fee, bool won) {
     me_strLoaction = "Quiz" + me_Language + "Multiplayer";
-    FirEvent b;
-    b.name = me_strLoaction;
-    b.k[0] = "Result";
-    b.v[0] = result;
-    b.k[1] = "EntryFee";
-    b.v[1] = std::to_string(fee);
-    b.nk[2] = "EarnedZandri";
-    b.nv[2] = won ? 2 * fee : 0;
-    b.value = fee;
-    b.hasValue = true;
-    post(b);
+    postMatchCompletion("Quiz", result, fee, won, "EarnedZandri");
 }
 
 void QZ_MultiplayerHud::AddGamecompletePopup(bool won) {

@@ -78,14 +78,15 @@ void MatchResultCard::removeDim() {
     m_pDim = nullptr;
 }
 
-void postMatchCompletion(const std::string& prefix, const std::string& result, int stake, bool won) {
+void postMatchCompletion(const std::string& prefix, const std::string& result, int stake, bool won,
+                         const std::string& earnedKey) {
     FirEvent event;
     event.name = prefix + me_Language + "Multiplayer";
     event.k[0] = "Result";
     event.v[0] = result;
     event.k[1] = "EntryFee";
     event.v[1] = std::to_string(stake);
-    event.nk[2] = "EanredZandri";
+    event.nk[2] = earnedKey;
     event.nv[2] = won ? 2 * stake : 0;
     event.value = stake;
     event.hasValue = true;

@@ -64,5 +64,8 @@ private:
 };
 
 // The completion event of a match, "<prefix><language>Multiplayer": its
-// result text, the stake and, on a win, twice the stake earned.
-void postMatchCompletion(const std::string& prefix, const std::string& result, int stake, bool won);
+// result text, the stake and, on a win, twice the stake earned, under
+// `earnedKey` (the quiz's stores and dashboards read "EarnedZandri", the
+// other games' the misspelt "EanredZandri").
+void postMatchCompletion(const std::string& prefix, const std::string& result, int stake, bool won,
+                         const std::string& earnedKey = "EanredZandri");
