@@ -14,7 +14,7 @@ const QuiloLanguage kLanguages[] = {
     {"KANNADA", "Kannada", &me_iLevelKannada, 268, "Quilo_Section1"},
     {"MALAYALAM", "Malayalam", &me_iLevelMalayalam, 302, "Quilo_Section7"},
     {"MARATHI", "Marathi", &me_iLevelMarathi, 262, "Quilo_Section4"},
-    {"ODIA", "Odia", &me_iLevelOdia, 307, "Quilo_Section10"},
+    {"ODIA", "Odia", &me_iLevelOdia, 308, "Quilo_Section10"},
     {"PUNJABI", "Punjabi", &me_iLevelPunjabi, 287, "Quilo_Section11"},
     {"TAMIL", "Tamil", &me_iLevelTamil, 274, "Quilo_Section8"},
     {"TELUGU", "Telugu", &me_iLevelTelugu, 272, "Quilo_Section6"},
