@@ -1,5 +1,6 @@
 #include "games/retro/Brick_LedTile.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/2d/Sprite.h"
@@ -15,6 +16,14 @@ const char* const kBrickSoundKey = "BRICK_SOUND";
 void Brick_playSound(const char* file) {
     if (UserDefault::getInstance()->getBoolForKey(kBrickSoundKey, true))
         AudioEngine::getInstance()->playEffect(file);
+}
+
+int brickSquareIndex(const Vec2& square) {
+    const int c = static_cast<int>(std::lround(square.x));
+    const int r = static_cast<int>(std::lround(square.y));
+    if (std::fabs(square.x - c) > 0.1f || std::fabs(square.y - r) > 0.1f) return -1;
+    if (c < 0 || c >= kBrickColumns || r < 0 || r >= kBrickRows) return -1;
+    return r * kBrickColumns + c;
 }
 
 namespace {

@@ -20,6 +20,10 @@ constexpr int kBrickRows = 20;
 inline engine::Vec2 brickSquareCentre(int column, int row) {
     return engine::Vec2(183.f + 30.f * column, 687.f + 30.f * row);
 }
+// Every LED panel of the consoles is made in square order, so square (c, r)
+// is LED 10r + c. The LED of a square given as a point, or -1 when the point
+// is off the panel or not within 0.1 of a whole square.
+int brickSquareIndex(const engine::Vec2& square);
 
 // The console's own sound switch: it never touches the app-wide "Sound".
 extern const char* const kBrickSoundKey;

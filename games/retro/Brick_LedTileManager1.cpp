@@ -1,6 +1,5 @@
 #include "games/retro/Brick_LedTileManager1.h"
 
-#include <cmath>
 
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
@@ -43,20 +42,17 @@ int Brick_LedTileManager1::getTileLocation(const Vec2& square) const {
     return m_aStates[r][c];
 }
 
-// The LEDs were made in square order, so the LED of (c, r) is number 10r + c.
 Brick_LedTile1* Brick_LedTileManager1::getTileAtIndex(const Vec2& square) const {
-    const int c = static_cast<int>(std::lround(square.x));
-    const int r = static_cast<int>(std::lround(square.y));
-    if (std::fabs(square.x - c) > 0.1f || std::fabs(square.y - r) > 0.1f) return nullptr;
-    if (c < 0 || c >= kBrickColumns || r < 0 || r >= kBrickRows) return nullptr;
-    return m_vLeds[r * kBrickColumns + c].get();
+    const int index = brickSquareIndex(square);
+    return index < 0 ? nullptr : m_vLeds[static_cast<size_t>(index)].get();
 }
 
 void Brick_LedTileManager1::setTileOn(bool lit, const Vec2& square) {
-    Brick_LedTile1* led = getTileAtIndex(square);
-    if (!led) return;
+    const int index = brickSquareIndex(square);
+    if (index < 0) return;
+    Brick_LedTile1* led = m_vLeds[static_cast<size_t>(index)].get();
     lit ? led->setSolidOpacity() : led->setFadeOpacity();
-    m_aStates[static_cast<int>(std::lround(square.y))][static_cast<int>(std::lround(square.x))] = lit ? 1 : 0;
+    m_aStates[index / kBrickColumns][index % kBrickColumns] = lit ? 1 : 0;
 }
 
 void Brick_LedTileManager1::onUpdateFrame(float dt) {

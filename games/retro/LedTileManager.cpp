@@ -1,6 +1,5 @@
 #include "games/retro/LedTileManager.h"
 
-#include <cmath>
 
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
@@ -38,19 +37,15 @@ void LedTileManager::createTileAtLocation(const Vec2& corner) {
     m_vLeds.push_back(std::make_unique<LedTile>(m_pBatch, Vec2(corner.x + 15.f, corner.y + 15.f)));
 }
 
-// The LEDs are made in square order: (c, r) is LED 10r + c.
 LedTile* LedTileManager::getTileAtIndex(const Vec2& square) const {
-    const int c = static_cast<int>(std::lround(square.x));
-    const int r = static_cast<int>(std::lround(square.y));
-    if (std::fabs(square.x - c) > 0.1f || std::fabs(square.y - r) > 0.1f) return nullptr;
-    if (c < 0 || c > 9 || r < 0 || r > 19) return nullptr;
-    return m_vLeds[static_cast<size_t>(r * 10 + c)].get();
+    const int index = brickSquareIndex(square);
+    return index < 0 ? nullptr : m_vLeds[static_cast<size_t>(index)].get();
 }
 
 void LedTileManager::setTileOn(bool lit, const Vec2& square) {
-    LedTile* led = getTileAtIndex(square);
-    if (!led) return;
-    const int index = static_cast<int>(std::lround(square.y)) * 10 + static_cast<int>(std::lround(square.x));
+    const int index = brickSquareIndex(square);
+    if (index < 0) return;
+    LedTile* led = m_vLeds[static_cast<size_t>(index)].get();
     if (lit) {
         led->setSolidOpacity();
         m_aStates[index] = 1;

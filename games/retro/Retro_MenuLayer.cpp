@@ -1,6 +1,5 @@
 #include "games/retro/Retro_MenuLayer.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -52,13 +51,9 @@ void Brick_LedTileManager::createTileAtLocation(const Vec2& corner) {
     m_vTiles.push_back(std::make_unique<Brick_LedTile>(m_pBatch, Vec2(corner.x + 15.f, corner.y + 15.f)));
 }
 
-// Tiles are made in cell order: (c, r) is tile 10r + c.
 Brick_LedTile* Brick_LedTileManager::getTileAtIndex(const Vec2& cell) const {
-    const int c = static_cast<int>(std::lround(cell.x));
-    const int r = static_cast<int>(std::lround(cell.y));
-    if (std::fabs(cell.x - c) > 0.1f || std::fabs(cell.y - r) > 0.1f) return nullptr;
-    if (c < 0 || c > 9 || r < 0 || r > 19) return nullptr;
-    return m_vTiles[static_cast<size_t>(r * 10 + c)].get();
+    const int index = brickSquareIndex(cell);
+    return index < 0 ? nullptr : m_vTiles[static_cast<size_t>(index)].get();
 }
 
 void Brick_LedTileManager::setTileOn(bool lit, const Vec2& cell) {
