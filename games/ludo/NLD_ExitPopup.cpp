@@ -3,12 +3,12 @@
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
 #include "engine/ui/ImageView.h"
+#include "games/shared_word/ModeCommon.h"
 
 namespace ludo {
 
@@ -16,7 +16,7 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+using games::tr;
 }  // namespace
 
 NLD_ExitPopup* NLD_ExitPopup::create(std::function<void(bool)> onAnswer) {

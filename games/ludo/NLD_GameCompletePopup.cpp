@@ -8,7 +8,6 @@
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
-#include "common/LanguageTranslator.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -22,6 +21,7 @@
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/ludo/NLD_Sound.h"
 #include "games/shared_board/BoardGameNames.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/FlowPopUp.h"
 
@@ -32,9 +32,9 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::tr;
+using games::store;
+using games::bridge;
 // Two seats: blue, then green.
 const Color3B kSeatTint[2] = {Color3B(14, 48, 128), Color3B(33, 154, 65)};
 constexpr float kWinnerSize = 40.f;

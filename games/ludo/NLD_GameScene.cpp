@@ -24,6 +24,7 @@
 #include "games/ludo/NLD_GameManager.h"
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/ludo/NLD_Sound.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 namespace ludo {
@@ -35,8 +36,8 @@ using engine::Vec2;
 namespace {
 constexpr int kAlertTag = 1;
 constexpr float kStepPerFrame = 0.15f;
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 
 void stopSounds() {
     engine::AudioEngine::getInstance()->stopBackgroundMusic();

@@ -11,6 +11,7 @@
 #include "engine/base/Director.h"
 #include "engine/ui/ImageView.h"
 #include "games/ludo/NLD_Sound.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 namespace ludo {
@@ -19,7 +20,7 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::bridge;
 }  // namespace
 
 bool NLD_PlayPopup::initPopup() {

@@ -8,13 +8,14 @@
 #include "engine/base/Transition.h"
 #include "games/ludo/ChoosePlayerPopUp.h"
 #include "games/ludo/NLD_MenuScene.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 
 namespace ludo {
 
 namespace {
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::bridge;
 }  // namespace
 
 // The lobby opens only the shared economy popups besides its own.

@@ -24,14 +24,15 @@
 #include "games/retro/BrickG1_ShapeManager.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_LedTileManager1.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
 
 namespace {
 
-UserDefault* store() { return UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 
 constexpr int kKeyFinger = 1000;  // the touch id a desktop key presses with
 

@@ -9,13 +9,14 @@
 #include "games/retro/BrickG1_Owner.h"
 #include "games/retro/BrickG1_ShapeManager.h"
 #include "games/retro/Brick_LedTile.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
 
 namespace {
-UserDefault* store() { return UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 }  // namespace
 
 Brick_LedTileManager1::Brick_LedTileManager1(BrickG1_Owner* owner) : m_pOwner(owner) {

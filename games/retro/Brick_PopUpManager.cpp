@@ -7,6 +7,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
 #include "games/retro/Retro_Console.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/Brick_WelcomePopUp.h"
 #include "popups/RBrick_ExitPopUp.h"
@@ -14,7 +15,7 @@
 using namespace engine;
 
 namespace {
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::bridge;
 constexpr int kSlideTag = 1;
 }  // namespace
 

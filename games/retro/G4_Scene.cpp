@@ -17,14 +17,15 @@
 #include "games/retro/G4_SnakeManager.h"
 #include "games/retro/LedTileManager.h"
 #include "games/retro/Retro_MenuLayer.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
 
 namespace {
 
-UserDefault* store() { return UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 const Retro_ConsoleKind& snake() { return Retro_snakeConsole(); }
 
 constexpr int kKeyFinger = 1000;  // the touch id a desktop key presses with

@@ -9,12 +9,13 @@
 #include "games/retro/G4_Scene.h"
 #include "games/retro/LedTileManager.h"
 #include "games/retro/Retro_Console.h"
+#include "games/shared_word/ModeCommon.h"
 
 using namespace engine;
 
 namespace {
 
-UserDefault* store() { return UserDefault::getInstance(); }
+using games::store;
 void play(const char* file) { Retro_playSound(Retro_snakeConsole(), file); }
 
 const Vec2 kUp(0, 1), kDown(0, -1), kLeft(-1, 0), kRight(1, 0);

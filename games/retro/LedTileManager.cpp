@@ -9,13 +9,14 @@
 #include "games/retro/G4_EnemyManager.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/G4_SnakeManager.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
 using namespace engine;
 
 namespace {
-UserDefault* store() { return UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 }  // namespace
 
 LedTileManager::LedTileManager(G4_Layer* owner) : m_pOwner(owner) {

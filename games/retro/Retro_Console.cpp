@@ -22,11 +22,12 @@
 #include "games/retro/Brick_PopUpManager.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/RSnake_MainMenuScene.h"
+#include "games/shared_word/ModeCommon.h"
 
 using namespace engine;
 
 namespace {
-UserDefault* store() { return UserDefault::getInstance(); }
+using games::store;
 Scene* brickMenu() { return Brick_MainMenuScene::create(); }
 Scene* brickGame() { return BrickG1_Scene::create(); }
 Scene* snakeMenu() { return MainMenuScene::create(); }

@@ -23,14 +23,15 @@
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_Parsing.h"
 #include "games/retro/Brick_PopUpManager.h"
+#include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 
 using namespace engine;
 
 namespace {
-UserDefault* store() { return UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 }  // namespace
 
 // --- LED panel --------------------------------------------------------------

@@ -381,7 +381,7 @@ constexpr int kBlinkTag = 1;
 constexpr float kDiceScale = 0.6f;
 constexpr float kRollSeconds = 0.5f;
 
-engine::UserDefault* store() { return UserDefault::getInstance(); }
+using games::store;
 float halfHeight() { return engine::Director::getInstance()->getWinSize().height / 2.f; }
 
 }  // namespace

@@ -24,8 +24,8 @@
 using engine::Vec2;
 
 namespace {
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 }  // namespace
 
 Snake_HudLayer* Snake_HudLayer::create() {

@@ -23,7 +23,7 @@
 using engine::Vec2;
 
 namespace {
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::bridge;
 }  // namespace
 
 Snake_PopUpManager::Snake_PopUpManager(Snake_MenuLayer* lobby, Snake_HudLayer* hud)

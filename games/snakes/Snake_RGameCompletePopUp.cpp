@@ -22,8 +22,8 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-InterfaceManager* bridge() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
+using games::store;
+using games::bridge;
 // The players' circles stand on their rows (two players on one row at 744;
 // three or four on rows at 784 and 644), small enough that a name fits
 // under each and the winner's label above the top row stays below the

@@ -6,7 +6,6 @@
 #include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
-#include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -25,8 +24,8 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-std::string tr(const std::string& tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+using games::store;
+using games::tr;
 constexpr float kCardDrop = 712.f;
 constexpr int kCardMenuTag = 7;
 
