@@ -53,6 +53,9 @@ struct AtlasScreen {
     // What a player does on the screen once it is up (a touch on a hub
     // tile); the row shows what follows.
     std::function<void()> enter;
+    // What the atlas does once the screen and its popups are drawn, before
+    // the next screen is made.
+    void (*leave)() = nullptr;
 };
 
 struct Shot {
@@ -111,7 +114,7 @@ std::vector<AtlasScreen> atlasScreens() {
     for (const HostScreen& s : hostScreens()) {
         std::function<void()> enter;
         if (s.settle > 0.f) enter = [settle = s.settle] { step(settle); };
-        screens.push_back({s.name, s.what, s.make, 0, "", enter});
+        screens.push_back({s.name, s.what, s.make, 0, "", enter, s.leave});
         if (s.owner != eScreenType_None && !screenOfOwner.count(s.owner)) screenOfOwner[s.owner] = s.name;
     }
     // Each game as a player reaches it: its tile touched on the hub, so
@@ -137,7 +140,8 @@ std::vector<AtlasScreen> atlasScreens() {
             if (screens[i].name != on) continue;
             char name[32];
             std::snprintf(name, sizeof name, "popup-%02d", type);
-            screens.push_back({name, "popup " + std::to_string(type) + " on " + on, screens[i].make, type, on, nullptr});
+            screens.push_back({name, "popup " + std::to_string(type) + " on " + on, screens[i].make, type, on, nullptr,
+                               screens[i].leave});
             break;
         }
     }
@@ -297,12 +301,15 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
     for (std::size_t l = 0; l < languages.size(); ++l) {
         const std::string& language = languages[l];
         std::string built;  // the screen running now, built for this language
+        void (*leaveBuilt)() = nullptr;
         for (std::size_t index : order) {
             AtlasScreen& screen = screens[index];
             Shot shot{&screen, language, screen.name + "-" + language + ".png", {}, {}, {}};
             const std::string& base = screen.popup != 0 ? screen.owner : screen.name;
             seedFor(shot.picture);
             if (screen.popup == 0 || built != base) {
+                if (leaveBuilt != nullptr) leaveBuilt();
+                leaveBuilt = screen.leave;
                 // Each screen loads its pictures afresh; the last one's go.
                 renderer.clearCaches();
                 translator->takeMissedTags();
@@ -417,6 +424,7 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
             }
             shots[index * languages.size() + l] = std::move(shot);
         }
+        if (leaveBuilt != nullptr) leaveBuilt();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!writeGallery(request.outDir, screens, languages, shots, failures, seconds)) {

@@ -32,6 +32,12 @@ constexpr int kCoveredPixels = 12;
 constexpr int kIconPixels = 30;
 constexpr float kIconShare = 0.02f;
 constexpr float kLeastContrast = 3.f;
+// A letter pixel is hidden where what is drawn over it lets less than this
+// share of it through.
+constexpr float kSeenThrough = 0.5f;
+// A text loses letters when the pixels hidden add up to this share of the
+// square of its font size on the frame.
+constexpr float kHiddenLetterShare = 0.25f;
 
 int channelDifference(const Color4B& a, const Color4B& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -131,6 +137,69 @@ bool contains(const Rect& outer, const Rect& inner) {
            outer.getMinY() <= inner.getMinY() + 1.f && outer.getMaxY() >= inner.getMaxY() - 1.f;
 }
 
+// The picture alone, without what it holds, into out whose top left
+// corner is (x0, y0) on the frame.
+void drawAlone(const DrawnNode& d, int x0, int y0, Renderer& renderer, FrameBuffer& out) {
+    std::vector<Node*> held;
+    for (Node* child : d.node->getChildren())
+        if (child->isVisible()) {
+            child->setVisible(false);
+            held.push_back(child);
+        }
+    AffineTransform shift;
+    shift.tx = static_cast<float>(-x0);
+    shift.ty = static_cast<float>(-y0);
+    renderer.render(d.node, d.parentToFrame.concat(shift), out);
+    for (Node* child : held) child->setVisible(true);
+}
+
+// The letters that the pictures and panels drawn after the text hide:
+// where what lies over them, all together, lets less than kSeenThrough of
+// them through. What holds the text (its button, its plate) is drawn
+// before it and hides nothing; a clear part of a picture lets everything
+// through. Returns the letter pixels hidden, with the picture that lies
+// the thickest over the letters.
+int hiddenLetters(const std::vector<DrawnNode>& order, const Label* label, const Rect& visible,
+                  const FrameBuffer& letters, int x0, int y0, Renderer& renderer, const Node*& worst) {
+    worst = nullptr;
+    std::size_t at = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i].node == label) at = i;
+    const int w = letters.width(), h = letters.height();
+    std::vector<float> through(static_cast<std::size_t>(w * h), 1.f);
+    long most = 0;
+    for (std::size_t i = at + 1; i < order.size(); ++i) {
+        const DrawnNode& d = order[i];
+        if (!drawsPicture(d.node) || isAncestor(d.node, label) || !d.box.intersectsRect(visible)) continue;
+        FrameBuffer picture(w, h);
+        drawAlone(d, x0, y0, renderer, picture);
+        long over = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned char a = picture.pixel(x, y).a;
+                if (a == 0) continue;
+                through[static_cast<std::size_t>(y * w + x)] *= 1.f - static_cast<float>(a) / 255.f;
+                if (letters.pixel(x, y).a >= 128) over += a;
+            }
+        if (over > most) {
+            most = over;
+            worst = d.node;
+        }
+    }
+    int hidden = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (letters.pixel(x, y).a >= 128 && through[static_cast<std::size_t>(y * w + x)] < kSeenThrough) ++hidden;
+    return hidden;
+}
+
+int letterPixelsOf(const FrameBuffer& letters) {
+    int n = 0;
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x) n += letters.pixel(x, y).a >= 128;
+    return n;
+}
+
 // A picture that shares letter pixels with the text but is not what the
 // text sits on (a picture holding all of it): an icon in its caption,
 // whichever is drawn on top. Returns the picture and how many pixels.
@@ -150,19 +219,8 @@ const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, 
         // A picture behind the dim the text's popup lays over its screen is
         // not beside the text.
         if (behindDim(order, n, frame, label)) continue;
-        // The picture alone, without what it holds.
-        std::vector<Node*> held;
-        for (Node* child : n->getChildren())
-            if (child->isVisible()) {
-                child->setVisible(false);
-                held.push_back(child);
-            }
         FrameBuffer picture(letters.width(), letters.height());
-        AffineTransform shift;
-        shift.tx = static_cast<float>(-x0);
-        shift.ty = static_cast<float>(-y0);
-        renderer.render(const_cast<Node*>(n), d.parentToFrame.concat(shift), picture);
-        for (Node* child : held) child->setVisible(true);
+        drawAlone(d, x0, y0, renderer, picture);
         int both = 0;
         for (int y = 0; y < letters.height(); ++y)
             for (int x = 0; x < letters.width(); ++x)
@@ -295,6 +353,32 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
                 const Color4B b = bare.pixel(x + x0, y + y0);
                 if (letter.a >= 160 && atlasContrast(fill, Color3B(b.r, b.g, b.b)) < 1.5f) ++lost;
             }
+        {
+            // The letters alone, without what the label holds (an underline
+            // drawn over it is its own).
+            FrameBuffer lettersOnly(x1 - x0, y1 - y0);
+            const FrameBuffer* own = &alone;
+            if (!label->getChildren().empty()) {
+                drawAlone({label, text.visible, text.parentToFrame}, x0, y0, renderer, lettersOnly);
+                own = &lettersOnly;
+            }
+            const Node* hider = nullptr;
+            const int hidden = hiddenLetters(order, label, text.visible, *own, x0, y0, renderer, hider);
+            // A letter's size on the frame: a quarter of its square hidden
+            // takes a stroke or a sign away, which a player misses.
+            const AffineTransform toFrame = label->getNodeToParentAffineTransform().concat(text.parentToFrame);
+            const float letter =
+                label->getRenderingFontSize() * std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d);
+            if (hidden >= kCoveredPixels && static_cast<float>(hidden) >= kHiddenLetterShare * letter * letter) {
+                char share[64];
+                std::snprintf(share, sizeof share, "%d px (%.0f%%)", hidden,
+                              100.0 * hidden / std::max(1, letterPixelsOf(*own)));
+                problems.push_back({"hidden", "", language, name, s,
+                                    std::string(share) + " of its letters lie under " +
+                                        (hider != nullptr ? atlasNodeName(hider) : std::string("what is drawn after it")) +
+                                        ", drawn over them"});
+            }
+        }
         int shared = 0;
         const Node* icon = iconInText(order, label, text.visible, frame, alone, x0, y0, renderer, shared);
         if (icon != nullptr && shared >= kIconPixels &&

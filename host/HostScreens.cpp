@@ -10,7 +10,9 @@
 #include "base/Globals.h"
 #include "base/LanguageNames.h"
 #include "common/SessionManager.h"
+#include "engine/2d/Label.h"
 #include "engine/storage/UserDefault.h"
+#include "stats/StatsManager.h"
 #include "common/LanguageTranslator.h"
 #include "games/ludo/NLD_GameCompletePopup.h"
 #include "games/ludo/NLD_GameManager.h"
@@ -39,6 +41,7 @@
 #include "games/wordhunt/MenuLayer.h"
 #include "games/wordhunt/MultiplayerGamescene.h"
 #include "games/wordhunt/RushGameScene.h"
+#include "games/wordhunt/WordHuntCommon.h"
 #include "games/wordhunt/progression/ProgressionGameScene.h"
 #include "popups/social/InboxScene.h"
 #include "games/retro/G4_Scene.h"
@@ -93,6 +96,65 @@ engine::Scene* quest(const std::string& language) {
     if (withoutWordHunt(language)) return home(language);
     enterAsFromTile(eGame_WordHunt, language);
     return GameScene::createForLanguage(language);
+}
+
+// The quest at the puzzle of the language's quest list whose clue draws
+// the widest on one line: the one that wraps to the most lines and so
+// tests whether a clue keeps to the room between the header and the answer
+// rows. The stored place in the list is moved to it, as playing up to it
+// would, and no saved board stands in for it.
+// The tutorial flags a returning player has set, as they were before the
+// long-clue quest set them.
+struct TutorialsBefore {
+    bool kept = false;
+    bool clue = false;
+    bool explore = false;
+};
+TutorialsBefore& tutorialsBefore() {
+    static TutorialsBefore before;
+    return before;
+}
+
+engine::Scene* questLongClue(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
+    enterAsFromTile(eGame_WordHunt, language);
+    // A player this far along finished the first puzzle's tutorials long ago.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    TutorialsBefore& before = tutorialsBefore();
+    if (!before.kept) before = {true, store->getBoolForKey("TUTORIAL_COMPLTE"), store->getBoolForKey("ISFIRSTNEWTUT")};
+    store->setBoolForKey("TUTORIAL_COMPLTE", true);
+    store->setBoolForKey("ISFIRSTNEWTUT", true);
+    StatsManager* stats = StatsManager::getInstance();
+    const std::vector<int> ids = wordhunt::readIdList(LevelManager::getQuestListName(),
+                                                      stats->getMaximumPuzzleCountNewProgress(), "HostScreens");
+    int widestAt = -1;
+    float widest = 0.f;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        PuzzleRecord record;
+        if (!LevelManager::readPuzzleRecord((ids[i] - 1) / 100 + 1, (ids[i] - 1) % 100, record) || !record.hasClue)
+            continue;
+        engine::Label* measure = engine::Label::createWithSystemFont(record.clue, "", 45.f);
+        if (measure->getContentSize().width > widest) {
+            widest = measure->getContentSize().width;
+            widestAt = static_cast<int>(i);
+        }
+    }
+    if (widestAt >= 0) {
+        me_StringWHJson = "{\"PlayedIds\":{\"" + me_Language + "\":{\"Ids\":[],\"PuzzleCount\":" +
+                          std::to_string(widestAt) + ",\"PuzzleCountMulti\":0}}}";
+        stats->updateDataFromPermanentMem();
+        store->setBoolForKey(("ACTIVE_GAME_" + me_Language).c_str(), false);
+    }
+    return GameScene::createForLanguage(language);
+}
+
+void leaveQuestLongClue() {
+    TutorialsBefore& before = tutorialsBefore();
+    if (!before.kept) return;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("TUTORIAL_COMPLTE", before.clue);
+    store->setBoolForKey("ISFIRSTNEWTUT", before.explore);
+    before = {};
 }
 
 // A Challenge run as the home screen starts one, without its entry fee.
@@ -729,6 +791,8 @@ std::string sceneListText() {
 const std::vector<HostScreen>& hostScreens() {
     static const std::vector<HostScreen> screens = {
         {"quest", "the word-hunt quest screen (board, clue, hints, skips)", &quest, eScreenType_QuestHud},
+        {"quest-long-clue", "the word-hunt quest at the puzzle of the language whose clue is the widest to draw",
+         &questLongClue, eScreenType_None, 0.f, &leaveQuestLongClue},
         {"home", "the word-hunt home screen (Play, Challenge, Multiplayer)", &home, eScreenType_Menu},
         {"challenge", "a word-hunt Challenge run (20-second words, revives)", &challenge, eScreenType_ChallengeHud},
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},

@@ -24,6 +24,10 @@ struct HostScreen {
     // it draws the screen (a question whose options grow in after its
     // announcement).
     float settle = 0.f;
+    // Puts back what make set in the store for this screen alone (a
+    // returning player's tutorials done), so that the screens drawn after
+    // it in one run start from the state they would have had without it.
+    void (*leave)() = nullptr;
 };
 
 const std::vector<HostScreen>& hostScreens();

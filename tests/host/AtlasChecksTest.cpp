@@ -1,5 +1,6 @@
 // The screen atlas's checks of what a player sees, on small screens built
-// for each fault: an icon drawn over a caption, a text that does not stand
+// for each fault: an icon drawn over a caption, a picture drawn over a
+// text's letters, a text that does not stand
 // out from what is behind it, a title cut by both edges of the frame,
 // English words on a screen of another language and a label still loading.
 #include <gtest/gtest.h>
@@ -128,6 +129,70 @@ TEST_F(AtlasChecksTest, AnIconDrawnIntoAButtonsPictureUnderItsCaptionCoversIt) {
         scene->addChild(caption("Play together", Color4B::WHITE));
         const std::vector<std::string> found = checks(problems());
         EXPECT_EQ(std::count(found.begin(), found.end(), "cover") > 0, iconUnderText) << iconUnderText;
+    }
+}
+
+// A picture or panel drawn after a text hides the letters it lies over;
+// the picture a caption sits on, one beside it, a clear part of a picture
+// and a faint veil do not.
+TEST_F(AtlasChecksTest, APictureDrawnOverATextsLettersHidesThem) {
+    // A picture of 300x120 whose lower half is opaque and whose upper half
+    // is opaque (solidTop) or clear.
+    auto plate = [](bool solidTop, unsigned char alpha) {
+        const int w = 300, h = 120;
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(w * h * 4));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned char* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+                p[0] = 20;
+                p[1] = 90;
+                p[2] = 160;
+                // Rows from the top: the upper half is the first 60.
+                p[3] = y < h / 2 && !solidTop ? 0 : alpha;
+            }
+        auto* texture = new Texture2D();
+        texture->initWithRgba(w, h, rgba.data());
+        texture->autorelease();
+        return Sprite::createWithTexture(texture, Rect(0.f, 0.f, static_cast<float>(w), static_cast<float>(h)));
+    };
+    struct Case {
+        const char* name;
+        bool solidTop;
+        unsigned char alpha;
+        float dy;       // the picture's centre above the caption's
+        float dx;       // and beside it
+        int z;          // drawn before (below zero) or after the caption
+        bool asParent;  // the caption sits on the picture
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"an opaque header over the caption's upper part", true, 255, 50.f, 0.f, 1, false, true},
+        {"the same header beside the caption", true, 255, 50.f, 420.f, 1, false, false},
+        {"the same header drawn before the caption", true, 255, 50.f, 0.f, -1, false, false},
+        {"the caption on its own button", true, 255, 0.f, 0.f, 1, true, false},
+        {"a picture whose clear upper half lies over the caption", false, 255, -20.f, 0.f, 1, false, false},
+        {"a faint veil over the caption's upper part", true, 50, 50.f, 0.f, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -2);
+        Label* label = caption("Sea snake", Color4B::WHITE, 48.f);
+        Sprite* picture = plate(c.solidTop, c.alpha);
+        if (c.asParent) {
+            picture->setPosition(Vec2(270.f, 480.f));
+            scene->addChild(picture);
+            label->setPosition(Vec2(150.f, 60.f));
+            picture->addChild(label);
+        } else {
+            // 50 above the caption, the picture's lower half lies over the
+            // upper part of its letters; 20 below, its upper half lies over
+            // all of them.
+            picture->setPosition(Vec2(270.f + c.dx, 480.f + c.dy));
+            scene->addChild(label, 0);
+            scene->addChild(picture, c.z);
+        }
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "hidden") > 0, c.hidden) << c.name;
     }
 }
 
