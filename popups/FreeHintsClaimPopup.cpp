@@ -51,8 +51,10 @@ FreeHintsClaimPopup::FreeHintsClaimPopup(const std::function<void()>& closeCallb
         AddNumberOfHints(Vec2(r.width / 2.f, r.height * 0.575f), tr("FreeReward"), 60.f,
                          static_cast<float>(static_cast<int>(r.width * 0.9f)), 300.f, ribbon);
     }
-    AddNumberOfHints(Vec2(bg.width / 2.f, bg.height * 0.45f), PopUpText::withNumber(tr("GotHints"), me_eBonusHints),
-                     50.f, static_cast<float>(static_cast<int>(bg.width * 0.9f)), 300.f, m_pBackground);
+    // One hint reads in the singular: "1 free hint", TAMIL's "1 இலவச துப்பு".
+    const char* gotTag = me_eBonusHints == 1 ? "GotHint" : "GotHints";
+    AddNumberOfHints(Vec2(bg.width / 2.f, bg.height * 0.45f), PopUpText::withNumber(tr(gotTag), me_eBonusHints), 50.f,
+                     static_cast<float>(static_cast<int>(bg.width * 0.9f)), 300.f, m_pBackground);
 
     m_pClaimButton = getButtonMadeSmall([this](Ref* s) { OnClaimButtonPressed(s); });
     m_pClaimButton->setName("ClaimButton");

@@ -75,7 +75,7 @@ TEST_F(PackagedTextsTest, TranslationsFollowOneConventionPerLanguage) {
     // Texts the code fills with a number: each language has one "%d" where
     // its word order puts it.
     const char* const kTemplates[] = {"SecondLeft", "Second", "Day", "You_have_got", "YouEarnedZandri",
-                                      "NewUserTut3", "GotHints", "Watch_X_Video_To_Unlock_Background",
+                                      "NewUserTut3", "GotHint", "GotHints", "Watch_X_Video_To_Unlock_Background",
                                       "Watch_X_More_Video_To_Unlock_Background",
                                       "Watch_X_More_Videos_To_Unlock_Background"};
     for (const auto& language : allLanguageNames()) {

@@ -1,5 +1,7 @@
 // The hint store and the hub's free hint claim: the timed claim shared by
 // both, the rewarded videos, the invite offer and the hint packs.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "backend/ExperimentController.h"
@@ -150,6 +152,35 @@ TEST_F(HintPopUpsTest, ClaimPopupGrantsHowEverItCloses) {
         EXPECT_EQ(store()->getStringForKey("CLAIM_START_TIME"), Clock::ctimeText(Clock::now()));
         stepSeconds(0.6f);
         EXPECT_EQ(popups()->getPopUp(), nullptr);
+    }
+}
+
+// The message names the hints the claim gives: one hint in the singular,
+// more in the plural, as each language says them.
+TEST_F(HintPopUpsTest, ClaimMessageCountsItsHints) {
+    struct Case {
+        const char* language;
+        int hints;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ENGLISH", 1, "You got 1 free hint!"},
+        {"ENGLISH", 3, "You got 3 free hints!"},
+        {"TAMIL", 1, "உங்களுக்கு 1 இலவச துப்பு கிடைத்தது!"},
+        {"TAMIL", 3, "உங்களுக்கு 3 இலவச துப்புகள் கிடைத்தன!"},
+    };
+    setVariant(1);
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.hints));
+        me_Language = c.language;
+        me_eBonusHints = c.hints;
+        open<FreeHintsClaimPopup>(46);
+        const std::vector<std::string> texts = engine::test::allTexts(popups()->getPopUp());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << ::testing::PrintToString(texts);
+        popups()->OnKeyButtonPressed();
+        stepSeconds(0.6f);
+        ASSERT_EQ(popups()->getPopUp(), nullptr);
     }
 }
 

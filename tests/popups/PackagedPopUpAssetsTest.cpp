@@ -31,7 +31,7 @@ protected:
 const char* const kTags[] = {
     "BuyZandri", "FreeZandri", "WatchVideo", "Extra", "NotEnoughZandri?", "NotEnoughZandri",
     "MiniRoll", "YourLuck", "LikeUs", "ReferFriend", "NextRoll", "Later", "GetHints", "FreeHints",
-    "FreeHint", "Claim", "Invite", "FreeReward", "GotHints", "ClaimHints", "WatchVideoClaimHint",
+    "FreeHint", "Claim", "Invite", "FreeReward", "GotHint", "GotHints", "ClaimHints", "WatchVideoClaimHint",
     "Prizes", "Jackpot", "StopClock", "Start", "Stop", "FreeRoll", "MinirollAvailableNotification",
     "DailyBonus", "Day", "Claimed", "ComeTomorrow", "ExitShare", "ExitNotification", "Yes", "No",
     "Share", "OutofHints", "RunninglowOnHints", "Hint", "Hints", "InvitefrndsTogetHint",
