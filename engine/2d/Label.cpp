@@ -301,6 +301,24 @@ float Label::getInkHalfWidth() const {
     return half;
 }
 
+Rect Label::getInkBox() const {
+    const TextMeasurer& measurer = getTextMeasurer();
+    const FontDescription font = fontDescription(m_renderingFontSize);
+    Rect box;
+    bool any = false;
+    for (const Line& line : m_lines) {
+        if (line.text.empty()) continue;
+        float left = 0.f, right = 0.f, bottom = 0.f, top = 0.f;
+        measurer.lineInk(line.text, font, &left, &right);
+        measurer.lineInkHeight(line.text, font, &bottom, &top);
+        if (right <= left || top <= bottom) continue;
+        const Rect ink(line.origin.x + left, line.origin.y + bottom, right - left, top - bottom);
+        box = any ? box.unionWithRect(ink) : ink;
+        any = true;
+    }
+    return box;
+}
+
 float Label::getLineHeight() const { return getTextMeasurer().lineHeight(fontDescription(m_renderingFontSize)); }
 
 FontDescription Label::fontDescription(float size) const {

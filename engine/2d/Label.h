@@ -89,6 +89,15 @@ public:
         *left = 0.f;
         *right = lineWidth(utf8Line, font);
     }
+    // How low and how high the line's drawing reaches, from the bottom of
+    // its line box: a conjunct's subscript may reach below the box, a vowel
+    // sign above it. A measurer that knows no glyphs takes the box itself.
+    virtual void lineInkHeight(const std::string& utf8Line, const FontDescription& font, float* bottom,
+                               float* top) const {
+        (void)utf8Line;
+        *bottom = 0.f;
+        *top = lineHeight(font);
+    }
     // Starts what the first measurement would set up (fonts, their
     // configuration) on a worker thread, with `lines` shaped there, so that
     // no frame pays for it. Until isPrepared(), a frame that can wait should
@@ -163,6 +172,10 @@ public:
     // every line draws (at least half the content width): what must fit
     // when the label is centred on a tile.
     float getInkHalfWidth() const;
+    // Where every line draws, in the label's space: what a reader sees of
+    // the text, which may reach past its lines' boxes. Empty when nothing
+    // is drawn.
+    Rect getInkBox() const;
 
     // --- fonts -------------------------------------------------------------
     LabelType getLabelType() const { return m_labelType; }

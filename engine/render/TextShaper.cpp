@@ -269,6 +269,26 @@ PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const Tex
     return placed;
 }
 
+Rect labelInkBox(const Label& label) {
+    const TextStyle style = labelTextStyle(label);
+    Rect box;
+    bool any = false;
+    for (const Label::Line& line : label.getLines()) {
+        if (line.text.empty()) continue;
+        const PlacedLine placed = placeLabelLine(label, line, style);
+        PangoRectangle ink;
+        pango_layout_get_extents(placed.layout, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        const float height = static_cast<float>(ink.height) / PANGO_SCALE;
+        const Rect lineInk(placed.x + static_cast<float>(ink.x) / PANGO_SCALE,
+                           placed.top - static_cast<float>(ink.y) / PANGO_SCALE - height,
+                           static_cast<float>(ink.width) / PANGO_SCALE, height);
+        box = any ? box.unionWithRect(lineInk) : lineInk;
+        any = true;
+    }
+    return box;
+}
+
 float ShapedTextMeasurer::lineWidth(const std::string& utf8Line, const FontDescription& font) const {
     return TextShaper::getInstance().lineWidth(utf8Line, font);
 }
@@ -296,6 +316,26 @@ void ShapedTextMeasurer::lineInk(const std::string& utf8Line, const FontDescript
     pango_layout_get_extents(TextShaper::getInstance().layoutLine(utf8Line, style), &ink, &logical);
     *left = static_cast<float>(ink.x - logical.x) / PANGO_SCALE;
     *right = static_cast<float>(ink.x - logical.x + ink.width) / PANGO_SCALE;
+}
+
+void ShapedTextMeasurer::lineInkHeight(const std::string& utf8Line, const FontDescription& font, float* bottom,
+                                       float* top) const {
+    TextShaper& shaper = TextShaper::getInstance();
+    *bottom = 0.f;
+    *top = shaper.lineHeight(font);
+    if (utf8Line.empty()) return;
+    TextStyle style;
+    style.font = font;
+    PangoLayout* layout = shaper.layoutLine(utf8Line, style);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    if (ink.height <= 0) return;
+    // A label's line stands on a baseline the font's ascent under its box's
+    // top (placeLabelLine), the layout's top its own baseline above that;
+    // the ink is measured down from the layout's top.
+    const float layoutTop = shaper.lineHeight(font) - shaper.ascent(font) + TextShaper::layoutBaseline(layout);
+    *top = layoutTop - static_cast<float>(ink.y) / PANGO_SCALE;
+    *bottom = layoutTop - static_cast<float>(ink.y + ink.height) / PANGO_SCALE;
 }
 
 }  // namespace engine

@@ -103,6 +103,11 @@ struct PlacedLine {
 };
 PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const TextStyle& style);
 
+// What a label's lines draw, placed as the renderer places them, in the
+// label's space: the box holding every glyph's ink (a vowel sign above or
+// below its consonant included), empty when nothing is drawn.
+Rect labelInkBox(const Label& label);
+
 // The measurer labels use on the desktop host: the shaper's widths and line
 // heights, so a label's content size is the size of the text drawn.
 class ShapedTextMeasurer : public TextMeasurer {
@@ -110,6 +115,8 @@ public:
     float lineWidth(const std::string& utf8Line, const FontDescription& font) const override;
     float lineHeight(const FontDescription& font) const override;
     void lineInk(const std::string& utf8Line, const FontDescription& font, float* left, float* right) const override;
+    void lineInkHeight(const std::string& utf8Line, const FontDescription& font, float* bottom,
+                       float* top) const override;
     void prepareInBackground(const std::vector<std::pair<std::string, FontDescription>>& lines) const override;
     bool isPrepared() const override;
 };

@@ -1,5 +1,6 @@
 #include "games/shared_word/ModeHud.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -75,21 +76,57 @@ std::string clockText(int seconds) {
     return text;
 }
 
-Sprite* topStrip(bool shadowed) {
+namespace {
+
+// A strip across the screen, 2.25 pictures high, at height `y` of the design.
+Sprite* headerStrip(float y, const Color3B& colour, uint8_t opacity) {
     Sprite* strip = picture("particle.png");
-    strip->setName("TopStrip");
-    strip->setPosition(Vec2(384.f, respectiveHeight(968.f)));
-    strip->setColor(me_colorTopBar);
-    strip->setOpacity(100);
+    strip->setPosition(Vec2(384.f, respectiveHeight(y)));
+    strip->setColor(colour);
+    strip->setOpacity(opacity);
     strip->setScaleX(12.f);
     strip->setScaleY(2.25f * me_fScaleY);
-    if (shadowed) {
-        Sprite* shadow = picture("shadow.png");
-        shadow->setAnchorPoint(Vec2(0.5f, 0.f));
-        shadow->setPosition(Vec2(0.5f * strip->getContentSize().width, -strip->getContentSize().height));
-        strip->addChild(shadow, 1);
-    }
     return strip;
+}
+
+// The shadow a strip casts: just under its lower edge, or (`dropped`) with
+// its own lower edge a strip's height under the strip's.
+void castShadow(Sprite* strip, bool dropped) {
+    Sprite* shadow = picture("shadow.png");
+    shadow->setAnchorPoint(Vec2(0.5f, 0.f));
+    const float lowerEdge = dropped ? -strip->getContentSize().height : -shadow->getContentSize().height;
+    shadow->setPosition(Vec2(0.5f * strip->getContentSize().width, lowerEdge));
+    strip->addChild(shadow, 1);
+}
+
+// The lowest edge a strip and its shadow draw, in the strip's parent.
+float drawnBottom(const Sprite* strip) {
+    float bottom = strip->getBoundingBox().getMinY();
+    const AffineTransform toParent = strip->getNodeToParentAffineTransform();
+    for (const Node* child : strip->getChildren()) {
+        bottom = std::min(bottom, toParent.apply(child->getBoundingBox()).getMinY());
+    }
+    return bottom;
+}
+
+}  // namespace
+
+Sprite* topStrip(bool shadowed) {
+    Sprite* top = headerStrip(968.f, me_colorTopBar, 100);
+    top->setName("TopStrip");
+    if (shadowed) castShadow(top, true);
+    return top;
+}
+
+Sprite* lowerStrip(const Color3B& colour, bool shadowed) {
+    Sprite* lower = headerStrip(840.f, colour, 50);
+    lower->setName("LowerStrip");
+    if (shadowed) castShadow(lower, false);
+    return lower;
+}
+
+float headerBottom(bool match) {
+    return std::min(drawnBottom(topStrip(!match)), drawnBottom(lowerStrip(Color3B::WHITE, match)));
 }
 
 MenuItemSprite* backButton(float y, const std::function<void()>& pressed) {

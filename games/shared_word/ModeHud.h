@@ -54,6 +54,15 @@ std::string clockText(int seconds);
 // The top strip of a HUD at h(968), in the top-bar colour, with the shadow
 // under it when `shadowed`.
 engine::Sprite* topStrip(bool shadowed);
+// The lower strip of a word-hunt screen's header, under the top strip at
+// h(840): the row of the hint and skip buttons, of the scores or of the
+// players, half transparent in `colour`, with a shadow under it when
+// `shadowed`.
+engine::Sprite* lowerStrip(const engine::Color3B& colour, bool shadowed);
+// Where a word-hunt screen's header ends on screen: the lowest edge its top
+// and lower strips and their shadows draw (a match's strips swap which one
+// casts the shadow). A text below it is clear of the header.
+float headerBottom(bool match);
 // The back button ("back_normal.png" / "back_pressed.png") at the left of
 // the top strip, at height `y` of the design.
 engine::MenuItemSprite* backButton(float y, const std::function<void()>& pressed);

@@ -19,7 +19,12 @@ using namespace engine;
 
 namespace {
 constexpr float kSlotStep = 56.f;
+// A slot's and an opponent's mark's size, as shares of the tile picture.
+constexpr float kSlotScale = 0.26f;
+constexpr float kMarkScale = 0.36f;
 constexpr int kFirstRowUnits = 10;
+// The design height of the first answer row (a second one is lower).
+constexpr float kFirstRowY = 570.f;
 const Color3B kGreen(0, 255, 0);
 const Color3B kPurple(193, 0, 255);
 const Color3B kRed(255, 0, 0);
@@ -41,8 +46,8 @@ AnswerLetterTile::AnswerLetterTile(GameLayer* board, const Vec2& position, const
     m_pSprite = Sprite::create("Tile.png");
     if (m_pSprite == nullptr) m_pSprite = Sprite::create();
     m_pSprite->setName("AnswerTile");
-    m_pSprite->setScale(0.26f);
-    m_pSprite->setScaleY(0.26f * me_fScaleY);
+    m_pSprite->setScale(kSlotScale);
+    m_pSprite->setScaleY(kSlotScale * me_fScaleY);
     m_pSprite->setPosition(position);
     m_pSprite->retain();
     m_pBoard->addChild(m_pSprite, 1);
@@ -133,8 +138,8 @@ void AnswerLetterTile::replaceMark(const Color3B& color) {
     if (m_pMark == nullptr) m_pMark = Sprite::create();
     m_pMark->setName("OpponentMark");
     m_pMark->setPosition(m_Position);
-    m_pMark->setScale(0.36f);
-    m_pMark->setScaleY(0.36f * me_fScaleY);
+    m_pMark->setScale(kMarkScale);
+    m_pMark->setScaleY(kMarkScale * me_fScaleY);
     m_pMark->setColor(color);
     m_pMark->retain();
     m_pBoard->addChild(m_pMark);
@@ -272,7 +277,7 @@ void AnswerWord::MoveAnswerTileTo(const Vec2& offset, const std::function<void()
 // AnswerGrid
 
 AnswerGrid::AnswerGrid(GameLayer* board)
-    : m_pBoard(board), m_LastPosition(64.f, Globals::getRespectiveHeight(570.f)) {
+    : m_pBoard(board), m_LastPosition(64.f, Globals::getRespectiveHeight(kFirstRowY)) {
     games::breadcrumb("WH_AnswerGrid", "Constructor");
 }
 
@@ -299,7 +304,7 @@ void AnswerGrid::createWord(const std::vector<std::string>& words) {
         ++firstRow;
     }
     float x = 384.f - 28.f * static_cast<float>(used);
-    float y = Globals::getRespectiveHeight(570.f);
+    float y = Globals::getRespectiveHeight(kFirstRowY);
     for (std::size_t i = 0; i < firstRow; ++i) {
         AddWord(words[i], Vec2(x, y), static_cast<int>(i));
         x += kSlotStep * static_cast<float>(m_vUnitCounts[i] + 1);
@@ -317,6 +322,18 @@ void AnswerGrid::createWord(const std::vector<std::string>& words) {
         m_ClearPosition = 22.f;
     }
     m_LastPosition = Vec2(x, y);
+}
+
+float AnswerGrid::getRowsTop() const {
+    const float grow = me_eGameMode == 3 ? kMarkScale / kSlotScale : 1.f;
+    float top = Globals::getRespectiveHeight(kFirstRowY);
+    for (const AnswerWord* word : m_vWords) {
+        for (const AnswerLetterTile* slot : word->getAnswerLetterTileArray()) {
+            const Rect box = slot->getLetterTileSprite()->getBoundingBox();
+            top = std::max(top, box.getMidY() + 0.5f * grow * box.size.height);
+        }
+    }
+    return top;
 }
 
 void AnswerGrid::AddWord(const std::string& word, const Vec2& start, int wordIndex) {

@@ -125,6 +125,9 @@ public:
     const std::vector<AnswerWord*>& getAnswerWordArray() const { return m_vWords; }
     const std::vector<std::string>& getWordArray() const { return m_vWordList; }
     const engine::Vec2& getLastGridPosition() const { return m_LastPosition; }
+    // The top edge on screen of the answer rows as laid out: their slots,
+    // or in a match the opponent's marks behind them, which stand taller.
+    float getRowsTop() const;
     AnswerLetterTile* didReceiveLetter(ClueLetterTile* tile, bool byHint);
     bool didWordsFull() const;
     bool didValided() const;

@@ -1,5 +1,6 @@
 #include "games/wordhunt/ClueGrid.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ParticleSystem.h"
 #include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/wordhunt/AnswerGrid.h"
 #include "games/wordhunt/GameLayer.h"
 #include "games/wordhunt/HudLayer.h"
@@ -36,6 +38,17 @@ constexpr int kRingActionTag = 1;
 const Color3B kGrey(178, 178, 178);
 const Color3B kGreen(0, 255, 0);
 const Color3B kRed(255, 0, 0);
+
+// The clue's font size, box width, and the least size it is drawn at: 20
+// points are letters of 7 px on a 270 x 480 phone frame, the least a
+// caption reads at. kClueBottom is where the answer rows start without a
+// grid to ask.
+constexpr float kClueSize = 45.f;
+constexpr float kClueWidth = 700.f;
+constexpr float kSmallestClueSize = 20.f;
+constexpr float kClueBottom = 596.f;
+// Kept free between the clue's letters and the header or the answer rows.
+constexpr float kCluePadding = 4.f;
 
 float gridTop() { return Globals::getRespectiveHeight(469.f); }
 float gridLeft() { return 384.f - 175.f / me_fScaleY; }
@@ -219,11 +232,35 @@ void ClueGrid::setHintText(const std::string& text) {
         m_pClueLabel->removeFromParentAndCleanup(true);
         m_pClueLabel->release();
     }
-    m_pClueLabel = Label::createWithSystemFont(text, "Fonts/Oswald.ttf", 45.f, Size(700.f, 350.f),
+    // The clue has the room between the header and the answer rows: a clue
+    // of three lines at the full size runs up under the header. Its box is
+    // that room, and only a clue too long for it at the full size is drawn
+    // smaller, as far as a caption still reads; past that it is let run
+    // over rather than lose a line.
+    const float top = games::headerBottom(me_eGameMode == 3);
+    AnswerGrid* answers = m_pBoard->getAnswerGrid();
+    const float bottom = answers != nullptr ? answers->getRowsTop() : Globals::getRespectiveHeight(kClueBottom);
+    const float room = std::max(0.f, (top - bottom) / me_fScaleY - 2.f * kCluePadding);
+    m_pClueLabel = Label::createWithSystemFont(text, "Fonts/Oswald.ttf", kClueSize, Size(kClueWidth, room),
                                                TextHAlignment::CENTER, TextVAlignment::CENTER);
+    m_pClueLabel->setOverflow(Label::Overflow::SHRINK);
+    // The box holds the lines; their letters may reach past it (a KANNADA
+    // conjunct's subscript below its line), so the size steps down until
+    // what they draw fits the room too.
+    while (m_pClueLabel->getRenderingFontSize() > kSmallestClueSize && m_pClueLabel->getInkBox().size.height > room) {
+        m_pClueLabel->setSystemFontSize(m_pClueLabel->getRenderingFontSize() - 1.f);
+    }
+    if (m_pClueLabel->getRenderingFontSize() < kSmallestClueSize) {
+        m_pClueLabel->setOverflow(Label::Overflow::NONE);
+        m_pClueLabel->setSystemFontSize(kSmallestClueSize);
+    }
     m_pClueLabel->setName("ClueText");
     m_pClueLabel->setTextColor(Color4B::WHITE);
-    m_pClueLabel->setPosition(Vec2(384.f, Globals::getRespectiveHeight(700.f)));
+    // What the letters draw stands in the middle of the room.
+    const Rect ink = m_pClueLabel->getInkBox();
+    const float inkMiddle = ink.size.height > 0.f ? ink.getMidY() : 0.5f * m_pClueLabel->getContentSize().height;
+    const float lift = (0.5f * m_pClueLabel->getContentSize().height - inkMiddle) * me_fScaleY;
+    m_pClueLabel->setPosition(Vec2(384.f, 0.5f * (top + bottom) + lift));
     m_pClueLabel->setScaleY(me_fScaleY);
     m_pClueLabel->retain();
     m_pBoard->addChild(m_pClueLabel, 1);

@@ -245,13 +245,8 @@ void HudLayer::buildLayout() {
     addCoin->setScaleY(me_fScaleY);
     m_pAddCoinButton = addCoin;
 
-    m_pBottomBar = picture("particle.png");
+    m_pBottomBar = games::lowerStrip(me_colorBottomBar, false);
     m_pBottomBar->setName("BottomBar");
-    m_pBottomBar->setPosition(Vec2(384.f, H(840.f)));
-    m_pBottomBar->setColor(me_colorBottomBar);
-    m_pBottomBar->setOpacity(50);
-    m_pBottomBar->setScaleX(12.f);
-    m_pBottomBar->setScaleY(2.25f * me_fScaleY);
     addChild(m_pBottomBar, 1);
 
     // Skip.

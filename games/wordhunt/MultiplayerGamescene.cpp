@@ -148,17 +148,7 @@ void MultiplayerHud::buildLayout() {
     m_sprTimerFill = clock.fill;
     m_pTimerProgress = clock.ring;
 
-    Sprite* playerStrip = picture("particle.png");
-    playerStrip->setPosition(Vec2(384.f, h(840.f)));
-    playerStrip->setColor(Color3B(28, 28, 28));
-    playerStrip->setScaleX(12.f);
-    playerStrip->setOpacity(50);
-    playerStrip->setScaleY(2.25f * me_fScaleY);
-    Sprite* shadow = picture("shadow.png");
-    shadow->setAnchorPoint(Vec2(0.5f, 0.f));
-    shadow->setPosition(Vec2(0.5f * playerStrip->getContentSize().width, -shadow->getContentSize().height));
-    playerStrip->addChild(shadow, 1);
-    addChild(playerStrip, 1);
+    addChild(lowerStrip(Color3B(28, 28, 28), true), 1);
 
     Sprite* playerFrame = picture("ProfileBg.png");
     playerFrame->setName("PlayerFrame");

@@ -171,13 +171,8 @@ void RushHudLayer::buildLayout() {
     m_lblCoins->setScaleY(me_fScaleY);
     addChild(m_lblCoins, 2);
 
-    Sprite* bottom = picture("particle.png");
+    Sprite* bottom = lowerStrip(me_colorBottomBar, false);
     bottom->setName("BottomStrip");
-    bottom->setPosition(Vec2(384.f, h(840.f)));
-    bottom->setColor(me_colorBottomBar);
-    bottom->setScaleX(12.f);
-    bottom->setScaleY(2.25f * me_fScaleY);
-    bottom->setOpacity(50);
     addChild(bottom, 1);
     Label* scoreCaption = systemLabel(tr("Score"), 25, Size(0.f, 150.f));
     scoreCaption->setPosition(Vec2(132.f, h(875.f)));

@@ -69,6 +69,34 @@ TEST_F(ShapedLabelTest, AShrunkLabelTakesTheSizeAPointByPointWalkChose) {
     }
 }
 
+// What a label says its lines draw is what the renderer draws: letters
+// that reach below or above their line's box (a KANNADA conjunct's
+// subscript, a TAMIL vowel sign), one line or wrapped, centred or not.
+TEST_F(ShapedLabelTest, TheInkALabelMeasuresIsTheInkItDraws) {
+    const struct {
+        const char* text;
+        float size;
+        Size box;
+        TextHAlignment align;
+    } cases[] = {
+        {"ಪಟ್ಟೆಗಳಿರುವ ಕಾಡುಪ್ರಾಣಿ, ದೇಶದ ರಾಷ್ಟ್ರೀಯ ಪ್ರಾಣಿ", 43.f, Size(700.f, 126.f), TextHAlignment::CENTER},
+        {"வயிற்றால் ஊர்ந்து செல்லும் நீண்ட உயிர்", 45.f, Size(700.f, 200.f), TextHAlignment::CENTER},
+        {"പച്ച തൊലി, ഉള്ളിൽ വെളുത്ത കാമ്പും", 30.f, Size(0.f, 0.f), TextHAlignment::LEFT},
+        {"Quickly jumping foxes", 40.f, Size(300.f, 0.f), TextHAlignment::RIGHT},
+    };
+    for (const auto& c : cases) {
+        Label* label = Label::createWithSystemFont(c.text, "Fonts/Oswald.ttf", c.size, c.box, c.align,
+                                                   TextVAlignment::CENTER);
+        const Rect measured = label->getInkBox();
+        const Rect drawn = labelInkBox(*label);
+        ASSERT_GT(drawn.size.height, 0.f) << c.text;
+        EXPECT_NEAR(measured.getMinX(), drawn.getMinX(), 0.5f) << c.text;
+        EXPECT_NEAR(measured.getMaxX(), drawn.getMaxX(), 0.5f) << c.text;
+        EXPECT_NEAR(measured.getMinY(), drawn.getMinY(), 0.5f) << c.text;
+        EXPECT_NEAR(measured.getMaxY(), drawn.getMaxY(), 0.5f) << c.text;
+    }
+}
+
 // A set-up begun on a worker is the shaper the engine thread measures with:
 // measuring before it is done waits for it (in a new process, where no
 // shaper is built yet).

@@ -1,0 +1,18 @@
+#pragma once
+// Where a label's letters are drawn, shaped as the window shapes them: for
+// tests of what a player sees of a text. A program that uses it links the
+// renderer (zuze_render).
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Label;
+
+namespace test {
+
+// The ink of the label's lines in world (design) coordinates; empty when it
+// draws nothing.
+Rect worldInkBox(const Label* label);
+
+}  // namespace test
+}  // namespace engine
