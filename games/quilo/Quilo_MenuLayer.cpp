@@ -251,23 +251,10 @@ void Quilo_MenuLayer::buildLayout() {
     m_pLevelLabel->setName("LevelLabel");
     m_pLevelLabel->setPosition(Vec2(0.5f * badge->getContentSize().width, 0.46f * badge->getContentSize().height));
     badge->addChild(m_pLevelLabel, 2);
-    Sprite* progressBack = picture("levelCountProgress.png");
-    progressBack->setColor(Color3B(89, 43, 62));
-    progressBack->setPosition(Vec2(384.f, R(640.f)));
-    progressBack->setScaleY(me_fScaleY);
-    addChild(progressBack, 1);
-    addChild(games::levelCaption(R(640.f)), 2);
-    m_pLevelProgress = ProgressTimer::create(picture("levelCountProgressBar.png"));
+    m_pLevelProgress = games::addLevelBar(this, R(640.f), R(639.5f), Color3B(89, 43, 62), Color3B(137, 47, 84),
+                                          StatsManager::getInstance()->getQuiloLevelProgressPercentage())
+                           .fill;
     m_pLevelProgress->setName("LevelProgress");
-    m_pLevelProgress->setType(ProgressTimer::Type::BAR);
-    m_pLevelProgress->setMidpoint(Vec2(0.f, 0.f));
-    m_pLevelProgress->setBarChangeRate(Vec2(1.f, 0.f));
-    m_pLevelProgress->setColor(Color3B(137, 47, 84));
-    m_pLevelProgress->setPosition(Vec2(384.f, R(639.5f)));
-    m_pLevelProgress->setScaleY(me_fScaleY);
-    m_pLevelProgress->setPercentage(StatsManager::getInstance()->getQuiloLevelProgressPercentage());
-    addChild(m_pLevelProgress, 1);
-    games::clearOfLevelCaption(progressBack, m_pLevelProgress);
 
     Menu* modes3 = Menu::create(m_pPlayButton, m_pMultiplayerButton, m_pChallengeButton, nullptr);
     modes3->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons) - 20.f));

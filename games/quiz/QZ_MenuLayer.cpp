@@ -30,6 +30,7 @@
 #include "games/quiz/QZ_MultiplayerHud.h"
 #include "games/quiz/QZ_PopUpManager.h"
 #include "games/quiz/QZ_Questions.h"
+#include "games/shared_word/HomeRewards.h"
 #include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
@@ -236,27 +237,14 @@ QZ_MenuLayer::QZ_MenuLayer() {
     m_pLevelLabel->setTextColor(Color4B::WHITE);
     m_pLevelLabel->setPosition(Vec2(badge->getContentSize().width / 2.f, badge->getContentSize().height * 0.46f));
     badge->addChild(m_pLevelLabel, 2);
-    Sprite* bar = picture("levelCountProgress.png");
-    bar->setScaleY(me_fScaleY);
-    bar->setColor(Color3B(89, 43, 62));
-    bar->setPosition(Vec2(384.f, rh(640.f)));
-    addChild(bar, 1);
-    Label* level = ttfLabel("LEVEL", 25.f);
-    level->setTextColor(Color4B::WHITE);
-    level->setScaleY(me_fScaleY);
-    level->enableBold();
-    level->setPosition(Vec2(190.f, rh(640.f)));
-    addChild(level, 2);
-    Sprite* fill = picture("levelCountProgressBar.png");
-    fill->setColor(Color3B(137, 47, 84));
-    m_pLevelBar = ProgressTimer::create(fill);
-    m_pLevelBar->setType(ProgressTimer::Type::BAR);
-    m_pLevelBar->setMidpoint(Vec2(0.f, 0.f));
-    m_pLevelBar->setBarChangeRate(Vec2(1.f, 0.f));
-    m_pLevelBar->setScaleY(me_fScaleY);
-    m_pLevelBar->setPosition(Vec2(384.f, rh(639.5f)));
-    m_pLevelBar->setPercentage(StatsManager::getInstance()->getQuizLevelProgressPercentage());
-    addChild(m_pLevelBar, 1);
+    const games::LevelBar level = games::addLevelBar(this, rh(640.f), rh(639.5f), Color3B(89, 43, 62),
+                                                     Color3B(137, 47, 84),
+                                                     StatsManager::getInstance()->getQuizLevelProgressPercentage());
+    // Beside the bar, white on the quiz's pale ground is under 3:1: an edge
+    // of the bar's own shade lifts it.
+    edgeLightText(level.caption, 89, 43, 62);
+    m_pLevelBar = level.fill;
+    m_pLevelBar->setName("LevelProgress");
 
     Menu* modes = Menu::create(m_pChallengeButton, m_pMultiplayerButton, nullptr);
     modes->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons) - 20.f));

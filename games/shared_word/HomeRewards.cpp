@@ -11,6 +11,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/widgets/ProgressTimer.h"
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
@@ -67,6 +68,8 @@ Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
     return badge;
 }
 
+namespace {
+
 Label* levelCaption(float y) {
     Label* caption = ttfLabel("LEVEL", 25);
     caption->setName("LevelCaption");
@@ -85,6 +88,30 @@ void clearOfLevelCaption(Node* back, Node* fill) {
         part->setScaleX(kShare * part->getScaleX());
         part->setPositionX(kCentre);
     }
+}
+
+}  // namespace
+
+LevelBar addLevelBar(Node* home, float y, float barY, const Color3B& back, const Color3B& fill, float percent) {
+    LevelBar bar;
+    bar.back = picture("levelCountProgress.png");
+    bar.back->setColor(back);
+    bar.back->setPosition(Vec2(384.f, y));
+    bar.back->setScaleY(me_fScaleY);
+    home->addChild(bar.back, 1);
+    bar.caption = levelCaption(y);
+    home->addChild(bar.caption, 2);
+    bar.fill = ProgressTimer::create(picture("levelCountProgressBar.png"));
+    bar.fill->setType(ProgressTimer::Type::BAR);
+    bar.fill->setMidpoint(Vec2(0.f, 0.f));
+    bar.fill->setBarChangeRate(Vec2(1.f, 0.f));
+    bar.fill->setColor(fill);
+    bar.fill->setPosition(Vec2(384.f, barY));
+    bar.fill->setScaleY(me_fScaleY);
+    bar.fill->setPercentage(percent);
+    home->addChild(bar.fill, 1);
+    clearOfLevelCaption(bar.back, bar.fill);
+    return bar;
 }
 
 void announceHintVideo() {

@@ -12,6 +12,8 @@
 
 namespace engine {
 class Label;
+class Node;
+class ProgressTimer;
 class Ref;
 class Sprite;
 }
@@ -31,13 +33,19 @@ CMenuItemImage* rewardVideoButton(const std::function<void(engine::Ref*)>& press
 // centred on the button's right edge, `dy` above its middle, with
 // "DOUBLE\nREWARDS" and "X2" tilted on it and a coin.
 engine::Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy);
-// The bold white "LEVEL" beside a home screen's level bar, at (190, y),
-// named "LevelCaption".
-engine::Label* levelCaption(float y);
-// The level bar's back and fill, which stand centred at x 384, made shorter
-// and moved right so that they start clear of the "LEVEL" caption at their
-// left, which they would otherwise run under.
-void clearOfLevelCaption(engine::Node* back, engine::Node* fill);
+// The level bar of a home screen, added to `home`: its back
+// "levelCountProgress.png" tinted `back` at y, the bold white "LEVEL" caption
+// ("LevelCaption") at (190, y), and over the back a bar of
+// "levelCountProgressBar.png" tinted `fill` at `barY`, filling from the left
+// to `percent`. Back and bar are made shorter and moved right of the caption,
+// which they would otherwise run under.
+struct LevelBar {
+    engine::Sprite* back = nullptr;
+    engine::Label* caption = nullptr;
+    engine::ProgressTimer* fill = nullptr;
+};
+LevelBar addLevelBar(engine::Node* home, float y, float barY, const engine::Color3B& back, const engine::Color3B& fill,
+                     float percent);
 
 // What a press of a home screen's hint-video button tells analytics and
 // the stats server, before the video is asked for.

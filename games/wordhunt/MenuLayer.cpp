@@ -414,24 +414,11 @@ void MenuLayer::addLevelBadge() {
     m_pLevelLabel->setTextColor(Color4B::WHITE);
     m_pLevelLabel->setPosition(Vec2(badge->getContentSize().width * 0.5f, badge->getContentSize().height * 0.46f));
     badge->addChild(m_pLevelLabel, 2);
-    Sprite* track = picture("levelCountProgress.png");
-    track->setName("LevelTrack");
-    track->setPosition(Vec2(384.f, H(640.f)));
-    track->setColor(Color3B(61, 72, 86));
-    track->setScaleY(me_fScaleY);
-    addChild(track, 1);
-    addChild(games::levelCaption(H(640.f)), 2);
-    m_pLevelProgressBar = ProgressTimer::create(picture("levelCountProgressBar.png"));
+    const games::LevelBar level = games::addLevelBar(this, H(640.f), H(639.5f), Color3B(61, 72, 86), Color3B(38, 51, 73),
+                                                     StatsManager::getInstance()->getLevelProgressPercentage());
+    level.back->setName("LevelTrack");
+    m_pLevelProgressBar = level.fill;
     m_pLevelProgressBar->setName("LevelProgressBar");
-    m_pLevelProgressBar->setType(ProgressTimer::Type::BAR);
-    m_pLevelProgressBar->setMidpoint(Vec2(0.f, 0.f));
-    m_pLevelProgressBar->setBarChangeRate(Vec2(1.f, 0.f));
-    m_pLevelProgressBar->setColor(Color3B(38, 51, 73));
-    m_pLevelProgressBar->setPosition(Vec2(384.f, H(639.5f)));
-    m_pLevelProgressBar->setScaleY(me_fScaleY);
-    m_pLevelProgressBar->setPercentage(StatsManager::getInstance()->getLevelProgressPercentage());
-    addChild(m_pLevelProgressBar, 1);
-    games::clearOfLevelCaption(track, m_pLevelProgressBar);
 }
 
 void MenuLayer::entryActions() {

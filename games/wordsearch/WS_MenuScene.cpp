@@ -233,24 +233,11 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     m_pLevelLabel->setColor(Color3B::WHITE);
     m_pLevelLabel->setPosition(Vec2(badge->getContentSize().width * 0.5f, badge->getContentSize().height * 0.46f));
     badge->addChild(m_pLevelLabel, 2);
-    Sprite* frame = games::picture("levelCountProgress.png");
-    frame->setColor(Color3B(89, 43, 62));
-    frame->setPosition(Vec2(384.f, getRespectiveHeight(640.f)));
-    frame->setScaleY(me_fScaleY);
-    addChild(frame, 1);
-    addChild(games::levelCaption(getRespectiveHeight(640.f)), 2);
-    Sprite* barPicture = games::picture("levelCountProgressBar.png");
-    barPicture->setColor(Color3B(137, 47, 84));
-    m_pLevelProgress = ProgressTimer::create(barPicture);
+    m_pLevelProgress = games::addLevelBar(this, getRespectiveHeight(640.f), getRespectiveHeight(639.5f),
+                                          Color3B(89, 43, 62), Color3B(137, 47, 84),
+                                          StatsManager::getInstance()->getWSLevelProgressPercentage())
+                           .fill;
     m_pLevelProgress->setName("LevelProgress");
-    m_pLevelProgress->setType(ProgressTimer::Type::BAR);
-    m_pLevelProgress->setBarChangeRate(Vec2(1.f, 0.f));
-    m_pLevelProgress->setMidpoint(Vec2(0.f, 0.f));
-    m_pLevelProgress->setPosition(Vec2(384.f, getRespectiveHeight(639.5f)));
-    m_pLevelProgress->setScaleY(me_fScaleY);
-    m_pLevelProgress->setPercentage(StatsManager::getInstance()->getWSLevelProgressPercentage());
-    addChild(m_pLevelProgress, 1);
-    games::clearOfLevelCaption(frame, m_pLevelProgress);
 
     m_pModeMenu = Menu::create();
     m_pModeMenu->setName("ModeMenu");

@@ -14,6 +14,24 @@
 
 namespace games_test {
 
+// The bold "LEVEL" caption at the left of a home screen's level bar, with
+// the bar starting right of it rather than under it.
+inline void expectLevelCaption(engine::Node* home) {
+    ASSERT_NE(home, nullptr);
+    engine::Node* caption = engine::test::findByName(home, "LevelCaption");
+    ASSERT_NE(caption, nullptr) << "no LEVEL caption beside the level bar";
+    EXPECT_EQ(engine::test::textOf(caption), "LEVEL");
+    EXPECT_FLOAT_EQ(caption->getPositionX(), 190.f);
+    auto* label = dynamic_cast<engine::Label*>(caption);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isBold());
+    // The bar starts right of its caption rather than under it.
+    engine::Node* bar = engine::test::findByName(home, "LevelProgress");
+    if (bar == nullptr) bar = engine::test::findByName(home, "LevelProgressBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(engine::test::worldBoundingBox(caption).getMaxX(), engine::test::worldBoundingBox(bar).getMinX());
+}
+
 inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     ASSERT_NE(home, nullptr);
     ASSERT_NE(challenge, nullptr);
@@ -39,18 +57,7 @@ inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     EXPECT_LE(times.getMaxX(), coinBox.getMinX() + 1.f);
     EXPECT_GE(times.getMinX(), disc.getMinX());
     EXPECT_LE(coinBox.getMaxX(), disc.getMaxX());
-    engine::Node* caption = engine::test::findByName(home, "LevelCaption");
-    ASSERT_NE(caption, nullptr) << "no LEVEL caption beside the level bar";
-    EXPECT_EQ(engine::test::textOf(caption), "LEVEL");
-    EXPECT_FLOAT_EQ(caption->getPositionX(), 190.f);
-    auto* label = dynamic_cast<engine::Label*>(caption);
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(label->isBold());
-    // The bar starts right of its caption rather than under it.
-    engine::Node* bar = engine::test::findByName(home, "LevelProgress");
-    if (bar == nullptr) bar = engine::test::findByName(home, "LevelProgressBar");
-    ASSERT_NE(bar, nullptr);
-    EXPECT_LT(engine::test::worldBoundingBox(caption).getMaxX(), engine::test::worldBoundingBox(bar).getMinX());
+    expectLevelCaption(home);
 }
 
 }  // namespace games_test

@@ -1,6 +1,7 @@
 // The quiz home as a new and a returning player meet it: the welcome popup
 // of the first visit and the tutorial cards of the first questions, the
-// rewarded video for hints, the daily hint offer and the store buttons.
+// rewarded video for hints, the daily hint offer, the store buttons and the
+// level bar.
 
 #include "tests/games/quiz/QuizTest.h"
 
@@ -9,6 +10,7 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "games/quiz/QZ_TutorialManager.h"
 #include "games/quiz/QZ_WelcomePopUp.h"
+#include "tests/games/HomeBadges.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -263,6 +265,14 @@ TEST_F(QuizHomeRewardsTest, TheRewardVideoPaysItsHintsOnceAndAFailedOneNothing) 
     EXPECT_EQ(wallet()->getHintCount(), 5) << "a failed video grants nothing, and ends the request";
     const std::string after = counters();
     EXPECT_TRUE(has(after, "Failed")) << after;
+}
+
+TEST_F(QuizHomeRewardsTest, TheLevelBarStartsRightOfItsCaption) {
+    for (const char* language : {"ENGLISH", "TAMIL"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        games_test::expectLevelCaption(openHome());
+    }
 }
 
 TEST_F(QuizHomeRewardsTest, TheDailyHintOfferOpensItsStepOfTheCycleWhenADayHasPassed) {
