@@ -415,21 +415,8 @@ void Quilo_RushHudLayer::OnGameOver() {
 }
 
 void Quilo_RushHudLayer::postEventForCompletion() {
-    FirEvent event;
-    event.name = "FourLetters_" + me_Language + "Challenge";
-    event.k[0] = "TimeUp";
-    event.v[0] = "TimeOver";
-    event.k[1] = "EntryFee";
-    event.v[1] = std::to_string(kEntryFee);
-    event.nk[0] = "Hints";
-    event.nv[0] = store()->getIntegerForKey("QUILO_HINTS");
-    event.nk[1] = "Revive";
-    event.nv[1] = store()->getIntegerForKey("COMMONREVIVE");
-    event.nk[2] = "ZandriEarned";
-    event.nv[2] = store()->getIntegerForKey("QUILO_COINS");
-    event.value = kEntryFee;
-    event.hasValue = true;
-    post(event);
+    games::postChallengeOver("FourLetters_", "TimeOver", kEntryFee, store()->getIntegerForKey("QUILO_HINTS"),
+                             store()->getIntegerForKey("COMMONREVIVE"), store()->getIntegerForKey("QUILO_COINS"));
 }
 
 void Quilo_RushHudLayer::ResetRunKeys() {

@@ -262,23 +262,11 @@ void QZ_HudLayer::quitRun() {
 }
 
 void QZ_HudLayer::postEventForCompletion() {
-    FirEvent e;
-    e.name = "Quiz_" + me_Language + "Challenge";
-    e.k[0] = "TimeUp";
     // The run's end clears the quit flag before this, so a run left from the
     // exit question, which ends through the failed revive, reports its time
-    // as over.
-    e.v[0] = m_bQuit ? "QuitBackButton" : "TimeOver";
-    e.k[1] = "EntryFee";
-    e.v[1] = "0";
-    e.nk[0] = "Hints";
-    e.nv[0] = m_iHintsUsed;
-    e.nk[1] = "Revive";
-    e.nv[1] = store()->getIntegerForKey("TOTALREVIVEQUIZ");
-    e.nk[2] = "ZandriEarned";
-    e.nv[2] = store()->getIntegerForKey("QZ_COINS");
-    e.hasValue = true;
-    post(e);
+    // as over. A quiz Challenge costs nothing to enter.
+    games::postChallengeOver("Quiz_", m_bQuit ? "QuitBackButton" : "TimeOver", 0, m_iHintsUsed,
+                             store()->getIntegerForKey("TOTALREVIVEQUIZ"), store()->getIntegerForKey("QZ_COINS"));
 }
 
 int QZ_HudLayer::getLanguageXpCount() { return hasXpKeys() ? store()->getIntegerForKey(xpKey().c_str()) : 0; }

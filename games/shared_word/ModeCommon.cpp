@@ -111,6 +111,25 @@ void postSpentHint(const std::string& game, const std::string& gameMode) {
     post(e);
 }
 
+void postChallengeOver(const std::string& prefix, const std::string& timeUp, int entryFee, int hints, int revives,
+                       int earned) {
+    FirEvent e;
+    e.name = prefix + me_Language + "Challenge";
+    e.k[0] = "TimeUp";
+    e.v[0] = timeUp;
+    e.k[1] = "EntryFee";
+    e.v[1] = std::to_string(entryFee);
+    e.nk[0] = "Hints";
+    e.nv[0] = hints;
+    e.nk[1] = "Revive";
+    e.nv[1] = revives;
+    e.nk[2] = "ZandriEarned";
+    e.nv[2] = earned;
+    e.value = entryFee;
+    e.hasValue = true;
+    post(e);
+}
+
 bool interstitialDue() {
     // Real time: a day and a half minute after the last ad is half a minute
     // past a day, not half a minute. A clock set back does not hold ads off.

@@ -76,6 +76,11 @@ void refreshProfileName();
 void postModePlayed(const std::string& event, const std::string& mode);
 // One hint spent in a game's mode ("SpentHints", the value 1).
 void postSpentHint(const std::string& game, const std::string& gameMode);
+// The end of a Challenge run, "<prefix><language>Challenge": why it ended
+// ("TimeUp"), its entry fee (text and value), and the run's hints, revives
+// and coins earned.
+void postChallengeOver(const std::string& prefix, const std::string& timeUp, int entryFee, int hints, int revives,
+                       int earned);
 
 // The interstitial clock of every screen ("LAUNCHADSTARTTIME"): due once
 // me_iAdsDisplayCount real seconds have passed since the last reset.

@@ -635,21 +635,9 @@ void RushHudLayer::postEventForCompletion() {
     const int gameId = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager()->m_iGameId : 0;
     StatsManager::getInstance()->updateTheQuestionNumbers(gameId);
     m_iScore = session()->getCollectedItemCount(CollectedItemType_Score);
-    FirEvent event;
-    event.name = "WordHunt_" + me_Language + "Challenge";
-    event.k[0] = "TimeUp";
-    event.v[0] = m_bBeforeGameOver ? "QuitBackButton" : "TimeOver";
-    event.k[1] = "EntryFee";
-    event.v[1] = "25";
-    event.nk[0] = "Hints";
-    event.nv[0] = store()->getIntegerForKey("HINTCHALLENGE");
-    event.nk[1] = "Revive";
-    event.nv[1] = store()->getIntegerForKey("COMMONREVIVE");
-    event.nk[2] = "ZandriEarned";
-    event.nv[2] = session()->getCollectedItemCount(CollectedItemType_Coins);
-    event.value = 25;
-    event.hasValue = true;
-    post(event);
+    games::postChallengeOver("WordHunt_", m_bBeforeGameOver ? "QuitBackButton" : "TimeOver", 25,
+                             store()->getIntegerForKey("HINTCHALLENGE"), store()->getIntegerForKey("COMMONREVIVE"),
+                             session()->getCollectedItemCount(CollectedItemType_Coins));
     store()->setIntegerForKey("HINTCHALLENGE", 0);
     store()->flush();
 }

@@ -626,11 +626,8 @@ void WS_RushHudLayer::OnGameOver() {
 }
 
 void WS_RushHudLayer::postEventForCompletion() {
-    wordsearch::postEvent("WordSearch_" + me_Language + "Challenge", {{"TimeUp", "TimeOver"}, {"EntryFee", "25"}},
-                          {{"Hints", store()->getIntegerForKey("WS_R_HINTS")},
-                           {"Revive", store()->getIntegerForKey("COMMONREVIVE")},
-                           {"ZandriEarned", store()->getIntegerForKey("WS_R_COINS")}},
-                          25, true);
+    games::postChallengeOver("WordSearch_", "TimeOver", 25, store()->getIntegerForKey("WS_R_HINTS"),
+                             store()->getIntegerForKey("COMMONREVIVE"), store()->getIntegerForKey("WS_R_COINS"));
 }
 
 void WS_RushHudLayer::CaptureScreenShot() { Device::captureScreen([](bool, const std::string&) {}, "screenshot.png"); }
