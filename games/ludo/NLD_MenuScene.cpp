@@ -84,13 +84,7 @@ NLD_MenuLayer* NLD_MenuLayer::create() {
     return nullptr;
 }
 
-NLD_MenuLayer::~NLD_MenuLayer() {
-    if (m_bettingLayer) {
-        m_bettingLayer->removeFromParentAndCleanup(true);
-        m_bettingLayer->release();
-        m_bettingLayer = nullptr;
-    }
-}
+NLD_MenuLayer::~NLD_MenuLayer() { dropBettingLayer(m_bettingLayer); }
 
 float NLD_MenuLayer::getRespectiveHeight(float y) { return 1024.f - me_fScaleY * (1024.f - y); }
 
@@ -413,12 +407,10 @@ void NLD_MenuLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name
 }
 
 void NLD_MenuLayer::LoadOtherPopUp(const std::string& name) {
-    const int type = BoardPopUpHost::economyTypeNamed(name);
-    if (type == 0 || m_leaving) {
+    if (m_leaving) {
         return;
     }
-    setEnableUIButton(false);
-    m_popupManager->LoadPopUp(type);
+    m_popupManager->LoadEconomyPopUpNamed(name, [this]() { setEnableUIButton(false); });
 }
 
 }  // namespace ludo

@@ -38,6 +38,13 @@ int BoardPopUpHost::economyTypeNamed(const std::string& name) {
     return 0;
 }
 
+void BoardPopUpHost::LoadEconomyPopUpNamed(const std::string& name, const std::function<void()>& beforeOpen) {
+    const int type = economyTypeNamed(name);
+    if (type == 0) return;
+    if (beforeOpen) beforeOpen();
+    LoadPopUp(type);
+}
+
 PopUp* BoardPopUpHost::createPopUp(int type) {
     auto close = [this]() { PopUpCallBack(); };
     if (PopUp* own = createOwnPopUp(type, close)) return own;

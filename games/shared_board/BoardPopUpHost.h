@@ -34,10 +34,12 @@ public:
     void setPopUpAnimationCompleted() { m_bAnimationDone = true; }
     // The close callback every popup of this host gets.
     virtual void PopUpCallBack() = 0;
-    // The economy popup a board game's lobby opens for a name a closing
-    // popup handed back: "FreeZandri" 5, "MiniRoll" 12, "BuyZandri" 2,
-    // "NotEnoughZandri" 13; 0 (nothing opens) for any other name.
-    static int economyTypeNamed(const std::string& name);
+    // Opens the economy popup a board game's lobby opens for a name a
+    // closing popup handed back ("FreeZandri" 5, "MiniRoll" 12, "BuyZandri"
+    // 2, "NotEnoughZandri" 13), `beforeOpen` first (the lobby turns its
+    // buttons off); any other name opens nothing and leaves the lobby as it
+    // is.
+    void LoadEconomyPopUpNamed(const std::string& name, const std::function<void()>& beforeOpen);
 
     PopUp* getPopUp() const { return m_pPopUp; }
     int getPopUpType() const { return m_iType; }
@@ -68,6 +70,8 @@ protected:
 
 private:
     PopUp* createPopUp(int type);
+    // The type of an economy popup's name, 0 for any other name.
+    static int economyTypeNamed(const std::string& name);
 
     Look m_look;
     std::vector<int> m_economyTypes;

@@ -158,11 +158,14 @@ void MultiPlayerBettingOwner::putUpBettingLayer(engine::Node* home, MultiPlayerB
     if (home != nullptr && layer != nullptr) home->addChild(layer, 5);
 }
 
+void MultiPlayerBettingOwner::drop(MultiPlayerBettingLayer* layer) {
+    if (layer == nullptr) return;
+    layer->removeFromParentAndCleanup(true);
+    layer->release();
+}
+
 bool MultiPlayerBettingOwner::takeDown(MultiPlayerBettingLayer* layer, bool startMatch) {
-    if (layer != nullptr) {
-        layer->removeFromParentAndCleanup(true);
-        layer->release();
-    }
+    drop(layer);
     if (!startMatch) {
         store()->setIntegerForKey("PLAYER_STATE", 1);
         store()->flush();

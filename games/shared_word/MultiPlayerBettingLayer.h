@@ -45,9 +45,18 @@ protected:
         slot = nullptr;
         return takeDown(layer, startMatch);
     }
+    // Removes and frees the layer the slot holds, if any, and nothing else:
+    // for a home screen that is going away.
+    template <class Layer>
+    static void dropBettingLayer(Layer*& slot) {
+        MultiPlayerBettingLayer* layer = slot;
+        slot = nullptr;
+        drop(layer);
+    }
 
 private:
     static bool takeDown(MultiPlayerBettingLayer* layer, bool startMatch);
+    static void drop(MultiPlayerBettingLayer* layer);
 };
 
 class MultiPlayerBettingLayer : public engine::Layer {

@@ -80,11 +80,7 @@ Snake_MenuLayer* Snake_MenuLayer::create() {
 
 Snake_MenuLayer::~Snake_MenuLayer() {
     games::breadcrumb("Snake_MenuLayer", "Destructor");
-    if (m_pBettingLayer != nullptr) {
-        m_pBettingLayer->removeFromParentAndCleanup(true);
-        m_pBettingLayer->release();
-        m_pBettingLayer = nullptr;
-    }
+    dropBettingLayer(m_pBettingLayer);
 }
 
 bool Snake_MenuLayer::init() {
@@ -353,10 +349,8 @@ void Snake_MenuLayer::OnBackButtonPressed() {
 }
 
 void Snake_MenuLayer::LoadOtherPopUp(const std::string& name) {
-    const int type = BoardPopUpHost::economyTypeNamed(name);
-    if (type == 0 || m_pPopUps == nullptr) return;
-    setEnableUIButtons(false);
-    m_pPopUps->LoadPopUp(type);
+    if (m_pPopUps == nullptr) return;
+    m_pPopUps->LoadEconomyPopUpNamed(name, [this]() { setEnableUIButtons(false); });
 }
 
 void Snake_MenuLayer::LoadOtherPopUpWithDelay(float delay, const std::string& name) {

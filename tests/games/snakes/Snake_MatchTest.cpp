@@ -8,6 +8,7 @@
 
 #include "base/GameTable.h"
 #include "common/ShutterAnimation.h"
+#include "engine/base/Clock.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/shared_word/MatchResultCard.h"
 #include "games/wordsearch/WS_Common.h"
@@ -197,6 +198,34 @@ TEST_F(SnakesMatchTest, OfflineOrShortOfCoinsTheMultiplayerButtonLeavesTheLobbyU
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
     EXPECT_EQ(wallet()->getCoinCount(), BetSelectionPopup::kStakes[1].entryFee - 1);
     EXPECT_EQ(match(), nullptr);
+}
+
+TEST_F(SnakesMatchTest, TheMiniRollTheEarnCoinsOfferNamesOpensAfterTheOfferHasLeft) {
+    store()->setStringForKey("MiniRollStartTime", engine::Clock::ctimeText(engine::Clock::now() - 100000));
+    setCoins(BetSelectionPopup::kStakes[1].entryFee - 1);
+    runScene(Snake_MenuScene::create());
+    stepSeconds(0.5f);
+    Snake_MenuLayer* menu = lobby()->getMenuLayer();
+    press(findByName(lobby(), "SnakeMultiplayer"));
+    stepSeconds(0.8f);
+    press(stakeButton(BetSelectionPopup::kStakes[1].tag));
+    stepSeconds(1.5f);
+    Snake_PopUpManager* host = menu->getPopUpManager();
+    ASSERT_EQ(host->getPopUpType(), 13);
+    engine::Node* roll = findByName(host->getPopUp(), "RollButton");
+    ASSERT_NE(roll, nullptr);
+    press(roll);
+    // The offer is still sliding out when the lobby's half second is nearly
+    // up; then the roll alone is up.
+    const struct {
+        float after;
+        int shown;
+    } steps[] = {{0.f, 13}, {0.45f, 13}, {0.2f, 12}};
+    for (const auto& step : steps) {
+        stepSeconds(step.after);
+        ASSERT_EQ(host->getPopUpType(), step.shown) << step.after;
+    }
+    EXPECT_EQ(findAllByName(host, host->getPopUp()->getName()).size(), 1u);
 }
 
 TEST_F(SnakesMatchTest, PlayAgainSpendsTheReplayKeyAsSoonAsTheLobbyIsBuilt) {
