@@ -140,8 +140,10 @@ protected:
     }
 
     // A match as the home screen opens one after its stake, played until the
-    // opponent's first mark stands behind a slot.
+    // opponent's first mark stands behind a slot: an opponent who fills the
+    // first slot at once, whatever the puzzle's size.
     void openMatch() {
+        for (int units = 1; units <= 25; ++units) writeOpponentPlays(units, {"Add,0,17"});
         bridge->setOnline(true);
         store()->setIntegerForKey("OpponentLeavingCondition", 85);
         store()->setIntegerForKey("OpponentLeavingPlayed", 0);
