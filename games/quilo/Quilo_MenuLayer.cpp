@@ -235,9 +235,12 @@ void Quilo_MenuLayer::buildLayout() {
     // stands on its edge.
     price->setPosition(Vec2(b.width - 70.f, 0.5f * b.height + 5.5f));
     m_pChallengeButton->addCustomChild(price, 2);
+    // The coin follows the fee closely: further right it lay over the first
+    // letter of the badge's words.
     Sprite* priceCoin = picture("Zandri.png");
+    priceCoin->setName("ChallengeFeeCoin");
     priceCoin->setScale(0.5f);
-    priceCoin->setPosition(Vec2(price->getPositionX() + 12.f + 0.5f * priceCoin->getContentSize().width * 0.5f,
+    priceCoin->setPosition(Vec2(price->getPositionX() + 3.f + 0.5f * priceCoin->getContentSize().width * 0.5f,
                                 0.5f * b.height + 5.5f));
     m_pChallengeButton->addCustomChild(priceCoin, 2);
     games::addDoubleRewardBadge(m_pChallengeButton, 0.f);

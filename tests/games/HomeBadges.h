@@ -57,6 +57,12 @@ inline void expectHomeBadges(engine::Node* home, engine::Node* challenge) {
     EXPECT_LE(times.getMaxX(), coinBox.getMinX() + 1.f);
     EXPECT_GE(times.getMinX(), disc.getMinX());
     EXPECT_LE(coinBox.getMaxX(), disc.getMaxX());
+    // The fee's coin on the button ends before the badge's words begin.
+    if (engine::Node* feeCoin = engine::test::findByName(challenge, "ChallengeFeeCoin")) {
+        const engine::Rect words =
+            engine::test::worldBoundingBox(engine::test::findByName(badge, "DoubleRewardText"));
+        EXPECT_LE(engine::test::worldBoundingBox(feeCoin).getMaxX(), words.getMinX());
+    }
     expectLevelCaption(home);
 }
 
