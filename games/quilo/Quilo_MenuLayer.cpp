@@ -146,11 +146,7 @@ Quilo_MenuLayer::~Quilo_MenuLayer() {
     m_walletListeners.clear();
     m_videoListeners.clear();
     RewardedVideo::forget(this);
-    if (m_pBettingLayer != nullptr) {
-        m_pBettingLayer->removeFromParentAndCleanup(true);
-        m_pBettingLayer->release();
-        m_pBettingLayer = nullptr;
-    }
+    dropBettingLayer(m_pBettingLayer);
     if (m_pPopUpManager != nullptr) m_pPopUpManager->removeFromParentAndCleanup(true);
     m_pPopUpManager = nullptr;
     removeAllChildrenWithCleanup(true);

@@ -286,11 +286,7 @@ QZ_MenuLayer::~QZ_MenuLayer() {
     RewardedVideo::forget(this);
     m_Input.clear();
     stopAllActions();
-    if (m_pBettingLayer != nullptr) {
-        m_pBettingLayer->removeFromParentAndCleanup(true);
-        m_pBettingLayer->release();
-        m_pBettingLayer = nullptr;
-    }
+    dropBettingLayer(m_pBettingLayer);
     if (m_pPopUpManager != nullptr) m_pPopUpManager->removeFromParentAndCleanup(true);
     m_pPopUpManager = nullptr;
     removeAllChildrenWithCleanup(true);
@@ -534,11 +530,7 @@ void QZ_MenuLayer::OnMultiPlayerButtonPressed() {
 }
 
 void QZ_MenuLayer::removeMatchLayer(bool startMatch) {
-    if (m_pBettingLayer != nullptr) {
-        m_pBettingLayer->removeFromParentAndCleanup(true);
-        m_pBettingLayer->release();
-        m_pBettingLayer = nullptr;
-    }
+    dropBettingLayer(m_pBettingLayer);
     if (startMatch) {
         loadMultiPlayerGame();
         return;

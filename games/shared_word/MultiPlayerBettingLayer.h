@@ -46,7 +46,8 @@ protected:
         return takeDown(layer, startMatch);
     }
     // Removes and frees the layer the slot holds, if any, and nothing else:
-    // for a home screen that is going away.
+    // for a home screen that is going away, or one that settles the
+    // player's state itself.
     template <class Layer>
     static void dropBettingLayer(Layer*& slot) {
         MultiPlayerBettingLayer* layer = slot;

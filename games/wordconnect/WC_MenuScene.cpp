@@ -77,11 +77,7 @@ WC_MenuLayer::WC_MenuLayer() {
 
 WC_MenuLayer::~WC_MenuLayer() {
     wordconnect::breadcrumb("WC_MenuLayer", "Destructor");
-    if (m_pBettingLayer) {
-        m_pBettingLayer->removeFromParentAndCleanup(true);
-        m_pBettingLayer->release();
-        m_pBettingLayer = nullptr;
-    }
+    dropBettingLayer(m_pBettingLayer);
     delete m_pListeners;
     RewardedVideo::forget(this);
 }

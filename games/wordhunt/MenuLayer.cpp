@@ -162,11 +162,7 @@ MenuLayer::~MenuLayer() {
     breadcrumb("WH_MenuLayer", "Destructor");
     // Only this screen's own listeners go; other screens' stay.
     m_Listeners.clear();
-    if (m_pBettingLayer != nullptr) {
-        m_pBettingLayer->removeFromParentAndCleanup(true);
-        m_pBettingLayer->release();
-        m_pBettingLayer = nullptr;
-    }
+    dropBettingLayer(m_pBettingLayer);
     if (m_pPopUpManager != nullptr) m_pPopUpManager->removeFromParentAndCleanup(true);
     m_pPopUpManager = nullptr;
     removeAllChildrenWithCleanup(true);
