@@ -451,8 +451,7 @@ void QZ_MenuLayer::leaveTo(Scene* scene, bool fromLeft) {
 
 void QZ_MenuLayer::OnBackButtonPressed() {
     playSound("Sound/sfx_button_click.mp3");
-    const auto& hub = PopUpManager::hubSceneFactory();
-    if (hub) leaveTo(hub(), true);
+    leaveTo(PopUpManager::newHubScene(), true);
 }
 
 // ---------------------------------------------------------------------------

@@ -522,8 +522,7 @@ void MenuLayer::goBackToHome() {
     if (me_bSound) {
         AudioEngine::getInstance()->playEffect("Sound/sfx_button_click.mp3", false, 1.f, 0.f, 1.f);
     }
-    const auto& factory = PopUpManager::hubSceneFactory();
-    Scene* hub = factory ? factory() : nullptr;
+    Scene* hub = PopUpManager::newHubScene();
     if (hub == nullptr) return;
     Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
 }

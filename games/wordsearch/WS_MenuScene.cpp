@@ -471,8 +471,7 @@ void WS_MenuLayer::loadMultiPlayerGame() {
 void WS_MenuLayer::OnBackButtonPressed() {
     if (m_bLeaving) return;
     wordsearch::playSound("Sound/sfx_button_click.mp3");
-    const auto& factory = PopUpManager::hubSceneFactory();
-    Scene* hub = factory ? factory() : nullptr;
+    Scene* hub = PopUpManager::newHubScene();
     if (hub == nullptr) return;
     m_bLeaving = true;
     Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));

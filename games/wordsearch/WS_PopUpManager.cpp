@@ -391,8 +391,7 @@ void WS_PopUpManager::OnKeyButtonPressed() {
             if (!m_bPopUpAnimationCompleted || me_bIsMiniRollStart) return;
             clickSound();
             owner->setEnableUIButtons(false);
-            const auto& factory = PopUpManager::hubSceneFactory();
-            if (Scene* hub = factory ? factory() : nullptr)
+            if (Scene* hub = PopUpManager::newHubScene())
                 Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
             return;
         }

@@ -345,9 +345,7 @@ void CH_HudLayer::backtoMenu() { leaveForHub(); }
 
 void CH_HudLayer::leaveForHub() {
     if (m_bLeaving) return;
-    const auto& hub = PopUpManager::hubSceneFactory();
-    if (!hub) return;
-    Scene* scene = hub();
+    Scene* scene = PopUpManager::newHubScene();
     if (scene == nullptr) return;
     m_bLeaving = true;
     bridge()->RequestForDailyChallenge();

@@ -525,9 +525,7 @@ void InterimLayer::onGameCompleteButtonPressed() {
     m_pOkayButton->setEnabled(false);
     PlayerController::sharedController()->sendProgressionButtonCounter("game_complete_okay");
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_button_click.mp3");
-    const auto& factory = PopUpManager::hubSceneFactory();
-    if (!factory) return;
-    if (Scene* hub = factory()) Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
+    if (Scene* hub = PopUpManager::newHubScene()) Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, hub));
 }
 
 void InterimLayer::setEnableUIButtons(bool enable) {
