@@ -1,7 +1,6 @@
 #include "host/AtlasChecks.h"
 
 #include <cxxabi.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -123,13 +122,8 @@ ShapedText shape(Label* label) {
         if (line.text.empty()) continue;
         // Placed as the renderer places it.
         const PlacedLine placed = placeLabelLine(*label, line, style);
-        PangoRectangle ink;
-        pango_layout_get_extents(placed.layout, &ink, nullptr);
         const Rect logicalBox(placed.x, line.origin.y, placed.width, label->getLineHeight());
-        const float ih = static_cast<float>(ink.height) / PANGO_SCALE;
-        const Rect inkBox(placed.x + static_cast<float>(ink.x) / PANGO_SCALE,
-                          placed.top - static_cast<float>(ink.y) / PANGO_SCALE - ih,
-                          static_cast<float>(ink.width) / PANGO_SCALE, ih);
+        const Rect inkBox = placedLineInk(placed);
         out.logical = out.any ? out.logical.unionWithRect(logicalBox) : logicalBox;
         out.ink = out.any ? out.ink.unionWithRect(inkBox) : inkBox;
         out.widest = std::max(out.widest, placed.width);

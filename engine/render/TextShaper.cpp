@@ -269,20 +269,24 @@ PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const Tex
     return placed;
 }
 
+Rect placedLineInk(const PlacedLine& placed) {
+    PangoRectangle ink;
+    pango_layout_get_extents(placed.layout, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) return Rect(placed.x, placed.top, 0.f, 0.f);
+    const float height = static_cast<float>(ink.height) / PANGO_SCALE;
+    return Rect(placed.x + static_cast<float>(ink.x) / PANGO_SCALE,
+                placed.top - static_cast<float>(ink.y) / PANGO_SCALE - height,
+                static_cast<float>(ink.width) / PANGO_SCALE, height);
+}
+
 Rect labelInkBox(const Label& label) {
     const TextStyle style = labelTextStyle(label);
     Rect box;
     bool any = false;
     for (const Label::Line& line : label.getLines()) {
         if (line.text.empty()) continue;
-        const PlacedLine placed = placeLabelLine(label, line, style);
-        PangoRectangle ink;
-        pango_layout_get_extents(placed.layout, &ink, nullptr);
-        if (ink.width <= 0 || ink.height <= 0) continue;
-        const float height = static_cast<float>(ink.height) / PANGO_SCALE;
-        const Rect lineInk(placed.x + static_cast<float>(ink.x) / PANGO_SCALE,
-                           placed.top - static_cast<float>(ink.y) / PANGO_SCALE - height,
-                           static_cast<float>(ink.width) / PANGO_SCALE, height);
+        const Rect lineInk = placedLineInk(placeLabelLine(label, line, style));
+        if (lineInk.size.width <= 0.f || lineInk.size.height <= 0.f) continue;
         box = any ? box.unionWithRect(lineInk) : lineInk;
         any = true;
     }

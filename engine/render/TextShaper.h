@@ -103,6 +103,10 @@ struct PlacedLine {
 };
 PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const TextStyle& style);
 
+// The box holding the ink of a placed line, in the label's space; empty
+// (zero size) when the line draws nothing.
+Rect placedLineInk(const PlacedLine& placed);
+
 // What a label's lines draw, placed as the renderer places them, in the
 // label's space: the box holding every glyph's ink (a vowel sign above or
 // below its consonant included), empty when nothing is drawn.
