@@ -250,29 +250,39 @@ def share(counts):
     return "%d/%d %d%%" % (sourced, total, 100 * sourced // total if total else 100)
 
 
+def regular_stems(word):
+    """The words that WORD (capitals) would be a regular form of: CAT of
+    CATS, TRY of TRIES and TRIED, TIME of TIMED, RUN of RUNNING, BIG of
+    BIGGER, EARLY of EARLIEST. Only stems of two letters or more."""
+    stems = []
+    if word.endswith("S"):
+        stems.append(word[:-1])
+    if word.endswith("ES"):
+        stems.append(word[:-2])
+    if word.endswith("IES"):
+        stems.append(word[:-3] + "Y")
+    for ending in ("ED", "ING", "ER", "EST"):
+        if word.endswith(ending):
+            stem = word[:-len(ending)]
+            stems += [stem, stem + "E"]
+            if len(stem) > 2 and stem[-1] == stem[-2]:
+                stems.append(stem[:-1])
+            if stem.endswith("I"):
+                stems.append(stem[:-1] + "Y")
+    return [s for s in stems if len(s) >= 2]
+
+
 def english_forms(listed, known):
     """The words of known (a dictionary's words, any case) that are a
     regular form of a listed ENGLISH word: CATS and ACTS of CAT and ACT,
-    TIMED of TIME, TRIED of TRY. A game accepts them as a player types
+    TIMED of TIME, TRIED of TRY, RUNNING of RUN, BIGGER of BIG. The list
+    holds only the plain words, so a game accepts these as a player types
     them; it never deals or asks for them."""
     listed = {w.upper() for w in listed}
     forms = set()
     for w in known:
         w = w.upper()
-        if not w.isalpha() or w in listed:
-            continue
-        stems = []
-        if w.endswith("S"):
-            stems += [w[:-1]]
-        if w.endswith("ES"):
-            stems += [w[:-2]]
-        if w.endswith("IES") or w.endswith("IED"):
-            stems += [w[:-3] + "Y"]
-        if w.endswith("ED"):
-            stems += [w[:-2], w[:-1]]
-        if w.endswith("ING"):
-            stems += [w[:-3], w[:-3] + "E"]
-        if any(len(s) >= 2 and s in listed for s in stems):
+        if w.isalpha() and w not in listed and any(s in listed for s in regular_stems(w)):
             forms.add(w)
     return forms
 

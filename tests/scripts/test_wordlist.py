@@ -141,6 +141,18 @@ class AvoidListTest(unittest.TestCase):
 
 
 
+class EnglishFormsTest(unittest.TestCase):
+    def test_a_typed_regular_form_of_a_listed_word_is_accepted_and_other_words_are_not(self):
+        # The list holds plain words only, so a player typing RUNNING or
+        # BIGGER in a wheel must still be taken.
+        listed = ["CAT", "TIME", "TRY", "RUN", "BIG", "EARLY", "PLAN", "LARGE"]
+        known = ["cats", "timed", "tries", "tried", "running", "bigger", "biggest", "earliest", "planned",
+                 "larger", "timing", "runner", "cat", "dog", "dogs", "rung", "tim", "u.s."]
+        self.assertEqual(sorted(wordlist.english_forms(listed, known)),
+                         ["BIGGER", "BIGGEST", "CATS", "EARLIEST", "LARGER", "PLANNED", "RUNNER", "RUNNING",
+                          "TIMED", "TIMING", "TRIED", "TRIES"])
+
+
 class PackagedWordSearchTest(unittest.TestCase):
     """The word-search lists are committed, so a language's list that
     changes without them being made again ships boards of the old words in
