@@ -16,4 +16,8 @@ target_link_libraries(zuze_game PRIVATE
   -Wl,--whole-archive ${ZUZE_ARCHIVES} -Wl,--no-whole-archive)
 # As on a phone, where the loader refuses a library with an unresolved
 # symbol, every reference must be satisfied when the library is linked.
-target_link_options(zuze_game PRIVATE -Wl,--no-undefined)
+# Under clang's sanitizers the runtime lives in the program alone, so a
+# library's references to it stay open until the program loads it.
+if(NOT (ZUZE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+  target_link_options(zuze_game PRIVATE -Wl,--no-undefined)
+endif()

@@ -58,23 +58,10 @@ function(zuze_use_jvm target)
   add_dependencies(${target} zuze_java_classes)
 endfunction()
 
-# A test program of the JNI entry points: it links the shared game library
-# (cmake/GameLibrary.cmake) in place of the static ones, and Java loads that
-# same file, so the program and the VM see one copy of the library's state.
+# A test program of the JNI entry points: Java loads the same shared game
+# library the program links (cmake/Layers.cmake), so the program and the VM
+# see one copy of the library's state.
 function(zuze_use_jvm_with_shared_library target)
-  # Drop what the default test setup linked (test_support brings every
-  # static library along) and take the harness's archive alone.
-  set_property(TARGET ${target} PROPERTY LINK_LIBRARIES "")
-  target_link_libraries(${target} PRIVATE
-    $<TARGET_FILE:test_support> zuze_game
-    GTest::gtest_main GTest::gtest GTest::gmock Threads::Threads)
-  add_dependencies(${target} test_support)
-  target_include_directories(${target} PRIVATE
-    ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIRS} ${RAPIDJSON_INCLUDE_DIR})
-  target_compile_definitions(${target} PRIVATE
-    ZUZE_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}"
-    ZUZE_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ZUZE_ASSETS_DIR="${ZUZE_ASSETS_DIR}"
-    ZUZE_GAME_LIBRARY="$<TARGET_FILE:zuze_game>")
+  target_compile_definitions(${target} PRIVATE ZUZE_GAME_LIBRARY="$<TARGET_FILE:zuze_game>")
   zuze_use_jvm(${target})
 endfunction()

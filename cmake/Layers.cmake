@@ -87,15 +87,19 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${_table}\n" @ONLY
 # Every static library, for the shared game library (cmake/GameLibrary.cmake).
 set(ZUZE_ARCHIVES ${ZUZE_GAME_LIBRARIES} zuze_engine)
 
-# Programs (the host, tests, benchmarks) take every object of every layer:
-# the hook installers are reached by no call.
+# Programs (the host, tests, benchmarks, fuzz targets) link the game library
+# as the app loads it, libzuze_game.so (cmake/GameLibrary.cmake), which holds
+# every object of every layer, the hook installers that no call reaches
+# included. Each program linking its own copy of the layers would put one
+# such copy on disk per program, some forty of them in a test tree. The
+# include folders and the libraries a program calls itself (SQLite, curl...)
+# come along from the engine.
 add_library(zuze_library INTERFACE)
-set(_archives "")
-foreach(lib ${ZUZE_GAME_LIBRARIES})
-  list(APPEND _archives $<TARGET_FILE:${lib}>)
-endforeach()
-target_link_libraries(zuze_library INTERFACE
-  -Wl,--whole-archive ${_archives} -Wl,--no-whole-archive ${ZUZE_GAME_LIBRARIES} zuze_engine)
+target_link_libraries(zuze_library INTERFACE zuze_game ${ZUZE_ENGINE_DEPENDENCIES})
+target_include_directories(zuze_library INTERFACE
+  $<TARGET_PROPERTY:zuze_engine,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(zuze_library INTERFACE
+  $<TARGET_PROPERTY:zuze_engine,INTERFACE_COMPILE_DEFINITIONS>)
 set(ZUZE_LIBRARIES zuze_library)
 
 # The one-way check.
