@@ -102,14 +102,18 @@ target_compile_definitions(zuze_library INTERFACE
   $<TARGET_PROPERTY:zuze_engine,INTERFACE_COMPILE_DEFINITIONS>)
 set(ZUZE_LIBRARIES zuze_library)
 
-# The one-way check.
-set(_check_source ${CMAKE_BINARY_DIR}/generated/zuze_layer_check.cpp)
-file(CONFIGURE OUTPUT ${_check_source}
-  CONTENT "// A layer linked on its own, with only the layers below it.\n")
-foreach(lib ${ZUZE_GAME_LIBRARIES})
-  add_library(${lib}_check SHARED ${_check_source})
-  set_target_properties(${lib}_check PROPERTIES
-    OUTPUT_NAME ${lib}_check LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer-check)
-  target_link_libraries(${lib}_check PRIVATE -Wl,--whole-archive ${lib} -Wl,--no-whole-archive ${lib})
-  target_link_options(${lib}_check PRIVATE -Wl,--no-undefined)
-endforeach()
+# The one-way check. A sanitized tree links the same objects, so it leaves
+# the check to the plain tree (each layer's library is as large as the layer
+# and all below it).
+if(NOT ZUZE_SANITIZE)
+  set(_check_source ${CMAKE_BINARY_DIR}/generated/zuze_layer_check.cpp)
+  file(CONFIGURE OUTPUT ${_check_source}
+    CONTENT "// A layer linked on its own, with only the layers below it.\n")
+  foreach(lib ${ZUZE_GAME_LIBRARIES})
+    add_library(${lib}_check SHARED ${_check_source})
+    set_target_properties(${lib}_check PROPERTIES
+      OUTPUT_NAME ${lib}_check LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer-check)
+    target_link_libraries(${lib}_check PRIVATE -Wl,--whole-archive ${lib} -Wl,--no-whole-archive ${lib})
+    target_link_options(${lib}_check PRIVATE -Wl,--no-undefined)
+  endforeach()
+endif()
