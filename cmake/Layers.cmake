@@ -14,8 +14,9 @@
 # (platform/PlatformHooks.h, backend/BackendHooks.h) and the higher layer
 # installs the handler as it loads (its InstalledHooks.cpp).
 #
-# zuze_layer_check_<layer> links each layer whole, with only what lies
-# below it and no unresolved symbol allowed: a call upward fails the build.
+# <layer>_check (zuze_base_check, ...) links each layer whole, with only
+# what lies below it and no unresolved symbol allowed: a call upward fails
+# the build of an unsanitized tree.
 # The same order, written to ${CMAKE_BINARY_DIR}/layers.txt (a layer, its
 # folders, the layers right below it), is what scripts/check-layers reads
 # (the layer_includes test): an include from a layer to one above it or
