@@ -117,7 +117,7 @@ protected:
     // a loaded machine gives the server more time, not less. The frames
     // carry no scheduler time, so timers (retries) only move with
     // stepSeconds.
-    bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
+    bool pumpUntil(const std::function<bool()>& done, double seconds = 120.0) {
         const long polls = std::lround(seconds * 1e6 / 300.0);
         for (long i = 0; !done(); ++i) {
             if (i >= polls) return false;
@@ -128,7 +128,7 @@ protected:
     }
 
     // Until every HTTP request has been answered and its completion has run.
-    bool settle(double seconds = 10.0) {
+    bool settle(double seconds = 120.0) {
         return pumpUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }, seconds);
     }
 

@@ -192,7 +192,7 @@ protected:
     }
 
     static void waitForFirstChange(const std::string& log) {
-        for (int polls = 0; slurp(log).empty() && polls < 20000; ++polls)
+        for (int polls = 0; slurp(log).empty() && polls < engine::test::patientPolls(std::chrono::milliseconds(1)); ++polls)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 

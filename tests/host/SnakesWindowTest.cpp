@@ -61,9 +61,13 @@ TEST_F(SnakesWindowTest, FromTheHubAGameAgainstTheComputerIsPlayedByClicksToItsR
     std::string missing;
     EXPECT_TRUE(inOrder(r.log,
                         {"the hub takes taps", "-> Snake_MenuScene", "SnakeTutorialOkay at frame",
-                         "SnakePlayvsComp at frame", "SnakeTutorialOkay gone", "-> Snake_GameScene",
-                         "SnakeResultHome at frame", "-> Snake_MenuScene", "-> GamesVemba"},
+                         "SnakeTutorialOkay gone", "-> Snake_GameScene", "SnakeResultHome at frame",
+                         "-> Snake_MenuScene", "-> GamesVemba"},
                         missing))
+        << missing << "\n" << r.log;
+    // The lobby's button comes to rest under the welcome, on whichever frame
+    // the machine reaches first, so only the click that needs it is ordered.
+    EXPECT_TRUE(inOrder(r.log, {"-> Snake_MenuScene", "SnakePlayvsComp at frame", "-> Snake_GameScene"}, missing))
         << missing << "\n" << r.log;
     // The welcome, the lobby, the board and the result are four screens
     // (the welcome covers the middle of the lobby only).

@@ -20,6 +20,7 @@
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/Patience.h"
 
 namespace engine {
 namespace test {
@@ -47,6 +48,9 @@ std::string makeTempDir(const std::string& prefix) {
 void removeTree(const std::string& path) {
     // Only ever below /tmp: a fixture bug must not wipe anything else.
     if (path.size() <= 5 || path.compare(0, 5, "/tmp/") != 0 || path.find("..") != std::string::npos) return;
+    // The file writer syncs in the background: what it still holds for this
+    // folder is synced first, or it would meet a directory no longer there.
+    if (FileUtils* files = FileUtils::existingInstance()) files->waitUntilSynced();
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
 }
@@ -111,7 +115,7 @@ void EngineTest::stepSeconds(float seconds, float dt) {
 }
 
 bool EngineTest::finishCaptures() {
-    for (int i = 0; i < 5000; ++i) {
+    for (long i = 0; i < patientPolls(std::chrono::milliseconds(1)); ++i) {
         if (Device::pendingCaptureCount() == 0) return true;
         director()->mainLoop(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

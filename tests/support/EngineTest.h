@@ -23,6 +23,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Types.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/Patience.h"
 
 namespace engine {
 namespace test {

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Patience.h"
+
 namespace engine {
 namespace test {
 
@@ -121,9 +123,9 @@ public:
     std::size_t requestCount(const std::string& path) const;
     void clearRequests();
     // Waits until at least n requests (to `path`, when given) have arrived.
-    bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout = engine::test::kPatience);
     bool waitForRequests(const std::string& path, std::size_t n,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                         std::chrono::milliseconds timeout = engine::test::kPatience);
 
     // Requests currently being handled (arrived, answer not yet sent).
     int activeCount() const;

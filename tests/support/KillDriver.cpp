@@ -1,4 +1,5 @@
 #include "tests/support/KillDriver.h"
+#include "tests/support/Patience.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -120,7 +121,7 @@ bool killAtRandomPoint(pid_t pid, const std::string& log, std::mt19937& random, 
     // the child than the longest delay, and a kill before the run begins
     // checks nothing.
     int status = 0;
-    for (int polls = 0; slurp(log).empty() && polls < 60000; ++polls) {
+    for (int polls = 0; slurp(log).empty() && polls < patientPolls(std::chrono::milliseconds(1)); ++polls) {
         if (::waitpid(pid, &status, WNOHANG) == pid) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -10,14 +10,12 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/desktop/SdlAudio.h"
+#include "tests/support/Patience.h"
 
 namespace engine::test {
 
 namespace {
 constexpr std::size_t kBytesPerSample = 2;
-// Long enough for a loaded machine to write what was asked for; the
-// driver writes at its own pace, never this long.
-constexpr auto kPatience = std::chrono::seconds(20);
 }  // namespace
 
 SoundOutput::SoundOutput(const std::string& directory) {

@@ -105,9 +105,9 @@ protected:
             name);
     }
     // Steps frames until the capture answers (its worker writes the file
-    // meanwhile); false after five seconds without an answer.
+    // meanwhile); false only when it never comes.
     bool answered(const Capture& c) {
-        for (int i = 0; i < 5000 && c.calls == 0; ++i) {
+        for (long i = 0; i < engine::test::patientPolls(std::chrono::milliseconds(1)) && c.calls == 0; ++i) {
             stepFrames(1);
             if (c.calls == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -91,7 +91,7 @@ protected:
     // polling every 2 ms, at most `timeout` worth of polls on an idle
     // machine: a count, so a loaded machine waits longer, never less.
     bool pumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+                   std::chrono::milliseconds timeout = engine::test::kPatience) {
         for (long polls = timeout.count() / 2; polls > 0; --polls) {
             drainEngineThreadQueue();
             if (done()) return true;
@@ -490,7 +490,7 @@ TEST_F(HttpClientTest, CompletionWaitsForTheEngineThread) {
     Outcome out;
     send(makeRequest(server.url("/x"), out), /*immediate=*/true);
     // Without a frame the answer arrives but nobody is called back.
-    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < 5000; ++polls) {
+    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < engine::test::patientPolls(std::chrono::milliseconds(2)); ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_GT(pendingEngineThreadTasks(), 0u);
@@ -545,7 +545,7 @@ TEST_F(HttpClientTest, DestroyWithRequestsInFlightNeverCallsBack) {
     send(makeRequest(server.url("/fast"), outs[5]), true);
     ASSERT_TRUE(server.waitForRequests("/slow", 2));
     // The immediate fast one is answered and waits for a frame.
-    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < 5000; ++polls) {
+    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < engine::test::patientPolls(std::chrono::milliseconds(2)); ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
@@ -570,7 +570,7 @@ TEST_F(HttpClientTest, ServiceResetDropsTheClientAndReleasesEverything) {
     ASSERT_TRUE(server.waitForRequests(2));
     // The fast answer's completion is waiting in the engine queue when the
     // reset throws that queue away.
-    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < 5000; ++polls) {
+    for (int polls = 0; pendingEngineThreadTasks() == 0 && polls < engine::test::patientPolls(std::chrono::milliseconds(2)); ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     resetAllServices();

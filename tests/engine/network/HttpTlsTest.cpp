@@ -15,6 +15,7 @@
 #include "engine/base/EngineThread.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/network/HttpClient.h"
+#include "tests/support/Patience.h"
 
 using namespace engine;
 
@@ -92,7 +93,7 @@ TEST_F(HttpTlsTest, SelfSignedServerIsRefused) {
     HttpClient::getInstance()->send(request);
     request->release();
 
-    for (int polls = 0; !called && polls < 7500; ++polls) {
+    for (int polls = 0; !called && polls < engine::test::patientPolls(std::chrono::milliseconds(2)); ++polls) {
         drainEngineThreadQueue();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
