@@ -1,10 +1,13 @@
 // The desktop's sound device behind the audio service, heard through SDL's
 // disk driver: every packaged sound decodes to what its recipe made, the
-// service's calls sound and fall silent as they say, a loop repeats sample
-// for sample, and the background holds the output.
+// service's calls sound and fall silent as they
+// say, overlapping effects never clip, a loop repeats sample for sample, and
+// the background holds the output.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "tests/support/SoundOutput.h"
 
 using namespace engine;
+using engine::test::SoundOutput;
 
 namespace {
 
@@ -95,6 +99,81 @@ TEST_F(SdlAudioTest, EveryPackagedSoundDecodesTapsEndInHalfASecondAndLoopsAreExa
             EXPECT_EQ(frames, static_cast<std::size_t>(row.loop * rate + 0.5));
         }
     }
+}
+
+// The most the screens play at once: the match pot's forty coins, one from
+// each side every 40 ms, each ringing as it lands, over a right answer and
+// the round's clock; and, past anything a screen does, one sound started on
+// every channel at once, so that every wave lines up. Summed, either would
+// pass full scale many times over: the mix brings it under.
+TEST_F(SdlAudioTest, TheMostEffectsAtOnceAreHeardWithNoSampleAtFullScale) {
+    struct Case {
+        const char* what;
+        std::function<void(AudioEngine*, SoundOutput&, std::size_t)> play;
+    };
+    const Case cases[] = {
+        {"coins into the pot over a right answer and the clock",
+         [](AudioEngine* a, SoundOutput& out, std::size_t from) {
+             a->playBackgroundMusic(kClock, true);
+             a->playEffect("Sound/CorrectAnswerGlitter.mp3");
+             for (int pair = 0; pair < 20; ++pair) {
+                 // Waits until the output has played up to this pair's landing.
+                 out.frames(from, 0.04f * pair);
+                 a->playEffect("Sound/starcollect.mp3");
+                 a->playEffect("Sound/starcollect.mp3");
+             }
+         }},
+        {"one sound on every channel at once",
+         [](AudioEngine* a, SoundOutput&, std::size_t) {
+             for (int c = 0; c < SdlAudio::kChannels; ++c) a->playEffect("Sound/sfx_level_clear.mp3");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(output->waitForSilence(0.1f));
+        const std::size_t before = output->mark();
+        c.play(audio, *output, before);
+        const std::vector<std::int16_t> out = output->frames(before, 2.0f);
+        EXPECT_EQ(test::fullScaleSamples(out), 0u);
+        // Brought under, not lost: it is still as loud as a mix gets.
+        EXPECT_GT(test::peakOf(out), 0.7f);
+        AudioEngine::end();
+        audio = AudioEngine::getInstance();
+    }
+}
+
+// A sound heard on its own is the file's samples at the mix's headroom,
+// sample for sample: the limiter leaves what does not need it alone.
+TEST_F(SdlAudioTest, AnEffectOnItsOwnIsHeardAsItsFileUnderTheHeadroom) {
+    const std::string file = "Sound/sfx_level_clear.mp3";
+    const std::vector<float> made = output->device()->decodedSamples(kAssets + file);
+    ASSERT_FALSE(made.empty());
+    ASSERT_TRUE(output->waitForSilence(0.1f));
+    const std::size_t before = output->mark();
+    audio->playEffect(file);
+    const std::vector<std::int16_t> heard = output->frames(before, 2.0f);
+    // Where the file starts in the output: the place, near the first sound
+    // heard, that matches it best.
+    const int channels = output->device()->channels();
+    std::size_t first = 0;
+    while (first < heard.size() && heard[first] == 0) ++first;
+    ASSERT_LT(first, heard.size());
+    first -= first % channels;
+    const auto furthestFrom = [&](std::size_t start) {
+        // In 16-bit steps, from half the file's samples.
+        int furthest = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const int expected = static_cast<int>(std::lround(made[i] * 0.5f * 32767.0f));
+            const int got = start + i < heard.size() ? heard[start + i] : 0;
+            furthest = std::max(furthest, std::abs(got - expected));
+        }
+        return furthest;
+    };
+    int furthest = furthestFrom(first);
+    const std::size_t near = 64 * channels;
+    for (std::size_t start = first > near ? first - near : 0; start <= first; start += channels)
+        furthest = std::min(furthest, furthestFrom(start));
+    EXPECT_LE(furthest, 2);
 }
 
 TEST_F(SdlAudioTest, CallsSoundAndFallSilentAsTheySay) {
