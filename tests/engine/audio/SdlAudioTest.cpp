@@ -1,6 +1,6 @@
 // The desktop's sound device behind the audio service, heard through SDL's
-// disk driver: every packaged sound decodes to what its recipe made, the
-// service's calls sound and fall silent as they
+// disk driver: every packaged sound decodes to what its recipe made, at the
+// set's one loudness, the service's calls sound and fall silent as they
 // say, overlapping effects never clip, a loop repeats sample for sample, and
 // the background holds the output.
 
@@ -99,6 +99,59 @@ TEST_F(SdlAudioTest, EveryPackagedSoundDecodesTapsEndInHalfASecondAndLoopsAreExa
             EXPECT_EQ(frames, static_cast<std::size_t>(row.loop * rate + 0.5));
         }
     }
+}
+
+// The RMS and the peak of samples, in dBFS.
+struct Level {
+    double rms = -INFINITY;
+    double peak = -INFINITY;
+};
+
+Level levelOf(const std::vector<float>& samples) {
+    double power = 0;
+    float peak = 0;
+    for (float s : samples) {
+        power += static_cast<double>(s) * s;
+        peak = std::max(peak, std::fabs(s));
+    }
+    Level level;
+    if (!samples.empty() && power > 0) level.rms = 10 * std::log10(power / samples.size());
+    if (peak > 0) level.peak = 20 * std::log10(peak);
+    return level;
+}
+
+// Effects heard one after another sound equally loud, whatever their shape
+// (a knock, a held square, a bell's long ring): every tap and cue has one
+// RMS over its whole length. The clock loops run under a whole round and
+// its effects, so they sit well below that; no file reaches full scale,
+// and the console's game over is one short phrase as its curtain starts.
+// (The set as made measures, with sox after a gapless decode: effects from
+// -20.6 to -20.4 dBFS RMS, clocks -36.6, no peak over -1.8 dBFS.)
+TEST_F(SdlAudioTest, EverySoundIsAtTheSetsLoudnessTheClocksUnderItAndTheGameOverShort) {
+    constexpr double kEffectLoudness = -20.0;  // dBFS, RMS over the whole sound
+    constexpr double kWithin = 3.0;
+    constexpr double kClocksUnder = 10.0;
+    constexpr double kHighestPeak = -1.0;  // dBFS
+    constexpr double kGameOverSeconds = 1.0;
+    const std::vector<Row> rows = soundTable();
+    ASSERT_FALSE(rows.empty());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sound);
+        const std::vector<float> samples = output->device()->decodedSamples(kAssets + row.sound);
+        ASSERT_FALSE(samples.empty());
+        const Level level = levelOf(samples);
+        if (row.kind == "loop") {
+            EXPECT_LE(level.rms, kEffectLoudness - kClocksUnder);
+            // ... and still heard over a round's effects.
+            EXPECT_GT(level.rms, kEffectLoudness - 2 * kClocksUnder);
+        } else {
+            EXPECT_NEAR(level.rms, kEffectLoudness, kWithin);
+        }
+        EXPECT_LT(level.peak, kHighestPeak);
+    }
+    const std::size_t gameOver = output->device()->decodedFrames(kAssets + "GAME_OVER.mp3");
+    EXPECT_GT(gameOver, 0u);
+    EXPECT_LE(gameOver, static_cast<std::size_t>(kGameOverSeconds * output->rate()));
 }
 
 // The most the screens play at once: the match pot's forty coins, one from
