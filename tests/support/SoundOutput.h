@@ -2,9 +2,10 @@
 // What a player hears, for tests: the desktop's sound device opened on SDL's
 // disk driver, whose output is a raw file of the mixed samples (the
 // device's floating-point samples, interleaved, read back as the signed
-// 16-bit samples a sound card would play), and installed behind the audio service. The driver
-// writes at the device's pace, so a test marks where the output is, acts,
-// and reads the samples that follow the mark as they are written.
+// 16-bit samples a sound card would play), and installed behind the audio
+// service. The driver writes at the device's pace, so a test marks where
+// the output is, acts, and reads the samples that follow the mark as they
+// are written.
 //
 // A machine whose SDL has no disk driver, or no MP3 decoder, opens no
 // device: `isOpen()` is false and `why()` says what is missing.

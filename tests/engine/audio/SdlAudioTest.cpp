@@ -126,7 +126,7 @@ Level levelOf(const std::vector<float>& samples) {
 // its effects, so they sit well below that; no file reaches full scale,
 // and the console's game over is one short phrase as its curtain starts.
 // (The set as made measures, with sox after a gapless decode: effects from
-// -20.6 to -20.4 dBFS RMS, clocks -36.6, no peak over -1.8 dBFS.)
+// -20.6 to -20.3 dBFS RMS, clocks -36.4, no peak over -1.7 dBFS.)
 TEST_F(SdlAudioTest, EverySoundIsAtTheSetsLoudnessTheClocksUnderItAndTheGameOverShort) {
     constexpr double kEffectLoudness = -20.0;  // dBFS, RMS over the whole sound
     constexpr double kWithin = 3.0;
@@ -158,7 +158,9 @@ TEST_F(SdlAudioTest, EverySoundIsAtTheSetsLoudnessTheClocksUnderItAndTheGameOver
 // each side every 40 ms, each ringing as it lands, over a right answer and
 // the round's clock; and, past anything a screen does, one sound started on
 // every channel at once, so that every wave lines up. Summed, either would
-// pass full scale many times over: the mix brings it under.
+// pass full scale many times over: the mix brings it under. (Measured with
+// sox: the pot's two seconds peak at -1.0 dBFS with an RMS of -14.2; every
+// channel at once, -1.0 and -10.8.)
 TEST_F(SdlAudioTest, TheMostEffectsAtOnceAreHeardWithNoSampleAtFullScale) {
     struct Case {
         const char* what;
