@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -330,7 +331,7 @@ TEST_F(HostProgramTest, HeadlessRunWritesTheHubAsDrawnAndReportsTheFirstLaunchAn
 }
 
 // The host plays through the sound device SDL finds (here the disk driver,
-// whose output is a raw file of 16-bit samples), says once that it runs
+// whose output is a raw file of the mix's floating-point samples), says once that it runs
 // silent when there is none, and plays nothing when asked to be silent.
 TEST_F(HostProgramTest, AFreshHubIsHeardOnADeviceAndWithoutOneTheRunSaysOnceItIsSilent) {
     const std::string raw = dir + "output.raw";
@@ -368,15 +369,13 @@ TEST_F(HostProgramTest, AFreshHubIsHeardOnADeviceAndWithoutOneTheRunSaysOnceItIs
         // The sound libraries' own complaints stay out of the run's output.
         EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
         std::ifstream in(raw, std::ios::binary);
-        int peak = 0;
-        char sample[2];
-        while (in.read(sample, 2))
-            peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(
-                                      static_cast<unsigned char>(sample[0]) | (static_cast<unsigned char>(sample[1]) << 8)))));
+        float peak = 0;
+        float sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) peak = std::max(peak, std::fabs(sample));
         if (c.heard) {
-            EXPECT_GT(peak, 3000);
+            EXPECT_GT(peak, 0.09f);
         } else {
-            EXPECT_EQ(peak, 0);
+            EXPECT_EQ(peak, 0.f);
         }
     }
     // Whatever device this machine has, or none: one line says which, and

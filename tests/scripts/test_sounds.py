@@ -30,6 +30,27 @@ def lame_samples(path):
     return frames * 1152 - delay - padding
 
 
+def decoded_level(path, work):
+    """(RMS, peak) in dBFS of what a gapless decoder plays of an MP3, as sox
+    measures it."""
+    out = os.path.join(work, "level.wav")
+    subprocess.run(["lame", "--decode", "--quiet", path, out], check=True)
+    stats = subprocess.run(["sox", out, "-n", "stats"], capture_output=True, text=True, check=True)
+    values = {}
+    for line in stats.stderr.splitlines():
+        fields = line.split()
+        if len(fields) >= 4 and fields[:3] in (["RMS", "lev", "dB"], ["Pk", "lev", "dB"]):
+            values[fields[0]] = float(fields[3])
+    return values["RMS"], values["Pk"]
+
+
+# The set's levels, in dBFS: every effect's RMS, the clock loops' under it,
+# and the highest peak any file may have.
+EFFECT_LOUDNESS = -20.0
+LOOP_LOUDNESS = -36.0
+HIGHEST_PEAK = -1.0
+
+
 def peak_and_rms(path):
     out = subprocess.run(["sox", path, "-n", "stat"], capture_output=True, text=True, check=True)
     values = {}
@@ -124,6 +145,9 @@ class MakeSoundsTest(unittest.TestCase):
             ("no note", "kind cue\n", "no note"),
             ("a level above the mix", "kind tap\nnote 0 wood A5 0.1 6\n", "0 to -40 dB"),
             ("a missing field", "kind tap\nnote 0 wood A5\n", "note START"),
+            # At the set's loudness its two clicks would be flattened.
+            ("two knocks a second apart", "kind cue\nnote 0 wood A5 0.02\nnote 1.2 wood A5 0.02\n",
+             "more body"),
         ]
         for what, recipe, said in cases:
             with self.subTest(what):
@@ -135,6 +159,30 @@ class MakeSoundsTest(unittest.TestCase):
                 self.assertIn(said, out.stderr)
                 self.assertTrue(os.path.isfile(self.path("Sound/tap.mp3")))
                 self.assertFalse(os.path.exists(self.path("Sound/bad.mp3")))
+
+    def test_sounds_of_every_shape_come_out_at_one_loudness_under_the_ceiling(self):
+        shapes = {
+            "Sound/tap.mp3": "kind tap\nnote 0 wood A6 0.05\nnote 0.02 pop F#6 0.04 -8\n",
+            "CUE.mp3": "kind cue\nnote 0 bell C6 0.3\nnote 0.2 air 2000 0.4 -6\nnote 0.3 chip G5>C6 0.2\n",
+            # A held square: its peak is hardly over its body.
+            "Sound/square.mp3": "kind cue\nnote 0 chip C4 0.8\n",
+            # Two sharp knocks: their peaks stand far above their body, so
+            # they are limited to reach the loudness.
+            "Sound/knock.mp3": "kind tap\nnote 0 wood D4 0.08\nnote 0.1 wood C4 0.1 -2\n",
+            "Sound/quiet.mp3": "kind tap\nnote 0 soft A4 0.2 -40\n",
+        }
+        table = "Sound/loop.mp3\tloop.sound\n"
+        for n, (name, recipe) in enumerate(shapes.items()):
+            self.write("sound/shape%d.sound" % n, recipe)
+            table += "%s\tshape%d.sound\n" % (name, n)
+        self.write("sound/sounds.tsv", table)
+        out = self.make()
+        self.assertEqual(out.returncode, 0, out.stderr)
+        for name in list(shapes) + ["Sound/loop.mp3"]:
+            with self.subTest(name):
+                rms, peak = decoded_level(self.path(name), self.dir)
+                self.assertAlmostEqual(rms, LOOP_LOUDNESS if name == "Sound/loop.mp3" else EFFECT_LOUDNESS, delta=1.0)
+                self.assertLess(peak, HIGHEST_PEAK)
 
     def test_bad_table_rows_are_refused(self):
         cases = [
@@ -181,7 +229,7 @@ class SoundSetTest(unittest.TestCase):
         with open(os.path.join(self.assets, ".missing-sounds")) as f:
             self.assertEqual(f.read(), "")
 
-    def test_taps_are_short_loops_exact_and_every_sound_heard(self):
+    def test_taps_are_short_loops_exact_and_every_sound_at_the_sets_loudness(self):
         for sound, kind in self.rows:
             with self.subTest(sound):
                 path = os.path.join(self.assets, sound)
@@ -190,11 +238,16 @@ class SoundSetTest(unittest.TestCase):
                     self.assertLess(samples, RATE // 2)
                 elif kind[1] == "loop":
                     self.assertEqual(samples, round(float(kind[2]) * RATE))
-                peak, rms = peak_and_rms(path)
-                # One loudness: every one-shot peaks near the same level.
-                self.assertGreater(peak, 0.25)
-                self.assertLess(peak, 0.8)
-                self.assertGreater(rms, 0.003)
+                rms, peak = decoded_level(path, self.dir)
+                # One loudness, whatever the shape: every effect within 3 dB
+                # of the set's, the clocks at least 10 dB under it, no file
+                # near full scale.
+                if kind[1] == "loop":
+                    self.assertLessEqual(rms, EFFECT_LOUDNESS - 10.0)
+                    self.assertAlmostEqual(rms, LOOP_LOUDNESS, delta=3.0)
+                else:
+                    self.assertAlmostEqual(rms, EFFECT_LOUDNESS, delta=3.0)
+                self.assertLess(peak, HIGHEST_PEAK)
 
     def test_loops_join_without_a_click(self):
         import array

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
@@ -13,10 +15,6 @@
 #include "tests/support/Patience.h"
 
 namespace engine::test {
-
-namespace {
-constexpr std::size_t kBytesPerSample = 2;
-}  // namespace
 
 SoundOutput::SoundOutput(const std::string& directory) {
     m_file = directory + (directory.empty() || directory.back() == '/' ? "" : "/") + "sound-output.raw";
@@ -29,6 +27,7 @@ SoundOutput::SoundOutput(const std::string& directory) {
     if (!m_device) return;
     m_rate = m_device->sampleRate();
     m_channels = m_device->channels();
+    m_sampleBytes = m_device->sampleBytes();
     AudioEngine::setBackend(m_device);
 }
 
@@ -40,8 +39,8 @@ SoundOutput::~SoundOutput() {
 
 std::size_t SoundOutput::mark() const {
     struct stat st {};
-    if (m_channels <= 0 || stat(m_file.c_str(), &st) != 0) return 0;
-    return static_cast<std::size_t>(st.st_size) / (kBytesPerSample * m_channels);
+    if (m_channels <= 0 || m_sampleBytes <= 0 || stat(m_file.c_str(), &st) != 0) return 0;
+    return static_cast<std::size_t>(st.st_size) / (static_cast<std::size_t>(m_sampleBytes) * m_channels);
 }
 
 std::vector<std::int16_t> SoundOutput::frames(std::size_t from, float seconds) const {
@@ -53,10 +52,25 @@ std::vector<std::int16_t> SoundOutput::frames(std::size_t from, float seconds) c
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::FILE* f = std::fopen(m_file.c_str(), "rb");
     if (f == nullptr) return out;
-    std::fseek(f, static_cast<long>(from * kBytesPerSample * m_channels), SEEK_SET);
-    out.resize(count * m_channels);
-    out.resize(std::fread(out.data(), kBytesPerSample, out.size(), f));
+    const std::size_t bytes = static_cast<std::size_t>(m_sampleBytes);
+    std::fseek(f, static_cast<long>(from * bytes * m_channels), SEEK_SET);
+    std::vector<unsigned char> raw(count * m_channels * bytes);
+    raw.resize(std::fread(raw.data(), 1, raw.size(), f) / bytes * bytes);
     std::fclose(f);
+    out.reserve(raw.size() / bytes);
+    for (std::size_t at = 0; at < raw.size(); at += bytes) {
+        if (bytes == sizeof(float)) {
+            // As a 16-bit output takes the mix: what passes full scale is
+            // held there.
+            float v = 0.0f;
+            std::memcpy(&v, raw.data() + at, sizeof v);
+            out.push_back(static_cast<std::int16_t>(std::lround(std::max(-1.0f, std::min(v, 1.0f)) * 32767.0f)));
+        } else {
+            std::int16_t v = 0;
+            std::memcpy(&v, raw.data() + at, sizeof v);
+            out.push_back(v);
+        }
+    }
     return out;
 }
 
@@ -75,6 +89,11 @@ float peakOf(const std::vector<std::int16_t>& samples) {
     int most = 0;
     for (std::int16_t s : samples) most = std::max(most, std::abs(static_cast<int>(s)));
     return most / 32768.0f;
+}
+
+std::size_t fullScaleSamples(const std::vector<std::int16_t>& samples) {
+    return static_cast<std::size_t>(
+        std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s >= 32767 || s <= -32767; }));
 }
 
 }  // namespace engine::test

@@ -1,9 +1,11 @@
 #pragma once
 // What a player hears, for tests: the desktop's sound device opened on SDL's
-// disk driver, whose output is a raw file of the mixed samples (signed
-// 16-bit, interleaved), and installed behind the audio service. The driver
-// writes at the device's pace, so a test marks where the output is, acts,
-// and reads the samples that follow the mark as they are written.
+// disk driver, whose output is a raw file of the mixed samples (the
+// device's floating-point samples, interleaved, read back as the signed
+// 16-bit samples a sound card would play), and installed behind the audio
+// service. The driver writes at the device's pace, so a test marks where
+// the output is, acts, and reads the samples that follow the mark as they
+// are written.
 //
 // A machine whose SDL has no disk driver, or no MP3 decoder, opens no
 // device: `isOpen()` is false and `why()` says what is missing.
@@ -50,9 +52,12 @@ private:
     std::shared_ptr<SdlAudio> m_device;
     int m_rate = 0;
     int m_channels = 0;
+    int m_sampleBytes = 0;
 };
 
 // The peak of interleaved samples, from 0 to 1.
 float peakOf(const std::vector<std::int16_t>& samples);
+// How many of them are at full scale: what a mix that clipped leaves.
+std::size_t fullScaleSamples(const std::vector<std::int16_t>& samples);
 
 }  // namespace engine::test

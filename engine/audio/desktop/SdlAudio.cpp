@@ -46,6 +46,12 @@ private:
     int m_saved = -1;
 };
 
+// Every sound is mixed this far under its own level, so that a few
+// effects heard at once add up under full scale. The mix is in floating
+// point, so even many at once never clip as they are summed; the limiter
+// after brings what would pass the ceiling down to it.
+constexpr float kHeadroom = 0.5f;  // -6 dB
+
 int mixVolume(float volume) {
     if (!(volume > 0.0f)) return 0;
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
@@ -74,8 +80,10 @@ std::shared_ptr<SdlAudio> SdlAudio::open(std::string& error) {
         error = std::string("no MP3 decoder: ") + Mix_GetError();
         return nullptr;
     }
-    // Small buffers: a tap is heard within a frame or two.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Small buffers: a tap is heard within a frame or two. Floating-point
+    // samples: overlapping effects are summed without a cap, for the limiter
+    // to bring down smoothly rather than being cut off at full scale.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         error = Mix_GetError();
         return nullptr;
     }
@@ -87,11 +95,16 @@ std::shared_ptr<SdlAudio> SdlAudio::open(std::string& error) {
     // Effects are started on "any free channel": never the music's.
     Mix_ReserveChannels(kMusicChannel + 1);
     std::shared_ptr<SdlAudio> audio(new SdlAudio(rate, channels));
-    // The fade works on 16-bit samples, the format asked for; on another a
-    // stopped effect is cut.
-    audio->m_fadeFrames = format == AUDIO_S16SYS ? rate * kStopFadeMs / 1000 : 0;
+    // The fade and the limiter work on floating-point samples, the format
+    // asked for; on another a stopped effect is cut and the mix is not
+    // limited.
+    const bool floating = format == AUDIO_F32SYS;
+    audio->m_fadeFrames = floating ? rate * kStopFadeMs / 1000 : 0;
+    audio->m_sampleBytes = SDL_AUDIO_BITSIZE(format) / 8;
+    audio->m_releaseStep = 1.0f - std::exp(-1000.0f / (static_cast<float>(rate) * kReleaseMs));
     g_open.store(audio.get());
     Mix_ChannelFinished(&SdlAudio::channelDone);
+    if (floating) Mix_SetPostMix(&SdlAudio::limit, audio.get());
     return audio;
 }
 
@@ -102,6 +115,7 @@ SdlAudio::SdlAudio(int rate, int channels) : m_rate(rate), m_channels(channels) 
 }
 
 SdlAudio::~SdlAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     for (auto& kv : m_chunks) Mix_FreeChunk(kv.second);
@@ -146,7 +160,7 @@ int SdlAudio::channelOf(unsigned int id) const {
 
 void SdlAudio::applyVolume(int channel) {
     const float volume = channel == kMusicChannel ? m_musicVolume : m_effectsVolume * m_gain[channel];
-    Mix_Volume(channel, mixVolume(volume));
+    Mix_Volume(channel, mixVolume(volume * kHeadroom));
 }
 
 std::size_t SdlAudio::decodedFrames(const std::string& path) {
@@ -159,6 +173,21 @@ std::size_t SdlAudio::decodedFrames(const std::string& path) {
     Mix_QuerySpec(&rate, &format, &channels);
     const std::size_t bytes = SDL_AUDIO_BITSIZE(format) / 8;
     return chunk->alen / (bytes * static_cast<std::size_t>(m_channels));
+}
+
+std::vector<float> SdlAudio::decodedSamples(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Mix_Chunk* chunk = load(path);
+    if (chunk == nullptr) return {};
+    if (m_sampleBytes == static_cast<int>(sizeof(float))) {
+        const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+        return std::vector<float>(samples, samples + chunk->alen / sizeof(float));
+    }
+    if (m_sampleBytes != static_cast<int>(sizeof(Sint16))) return {};
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    std::vector<float> out(chunk->alen / sizeof(Sint16));
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = samples[i] / 32768.0f;
+    return out;
 }
 
 bool SdlAudio::isEffectPlaying(unsigned int id) const {
@@ -238,18 +267,37 @@ void SdlAudio::fadeOut(int channel, void* stream, int bytes, void* self) {
     auto* audio = static_cast<SdlAudio*>(self);
     const int total = audio->m_fadeFrames;
     int left = audio->m_fadeLeft[channel].load();
-    auto* samples = static_cast<Sint16*>(stream);
+    auto* samples = static_cast<float*>(stream);
     const int channels = std::max(1, audio->m_channels);
-    const int frames = bytes / static_cast<int>(sizeof(Sint16) * channels);
+    const int frames = bytes / static_cast<int>(sizeof(float) * channels);
     for (int f = 0; f < frames; ++f) {
         const float gain = left > 0 ? static_cast<float>(left) / static_cast<float>(total) : 0.0f;
         if (left > 0) --left;
-        for (int c = 0; c < channels; ++c) {
-            Sint16& sample = samples[f * channels + c];
-            sample = static_cast<Sint16>(std::lround(sample * gain));
-        }
+        for (int c = 0; c < channels; ++c) samples[f * channels + c] *= gain;
     }
     audio->m_fadeLeft[channel].store(left);
+}
+
+// The whole mix, on the mixer's thread, after every channel is summed: a
+// frame that would pass the ceiling is turned down to it at once (so none
+// ever does), and the gain comes back over about kReleaseMs, so a loud
+// moment lowers the mix for a moment instead of clipping each wave's top.
+void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    auto* samples = reinterpret_cast<float*>(stream);
+    const int channels = std::max(1, audio->m_channels);
+    const int frames = bytes / static_cast<int>(sizeof(float) * channels);
+    float gain = audio->m_limiterGain;
+    for (int f = 0; f < frames; ++f) {
+        float* frame = samples + f * channels;
+        float loudest = 0.0f;
+        for (int c = 0; c < channels; ++c) loudest = std::max(loudest, std::fabs(frame[c]));
+        gain += (1.0f - gain) * audio->m_releaseStep;
+        if (loudest * gain > kCeiling) gain = kCeiling / loudest;
+        if (gain < 1.0f)
+            for (int c = 0; c < channels; ++c) frame[c] *= gain;
+    }
+    audio->m_limiterGain = gain;
 }
 
 void SdlAudio::stopChannel(int c) {

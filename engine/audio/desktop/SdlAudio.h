@@ -6,7 +6,10 @@
 //
 // Effects play on mixer channels, each at the effects volume times its
 // gain and panned by its pan; pitch is not changed (every caller plays at
-// 1). A stopped effect fades out over a few milliseconds, so cutting a
+// 1). Every channel is mixed with headroom, in floating point, and a
+// limiter on the whole mix keeps it under kCeiling: overlapping effects
+// (coins pouring into a pot over a right answer and a clock) grow quieter
+// together for a moment, never clip. A stopped effect fades out over a few milliseconds, so cutting a
 // fanfare short does not click. The background music is decoded whole too and plays on a channel of
 // its own, so a loop repeats sample for sample, with no gap or click at the
 // seam. suspend() and restore() hold and release the whole output while the
@@ -19,6 +22,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -41,6 +45,8 @@ public:
     // The output's format, as the device took it.
     int sampleRate() const { return m_rate; }
     int channels() const { return m_channels; }
+    // Bytes of one sample: 4, floating point, as the device is asked for.
+    int sampleBytes() const { return m_sampleBytes; }
 
     // The program leaves for the background: what plays is held where it
     // is; restore() goes on with what suspend() held, and nothing else.
@@ -53,6 +59,10 @@ public:
     bool isMusicPlaying() const;
     // The samples per output channel a file decodes to, 0 when it does not.
     std::size_t decodedFrames(const std::string& path);
+    // The samples a file decodes to, interleaved as the output takes them
+    // (as floating point from -1 to 1, whatever the output's format); none
+    // when it does not decode.
+    std::vector<float> decodedSamples(const std::string& path);
 
     // --- AudioBackend ---
     void preloadEffect(const std::string& path) override;
@@ -80,6 +90,10 @@ public:
     static constexpr int kChannels = 32;
     // How long a stopped effect takes to fall silent.
     static constexpr int kStopFadeMs = 12;
+    // The loudest sample the limiter lets out (-1 dBFS), and how fast it
+    // gives back what it took.
+    static constexpr float kCeiling = 0.891f;
+    static constexpr float kReleaseMs = 80.0f;
 
 private:
     SdlAudio(int rate, int channels);
@@ -92,6 +106,7 @@ private:
     void resumeChannel(int channel);
     static void channelDone(int channel);
     static void fadeOut(int channel, void* stream, int bytes, void* self);
+    static void limit(void* self, unsigned char* stream, int bytes);
 
     mutable std::mutex m_mutex;
     std::map<std::string, Mix_Chunk*> m_chunks;
@@ -112,6 +127,11 @@ private:
     bool m_suspended = false;
     int m_rate = 0;
     int m_channels = 0;
+    int m_sampleBytes = 0;
+    // The limiter's gain now and how much of the way back to 1 it goes each
+    // frame; the gain is the mixer thread's alone.
+    float m_limiterGain = 1.0f;
+    float m_releaseStep = 0.0f;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 // The desktop's sound device behind the audio service, heard through SDL's
-// disk driver: every packaged sound decodes to what its recipe made, the
-// service's calls sound and fall silent as they say, a loop repeats sample
-// for sample, and the background holds the output.
+// disk driver: every packaged sound decodes to what its recipe made, at the
+// set's one loudness, the service's calls sound and fall silent as they
+// say, overlapping effects never clip, a loop repeats sample for sample, and
+// the background holds the output.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "tests/support/SoundOutput.h"
 
 using namespace engine;
+using engine::test::SoundOutput;
 
 namespace {
 
@@ -95,6 +99,136 @@ TEST_F(SdlAudioTest, EveryPackagedSoundDecodesTapsEndInHalfASecondAndLoopsAreExa
             EXPECT_EQ(frames, static_cast<std::size_t>(row.loop * rate + 0.5));
         }
     }
+}
+
+// The RMS and the peak of samples, in dBFS.
+struct Level {
+    double rms = -INFINITY;
+    double peak = -INFINITY;
+};
+
+Level levelOf(const std::vector<float>& samples) {
+    double power = 0;
+    float peak = 0;
+    for (float s : samples) {
+        power += static_cast<double>(s) * s;
+        peak = std::max(peak, std::fabs(s));
+    }
+    Level level;
+    if (!samples.empty() && power > 0) level.rms = 10 * std::log10(power / samples.size());
+    if (peak > 0) level.peak = 20 * std::log10(peak);
+    return level;
+}
+
+// Effects heard one after another sound equally loud, whatever their shape
+// (a knock, a held square, a bell's long ring): every tap and cue has one
+// RMS over its whole length. The clock loops run under a whole round and
+// its effects, so they sit well below that; no file reaches full scale,
+// and the console's game over is one short phrase as its curtain starts.
+// (The set as made measures, with sox after a gapless decode: effects from
+// -20.6 to -20.3 dBFS RMS, clocks -36.4, no peak over -1.7 dBFS.)
+TEST_F(SdlAudioTest, EverySoundIsAtTheSetsLoudnessTheClocksUnderItAndTheGameOverShort) {
+    constexpr double kEffectLoudness = -20.0;  // dBFS, RMS over the whole sound
+    constexpr double kWithin = 3.0;
+    constexpr double kClocksUnder = 10.0;
+    constexpr double kHighestPeak = -1.0;  // dBFS
+    constexpr double kGameOverSeconds = 1.0;
+    const std::vector<Row> rows = soundTable();
+    ASSERT_FALSE(rows.empty());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sound);
+        const std::vector<float> samples = output->device()->decodedSamples(kAssets + row.sound);
+        ASSERT_FALSE(samples.empty());
+        const Level level = levelOf(samples);
+        if (row.kind == "loop") {
+            EXPECT_LE(level.rms, kEffectLoudness - kClocksUnder);
+            // ... and still heard over a round's effects.
+            EXPECT_GT(level.rms, kEffectLoudness - 2 * kClocksUnder);
+        } else {
+            EXPECT_NEAR(level.rms, kEffectLoudness, kWithin);
+        }
+        EXPECT_LT(level.peak, kHighestPeak);
+    }
+    const std::size_t gameOver = output->device()->decodedFrames(kAssets + "GAME_OVER.mp3");
+    EXPECT_GT(gameOver, 0u);
+    EXPECT_LE(gameOver, static_cast<std::size_t>(kGameOverSeconds * output->rate()));
+}
+
+// The most the screens play at once: the match pot's forty coins, one from
+// each side every 40 ms, each ringing as it lands, over a right answer and
+// the round's clock; and, past anything a screen does, one sound started on
+// every channel at once, so that every wave lines up. Summed, either would
+// pass full scale many times over: the mix brings it under. (Measured with
+// sox: the pot's two seconds peak at -1.0 dBFS with an RMS of -14.2; every
+// channel at once, -1.0 and -10.8.)
+TEST_F(SdlAudioTest, TheMostEffectsAtOnceAreHeardWithNoSampleAtFullScale) {
+    struct Case {
+        const char* what;
+        std::function<void(AudioEngine*, SoundOutput&, std::size_t)> play;
+    };
+    const Case cases[] = {
+        {"coins into the pot over a right answer and the clock",
+         [](AudioEngine* a, SoundOutput& out, std::size_t from) {
+             a->playBackgroundMusic(kClock, true);
+             a->playEffect("Sound/CorrectAnswerGlitter.mp3");
+             for (int pair = 0; pair < 20; ++pair) {
+                 // Waits until the output has played up to this pair's landing.
+                 out.frames(from, 0.04f * pair);
+                 a->playEffect("Sound/starcollect.mp3");
+                 a->playEffect("Sound/starcollect.mp3");
+             }
+         }},
+        {"one sound on every channel at once",
+         [](AudioEngine* a, SoundOutput&, std::size_t) {
+             for (int c = 0; c < SdlAudio::kChannels; ++c) a->playEffect("Sound/sfx_level_clear.mp3");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(output->waitForSilence(0.1f));
+        const std::size_t before = output->mark();
+        c.play(audio, *output, before);
+        const std::vector<std::int16_t> out = output->frames(before, 2.0f);
+        EXPECT_EQ(test::fullScaleSamples(out), 0u);
+        // Brought under, not lost: it is still as loud as a mix gets.
+        EXPECT_GT(test::peakOf(out), 0.7f);
+        AudioEngine::end();
+        audio = AudioEngine::getInstance();
+    }
+}
+
+// A sound heard on its own is the file's samples at the mix's headroom,
+// sample for sample: the limiter leaves what does not need it alone.
+TEST_F(SdlAudioTest, AnEffectOnItsOwnIsHeardAsItsFileUnderTheHeadroom) {
+    const std::string file = "Sound/sfx_level_clear.mp3";
+    const std::vector<float> made = output->device()->decodedSamples(kAssets + file);
+    ASSERT_FALSE(made.empty());
+    ASSERT_TRUE(output->waitForSilence(0.1f));
+    const std::size_t before = output->mark();
+    audio->playEffect(file);
+    const std::vector<std::int16_t> heard = output->frames(before, 2.0f);
+    // Where the file starts in the output: the place, near the first sound
+    // heard, that matches it best.
+    const int channels = output->device()->channels();
+    std::size_t first = 0;
+    while (first < heard.size() && heard[first] == 0) ++first;
+    ASSERT_LT(first, heard.size());
+    first -= first % channels;
+    const auto furthestFrom = [&](std::size_t start) {
+        // In 16-bit steps, from half the file's samples.
+        int furthest = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const int expected = static_cast<int>(std::lround(made[i] * 0.5f * 32767.0f));
+            const int got = start + i < heard.size() ? heard[start + i] : 0;
+            furthest = std::max(furthest, std::abs(got - expected));
+        }
+        return furthest;
+    };
+    int furthest = furthestFrom(first);
+    const std::size_t near = 64 * channels;
+    for (std::size_t start = first > near ? first - near : 0; start <= first; start += channels)
+        furthest = std::min(furthest, furthestFrom(start));
+    EXPECT_LE(furthest, 2);
 }
 
 TEST_F(SdlAudioTest, CallsSoundAndFallSilentAsTheySay) {
