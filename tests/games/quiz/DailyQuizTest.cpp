@@ -12,6 +12,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Utf8.h"
 #include "engine/widgets/ClippingNode.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/quiz/daily/CH_GameScene.h"
@@ -431,6 +432,39 @@ TEST_F(DailyQuizTest, AMalformedTextIsRefusedWholeAndItsRunEndsWhenTheClockRunsO
     for (int i = 0; i < 20 * 60 && !dhud()->isGameOver(); ++i) stepFramesWithClock(1);
     ASSERT_TRUE(dhud()->isGameOver());
     EXPECT_FALSE(store()->getBoolForKey("CHALLENGEON_ENGLISH"));
+}
+
+// A day's text the Java side sent with nothing to ask never ends the run
+// in silence: one log line says what was wrong with it.
+TEST_F(DailyQuizTest, ADaysTextWithNothingToAskIsLoggedWithItsReason) {
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"[{\"title\":\"Empty\",\"questions\":[]}]", "(no question)"},
+        {"[{\"title\":\"No list\"}]", "(no question)"},
+        {"[]", "not a list that starts with the day's quiz"},
+        {"[{\"questions\":[" + question(1, "Fine?", 0) + ",{\"id\":2,\"answer\":1,\"options\":[\"x\"]}]}]",
+         "question 2: not four options"},
+        // A question cut inside a letter would show replacement marks.
+        {"[{\"questions\":[" + question(1, "Caf\xc3", 0) + "]}]", "not UTF-8"},
+        {"[{\"title\":\"Mon\xff\",\"questions\":[" + question(1, "Fine?", 0) + "]}]", "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        store()->setIntegerForKey("ChallengeQuesIndex_ENGLISH", 0);
+        deliver(c.text, "day-" + std::to_string(&c - cases));
+        testing::internal::CaptureStderr();
+        runScene(quiz::newAutoreleased<CH_GameScene>());
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string line = "CH_LevelManager: refused the day's quiz from the Java side (";
+        const std::size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why, at), std::string::npos) << log;
+        EXPECT_TRUE(daily()->getGameLayer()->getoptionsManager()->getOptions().empty());
+        EXPECT_TRUE(engine::isValidUtf8(me_eStrQuizTitle));
+    }
 }
 
 TEST_F(DailyQuizTest, EndNowInTheExitPopupEndsTheRunWithoutTheReward) {
