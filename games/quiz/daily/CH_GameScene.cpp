@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
+#include "engine/base/Utf8.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonAsset.h"
 #include "engine/storage/UserDefault.h"
@@ -308,6 +309,15 @@ CH_LevelManager::~CH_LevelManager() { breadcrumb("CH_LevelManager", "Destructor"
 
 void CH_LevelManager::parseJson(const std::string& text) {
     m_bFinished = false;
+    // The rewarded challenges are kept one id a line: an id with a line
+    // break would be kept as two ids, neither of them its own, and pay at
+    // every run. It is no id: the run pays nothing, as a run without one.
+    if (me_eStrDailyChallengeId.find_first_of("\r\n") != std::string::npos ||
+        !engine::isValidUtf8(me_eStrDailyChallengeId)) {
+        engine::json::logRefused("CH_LevelManager", "refused the day's challenge id from the Java side (a line break or "
+                                                    "a text that is not UTF-8): the run pays nothing");
+        me_eStrDailyChallengeId.clear();
+    }
     const CH_DailyQuiz quiz = parseDailyQuiz(text);
     if (quiz.parseError) std::printf("GetParseError %u\n", quiz.errorCode);
     if (!quiz.valid || !quiz.hasQuestions || quiz.questions.empty()) {

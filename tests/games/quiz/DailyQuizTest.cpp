@@ -407,6 +407,33 @@ TEST_F(DailyQuizTest, EachChallengePaysOnceEverAndARunWithoutAnIdNever) {
     }
 }
 
+// The rewarded challenges are kept one id a line: an id the Java side sent
+// with a line break in it must not pay at every run.
+TEST_F(DailyQuizTest, AChallengeIdWithALineBreakNeverPaysTwice) {
+    const std::string one = "[{\"title\":\"Short quiz\",\"questions\":[" + question(21, "Only?", 1) + "]}]";
+    for (const char* id : {"day\n7", "\nday", "day-7\r\n"}) {
+        SCOPED_TRACE(id);
+        store()->setStringForKey("ChallengeRewarded_ENGLISH", "day-1");
+        int paid = 0;
+        for (int run = 0; run < 2; ++run) {
+            setCoins(100);
+            deliver(one, id);
+            testing::internal::CaptureStderr();
+            runScene(quiz::newAutoreleased<CH_GameScene>());
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_NE(log.find("CH_LevelManager: refused the day's challenge id"), std::string::npos) << log;
+            ASSERT_TRUE(waitUntilLive(nullptr));
+            CH_HudLayer* live = dhud();
+            tap(worldCenter(option("B21")->getButton()));
+            for (int i = 0; i < 6 * 60 && !live->isGameOver(); ++i) stepFrames(1);
+            ASSERT_TRUE(live->isGameOver());
+            if (wallet()->getCoinCount() > 100) ++paid;
+        }
+        EXPECT_EQ(paid, 0);
+        EXPECT_EQ(store()->getStringForKey("ChallengeRewarded_ENGLISH"), "day-1");
+    }
+}
+
 TEST_F(DailyQuizTest, TheBonusFallsWithTheTimeToTheTapAndNeverGrowsAfterTheLimit) {
     const struct {
         std::int64_t elapsed;
