@@ -1,8 +1,10 @@
 #include "common/OpenMatch.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "engine/storage/UserDefault.h"
 
 namespace open_match {
@@ -43,16 +45,26 @@ void settled() {
 }
 
 bool find(Record& out) {
+    if (!store()->isValueForKey(kKey)) return false;
     const std::string text = store()->getStringForKey(kKey);
     const std::size_t first = text.find('|');
     const std::size_t second = first == std::string::npos ? std::string::npos : text.find('|', first + 1);
-    if (second == std::string::npos) return false;
-    const int game = number(text.substr(0, first));
-    const int stake = number(text.substr(first + 1, second - first - 1));
-    if (!isCoinBetGame(game) || stake < 0) return false;
+    const int game = second == std::string::npos ? -1 : number(text.substr(0, first));
+    const int stake = second == std::string::npos ? -1 : number(text.substr(first + 1, second - first - 1));
+    if (!isCoinBetGame(game) || stake < 0) {
+        std::fprintf(stderr, "OpenMatch: refused the stored %s (not a coin-bet game, stake and language)\n", kKey);
+        return false;
+    }
     out.game = static_cast<eGame>(game);
     out.stake = stake;
-    out.language = text.substr(second + 1, 32);
+    out.language = text.substr(second + 1);
+    // The language becomes part of key names while the match is settled:
+    // only one of the twelve is taken; another text settles in the current.
+    if (!out.language.empty() && !isKnownLanguageName(out.language)) {
+        std::fprintf(stderr, "OpenMatch: the stored %s names no language the game has; the current one is used\n",
+                     kKey);
+        out.language.clear();
+    }
     return true;
 }
 

@@ -2,53 +2,62 @@
 
 namespace engine {
 
+namespace {
+
+// The length of the valid, shortest-form sequence at s[i], or 0.
+std::size_t sequenceAt(const unsigned char* s, std::size_t n, std::size_t i, char32_t& cp) {
+    const unsigned char c = s[i];
+    int extra = 0;
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        return 0;  // a stray continuation or invalid lead byte
+    }
+    if (i + static_cast<std::size_t>(extra) >= n) return 0;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cc = s[i + static_cast<std::size_t>(k)];
+        if ((cc & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are invalid.
+    if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
+        (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0;
+    return static_cast<std::size_t>(extra) + 1;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceAt(s, text.size(), i, cp);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::vector<char32_t> utf8ToCodePoints(const std::string& text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        int extra = 0;
+    for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            out.push_back(0xFFFD);  // a stray continuation or invalid lead byte
-            ++i;
-            continue;
-        }
-        bool valid = i + static_cast<std::size_t>(extra) < n;
-        for (int k = 1; valid && k <= extra; ++k) {
-            unsigned char cc = s[i + static_cast<std::size_t>(k)];
-            if ((cc & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                cp = (cp << 6) | (cc & 0x3F);
-            }
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are invalid.
-        if (valid && ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
-                      (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) {
-            valid = false;
-        }
-        if (!valid) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+        const std::size_t length = sequenceAt(s, text.size(), i, cp);
+        out.push_back(length == 0 ? char32_t{0xFFFD} : cp);
+        i += length == 0 ? 1 : length;
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,5 +16,9 @@ std::vector<char32_t> utf8ToCodePoints(const std::string& text);
 // as U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
 std::string codePointsToUtf8(const std::vector<char32_t>& codePoints);
+// Whether text is UTF-8 throughout: no byte the decoder above would turn
+// into U+FFFD. A reader refuses a text that is not, rather than showing
+// the player replacement marks.
+bool isValidUtf8(std::string_view text);
 
 }  // namespace engine

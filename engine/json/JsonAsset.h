@@ -5,7 +5,9 @@
 // file) must not take the game down or blank it. The reader says what a
 // usable document is; a copy that does not parse, nests too deep or fails
 // that check is logged and passed over for the next copy, down to the
-// packaged one.
+// packaged one. An empty copy is a damaged one, and so is a copy holding a
+// text (a value or a key) that is not UTF-8: a screen would show it as
+// replacement marks.
 //
 //   rapidjson::Document doc;
 //   if (!engine::json::readAsset(doc, "LanguageData/LanguageData.json", "LanguageTranslator",
@@ -21,6 +23,11 @@ namespace engine {
 namespace json {
 
 using Usable = std::function<bool(const rapidjson::Document&)>;
+// Why a parsed copy cannot be used, for the log line ("no level with a word
+// to find"); the empty text when it can. A reader checks what it needs from
+// the copy, not only its shape: a list of records none of which it can use
+// is no usable copy.
+using Refusal = std::function<std::string(const rapidjson::Document&)>;
 
 // The longest file a reader takes: many times the largest file the game
 // ships. A longer copy is refused unread, like one that does not parse,
@@ -40,6 +47,20 @@ bool readPackagedAsset(rapidjson::Document& doc, const std::string& name, const 
                        const Usable& usable = {});
 bool readAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Usable& usable,
                bool packagedOnly);
+// The same with the reason of each refusal in its log line:
+// "<reader>: refused <path> (<reason>)".
+bool readCheckedAsset(rapidjson::Document& doc, const std::string& name, const char* reader, const Refusal& refusal,
+                      bool packagedOnly = false);
+
+// The first copy of name that is not under the writable directory (what
+// the game shipped, or a copy standing in for it); "" when there is none.
+std::string packagedPath(const std::string& name);
+
+// One copy, at path, checked as above; a refusal is logged the same way.
+bool readCheckedFile(rapidjson::Document& doc, const std::string& path, const char* reader, const Refusal& refusal);
+
+// Whether a text (a value or a key) under value is not UTF-8.
+bool holdsInvalidText(const rapidjson::Value& value);
 
 // What the copies of name are now: each path readAsset would try, with its
 // size and time of change. A reader that keeps what it read reads again

@@ -15,19 +15,27 @@ namespace engine {
 namespace {
 
 constexpr double kTimeTolerance = 1e-5;
+// The longest animation table and atlas taken: far past any the game ships
+// (tens of bytes), so a file grown huge is refused unread and the screen
+// that shows the node still comes up.
+constexpr std::size_t kMaxTableBytes = 256u << 10;
+constexpr std::size_t kMaxAtlasBytes = 256u << 10;
 
-bool readAnimationTable(const std::string& text, std::map<std::string, float>& out) {
+// Why the table cannot be used ("" when it can), its animations in out.
+std::string readAnimationTable(const std::string& text, std::map<std::string, float>& out) {
     rapidjson::Document doc;
-    if (!json::parse(doc, text) || !doc.IsObject()) return false;
+    const json::ParseResult parsed = json::parse(doc, text);
+    if (!parsed) return parsed.describe();
+    if (!doc.IsObject()) return "not an object";
     auto it = doc.FindMember("animations");
-    if (it == doc.MemberEnd() || !it->value.IsObject()) return false;
+    if (it == doc.MemberEnd() || !it->value.IsObject()) return "no \"animations\" object";
     for (auto m = it->value.MemberBegin(); m != it->value.MemberEnd(); ++m) {
         if (!m->name.IsString() || !m->value.IsNumber()) continue;
         const double seconds = m->value.GetDouble();
         if (!std::isfinite(seconds) || seconds < 0.0) continue;
         out[std::string(m->name.GetString(), m->name.GetStringLength())] = static_cast<float>(seconds);
     }
-    return true;
+    return "";
 }
 
 }  // namespace
@@ -58,12 +66,16 @@ bool SkeletonAnimation::initWithFiles(const std::string& skeletonFile, const std
         return false;
     }
     const std::string sidecar = fu->fullPathForFilename(skeletonFile) + ".anims.json";
-    const std::string text = fu->getStringFromFile(sidecar);
+    bool tooLarge = false;
+    const std::string text = fu->getStringFromFile(sidecar, kMaxTableBytes, &tooLarge);
     std::map<std::string, float> animations;
-    m_hasDescription = !text.empty() && readAnimationTable(text, animations);
+    const std::string why = tooLarge ? "longer than " + std::to_string(kMaxTableBytes) + " bytes"
+                            : text.empty() ? std::string("missing or empty")
+                                           : readAnimationTable(text, animations);
+    m_hasDescription = why.empty();
     if (!m_hasDescription) {
-        std::fprintf(stderr, "engine: skeleton animation table missing or unreadable: %s (every animation lasts %g s)\n",
-                     sidecar.c_str(), static_cast<double>(DEFAULT_ANIMATION_SECONDS));
+        std::fprintf(stderr, "engine: skeleton animation table %s refused (%s): every animation lasts %g s\n",
+                     sidecar.c_str(), why.c_str(), static_cast<double>(DEFAULT_ANIMATION_SECONDS));
         animations.clear();
     }
     m_animations.swap(animations);
@@ -79,7 +91,13 @@ void SkeletonAnimation::addPlaceholder() {
     // picture, relative to the atlas.
     FileUtils* fu = FileUtils::getInstance();
     const std::string atlasPath = fu->fullPathForFilename(m_atlasFile);
-    const std::string atlas = fu->getStringFromFile(atlasPath);
+    bool tooLarge = false;
+    const std::string atlas = fu->getStringFromFile(atlasPath, kMaxAtlasBytes, &tooLarge);
+    if (tooLarge) {
+        std::fprintf(stderr, "engine: skeleton atlas %s refused (longer than %zu bytes): no placeholder\n",
+                     atlasPath.c_str(), kMaxAtlasBytes);
+        return;
+    }
     std::string page;
     std::size_t pos = 0;
     while (pos < atlas.size() && page.empty()) {
@@ -91,12 +109,14 @@ void SkeletonAnimation::addPlaceholder() {
         if (first != std::string::npos) page = line.substr(first);
         pos = end + 1;
     }
-    if (page.empty()) return;
     const std::size_t slash = atlasPath.rfind('/');
     const std::string picture = (slash == std::string::npos ? std::string() : atlasPath.substr(0, slash + 1)) + page;
-    if (!fu->isFileExist(picture)) return;
-    Sprite* sprite = Sprite::create(picture);
-    if (sprite == nullptr) return;
+    Sprite* sprite = page.empty() || !fu->isFileExist(picture) ? nullptr : Sprite::create(picture);
+    if (sprite == nullptr) {
+        std::fprintf(stderr, "engine: skeleton atlas %s gives no page picture to show: no placeholder\n",
+                     atlasPath.c_str());
+        return;
+    }
     sprite->setName("placeholder");
     // A skeleton is drawn around its origin.
     sprite->setPosition(Vec2::ZERO);

@@ -167,18 +167,13 @@ bool Quilo_LevelManager::readLevelEntry(const std::string& name, int asked, std:
     std::string why;
     // A damaged copy in the writable directory gives way to the packaged
     // file, so the document used holds the entry asked for, playable.
-    const bool found = json::readAsset(doc, name, "Quilo_LevelManager", [&](const rapidjson::Document& d) {
-        if (!d.IsArray() || d.Size() <= index) {
-            why = "no entry " + std::to_string(index);
-            return false;
-        }
+    const bool found = json::readCheckedAsset(doc, name, "Quilo_LevelManager", [&](const rapidjson::Document& d) {
+        if (!d.IsArray() || d.Size() <= index) return "no entry " + std::to_string(index);
         std::vector<std::string> w, u;
-        return playableEntry(d[index], w, u, why);
+        if (playableEntry(d[index], w, u, why)) return std::string();
+        return "entry " + std::to_string(index) + ": " + why;
     });
-    if (!found) {
-        if (!why.empty()) json::logRefused("Quilo_LevelManager", name + " entry " + std::to_string(index) + ": " + why);
-        return false;
-    }
+    if (!found) return false;
     const rapidjson::Value& entry = doc[index];
     const auto id = entry.FindMember("GameId");
     gameId = id != entry.MemberEnd() && id->value.IsInt() ? id->value.GetInt() : 0;

@@ -99,7 +99,8 @@ bool holdsAQuestion(const rapidjson::Value& list) {
 std::vector<QZ_Question> parseQuestions(const std::string& text) {
     if (text.empty()) return {};
     rapidjson::Document doc;
-    if (!engine::json::parseFirst(doc, text)) return {};
+    // As the file reader: a text that is not UTF-8 has no question to show.
+    if (!engine::json::parseFirst(doc, text) || engine::json::holdsInvalidText(doc)) return {};
     return questionsOf(doc);
 }
 
@@ -119,7 +120,9 @@ std::vector<QZ_Question> readQuestions(const std::string& language) {
     // A copy in the writable directory without one question to ask (an
     // update cut short, a full disk) gives way to the packaged file.
     rapidjson::Document doc;
-    if (!engine::json::readAsset(doc, name, "QZ_Questions", [](const rapidjson::Document& d) { return holdsAQuestion(d); }))
+    if (!engine::json::readCheckedAsset(doc, name, "QZ_Questions", [](const rapidjson::Document& d) {
+            return holdsAQuestion(d) ? std::string() : std::string("no question with a text, four options and its answer");
+        }))
         return {};
     last = Read{name, std::move(stamp), questionsOf(doc)};
     return last.questions;

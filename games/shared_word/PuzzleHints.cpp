@@ -1,5 +1,6 @@
 #include "games/shared_word/PuzzleHints.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "engine/storage/UserDefault.h"
@@ -27,6 +28,8 @@ std::vector<int> PuzzleHints::places() const {
             out.size() >= kMaxPlaces) {
             // A damaged record is passed over whole: hints shown that were
             // never bought would be as wrong as hints lost.
+            std::fprintf(stderr, "PuzzleHints: refused the record under %s (%s)\n", m_key.c_str(),
+                         out.size() >= kMaxPlaces ? "more places than a board has" : "a place that is not a number");
             return {};
         }
         out.push_back(std::stoi(item));

@@ -16,9 +16,18 @@ namespace {
 
 const char* const kReader = "WC_Manager";
 
-bool isArray(const rapidjson::Document& d) { return d.IsArray(); }
-// An empty list is no usable copy: the next copy (the packaged one) is read.
-bool isLevelList(const rapidjson::Document& d) { return d.IsArray() && !d.Empty(); }
+// What a praise file must give: at least one text for the screens to show.
+std::string praiseRefusal(const rapidjson::Document& d) {
+    if (!d.IsArray()) return "not a list of praise sets";
+    for (const auto& element : d.GetArray()) {
+        if (!element.IsObject()) continue;
+        for (const char* name : {"Msg_1", "Msg_2", "Msg_3"}) {
+            auto it = element.FindMember(name);
+            if (it != element.MemberEnd() && it->value.IsString() && it->value.GetStringLength() > 0) return "";
+        }
+    }
+    return "no praise text";
+}
 
 void appendStrings(const rapidjson::Value& array, std::vector<std::string>& out) {
     for (const auto& v : array.GetArray())
@@ -127,11 +136,11 @@ void WC_Manager::initialise(eGameType type) {
     if (m_pCurrentLevel == nullptr) m_pCurrentLevel = &kNoLevel;
 }
 
-bool WC_Manager::readLevelsFrom(const std::string& language) {
-    rapidjson::Document doc;
-    const std::string file = "wordConnect/content/Levels_" + language + ".json";
-    if (!engine::json::readAsset(doc, file, kReader, isLevelList)) return false;
-    for (const auto& element : doc.GetArray()) {
+// The levels of a parsed file, in file order. A level none of whose words
+// its wheel can spell stays in the list (its number is a place in the
+// Quest) and is passed over when played.
+void WC_Manager::readLevels(const rapidjson::Value& list, std::vector<LevelRecord*>& out) const {
+    for (const auto& element : list.GetArray()) {
         if (!element.IsObject()) {
             engine::json::logRefused(kReader, "a level that is not an object");
             continue;
@@ -174,8 +183,32 @@ bool WC_Manager::readLevelsFrom(const std::string& language) {
                 level->extraWordUnits.push_back(getSplittedString(level->units, word));
             }
         }
-        m_vLevels.push_back(level);
+        out.push_back(level);
     }
+}
+
+bool WC_Manager::readLevelsFrom(const std::string& language) {
+    rapidjson::Document doc;
+    const std::string file = "wordConnect/content/Levels_" + language + ".json";
+    std::vector<LevelRecord*> levels;
+    const auto clear = [&levels] {
+        for (LevelRecord* level : levels) delete level;
+        levels.clear();
+    };
+    // A copy with no level to play (an empty list, a list of nulls or of
+    // levels without words) would show an empty level as completed and
+    // move the Quest on: it gives way to the next copy.
+    const bool found = engine::json::readCheckedAsset(doc, file, kReader, [&](const rapidjson::Document& d) {
+        if (!d.IsArray()) return std::string("not a list of levels");
+        clear();
+        readLevels(d, levels);
+        for (const LevelRecord* level : levels)
+            if (!level->words.empty()) return std::string();
+        clear();
+        return std::string("no level with a word to find");
+    });
+    if (!found) return false;
+    m_vLevels.insert(m_vLevels.end(), levels.begin(), levels.end());
     return true;
 }
 
@@ -193,7 +226,7 @@ void WC_Manager::parseLevelJson() {
 void WC_Manager::parseAppreciationJson() {
     rapidjson::Document doc;
     const std::string file = appreciationFileFor(getLocalisationLanguage());
-    if (!engine::json::readAsset(doc, file, kReader, isArray)) return;
+    if (!engine::json::readCheckedAsset(doc, file, kReader, praiseRefusal)) return;
     m_vMsg1.clear();
     m_vMsg2.clear();
     m_vMsg3.clear();

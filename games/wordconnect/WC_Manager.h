@@ -11,6 +11,8 @@
 #include "backend/BackendTypes.h"
 #include "engine/base/Singleton.h"
 
+#include <rapidjson/fwd.h>
+
 // One level, built by the reader and never changed afterwards.
 struct LevelRecord {
     int Level_id = 0;
@@ -84,6 +86,7 @@ private:
     ~WC_Manager();
     void clearLevels();
     bool readLevelsFrom(const std::string& language);
+    void readLevels(const rapidjson::Value& list, std::vector<LevelRecord*>& out) const;
     void rebuildMilestones();
     void setCurrentFromOrder();
     // The Multiplayer step from one order position to the next, without the wrap.

@@ -1,6 +1,7 @@
 #include "games/wordsearch/WS_LevelManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -49,15 +50,7 @@ const ListRow* listRowOf(const std::string& language) {
 
 // The packaged copy of a game file: level data is the app's own and no
 // file written at run time may stand in for it.
-std::string packagedPath(const std::string& name) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string writable = files->getWritablePath();
-    for (const std::string& path : files->allPathsForFilename(name)) {
-        if (!writable.empty() && path.compare(0, writable.size(), writable) == 0) continue;
-        return path;
-    }
-    return "";
-}
+std::string packagedPath(const std::string& name) { return json::packagedPath(name); }
 
 int clampTo(int value, int lo, int hi) { return std::max(lo, std::min(hi, value)); }
 
@@ -77,10 +70,58 @@ WS_Parsing::WS_Parsing(const char* level, const char* file, WS_LevelManager* man
     parseXmlFile(file);
 }
 
+namespace {
+
+// One row of the level table: the grid side and the word counts of each
+// length ("Grid", "Two" ... "Eight"). A value left out is 0; a value that
+// is not a whole number refuses the row (a "3abc" is no count the table's
+// author meant), with why.
+constexpr const char* kRowKeys[8] = {"Grid", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+
+bool readRow(const std::map<std::string, std::string>& attributes, int (&row)[8], std::string& why) {
+    for (int i = 0; i < 8; ++i) {
+        const std::string text = valueForKeyWS(kRowKeys[i], &attributes);
+        row[i] = 0;
+        if (text.empty()) continue;
+        const char* end = text.data() + text.size();
+        const auto read = std::from_chars(text.data(), end, row[i]);
+        if (read.ec != std::errc() || read.ptr != end) {
+            why = std::string(kRowKeys[i]) + " \"" + text + "\" is not a number";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The words a row asks for, each length held to what a board takes.
+int wordsOf(const int (&row)[8]) {
+    int words = 0;
+    for (int i = 1; i <= 5; ++i) words += clampTo(row[i], 0, WS_LevelManager::kMaxWordsOfLength);
+    return words;
+}
+
+std::map<std::string, std::string> attributesOf(const char** atts) {
+    std::map<std::string, std::string> attributes;
+    for (int i = 0; atts != nullptr && atts[i] != nullptr && atts[i + 1] != nullptr; i += 2)
+        attributes.emplace(atts[i], atts[i + 1]);  // a repeated name keeps its first value
+    return attributes;
+}
+
+}  // namespace
+
 void WS_Parsing::parseXmlFile(const char* file) {
     const std::string path = packagedPath(file ? file : "");
-    if (path.empty() || !parseXMLFileName(path.c_str()))
-        std::fprintf(stderr, "WS_Parsing: the level table %s could not be read\n", file ? file : "");
+    if (path.empty() || !parseXMLFileName(path.c_str())) {
+        m_strWhy = "it could not be read";
+    } else if (!m_bFound) {
+        m_strWhy = "no row for level " + m_strLevel;
+    }
+    if (m_bLoaded || m_pLevelManager == nullptr) return;
+    // No row of the table gives this level a board: a board of the
+    // Challenge's counts stands in, rather than a board with nothing to find.
+    std::fprintf(stderr, "WS_LevelManager: refused the level table %s (%s): a standard board is played\n",
+                 path.empty() ? (file ? file : "") : path.c_str(), m_strWhy.c_str());
+    m_pLevelManager->loadLevelData(10, 2, 2, 3, 3, 2, 0, 0);
 }
 
 bool WS_Parsing::parseXMLFileName(const char* path) {
@@ -92,16 +133,22 @@ bool WS_Parsing::parseXMLFileName(const char* path) {
 
 void WS_Parsing::startElement(void* /*ctx*/, const char* name, const char** atts) {
     if (m_bFound || name == nullptr || std::string(name) != "LevelInfo") return;
-    std::map<std::string, std::string> attributes;
-    for (int i = 0; atts != nullptr && atts[i] != nullptr && atts[i + 1] != nullptr; i += 2)
-        attributes.emplace(atts[i], atts[i + 1]);  // a repeated name keeps its first value
+    const std::map<std::string, std::string> attributes = attributesOf(atts);
     if (m_strLevel != valueForKeyWS("Level", &attributes)) return;
     // A level has one row; a second row of the same level is not a second board.
     m_bFound = true;
-    const auto num = [&attributes](const char* key) { return std::atoi(valueForKeyWS(key, &attributes)); };
+    int row[8];
+    if (!readRow(attributes, row, m_strWhy)) {
+        m_strWhy = "level " + m_strLevel + ": " + m_strWhy;
+        return;
+    }
+    if (wordsOf(row) == 0) {
+        m_strWhy = "level " + m_strLevel + " asks for no word";
+        return;
+    }
+    m_bLoaded = true;
     if (m_pLevelManager != nullptr)
-        m_pLevelManager->loadLevelData(num("Grid"), num("Two"), num("Three"), num("Four"), num("Five"), num("Six"),
-                                       num("Seven"), num("Eight"));
+        m_pLevelManager->loadLevelData(row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7]);
 }
 
 void WS_Parsing::endElement(void* /*ctx*/, const char* /*name*/) {}
@@ -161,18 +208,20 @@ class LevelsWithWords : public SAXDelegator {
 public:
     std::set<std::string> seen;
     std::set<std::string> usable;
+    std::map<std::string, std::string> refused;  // rows with a value that is not a number
 
     void startElement(void*, const char* name, const char** atts) override {
         if (name == nullptr || std::string(name) != "LevelInfo") return;
-        std::map<std::string, std::string> attributes;
-        for (int i = 0; atts != nullptr && atts[i] != nullptr && atts[i + 1] != nullptr; i += 2)
-            attributes.emplace(atts[i], atts[i + 1]);
+        const std::map<std::string, std::string> attributes = attributesOf(atts);
         const std::string level = valueForKeyWS("Level", &attributes);
         if (!seen.insert(level).second) return;
-        int words = 0;
-        for (const char* key : {"Two", "Three", "Four", "Five", "Six"})
-            words += clampTo(std::atoi(valueForKeyWS(key, &attributes)), 0, WS_LevelManager::kMaxWordsOfLength);
-        if (words > 0) usable.insert(level);
+        int row[8];
+        std::string why;
+        if (!readRow(attributes, row, why)) {
+            refused.emplace(level, why);
+        } else if (wordsOf(row) > 0) {
+            usable.insert(level);
+        }
     }
     void endElement(void*, const char*) override {}
     void textHandler(void*, const char*, int) override {}
@@ -188,9 +237,14 @@ int levelWithWords(int level) {
     if (path.empty() || !parser.init("UTF-8")) return level;
     parser.setDelegator(&table);
     if (!parser.parse(path.c_str())) return level;
+    const auto bad = table.refused.find(std::to_string(level));
     for (int step = 0; step < 100; ++step) {
         const int candidate = (level - 1 + step) % 100 + 1;
-        if (table.usable.count(std::to_string(candidate))) return candidate;
+        if (!table.usable.count(std::to_string(candidate))) continue;
+        if (bad != table.refused.end())
+            std::fprintf(stderr, "WS_LevelManager: %s: the row of level %d is refused (%s): level %d is played\n",
+                         path.c_str(), level, bad->second.c_str(), candidate);
+        return candidate;
     }
     return level;
 }
@@ -318,9 +372,13 @@ const std::vector<WS_LevelManager::Entry>* WS_LevelManager::listOf(int length) {
     auto entries = std::make_unique<std::vector<Entry>>();
     const std::string name = wordListName(me_Language, length);
     rapidjson::Document doc;
-    if (!name.empty() &&
-        json::readPackagedAsset(doc, name, "WS_LevelManager", [](const rapidjson::Document& d) { return d.IsArray(); })) {
-        for (const rapidjson::Value& element : doc.GetArray()) {
+    // A list without one word (empty, or only damaged entries) is logged as
+    // refused, and the board goes on without words of that length.
+    const auto refusal = [&entries](const rapidjson::Document& d) {
+        if (!d.IsArray()) return std::string("not a list of words");
+        entries->clear();
+        bool any = false;
+        for (const rapidjson::Value& element : d.GetArray()) {
             Entry entry;
             if (element.IsObject()) {
                 auto words = element.FindMember("AnswerWords");
@@ -330,11 +388,14 @@ const std::vector<WS_LevelManager::Entry>* WS_LevelManager::listOf(int length) {
                     entry.units.assign(words->value.GetString(), words->value.GetStringLength());
                     entry.gameId = id->value.GetInt();
                     entry.valid = true;
+                    any = true;
                 }
             }
             entries->push_back(std::move(entry));
         }
-    }
+        return any ? std::string() : std::string("no word with its game id");
+    };
+    if (name.empty() || !json::readCheckedAsset(doc, name, "WS_LevelManager", refusal, true)) entries->clear();
     return (m_lists[length] = std::move(entries)).get();
 }
 

@@ -41,6 +41,8 @@ private:
     std::string m_strLevel;
     WS_LevelManager* m_pLevelManager = nullptr;  // not owned
     bool m_bFound = false;
+    bool m_bLoaded = false;
+    std::string m_strWhy;  // why the level's row gave no board
 };
 
 class WS_LevelManager : public engine::Ref {

@@ -1,6 +1,7 @@
 #include "popups/social/InboxScene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -54,9 +55,16 @@ std::vector<std::string> redeemedIds() {
     std::vector<std::string> ids;
     std::stringstream in(UserDefault::getInstance()->getStringForKey(kRedeemedKey, ""));
     std::string id;
+    int refused = 0;
     while (std::getline(in, id, ',')) {
-        if (social::isPlainId(id)) ids.push_back(id);
+        if (social::isPlainId(id)) {
+            ids.push_back(id);
+        } else {
+            ++refused;
+        }
     }
+    // An id passed over may be paid again: the log says so.
+    if (refused > 0) std::fprintf(stderr, "InboxScene: %d stored redeemed ids refused (not plain ids)\n", refused);
     return ids;
 }
 

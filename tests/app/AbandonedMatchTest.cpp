@@ -91,11 +91,33 @@ TEST_F(AbandonedMatchTest, ARecordThatCannotBeReadSettlesNothingAndGoes) {
     for (const char* record : {"", "x", "1|", "1|50", "99|50|HINDI", "1|-5|HINDI", "1|5000000000|HINDI", "|50|HINDI", "9|50|HINDI"}) {
         SCOPED_TRACE(record);
         killedInAMatch(record);
+        testing::internal::CaptureStderr();
         launch();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("OpenMatch: refused the stored OPEN_MATCH"), std::string::npos) << log;
         EXPECT_FALSE(store()->isValueForKey("OPEN_MATCH"));
         EXPECT_EQ(betLosses(50), 0);
         EXPECT_EQ(store()->getIntegerForKey("WC_PLAYER_STATE"), 1);
         EXPECT_EQ(PlayerController::sharedController()->getCoinCount(), 75);
+        newProcess();
+    }
+}
+
+// A record naming no language of the game still settles its match, in the
+// language of the launch: the stored text never becomes part of a key.
+TEST_F(AbandonedMatchTest, ARecordOfAnUnknownLanguageSettlesInTheCurrentOne) {
+    for (const char* language : {"KLINGON", "../HINDI", "HINDI\n"}) {
+        SCOPED_TRACE(language);
+        killedInAMatch(std::string("1|50|") + language);
+        testing::internal::CaptureStderr();
+        launch();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("OpenMatch: the stored OPEN_MATCH names no language"), std::string::npos) << log;
+        EXPECT_FALSE(store()->isValueForKey("OPEN_MATCH"));
+        EXPECT_EQ(betLosses(50), 1);
+        const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+        EXPECT_EQ(counters.find(language), std::string::npos) << counters;
+        EXPECT_TRUE(events(std::string("WordSearch_") + language + "Multiplayer").empty());
         newProcess();
     }
 }

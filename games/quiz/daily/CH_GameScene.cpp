@@ -16,7 +16,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
+#include "engine/base/Utf8.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quiz/QZ_Common.h"
 #include "games/quiz/QZ_GameLayer.h"
@@ -33,52 +35,73 @@ const Color3B kRight(137, 177, 23);
 const Color3B kWrong(226, 77, 98);
 std::string lang() { return safeLanguageName(me_Language); }
 
-bool readQuestion(const rapidjson::Value& q, CH_DailyQuestion& out) {
-    if (!q.IsObject()) return false;
+// Why q is no question a board can show; "" when it is one.
+std::string readQuestion(const rapidjson::Value& q, CH_DailyQuestion& out) {
+    if (!q.IsObject()) return "not an object";
     const auto id = q.FindMember("id");
     if (id != q.MemberEnd()) {
-        if (!id->value.IsInt()) return false;
+        if (!id->value.IsInt()) return "an id that is not a number";
         out.id = id->value.GetInt();
         out.hasId = true;
     }
     const auto text = q.FindMember("question");
     if (text != q.MemberEnd()) {
-        if (!text->value.IsString()) return false;
+        if (!text->value.IsString()) return "a question that is not a text";
         out.text = text->value.GetString();
     }
     const auto answer = q.FindMember("answer");
     const auto options = q.FindMember("options");
-    if (answer == q.MemberEnd() || !answer->value.IsInt()) return false;
-    if (options == q.MemberEnd() || !options->value.IsArray() || options->value.Size() != 4) return false;
+    if (answer == q.MemberEnd() || !answer->value.IsInt()) return "no answer number";
+    if (options == q.MemberEnd() || !options->value.IsArray() || options->value.Size() != 4)
+        return "not four options";
     for (const auto& o : options->value.GetArray()) {
-        if (!o.IsString()) return false;
+        if (!o.IsString()) return "an option that is not a text";
         out.options.emplace_back(o.GetString(), o.GetStringLength());
     }
     out.answer = answer->value.GetInt();
-    return out.answer >= 0 && out.answer < 4;
+    if (out.answer < 0 || out.answer >= 4) return "an answer outside its four options";
+    return "";
+}
+
+CH_DailyQuiz refusedQuiz(const std::string& why) {
+    CH_DailyQuiz quiz;
+    quiz.refused = why;
+    return quiz;
 }
 }  // namespace
 
 CH_DailyQuiz parseDailyQuiz(const std::string& text) {
-    CH_DailyQuiz quiz;
     rapidjson::Document doc;
-    if (!engine::json::parseFirst(doc, text) || !doc.IsArray() || doc.Empty() || !doc[0].IsObject()) return quiz;
+    const engine::json::ParseResult parsed = engine::json::parseFirst(doc, text);
+    if (!parsed) {
+        CH_DailyQuiz quiz = refusedQuiz(parsed.describe());
+        quiz.parseError = true;
+        quiz.errorCode = static_cast<unsigned>(parsed.code);
+        return quiz;
+    }
+    // The texts go on screen as they are: replacement marks are no question.
+    if (engine::json::holdsInvalidText(doc)) return refusedQuiz("a text that is not UTF-8");
+    if (!doc.IsArray() || doc.Empty() || !doc[0].IsObject()) return refusedQuiz("not a list that starts with the day's quiz");
+    CH_DailyQuiz quiz;
     const rapidjson::Value& e = doc[0];
     const auto title = e.FindMember("title");
     if (title != e.MemberEnd()) {
-        if (!title->value.IsString()) return quiz;
+        if (!title->value.IsString()) return refusedQuiz("a title that is not a text");
         quiz.hasTitle = true;
         quiz.title = title->value.GetString();
     }
     const auto questions = e.FindMember("questions");
     if (questions != e.MemberEnd()) {
-        if (!questions->value.IsArray()) return quiz;
+        if (!questions->value.IsArray()) return refusedQuiz("questions that are not a list");
         quiz.hasQuestions = true;
+        int n = 0;
         for (const auto& q : questions->value.GetArray()) {
             CH_DailyQuestion question;
+            ++n;
             // One bad question refuses the day's text whole: its count and
             // positions would not match what the Java side sent.
-            if (!readQuestion(q, question)) return CH_DailyQuiz();
+            const std::string why = readQuestion(q, question);
+            if (!why.empty()) return refusedQuiz("question " + std::to_string(n) + ": " + why);
             quiz.questions.push_back(std::move(question));
         }
     }
@@ -286,10 +309,23 @@ CH_LevelManager::~CH_LevelManager() { breadcrumb("CH_LevelManager", "Destructor"
 
 void CH_LevelManager::parseJson(const std::string& text) {
     m_bFinished = false;
+    // The rewarded challenges are kept one id a line: an id with a line
+    // break would be kept as two ids, neither of them its own, and pay at
+    // every run. It is no id: the run pays nothing, as a run without one.
+    if (me_eStrDailyChallengeId.find_first_of("\r\n") != std::string::npos ||
+        !engine::isValidUtf8(me_eStrDailyChallengeId)) {
+        engine::json::logRefused("CH_LevelManager", "refused the day's challenge id from the Java side (a line break or "
+                                                    "a text that is not UTF-8): the run pays nothing");
+        me_eStrDailyChallengeId.clear();
+    }
     const CH_DailyQuiz quiz = parseDailyQuiz(text);
-    if (!quiz.valid) {
-        std::printf("GetParseError %u\n", 1u);
-        return;
+    if (quiz.parseError) std::printf("GetParseError %u\n", quiz.errorCode);
+    if (!quiz.valid || !quiz.hasQuestions || quiz.questions.empty()) {
+        // Nothing of the day's text can be asked: the run ends without a
+        // question, and the log says why.
+        engine::json::logRefused("CH_LevelManager", "refused the day's quiz from the Java side (" +
+                                                        (quiz.valid ? std::string("no question") : quiz.refused) + ")");
+        if (!quiz.valid) return;
     }
     const std::string l = lang();
     const std::string idKey = "ChallengeId_" + l, indexKey = "ChallengeQuesIndex_" + l;

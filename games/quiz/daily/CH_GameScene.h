@@ -42,6 +42,11 @@ struct CH_DailyQuestion {
 };
 struct CH_DailyQuiz {
     bool valid = false;
+    // Why a text is refused, for the log ("" when valid); parseError when
+    // it does not parse at all, with the parser's code.
+    std::string refused;
+    bool parseError = false;
+    unsigned errorCode = 0;
     bool hasTitle = false;
     std::string title;
     bool hasQuestions = false;

@@ -76,36 +76,16 @@ std::string ProgressionRegionInfo::nameIn(const std::string& language) const {
 
 // ---- reading the files ------------------------------------------------------------
 
-std::string ProgressionFiles::packagedText(const std::string& name) {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string writable = files->getWritablePath();
-    std::vector<std::string> places;
-    for (const std::string& path : files->getSearchPaths()) {
-        // The writable directory (or a folder inside it) holds what the
-        // player's device wrote, never packaged data.
-        if (!writable.empty() && path.compare(0, writable.size(), writable) == 0) continue;
-        places.push_back(path);
-    }
-    places.push_back(files->getDefaultResourceRootPath());
-    for (const std::string& place : places) {
-        const std::string full = place + name;
-        if (!files->isFileExist(full)) continue;
-        bool tooLarge = false;
-        std::string text = files->getStringFromFile(full, engine::json::kMaxAssetBytes, &tooLarge);
-        if (tooLarge) {
-            engine::json::logRefused("ProgressionFiles", "refused " + full + " (longer than " +
-                                                             std::to_string(engine::json::kMaxAssetBytes) + " bytes)");
-        }
-        return text;
-    }
-    return std::string();
-}
-
 int ProgressionFiles::readRegions(const std::string& text, std::vector<std::unique_ptr<ProgressionRegionInfo>>& out) {
     rapidjson::Document doc;
     if (!readArray(text, doc)) return text.empty() ? 0 : 1;
+    return readRegions(doc, out);
+}
+
+int ProgressionFiles::readRegions(const rapidjson::Value& list, std::vector<std::unique_ptr<ProgressionRegionInfo>>& out) {
+    if (!list.IsArray()) return 1;
     int refused = 0;
-    for (const auto& element : doc.GetArray()) {
+    for (const auto& element : list.GetArray()) {
         // A region must hold levels: ids are positions, so one without
         // any would shift every level after it into the wrong region.
         if (!element.IsObject() || intMember(element, "Number_of_levels") <= 0) {
@@ -132,8 +112,13 @@ int ProgressionFiles::readRegions(const std::string& text, std::vector<std::uniq
 int ProgressionFiles::readLevels(const std::string& text, std::vector<std::unique_ptr<ProgressionLevelInfo>>& out) {
     rapidjson::Document doc;
     if (!readArray(text, doc)) return text.empty() ? 0 : 1;
+    return readLevels(doc, out);
+}
+
+int ProgressionFiles::readLevels(const rapidjson::Value& list, std::vector<std::unique_ptr<ProgressionLevelInfo>>& out) {
+    if (!list.IsArray()) return 1;
     int refused = 0;
-    for (const auto& element : doc.GetArray()) {
+    for (const auto& element : list.GetArray()) {
         auto level = std::make_unique<ProgressionLevelInfo>();
         if (element.IsObject()) {
             stringMember(element, "Level_name", level->Level_name);
@@ -159,41 +144,76 @@ int ProgressionFiles::readLevels(const std::string& text, std::vector<std::uniqu
     return refused;
 }
 
+int ProgressionFiles::readAppreciations(const rapidjson::Value& list,
+                                        std::vector<std::unique_ptr<ProgressionAppreciationInfo>>& out) {
+    if (!list.IsArray()) return 1;
+    int refused = 0;
+    for (const auto& element : list.GetArray()) {
+        if (!element.IsObject()) {
+            ++refused;
+            continue;
+        }
+        auto set = std::make_unique<ProgressionAppreciationInfo>();
+        set->Appreciation_id = intMember(element, "Appreciation_id");
+        for (const char* name : {"Msg_1", "Msg_2", "Msg_3"}) {
+            std::string message;
+            if (stringMember(element, name, message) && !message.empty()) set->messages.push_back(message);
+        }
+        if (set->messages.empty()) {
+            ++refused;
+            continue;
+        }
+        // The game screen shows the second and third text of a set
+        // after two and three clean solves.
+        const auto& defaults = ProgressionManager::defaultAppreciations();
+        while (set->messages.size() < defaults.size()) set->messages.push_back(defaults[set->messages.size()]);
+        out.push_back(std::move(set));
+    }
+    return refused;
+}
+
+namespace {
+
+// Without a praise set read, the default praise is the one set.
+void addDefaultPraise(std::vector<std::unique_ptr<ProgressionAppreciationInfo>>& out) {
+    if (!out.empty()) return;
+    auto set = std::make_unique<ProgressionAppreciationInfo>();
+    set->Appreciation_id = 1;
+    set->messages = ProgressionManager::defaultAppreciations();
+    out.push_back(std::move(set));
+}
+
+// Reads the packaged copy of a progression file through the game's checked
+// reader: a copy that is empty, damaged, not a list or without one record
+// the screens can use is refused in one log line with its reason; records
+// passed over in a copy kept are counted in another.
+template <typename Info, typename Read>
+void readPackagedFile(const std::string& file, const std::string& what, std::vector<std::unique_ptr<Info>>& out,
+                      Read read) {
+    rapidjson::Document doc;
+    int refused = 0;
+    const std::string path = engine::json::packagedPath(file);
+    const bool found = !path.empty() && engine::json::readCheckedFile(doc, path, "ProgressionFiles", [&](const rapidjson::Document& d) {
+        if (!d.IsArray()) return "not a list of " + what;
+        out.clear();
+        refused = read(d, out);
+        if (!out.empty()) return std::string();
+        return "no usable " + what;
+    });
+    if (!found) {
+        out.clear();
+        return;
+    }
+    logRefused(file.c_str(), refused, what.c_str());
+}
+
+}  // namespace
+
 int ProgressionFiles::readAppreciations(const std::string& text,
                                         std::vector<std::unique_ptr<ProgressionAppreciationInfo>>& out) {
     rapidjson::Document doc;
-    int refused = 0;
-    if (readArray(text, doc)) {
-        for (const auto& element : doc.GetArray()) {
-            if (!element.IsObject()) {
-                ++refused;
-                continue;
-            }
-            auto set = std::make_unique<ProgressionAppreciationInfo>();
-            set->Appreciation_id = intMember(element, "Appreciation_id");
-            for (const char* name : {"Msg_1", "Msg_2", "Msg_3"}) {
-                std::string message;
-                if (stringMember(element, name, message) && !message.empty()) set->messages.push_back(message);
-            }
-            if (set->messages.empty()) {
-                ++refused;
-                continue;
-            }
-            // The game screen shows the second and third text of a set
-            // after two and three clean solves.
-            const auto& defaults = ProgressionManager::defaultAppreciations();
-            while (set->messages.size() < defaults.size()) set->messages.push_back(defaults[set->messages.size()]);
-            out.push_back(std::move(set));
-        }
-    } else if (!text.empty()) {
-        refused = 1;
-    }
-    if (out.empty()) {
-        auto set = std::make_unique<ProgressionAppreciationInfo>();
-        set->Appreciation_id = 1;
-        set->messages = ProgressionManager::defaultAppreciations();
-        out.push_back(std::move(set));
-    }
+    const int refused = readArray(text, doc) ? readAppreciations(doc, out) : (text.empty() ? 0 : 1);
+    addDefaultPraise(out);
     return refused;
 }
 
@@ -224,15 +244,16 @@ bool ProgressionManager::initialise() {
 }
 
 void ProgressionManager::parseRegionJson() {
-    logRefused(kRegionsFile, ProgressionFiles::readRegions(ProgressionFiles::packagedText(kRegionsFile), regions),
-               "regions");
+    readPackagedFile(kRegionsFile, "regions", regions,
+                     [](const rapidjson::Value& d, auto& out) { return ProgressionFiles::readRegions(d, out); });
 }
 
 void ProgressionManager::parseLevelJson() {
     // Only one of the twelve names may become part of a path.
     if (!isKnownLanguageName(me_Language)) return;
     const std::string file = "LevelData/Progression/Levels_" + me_Language + ".json";
-    logRefused(file.c_str(), ProgressionFiles::readLevels(ProgressionFiles::packagedText(file), levels), "levels");
+    readPackagedFile(file, "levels", levels,
+                     [](const rapidjson::Value& d, auto& out) { return ProgressionFiles::readLevels(d, out); });
 }
 
 std::string ProgressionManager::getLocalisationLanguage() {
@@ -244,9 +265,9 @@ std::string ProgressionManager::getLocalisationLanguage() {
 
 void ProgressionManager::parseAppreciationJson() {
     const std::string file = appreciationFileFor(getLocalisationLanguage());
-    logRefused(file.c_str(),
-               ProgressionFiles::readAppreciations(ProgressionFiles::packagedText(file), appreciations),
-               "praise sets");
+    readPackagedFile(file, "praise sets", appreciations,
+                     [](const rapidjson::Value& d, auto& out) { return ProgressionFiles::readAppreciations(d, out); });
+    addDefaultPraise(appreciations);
 }
 
 ProgressionRegionInfo* ProgressionManager::regionForLevel(int levelId) const {

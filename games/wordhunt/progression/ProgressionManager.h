@@ -25,6 +25,8 @@
 #include "engine/base/Singleton.h"
 #include "engine/base/Types.h"
 
+#include <rapidjson/fwd.h>
+
 struct ProgressionRegionInfo {
     int Region_id = 0;
     // Region name by language name.
@@ -139,7 +141,9 @@ namespace ProgressionFiles {
 int readRegions(const std::string& text, std::vector<std::unique_ptr<ProgressionRegionInfo>>& out);
 int readLevels(const std::string& text, std::vector<std::unique_ptr<ProgressionLevelInfo>>& out);
 int readAppreciations(const std::string& text, std::vector<std::unique_ptr<ProgressionAppreciationInfo>>& out);
-// The text of a packaged asset, never of a writable-directory copy; "" when
-// missing or longer than any file the game ships (logged).
-std::string packagedText(const std::string& name);
+// The same from a parsed document (a list; anything else refuses 1). The
+// praise sets get no default set here.
+int readRegions(const rapidjson::Value& list, std::vector<std::unique_ptr<ProgressionRegionInfo>>& out);
+int readLevels(const rapidjson::Value& list, std::vector<std::unique_ptr<ProgressionLevelInfo>>& out);
+int readAppreciations(const rapidjson::Value& list, std::vector<std::unique_ptr<ProgressionAppreciationInfo>>& out);
 }  // namespace ProgressionFiles

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,12 @@ TEST(Utf8Decode, EveryBadByteIsOneReplacementAndDecodingGoesOn) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf8ToCodePoints(c.text), c.expected) << "input of " << std::string(c.text).size() << " bytes";
+        // A text is UTF-8 exactly when decoding it needs no replacement.
+        const bool replaced = std::find(c.expected.begin(), c.expected.end(), char32_t{0xFFFD}) != c.expected.end();
+        EXPECT_EQ(isValidUtf8(c.text), !replaced) << "input of " << std::string(c.text).size() << " bytes";
     }
+    EXPECT_TRUE(isValidUtf8("\xEF\xBF\xBD"));  // a replacement mark written on purpose
+    EXPECT_FALSE(isValidUtf8(std::string_view("ok\0\xC3", 4)));
 }
 
 TEST(Utf8Encode, WritesShortestFormsAndReplacesWhatIsNoText) {

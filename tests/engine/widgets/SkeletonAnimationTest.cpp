@@ -80,6 +80,40 @@ TEST_F(SkeletonAnimationTest, MissingFilesGiveNoNodeButAMissingSidecarGivesDefau
     }
 }
 
+// A table or atlas grown huge (a broken update, a hostile file) is refused
+// unread with a log line: the node is made all the same, with the default
+// lengths and no placeholder, instead of a screen waiting on megabytes.
+TEST_F(SkeletonAnimationTest, AHugeTableOrAtlasIsRefusedWithALogLine) {
+    ASSERT_TRUE(writeSolidPng(writablePath() + "Gift.png", 40, 30, 200, 100, 0));
+    writeFile("Huge.skel", "skel");
+    const std::string table = R"({"animations": {"animation": 1.5}})";
+    const std::string atlas = "Gift.png\nsize: 40,30\n";
+    const std::string padding(4u << 20, ' ');
+    const struct {
+        const char* what;
+        std::string table, atlas;
+        bool described, placeholder;
+        const char* why;
+    } cases[] = {
+        {"a huge table", table + padding, atlas, false, true, "animation table"},
+        {"a huge atlas", table, atlas + padding, true, false, "skeleton atlas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("Huge.skel.anims.json", c.table);
+        writeFile("Huge.atlas", c.atlas);
+        testing::internal::CaptureStderr();
+        SkeletonAnimation* s =
+            SkeletonAnimation::createWithBinaryFile(writablePath() + "Huge.skel", writablePath() + "Huge.atlas");
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->hasDescription(), c.described);
+        EXPECT_EQ(s->getChildByName("placeholder") != nullptr, c.placeholder);
+        EXPECT_NE(log.find(c.why), std::string::npos) << log;
+        EXPECT_NE(log.find("longer than"), std::string::npos) << log;
+    }
+}
+
 // A gift box packaged without its sidecar opens, shows the atlas's picture,
 // and reports its one-shot finished after the default length (60 frames).
 TEST_F(SkeletonAnimationTest, WithoutASidecarAnimationsFinishAfterTheDefaultLength) {

@@ -12,6 +12,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Utf8.h"
 #include "engine/widgets/ClippingNode.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/quiz/daily/CH_GameScene.h"
@@ -406,6 +407,33 @@ TEST_F(DailyQuizTest, EachChallengePaysOnceEverAndARunWithoutAnIdNever) {
     }
 }
 
+// The rewarded challenges are kept one id a line: an id the Java side sent
+// with a line break in it must not pay at every run.
+TEST_F(DailyQuizTest, AChallengeIdWithALineBreakNeverPaysTwice) {
+    const std::string one = "[{\"title\":\"Short quiz\",\"questions\":[" + question(21, "Only?", 1) + "]}]";
+    for (const char* id : {"day\n7", "\nday", "day-7\r\n"}) {
+        SCOPED_TRACE(id);
+        store()->setStringForKey("ChallengeRewarded_ENGLISH", "day-1");
+        int paid = 0;
+        for (int run = 0; run < 2; ++run) {
+            setCoins(100);
+            deliver(one, id);
+            testing::internal::CaptureStderr();
+            runScene(quiz::newAutoreleased<CH_GameScene>());
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_NE(log.find("CH_LevelManager: refused the day's challenge id"), std::string::npos) << log;
+            ASSERT_TRUE(waitUntilLive(nullptr));
+            CH_HudLayer* live = dhud();
+            tap(worldCenter(option("B21")->getButton()));
+            for (int i = 0; i < 6 * 60 && !live->isGameOver(); ++i) stepFrames(1);
+            ASSERT_TRUE(live->isGameOver());
+            if (wallet()->getCoinCount() > 100) ++paid;
+        }
+        EXPECT_EQ(paid, 0);
+        EXPECT_EQ(store()->getStringForKey("ChallengeRewarded_ENGLISH"), "day-1");
+    }
+}
+
 TEST_F(DailyQuizTest, TheBonusFallsWithTheTimeToTheTapAndNeverGrowsAfterTheLimit) {
     const struct {
         std::int64_t elapsed;
@@ -431,6 +459,39 @@ TEST_F(DailyQuizTest, AMalformedTextIsRefusedWholeAndItsRunEndsWhenTheClockRunsO
     for (int i = 0; i < 20 * 60 && !dhud()->isGameOver(); ++i) stepFramesWithClock(1);
     ASSERT_TRUE(dhud()->isGameOver());
     EXPECT_FALSE(store()->getBoolForKey("CHALLENGEON_ENGLISH"));
+}
+
+// A day's text the Java side sent with nothing to ask never ends the run
+// in silence: one log line says what was wrong with it.
+TEST_F(DailyQuizTest, ADaysTextWithNothingToAskIsLoggedWithItsReason) {
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"[{\"title\":\"Empty\",\"questions\":[]}]", "(no question)"},
+        {"[{\"title\":\"No list\"}]", "(no question)"},
+        {"[]", "not a list that starts with the day's quiz"},
+        {"[{\"questions\":[" + question(1, "Fine?", 0) + ",{\"id\":2,\"answer\":1,\"options\":[\"x\"]}]}]",
+         "question 2: not four options"},
+        // A question cut inside a letter would show replacement marks.
+        {"[{\"questions\":[" + question(1, "Caf\xc3", 0) + "]}]", "not UTF-8"},
+        {"[{\"title\":\"Mon\xff\",\"questions\":[" + question(1, "Fine?", 0) + "]}]", "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        store()->setIntegerForKey("ChallengeQuesIndex_ENGLISH", 0);
+        deliver(c.text, "day-" + std::to_string(&c - cases));
+        testing::internal::CaptureStderr();
+        runScene(quiz::newAutoreleased<CH_GameScene>());
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string line = "CH_LevelManager: refused the day's quiz from the Java side (";
+        const std::size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why, at), std::string::npos) << log;
+        EXPECT_TRUE(daily()->getGameLayer()->getoptionsManager()->getOptions().empty());
+        EXPECT_TRUE(engine::isValidUtf8(me_eStrQuizTitle));
+    }
 }
 
 TEST_F(DailyQuizTest, EndNowInTheExitPopupEndsTheRunWithoutTheReward) {

@@ -112,6 +112,11 @@ TEST_F(QuestionsTest, ADamagedWritableCopyGivesWayToThePackagedFile) {
         {"no well-formed entry", "[" + entry("Three options", 0, "\"a\",\"b\",\"c\"") + ",7,null]"},
         {"nested past any stack", std::string(200000, '[')},
         {"not text", std::string("\xff\xfe\0\x01", 4)},
+        // Well-formed questions whose texts a screen would show as
+        // replacement marks: a cut sequence, a stray byte, an option.
+        {"a question cut inside a letter", "[" + entry("Caf\xc3", 0, kFour) + "]"},
+        {"an option with a stray byte", "[" + entry("Which?", 0, "\"a\",\"b\xff\",\"c\",\"d\"") + "]"},
+        {"an encoded surrogate", "[" + entry("Odd \xed\xa0\x80 text", 1, kFour) + "]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -163,14 +163,54 @@ TEST_F(WC_ManagerTest, AQuestLevelWithoutAWordToFindGivesWayToTheNextLevelThatHa
 }
 
 TEST_F(WC_ManagerTest, AnEmptyOrBrokenLevelFileIsPassedOverForThePackagedOne) {
-    for (const char* copy : {"[]", "not json", "{\"Level_id\":1}"}) {
-        writeAsset("wordConnect/content/Levels_TAMIL.json", copy);
+    const struct {
+        std::string copy;
+        const char* why;
+    } cases[] = {
+        {"", "empty"},
+        {"[]", "no level with a word to find"},
+        {"not json", "Invalid value"},
+        {"{\"Level_id\":1}", "not a list of levels"},
+        // Levels the reader can hold but none a player can play: an empty
+        // level would show as completed and move the Quest on.
+        {"[null, {}]", "no level with a word to find"},
+        {R"([{"Level_id":1,"Alphabets":"C,A,T","Words":["DOG"]},{"Level_id":2,"Words":[]}])",
+         "no level with a word to find"},
+        {"[{\"Level_id\":1,\"Alphabets\":\"C,A,\xff\",\"Words\":[\"CA\xff\"]}]", "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        writeAsset("wordConnect/content/Levels_TAMIL.json", c.copy);
         levels()->reset();
         me_Language = "TAMIL";
+        testing::internal::CaptureStderr();
         levels()->initialise(eGameType_Play);
-        EXPECT_GE(levels()->getLevelCount(), 100) << copy;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_GE(levels()->getLevelCount(), 100);
         ASSERT_NE(levels()->getCurrentLevel(), nullptr);
-        EXPECT_FALSE(levels()->getCurrentLevel()->words.empty()) << copy;
+        EXPECT_FALSE(levels()->getCurrentLevel()->words.empty());
+        // One line names the refused copy and why.
+        const std::string line = "WC_Manager: refused " + writablePath() + "wordConnect/content/Levels_TAMIL.json (";
+        const std::size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why, at), std::string::npos) << log;
+    }
+}
+
+TEST_F(WC_ManagerTest, APraiseFileWithoutATextGivesWayToThePackagedOne) {
+    for (const char* copy : {"[]", "[null, {\"Msg_1\": 3}]", "[{\"Msg_1\": \"\xc3\"}]"}) {
+        SCOPED_TRACE(copy);
+        writeAsset("LanguageData/Appreciation_TAMIL.json", copy);
+        levels()->reset();
+        me_Language = "TAMIL";
+        testing::internal::CaptureStderr();
+        levels()->initialise(eGameType_Play);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(levels()->getMsg1().empty());
+        EXPECT_NE(log.find("WC_Manager: refused " + writablePath() + "LanguageData/Appreciation_TAMIL.json ("),
+                  std::string::npos)
+            << log;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "games/wordsearch/WS_LevelManager.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
@@ -236,6 +237,66 @@ TEST_F(BoardTest, AQuestLevelWhoseRowGivesNoWordGivesWayToTheNextLevelWithWords)
         EXPECT_EQ(me_iLevelNumber, c.shown);
         EXPECT_EQ(store()->getIntegerForKey("WS_LEVEL_ENGLISH"), c.shown);
         EXPECT_EQ(me_iLevelEnglish, c.shown);
+    }
+}
+
+// A table whose numbers are not numbers gives no board its words: the Quest
+// says so in the log and never shows an empty board.
+TEST_F(BoardTest, ATableRowWithValuesThatAreNotNumbersIsLoggedAndNeverGivesAnEmptyBoard) {
+    const struct {
+        const char* what;
+        const char* table;
+        int shown;        // the level shown for a stored 1
+        const char* why;  // in the one log line
+    } cases[] = {
+        {"every row spelled out", R"(<L><LevelInfo Level="1" Grid="ten" Two="two" Three="three"/></L>)", 1,
+         "Grid \"ten\" is not a number"},
+        {"a count with a tail", R"(<L><LevelInfo Level="1" Grid="7" Three="3abc"/></L>)", 1,
+         "Three \"3abc\" is not a number"},
+        {"a row of no word and no other row", R"(<L><LevelInfo Level="1" Grid="7" Two="0"/></L>)", 1,
+         "level 1 asks for no word"},
+        {"no row at all", "<L></L>", 1, "no row for level 1"},
+        {"a bad row before a good one",
+         R"(<L><LevelInfo Level="1" Grid="7" Three="x"/><LevelInfo Level="2" Grid="7" Three="2"/></L>)", 2,
+         "Three \"x\" is not a number"},
+    };
+    runScene();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        packaged("WS_LevelData/WS_LevelData.xml", c.table);
+        store()->setIntegerForKey("WS_LEVEL_ENGLISH", 1);
+        me_iLevelEnglish = 1;
+        testing::internal::CaptureStderr();
+        WS_GameLayer* layer = build(1);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(words(layer).empty());
+        EXPECT_FALSE(layer->getAnswerManagerObject()->getAnswers().empty());
+        EXPECT_EQ(me_iLevelNumber, c.shown);
+        const std::size_t at = log.find("WS_LevelManager: ");
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find("WS_LevelManager: ", at + 1), std::string::npos) << log;
+        EXPECT_NE(log.find("WS_LevelData/WS_LevelData.xml"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why), std::string::npos) << log;
+    }
+}
+
+// A list with a word that is not UTF-8 would put replacement marks on the
+// tiles: the list is refused in the log and the game's own is read.
+TEST_F(BoardTest, AListWithATextThatIsNotUtf8GivesWayToTheGamesOwn) {
+    runScene();
+    for (const char* text : {"[{\"AnswerWords\":\"C,A,\xff\",\"GameID\":1}]",
+                             "[{\"AnswerWords\":\"C,\xc3,T\",\"GameID\":1},{\"AnswerWords\":\"C,A,T\",\"GameID\":2}]",
+                             "[]", "[{\"GameID\":2}]"}) {
+        SCOPED_TRACE(text);
+        packaged("WS_LevelData/English_3.json", text);
+        testing::internal::CaptureStderr();
+        WS_GameLayer* layer = build(0);
+        layer->getLevelManagerObject()->loadLevelData(10, 0, 2, 0, 0, 0, 0, 0);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(words(layer).size(), 2u);
+        for (const std::string& word : words(layer)) EXPECT_TRUE(engine::isValidUtf8(word)) << word;
+        EXPECT_NE(log.find("WS_LevelManager: refused " + m_override + "WS_LevelData/English_3.json ("), std::string::npos)
+            << log;
     }
 }
 

@@ -154,6 +154,47 @@ TEST_F(ProgressionManagerTest, APackagedFileLongerThanAnyTheGameShipsIsRefusedUn
     EXPECT_EQ(manager()->levels.size(), 1u);
 }
 
+// An empty file is a damaged file, and so is one whose every record is
+// refused or whose texts are not UTF-8: each falls back (nothing to play,
+// or the default praise) with one line naming the file and why.
+TEST_F(ProgressionManagerTest, EveryFileThatFallsBackSaysWhyInTheLog) {
+    const std::string praise = "LanguageData/Appreciation_HINDI.json";  // the player's own
+    const struct {
+        std::string file;
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {kLevels, "", "empty"},
+        {kLevels, "  \n", "empty"},
+        {kLevels, "[{\"Questions\":[]},7]", "no usable levels"},
+        {kLevels, "{\"Questions\":[1]}", "not a list of levels"},
+        {kLevels, "[{\"Level_name\":\"Forest \xe0\xa4\",\"Questions\":[1,2,3]}]", "not UTF-8"},
+        {praise, "", "empty"},
+        {praise, "[{\"Msg_1\":\"\"}]", "no usable praise sets"},
+        {praise, "[{\"Msg_1\":\"Good \xf0\x9f\"}]", "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.text);
+        writeGame(2);
+        packaged->write(praise, "[{\"Msg_1\":\"Well done\"}]");
+        packaged->write(c.file, c.text);
+        testing::internal::CaptureStderr();
+        manager()->initialise();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string line = "ProgressionFiles: refused " + packaged->dir() + c.file + " (";
+        const std::size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why, at), std::string::npos) << log;
+        if (c.file == kLevels) {
+            EXPECT_FALSE(manager()->hasUsableData());
+        } else {
+            ASSERT_EQ(manager()->appreciations.size(), 1u);
+            EXPECT_EQ(manager()->appreciations[0]->messages, ProgressionManager::defaultAppreciations());
+        }
+    }
+}
+
 TEST_F(ProgressionManagerTest, PraiseTextsAlwaysComeInSetsOfThree) {
     writeGame();
     struct Case {
