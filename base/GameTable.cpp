@@ -3,6 +3,8 @@
 #include <map>
 
 #include "base/Globals.h"
+#include "base/LanguageNames.h"
+#include "engine/storage/UserDefault.h"
 
 namespace {
 
@@ -149,6 +151,21 @@ std::string levelKeyOfGame(const GameInfo& game, const std::string& language) {
     const char* prefix = game.keyPrefix != nullptr ? game.keyPrefix : "";
     const char* odia = game.odiaLevelName != nullptr ? game.odiaLevelName : "ODIA";
     return std::string(prefix) + "LEVEL_" + (language == "ODIA" ? std::string(odia) : language);
+}
+
+void loadLevelGlobals(int game) {
+    const GameInfo* info = gameInfo(game);
+    if (info == nullptr) return;
+    static const char* const kLanguages[] = {"BANGLA",  "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI",
+                                             "KANNADA", "MALAYALAM",  "MARATHI", "TAMIL", "TELUGU"};
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    for (const char* language : kLanguages) {
+        *levelGlobalOfLanguage(language) = store->getIntegerForKey(levelKeyOfGame(*info, language).c_str());
+    }
+    me_iLevelOdia = store->getIntegerForKey(levelKeyOfGame(*info, "ODIA").c_str());
+    if (info->launchReadsPunjabiLevel) {
+        me_iLevelPunjabi = store->getIntegerForKey(levelKeyOfGame(*info, "PUNJABI").c_str());
+    }
 }
 
 bool applyGameTheme(int game) {

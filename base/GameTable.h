@@ -135,6 +135,13 @@ const GameInfo* gameOfTile(int tag);
 // The stored level key of a game in a language ("QUILO_LEVEL_ORIYA").
 std::string levelKeyOfGame(const GameInfo& game, const std::string& language);
 
+// Reads a game's stored levels of every language into the level globals
+// (me_iLevelHindi ...), as a game's home screen expects them when it opens:
+// ODIA under the game's own name for it, PUNJABI only for a game that reads
+// it at launch (the others leave that global as it was). Nothing for a
+// number without a row.
+void loadLevelGlobals(int game);
+
 // Sets the colour globals to a game's theme; false (nothing set) for a game
 // without one.
 bool applyGameTheme(int game);

@@ -209,7 +209,6 @@ private:
     void launchGame(GamePlayType tag);
     void launchGame(const GameInfo& game);
     void runLoader(HubLoader loader);
-    void loadLevelGlobals(int game);
     void postGameEvents(const HubTile& tile);
     void replaceWith(engine::Scene* scene);
     void clickSound() const;

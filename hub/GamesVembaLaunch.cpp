@@ -9,7 +9,6 @@
 #include "base/Globals.h"
 #include "base/LanguageNames.h"
 #include "common/CMenuItemImage.h"
-#include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -19,20 +18,13 @@
 #include "engine/base/Touch.h"
 #include "engine/base/Transition.h"
 #include "engine/platform/FileUtils.h"
+#include "games/shared_word/WordGameLaunch.h"
 #include "hub/GamesVembaShared.h"
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
-#include "stats/AchievementManager.h"
 
 using namespace engine;
 using namespace hubshared;
-
-namespace {
-
-const char* const kLevelLanguages[] = {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI",
-                                       "KANNADA", "MALAYALAM", "MARATHI", "TAMIL", "TELUGU"};
-
-}  // namespace
 
 // ---- the launch -----------------------------------------------------------------------------
 
@@ -152,31 +144,7 @@ bool GamesVembaLayer::isStoreLink(const std::string& link) {
     return false;
 }
 
-void GamesVembaLayer::loadLevelGlobals(int game) {
-    const GameInfo* info = gameInfo(game);
-    if (info == nullptr) return;
-    for (const char* language : kLevelLanguages) {
-        *levelGlobalOfLanguage(language) = store()->getIntegerForKey(levelKeyOfGame(*info, language).c_str());
-    }
-    me_iLevelOdia = store()->getIntegerForKey(levelKeyOfGame(*info, "ODIA").c_str());
-    if (info->launchReadsPunjabiLevel) {
-        me_iLevelPunjabi = store()->getIntegerForKey(levelKeyOfGame(*info, "PUNJABI").c_str());
-    }
-}
-
-void GamesVembaLayer::loadGameAssetsForZandri() {
-    LanguageTranslator::getInstance()->LoadTranslationFile();
-    AchievementManager::getInstance()->LoadAchievementJson();
-    me_ScreenshotPath = FileUtils::getInstance()->getWritablePath() + "screenshot.png";
-    me_iRewardCoin = 0;
-    me_bPromotionOfferEarnSucceed = false;
-    me_bPromotionOfferEarnFailed = false;
-    me_bShareAchievement = false;
-    me_bIsMiniRollStart = false;
-    me_bIsPromotionOfferEarn = false;
-    me_bShowAds = false;
-    loadLevelGlobals(eGame_WordHunt);
-}
+void GamesVembaLayer::loadGameAssetsForZandri() { games::loadWordHuntLaunch(); }
 
 void GamesVembaLayer::loadGameAssetsForQuilo() {
     me_ScreenshotPath = FileUtils::getInstance()->getWritablePath() + "screenshot.png";
@@ -187,14 +155,7 @@ void GamesVembaLayer::loadGameAssetsForQuilo() {
     loadLevelGlobals(eGame_Quilo);
 }
 
-void GamesVembaLayer::loadGameAssetsForWS() {
-    me_ScreenshotPath = FileUtils::getInstance()->getWritablePath() + "screenshot.png";
-    me_bShareAchievement = false;
-    me_bIsMiniRollStart = false;
-    me_bShowAds = false;
-    loadLevelGlobals(eGame_WordSearch);
-    store()->setFloatForKey("MESSAGEFONT", 65.f);
-}
+void GamesVembaLayer::loadGameAssetsForWS() { games::loadWordSearchLaunch(); }
 
 void GamesVembaLayer::loadGameAssetsForQZ() {
     me_ScreenshotPath = FileUtils::getInstance()->getWritablePath() + "screenshot.png";

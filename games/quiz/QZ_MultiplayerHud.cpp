@@ -95,9 +95,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     bridge()->PostAnalyticsFirebaseScreen(me_strLoaction);
     m_pPopUpManager = newAutoreleased<QZ_PopUpManager>(this, QZ_eScreenType_MultiplayerHud);
     addChild(m_pPopUpManager, 5);
-    // The quiz keeps its own crosses: the word games' "WRONG_CONDITION" keys
-    // belong to their matches.
-    m_iPlayerCrossCount = readInt("QZ_WRONG_CONDITION");
+    m_iPlayerCrossCount = readInt("WRONG_CONDITION");
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
     m_Keys.add(this, keys);
@@ -166,19 +164,8 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     m_pBackButton = backButton(968.f, [this]() { backToMainMenu(); });
     m_pBackButton->setEnabled(false);
 
-    const int opponentCrosses = readInt("QZ_OPPONENT_WRONG_CONDITION");
-    for (int side = 0; side < 2; ++side) {
-        const int n = side == 0 ? m_iPlayerCrossCount : opponentCrosses;
-        float x = side == 0 ? 25.f : 650.f;
-        for (int i = 0; i < n; ++i) {
-            Sprite* cross = picture("cross.png");
-            cross->setScaleX(0.7f);
-            cross->setScaleY(0.7f * me_fScaleY);
-            cross->setPosition(Vec2(x, rh(740.f)));
-            addChild(cross, 1);
-            x += 0.75f * cross->getContentSize().width;
-        }
-    }
+    games::addMatchCrosses(this, m_iPlayerCrossCount, 25.f, rh(740.f));
+    games::addMatchCrosses(this, readInt("OPPONENT_WRONG_CONDITION"), 650.f, rh(740.f));
 
     m_pShutter = newAutoreleased<ShutterAnimation>();
     addChild(m_pShutter, 2);
@@ -486,8 +473,8 @@ void QZ_MultiplayerHud::AddGamecompletePopup(bool won) {
     m_bClockRunning = false;
     store()->setIntegerForKey("QZ_QUE_COUNT", 0);
     game()->SetGameState(eGameState_RoundOver);
-    store()->setIntegerForKey("QZ_WRONG_CONDITION", 0);
-    store()->setIntegerForKey("QZ_OPPONENT_WRONG_CONDITION", 0);
+    store()->setIntegerForKey("WRONG_CONDITION", 0);
+    store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", 0);
     store()->flush();
     m_pResultCard->show(won, readInt("QZ_PlayerWins"), readInt("QZ_OppoWins"), [this]() { popupcallBack(); },
                         [this]() { m_bResultShown = true; });

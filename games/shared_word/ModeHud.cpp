@@ -138,6 +138,16 @@ MenuItemSprite* backButton(float y, const std::function<void()>& pressed) {
     return button;
 }
 
+void addMatchCrosses(Node* hud, int count, float x, float y) {
+    for (int i = 0; i < count && i < 10; ++i) {
+        Sprite* cross = picture("cross.png");
+        cross->setName("MatchCross");
+        cross->setScale(0.7f, 0.7f * me_fScaleY);
+        cross->setPosition(Vec2(x + 0.75f * cross->getContentSize().width * static_cast<float>(i), y));
+        hud->addChild(cross, 1);
+    }
+}
+
 HudClock addClock(Node* hud, int seconds, float percent, int z, int textZ) {
     const Vec2 at(384.f, respectiveHeight(968.f));
     HudClock clock;

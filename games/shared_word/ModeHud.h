@@ -77,6 +77,12 @@ struct HudClock {
     engine::ProgressTimer* ring = nullptr;
 };
 HudClock addClock(engine::Node* hud, int seconds, float percent, int z, int textZ);
+// The crosses a match screen draws under a player for the wrong answers the
+// store carries ("WRONG_CONDITION", "OPPONENT_WRONG_CONDITION"): `count`
+// "cross.png" at (0.7, 0.7 x the vertical scale), the first at (x, y), each
+// next 0.75 of a cross's width to the right, at z 1; ten at most, so an odd
+// stored count cannot fill the screen.
+void addMatchCrosses(engine::Node* hud, int count, float x, float y);
 
 // The keyboard listener of a screen, on its own node, with the code of
 // each pressed and released key.

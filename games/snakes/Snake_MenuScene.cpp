@@ -19,6 +19,7 @@
 #include "engine/storage/UserDefault.h"
 #include "games/shared_board/BoardGameNames.h"
 #include "games/shared_word/ModeCommon.h"
+#include "games/shared_word/ModeHud.h"
 #include "games/snakes/Snake_ChoosePlayerPopUp.h"
 #include "games/snakes/Snake_GameScene.h"
 #include "games/snakes/Snake_MultiPlayerBettingLayer.h"
@@ -80,6 +81,7 @@ Snake_MenuLayer* Snake_MenuLayer::create() {
 
 Snake_MenuLayer::~Snake_MenuLayer() {
     games::breadcrumb("Snake_MenuLayer", "Destructor");
+    removeToasts();
     dropBettingLayer(m_pBettingLayer);
 }
 
@@ -167,6 +169,22 @@ bool Snake_MenuLayer::init() {
     m_pMenu->setPosition(Vec2(0.f, static_cast<float>(me_iDistButtons)));
     addChild(m_pMenu, 2);
 
+    // The sound switch waits hidden under the top bar; the lobby's buttons
+    // go on and off without it.
+    m_pSoundButton = getButtonMadeSmallest([this](engine::Ref*) { OnSoundButtonPressed(); });
+    m_pSoundButton->setName("SnakeSoundButton");
+    m_pSoundButton->setPosition(Vec2(60.f, top(840.f)));
+    m_pSoundButton->setScaleY(me_fScaleY);
+    m_pSoundButton->setVisible(false);
+    m_pSoundIcon = games::picture(me_bSound ? "Speaker.png" : "Mute.png");
+    m_pSoundIcon->setName("SnakeSoundIcon");
+    m_pSoundIcon->setPosition(Vec2(m_pSoundButton->getContentSize().width / 2.f,
+                                   m_pSoundButton->getContentSize().height * 0.54f));
+    m_pSoundButton->addCustomChild(m_pSoundIcon, 1);
+    engine::Menu* soundMenu = engine::Menu::create(m_pSoundButton, nullptr);
+    soundMenu->setPosition(Vec2::ZERO);
+    addChild(soundMenu, 2);
+
     m_pPopUps = Snake_PopUpManager::createForLobby(this);
     addChild(m_pPopUps, 3);
 
@@ -200,6 +218,26 @@ bool Snake_MenuLayer::init() {
 void Snake_MenuLayer::onExitTransitionDidStart() {
     engine::Layer::onExitTransitionDidStart();
     getEventDispatcher()->removeEventListenersForTarget(this, true);
+}
+
+CMenuItemImage* Snake_MenuLayer::getButtonMadeSmallest(const std::function<void(engine::Ref*)>& callback) {
+    return games::squareButton(callback);
+}
+
+void Snake_MenuLayer::OnSoundButtonPressed() {
+    // Turning sound off is heard; turning it on is not.
+    games::playSound("Sound/sfx_button_click.mp3");
+    me_bSound = !me_bSound;
+    store()->setBoolForKey("Sound", me_bSound);
+    store()->flush();
+    if (m_pSoundIcon != nullptr) m_pSoundIcon->setTexture(me_bSound ? "Speaker.png" : "Mute.png");
+}
+
+void Snake_MenuLayer::removeToasts() {
+    if (m_pToast == nullptr) return;
+    m_pToast->removeFromParentAndCleanup(true);
+    m_pToast->release();
+    m_pToast = nullptr;
 }
 
 void Snake_MenuLayer::checkForTutorial() {

@@ -4,6 +4,7 @@
 // the stake and the opponent search; the coin counter and store; back to
 // the hub.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Layer.h"
@@ -16,6 +17,9 @@ class Snake_MultiPlayerBettingLayer;
 namespace engine {
 class Label;
 class Menu;
+class Node;
+class Ref;
+class Sprite;
 }  // namespace engine
 
 class Snake_MenuLayer : public engine::Layer, public MultiPlayerBettingOwner {
@@ -38,6 +42,13 @@ public:
     Snake_MultiPlayerBettingLayer* getBettingLayer() const { return m_pBettingLayer; }
     void OnBuyCoinsButtonPressed();
     void OnBackButtonPressed();
+    // The lobby's sound switch (built hidden): sound off with a click, or on
+    // without one; the icon shows which.
+    void OnSoundButtonPressed();
+    // The small square button of the lobby.
+    CMenuItemImage* getButtonMadeSmallest(const std::function<void(engine::Ref*)>& callback);
+    // Takes down the lobby's toast, if one is up.
+    void removeToasts();
     void LoadOtherPopUp(const std::string& name);
     void LoadOtherPopUpWithDelay(float delay, const std::string& name);
     void showRatePopup();
@@ -54,6 +65,8 @@ public:
 
     Snake_PopUpManager* getPopUpManager() const { return m_pPopUps; }
     engine::Menu* getMenu() const { return m_pMenu; }
+    CMenuItemImage* getSoundButton() const { return m_pSoundButton; }
+    engine::Sprite* getSoundIcon() const { return m_pSoundIcon; }
 
 private:
     Snake_MenuLayer() = default;
@@ -64,6 +77,9 @@ private:
     engine::Menu* m_pMenu = nullptr;
     engine::Menu* m_pTopMenu = nullptr;
     engine::Label* m_pCoins = nullptr;
+    CMenuItemImage* m_pSoundButton = nullptr;
+    engine::Sprite* m_pSoundIcon = nullptr;
+    engine::Node* m_pToast = nullptr;  // one reference of our own while set
     Snake_MultiPlayerBettingLayer* m_pBettingLayer = nullptr;  // one reference of our own
     // Set when the lobby opened the review prompt: the next Multiplayer
     // press only clears it.

@@ -30,11 +30,6 @@ using engine::Vec2;
 
 namespace {
 
-// Crosses of the match's own wrong turns; the word games' match keys are
-// theirs alone.
-constexpr const char* kPlayerCrossesKey = "SnakeWrongCondition";
-constexpr const char* kOpponentCrossesKey = "SnakeOpponentWrongCondition";
-
 void gameState(eeGameState state) { Snake_GameManager::getInstance()->SetGameState(state); }
 eeGameState gameState() { return Snake_GameManager::getInstance()->getGameState(); }
 
@@ -133,8 +128,10 @@ bool Snake_MultiplayerHud::init() {
 
     m_pBack = games::backButton(getRespectiveHeight(968.f), [this]() { backToMainMenu(); });
     m_pBack->setName("SnakeMatchBack");
-    addCrosses(kPlayerCrossesKey, 25.f);
-    addCrosses(kOpponentCrossesKey, 650.f);
+    // The wrong answers the store carries, as every match screen shows them.
+    games::addMatchCrosses(this, games::store()->getIntegerForKey("WRONG_CONDITION", 0), 25.f, getRespectiveHeight(740.f));
+    games::addMatchCrosses(this, games::store()->getIntegerForKey("OPPONENT_WRONG_CONDITION", 0), 650.f,
+                           getRespectiveHeight(740.f));
 
     m_pResult = std::make_unique<MatchResultCard>(this, "SnakeResultDim");
     m_pShutter = new ShutterAnimation();
@@ -150,18 +147,6 @@ bool Snake_MultiplayerHud::init() {
     addMiddleWinsUI();
     startGame();
     return true;
-}
-
-void Snake_MultiplayerHud::addCrosses(const char* key, float x) {
-    const int count = games::store()->getIntegerForKey(key, 0);
-    for (int i = 0; i < count && i < 5; ++i) {
-        engine::Sprite* cross = games::picture("cross.png");
-        cross->setName("SnakeCross");
-        cross->setScale(0.7f, 0.7f * me_fScaleY);
-        cross->setPosition(Vec2(x + 0.75f * cross->getContentSize().width * static_cast<float>(i),
-                                getRespectiveHeight(740.f)));
-        addChild(cross, 1);
-    }
 }
 
 void Snake_MultiplayerHud::addMiddleWinsUI() {
@@ -344,8 +329,8 @@ void Snake_MultiplayerHud::AddGamecompletePopup(bool won) {
     if (m_pBack != nullptr) m_pBack->setEnabled(false);
     GameManager::getInstance()->SetGameState(eGameState_RoundOver);
     gameState(eeGameState_Over);
-    store->setIntegerForKey(kPlayerCrossesKey, 0);
-    store->setIntegerForKey(kOpponentCrossesKey, 0);
+    store->setIntegerForKey("WRONG_CONDITION", 0);
+    store->setIntegerForKey("OPPONENT_WRONG_CONDITION", 0);
     store->flush();
     m_pResult->show(won, won ? 1 : 0, won ? 0 : 1, [this]() { popupcallBack(); }, nullptr);
 }

@@ -100,7 +100,6 @@ private:
     void onKeyReleased(int code);
     void onBack();
     void addMiddleWinsUI();
-    void addCrosses(const char* key, float x);
 
     Snake_PlayerOpponentManager* m_pOpponent = nullptr;
     ShutterAnimation* m_pShutter = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/UserDefault.h"
 #include "games/shared_word/ModeCommon.h"
@@ -168,10 +169,7 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
             mark->setPosition(at(x, y + 1.3f * h));
             addChild(mark, 2);
             // Fireworks from the winner's circle.
-            if (engine::ParticleSystem* burst =
-                    FlowPopUp::starBurst(this, at(x, y), StarBurst::big().withCount(200), 3)) {
-                burst->setName("SnakeResultFireworks");
-            }
+            doParticleEffect(at(x, y), 200);
             mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 engine::TintTo::create(0.125f, engine::Color3B(255, 51, 153)),
                 engine::TintTo::create(0.125f, engine::Color3B(51, 255, 153)),
@@ -185,6 +183,49 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
         vs->setPosition(at(384.f, rowHeight(2, 0) + 0.5f * kCircleScale * 40.f));
         addChild(vs, 2);
     }
+}
+
+// The winner's fireworks: a short burst of grey-to-white sparks of
+// "shine.png" that rise, fall back under gravity and fade, gone by
+// themselves once the last spark has died.
+void Snake_RGameCompletePopUp::doParticleEffect(const Vec2& point, int particles) {
+    engine::ParticleFireworks* p = engine::ParticleFireworks::createWithTotalParticles(particles);
+    if (p == nullptr) return;
+    p->setName("SnakeResultFireworks");
+    p->setBlendAdditive(true);
+    p->setTexture(engine::TextureCache::getInstance()->addImage("shine.png"));
+    p->setDuration(0.1f);
+    p->setPosVar(Vec2(50.f, 0.f));
+    p->setLife(0.75f);
+    p->setLifeVar(0.5f);
+    p->setAngle(90.f);
+    p->setAngleVar(153.59f);
+    p->setEmitterMode(engine::ParticleSystem::Mode::GRAVITY);
+    p->setGravity(Vec2(0.f, -250.f));
+    p->setSpeed(350.f);
+    p->setSpeedVar(50.f);
+    p->setRadialAccel(0.f);
+    p->setRadialAccelVar(0.f);
+    p->setTangentialAccel(0.f);
+    p->setTangentialAccelVar(0.f);
+    p->setStartSize(60.f);
+    p->setStartSizeVar(10.f);
+    p->setEndSize(20.f);
+    p->setEndSizeVar(0.f);
+    p->setStartColor(engine::Color4F(0.6f, 0.6f, 0.6f, 1.f));
+    p->setStartColorVar(engine::Color4F(0.6f, 0.6f, 0.6f, 1.f));
+    p->setEndColor(engine::Color4F(0.1f, 0.1f, 0.1f, 0.2f));
+    p->setEndColorVar(engine::Color4F(0.1f, 0.1f, 0.1f, 0.2f));
+    p->setStartSpin(0.f);
+    p->setStartSpinVar(45.f);
+    p->setEndSpin(90.f);
+    p->setEndSpinVar(90.f);
+    p->setEmissionRate(3000.f);
+    p->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+    p->setPosition(point);
+    p->setScaleY(me_fScaleY);
+    p->setAutoRemoveOnFinish(true);
+    addChild(p, 3);
 }
 
 // In as the popup slides in (with the ads switch), out as it leaves. Only a

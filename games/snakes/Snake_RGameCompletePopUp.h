@@ -6,6 +6,7 @@
 // reward once, as the popup is built; a game between people on one device
 // pays nothing (nobody staked anything).
 
+#include "engine/base/Types.h"
 #include "popups/EconomyPopUp.h"
 
 class Snake_TutorialGame;
@@ -20,6 +21,8 @@ public:
     void OnButtonPressed(engine::Ref* sender) override;
     void setNativeAdsVisible(bool visible) override;
     void createPlayerIcon(int players);
+    // Fireworks of `particles` sparks at `point` of the popup.
+    void doParticleEffect(const engine::Vec2& point, int particles);
     bool hasNativeAdRoom() const { return m_bNativeAd; }
     int getCoinsEarned() const { return m_iCoinsEarned; }
     // The first game's completion card with its claim, over the result.

@@ -17,6 +17,7 @@
 #include "engine/storage/UserDefault.h"
 #include "games/shared_word/ModeCommon.h"
 #include "games/shared_word/ModeHud.h"
+#include "games/shared_word/WordGameLaunch.h"
 #include "games/wordconnect/WC_Common.h"
 #include "games/wordconnect/WC_AnswerGrid.h"
 #include "games/wordconnect/WC_GameLayer.h"
@@ -308,22 +309,19 @@ void WC_GameScene::onKeyReleased(int key) {
     }
 }
 
+// Word connect opens on word hunt's values; the buttons of its last screen
+// prepare the other game's as the hub does, and then the few of their own.
 void WC_GameScene::loadGameAssetsForZandri() {
-    LanguageTranslator::getInstance()->LoadTranslationFile();
-    me_ScreenshotPath = FileUtils::getInstance()->getWritablePath() + "screenshot.png";
-    me_iRewardCoin = 0;
-    me_bPromotionOfferEarnSucceed = me_bPromotionOfferEarnFailed = me_bShareAchievement = false;
-    me_bIsMiniRollStart = me_bIsPromotionOfferEarn = me_bShowAds = me_bIsDataSync = false;
+    games::loadWordHuntLaunch();
+    me_bIsDataSync = false;
     me_eDeepLink = 0;
     me_bSplash = true;
 }
 
 void WC_GameScene::loadGameAssetsForWS() {
-    me_ScreenshotPath = FileUtils::getInstance()->getWritablePath() + "screenshot.png";
+    games::loadWordSearchLaunch();
     me_bSplash = true;
-    me_bShareAchievement = me_bIsMiniRollStart = me_bIsOfferEarn = me_bOfferEarnSucceed = false;
-    me_bOfferEarnFailed = me_bShowAds = me_bIsDataSync = false;
-    UserDefault::getInstance()->setFloatForKey("MESSAGEFONT", 65.f);
+    me_bIsOfferEarn = me_bOfferEarnSucceed = me_bOfferEarnFailed = me_bIsDataSync = false;
 }
 
 // The other word games' home screens open with their colours and current

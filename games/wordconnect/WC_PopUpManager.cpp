@@ -37,7 +37,20 @@ bool isFollowUp(const std::string& name) {
     return false;
 }
 
+// The popups of the word-connect screens. The other games' own popups (word
+// hunt's side menu and level-up, the daily quiz's exit, ...) have numbers in
+// the same numbering and open nothing here.
+constexpr int kWordConnectPopUpTypes[] = {2,  3,  5,  6,  9,  12, 13, 15, 16, 17, 18,
+                                          23, 45, 47, 49, 50, 51, 53, 54, 55, 59};
+
 }  // namespace
+
+bool WC_PopUpManager::opensType(int type) const {
+    for (int listed : kWordConnectPopUpTypes) {
+        if (listed == type) return true;
+    }
+    return false;
+}
 
 WC_PopUpManager* WC_PopUpManager::create(Node* owner, WC_ScreenType screen) {
     auto* manager = new WC_PopUpManager(owner, screen);

@@ -40,6 +40,7 @@ public:
     WC_ScreenType getWcScreenType() const { return m_eScreen; }
 
 protected:
+    bool opensType(int type) const override;
     PopUp* buildPopUp(const PopUpRequest& request,
                       const std::function<PopUp*(const PopUpRequest&)>& factory) override;
     void onPopUpUnloaded(int type) override;

@@ -1,5 +1,6 @@
 #include "games/wordsearch/WS_Common.h"
 
+#include "base/GameTable.h"
 #include "base/Globals.h"
 #include "common/RewardedVideo.h"
 #include "engine/base/Random.h"
@@ -69,12 +70,7 @@ games::PuzzleHints questHints() {
     return games::PuzzleHints("WS_QUEST_HINTS", me_Language + ":" + std::to_string(me_iLevelNumber));
 }
 
-void loadQuestLevels() {
-    for (const char* language : {"BANGLA", "BANGLADESH", "ENGLISH", "HINDI", "GUJARATI", "KANNADA", "MALAYALAM", "MARATHI",
-                                 "TAMIL", "TELUGU", "PUNJABI", "ODIA"})
-        *questLevelGlobal(language) =
-            engine::UserDefault::getInstance()->getIntegerForKey(questLevelKey(language).c_str(), 0);
-}
+void loadQuestLevels() { loadLevelGlobals(eGame_WordSearch); }
 
 namespace {
 int wordCoins(int remote) { return remote < 0 ? 0 : remote > 100 ? 100 : remote; }

@@ -49,7 +49,8 @@ std::string xpKey(const std::string& language);
 bool hasWordLists(const std::string& language);
 
 // Copies the stored Quest levels of every language into their globals, as
-// the hub does before it opens the game (a missing key gives 0).
+// the hub and word connect do before they open the game (a missing key
+// gives 0).
 void loadQuestLevels();
 
 // The player's word-search level and XP in the current language.

@@ -229,17 +229,8 @@ void WS_MultiplayerHud::buildLayout() {
     Menu* tauntMenu = Menu::createWithItem(taunt);
     tauntMenu->setPosition(Vec2::ZERO);
     addChild(tauntMenu, 1);
-    const auto crosses = [this](int count, float x) {
-        for (int i = 0; i < count && i < 10; ++i) {
-            Sprite* cross = games::picture("cross.png");
-            cross->setScaleX(0.7f);
-            cross->setScaleY(0.7f * me_fScaleY);
-            cross->setPosition(Vec2(x + i * 0.75f * cross->getContentSize().width, T(740.f)));
-            addChild(cross, 1);
-        }
-    };
-    crosses(m_iPlayerCrosses, 25.f);
-    crosses(store()->getIntegerForKey("OPPONENT_WRONG_CONDITION"), 650.f);
+    games::addMatchCrosses(this, m_iPlayerCrosses, 25.f, T(740.f));
+    games::addMatchCrosses(this, store()->getIntegerForKey("OPPONENT_WRONG_CONDITION"), 650.f, T(740.f));
 }
 
 void WS_MultiplayerHud::setGameLayer(WS_GameLayer* layer) {

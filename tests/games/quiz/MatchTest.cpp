@@ -123,6 +123,50 @@ TEST_F(QuizMatchTest, AFixedSeedMatchFromTheHomeScreenChargesTheStakeOnceAndPays
     EXPECT_EQ(wallet()->getCoinCount(), 550);
 }
 
+// Wrong answers an earlier match left in the shared keys stand as crosses
+// under each player on every question's screen; the result clears them.
+TEST_F(QuizMatchTest, TheStoredWrongAnswersStandAsCrossesUnderEachPlayer) {
+    struct Case {
+        int player, opponent;
+    };
+    for (const Case c : {Case{3, 2}, Case{0, 0}, Case{1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.player) + "/" + std::to_string(c.opponent));
+        store()->setIntegerForKey("QZ_PLAYER_STATE", 2);
+        store()->setIntegerForKey("BetEntryFee", 50);
+        store()->setIntegerForKey("WinAmount", 100);
+        store()->setIntegerForKey("QZ_OpponentLeavingCondition", 90);
+        store()->setIntegerForKey("QZ_OpponentTimeOver", 20);
+        store()->setIntegerForKey("WRONG_CONDITION", c.player);
+        store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", c.opponent);
+        runScene(quiz::newMultiplayerScene());
+        ASSERT_TRUE(waitForMatch(3.f));
+        int left = 0, right = 0;
+        std::vector<Node*> row;
+        for (Node* cross : findAllByName(mhud(), "MatchCross")) {
+            if (!cross->isVisible()) continue;
+            if (worldCenter(cross).x < 384.f) {
+                ++left;
+                row.push_back(cross);
+            } else {
+                ++right;
+            }
+        }
+        EXPECT_EQ(left, c.player);
+        EXPECT_EQ(right, c.opponent);
+        if (row.size() >= 2) {
+            EXPECT_NEAR(worldCenter(row[0]).x, 25.f, 0.01f);
+            EXPECT_NEAR(worldCenter(row[1]).x - worldCenter(row[0]).x, 0.75f * row[0]->getContentSize().width, 0.01f);
+        }
+        // Two back presses end the match; its result clears both counts.
+        backKey();
+        backKey();
+        stepSeconds(1.f);
+        ASSERT_NE(mhud()->getResultCard()->getPopUp(), nullptr);
+        EXPECT_EQ(store()->getIntegerForKey("WRONG_CONDITION", -1), 0);
+        EXPECT_EQ(store()->getIntegerForKey("OPPONENT_WRONG_CONDITION", -1), 0);
+    }
+}
+
 TEST_F(QuizMatchTest, TheOpponentTakesAQuestionWhenItsTimeComesAndATimeOutGivesItToNobody) {
     store()->setIntegerForKey("QZ_PLAYER_STATE", 2);
     store()->setIntegerForKey("BetEntryFee", 50);

@@ -73,6 +73,16 @@ protected:
         }
         return hud->getResultCard()->wasShown();
     }
+    // The crosses on the match screen: the player's (left half) and the
+    // opponent's (right half).
+    static std::pair<int, int> crosses(engine::Node* hud) {
+        std::pair<int, int> n{0, 0};
+        for (engine::Node* cross : findAllByName(hud, "MatchCross")) {
+            if (!cross->isVisible()) continue;
+            (worldCenter(cross).x < 384.f ? n.first : n.second) += 1;
+        }
+        return n;
+    }
     std::vector<engine::test::TestBridge::Call> completions() const {
         std::vector<engine::test::TestBridge::Call> out;
         for (const auto& call : bridge->named("PostFirBaseAnalyticsEvents")) {
@@ -90,11 +100,13 @@ protected:
 
 TEST_F(SnakesMatchTest, AMatchFromTheLobbyChargesTheStakeOncePaysOnceAndPlayAgainOpensTheStakeAgain) {
     setCoins(500);
+    // Wrong answers carried in from an earlier match, which this one shows
+    // and its result clears.
+    store()->setIntegerForKey("WRONG_CONDITION", 2);
+    store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", 1);
     // Keys of other games that a snakes match must leave as they are.
     store()->setBoolForKey("ISFIRST", true);
     store()->setFloatForKey("LIFESCALEUPDATE", 7.f);
-    store()->setIntegerForKey("WRONG_CONDITION", 2);
-    store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", 1);
     store()->setFloatForKey("PLAYERSCALE", 33.f);
     store()->setFloatForKey("OPPONENTSCALE", 44.f);
     store()->setIntegerForKey("PLAYERSCORE", 5);
@@ -120,6 +132,7 @@ TEST_F(SnakesMatchTest, AMatchFromTheLobbyChargesTheStakeOncePaysOnceAndPlayAgai
     Snake_MultiplayerHud* hud = scene->getHud();
     ASSERT_NE(hud->getOpponentManager(), nullptr);
     EXPECT_TRUE(layer->isMatch());
+    EXPECT_EQ(crosses(hud), (std::pair<int, int>{2, 1}));
     // The prize of the stake stands in the banner.
     EXPECT_EQ(dynamic_cast<engine::Label*>(findByName(hud, "SnakeWinAmount"))->getString(),
               std::to_string(stake.winAmount));
@@ -163,14 +176,35 @@ TEST_F(SnakesMatchTest, AMatchFromTheLobbyChargesTheStakeOncePaysOnceAndPlayAgai
     EXPECT_EQ(lobby()->getMenuLayer()->getBettingLayer(), nullptr);
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
 
+    EXPECT_EQ(store()->getIntegerForKey("WRONG_CONDITION", -1), 0);
+    EXPECT_EQ(store()->getIntegerForKey("OPPONENT_WRONG_CONDITION", -1), 0);
     EXPECT_TRUE(store()->getBoolForKey("ISFIRST"));
     EXPECT_FLOAT_EQ(store()->getFloatForKey("LIFESCALEUPDATE"), 7.f);
-    EXPECT_EQ(store()->getIntegerForKey("WRONG_CONDITION"), 2);
-    EXPECT_EQ(store()->getIntegerForKey("OPPONENT_WRONG_CONDITION"), 1);
     EXPECT_FLOAT_EQ(store()->getFloatForKey("PLAYERSCALE"), 33.f);
     EXPECT_FLOAT_EQ(store()->getFloatForKey("OPPONENTSCALE"), 44.f);
     EXPECT_EQ(store()->getIntegerForKey("PLAYERSCORE"), 5);
     EXPECT_EQ(store()->getIntegerForKey("OPPOSCORE"), 6);
+}
+
+// The wrong answers an earlier match left in the store stand as crosses
+// under each player, spaced by three quarters of a cross.
+TEST_F(SnakesMatchTest, TheStoredWrongAnswersStandAsCrossesUnderEachPlayer) {
+    struct Case {
+        int player, opponent;
+    };
+    for (const Case c : {Case{3, 2}, Case{0, 0}, Case{1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.player) + "/" + std::to_string(c.opponent));
+        store()->setIntegerForKey("WRONG_CONDITION", c.player);
+        store()->setIntegerForKey("OPPONENT_WRONG_CONDITION", c.opponent);
+        Snake_MultiplayerGameScene* scene = startMatch();
+        EXPECT_EQ(crosses(scene->getHud()), (std::pair<int, int>{c.player, c.opponent}));
+        const auto row = findAllByName(scene->getHud(), "MatchCross");
+        if (c.player >= 2) {
+            const float w = row[0]->getContentSize().width;
+            EXPECT_NEAR(worldCenter(row[1]).x - worldCenter(row[0]).x, 0.75f * w, 0.01f);
+            EXPECT_NEAR(worldCenter(row[0]).x, 25.f, 0.01f);
+        }
+    }
 }
 
 TEST_F(SnakesMatchTest, OfflineOrShortOfCoinsTheMultiplayerButtonLeavesTheLobbyUsableAndChargesNothing) {

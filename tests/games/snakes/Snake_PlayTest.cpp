@@ -3,6 +3,9 @@
 // hops, climbs and slides, the result popup and what it pays, the exit
 // popup, and a game of three people on one device.
 
+#include "engine/2d/Menu.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/ui/EditBox.h"
 #include "tests/games/snakes/SnakesFixture.h"
 
@@ -189,6 +192,50 @@ TEST_F(SnakesTest, TheLobbyStartsAGameAgainstTheComputerAndALocalGameOfTheChosen
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->getGameLayer()->isWithComputer());
     EXPECT_EQ(me_PlayerBlue, LanguageTranslator::getInstance()->getTranslatorStringWithTag("Computer"));
+}
+
+// The lobby's sound switch stands hidden: a tap where it waits changes
+// nothing. Shown, it turns sound off with a click and on again silently,
+// its icon following; the lobby's buttons going off leave it alone.
+TEST_F(SnakesTest, TheLobbysHiddenSoundSwitchTurnsSoundOffWithAClickAndOnSilently) {
+    me_bSound = true;
+    store()->setBoolForKey("Sound", true);
+    runScene(Snake_MenuScene::create());
+    stepSeconds(0.5f);
+    Snake_MenuLayer* menu = lobby()->getMenuLayer();
+    CMenuItemImage* button = menu->getSoundButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_NE(menu->getSoundIcon()->getTexture()->getPath().find("Speaker.png"), std::string::npos);
+    const auto clicks = [] {
+        return engine::AudioEngine::getInstance()->countCalls("playEffect", "Sound/sfx_button_click.mp3");
+    };
+    const std::size_t before = clicks();
+    press(button);
+    EXPECT_TRUE(me_bSound);
+    EXPECT_TRUE(store()->getBoolForKey("Sound"));
+    EXPECT_EQ(clicks(), before);
+
+    button->setVisible(true);
+    struct Step {
+        bool soundAfter;
+        const char* icon;
+        std::size_t clicksAfter;
+    };
+    for (const Step& step : {Step{false, "Mute.png", before + 1}, Step{true, "Speaker.png", before + 1}}) {
+        SCOPED_TRACE(step.icon);
+        press(button);
+        EXPECT_EQ(me_bSound, step.soundAfter);
+        EXPECT_EQ(store()->getBoolForKey("Sound", !step.soundAfter), step.soundAfter);
+        EXPECT_NE(menu->getSoundIcon()->getTexture()->getPath().find(step.icon), std::string::npos);
+        EXPECT_EQ(clicks(), step.clicksAfter);
+    }
+    // The coin store over the lobby turns its buttons off, not the switch.
+    press(findByName(lobby(), "SnakeCoinPlus"));
+    stepSeconds(0.8f);
+    ASSERT_NE(menu->getPopUpManager()->getPopUp(), nullptr);
+    EXPECT_FALSE(menu->getMenu()->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
 }
 
 // A name box emptied keeps the last text that was in it, character by

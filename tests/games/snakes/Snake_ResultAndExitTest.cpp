@@ -2,6 +2,8 @@
 // players' circles on their rows, the winner's label and fireworks, and in
 // the middle a native ad online with ads on, the game tip otherwise.
 
+#include "engine/2d/Texture2D.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "games/snakes/Snake_ExitPopUp.h"
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 #include "tests/games/snakes/SnakesFixture.h"
@@ -79,6 +81,18 @@ TEST_F(Snake_ResultAndExitTest, ThePlayersStandOnTheirRowsAndTheWinnerGetsTheLab
         // Only one of each.
         EXPECT_EQ(engine::test::findAllByName(result, "SnakeResultWinner").size(), 1u);
         EXPECT_EQ(engine::test::findAllByName(result, "SnakeResultFireworks").size(), 1u);
+        // The game's own fireworks, not the coin popups' star burst: 200
+        // sparks of "shine.png" in a tenth of a second, falling back.
+        auto* sparks = dynamic_cast<engine::ParticleSystem*>(fireworks);
+        ASSERT_NE(sparks, nullptr);
+        ASSERT_NE(sparks->getTexture(), nullptr);
+        EXPECT_NE(sparks->getTexture()->getPath().find("shine.png"), std::string::npos);
+        EXPECT_EQ(sparks->getTotalParticles(), 200);
+        EXPECT_FLOAT_EQ(sparks->getDuration(), 0.1f);
+        EXPECT_EQ(sparks->getGravity(), Vec2(0.f, -250.f));
+        // The last spark lives 1.25 s at most; then the fireworks are gone.
+        stepSeconds(1.5f);
+        EXPECT_EQ(findByName(result, "SnakeResultFireworks"), nullptr);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "games/wordconnect/WC_HudLayer.h"
 #include "games/wordconnect/WC_MenuScene.h"
 #include "games/wordconnect/WC_PopUpManager.h"
+#include "popups/PopUpRegistry.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 #include "tests/support/GameRecords.h"
 
@@ -122,6 +124,59 @@ TEST_F(WC_LobbyAndQuestTest, ARewardedVideoPaysItsHintsOnceAndOnlyWhenAsked) {
     dispatchCustom("VideoAdsSucceed");
     EXPECT_EQ(wallet()->getHintCount(), 3);
     EXPECT_EQ(lobby()->getHintLabel()->getString(), "3");
+}
+
+}  // namespace
+
+// The popups of other games have numbers of their own in the shared
+// numbering (word hunt's side menu, level-up and hint offers, the daily
+// quiz's exit, ...): asked for on a word-connect screen they open nothing,
+// the screen keeps its buttons, and a popup of its own still opens after.
+namespace {
+class WC_PopUpTableTest : public WC_LobbyAndQuestTest {};
+
+TEST_F(WC_PopUpTableTest, ATypeOutsideWordConnectsTableOpensNothing) {
+    writeCatLevels(6);
+    const int unlisted[] = {1, 4, 7, 8, 11, 14, 19, 20, 22, 42, 46, 48, 52};
+    struct Screen {
+        const char* name;
+        std::function<WC_PopUpManager*()> open;
+        std::function<engine::MenuItem*()> button;
+    };
+    const Screen screens[] = {
+        {"lobby",
+         [this] {
+             runScene(WC_MenuScene::create());
+             stepFrames(2);
+             return lobby()->getPopUpManager();
+         },
+         [this]() -> engine::MenuItem* { return lobby()->getPlayButton(); }},
+        {"Quest",
+         [this] {
+             runScene(WC_GameScene::create(eGameType_Play));
+             stepFrames(1);
+             return game()->getQuestHud()->getPopUpManager();
+         },
+         [this]() -> engine::MenuItem* { return game()->getQuestHud()->getBackButton(); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        WC_PopUpManager* manager = screen.open();
+        ASSERT_NE(manager, nullptr);
+        for (int type : unlisted) {
+            SCOPED_TRACE(type);
+            ASSERT_NE(PopUpRegistry::getInstance()->find(type), nullptr) << "the library has no popup of this type";
+            manager->LoadPopUp(type, 0);
+            stepSeconds(0.7f);
+            EXPECT_EQ(manager->getPopUp(), nullptr);
+            EXPECT_EQ(manager->getPopUpType(), 0);
+            EXPECT_TRUE(screen.button()->isEnabled());
+        }
+        manager->LoadPopUp(2, 0);
+        stepSeconds(0.7f);
+        EXPECT_NE(manager->getPopUp(), nullptr);
+        EXPECT_EQ(manager->getPopUpType(), 2);
+    }
 }
 
 }  // namespace

@@ -22,17 +22,6 @@ protected:
         ASSERT_TRUE(waitFor([this] { return board() != nullptr && state() == eGameState_Playing; }, 3.f));
         stepSeconds(0.5f);
     }
-    // Finds every word left on the board, waiting for parked words to
-    // move in.
-    void solveBoard() {
-        for (int guard = 0; guard < 20 && grid()->getWordsSolved() < grid()->getWordCount(); ++guard) {
-            if (WS_AnswerObject* word = nextWord()) {
-                dragWord(word);
-            } else {
-                stepSeconds(1.2f);
-            }
-        }
-    }
     int popUpType() { return hud() ? hud()->getPopUpManager()->getPopUpType() : 0; }
 };
 

@@ -122,6 +122,18 @@ protected:
         return nullptr;
     }
 
+    // Finds every word left on the board, waiting for parked words to
+    // move in.
+    void solveBoard() {
+        for (int guard = 0; guard < 20 && grid()->getWordsSolved() < grid()->getWordCount(); ++guard) {
+            if (WS_AnswerObject* word = nextWord()) {
+                dragWord(word);
+            } else {
+                stepSeconds(1.2f);
+            }
+        }
+    }
+
     // The home screen as the hub opens it, with 100 coins, and the press of
     // its button of a mode ("QuestButton", "ChallengeButton").
     void pressOnHome(const char* button) {
