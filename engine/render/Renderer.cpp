@@ -155,6 +155,7 @@ void Renderer::draw(Node* root, const AffineTransform& designToFrame, FrameBuffe
     m_drawnNodes = 0;
     m_stencilThreshold = -1.f;
     m_visible = Rect(0.f, 0.f, static_cast<float>(m_width), static_cast<float>(m_height));
+    if (clear) m_pictures.beginFrame();
     m_cr = cairo_create(frame.surface());
     if (clear) {
         cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
@@ -716,14 +717,17 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
         }
         const bool mirrorX = (upright ? toFrame.a : toFrame.c) < 0.f;
         const bool mirrorY = (upright ? toFrame.d : toFrame.b) < 0.f;
-        cairo_surface_t* sized = m_pictures.scaled(picture, region, width, height, mirrorX, mirrorY, turned);
-        if (!sized) {
-            cairo_new_path(m_cr);
+        // While its size changes frame to frame it is drawn through its
+        // transform; resampled once it comes to rest.
+        const bool settled = m_pictures.sizeSettled(picture, region, width, height, mirrorX, mirrorY, turned);
+        cairo_surface_t* sized = m_pictures.scaled(picture, region, width, height, mirrorX, mirrorY, turned, settled);
+        if (sized) {
+            cairo_set_source_surface(m_cr, sized, left, top);
+            fillWithAlpha(m_cr, alpha);
             return;
         }
-        cairo_set_source_surface(m_cr, sized, left, top);
-        fillWithAlpha(m_cr, alpha);
-        return;
+        cairo_new_path(m_cr);
+        if (settled) return;
     }
     setMatrix(toFrame);
     cairo_rectangle(m_cr, 0, 0, regionW, regionH);

@@ -380,6 +380,32 @@ TEST_F(RendererTest, RowsOutsideAClippingBoxAreNotDrawn) {
     }
 }
 
+// A popup scaling in draws its pictures at a new size every frame: they are
+// drawn through their transform while the size changes and resampled once
+// it comes to rest, not once per size; what shows is the picture all along.
+TEST_F(RendererTest, APictureScalingInIsResampledOnceItComesToRest) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(40));
+    sprite->setPosition(32.f, 32.f);
+    scene->addChild(sprite);
+    const float scales[] = {0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f, 1.1f, 1.0f, 1.0f, 1.0f};
+    const std::size_t before = renderer.resampledPictureCount();
+    for (float scale : scales) {
+        SCOPED_TRACE(scale);
+        sprite->setScale(scale);
+        draw();
+        // Red top-left, white bottom-right, whatever the size.
+        const float quarter = 10.f * scale;
+        EXPECT_TRUE(near(at(32.f - quarter, 32.f + quarter), kRed, 40)) << text(at(32.f - quarter, 32.f + quarter));
+        EXPECT_TRUE(near(at(32.f + quarter, 32.f - quarter), kWhite, 40)) << text(at(32.f + quarter, 32.f - quarter));
+    }
+    // The first size, and the size it rests at.
+    EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
+    // At rest it is drawn from that copy.
+    draw();
+    EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
+}
+
 TEST_F(RendererTest, RadialTimerUncoversClockwiseFromTwelveAndBarFromItsMidpoint) {
     struct Case {
         const char* name;
