@@ -1,7 +1,8 @@
 #pragma once
 // A new process on the engine for the launch benchmarks: fresh services,
 // the given writable directory, the repository's assets, a phone-sized frame
-// and the bridge's default answers; and the launch to the hub's first frame.
+// and the bridge's default answers; and the launch to the hub's first drawn
+// frame, paced as a phone runs it.
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,15 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/GameApplication.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
@@ -43,33 +47,52 @@ struct ScratchDir {
     }
 };
 
-// The engine-thread time of a launch's frames, in seconds.
+// The engine-thread time of a launch's frames, in seconds, and the time
+// from the launch to the end of the hub's first drawn frame.
 struct LaunchFrames {
     double longestSplashFrame = 0.0;
-    double firstHubFrame = 0.0;  // run only; its drawing is the caller's
+    double firstHubFrame = 0.0;  // run, and drawn when a renderer was given
+    double toHubDrawn = 0.0;     // the launch's start to the end of that frame
+    int frames = 0;              // frames run, the hub's first included
+    bool reachedHub = false;
 };
 
-// Launch, the splash's frames (the hub built over them), then the hub's
-// first frame.
-inline LaunchFrames launchToHubFrame() {
+// Launch, then frames paced at 60 Hz as a phone's display runs them (the
+// splash waits for its fonts and the hub is built over them), each drawn
+// with `renderer` when one is given, until the hub's first frame is run
+// (and drawn). At most ten seconds of frames.
+inline LaunchFrames launchToHubFrame(engine::Renderer* renderer = nullptr, engine::FrameBuffer* frame = nullptr) {
     using namespace engine;
     using Steady = std::chrono::steady_clock;
     auto seconds = [](Steady::time_point from) {
         return std::chrono::duration<double>(Steady::now() - from).count();
     };
+    constexpr double kInterval = 1.0 / 60.0;
     LaunchFrames frames;
+    const Steady::time_point launch = Steady::now();
     GameApplication* app = createGameApplication();
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
     Director* director = Director::getInstance();
-    for (int i = 0; i < 600 && dynamic_cast<GamesVemba*>(director->getRunningScene()) == nullptr; ++i) {
+    for (int i = 0; i < 600; ++i) {
+        const bool hub = dynamic_cast<GamesVemba*>(director->getRunningScene()) != nullptr;
         const Steady::time_point start = Steady::now();
         director->mainLoop(1.f / 60.f);
-        frames.longestSplashFrame = std::max(frames.longestSplashFrame, seconds(start));
+        if (renderer != nullptr && frame != nullptr) renderer->renderRunningScene(*frame);
+        const double took = seconds(start);
+        ++frames.frames;
+        if (hub) {
+            frames.firstHubFrame = took;
+            frames.reachedHub = true;
+            break;
+        }
+        frames.longestSplashFrame = std::max(frames.longestSplashFrame, took);
+        // The next frame starts at the display's next tick.
+        const Steady::time_point next =
+            launch + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(kInterval * (i + 1)));
+        if (Steady::now() < next) std::this_thread::sleep_until(next);
     }
-    const Steady::time_point start = Steady::now();
-    director->mainLoop(1.f / 60.f);
-    frames.firstHubFrame = seconds(start);
+    frames.toHubDrawn = seconds(launch);
     benchmark::DoNotOptimize(director->getRunningScene());
     return frames;
 }

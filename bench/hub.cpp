@@ -1,8 +1,8 @@
-// CPU cost of the hub. Launch to the hub's first frame (target: under
-// 100 ms): the launch hook, the splash's frame that hands over, and the
-// hub's construction and first frame, beside the least the machine must do
-// for it: reading the translations, decoding the tile pictures and opening
-// the store the previous launch left.
+// The hub. Launch to the hub's first drawn frame as a returning player,
+// paced at 60 Hz (target: under 100 ms): the launch hook, the splash's
+// frames, and the hub's construction and first frame with its drawing,
+// beside the least the machine must do for it: reading the translations,
+// decoding the tile pictures and opening the store the previous launch left.
 // Process start to the hub's first frame (target: under 100 ms), as a
 // returning player: a new process of the benchmark child each time, from its
 // spawn to its answer once the hub's first frame is run and drawn at
@@ -33,7 +33,9 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Scene.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextShaper.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
@@ -42,19 +44,38 @@ using namespace engine;
 
 namespace {
 
+// Each launch as a returning player (the first one, untimed, leaves the
+// files), paced at 60 Hz and drawn at 540 x 960 as the host draws, timed
+// from the launch to the end of the hub's first drawn frame; the fastest
+// beside the mean, and the frames it took.
 void BM_LaunchToFirstHubFrame(benchmark::State& state) {
-    const std::string dir = test::makeTempDir("zuze-bench-");
+    ScratchDir dir;
+    newProcess(dir.path);
+    launchToHubFrame();
+    double fastest = 0.0;
+    int frames = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        newProcess(dir);
-        state.ResumeTiming();
-        launchToHubFrame();
+        newProcess(dir.path);
+        Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
+        Director::getInstance()->getOpenGLView()->setFrameSize(540.f, 960.f);
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        const LaunchFrames launch = launchToHubFrame(&renderer, &frame);
+        if (!launch.reachedHub) {
+            state.SkipWithError("the hub did not show within ten seconds");
+            return;
+        }
+        state.SetIterationTime(launch.toHubDrawn);
+        if (fastest == 0.0 || launch.toHubDrawn < fastest) {
+            fastest = launch.toHubDrawn;
+            frames = launch.frames;
+        }
     }
-    newProcess(dir);
-    test::removeTree(dir);
+    state.counters["fastest_ms"] = fastest * 1e3;
+    state.counters["frames"] = frames;
     state.SetLabel("baseline=BM_Baseline_OpenTheHubsFiles");
 }
-BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Child processes answering `args`, each iteration timed from its spawn to
 // its answer; the fastest beside the mean, and the least of the longest

@@ -1,6 +1,6 @@
 // Drawing a frame with the desktop renderer: the busiest screen there is
-// (the hub, and the word-hunt quest screen when the packaged puzzles let it
-// open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
+// (the hub, once the launch has reached it, and the word-hunt quest screen
+// when the packaged puzzles let it open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
 // Pango. Target: under 8 ms a frame at 540 x 960.
 //
 // Baseline row: the least a frame of a screen with a background picture
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "bench/BenchProcess.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineThread.h"
@@ -57,13 +58,14 @@ struct Screens {
         GLView* view = GLView::createWithRect("Bench", Rect(0.f, 0.f, 1080.f, 1920.f));
         Director::getInstance()->setOpenGLView(view);
         InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
-        GameApplication* app = createGameApplication();
-        app->initGLContextAttrs();
-        app->applicationDidFinishLaunching();
+        // Launched until the hub's first frame, then its entry settled.
+        const LaunchFrames launch = launchToHubFrame();
         Director* director = Director::getInstance();
         for (int i = 0; i < 120; ++i) director->mainLoop(1.f / 60.f);
-        hub = director->getRunningScene();
-        if (hub) hub->retain();
+        if (launch.reachedHub && dynamic_cast<GamesVemba*>(director->getRunningScene()) != nullptr) {
+            hub = director->getRunningScene();
+            hub->retain();
+        }
         // The word-hunt quest screen on the packaged puzzles.
         auto* scene = new GameScene();
         scene->autorelease();
@@ -133,19 +135,22 @@ bool questFrameAt(benchmark::State& state) {
 }
 
 // The quest screen's capture at a puzzle's start, as the engine thread pays
-// for it: the drawing of the frame when the request is taken at the next
-// frame and the hand-over to the worker, which converts the pixels to
-// RGBA, encodes and writes the PNG (the worker's time and the answer's
-// frame are outside the figure). Target: under 30 ms at 1080 x 1920.
+// for it: the request, the frame drawn after it as the host draws every
+// frame (kept for the capture), and the next frame's read of it and
+// hand-over to the worker, which converts the pixels to RGBA, encodes and
+// writes the PNG (the worker's time and the answer's frame are outside the
+// figure). Target: under 30 ms at 1080 x 1920.
 void BM_QuestCapture(benchmark::State& state) {
     state.SetLabel("baseline=BM_Baseline_FrameRead");
     if (!questFrameAt(state)) return;
     Renderer renderer;
+    FrameBuffer frame(1, 1);
     useRendererForScreenCapture(&renderer);
     int answered = 0;
     for (auto _ : state) {
         Device::captureScreen([&answered](bool, const std::string&) { ++answered; }, "screenshot.png");
-        drainEngineThreadQueue();  // the frame read and the hand-over
+        renderer.renderRunningScene(frame);  // the frame drawn after the request
+        drainEngineThreadQueue();            // the next frame's read and hand-over
         state.PauseTiming();
         const int before = answered;
         while (answered == before) {

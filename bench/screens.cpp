@@ -11,6 +11,12 @@
 // simple interface) and shaping each line of text it shows (Pango, its
 // cache emptied first).
 //
+// Each row also gives the first opening in a fresh process (cold_first_ms,
+// and the longest frame of the second after it, cold_longest_frame_ms;
+// target: under 16 ms), the fastest of three. The popups of the library's
+// table are opened the same way on the hub (BM_OpenPopUp/<type>), beside a
+// drawn frame of the settled hub.
+//
 // The memory of each screen as the host runs it, one process per screen
 // (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
 // the hub as a returning player opens the screen and runs and draws a second
@@ -49,6 +55,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextShaper.h"
 #include "host/HostScreens.h"
+#include "popups/PopUpManager.h"
+#include "popups/PopUpRegistry.h"
 
 using namespace engine;
 
@@ -116,7 +124,35 @@ double residentMiB() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The first opening in a fresh process, which finds nothing decoded,
+// scaled, shaped or fitted yet: three child processes on the returning
+// player's files, each timing the opening's frame and the longest frame of
+// the second after it (run and drawn, paced at 60 Hz); the fastest of each
+// as the row's cold counters.
+bool coldOpenings(benchmark::State& state, const std::string& mode, const std::string& what) {
+    ScratchDir dir;
+    if (!runBenchChild({"launch", dir.path}).ok) {
+        state.SkipWithError("the first launch failed");
+        return false;
+    }
+    double first = 0.0, longest = 0.0;
+    for (int run = 0; run < 3; ++run) {
+        const ChildAnswer answer = runBenchChild({mode, dir.path, what});
+        double f = 0.0, l = 0.0;
+        if (!answer.ok || std::sscanf(answer.line.c_str(), "%lf %lf", &f, &l) != 2) {
+            state.SkipWithError(("the child failed: " + answer.line).c_str());
+            return false;
+        }
+        if (run == 0 || f < first) first = f;
+        if (run == 0 || l < longest) longest = l;
+    }
+    state.counters["cold_first_ms"] = first;
+    state.counters["cold_longest_frame_ms"] = longest;
+    return true;
+}
+
 void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
+    if (!coldOpenings(state, "open", screen->name)) return;
     ScratchDir dir;
     enterHubReturning(dir.path);
     Renderer renderer;
@@ -210,7 +246,55 @@ void BM_Baseline_ScreenMemory(benchmark::State& state, const HostScreen* screen)
     runMemoryChild(state, args);
 }
 
+// A popup of the library's table opened on the hub, cold (as above) and
+// warm: each warm iteration opens it again on a hub entered anew.
+void BM_OpenPopUp(benchmark::State& state, int type) {
+    if (!coldOpenings(state, "popup", std::to_string(type))) return;
+    ScratchDir dir;
+    enterHubReturning(dir.path);
+    Renderer renderer;
+    FrameBuffer frame(540, 960);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToHub();
+        renderer.renderRunningScene(frame);
+        auto* hub = dynamic_cast<GamesVemba*>(Director::getInstance()->getRunningScene());
+        PopUpManager* popups = hub != nullptr && hub->getLayer() != nullptr ? hub->getLayer()->getPopUpManager() : nullptr;
+        if (popups == nullptr) {
+            state.SkipWithError("the hub has no popups");
+            return;
+        }
+        popups->UnLoadPopUp();
+        state.ResumeTiming();
+        popups->LoadPopUp(type, 0);
+        Director::getInstance()->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+    }
+    state.SetLabel("baseline=BM_Baseline_DrawnHubFrame");
+}
+
+// Baseline of the popups: a frame of the settled hub run and drawn.
+void BM_Baseline_DrawnHubFrame(benchmark::State& state) {
+    ScratchDir dir;
+    enterHubReturning(dir.path);
+    Renderer renderer;
+    FrameBuffer frame(540, 960);
+    Director* director = Director::getInstance();
+    for (int i = 0; i < 60; ++i) director->mainLoop(kFrame);
+    for (auto _ : state) {
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+    }
+}
+BENCHMARK(BM_Baseline_DrawnHubFrame)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
+    for (int type : PopUpRegistry::getInstance()->types()) {
+        benchmark::RegisterBenchmark(("BM_OpenPopUp/" + std::to_string(type)).c_str(), BM_OpenPopUp, type)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    PopUpRegistry::destroyInstance();
     for (const HostScreen& screen : hostScreens()) {
         const std::string name = screen.name;
         benchmark::RegisterBenchmark(("BM_OpenScreen/" + name).c_str(), BM_OpenScreen, &screen)

@@ -13,6 +13,12 @@
 //                                          of it at 540 x 960, and answers its
 //                                          peak resident memory and the
 //                                          decoded picture bytes held
+//   zuze_bench_child open DIR NAME         opens the host's screen NAME from
+//                                          the hub, runs and draws a second of
+//                                          it paced at 60 Hz, and answers its
+//                                          first frame and longest frame (ms)
+//   zuze_bench_child popup DIR TYPE        the same for the popup TYPE shown
+//                                          on the hub
 //   zuze_bench_child pictures FILE...      decodes and keeps every picture,
 //                                          holds a 540 x 960 frame, and
 //                                          answers its peak resident memory
@@ -22,10 +28,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchProcess.h"
@@ -38,6 +46,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextShaper.h"
 #include "host/HostScreens.h"
+#include "popups/PopUpManager.h"
+#include "popups/PopUpRegistry.h"
 
 using namespace engine;
 
@@ -71,12 +81,33 @@ int answer(const std::string& line) {
 double launchAndDrawHub(const char* dir, Renderer& renderer, FrameBuffer& frame) {
     newProcess(dir);
     Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
-    const LaunchFrames frames = launchToHubFrame();
-    const auto start = std::chrono::steady_clock::now();
     Director::getInstance()->getOpenGLView()->setFrameSize(540.f, 960.f);
-    renderer.renderRunningScene(frame);
-    const double draw = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return std::max(frames.longestSplashFrame, frames.firstHubFrame + draw);
+    const LaunchFrames frames = launchToHubFrame(&renderer, &frame);
+    return std::max(frames.longestSplashFrame, frames.firstHubFrame);
+}
+
+// A second of frames after an opening asked for in the frame before,
+// paced at 60 Hz and each drawn: "FIRST_MS LONGEST_MS", the opening's
+// frame and the longest engine-thread frame of the second.
+std::string timeOpening(Renderer& renderer, FrameBuffer& frame) {
+    using Steady = std::chrono::steady_clock;
+    Director* director = Director::getInstance();
+    const Steady::time_point begin = Steady::now();
+    double first = 0.0;
+    double longest = 0.0;
+    for (int i = 0; i < 60; ++i) {
+        const Steady::time_point start = Steady::now();
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+        const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+        if (i == 0) first = ms;
+        longest = std::max(longest, ms);
+        std::this_thread::sleep_until(begin + std::chrono::duration_cast<Steady::duration>(
+                                                  std::chrono::duration<double>(kFrame * (i + 1))));
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "%.3f %.3f", first, longest);
+    return line;
 }
 
 }  // namespace
@@ -112,6 +143,32 @@ int main(int argc, char** argv) {
         std::snprintf(line, sizeof line, "%.3f %.3f", peakResidentMiB(), pictures);
         return answer(line);
     }
+    if ((mode == "open" || mode == "popup") && argc == 4) {
+        const HostScreen* screen = nullptr;
+        if (mode == "open") {
+            for (const HostScreen& s : hostScreens()) {
+                if (std::string(s.name) == argv[3]) screen = &s;
+            }
+            if (screen == nullptr) return answer("error unknown screen");
+        }
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        launchAndDrawHub(argv[2], renderer, frame);
+        Director* director = Director::getInstance();
+        if (screen != nullptr) {
+            director->replaceScene(screen->make(""));
+        } else {
+            auto* hub = dynamic_cast<GamesVemba*>(director->getRunningScene());
+            const int type = std::atoi(argv[3]);
+            if (hub == nullptr || hub->getLayer() == nullptr || hub->getLayer()->getPopUpManager() == nullptr ||
+                PopUpRegistry::getInstance()->find(type) == nullptr)
+                return answer("error no popup");
+            PopUpManager* popups = hub->getLayer()->getPopUpManager();
+            popups->UnLoadPopUp();
+            popups->LoadPopUp(type, 0);
+        }
+        return answer(timeOpening(renderer, frame));
+    }
     if (mode == "pictures") {
         std::vector<std::vector<unsigned char>> kept;
         double bytes = 0.0;
@@ -127,6 +184,7 @@ int main(int argc, char** argv) {
         std::snprintf(line, sizeof line, "%.3f %.3f", peakResidentMiB(), bytes / (1024.0 * 1024.0));
         return answer(line);
     }
-    std::fprintf(stderr, "usage: zuze_bench_child bare | launch DIR | screen DIR NAME | pictures FILE...\n");
+    std::fprintf(stderr, "usage: zuze_bench_child bare | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
+                 "pictures FILE...\n");
     return 2;
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/2d/FontFamilies.h"
 #include "engine/base/NodeTree.h"
@@ -74,9 +77,34 @@ std::set<std::string>& reportedFonts() {
     return fonts;
 }
 
+// The sizes shrinking labels took, by everything that decides one: a popup
+// opened again, or a list of rows of the same texts, lays them out at once.
+struct FitKey {
+    std::string text;
+    std::string fontName;
+    bool ttf, bold, italics, lineBreakWithoutSpace;
+    float asked, boxWidth, boxHeight, wrapWidth, lineSpacing;
+    const TextMeasurer* measurer;
+    bool operator<(const FitKey& o) const {
+        return std::tie(text, fontName, ttf, bold, italics, lineBreakWithoutSpace, asked, boxWidth, boxHeight,
+                        wrapWidth, lineSpacing, measurer) < std::tie(o.text, o.fontName, o.ttf, o.bold, o.italics,
+                                                                     o.lineBreakWithoutSpace, o.asked, o.boxWidth,
+                                                                     o.boxHeight, o.wrapWidth, o.lineSpacing,
+                                                                     o.measurer);
+    }
+};
+
+constexpr std::size_t kFittedSizesKept = 2048;
+
+std::map<FitKey, float>& fittedSizes() {
+    static std::map<FitKey, float> sizes;
+    return sizes;
+}
+
 void resetLabelServices() {
     measurerSlot().reset();
     reportedFonts().clear();
+    fittedSizes().clear();
 }
 
 // The full path of a usable TrueType/OpenType file, "" when there is none.
@@ -111,7 +139,10 @@ const bool s_labelTextProvider = [] {
 
 ENGINE_REGISTER_SERVICE_RESET(LabelMeasurer, resetOrder::kTextMeasure, &resetLabelServices);
 
-void Label::setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) { measurerSlot() = std::move(measurer); }
+void Label::setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) {
+    measurerSlot() = std::move(measurer);
+    fittedSizes().clear();
+}
 
 const TextMeasurer& Label::getTextMeasurer() {
     const auto& slot = measurerSlot();
@@ -332,11 +363,15 @@ FontDescription Label::fontDescription(float size) const {
 }
 
 std::vector<std::string> Label::layoutLines(float fontSize, float wrapWidth) const {
-    std::vector<std::string> lines;
-    if (m_text.empty()) return lines;
     const TextMeasurer& measurer = getTextMeasurer();
     const FontDescription font = fontDescription(fontSize);
-    auto width = [&](const std::string& s) { return measurer.lineWidth(s, font); };
+    return layoutLines(wrapWidth, [&](const std::string& s) { return measurer.lineWidth(s, font); });
+}
+
+std::vector<std::string> Label::layoutLines(float wrapWidth,
+                                            const std::function<float(const std::string&)>& width) const {
+    std::vector<std::string> lines;
+    if (m_text.empty()) return lines;
 
     std::vector<std::string> paragraphs;
     std::size_t start = 0;
@@ -424,6 +459,73 @@ float largestFittingFontSize(float asked, float share, const std::function<bool(
     return onGrid(steps);
 }
 
+namespace {
+
+
+
+}  // namespace
+
+float Label::shrunkFontSize(const std::vector<std::string>& linesAsked, float wrapWidth) const {
+    const TextMeasurer& measurer = getTextMeasurer();
+    const FitKey key{m_text,          getFontName(),     !m_fontFilePath.empty(), m_bold,         m_italics,
+                     m_lineBreakWithoutSpace, m_fontSize, m_dimensions.width,      m_dimensions.height, wrapWidth,
+                     m_lineSpacing,   &measurer};
+    std::map<FitKey, float>& cache = fittedSizes();
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+
+    // Unhinted widths and line heights grow in proportion to the size: every
+    // text the wrapping tries is measured once, at the size asked, and its
+    // width at any other size follows from it.
+    const FontDescription font = fontDescription(m_fontSize);
+    std::map<std::string, float> widths;
+    auto widthAsked = [&](const std::string& s) {
+        auto it = widths.find(s);
+        if (it == widths.end()) it = widths.emplace(s, measurer.lineWidth(s, font)).first;
+        return it->second;
+    };
+    const float heightAsked = measurer.lineHeight(font);
+    auto fitsAt = [&](const std::vector<std::string>& ls, float lineHeight,
+                      const std::function<float(const std::string&)>& width) {
+        if (m_dimensions.height > 0.f && !ls.empty() &&
+            static_cast<float>(ls.size()) * lineHeight + static_cast<float>(ls.size() - 1) * m_lineSpacing >
+                m_dimensions.height)
+            return false;
+        if (m_dimensions.width > 0.f)
+            for (const std::string& l : ls)
+                if (width(l) > m_dimensions.width) return false;
+        return true;
+    };
+    // How much of the text at the size asked the box holds: where the
+    // fitting size lies.
+    float share = 1.f;
+    if (m_dimensions.width > 0.f) {
+        float w = 0.f;
+        for (const std::string& l : linesAsked) w = std::max(w, widthAsked(l));
+        if (w > m_dimensions.width) share = std::min(share, m_dimensions.width / w);
+    }
+    if (m_dimensions.height > 0.f && !linesAsked.empty()) {
+        const float h = static_cast<float>(linesAsked.size()) * heightAsked +
+                        static_cast<float>(linesAsked.size() - 1) * m_lineSpacing;
+        if (h > m_dimensions.height) share = std::min(share, m_dimensions.height / h);
+    }
+    float size = largestFittingFontSize(m_fontSize, share, [&](float candidate) {
+        const float scale = candidate / m_fontSize;
+        auto scaled = [&](const std::string& s) { return widthAsked(s) * scale; };
+        return fitsAt(layoutLines(wrapWidth, scaled), heightAsked * scale, scaled);
+    });
+    // The size worked out is checked at its own measurement; a rounding
+    // that leaves it a hair too large takes the next size down.
+    for (;;) {
+        const FontDescription at = fontDescription(size);
+        auto real = [&](const std::string& s) { return measurer.lineWidth(s, at); };
+        if (size <= 1.f || fitsAt(layoutLines(wrapWidth, real), measurer.lineHeight(at), real)) break;
+        size = std::max(1.f, size - 1.f);
+    }
+    if (cache.size() >= kFittedSizesKept) cache.clear();
+    cache.emplace(key, size);
+    return size;
+}
+
 void Label::updateContent() {
     const TextMeasurer& measurer = getTextMeasurer();
     const float wrapWidth = m_dimensions.width > 0.f ? m_dimensions.width : m_maxLineWidth;
@@ -449,22 +551,7 @@ void Label::updateContent() {
             return true;
         };
         if (!fits(size, lines)) {
-            // Unhinted widths and line heights grow in proportion to the
-            // size, so the lines measured at the size asked tell where the
-            // fitting size lies; each size tried costs a font set-up.
-            float share = 1.f;
-            if (m_dimensions.width > 0.f) {
-                const float w = widest(size, lines);
-                if (w > m_dimensions.width) share = std::min(share, m_dimensions.width / w);
-            }
-            if (m_dimensions.height > 0.f) {
-                const float h = blockHeight(size, lines.size());
-                if (h > m_dimensions.height) share = std::min(share, m_dimensions.height / h);
-            }
-            size = largestFittingFontSize(m_fontSize, share, [&](float candidate) {
-                lines = layoutLines(candidate, wrapWidth);
-                return fits(candidate, lines);
-            });
+            size = shrunkFontSize(lines, wrapWidth);
             lines = layoutLines(size, wrapWidth);
         }
     }

@@ -269,6 +269,10 @@ protected:
     void updateContent();
     FontDescription fontDescription(float size) const;
     std::vector<std::string> layoutLines(float fontSize, float wrapWidth) const;
+    // The same with the widths of the texts it tries given by `width`.
+    std::vector<std::string> layoutLines(float wrapWidth, const std::function<float(const std::string&)>& width) const;
+    // The size a shrinking label takes in its box, and the lines at it.
+    float shrunkFontSize(const std::vector<std::string>& linesAsked, float wrapWidth) const;
 
     std::string m_text;
     LabelType m_labelType = LabelType::STRING_TEXTURE;

@@ -23,11 +23,18 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultDPI = 160;
+constexpr int kFramesToWaitForADrawing = 3;
 
 // One capture of a file and every request it answers.
 struct CaptureJob {
     std::string filename;
     unsigned generation = 0;
+    // captureRequestCount() when it was asked (a request merged into it
+    // later takes its answer): a frame drawn before then is not the one it
+    // asks for.
+    std::uint64_t asked = 0;
+    // Frames it has waited for a drawn frame.
+    int waited = 0;
     std::vector<Device::CaptureCallback> callbacks;
 };
 
@@ -51,6 +58,7 @@ struct DeviceState {
     };
     std::vector<Encoder> encoders;
     unsigned generation = 0;
+    std::uint64_t requests = 0;
 
     void joinFinishedEncoders() {
         for (auto it = encoders.begin(); it != encoders.end();) {
@@ -98,8 +106,9 @@ void readFrameAndEncode(const std::shared_ptr<CaptureJob>& job) {
     Director* director = Director::getInstance();
     // A screen asks for its capture as it comes in: the picture is of the
     // screen, not of the transition that brings it (nor the screen it
-    // leaves), so it waits for the transition's end.
-    if (dynamic_cast<TransitionScene*>(director->getRunningScene()) != nullptr) {
+    // leaves, whose switch may still be pending), so it waits for the
+    // switch and the transition's end.
+    if (director->getNextScene() != nullptr || dynamic_cast<TransitionScene*>(director->getRunningScene()) != nullptr) {
         runOnEngineThread([job] { readFrameAndEncode(job); });
         return;
     }
@@ -114,7 +123,22 @@ void readFrameAndEncode(const std::shared_ptr<CaptureJob>& job) {
     const std::string full = FileUtils::getInstance()->getWritablePath() + job->filename;
     Device::Frame drawn;
     bool solid = true;
-    if (s.frameReader && s.frameReader(drawn) && drawn.rgba && Image::isAcceptableSize(drawn.width, drawn.height)) {
+    bool read = false;
+    if (s.frameReader) {
+        // The frame the renderer draws after the request is read rather
+        // than drawn again here, on the engine thread; only a program that
+        // draws no frames gets one drawn for it, after a few frames.
+        drawn.mayDraw = job->waited >= kFramesToWaitForADrawing;
+        read = s.frameReader(drawn);
+        const bool drawnBefore = read && drawn.askedBeforeDrawing != Device::Frame::kDrawnNow &&
+                                 drawn.askedBeforeDrawing < job->asked;
+        if ((!read || drawnBefore) && !drawn.mayDraw) {
+            ++job->waited;
+            runOnEngineThread([job] { readFrameAndEncode(job); });
+            return;
+        }
+    }
+    if (read && drawn.rgba && Image::isAcceptableSize(drawn.width, drawn.height)) {
         solid = false;
         width = drawn.width;
         height = drawn.height;
@@ -164,6 +188,8 @@ void Device::setFrameReader(FrameReader reader) { state().frameReader = std::mov
 void Device::setCaptureStalled(bool stalled) { state().captureStalled = stalled; }
 
 std::size_t Device::pendingCaptureCount() { return state().captures.size(); }
+
+std::uint64_t Device::captureRequestCount() { return state().requests; }
 
 void Device::vibrate(float seconds) {
     DeviceState& s = state();
@@ -243,6 +269,7 @@ void Device::captureScreen(CaptureCallback callback, const std::string& filename
     if (s.captureStalled) return;
     // A capture asked for while one of the same file runs is answered with
     // it: one read, one encoding, one write.
+    ++s.requests;
     const auto running = s.captures.find(filename);
     if (running != s.captures.end()) {
         running->second->callbacks.push_back(std::move(callback));
@@ -251,6 +278,7 @@ void Device::captureScreen(CaptureCallback callback, const std::string& filename
     auto job = std::make_shared<CaptureJob>();
     job->filename = filename;
     job->generation = s.generation;
+    job->asked = s.requests;
     job->callbacks.push_back(std::move(callback));
     s.captures[filename] = job;
     // The picture is taken after the current frame, as a real capture

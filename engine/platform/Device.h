@@ -4,6 +4,7 @@
 // readings come from injectAcceleration (tests, the desktop host).
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,17 +51,27 @@ public:
     // its pixels to RGBA rows (top to bottom), which the capture's worker
     // runs, so the engine thread pays for the drawing only.
     struct Frame {
+        static constexpr std::uint64_t kDrawnNow = ~std::uint64_t(0);
         int width = 0;
         int height = 0;
         std::function<std::vector<unsigned char>()> rgba;
+        // In: whether the reader may draw the frame now when it kept none.
+        bool mayDraw = true;
+        // Out: how many captures had been asked for when the frame was
+        // drawn (captureRequestCount then); kDrawnNow when the reader drew
+        // it for this call.
+        std::uint64_t askedBeforeDrawing = kDrawnNow;
     };
-    // Draws the current frame; false when it cannot. A renderer installs
-    // it; null removes it.
+    // Gives the frame last drawn (or draws it when it may); false when it
+    // cannot. A renderer installs it; null removes it.
     using FrameReader = std::function<bool(Frame& frame)>;
     static void setFrameReader(FrameReader reader);
     // A phone's capture may never report back (the GL context lost
     // mid-capture): while stalled, a capture is dropped without its call.
     static void setCaptureStalled(bool stalled);
+    // Captures asked for since the start, merged or not: a frame drawn
+    // when it was n serves the captures asked up to n.
+    static std::uint64_t captureRequestCount();
     // Captures asked for and not answered yet (each file once).
     static std::size_t pendingCaptureCount();
 

@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kMaxTinted = 256;
-constexpr std::size_t kMaxScaledBytes = std::size_t{192} << 20;
 
 // A surface over pixels already in Cairo's layout, which stay owned by the
 // cache's entry for as long as the surface. Pictures are only ever read
@@ -60,6 +59,8 @@ PictureCache::~PictureCache() { clear(); }
 void PictureCache::clear() {
     for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
     m_scaled.clear();
+    m_scaledUse.clear();
+    m_lastSizes.clear();
     m_scaledBytes = 0;
     for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
     m_tinted.clear();
@@ -118,6 +119,7 @@ void PictureCache::dropDerived(cairo_surface_t* picture) {
     for (auto it = m_scaled.begin(); it != m_scaled.end();) {
         if (std::get<0>(it->first) == picture) {
             m_scaledBytes -= static_cast<std::size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
+            m_scaledUse.erase(it->second);
             cairo_surface_destroy(it->second);
             it = m_scaled.erase(it);
         } else {
@@ -184,19 +186,19 @@ void PictureCache::enforceBudget() {
 }
 
 cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& source, int width, int height,
-                                      bool mirrorX, bool mirrorY, bool turned) {
+                                      bool mirrorX, bool mirrorY, bool turned, bool mayResample) {
     if (!picture || width <= 0 || height <= 0 || source.size.width <= 0.f || source.size.height <= 0.f)
         return nullptr;
     const auto key = std::make_tuple(picture, source.origin.x, source.origin.y, source.size.width,
                                      source.size.height, width, height, mirrorX, mirrorY, turned);
     auto found = m_scaled.find(key);
-    if (found != m_scaled.end()) return found->second;
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    if (m_scaledBytes + bytes > kMaxScaledBytes) {
-        for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
-        m_scaled.clear();
-        m_scaledBytes = 0;
+    if (found != m_scaled.end()) {
+        m_scaledUse[found->second] = m_frame;
+        return found->second;
     }
+    if (!mayResample) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    makeRoomForScaled(bytes);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     ++m_resampled;
     cairo_t* cr = cairo_create(out);
@@ -227,8 +229,40 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
     cairo_destroy(cr);
     cairo_surface_flush(out);
     m_scaled.emplace(key, out);
+    m_scaledUse[out] = m_frame;
     m_scaledBytes += bytes;
     return out;
+}
+
+void PictureCache::makeRoomForScaled(std::size_t incoming) {
+    if (m_scaledBytes + incoming <= kScaledBudget) return;
+    std::vector<std::pair<std::uint64_t, decltype(m_scaled)::iterator>> byUse;
+    for (auto it = m_scaled.begin(); it != m_scaled.end(); ++it) {
+        const std::uint64_t used = m_scaledUse[it->second];
+        if (used < m_frame) byUse.emplace_back(used, it);
+    }
+    std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : byUse) {
+        if (m_scaledBytes + incoming <= kScaledBudget) break;
+        auto it = entry.second;
+        m_scaledBytes -= static_cast<std::size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
+        m_scaledUse.erase(it->second);
+        cairo_surface_destroy(it->second);
+        m_scaled.erase(it);
+    }
+}
+
+bool PictureCache::sizeSettled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX,
+                               bool mirrorY, bool turned) {
+    const auto key = std::make_tuple(picture, source.origin.x, source.origin.y, source.size.width,
+                                     source.size.height, mirrorX, mirrorY, turned);
+    if (m_lastSizes.size() > 4096) m_lastSizes.clear();
+    LastSize& last = m_lastSizes[key];
+    const bool changing = last.frame != 0 && last.frame + 1 >= m_frame && (last.width != width || last.height != height);
+    last.width = width;
+    last.height = height;
+    last.frame = m_frame;
+    return !changing;
 }
 
 cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect, const Color3B& tint) {
@@ -253,6 +287,8 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
         // picture may come at a freed one's address).
         for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
         m_scaled.clear();
+        m_scaledUse.clear();
+        m_lastSizes.clear();
         m_scaledBytes = 0;
         for (auto& entry : m_tinted) destroy(entry.second);
         m_tinted.clear();

@@ -44,8 +44,19 @@ public:
     // far cheaper than filtering it through a transform every frame. Owned
     // by the cache, which keeps a bounded amount of them.
     // Turned, the picture's x runs down the result and its y across.
+    // With `mayResample` false, a size not resampled yet gives null (the
+    // caller draws the picture through its transform instead).
     cairo_surface_t* scaled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX,
-                            bool mirrorY, bool turned = false);
+                            bool mirrorY, bool turned = false, bool mayResample = true);
+    // Whether a picture's part drawn at width x height has come to rest
+    // there: true the first time, and when the last frame drew it at the
+    // same size; false while its size changes from frame to frame (a popup
+    // scaling in), when resampling it at each size would cost a copy a
+    // frame that is drawn once.
+    bool sizeSettled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
+                     bool turned);
+    // A new frame is drawn (what a copy was last used in).
+    void beginFrame() { ++m_frame; }
     // True, with its colour (premultiplied ARGB), when every pixel of the
     // part `region` of the picture is the same opaque colour: such a part is
     // drawn as a plain fill, with nothing to resample.
@@ -54,6 +65,9 @@ public:
     void clear();
     // Bytes kept for pictures no texture holds: their pixels and copies.
     static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+    // Bytes of resampled copies kept for pictures still shown; a frame's
+    // own copies are kept whatever they cost.
+    static constexpr std::size_t kScaledBudget = std::size_t{16} << 20;
     void setBudget(std::size_t bytes);
     // Surfaces of pictures held, surfaces made and resampled copies made so
     // far (for tests and benchmarks).
@@ -87,6 +101,18 @@ private:
     std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool, bool>, cairo_surface_t*>
         m_scaled;
     std::size_t m_scaledBytes = 0;
+    // The frame each resampled copy was last drawn in.
+    std::map<cairo_surface_t*, std::uint64_t> m_scaledUse;
+    // The size each part was last drawn at, and in which frame.
+    struct LastSize {
+        int width = 0, height = 0;
+        std::uint64_t frame = 0;
+    };
+    std::map<std::tuple<cairo_surface_t*, float, float, float, float, bool, bool, bool>, LastSize> m_lastSizes;
+    std::uint64_t m_frame = 0;
+    // Drops the copies least recently drawn, none of this frame's, until
+    // `incoming` more bytes fit the copies' budget.
+    void makeRoomForScaled(std::size_t incoming);
     std::size_t m_budget = kDefaultBudget;
     std::uint64_t m_clock = 0;
     std::size_t m_surfacesMade = 0;

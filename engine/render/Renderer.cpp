@@ -119,7 +119,10 @@ bool Renderer::renderRunningScene(FrameBuffer& frame) {
     frame.resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
     Scene* scene = director->getRunningScene();
     render(scene, *view, frame);
-    if (Device::pendingCaptureCount() > 0 && dynamic_cast<TransitionScene*>(scene) == nullptr) {
+    // Neither a transition nor a screen about to be switched away from is
+    // what a capture asks for.
+    if (Device::pendingCaptureCount() > 0 && dynamic_cast<TransitionScene*>(scene) == nullptr &&
+        director->getNextScene() == nullptr) {
         auto copy = std::make_shared<FrameBuffer>(frame.width(), frame.height());
         cairo_t* cr = cairo_create(copy->surface());
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -128,6 +131,7 @@ bool Renderer::renderRunningScene(FrameBuffer& frame) {
         cairo_destroy(cr);
         cairo_surface_flush(copy->surface());
         m_frameForCapture = std::move(copy);
+        m_frameForCaptureNumber = Device::captureRequestCount();
     } else {
         m_frameForCapture.reset();
     }
@@ -150,6 +154,8 @@ void Renderer::draw(Node* root, const AffineTransform& designToFrame, FrameBuffe
     m_designToFrame = designToFrame;
     m_drawnNodes = 0;
     m_stencilThreshold = -1.f;
+    m_visible = Rect(0.f, 0.f, static_cast<float>(m_width), static_cast<float>(m_height));
+    if (clear) m_pictures.beginFrame();
     m_cr = cairo_create(frame.surface());
     if (clear) {
         cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
@@ -233,6 +239,7 @@ void Renderer::visitChildren(Node* node, const AffineTransform& toDevice, bool w
     const Rect outerBox = ScissorState::getBox();
     node->onBeforeVisitChildren();
     bool scissored = false;
+    const Rect outerVisible = m_visible;
     if (ScissorState::isEnabled() && (!hadScissor || !(ScissorState::getBox() == outerBox))) {
         const Rect box = m_designToFrame.apply(ScissorState::getBox());
         cairo_save(m_cr);
@@ -240,6 +247,11 @@ void Renderer::visitChildren(Node* node, const AffineTransform& toDevice, bool w
         cairo_rectangle(m_cr, box.origin.x, box.origin.y, box.size.width, box.size.height);
         cairo_clip(m_cr);
         scissored = true;
+        const float x0 = std::max(m_visible.getMinX(), std::min(box.getMinX(), box.getMaxX()));
+        const float y0 = std::max(m_visible.getMinY(), std::min(box.getMinY(), box.getMaxY()));
+        const float x1 = std::min(m_visible.getMaxX(), std::max(box.getMinX(), box.getMaxX()));
+        const float y1 = std::min(m_visible.getMaxY(), std::max(box.getMinY(), box.getMaxY()));
+        m_visible = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
     }
     const std::vector<Node*> children = node->getChildren();
     for (Node* c : children) c->retain();
@@ -250,10 +262,39 @@ void Renderer::visitChildren(Node* node, const AffineTransform& toDevice, bool w
     for (Node* c : children) c->release();
     node->onAfterVisitChildren();
     if (scissored) cairo_restore(m_cr);
+    m_visible = outerVisible;
     node->release();
 }
 
+bool Renderer::outsideVisible(Node* node, Kind kind, const AffineTransform& toDevice) {
+    // A stencil is drawn for its shape, whatever shows of it.
+    if (m_stencilThreshold >= 0.f) return false;
+    const Size content = node->getContentSize();
+    Extent extent;
+    extent.add(toDevice, Rect(0.f, 0.f, content.width, content.height));
+    // Up to two pixels of a picture's smoothing reach past its box; a
+    // text's ink (marks above and below, an outline, a shadow) may reach
+    // further, so it is kept while any part of it is near.
+    float pad = 2.f;
+    if (kind == Kind::SPRITE) {
+        auto* sprite = static_cast<Sprite*>(node);
+        const Rect& rect = sprite->getTextureRect();
+        const Vec2 offset = sprite->getOffsetPosition();
+        extent.add(toDevice, Rect((content.width - rect.size.width) * 0.5f + offset.x,
+                                  (content.height - rect.size.height) * 0.5f + offset.y, rect.size.width,
+                                  rect.size.height));
+    } else if (kind == Kind::LABEL) {
+        if (!extent.any) return false;
+        pad = 16.f + 0.5f * std::max(extent.maxX - extent.minX, extent.maxY - extent.minY);
+    }
+    if (!extent.any) return false;
+    return extent.maxX + pad < m_visible.getMinX() || extent.minX - pad > m_visible.getMaxX() ||
+           extent.maxY + pad < m_visible.getMinY() || extent.minY - pad > m_visible.getMaxY();
+}
+
 void Renderer::drawSelf(Node* node, Kind kind, const AffineTransform& toDevice) {
+    if ((kind == Kind::SPRITE || kind == Kind::LABEL || kind == Kind::SCALE9) && outsideVisible(node, kind, toDevice))
+        return;
     ++m_drawnNodes;
     switch (kind) {
         case Kind::LAYER_COLOR:
@@ -534,7 +575,16 @@ void Renderer::drawClipping(ClippingNode* clip, const AffineTransform& toDevice)
     cairo_clip(m_cr);
     ++m_scratchDepth;  // the children's own clips use the next surfaces
     cairo_push_group(m_cr);
+    const Rect outerVisible = m_visible;
+    {
+        const float x0 = std::max(m_visible.getMinX(), static_cast<float>(box.x0));
+        const float y0 = std::max(m_visible.getMinY(), static_cast<float>(box.y0));
+        const float x1 = std::min(m_visible.getMaxX(), static_cast<float>(box.x1));
+        const float y1 = std::min(m_visible.getMaxY(), static_cast<float>(box.y1));
+        m_visible = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+    }
     visitChildren(clip, toDevice, true, Kind::CLIPPING);
+    m_visible = outerVisible;
     cairo_pattern_t* children = cairo_pop_group(m_cr);
     --m_scratchDepth;
     cairo_identity_matrix(m_cr);
@@ -667,14 +717,17 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
         }
         const bool mirrorX = (upright ? toFrame.a : toFrame.c) < 0.f;
         const bool mirrorY = (upright ? toFrame.d : toFrame.b) < 0.f;
-        cairo_surface_t* sized = m_pictures.scaled(picture, region, width, height, mirrorX, mirrorY, turned);
-        if (!sized) {
-            cairo_new_path(m_cr);
+        // While its size changes frame to frame it is drawn through its
+        // transform; resampled once it comes to rest.
+        const bool settled = m_pictures.sizeSettled(picture, region, width, height, mirrorX, mirrorY, turned);
+        cairo_surface_t* sized = m_pictures.scaled(picture, region, width, height, mirrorX, mirrorY, turned, settled);
+        if (sized) {
+            cairo_set_source_surface(m_cr, sized, left, top);
+            fillWithAlpha(m_cr, alpha);
             return;
         }
-        cairo_set_source_surface(m_cr, sized, left, top);
-        fillWithAlpha(m_cr, alpha);
-        return;
+        cairo_new_path(m_cr);
+        if (settled) return;
     }
     setMatrix(toFrame);
     cairo_rectangle(m_cr, 0, 0, regionW, regionH);

@@ -32,6 +32,7 @@
 // the rectangles of colour layers, sprites and nine-slice sprites), so what
 // a player sees through a clip is what a touch can reach.
 
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -83,6 +84,8 @@ public:
     bool renderRunningScene(FrameBuffer& frame);
     // The frame kept for a capture at the last draw; null when none was.
     std::shared_ptr<FrameBuffer> frameForCapture() const;
+    // Device::captureRequestCount() when that frame was drawn.
+    std::uint64_t frameForCaptureNumber() const { return m_frameForCaptureNumber; }
     // Draws root's subtree over what the frame already holds (nothing is
     // cleared): an overlay such as a notice on top of the scene.
     void renderOver(Node* root, const GLView& view, FrameBuffer& frame);
@@ -166,8 +169,14 @@ private:
     // In a stencil pass: the clipping node's alpha threshold; < 0 otherwise.
     float m_stencilThreshold = -1.f;
     std::size_t m_drawnNodes = 0;
+    // What the frame shows now, in device pixels: the frame within the
+    // clips of the nodes being visited. A picture or a text wholly outside
+    // it is not drawn (a long list's rows scrolled away).
+    Rect m_visible;
+    bool outsideVisible(Node* node, Kind kind, const AffineTransform& toDevice);
     PictureCache m_pictures;
     std::shared_ptr<FrameBuffer> m_frameForCapture;
+    std::uint64_t m_frameForCaptureNumber = 0;
     std::unordered_map<std::type_index, Kind> m_kinds;
     // Frame-sized surfaces reused by nested stencil passes (two per depth).
     std::vector<cairo_surface_t*> m_scratch;

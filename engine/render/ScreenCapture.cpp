@@ -14,12 +14,18 @@ void useRendererForScreenCapture(Renderer* renderer) {
         return;
     }
     Device::setFrameReader([renderer](Device::Frame& out) {
+        using Frame = Device::Frame;
         // The frame last drawn, when it was kept for the capture; drawn
-        // again only when no frame was drawn since the capture was asked.
+        // again only when the capture has waited its frames for one (a
+        // program that draws no frames).
         std::shared_ptr<FrameBuffer> frame = renderer->frameForCapture();
-        if (!frame) {
+        if (frame) {
+            out.askedBeforeDrawing = renderer->frameForCaptureNumber();
+        } else {
+            if (!out.mayDraw) return false;
             frame = std::make_shared<FrameBuffer>(1, 1);
             if (!renderer->renderRunningScene(*frame)) return false;
+            out.askedBeforeDrawing = Frame::kDrawnNow;
         }
         out.width = frame->width();
         out.height = frame->height();

@@ -29,8 +29,8 @@
 // must survive a power cut as well, so each is followed by a sync of the
 // journal; that sync is what a flush costs on a phone's flash
 // (milliseconds), so it runs on the store's worker thread, and the flushes
-// of one frame still share one commit at its end. Only flushNow() waits for
-// its sync. The journal is not checkpointed by the commits (that would sync
+// of one frame still share one commit at its end; flushNow() commits at once
+// and leaves its sync to the worker too. The journal is not checkpointed by the commits (that would sync
 // on the engine thread) but by the worker, on a connection of its own, once
 // it has grown.
 
@@ -541,17 +541,16 @@ bool UserDefault::flush() {
 }
 
 bool UserDefault::flushNow() {
-    std::uint64_t seq = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ensureOpenLocked();
-        m_unflushed.clear();
-        if (!flushLocked()) return false;
-        seq = m_commits;
-    }
-    // This commit and every one before it, on the disk before returning;
-    // the worker's sync of the same commits may run beside it.
-    return syncUpTo(seq);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    m_unflushed.clear();
+    // The commit is in the system's hands when it returns, so a kill right
+    // after keeps it; its sync is the worker's, which syncs the commits in
+    // their order, so nothing later reaches the disk before it. A sync that
+    // failed is reported here, as the next commit tries it again.
+    if (!flushLocked()) return false;
+    std::lock_guard<std::mutex> syncLock(m_syncMutex);
+    return !m_syncFailed;
 }
 
 void UserDefault::commitAtFrameEnd() {

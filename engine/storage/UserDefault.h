@@ -10,8 +10,8 @@
 // being killed right after. A commit is in the system's hands when it
 // returns, so a kill of the process never loses it; the sync that makes it
 // survive a power cut too runs on the store's own worker thread, in commit
-// order, so a frame never waits for the disk. flushNow() alone waits: what
-// it returns from is on the disk. Values keep the type they were written with; reading
+// order, so a frame never waits for the disk, flushNow() included: what it
+// returns from reaches the disk before anything committed later. Values keep the type they were written with; reading
 // with another type converts the way a text-backed store would:
 //   bool  -> int/int64/float/double: 1 or 0;    -> string: "true"/"false"
 //   int   -> bool: value != 0;                  -> string: decimal text
@@ -71,7 +71,8 @@ public:
     // file (it has none, or the last commit failed).
     bool flush();
     // Commits every change so far before returning: a true result means it
-    // survives the process being killed right after. For the wallet's
+    // survives the process being killed right after. Its sync is left to
+    // the worker, in commit order (waitUntilSynced waits for it). For the wallet's
     // balances, a purchase credited, a claim consumed, the app going to the
     // background. Returns false when the write failed (the changes stay
     // pending and are tried again at the next commit).
@@ -124,7 +125,7 @@ private:
     void setEntry(const char* key, Kind kind, std::int64_t i, double d, std::string s);
     const Entry* findLocked(const char* key);
     // Syncs the journal (and once its directory), which holds every commit
-    // up to `seq`; from the worker, or from flushNow on the caller's thread.
+    // up to `seq`; from the worker.
     bool syncUpTo(std::uint64_t seq);
     void syncLoop();
     void stopSyncer();

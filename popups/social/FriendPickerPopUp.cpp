@@ -1,6 +1,7 @@
 #include "popups/social/FriendPickerPopUp.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
@@ -10,6 +11,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/widgets/DrawNode.h"
@@ -155,6 +157,9 @@ void FriendPickerPopUp::createAvatars() {
 void FriendPickerPopUp::ReCreateProfileImages(float) { buildList(true); }
 
 void FriendPickerPopUp::buildList(bool rebuild) {
+    // A new list replaces the old one with the rows it still had to build.
+    m_rowsToBuild.clear();
+    unschedule("BuildRows");
     if (m_pListView != nullptr) {
         m_pListView->removeAllChildrenWithCleanup(true);
         m_pListView->removeFromParentAndCleanup(true);
@@ -187,13 +192,38 @@ void FriendPickerPopUp::buildList(bool rebuild) {
     } else {
         counts.push_back(n);
     }
-    for (int count : counts) {
-        ++m_iRowCounter;
-        FriendRow* row = makeRow(count, m_iRunningIndex, m_iRowCounter, rebuild);
-        m_pListView->pushBackCustomItem(row);
-        m_iRunningIndex += count;
+    m_rowsToBuild.assign(counts.begin(), counts.end());
+    // A screenful now, the rest over the next frames: five hundred friends
+    // never build their rows in one frame. A row built later gives its
+    // selected friends their tick (the whole list may be selected by then)
+    // and takes the rows' touch switch as it is.
+    m_bRowsRebuild = rebuild;
+    m_bRowsTouchOn = true;
+    buildRows(kRowsAtOnce);
+    m_bRowsRebuild = true;
+    if (!m_rowsToBuild.empty()) {
+        // Not again in the frame that built the first screenful.
+        const std::uint64_t firstFrame = Director::getInstance()->getTotalFrames();
+        schedule(
+            [this, firstFrame](float) {
+                if (Director::getInstance()->getTotalFrames() != firstFrame) buildRows(kRowsAtOnce);
+            },
+            "BuildRows");
     }
     afterRows();
+}
+
+void FriendPickerPopUp::buildRows(std::size_t count) {
+    for (std::size_t built = 0; built < count && !m_rowsToBuild.empty() && m_pListView != nullptr; ++built) {
+        const int tiles = m_rowsToBuild.front();
+        m_rowsToBuild.pop_front();
+        ++m_iRowCounter;
+        FriendRow* row = makeRow(tiles, m_iRunningIndex, m_iRowCounter, m_bRowsRebuild);
+        if (!m_bRowsTouchOn) row->setTouchEnabled(false);
+        m_pListView->pushBackCustomItem(row);
+        m_iRunningIndex += tiles;
+    }
+    if (m_rowsToBuild.empty()) unschedule("BuildRows");
 }
 
 void FriendPickerPopUp::CreateEditbox() {
@@ -304,6 +334,7 @@ std::vector<Sprite*> FriendPickerPopUp::tiles() const {
 }
 
 void FriendPickerPopUp::setRowsTouch(bool on) {
+    m_bRowsTouchOn = on;
     for (FriendRow* row : rows()) row->setTouchEnabled(on);
 }
 

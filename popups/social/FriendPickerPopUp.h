@@ -12,6 +12,7 @@
 // thread; a close drops the facade's stored callbacks and sets m_bClosed,
 // so a late answer builds nothing.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,8 @@ public:
     const std::vector<std::string>& selectedIds() const { return m_selectedIds; }
     engine::ui::ListView* getListView() const { return m_pListView; }
     std::vector<FriendRow*> rows() const;
+    // Rows a fill builds at once; the rest follow that many a frame.
+    static constexpr std::size_t kRowsAtOnce = 6;
 
 protected:
     FriendPickerPopUp(const std::function<void()>& closeCallback, const Look& look);
@@ -117,12 +120,17 @@ protected:
 
 private:
     void buildList(bool rebuild);
+    void buildRows(std::size_t count);
     void showSignInOffer();
     void dropSignInOffer();
     void signedIn();
 
     Look m_look;
     std::vector<social::Friend> m_friends;
+    // The tile counts of the rows still to build, in list order.
+    std::deque<int> m_rowsToBuild;
+    bool m_bRowsRebuild = false;
+    bool m_bRowsTouchOn = true;
     engine::Node* m_pSearchHolder = nullptr;
     engine::ui::EditBox* m_pSearchBox = nullptr;
     engine::ui::ListView* m_pListView = nullptr;

@@ -2,11 +2,22 @@
 // taps them on the frame clock.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "engine/base/Application.h"
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/2d/Image.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/hub/HubTest.h"
@@ -234,6 +245,39 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
             EXPECT_EQ(me_colorBg, Color4B(43, 50, 69, 255));
         }
     }
+}
+
+// The word-hunt home asks for its capture as it is built, inside the tile's
+// tap, before the slide to it has begun: the picture is of the home the
+// player then sees, read from a frame drawn as the host draws them.
+TEST_F(HubLaunchTest, TheWordHuntHomesCaptureShowsTheHomeNotTheHub) {
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    useRendererForScreenCapture(&renderer);
+    GamesVembaLayer* hub = showHub();
+    renderer.renderRunningScene(frame);
+    const std::vector<unsigned char> hubPixels = frame.toRGBA();
+    const std::string shot = writablePath() + "screenshot.png";
+    ::unlink(shot.c_str());
+    GamePlayButton* wordHunt = tile(hub, 0);
+    ASSERT_NE(wordHunt, nullptr);
+    tap(engine::test::worldCenter(wordHunt));
+    struct stat st {};
+    for (int i = 0; i < 3000 && (Device::pendingCaptureCount() > 0 || ::stat(shot.c_str(), &st) != 0); ++i) {
+        stepFrames(1);
+        renderer.renderRunningScene(frame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    useRendererForScreenCapture(nullptr);
+    ASSERT_EQ(runningName(), "MenuScene");
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(shot, true));
+    const std::vector<unsigned char>& pixels = *image.getPixels();
+    ASSERT_EQ(pixels.size(), hubPixels.size());
+    std::size_t asOnTheHub = 0;
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+        asOnTheHub += std::equal(pixels.begin() + i, pixels.begin() + i + 3, hubPixels.begin() + i);
+    EXPECT_LT(asOnTheHub, pixels.size() / 4 / 2) << asOnTheHub << " of " << pixels.size() / 4;
 }
 
 TEST_F(HubLaunchTest, LoadersFillTheLevelGlobalsFromTheirGamesKeys) {

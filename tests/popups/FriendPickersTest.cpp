@@ -512,6 +512,33 @@ TEST_F(FriendPickersTest, TheAskPickerSelectsAllOrSomeAndAsksForAHint) {
     EXPECT_EQ(box->typeText("abcdefghijklmnopqrstu"), 17);
 }
 
+// Five hundred friends: the picker shows a screenful of rows in the frame
+// the list comes and builds the rest over the next frames, each row in its
+// place; a select-all pressed before the last rows are built ticks them too.
+TEST_F(FriendPickersTest, ALongListIsBuiltAScreenfulAFrame) {
+    signedIn(500);
+    popups()->LoadPopUp(54, 0);
+    auto* ask = shown<FB_RequestPopUp>();
+    ASSERT_NE(ask, nullptr);
+    for (int frames = 0; ask->rows().empty() && frames < 10; ++frames) stepFrames(1);
+    ASSERT_FALSE(ask->rows().empty());
+    EXPECT_LE(ask->rows().size(), FriendPickerPopUp::kRowsAtOnce);
+    press(static_cast<MenuItemSprite*>(named("SelectAllButton")));
+    std::size_t lastCount = ask->rows().size();
+    // 125 rows of four and the ask picker's empty last row.
+    for (int i = 0; i < 200 && ask->rows().size() < 126u; ++i) {
+        stepFrames(1);
+        EXPECT_LE(ask->rows().size() - lastCount, FriendPickerPopUp::kRowsAtOnce);
+        lastCount = ask->rows().size();
+    }
+    ASSERT_EQ(ask->rows().size(), 126u);
+    EXPECT_EQ(tagsOfRow(ask->rows()[124]), (std::vector<int>{496, 497, 498, 499}));
+    EXPECT_TRUE(tagsOfRow(ask->rows().back()).empty());
+    EXPECT_EQ(tiles().size(), 500u);
+    EXPECT_EQ(ticked(), 500);
+    EXPECT_EQ(ask->selectedIds().size(), 500u);
+}
+
 TEST_F(FriendPickersTest, AListThatArrivesAfterTheCloseBuildsNothing) {
     ScriptedSocialService* s = signedIn(6);
     s->hold = true;

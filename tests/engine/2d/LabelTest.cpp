@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
@@ -265,6 +266,64 @@ public:
     }
     float lineHeight(const FontDescription&) const override { return 7.f; }
 };
+
+// Measures as the default measurer does (half the size a code point) and
+// notes the sizes it was asked to measure at.
+class CountingMeasurer : public DefaultTextMeasurer {
+public:
+    float lineWidth(const std::string& line, const FontDescription& font) const override {
+        ++widths;
+        sizes.insert(font.fontSize);
+        return DefaultTextMeasurer::lineWidth(line, font);
+    }
+    mutable int widths = 0;
+    mutable std::set<float> sizes;
+};
+
+// A shrinking label measures its text at the size asked and at the size it
+// takes, whatever the walk between them, and the same text laid again in
+// the same box is not fitted again: a wrapped paragraph of a popup costs
+// two font set-ups, not one per size tried.
+TEST_F(LabelTest, AShrinkingLabelMeasuresAtTheSizeAskedAndTheSizeItTakes) {
+    struct Case {
+        const char* text;
+        Size box;
+    };
+    const Case cases[] = {
+        {"abcdefghijklmnopqrstuvwxyz", Size(60, 0)},
+        {"one two three four five six seven eight nine ten eleven twelve", Size(80, 60)},
+        {"a long word: incomprehensibilities", Size(50, 40)},
+    };
+    auto measurer = std::make_shared<CountingMeasurer>();
+    Label::setTextMeasurer(measurer);
+    // Whether the text at `size` (not shrunk) stays in the box.
+    auto staysIn = [](const Case& c, float size) {
+        Label* plain = Label::createWithSystemFont(c.text, "Arial", size, c.box);
+        float widest = 0.f;
+        for (const Label::Line& line : plain->getLines()) widest = std::max(widest, line.width);
+        const float height = static_cast<float>(plain->getLines().size()) * plain->getLineHeight();
+        return widest <= c.box.width && (c.box.height <= 0.f || height <= c.box.height);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        measurer->sizes.clear();
+        int before = measurer->widths;
+        Label* label = Label::createWithSystemFont(c.text, "Arial", 40, c.box);
+        label->setOverflow(Label::Overflow::SHRINK);
+        const int firstLaying = measurer->widths - before;
+        const float taken = label->getRenderingFontSize();
+        EXPECT_EQ(measurer->sizes, (std::set<float>{40.f, taken}));
+        // The largest size that stays in the box.
+        EXPECT_TRUE(staysIn(c, taken));
+        EXPECT_FALSE(staysIn(c, taken + 1.f));
+        before = measurer->widths;
+        Label* again = Label::createWithSystemFont(c.text, "Arial", 40, c.box);
+        again->setOverflow(Label::Overflow::SHRINK);
+        EXPECT_FLOAT_EQ(again->getRenderingFontSize(), taken);
+        EXPECT_LT(measurer->widths - before, firstLaying);
+    }
+    Label::setTextMeasurer(nullptr);
+}
 
 TEST_F(LabelTest, AnotherMeasurerCanBeInstalled) {
     Label::setTextMeasurer(std::make_shared<FixedMeasurer>());

@@ -342,6 +342,70 @@ TEST_F(RendererTest, ScissorLayoutClipsItsChildrenToItsRectangle) {
     EXPECT_TRUE(near(at(20, 5), kBlack));
 }
 
+// A long list in a clipping box, as the inbox and the friend pickers lay
+// them: only the rows in the box are drawn, and a row scrolled into it
+// shows where it is.
+TEST_F(RendererTest, RowsOutsideAClippingBoxAreNotDrawn) {
+    Scene* scene = runScene();
+    auto* layout = ui::Layout::create();
+    layout->setContentSize(Size(64.f, 20.f));
+    layout->setPosition(Vec2(0.f, 20.f));
+    layout->setClippingEnabled(true);
+    scene->addChild(layout);
+    auto* rows = Node::create();
+    layout->addChild(rows);
+    for (int i = 0; i < 200; ++i) {
+        Sprite* row = Sprite::createWithTexture(solidTexture(64, 10, i % 2 == 0 ? kRed : kGreen));
+        row->setAnchorPoint(Vec2::ZERO);
+        row->setPosition(0.f, 10.f * static_cast<float>(i));
+        rows->addChild(row);
+        Label* name = Label::createWithSystemFont("row " + std::to_string(i), "Arial", 8);
+        name->setPosition(32.f, 10.f * static_cast<float>(i) + 5.f);
+        rows->addChild(name);
+    }
+    struct Case {
+        float scrolled;  // how far the rows moved down
+        Color4B lower;   // the colour of the box's lower half
+    };
+    const Case cases[] = {{0.f, kRed}, {-10.f, kGreen}, {-1000.f, kRed}, {-1990.f, kGreen}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scrolled);
+        rows->setPositionY(c.scrolled);
+        draw();
+        // Two rows and their names show, with a few near the edges (of
+        // four hundred pictures and texts).
+        EXPECT_LE(renderer.getDrawnNodeCount(), 30u);
+        EXPECT_TRUE(near(at(2.f, 22.f), c.lower)) << text(at(2.f, 22.f));
+        EXPECT_TRUE(near(at(2.f, 45.f), kBlack)) << text(at(2.f, 45.f));
+    }
+}
+
+// A popup scaling in draws its pictures at a new size every frame: they are
+// drawn through their transform while the size changes and resampled once
+// it comes to rest, not once per size; what shows is the picture all along.
+TEST_F(RendererTest, APictureScalingInIsResampledOnceItComesToRest) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(40));
+    sprite->setPosition(32.f, 32.f);
+    scene->addChild(sprite);
+    const float scales[] = {0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f, 1.1f, 1.0f, 1.0f, 1.0f};
+    const std::size_t before = renderer.resampledPictureCount();
+    for (float scale : scales) {
+        SCOPED_TRACE(scale);
+        sprite->setScale(scale);
+        draw();
+        // Red top-left, white bottom-right, whatever the size.
+        const float quarter = 10.f * scale;
+        EXPECT_TRUE(near(at(32.f - quarter, 32.f + quarter), kRed, 40)) << text(at(32.f - quarter, 32.f + quarter));
+        EXPECT_TRUE(near(at(32.f + quarter, 32.f - quarter), kWhite, 40)) << text(at(32.f + quarter, 32.f - quarter));
+    }
+    // The first size, and the size it rests at.
+    EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
+    // At rest it is drawn from that copy.
+    draw();
+    EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
+}
+
 TEST_F(RendererTest, RadialTimerUncoversClockwiseFromTwelveAndBarFromItsMidpoint) {
     struct Case {
         const char* name;
@@ -681,6 +745,29 @@ TEST_F(CaptureTest, ACaptureAskedForAsAScreenComesInShowsThatScreen) {
     // The screen coming in asks at once, as the word-hunt home does.
     const Color4B shot = captureWhileRunning();
     EXPECT_TRUE(near(shot, kBlue)) << text(shot);
+}
+
+// A tap that opens a screen builds it and asks for its capture before the
+// switch has happened: the capture waits for the switch (and the
+// transition, when there is one) and shows the screen that comes in.
+TEST_F(CaptureTest, ACaptureAskedBeforeThePendingSwitchShowsTheNewScreen) {
+    struct Case {
+        const char* what;
+        bool transition;
+    };
+    const Case cases[] = {{"plain switch", false}, {"slide in", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* out = runScene();
+        out->addChild(LayerColor::create(kRed, 64.f, 64.f));
+        stepFrames(1);
+        draw();
+        Scene* in = Scene::create();
+        in->addChild(LayerColor::create(kBlue, 64.f, 64.f));
+        director()->replaceScene(c.transition ? static_cast<Scene*>(TransitionSlideInR::create(0.3f, in)) : in);
+        const Color4B shot = captureWhileRunning();
+        EXPECT_TRUE(near(shot, kBlue)) << text(shot);
+    }
 }
 
 // Pictures from files: decoded once, from the header until drawn.

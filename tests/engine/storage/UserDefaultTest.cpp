@@ -163,7 +163,7 @@ TEST_F(UserDefaultTest, TheFlushesOfAFrameShareOneCommitAtItsEnd) {
     EXPECT_EQ(store()->pendingChangeCount(), 1u);
 }
 
-TEST_F(UserDefaultTest, AFramesCommitSyncsOffTheEngineThreadAndFlushNowReturnsSynced) {
+TEST_F(UserDefaultTest, CommitsSyncOffTheEngineThreadFlushNowsToo) {
     store()->setIntegerForKey("coins", 1);
     ASSERT_TRUE(store()->flushNow());
     const std::uint64_t before = store()->commitCount();
@@ -179,11 +179,19 @@ TEST_F(UserDefaultTest, AFramesCommitSyncsOffTheEngineThreadAndFlushNowReturnsSy
     EXPECT_TRUE(store()->waitUntilSynced());
     EXPECT_GE(syncs.total(), 1) << syncs.log();
 
-    // flushNow's promise: synced before it returns, on the caller's thread.
+    // flushNow commits before it returns, so a kill right after keeps it,
+    // and hands its sync to the worker: the wallet's taps never wait for
+    // the disk.
     syncs.restart();
     store()->setIntegerForKey("coins", 99);
     EXPECT_TRUE(store()->flushNow());
-    EXPECT_GE(syncs.onThisThread(), 1) << syncs.log();
+    EXPECT_EQ(syncs.onThisThread(), 0) << syncs.log();
+    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
+    EXPECT_EQ(rowsOnDisk(storePath(), "coins"), 1);
+    EXPECT_TRUE(store()->waitUntilSynced());
+    EXPECT_GE(syncs.total(), 1) << syncs.log();
+    store()->setIntegerForKey("coins", 5);
+    store()->forgetUncommitted();  // killed before the next commit
     reopen();
     EXPECT_EQ(store()->getIntegerForKey("coins"), 99);
 }

@@ -97,9 +97,9 @@ TEST_F(QuestFlowTest, SolvingGrantsCoinsXpStatisticsAndLoadsTheNextPuzzle) {
     EXPECT_EQ(wallet()->getCoinCount(), 110);
 }
 
-// A solved puzzle writes the played ids and the statistics during play: the
-// engine thread syncs only the store's journal for the coins' commit, and
-// hands the files' syncs to the file writer.
+// A solved puzzle writes the played ids, the statistics and the coins'
+// commit during play: the engine thread syncs none of them, it hands every
+// sync to the workers.
 TEST_F(QuestFlowTest, TheFilesASolvedPuzzleWritesAreSyncedOffTheEngineThread) {
     writeStandardContent();
     openQuest();
@@ -110,9 +110,10 @@ TEST_F(QuestFlowTest, TheFilesASolvedPuzzleWritesAreSyncedOffTheEngineThread) {
     solve();
     stepSeconds(1.f);
     EXPECT_NE(readWritable("WH_GD"), before);
-    for (const std::string& path : syncs.pathsOnThisThread())
-        EXPECT_EQ(path, writablePath() + "UserDefault.sqlite-wal");
+    EXPECT_EQ(syncs.onThisThread(), 0) << syncs.log();
     EXPECT_TRUE(FileUtils::getInstance()->waitUntilSynced());
+    EXPECT_TRUE(store()->waitUntilSynced());
+    EXPECT_NE(syncs.log().find(writablePath() + "UserDefault.sqlite-wal"), std::string::npos) << syncs.log();
     EXPECT_NE(syncs.log().find(writablePath() + "WH_GD"), std::string::npos) << syncs.log();
     EXPECT_NE(syncs.log().find(writablePath() + "StatsData.json"), std::string::npos) << syncs.log();
 }
