@@ -102,12 +102,12 @@ void HostBillingBridge::OnVideoAdsFailed() {
 
 void HostBillingBridge::OnInAppSuccess(const std::string& product) {
     HostBridge::OnInAppSuccess(product);
-    m_strProductId = product;
+    storePurchaseSuccess(product);
     raise("PurchaseSucceed");
 }
 
 void HostBillingBridge::OnInAppFailed(const std::string& product) {
     HostBridge::OnInAppFailed(product);
-    m_strProductId = product;
+    storePurchaseFailure(product);
     raise("PurchaseFailed");
 }

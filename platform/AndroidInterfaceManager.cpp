@@ -156,12 +156,12 @@ std::string AndroidInterfaceManager::GetVersion() {
 // ---- results from the Java side ----------------------------------------------------
 
 void AndroidInterfaceManager::OnInAppSuccess(const std::string& product) {
-    m_strProductId = product;
+    storePurchaseSuccess(product);
     raise("PurchaseSucceed");
 }
 
 void AndroidInterfaceManager::OnInAppFailed(const std::string& product) {
-    m_strProductId = product;
+    storePurchaseFailure(product);
     raise("PurchaseFailed");
 }
 

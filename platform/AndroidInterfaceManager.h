@@ -58,7 +58,8 @@ public:
     static void reportVideoUnavailable(InterfaceManager& bridge);
 
     // OnInAppSuccess and OnInAppFailed store their text in the interface's
-    // m_strProductId before they raise their event.
+    // m_strProductId (and a success's order id in m_strOrderId) before they
+    // raise their event.
     // Coins of a promotion offer; never written here, so 0.
     int m_iPromotionOfferCoins = 0;
 

@@ -18,6 +18,19 @@ void ignore(const Arguments&...) {}
 BRIDGE_OPERATIONS(BRIDGE_DEFAULT)
 #undef BRIDGE_DEFAULT
 
+// ---- purchase results ---------------------------------------------------------
+
+void InterfaceManager::storePurchaseSuccess(const std::string& text) {
+    const std::size_t space = text.find(' ');
+    m_strProductId = text.substr(0, space);
+    m_strOrderId = space == std::string::npos ? std::string() : text.substr(space + 1);
+}
+
+void InterfaceManager::storePurchaseFailure(const std::string& name) {
+    m_strProductId = name;
+    m_strOrderId.clear();
+}
+
 // ---- holder -------------------------------------------------------------------
 
 InterfaceManagerInstance::InterfaceManagerInstance()

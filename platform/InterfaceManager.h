@@ -43,6 +43,16 @@ public:
     // failed one, stored before "PurchaseSucceed" or "PurchaseFailed" goes
     // out; the purchase handlers read it to see whose result it is.
     std::string m_strProductId;
+    // The store's order id of the last successful purchase, when the Java
+    // side told one; empty otherwise and after a failure.
+    std::string m_strOrderId;
+    // Stores what the Java side reports of a purchase: a success's text is
+    // the product id, or the product id, one space and the store's order id
+    // ("com.zandripackage.hints25 GPA.3312-1234-5678-90123"); a failure's is
+    // its name. Every bridge's OnInAppSuccess and OnInAppFailed store
+    // through these before they raise their event.
+    void storePurchaseSuccess(const std::string& text);
+    void storePurchaseFailure(const std::string& name);
     std::string m_strCurrencyType;
     std::string m_strCloudData;
     std::string m_strProfileName;

@@ -288,7 +288,7 @@ void BuyCoinsPopUp::OnWatchVideoButtonPressed() {
     clickSound();
     bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "OnFreeZandri", 0);
     post("GetFreeZandri", "Actions", "WatchVideo", "Source", me_strLoaction, "", 0, "", 0, 0, false);
-    requestVideo();
+    requestVideo(RewardedVideo::Reward::ofCoins(me_eRewardVideoCoins));
     PlayerController::sharedController()->sendRewardVideoStats("", "Buy_Coin_Popup", "coin");
 }
 

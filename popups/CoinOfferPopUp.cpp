@@ -269,7 +269,7 @@ void CoinOfferPopUp::OnWatchVideoButtonPressed() {
     const bool free = m_eKind == Kind::FreeCoins;
     bridge()->PostAnalyticsEvents("Conversion", "VideoAd", free ? "OnFreeZandri" : "OnNotEnoughZandri", 0);
     postFirebase("GetFreeZandri", "Actions", "WatchVideo", "Source", me_strLoaction, "", 0, "", 0, 0, false);
-    requestVideo();
+    requestVideo(RewardedVideo::Reward::ofCoins(free ? me_eRewardVideoCoins : 100));
     if (free) PlayerController::sharedController()->sendRewardVideoStats("", "Free_Coin_Popup", "coin");
 }
 

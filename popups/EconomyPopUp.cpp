@@ -444,9 +444,9 @@ void EconomyPopUp::breadcrumb(const char* className, const char* method) const {
     DeviceInfoInterface::getInstance()->sendCrashlyticsLog(className, method);
 }
 
-void EconomyPopUp::requestVideo() {
+void EconomyPopUp::requestVideo(const RewardedVideo::Reward& reward) {
     me_bIsVideoAds = false;
-    RewardedVideo::request(this, 5);
+    RewardedVideo::request(this, 5, reward);
 }
 
 bool EconomyPopUp::takeVideoResult() {

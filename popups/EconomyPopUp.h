@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/PopUp.h"
+#include "common/RewardedVideo.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -142,8 +143,9 @@ public:
     void dispatch(const char* event) const;
     void breadcrumb(const char* className, const char* method) const;
 
-    // The rewarded video: asks for one on behalf of this popup ...
-    void requestVideo();
+    // The rewarded video: asks for one on behalf of this popup, naming the
+    // coins or hints it pays should the popup close before the answer ...
+    void requestVideo(const RewardedVideo::Reward& reward = RewardedVideo::Reward());
     // ... and takes its result once: true only for the result of the video
     // this popup asked for, while it is still open (RewardedVideo.h).
     bool takeVideoResult();

@@ -130,7 +130,7 @@ void FreeHintsClaimPopup::OnWatchVideoButtonPressed() {
     bridge()->PostFirBaseAnalyticsEvents("GetFreeZandri", "Actions", "WatchVideo", "Source", me_strLoaction, "", "",
                                          "", 0, "", 0, "", 0, "", 0, "", 0, 0, false);
     PlayerController::sharedController()->sendRewardVideoStats("", "Hint_Claim_Popup", "hint");
-    requestVideo();
+    requestVideo(RewardedVideo::Reward::ofHints(me_eBonusHints, "free_hint_claim"));
 }
 
 void FreeHintsClaimPopup::OnVideoAdsSucceed() {

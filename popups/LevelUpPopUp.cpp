@@ -280,7 +280,7 @@ void LevelUpPopUp::OnEarnCoinButtonPressed() {
     setEnableMenuItem(false);
     clickSound();
     bridge()->PostAnalyticsEvents("Conversion", "VideoAd", "OnLevelUp", 0);
-    requestVideo();
+    requestVideo(RewardedVideo::Reward::ofCoins(20));
 }
 
 void LevelUpPopUp::OnVideoAdsSucceed() {

@@ -243,7 +243,7 @@ void ZD_WatchVideoPopUp::WatchVideoButtonPressed() {
     bridge()->PostFirBaseAnalyticsEvents("GetHIntsActions", "Actions", "WatchVideo", "", "", "Hints", "1", "", 0, "",
                                          0, "", 0, "", 0, "", 0, 1, true);
     postOffer("RewardedVideo", "RewardedVideo");
-    requestVideo();
+    requestVideo(RewardedVideo::Reward::ofHints(1, "out_of_hint_popup"));
 }
 
 void ZD_WatchVideoPopUp::OnVideoAdsSucceed() {

@@ -247,7 +247,7 @@ void ZD_FreeHintsPopUp::OnWatchVideoButtonPressed() {
                                          std::to_string(me_eVideoHints), "", 0, "", 0, "", 0, "", 0, "", 0,
                                          me_eVideoHints, true);
     PlayerController::sharedController()->sendRewardVideoStats("", "Free_Hint_Popup", "hint");
-    requestVideo();
+    requestVideo(RewardedVideo::Reward::ofHints(me_eRewardVideoHints, "free_hint_popup"));
 }
 
 void ZD_FreeHintsPopUp::OnVideoAdsSucceed() {

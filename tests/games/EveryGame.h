@@ -71,6 +71,10 @@ public:
     virtual bool takesCoupon() const { return false; }
     // The player leaves the asker (its screen goes, or the popup closes).
     virtual void leave() = 0;
+    // Whether a video answered after it went is still paid (into the
+    // wallet): a popup's coins or hints are; a revive, a skip or a screen's
+    // own offer mean nothing once it is gone.
+    virtual bool paysWhenGone() const { return false; }
     // What it has paid so far, in its own unit (hints, coins, a revive), and
     // what one video pays.
     virtual int paid() = 0;

@@ -23,6 +23,7 @@ public:
 // experiment. It goes with the home.
 class QuizFreeHints : public QuizHome {
 public:
+    bool paysWhenGone() const override { return true; }
     void open() override {
         me_bExperiment1Enabled = true;
         QuizHome::open();
@@ -65,6 +66,7 @@ protected:
 // video (the offers' second place); it goes with the question's scene.
 class QuizWatchVideo : public AskerOn<quiz_test::QuizTest> {
 public:
+    bool paysWhenGone() const override { return true; }
     void open() override {
         // The hints experiment shows the hint button in the 50-50's place.
         me_bExperiment1Enabled = true;

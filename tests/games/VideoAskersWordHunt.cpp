@@ -17,6 +17,7 @@ namespace {
 // button; it goes with the puzzle.
 class WordHuntQuestFreeHints : public AskerOn<wordhunt_test::WordHuntTest> {
 public:
+    bool paysWhenGone() const override { return true; }
     void open() override {
         PopUpRegistry::getInstance()->add(45, PopUpPlacement::Standard, popUpFactory<ZD_FreeHintsPopUp>(),
                                           eScreenType_QuestHud);
@@ -65,6 +66,7 @@ protected:
 // second place); it goes with the puzzle.
 class WordHuntQuestWatchVideo : public AskerOn<wordhunt_test::WordHuntTest> {
 public:
+    bool paysWhenGone() const override { return true; }
     void open() override {
         PopUpRegistry::getInstance()->add(51, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
             return new ZD_WatchVideoPopUp(r.closeCallback);

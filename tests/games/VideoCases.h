@@ -53,6 +53,12 @@ inline void expectOnePayer(const std::string& name, const std::function<std::uni
         int grants;  // for an asker that asked; none for one that cannot
         // The grants are only for an asker that takes the partner's coupon.
         bool coupon = false;
+        // The grants are only for an asker that pays a video answered
+        // after it went.
+        bool late = false;
+        // Only for an asker that does not: one that does opens again on a
+        // wallet of its own (the late case above shows it paid once).
+        bool unpaidLate = false;
     };
     const Case cases[] = {
         {"asked and watched", [](VideoAsker& a) { a.ask(); watched(a); }, 1},
@@ -81,8 +87,9 @@ inline void expectOnePayer(const std::string& name, const std::function<std::uni
              a.ask();
              a.leave();
              watched(a);
+             watched(a);
          },
-         0},
+         1, false, true},
         {"a late answer after the asker went, then its next request",
          [](VideoAsker& a) {
              a.ask();
@@ -91,6 +98,14 @@ inline void expectOnePayer(const std::string& name, const std::function<std::uni
              a.open();
              a.ask();
              a.frames(5);
+         },
+         0, false, false, true},
+        {"a late answer after the asker went and another screen asked",
+         [](VideoAsker& a) {
+             a.ask();
+             a.leave();
+             RewardedVideo::request(&someoneElse, 5);
+             watched(a);
          },
          0},
         {"a result flag raised with no request",
@@ -120,10 +135,12 @@ inline void expectOnePayer(const std::string& name, const std::function<std::uni
     for (const Case& c : cases) {
         SCOPED_TRACE(name + ": " + c.what);
         std::unique_ptr<VideoAsker> asker = make();
+        if (c.unpaidLate && asker->paysWhenGone()) continue;
         asker->open();
         const int before = asker->paid();
         c.play(*asker);
-        const int grants = asker->asks() && (!c.coupon || asker->takesCoupon()) ? c.grants : 0;
+        const int grants =
+            asker->asks() && (!c.coupon || asker->takesCoupon()) && (!c.late || asker->paysWhenGone()) ? c.grants : 0;
         EXPECT_EQ(asker->paid() - before, grants * asker->reward());
     }
 }

@@ -8,7 +8,6 @@
 #include "popups/FreeHintsClaimPopup.h"
 #include "popups/ZD_FreeHintsPopUp.h"
 #include "tests/popups/PopUpTest.h"
-#include "popups/PurchaseCredit.h"
 
 using namespace engine;
 using engine::test::findAllByName;
@@ -113,8 +112,7 @@ TEST_F(HintPopUpsTest, InviteRowAndHintPacks) {
     press(named("InviteButton"));
     EXPECT_EQ(bridge->count("ShowloginPopUp"), 1);
     const int before = wallet()->getHintCount();
-    // The platform's own store started the purchase.
-    PurchaseCredit::startPurchase("zed.ezazorororiri.vavod60");
+    // The platform's own store sold the pack: nothing started it here.
     bridge->purchaseSucceeded("zed.ezazorororiri.vavod60");
     EXPECT_EQ(wallet()->getHintCount(), before + 60);
     EXPECT_EQ(hints->getPackAmount(), 60);

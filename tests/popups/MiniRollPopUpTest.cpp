@@ -137,7 +137,6 @@ TEST_F(MiniRollPopUpTest, FreeRollByVideoAndTheRollPack) {
     EXPECT_EQ(store()->getIntegerForKey("MiniRollCount"), 11);
     EXPECT_EQ(textOf(findByName(named("StartButton"), "ButtonText")), tr("Start") + " X11");
     // Another product is not a roll.
-    PurchaseCredit::startPurchase("com.zandripackage.hints25");
     bridge->purchaseSucceeded("com.zandripackage.hints25");
     EXPECT_EQ(me_iMiniRollCount, 11);
 }

@@ -54,13 +54,14 @@ public:
     }
     void setNetwork(bool on) { numbers["isNetworkAvailable"] = on ? 1 : 0; }
     void setTablet(bool on) { numbers["IsTabletDevice"] = on ? 1 : 0; }
-    // What the Java side reports after a purchase.
+    // What the Java side reports after a purchase: the product id, with
+    // the store's order id after a space when it tells one.
     void purchaseSucceeded(const std::string& product) {
-        m_strProductId = product;
+        storePurchaseSuccess(product);
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PurchaseSucceed");
     }
     void purchaseFailed(const std::string& name) {
-        m_strProductId = name;
+        storePurchaseFailure(name);
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PurchaseFailed");
     }
 };

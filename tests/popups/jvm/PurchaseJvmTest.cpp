@@ -93,14 +93,47 @@ TEST_F(PurchaseJvmTest, ResultsAfterTheStoreClosedAndForUnsoldProducts) {
     const int hints = wallet()->getHintCount();
     javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
     EXPECT_EQ(wallet()->getCoinCount(), coins + 5000);
-    // Hints the platform's own store sold; then the same success unasked.
-    PurchaseCredit::startPurchase("com.zandripackage.hints25");
-    javaText("onInAppPurchaseSuccess", "com.zandripackage.hints25");
-    javaText("onInAppPurchaseSuccess", "com.zandripackage.hints25");
+    // Hints the platform's own store sold, with its order id; then the
+    // same order told again.
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.hints25 GPA.3345-6789-0123-45678");
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.hints25 GPA.3345-6789-0123-45678");
     EXPECT_EQ(wallet()->getHintCount(), hints + 25);
     javaText("onInAppPurchaseSuccess", "com.example.something.else");
     EXPECT_EQ(wallet()->getCoinCount(), coins + 5000);
     EXPECT_EQ(wallet()->getHintCount(), hints + 25);
+}
+
+// The orders a player makes of the coin store, answered from Java: a
+// cancel ends its purchase, so nothing that comes after it pays for it.
+TEST_F(PurchaseJvmTest, ACancelledPurchaseIsForgottenAndATriedAgainOnePaysOnce) {
+    useVariant(0);
+    open<BuyCoinsPopUp>(2);
+    const int before = wallet()->getCoinCount();
+    press(named("PackButton0"));
+    javaText("onInAppPurchaseFailed", "PurchaseFailed");
+    // A stray success of the cancelled purchase.
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
+    EXPECT_EQ(wallet()->getCoinCount(), before);
+    // The player tries again and pays; the success is told twice.
+    press(named("PackButton0"));
+    ASSERT_EQ(Jvm::callCount("onInAppCoins"), 2);
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.5000zandris");
+    EXPECT_EQ(wallet()->getCoinCount(), before + 5000);
+    EXPECT_TRUE(PurchaseCredit::startedPurchases().empty());
+}
+
+// The hint and roll packs the platform's own store sells reach the wallet
+// with no start here, each what it sells.
+TEST_F(PurchaseJvmTest, PacksThePlatformSellsArePaidFromItsSuccess) {
+    const int hints = wallet()->getHintCount();
+    const int rolls = me_iMiniRollCount;
+    javaText("onInAppPurchaseSuccess", "zed.ezazorororiri.vavod60");
+    EXPECT_EQ(wallet()->getHintCount(), hints + 60);
+    javaText("onInAppPurchaseSuccess", "com.zandripackage.miniroll");
+    EXPECT_EQ(me_iMiniRollCount, rolls + 10);
+    EXPECT_EQ(store()->getIntegerForKey("MiniRollCount"), rolls + 10);
+    EXPECT_EQ(wallet()->getHintCount(), hints + 60);
 }
 
 TEST_F(PurchaseJvmTest, RewardedVideoPaysOnlyTheAskingPopupOnce) {
