@@ -103,14 +103,28 @@ std::string PlayerController::getHintGrantName(int reason) {
 
 // --- wallet -----------------------------------------------------------------------------
 
+namespace {
+// Open OneCommit scopes; the wallet's own commits wait while any is open.
+int g_openCommits = 0;
+}  // namespace
+
+PlayerController::OneCommit::OneCommit() { ++g_openCommits; }
+
+PlayerController::OneCommit::~OneCommit() {
+    if (--g_openCommits == 0) engine::UserDefault::getInstance()->flushNow();
+}
+
 void PlayerController::storeBalances(bool durable) {
     // Every change is on disk before the wallet returns, so a process that
     // is killed (the usual end of an Android app in the background) loses
     // no coins, and whatever the caller stored before the change (a claim
-    // marked as taken) goes with it.
+    // marked as taken) goes with it. Inside a OneCommit the commit is the
+    // scope's, at its end.
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("Coins", coinCount);
     store->setIntegerForKey("FreeHintCount", hintCount);
+    if (durable && g_openCommits > 0)
+        return;
     if (durable)
         store->flushNow();
     else

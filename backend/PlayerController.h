@@ -53,6 +53,21 @@ public:
     void usingHints(int n);
     int reduceToOneDigit(int n);
 
+    // One commit for a reward and what marks it paid. While a OneCommit
+    // lives, the wallet's changes wait uncommitted in the store, with
+    // whatever the caller stores beside them (the coins and the hints of
+    // one reward, a charge and the step it buys, a result and the match it
+    // settles); when the outermost one ends, all of it is committed at once
+    // and is on disk. A kill before that end keeps none of it, a kill after
+    // keeps all. Nothing inside may wait for a frame: the scope is one call.
+    class OneCommit {
+    public:
+        OneCommit();
+        ~OneCommit();
+        OneCommit(const OneCommit&) = delete;
+        OneCommit& operator=(const OneCommit&) = delete;
+    };
+
     // Stored guard of the new player's starting hints.
     static constexpr const char* kStartingHintsGrantedKey = "ISSTARTINGHINTSGRANTED";
 

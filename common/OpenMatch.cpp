@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "base/LanguageNames.h"
 #include "engine/storage/UserDefault.h"
@@ -42,6 +43,16 @@ void charged(eGame game, int stake) {
 
 void settled() {
     if (store()->isValueForKey(kKey)) store()->deleteValueForKey(kKey);
+}
+
+int refunded(eGame game, CoinRewardType reason) {
+    const int stake = store()->getIntegerForKey("BetEntryFee");
+    PlayerController::OneCommit commit;
+    settled();
+    if (stake <= 0) return 0;
+    store()->setIntegerForKey("BetEntryFee", 0);
+    PlayerController::sharedController()->addCoins(stake, reason, game);
+    return stake;
 }
 
 bool find(Record& out) {

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "backend/BackendTypes.h"
 #include "base/GameTable.h"
 
 namespace open_match {
@@ -27,5 +28,11 @@ void charged(eGame game, int stake);
 void settled();
 // The open match, if a usable record is stored.
 bool find(Record& out);
+// The match ends without a result (its question or puzzle cannot be read):
+// the stake charged for it ("BetEntryFee") goes back to the wallet, and the
+// record and the stake go, all in one commit, so that a kill neither keeps
+// the stake nor has the next launch record a forfeit of a refunded match.
+// Returns the coins given back.
+int refunded(eGame game, CoinRewardType reason);
 
 }  // namespace open_match

@@ -141,7 +141,10 @@ bool OpponentSchedule::getWeatherOpponetTontsShown() {
 // ---- running out of time -----------------------------------------------------------
 
 void OpponentSchedule::initializeOpponentStatsForTimeOver() {
-    seed(key("OpponentTimeOver"), 10, 20, key("OpponentTimeOverCond"));
+    // Not flushed: the time-out schedule is seeded at a question's check,
+    // and the next question's step of its counter flushes both.
+    store()->setIntegerForKey(key("OpponentTimeOver").c_str(), Random::randomInt(10, 20));
+    store()->setIntegerForKey(key("OpponentTimeOverCond").c_str(), 0);
 }
 
 bool OpponentSchedule::isOpponentTimeOver() const {

@@ -8,7 +8,8 @@
 // on across launches and any number of these objects see the same state.
 //
 // Every draw is uniform with both ends included, from the engine's shared
-// random engine; every write is flushed.
+// random engine; every write is flushed but the time-out seeding's, which
+// the next step of its counter flushes.
 
 #include "base/GameTable.h"
 

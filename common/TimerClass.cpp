@@ -79,11 +79,12 @@ void TimerClass::grantIncentiveOnce(std::int64_t offerEnd, int coins, int hints)
     if (store->isValueForKey(kIncentiveGrantedKey) && store->getInt64ForKey(kIncentiveGrantedKey) == offerEnd) {
         return;
     }
+    // The offer marked paid, its coins and its hints: one commit.
+    PlayerController::OneCommit commit;
     store->setInt64ForKey(kIncentiveGrantedKey, offerEnd);
     PlayerController* wallet = PlayerController::sharedController();
     if (coins > 0) wallet->addCoins(coins, COIN_REWARD_TIMER_INCENTIVE, eGame_None);
     if (hints > 0) wallet->addHints(hints, HINT_REWARD_INCENTIVE, "");
-    store->flushNow();
 }
 
 bool TimerClass::IsAdsEnabled() {

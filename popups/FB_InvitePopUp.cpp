@@ -188,8 +188,13 @@ void FB_InvitePopUp::delayedFuncCall() {
         me_bFromNriPopUp = false;
         hints *= 2;
     }
-    if (hints > 0) PlayerController::sharedController()->addHints(hints, HINT_REWARD_UNKNOWN, "");
-    social::addInvited(k);
+    {
+        // The invites counted against the window and their hints: one
+        // commit, so a kill never pays invites the window has not counted.
+        PlayerController::OneCommit commit;
+        social::addInvited(k);
+        if (hints > 0) PlayerController::sharedController()->addHints(hints, HINT_REWARD_UNKNOWN, "");
+    }
     showCounts();
     scheduleOnce([this](float) { ReCreateProfileImages(0.f); }, 2.f, "RebuildAfterInvite");
     // The hints granted, as granted.

@@ -565,6 +565,11 @@ std::uint64_t UserDefault::commitCount() const {
     return m_commits;
 }
 
+void UserDefault::setCommitObserver(std::function<void(std::uint64_t)> observer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_commitObserver = std::move(observer);
+}
+
 bool UserDefault::flushLocked() {
     m_flushRequested = false;
     if (m_dirty.empty()) return true;
@@ -614,6 +619,7 @@ bool UserDefault::flushLocked() {
             m_syncAsked = m_commits;
         }
         m_syncWake.notify_one();
+        if (m_commitObserver) m_commitObserver(m_commits);
         return true;
     };
 

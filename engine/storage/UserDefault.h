@@ -26,6 +26,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -82,6 +83,10 @@ public:
     void commitAtFrameEnd();
     // Transactions committed since the store was opened.
     std::uint64_t commitCount() const;
+    // Called after every commit with its number, on the committing thread
+    // and inside the store's lock (it must not use the store): lets a kill
+    // test end the process right after an exact commit. Empty: none.
+    void setCommitObserver(std::function<void(std::uint64_t)> observer);
     // Waits until every commit so far is on the disk (the worker's syncs);
     // false when a sync failed.
     bool waitUntilSynced();
@@ -147,6 +152,7 @@ private:
     bool m_flushRequested = false;
     bool m_lastCommitFailed = false;
     std::uint64_t m_commits = 0;
+    std::function<void(std::uint64_t)> m_commitObserver;
 
     // The syncs. Commit n asks for sync n; a sync covers every commit
     // before it. The worker has a connection of its own to checkpoint the

@@ -232,12 +232,16 @@ void NLD_GameCompletePopup::show(int winner) {
     playTransition();
     setVisible(true);
     setNativeAdsVisible(true);
-    // The match has its result: the win's payout commits it as settled.
-    if (m_match) open_match::settled();
-    if (m_match && winner == 0) {
+    if (m_match) {
+        // The match has its result: settled in one commit with a win's
+        // payout, and a loss's at once, so the next launch finds no open
+        // match to record as lost again.
+        PlayerController::OneCommit commit;
+        open_match::settled();
         // The match prize, under its own reason in the wallet's records.
-        PlayerController::sharedController()->addCoins(store()->getIntegerForKey("WinAmount", 0),
-                                                       COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_Ludo);
+        if (winner == 0)
+            PlayerController::sharedController()->addCoins(store()->getIntegerForKey("WinAmount", 0),
+                                                           COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_Ludo);
     }
     placeWinnerLabel();
     slideIn([this]() {

@@ -368,7 +368,11 @@ void NLD_GameScene::disableForceBack(float /*dt*/) { m_exitArmed = false; }
 void NLD_GameScene::onExitClosed(bool quit) {
     if (quit) {
         m_leaving = true;
-        open_match::settled();
+        {
+            // Left for a loss: no longer open, on disk at once.
+            PlayerController::OneCommit commit;
+            open_match::settled();
+        }
         PlayerController::sharedController()->sendGameEndCounter(false);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionSlideInL::create(0.3f, NLD_MenuScene::create()));

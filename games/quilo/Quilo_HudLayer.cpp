@@ -1,6 +1,7 @@
 #include "games/quilo/Quilo_HudLayer.h"
 #include "games/shared_word/HomeRewards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -340,10 +341,14 @@ void Quilo_HudLayer::OnSkipLevelButtonPressed() {
         m_pPopUpManager->LoadPopUp(23, kSkipPrice);
         return;
     }
+    if (m_bAnswerCompleted || m_pGameLayer == nullptr) return;
     // After a paid skip the back key waits for the next puzzle.
     m_backbutton = true;
+    // The price is charged in the commit that passes the puzzle over, when
+    // the skip completes it: a kill in between takes neither. The coins
+    // shown leave it out from the tap on.
+    m_iSkipCharge = kSkipPrice;
     doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -kSkipPrice);
-    wallet()->addCoins(-kSkipPrice, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
     UpdateCoins();
     postZandriSpent("FourLetterQuestSkip", kSkipPrice);
     OnSkipLevelDone();
@@ -387,16 +392,22 @@ void Quilo_HudLayer::OnAnswerCompleted() {
     m_iEarnedCoins += me_iFourLetterQValue;
     me_iPuzzleCount += 1;
     const bool tutorial = m_pGameLayer != nullptr && m_pGameLayer->getIsTutorialExsits();
-    // The counter moves past the word (and its hints are cleared) before
-    // the coins are paid: the wallet commits both with the coins, so a kill
-    // can neither pay the same word twice nor lose its coins.
-    if (Quilo_LevelManager* level = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager() : nullptr) {
-        level->questHints().clear();
+    {
+        // The counter moves past the word (and its hints are cleared) in
+        // the commit that pays its coins and charges a paid skip: a kill can
+        // neither pay the same word twice, nor lose its coins, nor take a
+        // skip's price and deal the word again.
+        PlayerController::OneCommit commit;
+        if (Quilo_LevelManager* level = m_pGameLayer != nullptr ? m_pGameLayer->getLevelManager() : nullptr) {
+            level->questHints().clear();
+        }
+        m_iPuzzleNumber = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
+        store()->setIntegerForKey("HINTSFRO", 0);
+        const int charge = m_iSkipCharge;
+        m_iSkipCharge = 0;
+        if (charge > 0) wallet()->addCoins(-charge, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
+        if (!tutorial) wallet()->addCoins(m_iEarnedCoins, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
     }
-    m_iPuzzleNumber = m_pGameLayer != nullptr ? m_pGameLayer->getPlayedAndUpdateLanguagePuzzleCounts() : 0;
-    store()->setIntegerForKey("HINTSFRO", 0);
-    if (!tutorial) wallet()->addCoins(m_iEarnedCoins, COIN_REWARD_QUEST_LEVEL_COMPLETE, eGame_None);
-    store()->flush();
     if (!tutorial) {
         doCoinAddUpAnimation(Vec2(m_pCoinsBack->getPositionX() + 10.f, m_pCoinsBack->getPositionY() - 100.f), 0.5f,
                              m_iEarnedCoins);
@@ -620,7 +631,7 @@ void Quilo_HudLayer::CreateUpdateCoinEvent() {
 }
 
 void Quilo_HudLayer::UpdateCoins() {
-    const int coins = wallet()->getCoinCount();
+    const int coins = std::max(0, wallet()->getCoinCount() - m_iSkipCharge);
     m_pCoinLabel->setString(std::to_string(coins));
     m_pCoinLabel->setSystemFontSize(coins > 999999 ? 23.f : 30.f);
 }

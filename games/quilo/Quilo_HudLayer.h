@@ -159,6 +159,9 @@ private:
     int m_iPuzzleNumber = 0;
     bool m_bAnswerCompleted = false;
     bool m_bSkipUsed = false;
+    // The price of the paid skip under way, charged when it completes the
+    // puzzle (0 for none).
+    int m_iSkipCharge = 0;
     bool m_bContinue = false;
     bool m_bFirstHintDone = false;
     bool m_bLeaving = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "common/OpenMatch.h"
 #include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
@@ -375,8 +376,7 @@ void Quilo_MultiplayerHud::OnPuzzleLoadFailed() {
     if (m_bMatchOver) return;
     m_bMatchOver = true;
     m_bQuestionOpen = false;
-    const int stake = store()->getIntegerForKey("BetEntryFee");
-    if (stake > 0) PlayerController::sharedController()->addCoins(stake, COIN_REWARD_UNKNOWN, eGame_Quilo);
+    open_match::refunded(eGame_Quilo, COIN_REWARD_UNKNOWN);
     toast("PuzzleNotLoaded");
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this]() { UnLoadPopUp(); }), nullptr));
 }

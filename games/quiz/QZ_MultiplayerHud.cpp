@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/PlayerController.h"
+#include "common/OpenMatch.h"
 #include "base/Globals.h"
 #include "common/FitText.h"
 #include "common/AdsPrioritywrapper.h"
@@ -261,11 +262,8 @@ void QZ_MultiplayerHud::setGameLayer(QZ_GameLayer* layer) {
         // must not be replaced from its own construction.
         stopAllActions();
         runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([this]() {
-                                       const int fee = readInt("BetEntryFee");
-                                       if (fee > 0 && !me_bMultiPlayerComplete) {
-                                           PlayerController::sharedController()->addCoins(
-                                               fee, COIN_REWARD_MULTIPLAYER_GAME_COMPLETE, eGame_Quiz);
-                                           store()->setIntegerForKey("BetEntryFee", 0);
+                                       if (!me_bMultiPlayerComplete &&
+                                           open_match::refunded(eGame_Quiz, COIN_REWARD_MULTIPLAYER_GAME_COMPLETE) > 0) {
                                            Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
                                                "UpdateCoins");
                                        }

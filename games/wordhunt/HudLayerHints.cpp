@@ -141,22 +141,23 @@ void HudLayer::skipPuzzle(int price) {
     // The puzzle is passed over in the commit that charges the skip (the
     // count, the played record and the finished game with it), and its file
     // written after: a kill never takes the coins and gives the puzzle back.
-    if (store()->getBoolForKey(activeGameKey().c_str())) store()->setBoolForKey(activeGameKey().c_str(), false);
     StatsManager* stats = StatsManager::getInstance();
-    m_iPlayedPuzzleNumber = stats->getPlayedAndUpdateLanguagePuzzleCounts();
-    stats->recordPlayedPuzzle(m_pGameLayer->getLevelManager()->m_iGameId);
-    me_iTotalPuzzlePlayed += 1;
-    me_iPuzzleCount += 1;
-    store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
+    {
+        PlayerController::OneCommit commit;
+        if (store()->getBoolForKey(activeGameKey().c_str())) store()->setBoolForKey(activeGameKey().c_str(), false);
+        m_iPlayedPuzzleNumber = stats->getPlayedAndUpdateLanguagePuzzleCounts();
+        stats->recordPlayedPuzzle(m_pGameLayer->getLevelManager()->m_iGameId);
+        me_iTotalPuzzlePlayed += 1;
+        me_iPuzzleCount += 1;
+        store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
+        if (price > 0) PlayerController::sharedController()->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
+    }
     if (price > 0) {
-        PlayerController* wallet = PlayerController::sharedController();
-        wallet->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
-        m_pCoinLabel->setString(std::to_string(wallet->getCoinCount()));
+        m_pCoinLabel->setString(std::to_string(PlayerController::sharedController()->getCoinCount()));
         doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -price);
         postEvent("ZandriSpent", "", "", "Source", "WordHuntQuestSkip", "", "", "", 0, "Zandri", price, "", 0, "", 0, "",
                   0, price);
     }
-    store()->flushNow();
     stats->writeRecordedPuzzle();
     postEvent("WordHunt_" + me_Language + "Skipped", "GameMode", getTheGameMode(), "WordNoSkipped",
               std::to_string(m_iPlayedPuzzleNumber), "", "", "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle,

@@ -11,6 +11,7 @@
 #include "common/OpponentSchedule.h"
 #include "engine/storage/UserDefault.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
+#include "games/quiz/QZ_MultiplayerHud.h"
 #include "games/wordhunt/MultiPlayer.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "tests/support/EngineTest.h"
@@ -142,6 +143,41 @@ TEST_F(OpponentScheduleTest, ChecksCountUpToTheirLimitsThenReportAndReseed) {
     EXPECT_EQ(value("Quilo_OpponentNotAvailableCount"), limit);
     EXPECT_FALSE(has("OpponentNotAvailableCount"));
     EXPECT_EQ(store()->pendingChangeCount(), 0u);
+}
+
+// Every seeding is flushed but the time-out family's: that one waits for
+// the next step of its counter, which flushes both its keys. The quiz's
+// service is the one whose match steps it on every question.
+TEST_F(OpponentScheduleTest, SeedingTheTimeOutFamilyWaitsForItsNextStepToFlush) {
+    OpponentSchedule* quiz = QZ_MultiPlayer::getInstance();
+    const struct {
+        const char* family;
+        void (OpponentSchedule::*seed)();
+        bool flushed;
+    } kSeeds[] = {
+        {"wrong answer", &OpponentSchedule::initializeOpponentStatsForWrongAnswer, true},
+        {"leaving", &OpponentSchedule::initializeStatsForOpponentLeaving, true},
+        {"coming back", &OpponentSchedule::initializeStatsForOpponentReconnection, true},
+        {"time-out", &OpponentSchedule::initializeOpponentStatsForTimeOver, false},
+    };
+    for (const auto& s : kSeeds) {
+        SCOPED_TRACE(s.family);
+        ASSERT_TRUE(store()->flushNow());
+        const std::uint64_t commits = store()->commitCount();
+        (quiz->*s.seed)();
+        EXPECT_EQ(store()->pendingChangeCount() == 0, s.flushed);
+        // The frame's end commits a flushed seeding and leaves the other.
+        store()->commitAtFrameEnd();
+        EXPECT_EQ(store()->commitCount(), commits + (s.flushed ? 1 : 0));
+    }
+    expectBetween("QZ_OpponentTimeOver", 10, 20);
+    EXPECT_EQ(store()->uncommittedChangeCount(), 2u);
+    // The next question's step flushes the seeding with it.
+    quiz->setOpponentTimeOverCondition();
+    EXPECT_EQ(store()->pendingChangeCount(), 0u);
+    store()->commitAtFrameEnd();
+    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
+    EXPECT_EQ(value("QZ_OpponentTimeOverCond"), 1);
 }
 
 TEST_F(OpponentScheduleTest, TheMatchingScreensScheduleIsTheWordHuntServices) {

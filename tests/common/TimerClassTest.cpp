@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/common/CommonTest.h"
+#include "tests/support/StoreFile.h"
 
 using namespace engine;
 
@@ -49,7 +50,19 @@ TEST_F(TimerTest, StartOfSessionIntakeOfTheIncentiveValues) {
     bridge->m_iIncentiveHints = 3;
     bridge->texts["getSelectedLanguage"] = "TAMIL";
 
-    timer()->initializeParameters();
+    store()->flushNow();
+    {
+        // What a kill after any commit leaves: the offer's coins and hints
+        // with the offer marked paid, or none of them.
+        engine::test::CommitWatch watch({"Coins", "FreeHintCount", TimerClass::kIncentiveGrantedKey});
+        timer()->initializeParameters();
+        for (const auto& held : watch.commits()) {
+            const bool paid = held.at(TimerClass::kIncentiveGrantedKey) == "1716200000123";
+            EXPECT_EQ(held.at("Coins"), std::to_string(paid ? coins + 40 : coins));
+            EXPECT_EQ(held.at("FreeHintCount"), std::to_string(paid ? hints + 3 : hints));
+        }
+        EXPECT_FALSE(watch.commits().empty());
+    }
     EXPECT_TRUE(store()->getBoolForKey("ISTIMSTAMPINIT"));
     EXPECT_EQ(store()->getIntegerForKey("TIMESTAMPTOTAL", -1), 0);
     EXPECT_EQ(me_eTimeStampIncentive, 1716200000123LL);

@@ -13,6 +13,7 @@
 #include "popups/social/FriendRow.h"
 #include "tests/popups/PopUpTest.h"
 #include "tests/support/ScriptedSocialService.h"
+#include "tests/support/StoreFile.h"
 
 using namespace engine;
 using engine::test::findAll;
@@ -274,8 +275,21 @@ TEST_F(FriendPickersTest, AnInviteStaysWithinTheDailyCapAndPaysTheFriendsItReach
     press(named("InviteButton"));
     EXPECT_EQ(s->sent.size(), 1u);
 
-    s->release();
-    stepFrames(2);
+    store()->flushNow();
+    const std::string windowBefore = window();
+    {
+        // At every commit the disk holds the invites counted with their
+        // hints, or neither: a kill never pays invites the window lets the
+        // player send again.
+        engine::test::CommitWatch watch({"FreeHintCount", "FbRequestLimit"});
+        s->release();
+        stepFrames(2);
+        for (const auto& held : watch.commits()) {
+            const bool paid = held.at("FreeHintCount") != std::to_string(hintsBefore);
+            EXPECT_EQ(held.at("FreeHintCount"), std::to_string(paid ? hintsBefore + 3 : hintsBefore));
+            EXPECT_EQ(held.at("FbRequestLimit"), paid ? expected(kFixedNow + 3600, 10) : windowBefore);
+        }
+    }
     EXPECT_EQ(wallet()->getHintCount(), hintsBefore + 3);
     EXPECT_EQ(hintEvents, 1);
     EXPECT_EQ(window(), expected(kFixedNow + 3600, 10));

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/storage/UserDefault.h"
+
 extern char** environ;
 
 namespace engine {
@@ -45,6 +47,23 @@ int killRounds(int normal) {
     const char* rounds = std::getenv("ZUZE_KILL_ROUNDS");
     const int n = rounds != nullptr ? std::atoi(rounds) : 0;
     return n > 0 ? n : normal;
+}
+
+void killAfterCommits(int n) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (n <= 0) {
+        store->setCommitObserver(nullptr);
+        return;
+    }
+    const std::uint64_t target = store->commitCount() + static_cast<std::uint64_t>(n);
+    store->setCommitObserver([target](std::uint64_t commit) {
+        if (commit >= target) ::kill(::getpid(), SIGKILL);
+    });
+}
+
+int killChildCommitStep() {
+    const char* step = std::getenv("ZUZE_KILL_AT_COMMIT");
+    return step != nullptr ? std::atoi(step) : 0;
 }
 
 KillLog::KillLog(const std::string& path) { m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644); }
@@ -130,6 +149,17 @@ bool killAtRandomPoint(pid_t pid, const std::string& log, std::mt19937& random, 
     ::kill(pid, SIGKILL);
     if (::waitpid(pid, &status, 0) != pid) return false;
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+bool awaitSelfKill(pid_t pid, int polls) {
+    int status = 0;
+    for (int i = 0; i < polls; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return false;
 }
 
 }  // namespace test

@@ -64,6 +64,15 @@ struct KillProgress {
 };
 KillProgress readKillProgress(const std::string& path, const std::string& doneTag, int coins, int count);
 
+// In a kill child: ends the process with SIGKILL right after the store's
+// `n`-th commit from now (n >= 1), as a kill at that exact step would. A
+// count of 0 or less disarms it.
+void killAfterCommits(int n);
+// The exact-step kill a driver asked of its child ("ZUZE_KILL_AT_COMMIT",
+// given to spawnKillChild as an extra entry): the count of commits after
+// the step under test, 0 when the round's kill is a random one.
+int killChildCommitStep();
+
 // Starts this program again running only `childTest` ("Suite.DISABLED_Run")
 // on `dir` with `seed`, its standard output silenced; extra environment
 // entries ("NAME=value") go with it. -1 on failure.
@@ -75,6 +84,11 @@ pid_t spawnKillChild(const std::string& childTest, const std::string& dir, int s
 // it with SIGKILL and reaps it. True when the kill ended the child, false
 // when it had already ended by itself (it finished or failed).
 bool killAtRandomPoint(pid_t pid, const std::string& log, std::mt19937& random, int minMicros, int maxMicros);
+
+// Waits for a child that ends itself (one armed with killAfterCommits),
+// polling at most `polls` times a millisecond apart, and kills it if it is
+// still running then. True when it ended by SIGKILL of its own.
+bool awaitSelfKill(pid_t pid, int polls);
 
 }  // namespace test
 }  // namespace engine

@@ -4,7 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/UserDefault.h"
 
@@ -30,6 +34,32 @@ inline std::string committedText(const char* key) {
     sqlite3_close(db);
     return out;
 }
+
+// What the store's file held for `keys` right after each commit made while
+// the watch lives: every moment a kill between two commits could leave.
+// One watch at a time (it is the store's commit observer).
+class CommitWatch {
+public:
+    explicit CommitWatch(std::vector<std::string> keys) : m_keys(std::move(keys)) {
+        UserDefault::getInstance()->setCommitObserver([this](std::uint64_t) {
+            std::map<std::string, std::string> held;
+            for (const std::string& key : m_keys) held[key] = committedText(key.c_str());
+            m_commits.push_back(held);
+        });
+    }
+    ~CommitWatch() {
+        if (UserDefault* store = UserDefault::existingInstance()) store->setCommitObserver(nullptr);
+    }
+    CommitWatch(const CommitWatch&) = delete;
+    CommitWatch& operator=(const CommitWatch&) = delete;
+    // One map (key -> committed text, "(none)" for none) per commit, in order.
+    const std::vector<std::map<std::string, std::string>>& commits() const { return m_commits; }
+    void clear() { m_commits.clear(); }
+
+private:
+    std::vector<std::string> m_keys;
+    std::vector<std::map<std::string, std::string>> m_commits;
+};
 
 }  // namespace test
 }  // namespace engine

@@ -188,15 +188,19 @@ void CH_HudLayer::ChallengeGameOver() {
         coinReward->setVisible(false);
         hintReward->setVisible(false);
     }
-    if (!quit && payable) {
-        store()->setStringForKey(doneKey.c_str(), withChallenge(paidIds, me_eStrDailyChallengeId));
-        store()->flush();
+    {
+        // The challenge marked rewarded, its coins and its hints: one
+        // commit, so a kill pays all of it or none and the next run of the
+        // same challenge finds it as it was.
+        PlayerController::OneCommit commit;
+        if (!quit && payable)
+            store()->setStringForKey(doneKey.c_str(), withChallenge(paidIds, me_eStrDailyChallengeId));
+        wallet->addCoins(coins, COIN_REWARD_DAILY_CHALLENGE_GAME_COMPLETE, eGame_None);
+        wallet->addHints(hints, HINT_REWARD_DAILY_CHALLENGE_GAME_COMPLETE, "");
     }
-    wallet->addCoins(coins, COIN_REWARD_DAILY_CHALLENGE_GAME_COMPLETE, eGame_None);
     bridge()->PostFirBaseAnalyticsEvents("ZandriEarned", "Type", "DailyChallenge", "Source", "DailyChallengeGameOver",
                                          "Language", me_Language, "Zandri", coins, "", 0, "", 0, "", 0, "", 0, coins,
                                          true);
-    wallet->addHints(hints, HINT_REWARD_DAILY_CHALLENGE_GAME_COMPLETE, "");
     bridge()->PostFirBaseAnalyticsEvents("EarnedHintsDailyQuiz", "Type", "DailyChallenge", "Source",
                                          "DailyChallengeGameOver", "Language", me_Language, "Hints", hints, "", 0, "",
                                          0, "", 0, "", 0, hints, true);

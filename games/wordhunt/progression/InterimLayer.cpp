@@ -290,6 +290,8 @@ void InterimLayer::setCurrentInfo() {
     if (m_bRewardFlag) {
         m_iRegionHints = regionReward;
         if (variant <= 1 && done != nullptr) m_iLevelHints = done->Hint_grant_per_level + languageBonus();
+        // The level's hints and the region's are one reward: one commit.
+        PlayerController::OneCommit commit;
         saved->setRewardGrantedLevelId(reached);
         wallet->addHints(m_iLevelHints, HINT_REWARD_PROGRESSION_LEVEL_COMPLETE, "");
         wallet->addHints(m_iRegionHints, HINT_REWARD_PROGRESSION_REGION_COMPLETE, "");

@@ -4,8 +4,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "common/OpenMatch.h"
 #include "games/ludo/NLD_Board.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
+#include "tests/support/StoreFile.h"
 
 namespace ludo {
 namespace test {
@@ -344,6 +346,44 @@ TEST_F(PlaySceneTest, TwoBackPressesWithinTwoSecondsForfeitAMatch) {
     backKey();
     stepFrames(1);
     EXPECT_EQ(bridge->count("ShowToastMessage"), 2);
+}
+
+// A match lost, whichever way, leaves no open match on disk from the frame
+// its result shows: a kill after it must not have the next launch record
+// the same loss again as a forfeit.
+TEST_F(PlaySceneTest, AMatchLostIsSettledOnDiskAtOnce) {
+    const struct {
+        const char* how;
+        std::function<void(NLD_GameScene*)> lose;
+    } kLosses[] = {
+        {"the turn timer run out three times",
+         [this](NLD_GameScene* scene) {
+             for (int i = 0; i < 120 * 60 && !scene->getCompletePopup()->isShown(); ++i) stepFrames(1);
+         }},
+        {"two back presses",
+         [this](NLD_GameScene*) {
+             backKey();
+             stepFrames(1);
+             backKey();
+             stepFrames(1);
+         }},
+    };
+    for (const auto& loss : kLosses) {
+        SCOPED_TRACE(loss.how);
+        store()->setIntegerForKey("BetEntryFee", 50);
+        store()->setIntegerForKey("WinAmount", 100);
+        setCoins(300);
+        // As the matching screen leaves it: the stake taken, the match open.
+        open_match::charged(eGame_Ludo, 50);
+        store()->flushNow();
+        ASSERT_NE(engine::test::committedText("OPEN_MATCH"), "(none)");
+        NLD_GameScene* scene = startGame(kGameTypeMatch, personAndComputers(1));
+        loss.lose(scene);
+        ASSERT_TRUE(scene->getCompletePopup()->isShown());
+        EXPECT_EQ(scene->getCompletePopup()->getWinner(), 1);
+        EXPECT_EQ(engine::test::committedText("OPEN_MATCH"), "(none)");
+        EXPECT_EQ(wallet()->getCoinCount(), 300);
+    }
 }
 
 TEST_F(PlaySceneTest, TheTimerBarTakesTheColourOfTheSeatWhoseTurnStarts) {

@@ -5,11 +5,16 @@
 // its counter or the reverse, and every word counted paid exactly once,
 // with the coins and counter announced before its last touch.
 //
+// A second driver skips word after word for coins: the price, the word's
+// coins and the counter move together, killed at random moments and right
+// after each of the commits that follow the skip's tap.
+//
 // The run is this program started again as a child running only the
 // disabled QuiloKillChild test (see tests/support/KillDriver.h).
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "tests/games/quilo/QuiloTest.h"
@@ -35,28 +40,44 @@ protected:
     bool playing() { return board() != nullptr && state() == eGameState_Playing; }
 };
 
+// With ZUZE_QUILO_KILL_SKIPS set, the child skips each word for coins
+// instead of solving it. Asked for an exact step, it plays one word and ends
+// itself right after that many commits from the word's last touch.
 TEST_F(QuiloKillChild, DISABLED_Run) {
     if (engine::test::killChildDir() == nullptr) GTEST_SKIP() << "runs only as the child of QuiloKillTest";
     KillLog log(writablePath() + kLog);
     ASSERT_TRUE(log.isOpen());
+    const bool skips = std::getenv("ZUZE_QUILO_KILL_SKIPS") != nullptr;
+    const int step = engine::test::killChildCommitStep();
+    const int price = skips ? Quilo_HudLayer::kSkipPrice : 0;
     // The launch reads the counter back as the app does.
     me_iLevelEnglish = store()->getIntegerForKey(kCounterKey);
-    for (int word = 0; word < 400; ++word) {
+    for (int word = 0; word < (step > 0 ? 1 : 400); ++word) {
         if (!playing()) playQuestFromHome();
         ASSERT_TRUE(playing());
         const std::string target = board()->getAnswerManager()->getWords().front();
         const int coins = wallet()->getCoinCount();
         const int counter = store()->getIntegerForKey(kCounterKey);
         log.line("S " + std::to_string(coins) + " " + std::to_string(counter));
-        for (std::size_t i = 0; i + 1 < target.size(); ++i) tapUnit(target.substr(i, 1));
-        Quilo_OptionsObject* last = optionTile(target.substr(target.size() - 1));
-        ASSERT_NE(last, nullptr);
+        Quilo_OptionsObject* last = nullptr;
+        if (!skips) {
+            for (std::size_t i = 0; i + 1 < target.size(); ++i) tapUnit(target.substr(i, 1));
+            last = optionTile(target.substr(target.size() - 1));
+            ASSERT_NE(last, nullptr);
+        }
         // The counter goes back to the first puzzle after the language's last.
         const int next = counter >= quiloLanguage(me_Language)->puzzles ? 1 : counter + 1;
-        log.line("P " + std::to_string(coins + me_iFourLetterQValue) + " " + std::to_string(next));
-        // The word is paid on this touch; what the player was shown as won
-        // is on disk before another frame.
-        tap(engine::test::worldCenter(last->getTileSprite()));
+        log.line("P " + std::to_string(coins - price + me_iFourLetterQValue) + " " + std::to_string(next));
+        engine::test::killAfterCommits(step);
+        if (skips) {
+            // The word is shown, and completed (and paid) a second later.
+            tapNode(hud()->getSkipButton());
+            for (int i = 0; i < 240 && !hud()->isAnswerCompleted(); ++i) stepFrames(1);
+        } else {
+            // The word is paid on this touch; what the player was shown as
+            // won is on disk before another frame.
+            tap(engine::test::worldCenter(last->getTileSprite()));
+        }
         ASSERT_TRUE(hud()->isAnswerCompleted());
         log.line("D " + std::to_string(wallet()->getCoinCount()) + " " +
                  std::to_string(store()->getIntegerForKey(kCounterKey)));
@@ -114,25 +135,38 @@ protected:
         destroyGameApplication();
         engine::resetAllServices();
     }
+    void drive(unsigned seed, const std::vector<std::string>& env, int start, int perWord, bool exactSteps);
 };
 
-TEST_F(QuiloKillTest, AKillAtAnyPointNeitherPaysAWordTwiceNorLosesItsCounter) {
+// The kills of one driver: a word at a time solved or skipped (`env`), each
+// word changing the coins by `perWord`; with `exactSteps`, every other round
+// is killed right after an exact commit of its one word (the first to the
+// sixth in turn) rather than at a random moment.
+void QuiloKillTest::drive(unsigned seed, const std::vector<std::string>& env, int start, int perWord,
+                          bool exactSteps) {
     questPastTheTutorial();
-    setCoins(0);
+    setCoins(start);
     store()->flushNow();
     const std::string log = writablePath() + kLog;
     endProcess();
 
-    std::mt19937 random(48);
-    State kept{0, 1};
+    std::mt19937 random(seed);
+    State kept{start, 1};
     int words = 0;
     int killed = 0;
+    int exactKills = 0;
     const int rounds = engine::test::killRounds(12);
     for (int round = 0; round < rounds; ++round) {
         ::unlink(log.c_str());
-        const pid_t pid = engine::test::spawnKillChild("QuiloKillChild.DISABLED_Run", writablePath(), round);
+        const int step = exactSteps && round % 2 == 1 ? 1 + (round / 2) % 6 : 0;
+        std::vector<std::string> childEnv = env;
+        if (step > 0) childEnv.push_back("ZUZE_KILL_AT_COMMIT=" + std::to_string(step));
+        const pid_t pid = engine::test::spawnKillChild("QuiloKillChild.DISABLED_Run", writablePath(), round, childEnv);
         ASSERT_GT(pid, 0);
-        killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        const bool kill = step > 0 ? engine::test::awaitSelfKill(pid, 120000)
+                                   : engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        killed += kill;
+        exactKills += kill && step > 0;
         const std::vector<std::string> lines = engine::test::killLogLines(log);
         const Run run = readRun(lines, kept);
         std::string tail;  // the child's last steps, for a failure's message
@@ -142,20 +176,33 @@ TEST_F(QuiloKillTest, AKillAtAnyPointNeitherPaysAWordTwiceNorLosesItsCounter) {
         const State now{wallet()->getCoinCount(), store()->getIntegerForKey(kCounterKey)};
         const bool reached = now == run.reached;
         const bool paidAtTheKill = run.paying && now == run.pending;
-        EXPECT_TRUE(reached || paidAtTheKill)
-            << "round " << round << ": coins " << now.coins << ", counter " << now.counter << " after " << tail;
+        EXPECT_TRUE(reached || paidAtTheKill) << "round " << round << " (exact step " << step << "): coins "
+                                              << now.coins << ", counter " << now.counter << " after " << tail;
         EXPECT_TRUE(run.asAnnounced) << "round " << round << ": a word paid other than announced: " << tail;
-        // Every word the run counted was paid once.
+        // Every word the run counted was paid (or charged) once.
         words += run.words + (paidAtTheKill && !reached ? 1 : 0);
-        EXPECT_EQ(now.coins, me_iFourLetterQValue * words) << "round " << round << " after " << tail;
+        EXPECT_EQ(now.coins, start + perWord * words) << "round " << round << " after " << tail;
         kept = now;
         endProcess();
         if (HasFailure()) break;
     }
     newProcess();
     EXPECT_GT(killed, rounds / 2);
+    if (exactSteps) EXPECT_GT(exactKills, 0);
     // The kills came in a run that went forward.
     EXPECT_GT(words, 0);
+}
+
+TEST_F(QuiloKillTest, AKillAtAnyPointNeitherPaysAWordTwiceNorLosesItsCounter) {
+    drive(48, {}, 0, me_iFourLetterQValue, false);
+}
+
+// A skipped word is charged its price and paid its coins in the commit that
+// moves the counter past it: a kill never takes the price and deals the
+// same word again.
+TEST_F(QuiloKillTest, AKillAtAnyPointChargesASkipOnlyWithTheWordPassedOver) {
+    const int start = 100000000;  // more than any number of rounds spends
+    drive(5303, {"ZUZE_QUILO_KILL_SKIPS=1"}, start, me_iFourLetterQValue - Quilo_HudLayer::kSkipPrice, true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "games/quilo/Quilo_PlayerOpponentManager.h"
 #include "popups/MGameCompletePopUp.h"
 #include "tests/games/quilo/QuiloTest.h"
+#include "tests/support/StoreFile.h"
 
 namespace quilo_test {
 namespace {
@@ -214,12 +215,18 @@ TEST_F(MatchTest, WhenNoQuestionLoadsTheStakeComesBackOnceAndThePlayerGoesHome) 
         charged = charged || wallet()->getCoinCount() == 150;
         matchScene = matchScene || dynamic_cast<Quilo_MultiplayerGamescene*>(runningScene()) != nullptr;
         stepFrames(1);
+        // At every frame the disk holds the stake with the match open, or
+        // neither: a launch after a kill never records a forfeit of a
+        // match whose stake came back.
+        EXPECT_EQ(engine::test::committedText("OPEN_MATCH") == "(none)", engine::test::committedText("Coins") == "200")
+            << "frame " << i;
     }
     stepSeconds(2.f);
     EXPECT_TRUE(charged);
     EXPECT_TRUE(matchScene);
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(wallet()->getCoinCount(), 200);
+    EXPECT_EQ(engine::test::committedText("OPEN_MATCH"), "(none)");
     EXPECT_EQ(bridge->countFir("FourLetter_ENGLISHMultiplayer"), 0);
     ASSERT_FALSE(bridge->toasts().empty());
     EXPECT_EQ(bridge->toasts().back(), LanguageTranslator::getInstance()->getTranslatorStringWithTag("PuzzleNotLoaded"));

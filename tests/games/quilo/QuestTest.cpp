@@ -217,7 +217,10 @@ TEST_F(QuestTest, ASkipChargesOnceShowsTheWordAndCompletesThePuzzleWithItsReward
     setCoins(150);
     playQuestFromHome();
     tapNode(hud()->getSkipButton());
-    EXPECT_EQ(wallet()->getCoinCount(), 50);
+    // The player sees the price taken at the tap; the store takes it with
+    // the puzzle passed over, when the skip completes it.
+    EXPECT_EQ(hud()->getCoinLabel()->getString(), "50");
+    EXPECT_EQ(store()->getIntegerForKey("Coins"), 150);
     EXPECT_EQ(answered(), "STOP");
     EXPECT_TRUE(m_backbutton);
     stepSeconds(1.1f);

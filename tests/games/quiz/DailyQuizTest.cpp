@@ -2,7 +2,7 @@
 // three questions answered by taps, the result card with its reward paid
 // once per challenge; a malformed text, the exit popup and the bonus rule.
 
-#include "tests/games/quiz/QuizTest.h"
+#include "tests/games/quiz/DailyQuizTest.h"
 
 #include <algorithm>
 
@@ -27,44 +27,8 @@ using namespace engine::test;
 namespace quiz_test {
 namespace {
 
-std::string question(int id, const std::string& text, int answer) {
-    return "{\"id\":" + std::to_string(id) + ",\"question\":\"" + text + "\",\"answer\":" + std::to_string(answer) +
-           ",\"options\":[\"A" + std::to_string(id) + "\",\"B" + std::to_string(id) + "\",\"C" + std::to_string(id) +
-           "\",\"D" + std::to_string(id) + "\"]}";
-}
-
 const std::string kThree = "[{\"title\":\"Monday quiz\",\"questions\":[" + question(11, "One?", 0) + "," +
                            question(12, "Two?", 2) + "," + question(13, "Three?", 3) + "]}]";
-
-class DailyQuizTest : public QuizTest {
-protected:
-    void SetUp() override {
-        QuizTest::SetUp();
-        bridge->texts["getDailyChallengeRewards"] = "10_5";
-        me_Language = "ENGLISH";
-    }
-    void deliver(const std::string& text, const std::string& id) {
-        me_eStrDailyChallengeStr = text;
-        me_eStrDailyChallengeId = id;
-        me_eStrImageUrl = "http://example.invalid/picture.png";
-    }
-    CH_GameScene* daily() { return dynamic_cast<CH_GameScene*>(runningScene()); }
-    CH_HudLayer* dhud() { return daily() != nullptr ? daily()->getHud() : nullptr; }
-    bool waitUntilLive(CH_HudLayer* previous, float limit = 12.f) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (dhud() != nullptr && dhud() != previous && dhud()->isClockRunning() && state() == eGameState_Playing)
-                return true;
-            if (dhud() != nullptr && dhud()->isGameOver()) return true;
-            stepFrames(1);
-        }
-        return false;
-    }
-    CH_Option* option(const std::string& text) {
-        for (CH_Option* o : daily()->getGameLayer()->getoptionsManager()->getOptions())
-            if (o->getText() == text) return o;
-        return nullptr;
-    }
-};
 
 TEST_F(DailyQuizTest, ThreeQuestionsToTheResultCardAndItsRewardPaidOnce) {
     setCoins(100);

@@ -2,8 +2,10 @@
 // wrap after the file's last question, the keys per language, damaged
 // files and entries, and a match whose question cannot be read.
 
+#include "common/OpenMatch.h"
 #include "tests/games/quiz/QuizTest.h"
 #include "tests/support/ReplacedAssets.h"
+#include "tests/support/StoreFile.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -142,9 +144,21 @@ TEST_F(QuestionsTest, AMatchWhoseQuestionCannotBeReadEndsAtOnceAndGivesTheStakeB
     setCoins(200);
     store()->setIntegerForKey("QZ_PLAYER_STATE", 2);
     store()->setIntegerForKey("BetEntryFee", 50);
+    // As the matching screen leaves it: the stake taken, the match open.
+    open_match::charged(eGame_Quiz, 50);
+    store()->flushNow();
     runScene(quiz::newMultiplayerScene());
-    stepSeconds(1.f);
+    // At every frame the disk holds the match open and its stake taken, or
+    // the stake given back and the match closed: a launch after a kill
+    // never records a forfeit of a refunded match, nor refunds it again.
+    for (int frame = 0; frame < 60; ++frame) {
+        stepFrames(1);
+        const bool refunded = engine::test::committedText("Coins") == "250";
+        EXPECT_EQ(engine::test::committedText("OPEN_MATCH") == "(none)", refunded) << "frame " << frame;
+        EXPECT_EQ(engine::test::committedText("BetEntryFee"), refunded ? "0" : "50") << "frame " << frame;
+    }
     EXPECT_EQ(wallet()->getCoinCount(), 250);
+    EXPECT_EQ(engine::test::committedText("Coins"), "250");
     EXPECT_EQ(store()->getIntegerForKey("QZ_PLAYER_STATE"), 1);
     EXPECT_NE(menu(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/widgets/SkeletonAnimation.h"
+#include "tests/support/StoreFile.h"
 
 using namespace engine;
 
@@ -110,6 +111,9 @@ TEST_F(InterimLayerTest, RewardsFollowTheLanguageAndTheEconomyVariant) {
         store()->setIntegerForKey(("PROGRESSION_LEVEL_" + me_Language).c_str(), c.level);
         store()->setIntegerForKey(("REWARD_GRANDED_LEVEL_" + me_Language).c_str(), c.level);
         store()->setIntegerForKey(("PROGRESSION_QUESTION_" + me_Language).c_str(), 0);
+        const std::string granted = "REWARD_GRANDED_LEVEL_" + me_Language;
+        store()->flushNow();
+        engine::test::CommitWatch watch({"FreeHintCount", granted});
         playFromHome();
         solveBoard(board());
         stepSeconds(2.9f);
@@ -117,6 +121,15 @@ TEST_F(InterimLayerTest, RewardsFollowTheLanguageAndTheEconomyVariant) {
         EXPECT_EQ(interim()->getLevelHintsGranted(), c.levelHints) << what;
         EXPECT_EQ(interim()->getRegionHintsGranted(), c.regionHints) << what;
         EXPECT_EQ(wallet()->getHintCount(), 4 + c.levelHints + c.regionHints) << what;
+        // What a kill after any commit leaves: none of the level's and the
+        // region's hints with the level still to reward, or all of them with
+        // it rewarded.
+        const int reward = c.levelHints + c.regionHints;
+        for (const auto& held : watch.commits()) {
+            const bool paid = held.at("FreeHintCount") != "4";
+            EXPECT_EQ(held.at("FreeHintCount"), std::to_string(paid ? 4 + reward : 4)) << what;
+            if (reward > 0) EXPECT_EQ(held.at(granted) != std::to_string(c.level), paid) << what;
+        }
         EXPECT_EQ(interim()->getRewardCountLabel()->isVisible(), c.countShown) << what;
         EXPECT_EQ(interim()->getContent(),
                   c.level == 5 ? InterimLayer::Content::RegionComplete : InterimLayer::Content::LevelComplete)
