@@ -124,11 +124,12 @@ void PopUpManager::LoadPopUp(int type, int value) {
         return;
     }
     const PopUpRegistry::Entry chosen = *entry;
+    const PopUpPlacement placement = placementOf(type, chosen.placement);
     const int previousType = m_iPopUpType;
     m_bPopUpLock = true;
     CheckWithUpdateCoinEvent();
     m_iPopUpType = type;
-    const bool levelUp = chosen.placement == PopUpPlacement::LevelUp;
+    const bool levelUp = placement == PopUpPlacement::LevelUp;
     if (!levelUp) AddAlphaBg();
 
     PopUpRequest request;
@@ -149,7 +150,7 @@ void PopUpManager::LoadPopUp(int type, int value) {
         popup->setPosition(Vec2::ZERO);
     } else {
         popup->setPosition(Vec2(-384.f, 512.f));
-        if (chosen.placement == PopUpPlacement::Standard) {
+        if (placement == PopUpPlacement::Standard) {
             popup->setScaleX(1.05f);
             popup->setScaleY(1.05f * me_fScaleY);
         }

@@ -13,6 +13,7 @@
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
+#include "popups/PopUpRegistry.h"
 #include "engine/base/Types.h"
 #include "popups/PopUpOwners.h"
 
@@ -126,6 +127,9 @@ protected:
     // game's popup type opens nothing there. Every type of the registry by
     // default.
     virtual bool opensType(int /*type*/) const { return true; }
+    // Where a popup of the table goes on this manager's screens: as the
+    // table lists it by default.
+    virtual PopUpPlacement placementOf(int /*type*/, PopUpPlacement listed) const { return listed; }
     // After a popup of `type` was removed, before a waiting request opens:
     // a manager without a core owner gives its own screen back here.
     virtual void onPopUpUnloaded(int /*type*/) {}

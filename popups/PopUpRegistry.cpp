@@ -1,5 +1,9 @@
 #include "popups/PopUpRegistry.h"
 
+PopUpPlacement gameManagerPlacement(int type, PopUpPlacement listed) {
+    return type == 18 ? PopUpPlacement::Standard : listed;
+}
+
 PopUpRegistry::PopUpRegistry() = default;
 
 void PopUpRegistry::onInstanceCreated() { registerLibraryPopUps(*this); }

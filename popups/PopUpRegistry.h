@@ -30,6 +30,11 @@ struct PopUpRequest {
     std::function<void()> closeCallback;
 };
 
+// The games' own popup managers (word connect's, Quilo's, the quiz's) scale
+// the settings page as they scale their other popups; the table, as the
+// hub's and word hunt's manager places them, leaves it at its own size.
+PopUpPlacement gameManagerPlacement(int type, PopUpPlacement listed);
+
 // Tests add their own entries; every test starts from the library's table.
 class PopUpRegistry : public engine::Singleton<PopUpRegistry, engine::resetOrder::kPopUpTable> {
 public:

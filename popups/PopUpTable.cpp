@@ -78,7 +78,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
     r.add(7, PopUpPlacement::Standard, popUpFactory<LanguagePopUp>());
     r.add(8, PopUpPlacement::LevelUp, popUpFactory<LevelUpPopUp>(), eScreenType_QuestHud);
     r.add(9, PopUpPlacement::Standard, popUpFactory<ZD_GameCompletePopUp>(), eScreenType_QuestHud);
-    r.add(11, PopUpPlacement::Standard, popUpFactory<ZD_MenuPopUp>());
+    r.add(11, PopUpPlacement::Unscaled, popUpFactory<ZD_MenuPopUp>());
     r.add(12, PopUpPlacement::Standard, popUpFactory<MiniRollPopUp>());
     r.add(13, PopUpPlacement::Standard, popUpFactory<ZD_NotEnoughCoinsPopUp>(), eScreenType_QuestHud);
     r.add(14, PopUpPlacement::Standard, popUpFactory<ProfilePopUp>());
@@ -88,7 +88,7 @@ void registerLibraryPopUps(PopUpRegistry& r) {
           [](const PopUpRequest& q) -> PopUp* { return new ZD_RgameCompletePopUp(q.closeCallback, q.value == 1); },
           eScreenType_ChallengeHud);
     r.add(17, PopUpPlacement::Standard, popUpFactory<SavedGamePopUp>());
-    r.add(18, PopUpPlacement::Standard, popUpFactory<SettingPopUp>());
+    r.add(18, PopUpPlacement::Unscaled, popUpFactory<SettingPopUp>());
     r.add(19, PopUpPlacement::Standard, popUpFactory<ConsentPopup>());
     r.add(20, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* { return new ComingSoon(q.closeCallback, q.value); });
     r.add(21, PopUpPlacement::Standard, [](const PopUpRequest& q) -> PopUp* { return new FeedbackPopup(q.closeCallback, q.value); });

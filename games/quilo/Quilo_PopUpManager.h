@@ -40,6 +40,9 @@ protected:
                       const std::function<PopUp*(const PopUpRequest&)>& factory) override;
     void onPopUpUnloaded(int type) override;
     bool opensType(int type) const override;
+    PopUpPlacement placementOf(int type, PopUpPlacement listed) const override {
+        return gameManagerPlacement(type, listed);
+    }
 
 private:
     Quilo_eScreenType m_eQuiloScreenType;

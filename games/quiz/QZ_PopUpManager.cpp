@@ -84,8 +84,9 @@ PopUp* QZ_PopUpManager::build(int type, bool& levelUp, bool& ownScale) {
     if (type == 16) return new ZD_RgameCompletePopUp(close, true);
     const PopUpRegistry::Entry* entry = PopUpRegistry::getInstance()->find(type);
     if (entry == nullptr) return nullptr;
-    levelUp = entry->placement == PopUpPlacement::LevelUp;
-    ownScale = entry->placement == PopUpPlacement::Unscaled;
+    const PopUpPlacement placement = gameManagerPlacement(type, entry->placement);
+    levelUp = placement == PopUpPlacement::LevelUp;
+    ownScale = placement == PopUpPlacement::Unscaled;
     PopUpRequest request;
     request.type = type;
     request.closeCallback = close;

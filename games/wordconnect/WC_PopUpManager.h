@@ -41,6 +41,9 @@ public:
 
 protected:
     bool opensType(int type) const override;
+    PopUpPlacement placementOf(int type, PopUpPlacement listed) const override {
+        return gameManagerPlacement(type, listed);
+    }
     PopUp* buildPopUp(const PopUpRequest& request,
                       const std::function<PopUp*(const PopUpRequest&)>& factory) override;
     void onPopUpUnloaded(int type) override;

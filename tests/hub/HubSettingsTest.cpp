@@ -178,6 +178,31 @@ TEST_F(HubSettingsTest, SideMenuRowsActInPlaceAndTheHeaderLeadsToTheProfile) {
     EXPECT_NE(shown<ProfilePopUp>(hub), nullptr);
 }
 
+// The side menu and the settings page keep their own size on the hub: the
+// menu rests 64 points left of the centre with its panel's right edge at
+// 548, the settings page at the centre; neither is stretched by the 1.05 of
+// the other popups.
+TEST_F(HubSettingsTest, TheSideMenuAndTheSettingsPageKeepTheirOwnSize) {
+    me_fScaleY = 0.9f;
+    GamesVembaLayer* hub = showHub();
+    ZD_MenuPopUp* menu = openSideMenu(hub);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FLOAT_EQ(menu->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(menu->getScaleY(), 1.f);
+    EXPECT_NEAR(menu->getPositionX(), 320.f, 0.01f);
+    Node* panel = test::findByName(menu, "Panel");
+    ASSERT_NE(panel, nullptr);
+    const Rect box = panel->getBoundingBox();
+    EXPECT_NEAR(menu->convertToWorldSpace(Vec2(box.getMaxX(), 0.f)).x, 548.f, 0.01f);
+    tapNamed(menu, "SettingsRow");
+    stepSeconds(1.3f);
+    SettingPopUp* page = shown<SettingPopUp>(hub);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FLOAT_EQ(page->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(page->getScaleY(), 1.f);
+    EXPECT_NEAR(page->getPositionX(), 384.f, 0.01f);
+}
+
 TEST_F(HubSettingsTest, SideMenuCutsALongNameAtACharacterAndATouchOutsideClosesIt) {
     const std::pair<const char*, const char*> names[] = {
         {"Abcdefghij", "Abcdefghij"},           // 10 bytes: whole

@@ -172,10 +172,18 @@ TEST_F(WC_PopUpTableTest, ATypeOutsideWordConnectsTableOpensNothing) {
             EXPECT_EQ(manager->getPopUpType(), 0);
             EXPECT_TRUE(screen.button()->isEnabled());
         }
-        manager->LoadPopUp(2, 0);
-        stepSeconds(0.7f);
-        EXPECT_NE(manager->getPopUp(), nullptr);
-        EXPECT_EQ(manager->getPopUpType(), 2);
+        // Its own popups open, the settings page scaled as the others.
+        for (int type : {2, 18}) {
+            SCOPED_TRACE(type);
+            manager->LoadPopUp(type, 0);
+            stepSeconds(0.7f);
+            ASSERT_NE(manager->getPopUp(), nullptr);
+            EXPECT_EQ(manager->getPopUpType(), type);
+            EXPECT_FLOAT_EQ(manager->getPopUp()->getScaleX(), 1.05f);
+            manager->getPopUp()->closeWithResult("Close");
+            stepSeconds(1.f);
+            EXPECT_EQ(manager->getPopUp(), nullptr);
+        }
     }
 }
 
