@@ -1,4 +1,5 @@
 #include "popups/PopUpManager.h"
+#include "popups/ZD_SkipPopUp.h"
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
@@ -622,7 +623,9 @@ void PopUpManager::closeByResult(const std::string& result) {
             // The free skip is used up even if the app is killed next.
             store->flushNow();
             QuestHudPopUpOwner* hud = m_pQuestHud;
-            runAfter(0.5f, [hud]() { hud->SkipPuzzle(); });
+            auto* offer = dynamic_cast<ZD_SkipPopUp*>(m_pPopUp);
+            const int charge = offer != nullptr ? offer->charge() : 0;
+            runAfter(0.5f, [hud, charge]() { hud->SkipPuzzle(charge); });
         }
     } else if (result == "SignIn") {
         if (bridge()->getDataFromCloud() != "empty") {
