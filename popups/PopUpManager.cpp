@@ -1,5 +1,4 @@
 #include "popups/PopUpManager.h"
-#include "popups/ZD_SkipPopUp.h"
 
 #include "backend/PlayerController.h"
 #include "backend/StatsController.h"
@@ -26,6 +25,7 @@
 #include "popups/LevelUpPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/PurchaseCredit.h"
+#include "popups/ZD_SkipPopUp.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
 
