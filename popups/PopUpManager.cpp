@@ -25,6 +25,7 @@
 #include "popups/LevelUpPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/PurchaseCredit.h"
+#include "popups/ZD_SkipPopUp.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
 
@@ -623,7 +624,9 @@ void PopUpManager::closeByResult(const std::string& result) {
             // The free skip is used up even if the app is killed next.
             store->flushNow();
             QuestHudPopUpOwner* hud = m_pQuestHud;
-            runAfter(0.5f, [hud]() { hud->SkipPuzzle(); });
+            auto* offer = dynamic_cast<ZD_SkipPopUp*>(m_pPopUp);
+            const int charge = offer != nullptr ? offer->charge() : 0;
+            runAfter(0.5f, [hud, charge]() { hud->SkipPuzzle(charge); });
         }
     } else if (result == "SignIn") {
         if (bridge()->getDataFromCloud() != "empty") {

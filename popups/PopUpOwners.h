@@ -74,7 +74,9 @@ public:
     virtual void UnloadPopUpAndGoBackToMainMenu(float /*delay*/, bool /*slideOut*/) {}
     virtual bool IsTutorial() { return false; }
     virtual void OnGameExit() {}
-    virtual void SkipPuzzle() {}
+    // Skips the puzzle; `charge` coins (0 for a free skip) are taken in the
+    // commit that passes it over.
+    virtual void SkipPuzzle(int /*charge*/) {}
     // The node that runs the HUD's delayed steps.
     virtual engine::Node* getOwnerNode() { return nullptr; }
 };

@@ -141,8 +141,7 @@ void ZD_SkipPopUp::onCoinButtonPressed() {
         answer("NotEnoughZandri");
         return;
     }
-    wallet->addCoins(-m_iPrice, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
-    dispatch("UpdateCoins");
+    m_iCharge = m_iPrice;
     doCoinAddUpAnimation(Vec2(521.5f, 530.f + m_fOffset), -m_iPrice);
     bridge()->PostFirBaseAnalyticsEvents("ZandriSpent", "", "", "Source", "WordHuntQuest", "", "", "", 0, "Zandri",
                                          m_iPrice, "", 0, "", 0, "", 0, m_iPrice, true);

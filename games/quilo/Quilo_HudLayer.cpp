@@ -354,6 +354,14 @@ void Quilo_HudLayer::OnSkipLevelButtonPressed() {
     OnSkipLevelDone();
 }
 
+void Quilo_HudLayer::SkipPuzzle(int charge) {
+    if (m_bSkipUsed || m_bAnswerCompleted || m_pGameLayer == nullptr) return;
+    // Bought in the skip offer: charged when the skip completes the puzzle.
+    m_iSkipCharge = charge;
+    UpdateCoins();
+    OnSkipLevelDone();
+}
+
 void Quilo_HudLayer::OnSkipLevelDone() {
     if (m_bSkipUsed || m_bAnswerCompleted || m_pGameLayer == nullptr) return;
     m_bSkipUsed = true;

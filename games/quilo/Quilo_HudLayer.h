@@ -74,7 +74,7 @@ public:
     bool IsOtherLanguageSelected() override { return me_Language != m_strLanguage; }
     void UnloadPopUpAndGoBackToMainMenu(float delay, bool slideOut) override;
     void OnGameExit() override;
-    void SkipPuzzle() override { OnSkipLevelDone(); }
+    void SkipPuzzle(int charge) override;
     engine::Node* getOwnerNode() override { return this; }
     void onPopUpNotOpened(int type) override;
 

@@ -64,7 +64,7 @@ bool WC_GameScene::init() {
     case eGameType_Play:
         m_pQuestHud = WC_HudLayer::create([this] { gameBackButtonPressed(); });
         m_pQuestHud->setGameLayer(m_pBoard);
-        m_pQuestHud->setSkipCallback([this] { skipQuestLevel(); });
+        m_pQuestHud->setSkipCallback([this](int charge) { skipQuestLevel(charge); });
         m_pBoard->addChild(m_pQuestHud, 10);
         break;
     case eGameType_Challenge:
@@ -235,13 +235,20 @@ void WC_GameScene::levelComplete() {
           }));
 }
 
-void WC_GameScene::skipQuestLevel() {
-    // The rows found on the skipped level belong to it alone.
-    UserDefault::getInstance()->deleteValueForKey(WC_AnswerGrid::foundRowsKey().c_str());
-    m_pBoard->getAnswerGrid()->questHints().clear();
-    WC_Manager* levels = WC_Manager::getInstance();
-    levels->setNextQuestion();
-    if (levels->isWrapped() && levels->getPosition() == 0) levels->setNextQuestion();
+void WC_GameScene::skipQuestLevel(int charge) {
+    {
+        // The level passed over in the commit that charges the skip: a kill
+        // never takes the coins and deals the same level again.
+        PlayerController::OneCommit commit;
+        // The rows found on the skipped level belong to it alone.
+        UserDefault::getInstance()->deleteValueForKey(WC_AnswerGrid::foundRowsKey().c_str());
+        m_pBoard->getAnswerGrid()->questHints().clear();
+        WC_Manager* levels = WC_Manager::getInstance();
+        levels->setNextQuestion();
+        if (levels->isWrapped() && levels->getPosition() == 0) levels->setNextQuestion();
+        if (charge > 0) PlayerController::sharedController()->addCoins(-charge, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
+    }
+    if (charge > 0 && m_pQuestHud) m_pQuestHud->UpdateCoins();
     m_pBoard->refresh();
     m_pBoard->setTouchEnabled(true);
     if (m_pQuestHud) m_pQuestHud->startGame();

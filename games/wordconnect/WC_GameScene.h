@@ -48,7 +48,7 @@ public:
     static void loadGameAssetsForWS();
     void setGameLayerTouchEnabled(bool enabled);
     // The paid skip of a Quest level.
-    void skipQuestLevel();
+    void skipQuestLevel(int charge);
 
     WC_GameLayer* getBoard() const { return m_pBoard; }
     WC_HudLayer* getQuestHud() const { return m_pQuestHud; }

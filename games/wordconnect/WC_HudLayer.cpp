@@ -308,8 +308,8 @@ void WC_HudLayer::OnSkipLevelButtonPressed() {
     openPopUp(23);
 }
 
-void WC_HudLayer::skipLevel() {
-    if (m_SkipCallback) m_SkipCallback();
+void WC_HudLayer::skipLevel(int charge) {
+    if (m_SkipCallback) m_SkipCallback(charge);
 }
 
 void WC_HudLayer::doCoinAddUpAnimation(const Vec2& at, float scale, int amount) {

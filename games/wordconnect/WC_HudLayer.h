@@ -50,8 +50,9 @@ public:
     void OnWordCompleted();
     void OnSkipLevelButtonPressed();
     // The paid skip: the play scene moves on to the next level.
-    void skipLevel();
-    void setSkipCallback(std::function<void()> skip) { m_SkipCallback = std::move(skip); }
+    // Passes the level over, charging `charge` coins in the same commit.
+    void skipLevel(int charge);
+    void setSkipCallback(std::function<void(int)> skip) { m_SkipCallback = std::move(skip); }
     void onExitTransitionDidStart() override;
 
     WC_PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
@@ -75,7 +76,7 @@ private:
     void openPopUp(int type);
 
     std::function<void()> m_BackCallback;
-    std::function<void()> m_SkipCallback;
+    std::function<void(int)> m_SkipCallback;
     WC_PopUpManager* m_pPopUpManager = nullptr;
     WC_GameLayer* m_pGameLayer = nullptr;
     engine::Label* m_pCoinLabel = nullptr;

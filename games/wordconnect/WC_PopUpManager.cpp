@@ -17,6 +17,7 @@
 #include "games/wordconnect/WC_RushHudLayer.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "popups/ZD_SkipPopUp.h"
 #include "stats/AchievementManager.h"
 #include "platform/InterfaceManager.h"
 
@@ -293,9 +294,13 @@ void WC_PopUpManager::PopUpCallBack() {
             // the level. Any other popup's "Skip" offers the skip popup.
             WC_HudLayer* hud = m_pQuest;
             const bool paid = getPopUpType() == 23;
-            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([hud, paid] {
+            // What the player chose to pay in the skip offer, charged when
+            // the level is passed over.
+            auto* offer = dynamic_cast<ZD_SkipPopUp*>(getPopUp());
+            const int charge = offer != nullptr ? offer->charge() : 0;
+            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([hud, paid, charge] {
                                            if (paid) {
-                                               hud->skipLevel();
+                                               hud->skipLevel(charge);
                                            } else {
                                                hud->OnSkipLevelButtonPressed();
                                            }

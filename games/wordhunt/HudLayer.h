@@ -124,7 +124,7 @@ public:
     void showLoggedInPriorityHintsPopUp(int position);
     void ShowHintsAndVideoPriorityPopUp(int position);
     void OnSkipLevelButtonPressed();
-    void SkipPuzzle() override;
+    void SkipPuzzle(int charge) override;
     void setSkipCoinCount();
     int getSkipCoinCount() override;
     void CheckFreeSkipAvailability();

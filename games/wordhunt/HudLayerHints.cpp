@@ -119,10 +119,15 @@ void HudLayer::OnSkipLevelButtonPressed() {
         m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
+    // The flight and the report of the price are the button's (the skip
+    // offer shows and reports its own); the charge is the pass-over's.
+    doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -m_iSkipPrice);
+    postEvent("ZandriSpent", "", "", "Source", "WordHuntQuestSkip", "", "", "", 0, "Zandri", m_iSkipPrice, "", 0, "", 0,
+              "", 0, m_iSkipPrice);
     skipPuzzle(m_iSkipPrice);
 }
 
-void HudLayer::SkipPuzzle() { skipPuzzle(0); }
+void HudLayer::SkipPuzzle(int charge) { skipPuzzle(charge); }
 
 void HudLayer::skipPuzzle(int price) {
     setClearButtonEnable(false);
@@ -152,12 +157,7 @@ void HudLayer::skipPuzzle(int price) {
         store()->setIntegerForKey("TotalPuzzlePlayed", me_iTotalPuzzlePlayed);
         if (price > 0) PlayerController::sharedController()->addCoins(-price, COIN_USED_FOR_SKIP_LEVEL, eGame_None);
     }
-    if (price > 0) {
-        m_pCoinLabel->setString(std::to_string(PlayerController::sharedController()->getCoinCount()));
-        doCoinAddUpAnimation(m_pCoinLabel->getPosition(), 0.5f, -price);
-        postEvent("ZandriSpent", "", "", "Source", "WordHuntQuestSkip", "", "", "", 0, "Zandri", price, "", 0, "", 0, "",
-                  0, price);
-    }
+    if (price > 0) m_pCoinLabel->setString(std::to_string(PlayerController::sharedController()->getCoinCount()));
     stats->writeRecordedPuzzle();
     postEvent("WordHunt_" + me_Language + "Skipped", "GameMode", getTheGameMode(), "WordNoSkipped",
               std::to_string(m_iPlayedPuzzleNumber), "", "", "HintUsed", m_iHintsUsed, "TimeUsed", m_iSecondsOnPuzzle,

@@ -256,7 +256,7 @@ TEST_F(PopUpManagerTest, SkipSignInAndWordConnect) {
     EXPECT_FALSE(store()->getBoolForKey("FREE_SKIP", true));
     EXPECT_EQ(store()->getStringForKey("FREE_SKIP_USED_TIME"), Clock::ctimeText(Clock::now()));
     stepSeconds(0.55f);
-    EXPECT_TRUE(owner->called("SkipPuzzle"));
+    EXPECT_TRUE(owner->called("SkipPuzzle(0)"));
 
     bridge->texts["getDataFromCloud"] = "empty";
     open(22);

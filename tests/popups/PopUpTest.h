@@ -151,7 +151,7 @@ public:
     }
     bool IsTutorial() override { return tutorial; }
     void OnGameExit() override { note("OnGameExit"); }
-    void SkipPuzzle() override { note("SkipPuzzle"); }
+    void SkipPuzzle(int charge) override { note("SkipPuzzle(" + std::to_string(charge) + ")"); }
     engine::Node* getOwnerNode() override { return this; }
     // Challenge HUD
     void doCoinAddUpAnimation(const engine::Vec2&, float, int coins) override {

@@ -6,6 +6,7 @@
 #include "popups/LevelUpPopUp.h"
 #include "popups/ZD_SkipPopUp.h"
 #include "tests/games/wordhunt/WordHuntTest.h"
+#include "tests/support/StoreFile.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -137,17 +138,31 @@ TEST_F(QuestPopUpsTest, TheDaysFreeSkipPaidWithCoinsSkipsThePuzzle) {
     ASSERT_NE(skip, nullptr);
     EXPECT_EQ(skip->getPrice(), price);
     EXPECT_EQ(textOf(findByName(skip, "Price")), std::to_string(price));
-    press(findByName(skip, "CoinButton"));
-    EXPECT_EQ(wallet()->getCoinCount(), 0);
-    EXPECT_EQ(skip->m_ResultName, "Skip");
-    EXPECT_EQ(textOf(findByName(skip, "CoinAddUpLabel")), "-" + std::to_string(price));
-    // The decline link after the answer calls nothing more.
-    press(findByName(skip, "DeclineLink"));
-    EXPECT_EQ(skip->m_ResultName, "Skip");
-    stepSeconds(1.f);
+    store()->flushNow();
+    const std::string solved = engine::test::committedText("TotalPuzzlePlayed");
+    {
+        // The price is taken in the commit that passes the puzzle over, half
+        // a second after the answer: at every commit the disk holds both or
+        // neither, so a kill never takes the coins and deals it again.
+        engine::test::CommitWatch watch({"Coins", "TotalPuzzlePlayed"});
+        press(findByName(skip, "CoinButton"));
+        EXPECT_EQ(skip->m_ResultName, "Skip");
+        EXPECT_EQ(skip->charge(), price);
+        EXPECT_EQ(textOf(findByName(skip, "CoinAddUpLabel")), "-" + std::to_string(price));
+        // The decline link after the answer calls nothing more.
+        press(findByName(skip, "DeclineLink"));
+        EXPECT_EQ(skip->m_ResultName, "Skip");
+        stepSeconds(1.f);
+        for (const auto& held : watch.commits()) {
+            const bool charged = held.at("Coins") == "0";
+            EXPECT_EQ(held.at("Coins"), charged ? "0" : std::to_string(price));
+            EXPECT_EQ(held.at("TotalPuzzlePlayed") != solved, charged) << held.at("TotalPuzzlePlayed");
+        }
+    }
     EXPECT_FALSE(store()->getBoolForKey("FREE_SKIP"));
     EXPECT_TRUE(hud()->IsContinue());
     EXPECT_EQ(wallet()->getCoinCount(), 0);
+    EXPECT_EQ(engine::test::committedText("Coins"), "0");
 }
 
 TEST_F(QuestPopUpsTest, TooFewCoinsForTheSkipChargeNothingAndAskForMore) {

@@ -13,6 +13,8 @@
 #include "popups/PopUpRegistry.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 #include "tests/support/GameRecords.h"
+#include "tests/support/NodeFinder.h"
+#include "tests/support/StoreFile.h"
 
 namespace {
 
@@ -46,9 +48,23 @@ TEST_F(WC_LobbyAndQuestTest, ThePaidSkipMovesTheQuestOnToTheNextLevel) {
     ASSERT_EQ(hud->getPopUpManager()->getPopUpType(), 23);
     PopUp* skip = hud->getPopUpManager()->getPopUp();
     ASSERT_NE(skip, nullptr);
-    skip->closeWithResult("Skip");
-    stepSeconds(1.2f);
+    store()->flushNow();
+    const std::string level = "LEVEL_ID__GAME_WORD_CONNECT_ENGLISH";
+    const std::string before = engine::test::committedText(level.c_str());
+    {
+        // Bought with coins: at every commit the disk holds the price with
+        // the level still to play, or the level passed over and charged.
+        engine::test::CommitWatch watch({"Coins", level});
+        tapNode(engine::test::findByName(skip, "CoinButton"));
+        stepSeconds(1.2f);
+        for (const auto& held : watch.commits()) {
+            const bool charged = held.at("Coins") == "200";
+            EXPECT_EQ(held.at("Coins"), charged ? "200" : "300");
+            EXPECT_EQ(held.at(level) != before, charged) << held.at(level);
+        }
+    }
     // The level is skipped: the next one is on the board, no skip popup again.
+    EXPECT_EQ(wallet()->getCoinCount(), 200);
     EXPECT_EQ(board->getLevelId(), 2);
     EXPECT_EQ(store()->getIntegerForKey("LEVEL_ID__GAME_WORD_CONNECT_ENGLISH"), 2);
     EXPECT_EQ(foundRows(board), (std::vector<bool>{false, false}));

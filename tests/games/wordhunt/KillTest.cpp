@@ -7,7 +7,8 @@
 // paid: a puzzle marked played but unpaid would be passed over, one paid but
 // not marked played would be offered (and paid) again. A second driver
 // skips puzzle after puzzle for coins: a skip charged is a puzzle passed
-// over, in one commit.
+// over, in one commit, killed at random moments and right after each of
+// the commits that follow the skip's tap.
 //
 // The run is this program started again as a child running only the
 // disabled WordHuntKillChild test (see tests/support/KillDriver.h).
@@ -55,7 +56,8 @@ protected:
 };
 
 // With ZUZE_WORDHUNT_KILL_SKIPS set, the child skips each puzzle for coins
-// instead of solving it.
+// instead of solving it. Asked for an exact step, it plays one puzzle and
+// ends itself right after that many commits from the puzzle's last touch.
 TEST_F(WordHuntKillChild, DISABLED_Run) {
     if (engine::test::killChildDir() == nullptr) GTEST_SKIP() << "runs only as the child of WordHuntKillTest";
     engine::test::KillLog log(writablePath() + kLog);
@@ -67,12 +69,14 @@ TEST_F(WordHuntKillChild, DISABLED_Run) {
         store()->setStringForKey("FREE_SKIP_USED_TIME", engine::Clock::ctimeText(engine::Clock::now()));
     }
     me_iLevelEnglish = store()->getIntegerForKey("LEVEL_ENGLISH", 1);
-    for (int puzzle = 0; puzzle < 2000; ++puzzle) {
+    const int step = engine::test::killChildCommitStep();
+    for (int puzzle = 0; puzzle < (step > 0 ? 1 : 2000); ++puzzle) {
         if (!playing()) openQuest();
         ASSERT_TRUE(playing());
         const std::string id = " " + std::to_string(gameId());
         const int coins = wallet()->getCoinCount();
         log.line("S " + std::to_string(coins) + " " + std::to_string(store()->getIntegerForKey(kSolvedKey)) + id);
+        engine::test::killAfterCommits(step);
         if (skips)
             tapButton(hud()->getSkipButton());
         else
@@ -182,13 +186,22 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointChargesEachSkippedPuzzleOnceAndPassesItO
     int passed = 0;
     int killed = 0;
     int next = 0;  // the puzzle the app must offer next (0 before the first skip)
+    int exactKills = 0;
     const int rounds = engine::test::killRounds(12);
     for (int round = 0; round < rounds; ++round) {
         ::unlink(log.c_str());
-        const pid_t pid = engine::test::spawnKillChild("WordHuntKillChild.DISABLED_Run", writablePath(), round,
-                                                       {"ZUZE_WORDHUNT_KILL_SKIPS=1"});
+        // Every other round is killed right after an exact commit of its
+        // one skip (the first to the fourth in turn), the others at a
+        // random moment.
+        const int step = round % 2 == 1 ? 1 + (round / 2) % 4 : 0;
+        std::vector<std::string> env = {"ZUZE_WORDHUNT_KILL_SKIPS=1"};
+        if (step > 0) env.push_back("ZUZE_KILL_AT_COMMIT=" + std::to_string(step));
+        const pid_t pid = engine::test::spawnKillChild("WordHuntKillChild.DISABLED_Run", writablePath(), round, env);
         ASSERT_GT(pid, 0);
-        killed += engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        const bool kill = step > 0 ? engine::test::awaitSelfKill(pid, 120000)
+                                   : engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+        killed += kill;
+        exactKills += kill && step > 0;
         const engine::test::KillProgress run = engine::test::readKillProgress(log, "D", coins, 0);
         bool inFlight = false;
         int before = coins;
@@ -226,6 +239,7 @@ TEST_F(WordHuntKillTest, AKillAtAnyPointChargesEachSkippedPuzzleOnceAndPassesItO
     }
     engine::FileUtils::getInstance()->setWritablePath(writablePath());
     EXPECT_GT(killed, rounds / 2);
+    EXPECT_GT(exactKills, 0);
     EXPECT_GT(passed, 0);
 }
 
