@@ -450,7 +450,14 @@ void EconomyPopUp::requestVideo(const RewardedVideo::Reward& reward) {
 }
 
 bool EconomyPopUp::takeVideoResult() {
-    if (m_bIsButtonPressed || !RewardedVideo::isPending(this)) return false;
+    if (!RewardedVideo::isPending(this)) return false;
+    if (m_bIsButtonPressed) {
+        // Closing: the answer is no longer this popup's to show, but the
+        // video is still the player's; what it pays goes to the wallet, as
+        // for a popup already gone.
+        RewardedVideo::forget(this);
+        return false;
+    }
     return RewardedVideo::takeResult(this);
 }
 

@@ -147,7 +147,8 @@ public:
     // coins or hints it pays should the popup close before the answer ...
     void requestVideo(const RewardedVideo::Reward& reward = RewardedVideo::Reward());
     // ... and takes its result once: true only for the result of the video
-    // this popup asked for, while it is still open (RewardedVideo.h).
+    // this popup asked for, while it is still open (RewardedVideo.h); once
+    // it is closing, the reward it named is paid to the wallet instead.
     bool takeVideoResult();
     bool isVideoRequested() const;
     // Set once a rewarded video paid out in this popup; the hub's manager

@@ -294,7 +294,11 @@ bool PurchaseCredit::credit(const std::string& productId, const std::string& ord
             dispatch("UpdateHints");
             break;
         case EconomyProduct::Rolls:
-            me_iMiniRollCount += product->amount;
+            // Added to the rolls in hand as stored: every change of them is
+            // stored at once, and a pack delivered at launch comes before
+            // the game has read them into memory.
+            me_iMiniRollCount =
+                UserDefault::getInstance()->getIntegerForKey("MiniRollCount", me_iMiniRollCount) + product->amount;
             UserDefault::getInstance()->setIntegerForKey("MiniRollCount", me_iMiniRollCount);
             break;
     }

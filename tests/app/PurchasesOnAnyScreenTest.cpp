@@ -65,3 +65,26 @@ TEST_F(PurchasesOnAnyScreenTest, HintAndRollPacksArePaidOnTheHubAndInAGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The platform delivers a pack at launch, before the first frame: it adds
+// to what the player holds, as stored.
+TEST_F(PurchasesOnAnyScreenTest, APackDeliveredAtLaunchAddsToWhatIsHeld) {
+    // An earlier session left four rolls and seven hints.
+    launchToHub();
+    store()->setIntegerForKey("MiniRollCount", 4);
+    store()->setIntegerForKey("FreeHintCount", 7);
+    store()->flushNow();
+    newProcess();
+    launch();
+    platformReports("com.zandripackage.miniroll GPA.61");
+    platformReports("com.zandripackage.hints25 GPA.62");
+    EXPECT_EQ(committedText("MiniRollCount"), "14");
+    EXPECT_EQ(committedText("FreeHintCount"), "32");
+    stepToHub();
+    EXPECT_EQ(me_iMiniRollCount, 14);
+    EXPECT_EQ(PlayerController::sharedController()->getHintCount(), 32);
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ namespace {
 
 class PopUpListenersTest : public PopUpTest {};
 
-TEST_F(PopUpListenersTest, ClosedPopupsLeaveOtherListenersAndPayNothingLate) {
+TEST_F(PopUpListenersTest, ClosedPopupsLeaveOtherListenersAndAreNotPaidTwice) {
     makeOwner(eScreenType_QuestHud);
     int screenHeard = 0;
     // A screen below listens to the same video results.
@@ -128,14 +128,15 @@ TEST_F(PopUpListenersTest, ClosedPopupsLeaveOtherListenersAndPayNothingLate) {
     press(findByName(popups()->getPopUp(), "WatchVideoButton"));
     press(findByName(popups()->getPopUp(), "LaterButton"));
     const int before = wallet()->getCoinCount();
-    // The video ends while the popup slides out: it pays nothing.
+    // The video ends while the popup slides out: its coins go to the wallet.
     dispatchCustom("VideoAdsSucceed");
-    EXPECT_EQ(wallet()->getCoinCount(), before);
+    EXPECT_EQ(wallet()->getCoinCount(), before + 100);
     stepSeconds(0.6f);
     ASSERT_EQ(popups()->getPopUp(), nullptr);
+    // Told again once the popup is gone: nothing more.
     dispatchCustom("VideoAdsSucceed");
     EXPECT_EQ(screenHeard, 2);
-    EXPECT_EQ(wallet()->getCoinCount(), before);
+    EXPECT_EQ(wallet()->getCoinCount(), before + 100);
 }
 
 TEST_F(PopUpListenersTest, BackgroundPickerCountsItsHide) {

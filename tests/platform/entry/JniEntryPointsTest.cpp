@@ -225,6 +225,32 @@ TEST_F(JniEntryPointsTest, PurchaseResultsReachTheBridge) {
     EXPECT_EQ(events, Args({"PurchaseSucceed", "PurchaseFailed", "PurchaseSucceed"}));
 }
 
+// A success may carry the store's order id after the product id and one
+// space; the product is what comes before it, and a failure names no order.
+TEST_F(JniEntryPointsTest, ASuccessSplitsIntoItsProductAndOrder) {
+    struct Case {
+        const char* text;
+        const char* product;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"com.zandripackage.hints25", "com.zandripackage.hints25", ""},
+        {"com.zandripackage.hints25 GPA.3312-0001", "com.zandripackage.hints25", "GPA.3312-0001"},
+        {"com.zandripackage.hints25 GPA.1 GPA.2", "com.zandripackage.hints25", "GPA.1 GPA.2"},
+        {" GPA.1", "", "GPA.1"},
+        {"com.zandripackage.hints25 ", "com.zandripackage.hints25", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        callText("onInAppPurchaseSuccess", c.text);
+        EXPECT_EQ(android()->m_strProductId, c.product);
+        EXPECT_EQ(android()->m_strOrderId, c.order);
+    }
+    callText("onInAppPurchaseFailed", "PurchaseFailed");
+    EXPECT_EQ(android()->m_strProductId, "PurchaseFailed");
+    EXPECT_EQ(android()->m_strOrderId, "");
+}
+
 TEST_F(JniEntryPointsTest, SignInResultsRaiseTheirEventsSynchronously) {
     for (const char* name : {"onPlayServicesLogInSuccess", "onPlayServicesLogInFailed",
                              "onPlayServicesLogOutSuccess", "onPlayServicesLogOutFailed"}) {

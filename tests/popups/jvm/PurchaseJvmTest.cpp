@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/ExperimentController.h"
+#include "common/LanguageTranslator.h"
 #include "engine/platform/JniHelper.h"
 #include "popups/BuyCoinsPopUp.h"
 #include "popups/CoinOfferPopUp.h"
@@ -149,6 +150,30 @@ TEST_F(PurchaseJvmTest, RewardedVideoPaysOnlyTheAskingPopupOnce) {
     java("onVideoAdsSuccess");
     java("onVideoAdsSuccess");
     EXPECT_EQ(wallet()->getCoinCount(), before + 500);
+}
+
+// The player watched the video, but closed the coin store before the
+// Java side answered: the coins are still theirs, once.
+TEST_F(PurchaseJvmTest, AVideoAnsweredAfterTheStoreClosedPaysOnce) {
+    useVariant(3);
+    me_Language = "BANGLA";
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+    open<BuyCoinsPopUp>(2);
+    press(named("WatchVideoButton"));
+    ASSERT_EQ(Jvm::callCount("showVideoAds"), 1);
+    press(named("CloseButton"));
+    stepSeconds(0.6f);
+    ASSERT_EQ(popups()->getPopUp(), nullptr);
+    const int before = wallet()->getCoinCount();
+    java("onVideoAdsSuccess");
+    java("onVideoAdsSuccess");
+    EXPECT_EQ(wallet()->getCoinCount(), before + 500);
+    // Told as the reward is told, in the player's language, once.
+    const std::string told =
+        LanguageTranslator::withNumber(LanguageTranslator::getInstance()->getTranslatorStringWithTag("YouEarnedZandri"), 500);
+    int toasts = 0;
+    for (const auto& call : Jvm::calls("showToastMessage")) toasts += call.args == std::vector<std::string>{told};
+    EXPECT_EQ(toasts, 1);
 }
 
 TEST_F(PurchaseJvmTest, RollPackReachesTheOpenPrizeRoll) {
