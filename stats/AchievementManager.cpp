@@ -1,5 +1,7 @@
 #include "stats/AchievementManager.h"
 
+#include <cstdio>
+
 #include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Director.h"
@@ -118,6 +120,10 @@ AchievementManager::AchievementManager() {
     if (!m_bLoaded) {
         const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(kPackagedAchievements);
         if (!path.empty()) m_bLoaded = loadFrom(engine::FileUtils::getInstance()->getStringFromFile(path));
+        if (!m_bLoaded)
+            std::fprintf(stderr, "AchievementManager: refused the packaged %s (missing, empty or damaged): no achievement "
+                                 "is tracked\n",
+                         kPackagedAchievements);
     }
 }
 

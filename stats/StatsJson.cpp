@@ -87,7 +87,10 @@ std::string readWritable(const std::string& name) {
     const std::string path = writablePath(name);
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(path)) return std::string();
-    return files->getStringFromFile(path);
+    std::string text = files->getStringFromFile(path);
+    // A save never writes an empty file: one read as missing says so.
+    if (text.empty()) std::fprintf(stderr, "StatsManager: refused %s (empty): read as missing\n", path.c_str());
+    return text;
 }
 
 bool writeWritable(const std::string& name, const std::string& text) {
@@ -100,7 +103,11 @@ std::string keepAside(const std::string& name) {
     const std::string base = from + ".corrupt-" + std::to_string(static_cast<long long>(engine::Clock::now()));
     std::string to = base;
     for (int n = 1; files->isFileExist(to) && n < 1000; ++n) to = base + "-" + std::to_string(n);
-    return files->renameFile(from, to) ? to : std::string();
+    const bool kept = files->renameFile(from, to);
+    // Every stored file passed over says so, whoever reads it next.
+    std::fprintf(stderr, "StatsManager: refused %s (empty or damaged): %s\n", from.c_str(),
+                 kept ? ("kept aside as " + to).c_str() : "it could not be moved aside");
+    return kept ? to : std::string();
 }
 
 namespace {

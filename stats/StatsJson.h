@@ -48,7 +48,8 @@ double finite(float f);
 // --- files in the writable directory -----------------------------------
 // Writable directory + name.
 std::string writablePath(const std::string& name);
-// The whole text of the writable file, "" when missing.
+// The whole text of the writable file, "" when missing (an empty one reads
+// the same, with a log line).
 std::string readWritable(const std::string& name);
 // Replaces the writable file with text atomically (temporary file, then
 // rename); false when it could not be written (the old file stays).

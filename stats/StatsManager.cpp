@@ -160,7 +160,12 @@ StatsManager::StatsManager() {
             text = FileUtils::getInstance()->getStringFromFile(kPackagedStats);
             // Without a usable packaged file the store starts from the
             // defaults of every member.
-            if (!isUsableStats(text)) text = "{\"Stats\":{}}";
+            if (!isUsableStats(text)) {
+                std::fprintf(stderr, "StatsManager: refused the packaged %s (empty or damaged): every member starts at "
+                                     "its default\n",
+                             kPackagedStats);
+                text = "{\"Stats\":{}}";
+            }
         }
     }
 

@@ -23,8 +23,11 @@ bool Brick_Parsing::parseXMLFileName1(const std::string& path) {
     constexpr std::size_t kMaxDemoBytes = 1u << 20;
     bool tooLarge = false;
     const std::string text = FileUtils::getInstance()->getStringFromFile(path, kMaxDemoBytes, &tooLarge);
-    if (text.empty()) return false;
-    return parseText(text);
+    const char* why = tooLarge ? "longer than any demo file" : text.empty() ? "missing or empty" : nullptr;
+    if (why == nullptr && parseText(text)) return true;
+    // The demo stays dark: the log says which file and why.
+    std::fprintf(stderr, "Brick_Parsing: refused %s (%s)\n", path.c_str(), why != nullptr ? why : "not well-formed");
+    return false;
 }
 
 bool Brick_Parsing::parseText(const std::string& text) {

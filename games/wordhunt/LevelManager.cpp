@@ -228,9 +228,10 @@ ReadResult readRecord(int fileNumber, int position, PuzzleRecord& out, bool with
     // packaged one): a damaged update of one file costs no puzzle.
     bool parsed = false;
     rapidjson::Document doc;
-    const bool found = json::readAsset(doc, name, kReader, [&](const rapidjson::Document& d) {
+    const bool found = json::readCheckedAsset(doc, name, kReader, [&](const rapidjson::Document& d) {
         parsed = true;
-        return checkRecord(d, position, out, withTiles);
+        return checkRecord(d, position, out, withTiles) ? std::string()
+                                                        : "record " + std::to_string(position) + " cannot be played";
     });
     if (found) return ReadResult::Ok;
     if (!parsed) return ReadResult::FileUnreadable;

@@ -171,7 +171,9 @@ int PlayerOpponentManager::readRecordedPlay(int units, int index, RecordedPlay& 
     out = RecordedPlay();
     const std::string name = "LevelData/GridData" + std::to_string(units) + ".json";
     rapidjson::Document doc;
-    if (!json::readAsset(doc, name, "PlayerOpponentManager", holdsUsablePlay)) {
+    if (!json::readCheckedAsset(doc, name, "PlayerOpponentManager", [](const rapidjson::Document& d) {
+            return holdsUsablePlay(d) ? std::string() : std::string("no play an opponent can replay");
+        })) {
         // No copy of the file holds a play: the opponent still plays, one
         // answer tile after another, as a steady player would.
         json::logRefused("PlayerOpponentManager", "no recorded play in " + name + ": the opponent plays a plain one");

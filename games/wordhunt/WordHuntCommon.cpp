@@ -13,8 +13,9 @@ std::vector<int> readIdList(const std::string& name, int limit, const char* read
     if (name.empty()) return ids;
     const auto isId = [](const rapidjson::Value& v) { return v.IsInt() && v.GetInt() >= 1; };
     rapidjson::Document doc;
-    const bool found = engine::json::readAsset(doc, name, reader, [&isId](const rapidjson::Document& d) {
-        return d.IsArray() && std::any_of(d.Begin(), d.End(), isId);
+    const bool found = engine::json::readCheckedAsset(doc, name, reader, [&isId](const rapidjson::Document& d) {
+        if (!d.IsArray()) return std::string("not a list of game ids");
+        return std::any_of(d.Begin(), d.End(), isId) ? std::string() : std::string("no game id");
     });
     if (!found) return ids;
     for (const auto& entry : doc.GetArray()) {

@@ -86,7 +86,7 @@ bool readRow(const std::map<std::string, std::string>& attributes, int (&row)[8]
         const char* end = text.data() + text.size();
         const auto read = std::from_chars(text.data(), end, row[i]);
         if (read.ec != std::errc() || read.ptr != end) {
-            why = std::string(kRowKeys[i]) + " \"" + text + "\" is not a number";
+            why = std::string(kRowKeys[i]) + " \"" + text.substr(0, 16) + "\" is not a number";
             return false;
         }
     }

@@ -6,6 +6,8 @@
 //     A finished run pays at most once: the same challenge finished again
 //     pays nothing, and the wallet never goes down.
 
+#include <cstdio>
+
 #include "base/Globals.h"
 #include "backend/PlayerController.h"
 #include "engine/base/Director.h"
@@ -46,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> in = fuzz::parts(data, size, 2);
     fuzz::startRun();
 #if DAILY_READER == 0
+    // The scene writes a parse error to the standard output, as on the
+    // phone; here it would only bury the run's report.
+    static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
+    (void)quiet;
     const CH_DailyQuiz quiz = parseDailyQuiz(in[0]);
     fuzz::check(quiz.valid == quiz.refused.empty(), "a refused text says why");
     for (const CH_DailyQuestion& q : quiz.questions) {

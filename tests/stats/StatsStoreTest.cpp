@@ -252,8 +252,12 @@ TEST_F(StatsStoreTest, UnusableStoredFileIsKeptAside) {
         StatsManager::reset();
         for (const auto& n : filesStartingWith("StatsData.json")) engine::FileUtils::getInstance()->removeFile(path(n));
         writeFile("StatsData.json", text);
+        testing::internal::CaptureStderr();
         StatsManager* s = stats();
+        const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_NE(s->getStatsObserver(), nullptr) << text.substr(0, 40);
+        // Passed over, never in silence.
+        EXPECT_NE(log.find("StatsManager: refused " + path("StatsData.json") + " ("), std::string::npos) << log;
         const auto aside = filesStartingWith("StatsData.json.corrupt-");
         if (text.empty()) {
             EXPECT_TRUE(aside.empty()) << "an empty file counts as missing";

@@ -71,6 +71,33 @@ TEST(BrickParsingTest, RowsOutsideTheBufferAndColumnsPastFiftyAreDropped) {
     EXPECT_FALSE(reader.parseText("<m><params Row=\"1\" Pattern=\"1\""));
 }
 
+// A demo file that cannot be read leaves the demo dark and says so.
+class BrickParsingFileTest : public engine::test::EngineTest {};
+
+TEST_F(BrickParsingFileTest, ADemoFileThatCannotBeReadIsLoggedWithItsReason) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"empty", "", "missing or empty"},
+        {"cut short", "<m><params Row=\"1\" Pattern=\"1\"", "not well-formed"},
+        {"not UTF-8", "<m><params Row=\"1\" Pattern=\"1\xff\"/></m>", "not well-formed"},
+        {"huge", "<m>" + std::string(2u << 20, ' ') + "</m>", "longer than any demo file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = writablePath() + "MenuData1.xml";
+        std::ofstream(path, std::ios::binary) << c.text;
+        Buffer b;
+        auto reader = b.reader();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(reader.parseXMLFileName1(path));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("Brick_Parsing: refused " + path + " (" + c.why + ")"), std::string::npos) << log;
+    }
+}
+
 class BrickMenuTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
