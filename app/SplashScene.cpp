@@ -99,21 +99,26 @@ SplashLayer::~SplashLayer() {
 }
 
 void SplashLayer::nextStep() {
+    // A wait that is over costs no frame of its own: the check after a
+    // step runs in the same frame, so the hub shows as soon as its parts
+    // are built.
     switch (m_stage) {
     case Stage::Load:
         LoadGameAssets();
         LoadMenuScene();
         m_stage = Stage::Fonts;
-        break;
-    case Stage::Fonts:
         // The hub's labels measure as they are made: their build waits,
         // frame by frame, for the fonts the worker readies.
+        if (Label::getTextMeasurer().isPrepared()) m_stage = Stage::BuildHub;
+        break;
+    case Stage::Fonts:
         if (Label::getTextMeasurer().isPrepared()) m_stage = Stage::BuildHub;
         break;
     case Stage::BuildHub:
         if (m_pHub->buildStep()) {
             m_pictures = std::make_unique<PictureWarmer>(m_pHub);
             m_stage = Stage::Pictures;
+            if (m_pictures->step(0)) showHub();
         }
         break;
     case Stage::Pictures:

@@ -75,13 +75,13 @@ inline LaunchFrames launchToHubFrame(engine::Renderer* renderer = nullptr, engin
     app->applicationDidFinishLaunching();
     Director* director = Director::getInstance();
     for (int i = 0; i < 600; ++i) {
-        const bool hub = dynamic_cast<GamesVemba*>(director->getRunningScene()) != nullptr;
         const Steady::time_point start = Steady::now();
         director->mainLoop(1.f / 60.f);
         if (renderer != nullptr && frame != nullptr) renderer->renderRunningScene(*frame);
         const double took = seconds(start);
         ++frames.frames;
-        if (hub) {
+        // The frame that switched to the hub ran it and drew it.
+        if (dynamic_cast<GamesVemba*>(director->getRunningScene()) != nullptr) {
             frames.firstHubFrame = took;
             frames.reachedHub = true;
             break;

@@ -15,7 +15,7 @@
 // and the longest frame of the second after it, cold_longest_frame_ms;
 // target: under 16 ms), the fastest of three. The popups of the library's
 // table are opened the same way on the hub (BM_OpenPopUp/<type>), beside a
-// drawn frame of the settled hub.
+// drawn frame of the settled hub (BM_Baseline_OpenPopUp/<type>).
 //
 // The memory of each screen as the host runs it, one process per screen
 // (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
@@ -270,11 +270,12 @@ void BM_OpenPopUp(benchmark::State& state, int type) {
         Director::getInstance()->mainLoop(kFrame);
         renderer.renderRunningScene(frame);
     }
-    state.SetLabel("baseline=BM_Baseline_DrawnHubFrame");
+    state.SetLabel("baseline=BM_Baseline_OpenPopUp");
 }
 
-// Baseline of the popups: a frame of the settled hub run and drawn.
-void BM_Baseline_DrawnHubFrame(benchmark::State& state) {
+// Baseline of each popup: a frame of the settled hub under it, run and
+// drawn (the least a frame that shows the popup costs).
+void BM_Baseline_OpenPopUp(benchmark::State& state, int /*type*/) {
     ScratchDir dir;
     enterHubReturning(dir.path);
     Renderer renderer;
@@ -286,13 +287,16 @@ void BM_Baseline_DrawnHubFrame(benchmark::State& state) {
         renderer.renderRunningScene(frame);
     }
 }
-BENCHMARK(BM_Baseline_DrawnHubFrame)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (int type : PopUpRegistry::getInstance()->types()) {
         benchmark::RegisterBenchmark(("BM_OpenPopUp/" + std::to_string(type)).c_str(), BM_OpenPopUp, type)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_Baseline_OpenPopUp/" + std::to_string(type)).c_str(), BM_Baseline_OpenPopUp,
+                                     type)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
     }
     PopUpRegistry::destroyInstance();
     for (const HostScreen& screen : hostScreens()) {

@@ -86,6 +86,13 @@ double launchAndDrawHub(const char* dir, Renderer& renderer, FrameBuffer& frame)
     return std::max(frames.longestSplashFrame, frames.firstHubFrame);
 }
 
+const HostScreen* hostScreenNamed(const std::string& name) {
+    for (const HostScreen& s : hostScreens()) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
 // A second of frames after an opening asked for in the frame before,
 // paced at 60 Hz and each drawn: "FIRST_MS LONGEST_MS", the opening's
 // frame and the longest engine-thread frame of the second.
@@ -124,10 +131,7 @@ int main(int argc, char** argv) {
         return answer(line);
     }
     if (mode == "screen" && argc == 4) {
-        const HostScreen* screen = nullptr;
-        for (const HostScreen& s : hostScreens()) {
-            if (std::string(s.name) == argv[3]) screen = &s;
-        }
+        const HostScreen* screen = hostScreenNamed(argv[3]);
         if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
@@ -144,13 +148,8 @@ int main(int argc, char** argv) {
         return answer(line);
     }
     if ((mode == "open" || mode == "popup") && argc == 4) {
-        const HostScreen* screen = nullptr;
-        if (mode == "open") {
-            for (const HostScreen& s : hostScreens()) {
-                if (std::string(s.name) == argv[3]) screen = &s;
-            }
-            if (screen == nullptr) return answer("error unknown screen");
-        }
+        const HostScreen* screen = mode == "open" ? hostScreenNamed(argv[3]) : nullptr;
+        if (mode == "open" && screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
         launchAndDrawHub(argv[2], renderer, frame);
