@@ -31,6 +31,25 @@ namespace {
 
 // Half-pixel rounding of the drawing is no fault.
 constexpr float kSlack = 1.f;
+
+// Whether a touch target draws a plain fill, one colour over its whole
+// picture: a backdrop cut by the frame's edge looks the same as one that
+// ends there (a side panel's rows running off the side it slid in from), so
+// only a shaped picture cut by the edge is a fault a player sees.
+bool drawsPlainFill(const Node* node) {
+    const Node* face = nullptr;
+    if (auto* item = dynamic_cast<const MenuItemSprite*>(node)) face = item->getNormalImage();
+    else if (auto* button = dynamic_cast<const ui::Button*>(node)) face = button->getRendererNormal();
+    auto* sprite = dynamic_cast<const Sprite*>(face);
+    Texture2D* texture = sprite != nullptr ? sprite->getTexture() : nullptr;
+    if (texture == nullptr) return false;
+    const Image::Pixels& pixels = texture->getPixelData();
+    if (!pixels || pixels->size() < 4) return false;
+    const std::vector<unsigned char>& rgba = *pixels;
+    for (std::size_t i = 4; i + 3 < rgba.size(); i += 4)
+        if (!std::equal(rgba.begin() + i, rgba.begin() + i + 4, rgba.begin())) return false;
+    return true;
+}
 // Labels that touch by less than this (pixels, both ways) do not overlap.
 constexpr float kOverlap = 2.f;
 // The frame the host's window shows a phone's screen in, and the font size
@@ -327,7 +346,8 @@ struct Walker {
             }
             // What a player reads is checked as a label; of the rest, what
             // a player touches must be whole. Pictures may bleed off the edge.
-            if (clip == nullptr && (dynamic_cast<ui::Button*>(node) != nullptr || dynamic_cast<MenuItem*>(node) != nullptr))
+            if (clip == nullptr && (dynamic_cast<ui::Button*>(node) != nullptr || dynamic_cast<MenuItem*>(node) != nullptr) &&
+                !drawsPlainFill(node))
                 offFrame(node, own, "", true);
         }
         Rect inner;

@@ -17,6 +17,8 @@
 #include "engine/render/Renderer.h"
 #include "host/AtlasChecks.h"
 #include "host/AtlasSight.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -254,6 +256,44 @@ TEST_F(AtlasChecksTest, ATitleRunningPastBothEdgesIsOffTheFrame) {
 
 // A caption a layout shrank, or drew scaled down, under the size that reads
 // on the host's 270x480 frame is found; one at a readable size is not.
+// A side panel's rows are plain fills that run off the side the panel slid
+// in from, which a player cannot tell from rows ending at the edge; a shaped
+// button cut by the edge is a fault.
+TEST_F(AtlasChecksTest, ATouchTargetCutByTheEdgeIsFoundUnlessItIsAPlainFill) {
+    struct Case {
+        const char* name;
+        bool shaped;
+        float x;  // of the target's centre; it is 200 wide
+        bool off;
+    };
+    const Case cases[] = {
+        {"a plain row running off the left edge", false, 50.f, false},
+        {"a shaped button cut by the left edge", true, 50.f, true},
+        {"a shaped button on the frame", true, 270.f, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        Sprite* face = square(Color4B::WHITE, 200.f);
+        if (c.shaped) {
+            // A rounded corner: one transparent texel is enough to tell.
+            std::vector<unsigned char> rgba(200 * 200 * 4, 255);
+            rgba[3] = 0;
+            auto* texture = new Texture2D();
+            texture->initWithRgba(200, 200, rgba.data());
+            texture->autorelease();
+            face = Sprite::createWithTexture(texture, Rect(0.f, 0.f, 200.f, 200.f));
+        }
+        MenuItemSprite* item = MenuItemSprite::create(face, square(Color4B::WHITE, 200.f), [](Ref*) {});
+        item->setPosition(Vec2(c.x, 480.f));
+        Menu* menu = Menu::createWithItem(item);
+        menu->setPosition(Vec2::ZERO);
+        scene->addChild(menu);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "off-frame") > 0, c.off) << c.name;
+    }
+}
+
 TEST_F(AtlasChecksTest, ACaptionDrawnUnderTheReadableSizeIsFound) {
     struct Case {
         const char* name;
