@@ -103,6 +103,21 @@ TEST_F(WC_FlowTest, QuestLevelsLeadThroughTheScreenBetweenLevelsToAMilestoneGift
     EXPECT_EQ(wallet()->getHintCount(), 5);
 }
 
+// A level file left in the writable directory with levels but none to
+// play ([null, {}]) would show an empty level, count it as completed and
+// mark the game progressed: the packaged levels are played instead.
+TEST_F(WC_FlowTest, ALevelFileWithNothingToPlayNeverCompletesAnEmptyLevel) {
+    writeAsset("wordConnect/content/Levels_ENGLISH.json", "[null, {}]");
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepSeconds(2.f);
+    ASSERT_NE(board(), nullptr);
+    const LevelRecord* level = board()->getAnswerGrid()->getBuiltLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->words.empty());
+    EXPECT_FALSE(store()->getBoolForKey("WC_PROGRESSED"));
+    EXPECT_EQ(store()->getIntegerForKey(WC_Manager::questLevelKey().c_str(), 1), 1);
+}
+
 TEST_F(WC_FlowTest, BackFromTheBoardAndPlayAgainKeepsTheLevel) {
     writeCatLevels(6);
     runScene(WC_GameScene::create(eGameType_Play));
