@@ -198,6 +198,8 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
     }
     if (!mayResample) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (m_resampledThisFrame > 0 && m_resampledThisFrame + bytes > kResampleBytesPerFrame) return nullptr;
+    m_resampledThisFrame += bytes;
     makeRoomForScaled(bytes);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     ++m_resampled;

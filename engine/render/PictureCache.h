@@ -44,8 +44,9 @@ public:
     // far cheaper than filtering it through a transform every frame. Owned
     // by the cache, which keeps a bounded amount of them.
     // Turned, the picture's x runs down the result and its y across.
-    // With `mayResample` false, a size not resampled yet gives null (the
-    // caller draws the picture through its transform instead).
+    // With `mayResample` false, or with the frame's resampling spent, a
+    // size not resampled yet gives null (the caller draws the picture
+    // through its transform instead).
     cairo_surface_t* scaled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX,
                             bool mirrorY, bool turned = false, bool mayResample = true);
     // Whether a picture's part drawn at width x height has come to rest
@@ -56,7 +57,14 @@ public:
     bool sizeSettled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
                      bool turned);
     // A new frame is drawn (what a copy was last used in).
-    void beginFrame() { ++m_frame; }
+    void beginFrame() {
+        ++m_frame;
+        m_resampledThisFrame = 0;
+    }
+    // Bytes of copies one frame resamples, past its first: a screen's first
+    // frame does not resample all its pictures at once; those over it are
+    // drawn through their transforms and resampled over the next frames.
+    static constexpr std::size_t kResampleBytesPerFrame = std::size_t{2} << 20;
     // True, with its colour (premultiplied ARGB), when every pixel of the
     // part `region` of the picture is the same opaque colour: such a part is
     // drawn as a plain fill, with nothing to resample.
@@ -110,6 +118,7 @@ private:
     };
     std::map<std::tuple<cairo_surface_t*, float, float, float, float, bool, bool, bool>, LastSize> m_lastSizes;
     std::uint64_t m_frame = 0;
+    std::size_t m_resampledThisFrame = 0;
     // Drops the copies least recently drawn, none of this frame's, until
     // `incoming` more bytes fit the copies' budget.
     void makeRoomForScaled(std::size_t incoming);

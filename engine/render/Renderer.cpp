@@ -726,8 +726,8 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
             fillWithAlpha(m_cr, alpha);
             return;
         }
+        // Not resampled in this frame: through its transform for now.
         cairo_new_path(m_cr);
-        if (settled) return;
     }
     setMatrix(toFrame);
     cairo_rectangle(m_cr, 0, 0, regionW, regionH);

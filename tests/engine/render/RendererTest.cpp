@@ -406,6 +406,35 @@ TEST_F(RendererTest, APictureScalingInIsResampledOnceItComesToRest) {
     EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
 }
 
+// A screen's first frame resamples a frame's worth of its pictures and
+// draws the others through their transforms, resampling them over the next
+// frames: it shows every picture from the first frame without paying for
+// all the copies in it.
+TEST_F(RendererTest, AFirstFrameResamplesAFramesWorthOfPicturesAndTheRestFollow) {
+    Scene* scene = runScene();
+    // Three bands of 14000 x 20 pixels (1.1 MiB a copy), one over each
+    // third of the frame.
+    for (int i = 0; i < 3; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(quadrantTexture(40));
+        sprite->setScale(350.f, 0.5f);
+        sprite->setPosition(-100.f, 10.f + 20.f * static_cast<float>(i));
+        scene->addChild(sprite);
+    }
+    const std::size_t before = renderer.resampledPictureCount();
+    for (std::size_t frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        draw();
+        EXPECT_EQ(renderer.resampledPictureCount() - before, std::min<std::size_t>(frame, 3));
+        // The bottom-right quarter of each, white over green, shows from
+        // the first frame.
+        for (int i = 0; i < 3; ++i) {
+            const float y = 20.f * static_cast<float>(i);
+            EXPECT_TRUE(near(at(30.f, y + 4.f), kWhite, 40)) << i << " " << text(at(30.f, y + 4.f));
+            EXPECT_TRUE(near(at(30.f, y + 16.f), kGreen, 40)) << i << " " << text(at(30.f, y + 16.f));
+        }
+    }
+}
+
 TEST_F(RendererTest, RadialTimerUncoversClockwiseFromTwelveAndBarFromItsMidpoint) {
     struct Case {
         const char* name;
