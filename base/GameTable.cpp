@@ -27,13 +27,15 @@ using engine::Color4B;
 
 // The colour themes, in the order of their columns in ColourTheme: screen,
 // button, shutter, top bar, bottom bar, popup, popup header; every game but
-// word hunt draws its shutter strip in its button colour.
+// word hunt draws its shutter strip in its button colour. A popup's texts
+// are white, so a light game (word search's beige, the quiz's sand) lays its
+// popups in a deep shade of its own colour that white reads on.
 constexpr ColourTheme kWordHuntTheme{Color4B(87, 100, 121, 255), Color3B(255, 0, 0), Color3B(34, 47, 71),
                                      Color3B(38, 51, 73), Color3B(51, 67, 97), Color3B(87, 100, 121),
                                      Color3B(51, 67, 97), true, Color3B(251, 182, 36)};
 constexpr ColourTheme kWordSearchTheme{Color4B(231, 218, 181, 255), Color3B(24, 159, 231), Color3B(192, 181, 149),
-                                       Color3B(192, 181, 149), Color3B(231, 218, 181), Color3B(231, 218, 181),
-                                       Color3B(192, 181, 149), true, Color3B(24, 159, 231)};
+                                       Color3B(192, 181, 149), Color3B(231, 218, 181), Color3B(128, 102, 66),
+                                       Color3B(104, 82, 52), true, Color3B(24, 159, 231)};
 constexpr ColourTheme kQuiloTheme{Color4B(154, 68, 106, 255), Color3B(255, 135, 12), Color3B(137, 47, 84),
                                   Color3B(137, 47, 84), Color3B(154, 61, 114), Color3B(137, 43, 94),
                                   Color3B(119, 32, 66), true, Color3B(255, 135, 12)};
@@ -41,8 +43,8 @@ constexpr ColourTheme kSnakeLadderTheme{Color4B(76, 119, 78, 255), Color3B(157, 
                                         Color3B(70, 110, 72), Color3B(51, 67, 97), Color3B(76, 119, 78),
                                         Color3B(70, 110, 72), true, Color3B(157, 43, 49)};
 constexpr ColourTheme kQuizTheme{Color4B(203, 169, 152, 255), Color3B(24, 159, 231), Color3B(187, 155, 140),
-                                 Color3B(187, 155, 140), Color3B(51, 67, 97), Color3B(223, 203, 190),
-                                 Color3B(191, 180, 149), true, Color3B(24, 159, 231)};
+                                 Color3B(187, 155, 140), Color3B(51, 67, 97), Color3B(125, 98, 84),
+                                 Color3B(100, 78, 66), true, Color3B(24, 159, 231)};
 constexpr ColourTheme kLudoTheme{Color4B(82, 77, 151, 255), Color3B(255, 135, 12), Color3B(82, 77, 151),
                                  Color3B(63, 59, 147), Color3B(51, 67, 97), Color3B(82, 77, 151),
                                  Color3B(63, 59, 147), true, Color3B(255, 135, 12)};

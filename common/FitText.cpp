@@ -169,6 +169,31 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
     fitLabelToParent(label, margin);
 }
 
+void keepAboveText(Label* label, const Label* below, float width, float tallest) {
+    if (label == nullptr || below == nullptr) return;
+    const float belowHeight = static_cast<float>(std::max(1, below->getStringNumLines())) * below->getLineHeight();
+    const float clear = label->getPositionY() - (below->getPositionY() + belowHeight / 2.f);
+    if (clear <= 0.f) return;
+    label->setDimensions(width, std::min(tallest, 2.f * clear));
+    label->setOverflow(Label::Overflow::SHRINK);
+}
+
+namespace {
+
+float channelLight(unsigned char c) {
+    const float s = static_cast<float>(c) / 255.f;
+    return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+}
+
+}  // namespace
+
+engine::Color3B inkOn(const engine::Color3B& ground) {
+    const float light = 0.2126f * channelLight(ground.r) + 0.7152f * channelLight(ground.g) +
+                        0.0722f * channelLight(ground.b);
+    // White on the ground: (1 + 0.05) / (light + 0.05).
+    return 1.05f / (light + 0.05f) >= 4.5f ? engine::Color3B::WHITE : engine::Color3B(60, 40, 30);
+}
+
 void edgeLightText(Label* label, unsigned char r, unsigned char g, unsigned char b) {
     if (label == nullptr) return;
     label->enableOutline(engine::Color4B(r, g, b, 255), 2);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/base/Types.h"
+
 namespace engine {
 class Label;
 class Node;
@@ -58,6 +60,18 @@ constexpr float kCaptionIconGap = 0.3f;
 // side.
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
                           const engine::Node* rightEnd = nullptr);
+
+// Keeps a text clear of the one drawn just below it (a question over the
+// time it offers): its box reaches down no further than halfway to the
+// lower text's top line and at most `tallest` high, `width` wide, and a
+// long text is drawn smaller inside it rather than over the one below.
+// Both stand at their places on one parent already.
+void keepAboveText(engine::Label* label, const engine::Label* below, float width, float tallest);
+
+// The ink a text drawn straight on a plain ground of that colour reads in:
+// white, or a deep brown where white would stand out from a light ground
+// (word search's beige) by less than 4.5:1.
+engine::Color3B inkOn(const engine::Color3B& ground);
 
 // Light letters on a light ground (a plate or card in a pale game colour)
 // keep their colour and take a thin outline of the ground's own darker shade,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/GameTable.h"
 #include "base/Globals.h"
 #include "common/LanguageTranslator.h"
 #include "engine/base/Random.h"
@@ -141,9 +142,27 @@ std::string SessionManager::getGameTipsMessage() {
 void SessionManager::UpdateGameTipsMessageNumber() { advance(m_iTipIndex, kTipCount); }
 
 void SessionManager::TranslateGameTipsMessage() {
-    if (m_iTipIndex >= 0 && m_iTipIndex < kTipCount) {
-        me_GameTipsMessage = translate(kTipTags[m_iTipIndex]);
-    }
+    if (m_iTipIndex < 0 || m_iTipIndex >= kTipCount) return;
+    // The rotation passes over the tips that do not fit the game played and
+    // the player's language; the prize roll's fits every game.
+    for (int i = 0; i < kTipCount && !tipFits(kTipTags[m_iTipIndex], me_iGame, me_Language); ++i)
+        advance(m_iTipIndex, kTipCount);
+    me_GameTipsMessage = translate(kTipTags[m_iTipIndex]);
+}
+
+bool SessionManager::tipFits(const std::string& tag, int game, const std::string& language) {
+    // The games with hints to use and buy, and with matches won by
+    // answering first; the hub sells hints for all of them.
+    const bool wordOrQuiz = game == eGame_WordHunt || game == eGame_WordSearch || game == eGame_Quilo ||
+                            game == eGame_Quiz || game == eGame_WordConnect || game == eGame_Lobby ||
+                            game == eGame_None;
+    if (tag == "GameTips1" || tag == "GameTips2" || tag == "GameTips7") return wordOrQuiz;
+    // No game scores a word by its length (a Quilo word always has four
+    // letters; word search and word connect pay each word alike).
+    if (tag == "GameTips8") return false;
+    // An ENGLISH player already plays in the language they chose.
+    if (tag == "GameTips10") return language != "ENGLISH";
+    return true;
 }
 
 std::string SessionManager::getOpponentShutterMessage() {

@@ -96,6 +96,11 @@ public:
     void UpdateGameTipsMessageNumber();
     void TranslateGameTipsMessage();
     void setGameTips(int index) { m_iTipIndex = index; }
+    // Whether the tip of that tag fits a game (eGame) and a language: it
+    // names only what the game has (hints, a match won by answering) and
+    // tells a player to play in their own language only where that is not
+    // ENGLISH.
+    static bool tipFits(const std::string& tag, int game, const std::string& language);
     int getGameTipsNumber() const { return m_iTipIndex; }
     int getShutterMessageNumber() const { return m_iPraiseIndex; }
 

@@ -56,6 +56,10 @@ struct AtlasScreen {
     // What the atlas does once the screen and its popups are drawn, before
     // the next screen is made.
     void (*leave)() = nullptr;
+    // The popup opens through the screen's own game popup manager, on a
+    // fresh copy of the screen.
+    bool game = false;
+    float popUpSettle = 0.f;  // beyond kPopUpSettle
 };
 
 struct Shot {
@@ -142,6 +146,19 @@ std::vector<AtlasScreen> atlasScreens() {
             std::snprintf(name, sizeof name, "popup-%02d", type);
             screens.push_back({name, "popup " + std::to_string(type) + " on " + on, screens[i].make, type, on, nullptr,
                                screens[i].leave});
+            break;
+        }
+    }
+    for (const HostGamePopUp& p : hostGamePopUps()) {
+        for (std::size_t i = 0; i < owners; ++i) {
+            if (screens[i].name != p.screen) continue;
+            char name[64];
+            std::snprintf(name, sizeof name, "%s-popup-%02d", p.screen, p.type);
+            AtlasScreen row{name, std::string(p.what) + " (popup " + std::to_string(p.type) + " on " + p.screen + ")",
+                            screens[i].make, p.type, p.screen, screens[i].enter, screens[i].leave};
+            row.game = true;
+            row.popUpSettle = p.settle;
+            screens.push_back(std::move(row));
             break;
         }
     }
@@ -307,7 +324,7 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
             Shot shot{&screen, language, screen.name + "-" + language + ".png", {}, {}, {}};
             const std::string& base = screen.popup != 0 ? screen.owner : screen.name;
             seedFor(shot.picture);
-            if (screen.popup == 0 || built != base) {
+            if (screen.popup == 0 || built != base || screen.game) {
                 if (leaveBuilt != nullptr) leaveBuilt();
                 leaveBuilt = screen.leave;
                 // Each screen loads its pictures afresh; the last one's go.
@@ -341,7 +358,17 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 step(kStep);
             }
             std::vector<std::string> missed;
-            if (screen.popup != 0) {
+            if (screen.game) {
+                translator->takeMissedTags();
+                closeHostGamePopUp(running);
+                step(kStep);
+                if (openHostGamePopUp(running, screen.popup)) step(kPopUpSettle + screen.popUpSettle);
+                checked = hostGamePopUpShown(running);
+                if (checked == nullptr) {
+                    shot.problems.push_back({"no-popup", screen.name, language, "-", "",
+                                             "the popup did not open on its screen"});
+                }
+            } else if (screen.popup != 0) {
                 translator->takeMissedTags();  // the owner screen's own are its row's
                 if (popups != nullptr) {
                     popups->LoadPopUp(screen.popup, 0);

@@ -220,12 +220,14 @@ struct Walker {
         while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.erase(0, 1);
         if (trimmed.empty()) return false;
         // A translation template shown as it is: its number or name was
-        // glued beside it, or never put in.
-        for (const char* placeholder : {"%d", "%s", "%@"}) {
-            if (s.find(placeholder) != std::string::npos) {
-                problem("format", label, s, std::string("\"") + placeholder + "\" is shown, not filled");
-                return true;
-            }
+        // glued beside it, or never put in. No text of the game writes a
+        // "%" of its own, so any one is a template's mark ("%d", "%1$s",
+        // "%i"), whatever follows it.
+        if (const std::size_t at = s.find('%'); at != std::string::npos) {
+            std::size_t end = at + 1;
+            while (end < s.size() && end < at + 4 && !std::isspace(static_cast<unsigned char>(s[end]))) ++end;
+            problem("format", label, s, "\"" + s.substr(at, end - at) + "\" is shown, not filled");
+            return true;
         }
         if (texts.isTag(trimmed)) {
             // A tag that is also its own English text ("Ludo") is a word.

@@ -200,6 +200,29 @@ int letterPixelsOf(const FrameBuffer& letters) {
     return n;
 }
 
+// How much of each pixel of the region (w x h from (x0, y0) on the frame)
+// the pictures drawn after order[from] and before order[to] let through,
+// but for what holds the text.
+std::vector<float> seenThrough(const std::vector<DrawnNode>& order, std::size_t from, std::size_t to,
+                               const Label* label, const Rect& visible, int x0, int y0, int w, int h,
+                               Renderer& renderer) {
+    std::vector<float> through(static_cast<std::size_t>(w * h), 1.f);
+    for (std::size_t i = from + 1; i < to && i < order.size(); ++i) {
+        const DrawnNode& d = order[i];
+        if (!drawsPicture(d.node) || isAncestor(d.node, label) || isAncestor(order[from].node, d.node) ||
+            !d.box.intersectsRect(visible))
+            continue;
+        FrameBuffer picture(w, h);
+        drawAlone(d, x0, y0, renderer, picture);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned char a = picture.pixel(x, y).a;
+                if (a != 0) through[static_cast<std::size_t>(y * w + x)] *= 1.f - static_cast<float>(a) / 255.f;
+            }
+    }
+    return through;
+}
+
 // A picture that shares letter pixels with the text but is not what the
 // text sits on (a picture holding all of it): an icon in its caption,
 // whichever is drawn on top. Returns the picture and how many pixels.
@@ -209,6 +232,9 @@ const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, 
     shared = 0;
     const Node* worst = nullptr;
     const float most = 2.5f * visible.size.height;
+    std::size_t at = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i].node == label) at = i;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const DrawnNode& d = order[i];
         const Node* n = d.node;
@@ -221,10 +247,18 @@ const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, 
         if (behindDim(order, n, frame, label)) continue;
         FrameBuffer picture(letters.width(), letters.height());
         drawAlone(d, x0, y0, renderer, picture);
+        // A picture drawn before the text may lie under a veil drawn between
+        // them (a level-up's bands over the board): what the veil hides
+        // there is not beside the text.
+        const std::vector<float> through = i < at ? seenThrough(order, i, at, label, visible, x0, y0,
+                                                                letters.width(), letters.height(), renderer)
+                                                  : std::vector<float>();
         int both = 0;
         for (int y = 0; y < letters.height(); ++y)
             for (int x = 0; x < letters.width(); ++x)
-                if (letters.pixel(x, y).a >= 128 && picture.pixel(x, y).a >= 128) ++both;
+                if (letters.pixel(x, y).a >= 128 && picture.pixel(x, y).a >= 128 &&
+                    (through.empty() || through[static_cast<std::size_t>(y * letters.width() + x)] >= kSeenThrough))
+                    ++both;
         if (both > shared) {
             shared = both;
             worst = n;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "backend/UserConfiguration.h"
@@ -55,7 +56,11 @@
 #include "games/wordsearch/WS_RushHudLayer.h"
 #include "engine/platform/FileUtils.h"
 #include "games/quiz/QZ_GameLayer.h"
+#include "games/quiz/QZ_HudLayer.h"
 #include "games/quiz/QZ_MenuLayer.h"
+#include "games/quiz/QZ_PopUpManager.h"
+#include "games/wordsearch/WS_PopUpManager.h"
+#include "popups/PopUpManager.h"
 #include "games/quiz/QZ_MultiplayerHud.h"
 #include "games/quiz/QZ_Questions.h"
 #include "games/quiz/daily/CH_GameScene.h"
@@ -390,6 +395,36 @@ engine::Scene* wordSearchHome(const std::string& language) {
     return WS_MenuScene::create();
 }
 
+// The home of a returning player: the welcome seen, the home's own buttons
+// free. What the store held before is put back when the atlas leaves it.
+struct ReturningBefore {
+    bool kept = false;
+    bool value = false;
+    const char* key = nullptr;
+};
+ReturningBefore& returningBefore() {
+    static ReturningBefore before;
+    return before;
+}
+void markReturning(const char* key) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    ReturningBefore& before = returningBefore();
+    if (!before.kept) before = {true, store->getBoolForKey(key), key};
+    store->setBoolForKey(key, true);
+}
+void leaveReturning() {
+    ReturningBefore& before = returningBefore();
+    if (!before.kept) return;
+    engine::UserDefault::getInstance()->setBoolForKey(before.key, before.value);
+    before = {};
+}
+
+engine::Scene* wordSearchHomeReturning(const std::string& language) {
+    enterWordSearch(language);
+    markReturning("Is_First_Launch_WS");
+    return WS_MenuScene::create();
+}
+
 // A Quest board of the saved level, past the guided first word.
 engine::Scene* wordSearchQuest(const std::string& language) {
     enterWordSearch(language);
@@ -672,6 +707,12 @@ engine::Scene* quizHome(const std::string& language) {
     return QZ_MenuScene::create();
 }
 
+engine::Scene* quizHomeReturning(const std::string& language) {
+    quizGlobals(language);
+    markReturning("QZ_WelcomePopUp_shown_new");
+    return QZ_MenuScene::create();
+}
+
 // A Challenge run as the home screen starts one, on its first question.
 engine::Scene* quizChallenge(const std::string& language) {
     quizGlobals(language);
@@ -803,6 +844,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"quilo-home", "the Quilo home screen (Quest, Challenge, Multiplayer)", &quiloHome, eScreenType_Menu},
         {"quilo-quest", "a Quilo Quest puzzle at the language's counter", &quiloQuest, eScreenType_QuestHud},
         {"wordsearch-home", "the word-search home screen (Quest, Challenge, Multiplayer)", &wordSearchHome},
+        {"wordsearch-home-returning", "the word-search home screen of a returning player (its welcome seen)",
+         &wordSearchHomeReturning, eScreenType_None, 0.f, &leaveReturning},
         {"wordsearch-quest", "a word-search Quest board of the saved level (drag across the letters)", &wordSearchQuest},
         {"wordsearch-challenge", "a word-search Challenge run (one word at a time against the clock)", &wordSearchChallenge},
         {"wordsearch-multiplayer", "a word-search match of eleven words for a stake of 50 coins", &wordSearchMultiplayer},
@@ -810,6 +853,8 @@ const std::vector<HostScreen>& hostScreens() {
          eScreenType_ChallengeHud},
         {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
         {"quiz-home", "the quiz home screen (Challenge, Multiplayer, level)", &quizHome, eScreenType_Menu},
+        {"quiz-home-returning", "the quiz home screen of a returning player (its welcome seen)", &quizHomeReturning,
+         eScreenType_None, 0.f, &leaveReturning},
         {"quiz-challenge", "a quiz Challenge run (options, 50-50, revives)", &quizChallenge, eScreenType_ChallengeHud},
         {"quiz-multiplayer", "a quiz match for a stake of 50 coins against the simulated opponent", &quizMultiplayer,
          eScreenType_MultiplayerHud},
@@ -852,6 +897,69 @@ const HostScreen* findHostScreen(const std::string& name) {
     for (const HostScreen& s : hostScreens())
         if (name == s.name) return &s;
     return nullptr;
+}
+
+const std::vector<HostGamePopUp>& hostGamePopUps() {
+    // The revive, the level-up and the result of each Challenge, as its own
+    // popup manager opens them over its own board.
+    static const std::vector<HostGamePopUp> popups = {
+        {"wordsearch-challenge", 15, "the word-search Challenge's revive"},
+        {"wordsearch-challenge", 8, "the level-up over a word-search Challenge", 3.f},
+        {"wordsearch-challenge", 16, "the result of a word-search Challenge"},
+        {"quiz-challenge", 15, "the quiz Challenge's revive"},
+        {"quiz-challenge", 8, "the level-up over a quiz Challenge", 3.f},
+        {"quiz-challenge", 16, "the result of a quiz Challenge"},
+        {"quilo-challenge", 15, "the Quilo Challenge's revive"},
+        {"quilo-challenge", 8, "the level-up over a Quilo Challenge", 3.f},
+        {"quilo-challenge", 16, "the result of a Quilo Challenge"},
+        {"wordconnect-challenge", 15, "the word-connect Challenge's revive"},
+        {"wordconnect-challenge", 8, "the level-up over a word-connect Challenge", 3.f},
+        {"wordconnect-challenge", 16, "the result of a word-connect Challenge"},
+    };
+    return popups;
+}
+
+namespace {
+
+// The popup manager of the game screen under root, by the kinds of
+// manager the games have: word search's and the quiz's own, or the shared
+// one (Quilo, word connect, word hunt).
+template <typename F>
+bool withGameManager(engine::Node* root, F&& f) {
+    if (auto* hud = findShown<WS_RushHudLayer>(root)) return f(hud->getPopUpManager());
+    if (auto* hud = findShown<QZ_HudLayer>(root)) return f(hud->getPopUpManager());
+    if (auto* manager = findShown<PopUpManager>(root)) return f(manager);
+    return false;
+}
+
+}  // namespace
+
+bool openHostGamePopUp(engine::Node* root, int type) {
+    return withGameManager(root, [type](auto* manager) {
+        if (manager == nullptr) return false;
+        if constexpr (std::is_same_v<decltype(manager), QZ_PopUpManager*>) {
+            manager->LoadPopUp(type);
+        } else {
+            manager->LoadPopUp(type, 0);
+        }
+        return true;
+    });
+}
+
+engine::Node* hostGamePopUpShown(engine::Node* root) {
+    engine::Node* shown = nullptr;
+    withGameManager(root, [&shown](auto* manager) {
+        shown = manager != nullptr ? manager->getPopUp() : nullptr;
+        return true;
+    });
+    return shown;
+}
+
+void closeHostGamePopUp(engine::Node* root) {
+    withGameManager(root, [](auto* manager) {
+        if (manager != nullptr && manager->getPopUp() != nullptr) manager->UnLoadPopUp();
+        return true;
+    });
 }
 
 engine::Node* findHostNamedNode(engine::Node* root, const std::string& name) {

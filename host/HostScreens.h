@@ -31,6 +31,25 @@ struct HostScreen {
 };
 
 const std::vector<HostScreen>& hostScreens();
+
+// A popup a game opens through its own popup manager, in its own colours,
+// over one of the screens above (by name): its type in that manager.
+struct HostGamePopUp {
+    const char* screen;
+    int type;
+    const char* what;
+    // Seconds it takes beyond a popup's slide to come to rest (a level-up's
+    // count to the new level and its button rising).
+    float settle = 0.f;
+};
+const std::vector<HostGamePopUp>& hostGamePopUps();
+// Asks the popup manager of the game screen under root for popup `type`, as
+// the screen itself asks; false when the screen has no manager of its own.
+bool openHostGamePopUp(engine::Node* root, int type);
+// The popup the game screen's own manager under root shows now, or null.
+engine::Node* hostGamePopUpShown(engine::Node* root);
+// Closes it at once, for the next popup of the same screen.
+void closeHostGamePopUp(engine::Node* root);
 // What --scene list prints: a heading, then one line a screen, its name in a
 // column as wide as the longest name and what it shows after.
 std::string sceneListText();

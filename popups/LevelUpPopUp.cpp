@@ -120,6 +120,9 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pLevelLabel->setName("LevelLabel");
     m_pLevelLabel->setPosition(Vec2(384.f, 563.f));
     m_pLevelLabel->setColor(kNumberInk);
+    // The sun's rays turn behind the number: a brown edge keeps its gold
+    // strokes apart from their white.
+    m_pLevelLabel->enableOutline(Color4B(kRibbonInk.r, kRibbonInk.g, kRibbonInk.b, 255), 4);
     m_pLevelLabel->setScale(0.f);
     addChild(m_pLevelLabel, 1);
 
@@ -145,13 +148,15 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pNextButton->setScaleY(me_fScaleY);
     const Size bs = m_pNextButton->getContentSize();
     Label* next = systemLabel(tr("Next"), 60.f, Size(0.f, 150.f));
-    next->setPosition(Vec2(179.f, bs.height / 2.f + 5.f));
+    next->setPosition(Vec2(bs.width / 2.f + 20.f, bs.height / 2.f + 5.f));
     m_pNextButton->addCustomChild(next, 1);
-    fitLabelToParent(next);
+    // The play icon stands at the button's left and the caption beside it,
+    // as on every button with an icon: a long "Next" no longer runs under it.
     Sprite* icon = spriteOf("PlayIcon.png");
     const Size is = icon->getContentSize();
-    icon->setPosition(Vec2(bs.width - 30.f - is.width / 2.f, is.height / 2.f + 16.f));
+    icon->setPosition(Vec2(30.f + is.width / 2.f, is.height / 2.f + 16.f));
     m_pNextButton->addCustomChild(icon, 1);
+    fitCaptionBesideIcon(next, icon);
 
     LoadLevelUpElement();
     Menu* menu = Menu::create(m_pNextButton, nullptr);

@@ -29,6 +29,9 @@ UserDefault* store() { return UserDefault::getInstance(); }
 const Color3B kUsed(166, 98, 24);
 constexpr int kRevivePrice = 25;
 constexpr int kReviveSeconds = 20;   // what a revive adds to the clock
+// The time offered, in a light gold that reads on every game's popup (word
+// connect's is green, where a green text was lost).
+const Color3B kExtraTimeInk(255, 236, 110);
 
 void postFir(const std::string& event, const std::string& k1, const std::string& v1, const std::string& k4,
              int v4, const std::string& k5, int v5, int value, bool has) {
@@ -78,17 +81,12 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback, const Reviv
     // "+20 seconds" in the language's own order, one text.
     Label* extra = systemLabel(LanguageTranslator::withNumber(tr("Second"), kReviveSeconds), 55.f, Size(0.f, 150.f));
     extra->setName("ReviveSeconds");
-    extra->setColor(Color3B(0, 255, 0));
+    extra->setColor(kExtraTimeInk);
     extra->setPosition(at(384.f, 422.f));
     addChild(extra, 1);
     // The question keeps clear of the time it offers: a long one is drawn
     // smaller inside its box rather than over "+20".
-    const float extraHeight = static_cast<float>(std::max(1, extra->getStringNumLines())) * extra->getLineHeight();
-    const float clear = option->getPositionY() - (extra->getPositionY() + extraHeight / 2.f);
-    if (clear > 0.f) {
-        option->setDimensions(520.f, std::min(150.f, 2.f * clear));
-        option->setOverflow(Label::Overflow::SHRINK);
-    }
+    keepAboveText(option, extra, 520.f, 150.f);
 
     m_pCoinButton = getButtonMade([this](Ref* s) { OnButtonPressed(s); });
     m_pCoinButton->setName("CoinButton");

@@ -1,5 +1,7 @@
 #include "games/ludo/NLD_ExitPopup.h"
 
+#include <algorithm>
+
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
@@ -50,11 +52,19 @@ bool NLD_ExitPopup::init() {
     title->setAnchorPoint(Vec2(0.5f, 1.f));
     title->setPosition(Vec2(0.f, 0.48f * H));
     m_content->addChild(title, 1);
-    auto* notice = text(tr("ExitNotification"), 38.f, Size(0.9f * W, 150.f));
-    notice->setPosition(Vec2(0.f, 0.3f * H));
+    // The question keeps to its band, between the header's foot and the
+    // tip's band: a long one (TAMIL's three lines) is drawn smaller there
+    // rather than over the header.
+    constexpr float kTipBand = 0.53f, kTipAt = -0.05f;
+    const float headerFoot = 0.5f * H - header->getContentSize().height;
+    const float bandTop = (kTipAt + 0.5f * kTipBand) * H;
+    const float room = std::max(40.f, headerFoot - bandTop - 12.f);
+    auto* notice = text(tr("ExitNotification"), 38.f, Size(0.9f * W, std::min(150.f, room)));
+    notice->setName("LudoExitQuestion");
+    notice->setOverflow(engine::Label::Overflow::SHRINK);
+    notice->setPosition(Vec2(0.f, 0.5f * (headerFoot + bandTop)));
     m_content->addChild(notice, 1);
-    fitLabelToParent(notice);
-    addGameTip(0.53f, -0.05f, 28.f);
+    addGameTip(kTipBand, kTipAt, 28.f);
 
     CMenuItemImage* yes = getButtonMadeSmall([this](engine::Ref*) { yesButtonPressed(); });
     addButtonFace(yes, "", tr("Yes"));

@@ -127,7 +127,14 @@ void Quilo_GameLayer::onTouchMoved(const Vec2& point) {
 }
 
 void Quilo_GameLayer::onTouchEnded(const Vec2& point) {
-    if (guarded() || game()->getGameState() != eGameState_Playing) return;
+    if (guarded()) return;
+    if (game()->getGameState() != eGameState_Playing) {
+        if (m_pHud != nullptr && m_pHud->isStartingPlay() && !m_bIsDragging) {
+            m_bTapWaiting = true;
+            m_vTapWaiting = point;
+        }
+        return;
+    }
     if (m_bIsDragging) {
         m_bIsDragging = false;
         if (m_pAnswerManager != nullptr) m_pAnswerManager->touchedGridNorma();
@@ -152,6 +159,14 @@ void Quilo_GameLayer::OnUpdateFrame(float dt) {
     if (m_pHud == nullptr) return;
     const eGameState state = game()->getGameState();
     if (state == eGameState_Playing && m_iMode >= 1 && m_iMode <= 3) {
+        if (m_bTapWaiting) {
+            // The tap made while the board grew in, now that it plays.
+            m_bTapWaiting = false;
+            if (!guarded() && m_pLevelManager != nullptr) {
+                m_pLevelManager->onTouchBegan(m_vTapWaiting, false);
+                m_pLevelManager->onTouchFromGameLayer(m_vTapWaiting, false, {});
+            }
+        }
         m_pHud->OnUpdateFrame(dt);
         if (m_pLevelManager != nullptr) m_pLevelManager->update(dt);
     } else if (state == eGameState_Paused && m_iMode == 2) {

@@ -45,6 +45,9 @@ public:
     virtual bool isSkipInProgress() const { return false; }
     // Whether the HUD takes touches while the round is paused.
     virtual bool takesTouchesWhilePaused() const { return true; }
+    // Whether the board is growing in before its play starts (a Challenge's
+    // next word): a tap then acts once play starts rather than vanish.
+    virtual bool isStartingPlay() const { return false; }
 };
 
 class Quilo_GameLayer : public engine::Layer {
@@ -114,6 +117,9 @@ private:
     Quilo_LifeBarParentLayer* m_pLifeBarParentLayer = nullptr;
     engine::Vec2 m_vTouchBeganPoint;
     bool m_bIsDragging = false;
+    // A tap on the board while it grew in, played once play starts.
+    bool m_bTapWaiting = false;
+    engine::Vec2 m_vTapWaiting;
     bool m_bTutorialExists = false;
     int m_iTutCount = 0;
     bool m_bTouchEnabled = true;

@@ -213,33 +213,23 @@ void Quilo_MenuLayer::buildLayout() {
         {m_pChallengeButton, "New_RushIcon.png", "Challenge", &m_pChallengeLabel, 7.f, 0.f, 5.f},
         {m_pMultiplayerButton, "MultiDLIcon.png", "Multiplayer", &m_pMultiplayerLabel, 7.f, 20.f, 0.f},
     };
+    Sprite* challengeIcon = nullptr;
     for (const ModeText& mode : modes) {
         mode.item->setScaleY(me_fScaleY);
         Sprite* icon = picture(mode.icon);
         icon->setAnchorPoint(Vec2(0.f, 0.5f));
         icon->setPosition(Vec2(0.5f * icon->getContentSize().width + mode.iconX, 0.5f * b.height + 5.f));
         mode.item->addCustomChild(icon, 1);
+        if (mode.item == m_pChallengeButton) challengeIcon = icon;
         *mode.label = systemLabel(tr(mode.tag), 48, Size(0.f, 150.f));
         (*mode.label)->setPosition(Vec2(0.5f * b.width + mode.textX, 0.5f * b.height + mode.textY));
         mode.item->addCustomChild(*mode.label, 2);
         fitCaptionBesideIcon(*mode.label, icon);
     }
-    Label* price = ttfLabel(std::to_string(kChallengeFee), 30);
-    price->setName("ChallengeFee");
-    price->setAnchorPoint(Vec2(1.f, 0.5f));
-    // Inside the button's right end, clear of the double-reward badge that
-    // stands on its edge.
-    price->setPosition(Vec2(b.width - 70.f, 0.5f * b.height + 5.5f));
-    m_pChallengeButton->addCustomChild(price, 2);
-    // The coin follows the fee closely: further right it lay over the first
-    // letter of the badge's words.
-    Sprite* priceCoin = picture("Zandri.png");
-    priceCoin->setName("ChallengeFeeCoin");
-    priceCoin->setScale(0.5f);
-    priceCoin->setPosition(Vec2(price->getPositionX() + 3.f + 0.5f * priceCoin->getContentSize().width * 0.5f,
-                                0.5f * b.height + 5.5f));
-    m_pChallengeButton->addCustomChild(priceCoin, 2);
-    games::addDoubleRewardBadge(m_pChallengeButton, 0.f);
+    // The fee and its coin inside the button's right end, clear of the
+    // double-reward badge on its edge.
+    Sprite* rewardBadge = games::addDoubleRewardBadge(m_pChallengeButton, 0.f);
+    games::addChallengeFee(m_pChallengeButton, rewardBadge, kChallengeFee, m_pChallengeLabel, challengeIcon);
 
     Sprite* badge = picture("new_levelCount.png");
     badge->setName("LevelBadge");

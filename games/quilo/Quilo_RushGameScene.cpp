@@ -170,6 +170,7 @@ void Quilo_RushHudLayer::refreshHintLabel() { showHintPrice(m_pHintLabel, m_pHin
 // Play and the clock
 
 void Quilo_RushHudLayer::startGame() {
+    m_bStartingPlay = false;
     if (m_bRunOver) return;
     m_pShutter->UpdateShutterMessage();
     game()->SetGameState(eGameState_Playing);

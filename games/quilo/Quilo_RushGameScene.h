@@ -33,6 +33,8 @@ class ShutterAnimation;
 
 class Quilo_RushHudLayer : public engine::Layer, public ChallengeHudPopUpOwner, public Quilo_BoardHud {
 public:
+    // Before the first second of a word's play: its board grows in.
+    bool isStartingPlay() const override { return m_bStartingPlay && !m_bRunOver; }
     static constexpr int kHintPrice = 25;
     static constexpr int kEntryFee = 25;
     // A new run's keys: no score, coins, hints or XP yet, both revives
@@ -128,6 +130,7 @@ private:
     engine::Label* m_pScoreLabel = nullptr;
     engine::Label* m_pBestLabel = nullptr;
     bool m_bClockRunning = false;
+    bool m_bStartingPlay = true;
     engine::TickClock m_fSecondTimer;
     int m_iBestScore = 0;
     int m_iWordsAnswered = 0;

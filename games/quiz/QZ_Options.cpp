@@ -20,7 +20,10 @@ using namespace quiz;
 
 namespace {
 GameManager* game() { return GameManager::getInstance(); }
-const Color3B kGreen(0, 255, 0);
+// The right answer's button: a deep green its white caption reads on (the
+// caption kept white; a green laid over the whole option turned the text
+// green on green).
+const Color3B kGreen(24, 128, 56);
 const Color3B kRed(255, 0, 0);
 bool inMatch() { return me_eQZGameMode == QZ_eGameMode_Multiplayer; }
 
@@ -80,7 +83,7 @@ void QZ_OptionsObject::OptionClicked(Ref*) {
     if (m_strText == board->getRightText()) {
         game()->SetGameState(eGameState_RoundOver);
         m_bRight = true;
-        m_pButton->setColor(kGreen);
+        tintImages(kGreen);
         m_pButton->runAction(Sequence::create(pulse(), DelayTime::create(0.5f),
                                               CallFunc::create([this, button]() { makeAnswerGreen(button); }),
                                               DelayTime::create(0.5f), CallFunc::create([this]() { animateTiles(); }),
@@ -98,7 +101,7 @@ void QZ_OptionsObject::OptionClicked(Ref*) {
 
 void QZ_OptionsObject::makeAnswerGreen(Ref*) {
     playSound("Sound/CorrectAnswerGlitter.mp3");
-    m_pButton->setColor(kGreen);
+    tintImages(kGreen);
 }
 
 void QZ_OptionsObject::makeAnswerRED(Ref*) {
@@ -131,7 +134,7 @@ void QZ_OptionsObject::answeredChange() {
 }
 
 void QZ_OptionsObject::showAnswer() {
-    m_pButton->setColor(kGreen);
+    tintImages(kGreen);
     m_pButton->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this]() { animateTiles(); }),
                                           nullptr));
 }
@@ -187,11 +190,11 @@ void QZ_OptionsObject::disableAllButtons() {
 }
 
 void QZ_OptionsObject::RightanswerFromOpponent() {
-    m_pButton->setColor(kGreen);
+    tintImages(kGreen);
     QZ_GameLayer* layer = m_pGameLayer;
     m_pButton->runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this]() {
                                               playSound("Sound/CorrectAnswerGlitter.mp3");
-                                              m_pButton->setColor(kGreen);
+                                              tintImages(kGreen);
                                           }),
                                           DelayTime::create(1.f), CallFunc::create([layer]() {
                                               if (QZ_MultiplayerHud* hud = layer->getMultiplayerHud())

@@ -4,6 +4,7 @@
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/RewardedVideo.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -85,6 +86,7 @@ QZ_RevivePopUp::QZ_RevivePopUp(const std::function<void()>& closeCallback)
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(130.f, s.height / 2.f - 20.f));
         m_pVideoButton->addCustomChild(icon, 2);
+        fitCaptionBesideIcon(caption, icon);
     }
     if (kv()->getBoolForKey("QZ_VIDEO_BUTTON_REVIVE")) {
         m_pVideoButton->setEnabled(false);

@@ -192,6 +192,7 @@ void BrickG1_Layer::setenableUiButton(bool enable) {
 void BrickG1_Layer::OnGameOver() {
     if (m_bLeaving) return;
     m_bLeaving = true;
+    Retro_lastScore(Retro_brickConsole()) = m_displays.score ? m_displays.score->getScore() : 0;
     Director::getInstance()->replaceScene(Brick_MainMenuScene::create());
 }
 

@@ -183,6 +183,7 @@ void G4_Layer::setenableUiButton(bool enable) {
 void G4_Layer::OnGameOver() {
     if (m_bLeaving) return;
     m_bLeaving = true;
+    Retro_lastScore(Retro_snakeConsole()) = m_displays.score ? m_displays.score->getScore() : 0;
     Retro_replaceScene(snake().menuScene(), 0.f);
 }
 

@@ -52,6 +52,12 @@ const Retro_ConsoleKind& Retro_snakeConsole() {
 
 const Retro_ConsoleKind& Retro_currentConsole() { return m_bBrickMenu ? Retro_snakeConsole() : Retro_brickConsole(); }
 
+int& Retro_lastScore(const Retro_ConsoleKind& kind) {
+    static int brick = 0;
+    static int snake = 0;
+    return kind.snake ? snake : brick;
+}
+
 bool Retro_soundOn(const Retro_ConsoleKind& kind) { return store()->getBoolForKey(kind.soundKey, true); }
 
 void Retro_playSound(const Retro_ConsoleKind& kind, const char* file) {

@@ -45,6 +45,11 @@ const Retro_ConsoleKind& Retro_snakeConsole();
 // The console the player is on, by the flag its menu set.
 const Retro_ConsoleKind& Retro_currentConsole();
 
+// The score of the console's last game this launch, which its menu shows on
+// the score display once the game-over curtain hands over to it (the demo
+// runs beside it): a game's end is never a blank score. 0 before any game.
+int& Retro_lastScore(const Retro_ConsoleKind& kind);
+
 bool Retro_soundOn(const Retro_ConsoleKind& kind);
 // Plays an effect of the console while its own sound switch is on.
 void Retro_playSound(const Retro_ConsoleKind& kind, const char* file);

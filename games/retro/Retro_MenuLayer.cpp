@@ -169,6 +169,7 @@ void Retro_MenuLayer::LoadGameType() {
     m_displays.level->blink();
     m_displays.speed->blink();
     m_displays.highScore->setDigitValue(store()->getIntegerForKey(m_kind.highScoreKey, 0));
+    m_displays.score->setDigitValue(Retro_lastScore(m_kind));
 }
 
 void Retro_MenuLayer::setLED(const Vec2& cell, bool lit) {

@@ -80,6 +80,7 @@ public:
     Brick_DigitValues* levelDisplay() const { return m_displays.level.get(); }
     Brick_DigitValues* speedDisplay() const { return m_displays.speed.get(); }
     Brick_DigitValues* highScoreDisplay() const { return m_displays.highScore.get(); }
+    Brick_DigitValues* scoreDisplay() const { return m_displays.score.get(); }
 
 protected:
     explicit Retro_MenuLayer(const Retro_ConsoleKind& kind) : m_kind(kind) {}

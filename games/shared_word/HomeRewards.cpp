@@ -1,5 +1,8 @@
 #include "games/shared_word/HomeRewards.h"
 
+#include "common/FitText.h"
+
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -45,6 +48,9 @@ Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
     badge->setName("DoubleRewardBadge");
     badge->setAnchorPoint(Vec2(0.5f, 0.5f));
     badge->setPosition(Vec2(size.width + 5.f, size.height * 0.5f + dy));
+    // Large enough that its two words, at the least size a caption reads
+    // at, keep inside the disc.
+    badge->setScale(1.45f);
     challenge->addCustomChild(badge, 1);
     const Size b = badge->getContentSize();
     // The badge's words fill its upper half, small enough to stay inside
@@ -53,6 +59,10 @@ Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
     Label* reward = systemLabel("DOUBLE\nREWARDS", 20, Size(0.f, 150.f));
     reward->setName("DoubleRewardText");
     reward->setPosition(Vec2(b.width * 0.5f, b.height * 0.5f + 14.f));
+    // The disc's chord across its upper half: the words shrink to it
+    // rather than spill past its rim onto the button.
+    reward->setDimensions(0.9f * b.width, 0.4f * b.height);
+    reward->setOverflow(Label::Overflow::SHRINK);
     badge->addChild(reward, 2);
     Label* x2 = systemLabel("X2", 24, Size(0.f, 150.f), TextHAlignment::RIGHT);
     x2->setName("DoubleRewardTimes");
@@ -68,12 +78,35 @@ Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy) {
     return badge;
 }
 
+Label* addChallengeFee(CMenuItemImage* challenge, const Sprite* badge, int fee, Label* caption, const Node* icon) {
+    const Size size = challenge->getContentSize();
+    const float y = size.height * 0.5f + 5.5f;
+    Sprite* coin = picture("Zandri.png");
+    coin->setName("ChallengeFeeCoin");
+    coin->setScale(0.5f);
+    const float coinHalf = 0.25f * coin->getContentSize().width;
+    const float badgeLeft = badge != nullptr ? badge->getBoundingBox().getMinX() : size.width - 20.f;
+    coin->setPosition(Vec2(std::min(size.width - 8.f, badgeLeft - 4.f) - coinHalf, y));
+    Label* cost = ttfLabel(std::to_string(fee), 30);
+    cost->setName("ChallengeFee");
+    cost->setAlignment(TextHAlignment::RIGHT, TextVAlignment::CENTER);
+    cost->setAnchorPoint(Vec2(1.f, 0.5f));
+    cost->setTextColor(Color4B::WHITE);
+    cost->setPosition(Vec2(coin->getPositionX() - coinHalf - 4.f, y));
+    challenge->addCustomChild(cost, 2);
+    challenge->addCustomChild(coin, 2);
+    if (caption != nullptr && icon != nullptr) fitCaptionBesideIcon(caption, icon, 6.f, cost);
+    return cost;
+}
+
 namespace {
 
 Label* levelCaption(float y) {
     Label* caption = ttfLabel("LEVEL", 25);
     caption->setName("LevelCaption");
-    caption->setTextColor(Color4B::WHITE);
+    // The caption stands on the home's own ground, beside the bar.
+    const Color3B ink = inkOn(Color3B(me_colorBg.r, me_colorBg.g, me_colorBg.b));
+    caption->setTextColor(Color4B(ink.r, ink.g, ink.b, 255));
     caption->enableBold();
     caption->setPosition(Vec2(190.f, y));
     caption->setScaleY(me_fScaleY);

@@ -33,6 +33,12 @@ CMenuItemImage* rewardVideoButton(const std::function<void(engine::Ref*)>& press
 // centred on the button's right edge, `dy` above its middle, with
 // "DOUBLE\nREWARDS" and "X2" tilted on it and a coin.
 engine::Sprite* addDoubleRewardBadge(CMenuItemImage* challenge, float dy);
+// The Challenge's entry fee on its button, white, and its coin after it
+// ("ChallengeFee", "ChallengeFeeCoin"), ending just clear of the badge's
+// left rim, and the caption kept clear of them as it is of its icon
+// (fitCaptionBesideIcon). Returns the fee's label.
+engine::Label* addChallengeFee(CMenuItemImage* challenge, const engine::Sprite* badge, int fee, engine::Label* caption,
+                               const engine::Node* icon);
 // The level bar of a home screen, added to `home`: its back
 // "levelCountProgress.png" tinted `back` at y, the bold white "LEVEL" caption
 // ("LevelCaption") at (190, y), and over the back a bar of

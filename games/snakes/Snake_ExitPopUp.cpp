@@ -52,7 +52,13 @@ Snake_ExitPopUp::Snake_ExitPopUp(const std::function<void()>& closeCallback)
     notice->setOverflow(engine::Label::Overflow::SHRINK);
     notice->setPosition(at(384.f, l.messageY));
     addChild(notice, 2);
-    if (!m_bNativeAd) snakes::addTipBand(this, Vec2(384.f, 520.f), 3.6f, Vec2(384.f, 520.f));
+    if (m_bNativeAd) {
+        // The ad room holds the game tip, which a native ad covers when one
+        // shows: without one the panel is not left empty.
+        snakes::addTip(this, Vec2(384.f, 460.f));
+    } else {
+        snakes::addTipBand(this, Vec2(384.f, 520.f), 3.6f, Vec2(384.f, 520.f));
+    }
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
     auto* yes = snakes::captionButton(tr("Yes"), 2, at(246.5f, l.buttonsY), press);
     yes->setName("SnakeExitYes");

@@ -1,9 +1,12 @@
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 
+#include <algorithm>
+
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
+#include "common/LanguageTranslator.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -95,11 +98,18 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
         "GameMode", me_strLoaction, "Result", result, "ZandriEarned", m_iCoinsEarned, "TimeUsed",
         static_cast<int>(store()->getFloatForKey("S&LTimeConsumed")), "", 0, "", 0, "", 0, m_iCoinsEarned, true);
 
-    if (!m_bNativeAd) snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));
-    addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
-    // The ad room holds the game tip, which a native ad covers when one
-    // shows: without one the player reads the tip, not an empty box.
-    if (m_bNativeAd) snakes::addTip(this, Vec2(384.f, 374.f));
+    // A win's coins are shown where they were paid: "You earned 25 Zandri"
+    // under the players, with the coin.
+    if (m_iCoinsEarned > 0) addReward();
+    if (m_bNativeAd) {
+        // The ad room holds the game tip, which a native ad covers when one
+        // shows: without one the player reads the tip, not an empty box.
+        addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
+        snakes::addTip(this, Vec2(384.f, 374.f));
+    } else {
+        // No ad comes: the tip stands on a band of its own lines' height.
+        snakes::addTipBand(this, Vec2(384.f, 420.f), 1.75f, Vec2(384.f, 420.f));
+    }
 
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
     const float captionSize = me_Language == "MALAYALAM" ? 30.f : 35.f;
@@ -114,6 +124,23 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
     if (me_bIsEnableTutorial && withComputer && store()->getBoolForKey("FIRSTTIME") &&
         !store()->getBoolForKey("Snake_TutorialGameComplete_shown"))
         showTutor();
+}
+
+void Snake_RGameCompletePopUp::addReward() {
+    engine::Label* reward = systemLabel(LanguageTranslator::withNumber(tr("YouEarnedZandri"), m_iCoinsEarned), 34.f,
+                                        Size(0.f, 60.f));
+    reward->setName("SnakeResultReward");
+    reward->setColor(engine::Color3B(255, 236, 110));
+    reward->setPosition(at(364.f, 610.f));
+    addChild(reward, 2);
+    fitLabelToWidth(reward, 480.f);
+    if (engine::Sprite* coin = addSprite("Zandri.png", 364.f, 610.f, 2)) {
+        coin->setName("SnakeResultRewardCoin");
+        coin->setScale(0.5f);
+        // Just after the text's last letter.
+        const float right = 364.f + 0.5f * reward->getContentSize().width * reward->getScaleX();
+        coin->setPosition(at(right + 8.f + 0.25f * coin->getContentSize().width, 610.f));
+    }
 }
 
 void Snake_RGameCompletePopUp::showTutor() {

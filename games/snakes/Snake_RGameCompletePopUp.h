@@ -34,6 +34,7 @@ public:
 private:
     bool m_bNativeAd = false;
     int m_iCoinsEarned = 0;
+    void addReward();
     engine::Menu* m_pMenu = nullptr;
     Snake_TutorialGame* m_pTutorial = nullptr;
 };

@@ -340,6 +340,7 @@ void MenuLayer::addGameButtons() {
         {&m_pMultiplayerButton, &m_pMultiplayerLabel, "MultiplayerButton", "MultiDLIcon.png", "Multiplayer", 426.5f,
          7.f, 20.f + tamil, [this]() { OnMultiPlayerButtonPressed(); }},
     };
+    Sprite* challengeIcon = nullptr;
     for (Row& row : rows) {
         std::function<void()> press = row.press;
         CMenuItemImage* button = getButtonMade([press](Ref*) { press(); });
@@ -348,6 +349,7 @@ void MenuLayer::addGameButtons() {
         button->setScaleY(me_fScaleY);
         const Size size = button->getContentSize();
         Sprite* icon = picture(row.icon);
+        if (row.button == &m_pChallengeButton) challengeIcon = icon;
         icon->setAnchorPoint(Vec2(0.f, 0.5f));
         icon->setPosition(Vec2(icon->getContentSize().width * 0.5f + row.iconDx, size.height * 0.5f + 5.f));
         button->addCustomChild(icon, 1);
@@ -358,23 +360,10 @@ void MenuLayer::addGameButtons() {
         *row.button = button;
         *row.label = text;
     }
-    const Size size = m_pChallengeButton->getContentSize();
-    Sprite* badge = games::addDoubleRewardBadge(m_pChallengeButton, 5.f);
-    const Size b = badge->getContentSize();
     // The fee and its coin end clear of the badge that rides the button's
     // end, so that neither is drawn over the other.
-    Sprite* coin = picture("Zandri.png");
-    coin->setScale(0.5f);
-    const float coinHalf = 0.25f * coin->getContentSize().width;
-    coin->setPosition(Vec2(badge->getPositionX() - 0.5f * b.width - 8.f - coinHalf, size.height * 0.5f + 5.5f));
-    Label* cost = ttfLabel(std::to_string(kChallengeFee), 30);
-    cost->setName("ChallengeCost");
-    cost->setAlignment(TextHAlignment::RIGHT, TextVAlignment::CENTER);
-    cost->setAnchorPoint(Vec2(1.f, 0.5f));
-    cost->setTextColor(Color4B::WHITE);
-    cost->setPosition(Vec2(coin->getPositionX() - coinHalf - 4.f, size.height * 0.5f + 5.5f));
-    m_pChallengeButton->addCustomChild(cost, 2);
-    m_pChallengeButton->addCustomChild(coin, 2);
+    Sprite* badge = games::addDoubleRewardBadge(m_pChallengeButton, 5.f);
+    games::addChallengeFee(m_pChallengeButton, badge, kChallengeFee, m_pChallengeLabel, challengeIcon);
 
     Menu* menu = Menu::create(m_pPlayButton, m_pChallengeButton, m_pMultiplayerButton, nullptr);
     menu->setName("GameButtonsMenu");

@@ -99,8 +99,8 @@ bool WS_MenuLayer::rewardVideoOffered() {
     return ExperimentController::sharedController()->getVariantForExperiment("zandri_reward_video_hint") > 1;
 }
 
-void WS_MenuLayer::addModeButton(CMenuItemImage*& button, Label*& caption, const char* tag, const char* icon, float y,
-                                 void (WS_MenuLayer::*pressed)()) {
+Sprite* WS_MenuLayer::addModeButton(CMenuItemImage*& button, Label*& caption, const char* tag, const char* icon, float y,
+                                    void (WS_MenuLayer::*pressed)()) {
     button = getButtonMade([this, pressed](Ref*) { (this->*pressed)(); });
     button->setName(std::string(tag) + "Button");
     button->setPosition(Vec2(384.f, y));
@@ -114,6 +114,7 @@ void WS_MenuLayer::addModeButton(CMenuItemImage*& button, Label*& caption, const
     caption->setPosition(Vec2(s.width * 0.5f + (std::string(tag) == "Multiplayer" ? 20.f : 0.f), s.height * 0.5f + 5.f));
     button->addCustomChild(caption, 2);
     fitCaptionBesideIcon(caption, picture);
+    return picture;
 }
 
 WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListeners>()) {
@@ -202,24 +203,13 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     addChild(title, 1);
 
     addModeButton(m_pPlayButton, m_pQuestLabel, "Quest", "New_playIcon.png", 696.5f, &WS_MenuLayer::OnPlayButtonPressed);
-    addModeButton(m_pChallengeButton, m_pChallengeLabel, "Challenge", "New_RushIcon.png", 561.5f,
-                  &WS_MenuLayer::OnChallengeButtonPressed);
     {
-        const Size s = m_pChallengeButton->getContentSize();
-        Label* fee = games::ttfLabel(std::to_string(kChallengeFee), 30);
-        fee->setName("ChallengeFee");
-        fee->setAnchorPoint(Vec2(1.f, 0.5f));
-        fee->setColor(Color3B::WHITE);
-        // Inside the button's right end, the coin after it: at the half
-        // width plus 230 the fee ended on the edge and its coin beyond it.
-        fee->setPosition(Vec2(s.width - 70.f, s.height * 0.5f + 5.5f));
-        m_pChallengeButton->addCustomChild(fee, 2);
-        Sprite* coin = games::picture("Zandri.png");
-        coin->setName("ChallengeFeeCoin");
-        coin->setScale(0.5f);
-        coin->setPosition(Vec2(fee->getPositionX() + fee->getContentSize().width - 12.f, s.height * 0.5f + 5.5f));
-        m_pChallengeButton->addCustomChild(coin, 2);
-        games::addDoubleRewardBadge(m_pChallengeButton, 0.f);
+        Sprite* icon = addModeButton(m_pChallengeButton, m_pChallengeLabel, "Challenge", "New_RushIcon.png", 561.5f,
+                                     &WS_MenuLayer::OnChallengeButtonPressed);
+        // The fee and its coin inside the button's right end, clear of the
+        // double-reward badge on its edge.
+        Sprite* badge = games::addDoubleRewardBadge(m_pChallengeButton, 0.f);
+        games::addChallengeFee(m_pChallengeButton, badge, kChallengeFee, m_pChallengeLabel, icon);
     }
     addModeButton(m_pMultiplayerButton, m_pMultiplayerLabel, "Multiplayer", "MultiDLIcon.png", 426.5f,
                   &WS_MenuLayer::OnMultiPlayerButtonPressed);

@@ -92,7 +92,7 @@ public:
 
 private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void addModeButton(CMenuItemImage*& button, engine::Label*& caption, const char* tag, const char* icon, float y,
+    engine::Sprite* addModeButton(CMenuItemImage*& button, engine::Label*& caption, const char* tag, const char* icon, float y,
                        void (WS_MenuLayer::*pressed)());
     bool modesOffered() const;
     static bool rewardVideoOffered();

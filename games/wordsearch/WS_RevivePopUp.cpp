@@ -4,6 +4,8 @@
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
+#include "common/LanguageTranslator.h"
 #include "common/RewardedVideo.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/base/EventDispatcher.h"
@@ -25,6 +27,8 @@ using namespace engine;
 namespace {
 Vec2 at(float x, float y) { return Vec2(x - 384.f, y - 512.f); }
 const Color3B kUsed(166, 98, 24);
+// What a revive puts back on the Challenge clock.
+constexpr int kReviveSeconds = 10;
 
 void disable(CMenuItemImage* button) {
     button->setEnabled(false);
@@ -78,16 +82,16 @@ WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
     Label* offer = games::systemLabel(games::tr("ReviveOption"), 40, Size(520, 700));
     offer->setPosition(at(384.f, 492.f));
     addChild(offer, 1);
-    Label* plus = games::systemLabel("+10 ", 60);
-    Label* second = games::systemLabel(games::tr("Second"), 50, Size(0, 700));
-    plus->setColor(Color3B::GREEN);
-    second->setColor(Color3B::GREEN);
-    const float a = plus->getContentSize().width, b = second->getContentSize().width;
-    const float left = (768.f - a - b) / 2.f;
-    plus->setPosition(at(left + a / 2.f, 422.f));
-    second->setPosition(at(left + a + b / 2.f, 422.f));
-    addChild(plus, 1);
-    addChild(second, 1);
+    // "+10 seconds" in the language's own order, one text filled with the
+    // seconds a revive puts back on the clock.
+    Label* extra = games::systemLabel(LanguageTranslator::withNumber(games::tr("Second"), kReviveSeconds), 55,
+                                      Size(0, 700));
+    extra->setName("ReviveSeconds");
+    extra->setColor(Color3B(255, 236, 110));
+    extra->setPosition(at(384.f, 422.f));
+    addChild(extra, 1);
+    // The question keeps clear of the time it offers.
+    keepAboveText(offer, extra, 520.f, 150.f);
 
     m_pCoinButton = getButtonMade([this](Ref* sender) { OnButtonPressed(sender); });
     m_pCoinButton->setName("ReviveCoinButton");
@@ -115,6 +119,7 @@ WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
     icon->setScale(0.75f);
     icon->setPosition(Vec2(120.f, vs.height / 2.f - 18.f));
     m_pVideoButton->addCustomChild(icon, 2);
+    fitCaptionBesideIcon(watch, icon);
     if (games::store()->getBoolForKey("WS_VIDEO_BUTTON_REVIVE")) disable(m_pVideoButton);
 
     m_pMenu = Menu::create();

@@ -1,7 +1,10 @@
 // Session counters, rotating shutter texts, the puzzle picker and the round
 // state.
 #include <set>
+#include <string>
+#include <vector>
 
+#include "base/GameTable.h"
 #include "base/Globals.h"
 #include "common/GameManager.h"
 #include "common/LanguageTranslator.h"
@@ -103,6 +106,42 @@ TEST_F(SessionTest, CollectedItemsAndTimes) {
     EXPECT_EQ(s->getPlayedTime(), 35.5f);
 }
 
+// A tip names only what the game played has: no hints or answering first in
+// a board game or a console, and no "play in your own language" to a player
+// who plays in ENGLISH; every game still meets a tip.
+TEST_F(SessionTest, EachGamesTipsNameOnlyWhatThatGameHas) {
+    struct Case {
+        int game;
+        const char* language;
+        std::vector<std::string> never;
+    };
+    const std::vector<std::string> hintsAndMatches = {"GameTips1", "GameTips2", "GameTips7", "GameTips8"};
+    const Case cases[] = {
+        {eGame_Ludo, "HINDI", hintsAndMatches},
+        {eGame_SnakeLadder, "TAMIL", hintsAndMatches},
+        {eGame_RetroBricks, "BANGLA", hintsAndMatches},
+        {eGame_SnakeLadder, "ENGLISH", {"GameTips1", "GameTips2", "GameTips7", "GameTips8", "GameTips10"}},
+        {eGame_Quilo, "HINDI", {"GameTips8"}},
+        {eGame_WordHunt, "ENGLISH", {"GameTips8", "GameTips10"}},
+        {eGame_Quiz, "TAMIL", {"GameTips8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.game) + " " + c.language);
+        me_Language = c.language;
+        me_iGame = c.game;
+        LanguageTranslator::getInstance()->LoadTranslationFile();
+        std::set<std::string> shown;
+        for (int i = 0; i < 25; ++i) {
+            const std::string tip = session()->getGameTipsMessage();
+            EXPECT_FALSE(tip.empty());
+            shown.insert(tip);
+        }
+        for (const std::string& tag : c.never) EXPECT_EQ(shown.count(text(tag.c_str())), 0u) << tag;
+    }
+    me_Language = "ENGLISH";
+    me_iGame = eGame_WordHunt;
+}
+
 TEST_F(SessionTest, PraiseWordsTipsAndPatternsRotate) {
     SessionManager* s = session();
     const char* praise[] = {"Wow", "Great", "Clever", "Awesome", "Bravo", "NiceWork", "SmartJob", "Wow"};
@@ -110,8 +149,12 @@ TEST_F(SessionTest, PraiseWordsTipsAndPatternsRotate) {
         EXPECT_EQ(s->getShutterMessage(), text(tag)) << tag;
         EXPECT_EQ(me_ShutterWord, text(tag));
     }
-    const char* tips[] = {"GameTips2", "GameTips2", "GameTips8", "GameTips10", "GameTips1", "GameTips7",
-                          "GameTips8", "GameTips9", "GameTips10", "GameTips1", "GameTips2"};
+    // A HINDI word-hunt player: the rotation passes over the longer-words
+    // tip, which no game's scoring bears out.
+    me_Language = "HINDI";
+    me_iGame = eGame_WordHunt;
+    const char* tips[] = {"GameTips2", "GameTips2", "GameTips10", "GameTips1", "GameTips7",
+                          "GameTips9", "GameTips10", "GameTips1", "GameTips2"};
     for (const char* tag : tips) {
         EXPECT_EQ(s->getGameTipsMessage(), text(tag)) << tag;
         EXPECT_EQ(me_GameTipsMessage, text(tag));

@@ -326,6 +326,30 @@ TEST_F(AtlasChecksTest, ACaptionDrawnUnderTheReadableSizeIsFound) {
     }
 }
 
+// A translation template shown unfilled, its number glued beside it or
+// never put in, is found by its "%" whatever mark follows it.
+TEST_F(AtlasChecksTest, ATemplateMarkShownOnAScreenIsFoundWhateverFollowsIt) {
+    struct Case {
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        {"+10 +%d seconds", true},
+        {"%1$s won the match", true},
+        {"Day %i", true},
+        {"You have got %", true},
+        {"+10 seconds", false},
+        {"+20 வினாடிகள்", false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        scene->addChild(caption(c.text, Color4B::WHITE));
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "format") > 0, c.found) << c.text;
+    }
+}
+
 TEST_F(AtlasChecksTest, LatinWordsOnAScreenOfAnotherLanguageAreFound) {
     struct Case {
         const char* text;

@@ -179,6 +179,28 @@ TEST_F(AtlasRunTest, TheWordHuntRowsOfALanguageWithoutItsPuzzlesDrawItsHome) {
 // Two runs of the same tree draw the same pictures and find the same
 // problems, a random match and the wall clock's day included: an allow-list
 // line that matches in one run matches in every run.
+// Each word game's own revive, level-up and result, opened by its own popup
+// manager over its own Challenge in its own colours, and the homes of a
+// returning player, pass the atlas with the tree's allow-list in the
+// languages of both scripts' kinds: no template shown unfilled, no icon
+// over its caption, no text fainter than 3:1 on its popup.
+TEST_F(AtlasRunTest, EachGamesOwnPopupsAndAReturningPlayersHomesPassTheAtlas) {
+    const Outcome atlas = engine::test::runCommand(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + ZUZE_HOST_BINARY + " --quiet --atlas " + dir + "out" +
+        " --writable " + dir + "writable/ --languages ENGLISH,HINDI,TAMIL,BANGLA" +
+        " --only '(challenge-popup-[0-9]+|-returning)$' --allow " + ZUZE_ASSETS_DIR + "/../scripts/atlas-allow.txt");
+    EXPECT_EQ(atlas.status, 0) << atlas.output;
+    EXPECT_NE(atlas.output.find("0 problem(s) not allowed"), std::string::npos) << atlas.output;
+    const std::string problems = readAll(dir + "out/problems.tsv");
+    for (const char* check : {"format\t", "cover\t", "contrast\t"})
+        EXPECT_EQ(problems.find(std::string("\n") + check), std::string::npos) << check << "\n" << problems;
+    for (const char* row : {"wordsearch-challenge-popup-15", "quiz-challenge-popup-15", "quilo-challenge-popup-16",
+                            "wordconnect-challenge-popup-08", "wordsearch-home-returning", "quiz-home-returning"}) {
+        engine::Image picture;
+        EXPECT_TRUE(picture.initWithImageFile(dir + "out/" + row + "-TAMIL.png", false)) << row;
+    }
+}
+
 TEST_F(AtlasRunTest, TwoRunsDrawTheSamePicturesAndFindTheSameProblems) {
     std::ofstream(dir + "all.txt") << "* | * | * | * | * | this test compares two runs' findings\n";
     const char* rows[] = {"multiplayer", "snakes-match", "popup-04"};

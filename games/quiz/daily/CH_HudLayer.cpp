@@ -1,5 +1,7 @@
 #include "games/quiz/daily/CH_HudLayer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -100,7 +102,16 @@ CH_HudLayer::CH_HudLayer() {
     // the number stands: the number is drawn over the hand and the ring, its
     // light green edged in the band's dark so each digit reads whole where
     // the hand passes behind it.
-    Label* ten = ttfLabel("10", 40.f);
+    // A dark disc of the band's colour lies under the number: the hand
+    // passes behind it, never through a digit.
+    Sprite* disc = picture("Circle.png");
+    disc->setName("ClockNumberDisc");
+    disc->setColor(Color3B(35, 43, 53));
+    disc->setScale(1.55f, 1.55f * sy);
+    disc->setPosition(Vec2(688.f, rh(940.f)));
+    addChild(disc, 2);
+    Label* ten = ttfLabel(std::to_string(kAnswerMillis / 1000), 40.f);
+    m_pClockNumber = ten;
     ten->setName("ClockNumber");
     ten->enableBold();
     ten->setTextColor(Color4B(175, 202, 106, 255));
@@ -263,6 +274,7 @@ void CH_HudLayer::startGame() {
     if (m_pGameLayer != nullptr && m_pGameLayer->getoptionsManager() != nullptr)
         m_pGameLayer->getoptionsManager()->setLive(true);
     m_iStartTime = nowMillis();
+    if (m_pClockNumber != nullptr) m_pClockNumber->setString(std::to_string(kAnswerMillis / 1000));
     // Time away counts for the question it was spent in only.
     store()->setIntegerForKey("CH_REMAINING", 0);
     m_backbutton = false;
@@ -285,6 +297,10 @@ void CH_HudLayer::setTimer() {
     const std::int64_t elapsed = std::llabs(nowMillis() + away - m_iStartTime);
     const float percent = 100.f - static_cast<float>(elapsed) / static_cast<float>(kAnswerMillis) * 100.f;
     m_pAnswerRing->setPercentage(percent < 0.f ? 0.f : (percent > 100.f ? 100.f : percent));
+    // The whole seconds left, a begun one counted, as a stopwatch counts down.
+    const std::int64_t left = std::max<std::int64_t>(0, kAnswerMillis - std::min(elapsed, kAnswerMillis));
+    const std::string shown = std::to_string((left + 999) / 1000);
+    if (m_pClockNumber != nullptr && m_pClockNumber->getString() != shown) m_pClockNumber->setString(shown);
 }
 
 void CH_HudLayer::setAnswerdStatus(bool right) {

@@ -104,6 +104,7 @@ private:
     PopUpManager* m_pPopUpManager = nullptr;
     CH_GameLayer* m_pGameLayer = nullptr;
     engine::ProgressTimer* m_pAnswerRing = nullptr;
+    engine::Label* m_pClockNumber = nullptr;
     engine::Label* m_pScoreLabel = nullptr;
     engine::Label* m_pTitleLabel = nullptr;
     engine::Label* m_pRoundLabel = nullptr;

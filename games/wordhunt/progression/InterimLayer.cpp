@@ -1,5 +1,7 @@
 #include "games/wordhunt/progression/InterimLayer.h"
 
+#include "common/LanguageTranslator.h"
+
 #include <algorithm>
 
 #include "backend/ExperimentController.h"
@@ -211,9 +213,12 @@ void InterimLayer::addRegionCompleteContent() {
     m_pMessageCount->setAnchorPoint(Vec2(1.f, 0.5f));
     m_pMessageCount->setPosition(Vec2(message.width * 0.5f, -35.f));
     m_pRewardMessage->addChild(m_pMessageCount, 0);
+    // The number is in the message's own words: the count beside the icon
+    // would say it twice.
+    m_pMessageCount->setVisible(false);
     m_pMessageIcon = picture("RewardHint.png");
-    m_pMessageIcon->setAnchorPoint(Vec2(0.f, 0.5f));
-    m_pMessageIcon->setPosition(Vec2(message.width * 0.5f + 10.f, -35.f));
+    m_pMessageIcon->setAnchorPoint(Vec2(0.5f, 0.5f));
+    m_pMessageIcon->setPosition(Vec2(message.width * 0.5f, -35.f));
     m_pRewardMessage->addChild(m_pMessageIcon, 0);
 }
 
@@ -423,7 +428,8 @@ void InterimLayer::showRegionComplete() {
                                              })));
 
     m_pRewardMessage->setPosition(giftTarget);
-    m_pRewardMessage->setString(tr("You_have_got"));
+    // "You have got 5" in the language's own order, the hints' icon under it.
+    m_pRewardMessage->setString(LanguageTranslator::withNumber(tr("You_have_got"), m_iRegionHints));
     m_pRewardMessage->setVisible(true);
     m_pRewardMessage->setScale(0.f);
     m_pMessageIcon->setOpacity(255);

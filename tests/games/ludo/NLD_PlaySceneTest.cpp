@@ -1,3 +1,5 @@
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Label.h"
 // Whole ludo games on the play screen, by taps and frames: the computer
 // seats on their own, a person against the computer, the exit popup, the
 // turn timer of a match and its forfeit.
@@ -252,6 +254,31 @@ TEST_F(PlaySceneTest, TheExitAndResultPopupsAreBuiltOnlyWhenTheGameNeedsThem) {
     ASSERT_TRUE(scene->hasExitPopup());
     EXPECT_TRUE(scene->getExitPopup()->isVisible());
     EXPECT_FALSE(scene->hasCompletePopup());
+}
+
+// The exit question keeps inside its band below the header in every
+// language, TAMIL's three lines of it too: it is drawn smaller there, not
+// over the header.
+TEST_F(PlaySceneTest, TheExitQuestionKeepsToItsBandBelowTheHeaderInEveryLanguage) {
+    for (const char* language : {"TAMIL", "MALAYALAM", "ENGLISH", "HINDI"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
+        backKey();
+        stepSeconds(1.f);
+        ASSERT_TRUE(scene->hasExitPopup());
+        auto* question = dynamic_cast<engine::Label*>(engine::test::findByName(scene->getExitPopup(), "LudoExitQuestion"));
+        ASSERT_NE(question, nullptr);
+        engine::Node* header = nullptr;
+        for (engine::Node* n : engine::test::findAll<engine::Sprite>(scene->getExitPopup()))
+            if (static_cast<engine::Sprite*>(n)->getResourceName() == "PopupbgTop.png") header = n;
+        ASSERT_NE(header, nullptr);
+        const engine::Rect top = engine::test::worldBoundingBox(header);
+        const engine::Rect box = engine::test::worldBoundingBox(question);
+        EXPECT_LE(box.getMaxY(), top.getMinY() + 1.f);
+        EXPECT_EQ(question->getOverflow(), engine::Label::Overflow::SHRINK);
+    }
+    me_Language = "ENGLISH";
 }
 
 TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnce) {

@@ -115,6 +115,31 @@ TEST_F(ChallengeTest, ARunPaysItsWordsTakesOnePaidReviveAndEndsWithItsXpAndRepor
     EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_XP_COUNT"), 6);
 }
 
+// The next word's board grows in for a moment before its clock starts: a
+// tile tapped then is taken once play starts, never dropped.
+TEST_F(ChallengeTest, ATileTappedWhileTheNextWordGrowsInIsTakenOncePlayStarts) {
+    setCoins(100);
+    startFromHome();
+    solveWord();
+    Quilo_RushHudLayer* first = rush();
+    for (int i = 0; i < 300 && (rush() == first || rush() == nullptr); ++i) stepFrames(1);
+    ASSERT_NE(rush(), nullptr);
+    ASSERT_NE(rush(), first);
+    stepFrames(20);
+    ASSERT_FALSE(rush()->isClockRunning()) << "the tap is to fall before play starts";
+    Quilo_OptionsObject* tile = rushTile("S");
+    ASSERT_NE(tile, nullptr);
+    tapNode(tile->getTileSprite());
+    EXPECT_EQ(rushBoard()->getAnswerManager()->getAnsweredString(), "");
+    for (int i = 0; i < 120 && !rush()->isClockRunning(); ++i) stepFrames(1);
+    ASSERT_TRUE(rush()->isClockRunning());
+    stepFrames(2);
+    EXPECT_EQ(rushBoard()->getAnswerManager()->getAnsweredString(), "S");
+    // Once, not again on later frames.
+    stepSeconds(0.5f);
+    EXPECT_EQ(rushBoard()->getAnswerManager()->getAnsweredString(), "S");
+}
+
 TEST_F(ChallengeTest, ALevelReachedAtTheGameOverShowsTheLevelUpAndStillReportsTheRun) {
     setCoins(25);
     store()->setIntegerForKey("QUILO_ENGLISH_XP_COUNT", 7);

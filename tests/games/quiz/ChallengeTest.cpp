@@ -11,6 +11,8 @@
 using namespace engine;
 using namespace engine::test;
 
+#include "tests/support/Contrast.h"
+
 namespace quiz_test {
 namespace {
 
@@ -131,6 +133,25 @@ namespace {
 
 // A player who has not answered by the second half of the question sees
 // the 50-50 button pulse, until the clock ends; an answer stops it.
+// The answered options as a player reads them: the right one's caption
+// stays white on a deep green, the wrong one's on red, each at least 3:1.
+TEST_F(ChallengeTest, AnAnsweredOptionsCaptionReadsOnItsColour) {
+    setCoins(100);
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        startRunFromHome();
+        QZ_OptionsObject* option = right ? rightOption() : wrongOption();
+        tapOption(option);
+        stepSeconds(0.7f);
+        const engine::Color3B text = option->getLabel()->getDisplayedColor();
+        const engine::Color3B face = option->getButton()->getNormalImage()->getDisplayedColor();
+        EXPECT_EQ(text, engine::Color3B::WHITE);
+        EXPECT_GE(engine::test::contrastRatio(text, face), 3.0)
+            << int(face.r) << "," << int(face.g) << "," << int(face.b);
+        EXPECT_GT(right ? face.g : face.r, (right ? face.r : face.g) + 60) << "marked by its colour";
+    }
+}
+
 TEST_F(ChallengeTest, TheFiftyFiftyButtonPulsesOverTheSecondHalfOfTheQuestion) {
     setCoins(100);
     setHints(5);

@@ -1,3 +1,4 @@
+#include <set>
 // The daily quiz played as the player plays it: the day's text delivered,
 // three questions answered by taps, the result card with its reward paid
 // once per challenge; a malformed text, the exit popup and the bonus rule.
@@ -327,6 +328,31 @@ TEST_F(DailyQuizTest, TheClockNumberReadsOverTheStopwatchsHand) {
     ASSERT_TRUE(number->isOutlineEnabled());
     const Color4B edge = number->getOutlineColor();
     EXPECT_GE(engine::test::contrastRatio(Color3B(edge.r, edge.g, edge.b), Color3B::WHITE), 3.0);
+}
+
+// The stopwatch counts down the seconds left to answer, a begun second
+// counted, from 10 at each question; its number stands on a dark disc that
+// the hand passes behind.
+TEST_F(DailyQuizTest, TheStopwatchCountsDownTheSecondsLeftOnADiscOverItsHand) {
+    deliver(kThree, "day-count");
+    runScene(quiz::newAutoreleased<CH_GameScene>());
+    ASSERT_TRUE(waitUntilLive(nullptr));
+    auto* number = dynamic_cast<Label*>(engine::test::findByName(dhud(), "ClockNumber"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "10");
+    std::set<std::string> seen;
+    // The quiz times its answers by the wall clock, which moves with the frames.
+    for (int i = 0; i < 60 * 12 && dhud()->isClockRunning() && seen.size() < 10; ++i) {
+        stepFramesWithClock(1, 1.f / 60.f);
+        seen.insert(number->getString());
+    }
+    std::string all;
+    for (const std::string& s : seen) all += s + " ";
+    for (const char* s : {"9", "7", "5", "3", "1"}) EXPECT_EQ(seen.count(s), 1u) << s << " of " << all;
+    engine::Node* disc = engine::test::findByName(dhud(), "ClockNumberDisc");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_TRUE(engine::test::worldBoundingBox(disc).containsPoint(engine::test::worldCenter(number)));
+    EXPECT_GE(engine::test::contrastRatio(disc->getColor(), Color3B::WHITE), 7.0);
 }
 
 // Each challenge id pays once ever, whatever came between; a run without an

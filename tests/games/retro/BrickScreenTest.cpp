@@ -6,6 +6,7 @@
 #include "engine/storage/UserDefault.h"
 #include "games/retro/BrickG1_Scene.h"
 #include "games/retro/BrickG1_ShapeManager.h"
+#include "games/retro/Brick_MainMenuScene.h"
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_LedTileManager1.h"
 #include "tests/support/EngineTest.h"
@@ -170,6 +171,25 @@ TEST_F(BrickScreenTest, StackingToTheTopRunsTheCurtainAndReturnsToTheConsoleMenu
     const auto events = bridge->named("PostFirBaseAnalyticsEvents");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].values[10], "1");  // the level reached
+}
+
+// The game over drops to the menu's demo, whose score display goes on
+// showing the score the game ended on: the player sees what they made.
+TEST_F(BrickScreenTest, TheMenuAfterAGameOverShowsTheScoreTheGameEndedOn) {
+    keyDown(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+    for (int i = 0; i < 60 * 120 && !game().doGetStop(); ++i) stepFrames(1);
+    ASSERT_TRUE(game().doGetStop());
+    keyUp(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+    // The score the display shows as the curtain runs, as rows cleared
+    // earlier would have left it.
+    ASSERT_NE(game().getScore(), nullptr);
+    game().getScore()->setDigitValue(1250);
+    for (int i = 0; i < 60 * 5 && stillOnGame(); ++i) stepFrames(1);
+    auto* menu = dynamic_cast<Brick_MainMenuScene*>(director()->getRunningScene());
+    ASSERT_NE(menu, nullptr);
+    stepSeconds(1.f);  // the demo runs beside it
+    ASSERT_NE(menu->menuLayer()->scoreDisplay(), nullptr);
+    EXPECT_EQ(menu->menuLayer()->scoreDisplay()->getScore(), 1250);
 }
 
 TEST_F(BrickScreenTest, BackKeyAsksPausedAndYesLeavesForTheConsoleMenu) {

@@ -10,6 +10,7 @@
 #include "games/wordconnect/WC_HudLayer.h"
 #include "games/wordconnect/WC_MenuScene.h"
 #include "games/wordconnect/WC_PopUpManager.h"
+#include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
 #include "tests/support/GameRecords.h"
@@ -109,6 +110,46 @@ TEST_F(WC_LobbyAndQuestTest, EachLevelLeftEndsItsGameOnce) {
         }
         EXPECT_EQ(engine::test::takeGameRecords(), c.records);
     }
+}
+
+// The screen between levels left by its own back button or by the back
+// key: the home it leads to goes on to the lobby on the first back press.
+TEST_F(WC_LobbyAndQuestTest, AfterTheBetweenLevelsScreenTheHomesFirstBackPressLeadsToTheLobby) {
+    PopUpManager::setHubSceneFactory([] {
+        engine::Scene* scene = engine::Scene::create();
+        scene->setName("hub");
+        return scene;
+    });
+    for (bool button : {true, false}) {
+        SCOPED_TRACE(button ? "left by its back button" : "left by the back key");
+        writeCatLevels(6);
+        runScene(WC_GameScene::create(eGameType_Play));
+        stepFrames(1);
+        spellWord(game()->getBoard(), "CAT");
+        spellWord(game()->getBoard(), "ACT");
+        spellWord(game()->getBoard(), "AT");
+        stepSeconds(3.f);
+        ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kInterim);
+        if (button) {
+            engine::Node* back = engine::test::findByName(runningScene(), "BackButton");
+            ASSERT_NE(back, nullptr);
+            tapNode(back);
+        } else {
+            backKey();
+        }
+        stepSeconds(0.5f);
+        ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kHome);
+        backKey();
+        stepSeconds(0.5f);
+        ASSERT_NE(dynamic_cast<WC_MenuScene*>(runningScene()), nullptr) << "the first back press is not taken";
+        // And the lobby's own back key, the first time, leads to the hub.
+        stepSeconds(1.f);
+        backKey();
+        stepSeconds(1.f);
+        ASSERT_NE(runningScene(), nullptr);
+        EXPECT_EQ(runningScene()->getName(), "hub") << "the lobby took no back press";
+    }
+    PopUpManager::setHubSceneFactory(nullptr);
 }
 
 TEST_F(WC_LobbyAndQuestTest, TheMultiplayerPressAfterTheRateStepOpensTheBetFlow) {

@@ -105,6 +105,36 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
     }
 }
 
+// The achievement popup that comes on arriving home takes the first press
+// that acts on it, the back key or its Later, as soon as it is there (while
+// it still slides in as well), and the home is the player's again.
+TEST_F(HomeScreenTest, TheAchievementPopUpOnArrivingHomeClosesOnTheFirstBackOrLater) {
+    PopUpRegistry::getInstance()->add(1, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
+        return new AchievementPopUp(r.closeCallback);
+    });
+    for (bool back : {true, false}) {
+        for (float wait : {0.65f, 0.8f, 1.5f}) {
+            SCOPED_TRACE(std::string(back ? "back key" : "Later") + " after " + std::to_string(wait));
+            AchievementManager::getInstance()->OnAchievementUpdate("Puzzle", 1);
+            AchievementManager::getInstance()->CheckAllAchievementsComplete();
+            me_bShareAchievement = true;
+            MenuLayer* menu = openHome();
+            stepSeconds(wait);
+            auto* popup = dynamic_cast<AchievementPopUp*>(menu->getPopUpManager()->getPopUp());
+            ASSERT_NE(popup, nullptr);
+            if (back) {
+                backKey();
+            } else {
+                tap(engine::test::worldCenter(findByName(popup, "LaterButton")));
+            }
+            stepSeconds(1.5f);
+            EXPECT_EQ(menu->getPopUpManager()->getPopUp(), nullptr);
+            EXPECT_TRUE(menu->getPlayButton()->isEnabled());
+            EXPECT_EQ(home(), menu);
+        }
+    }
+}
+
 // An unlock pending on entry: the achievement popup comes up over the home
 // screen, whose buttons it holds. A tap beside it is not lost without a word:
 // the popup shakes, and the home screen does nothing behind it; the popup's

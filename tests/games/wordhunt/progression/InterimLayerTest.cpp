@@ -151,7 +151,8 @@ TEST_F(InterimLayerTest, ARegionCompleteBurstsOpensTheGiftAndTurnsIntoTheNewRegi
     EXPECT_EQ(interim()->getNameLabel()->getString(), "Forest-hi");
     EXPECT_FALSE(interim()->getNextButton()->isVisible());
     EXPECT_EQ(interim()->getMessageCountLabel()->getString(), "5");
-    EXPECT_EQ(interim()->getRewardMessage()->getString(), tr("You_have_got"));
+    // The message is its template filled with the hints paid, never "%d".
+    EXPECT_EQ(interim()->getRewardMessage()->getString(), "आपको 5 मिले");
     stepSeconds(0.8f);
     EXPECT_NE(test::findByName(interim()->getGiftBox(), "InterimStarBurst"), nullptr);
     EXPECT_GE(played("Sound/Zandri_Star_Burst.mp3"), 1u);
