@@ -27,6 +27,7 @@ import tempfile
 import unicodedata
 
 import letters
+import wordlist
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KNOWN_DIR = os.path.join(HERE, "known-words")
@@ -103,20 +104,85 @@ def avoided_in_text(text, language, directory=AVOID_DIR, entries=None):
     return None
 
 
+# The classes of an avoid-list whose words are no word a game takes even
+# when a player types them: a vulgar word or a slur is never "a word".
+# Nor is an entry of the class "not words" (HES, THEES), a large
+# dictionary's oddity. Every other class (a weapon, a drink, DIE, BETS) may be taken as typed
+# but is never dealt or asked.
+NEVER_TAKEN = ("vulgar", "slurs", "not words")
+
+
+def avoid_classes(language, directory=AVOID_DIR, answers=True):
+    """{entry: its class} of the language's avoid-lists: a line '#: NAME'
+    starts the class NAME, and entries before any such line are of the
+    class "avoid"."""
+    folders = [directory] + ([os.path.join(directory, "answers")] if answers else [])
+    classes = {}
+    for folder in folders:
+        for name in [_LIST_OF.get(language), language]:
+            if not name:
+                continue
+            current = "avoid"
+            try:
+                with open(os.path.join(folder, "%s.txt" % name), encoding="utf-8") as f:
+                    for line in f:
+                        if line.startswith("#:"):
+                            current = line[2:].strip().lower() or "avoid"
+                            continue
+                        entry = line.split("#", 1)[0].strip()
+                        if entry:
+                            classes.setdefault(entry.upper() if language == "ENGLISH" else entry, current)
+            except FileNotFoundError:
+                pass
+    return classes
+
+
+def never_taken(language, directory=AVOID_DIR):
+    """The avoid-list entries of the classes no game takes at all."""
+    return [e for e, c in avoid_classes(language, directory).items() if c in NEVER_TAKEN]
+
+
+def _english_forms_of(word):
+    """The plain words an ENGLISH word may be a regular form of: BURY of
+    BURIED and BURIES, STEAL of STEALS and STEALING, BOX of BOXES. Not the
+    -ER and -EST forms (COPPER is no form of COP, nor BUTTER of BUTT), no
+    -ES after a letter that takes a plain -S (SPICES is of SPICE, not
+    SPIC) and no -S off a double S (MESS)."""
+    stems = set()
+    if word.endswith("S") and not word.endswith("SS"):
+        stems.add(word[:-1])
+    if word.endswith("ES") and word[:-2].endswith(("S", "X", "Z", "CH", "SH", "O")):
+        stems.add(word[:-2])
+    if word.endswith("IES"):
+        stems.add(word[:-3] + "Y")
+    if word.endswith(("ED", "ING")):
+        stems.update(wordlist.regular_stems(word, compared=False))
+    return {s for s in stems if len(s) >= 2}
+
+
 def avoided(words, language, directory=AVOID_DIR, entries=None):
     """The first avoid-list entry that one of the answer words (or the whole
-    answer, written without spaces) matches, or None."""
+    answer, written without spaces) matches, or None. An ENGLISH entry of
+    one word stands for its regular forms too (BURY for BURIED, THIEF for
+    THIEFS; the irregular ones, STOLE and THIEVES, are entries of their
+    own)."""
     entries = avoid_list(language, directory) if entries is None else entries
     if language == "ENGLISH":
         words = [w.upper() for w in words]
     candidates = list(words) + ["".join(words)] + [" ".join(words)]
+    stems = set()
+    if language == "ENGLISH":
+        for w in words:
+            stems.update(_english_forms_of(w))
     for entry in entries:
         for w in candidates:
             if entry.endswith("*"):
                 if w.startswith(entry[:-1]):
                     return entry
-            elif w == entry:
+            elif w == entry or entry.endswith("=") and w == entry[:-1]:
                 return entry
+        if entry in stems and " " not in entry:
+            return entry
     return None
 
 

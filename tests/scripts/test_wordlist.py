@@ -281,9 +281,9 @@ class ReviewedSourcesTest(unittest.TestCase):
                 self.assertEqual(sorted(w for w in listed[2] if w in pieces), [])
 
     def test_made_levels_refuse_no_common_word_and_repeat_no_answer_too_often(self):
-        pool, common, _ = wc.listed_pool("ENGLISH")
+        pool, common, accepted = wc.listed_pool("ENGLISH")
         levels = wc.make_levels("ENGLISH", pool, common=common)
-        self.assertEqual(wc.refusals("ENGLISH", levels, common), [])
+        self.assertEqual(wc.refusals("ENGLISH", levels, accepted), [])
         self.assertEqual(wc.check_levels("ENGLISH", levels)[0], [])
 
     def test_a_word_search_list_that_falls_back_to_a_commoner_band_fails(self):
