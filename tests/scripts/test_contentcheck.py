@@ -13,6 +13,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
 import contentcheck  # noqa: E402
+import wordlist  # noqa: E402
 
 MAKE = os.path.join(ROOT, "scripts", "make-puzzles")
 CHECK = os.path.join(ROOT, "scripts", "check-puzzles")
@@ -175,3 +176,60 @@ class PlantedFaultsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class AvoidByStemTest(unittest.TestCase):
+    """An ENGLISH avoid entry stands for its regular forms, and its class
+    says whether a game may still take it when a player types it."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        os.makedirs(os.path.join(self.dir, "answers"))
+        with open(os.path.join(self.dir, "ENGLISH.txt"), "w", encoding="utf-8") as f:
+            f.write("# test\nCOP\n#: death\nBURY\n#: vulgar\nBUTT\n#: slurs\nSPIC=\n#: not words\nMES=\n")
+        with open(os.path.join(self.dir, "answers", "ENGLISH.txt"), "w", encoding="utf-8") as f:
+            f.write("#: crime\nSTEAL\nSTOLE\nTHIEF\nTHIEVES\n#: violence\nATTACK\nSHOOT\n#: injury\nBLEED\n"
+                    "#: insults\nUGLY\nINSULT*\n#: bodily\nAROUSE\n")
+
+    # (word, the entry it falls under, or None)
+    CASES = [
+        ("BURIED", "BURY"), ("BURIES", "BURY"), ("BURYING", "BURY"), ("STEALING", "STEAL"), ("STEALS", "STEAL"),
+        ("STOLE", "STOLE"), ("THIEVES", "THIEVES"), ("ATTACKED", "ATTACK"), ("SHOOTING", "SHOOT"),
+        ("BLEEDING", "BLEED"), ("UGLY", "UGLY"), ("INSULTED", "INSULT*"), ("AROUSED", "AROUSE"),
+        ("COPS", "COP"), ("BUTTS", "BUTT"),
+        # No -ER or -EST, no -ES after a plain -S letter, no -S off a double S,
+        # and an entry ending in '=' only as written.
+        ("COPPER", None), ("BUTTER", None), ("SPICES", None), ("SPIC", "SPIC="), ("MESS", None), ("MES", "MES="),
+        ("BUTTON", None),
+    ]
+
+    def test_an_entry_stands_for_its_regular_forms(self):
+        entries = contentcheck.avoid_list("ENGLISH", self.dir)
+        for word, entry in self.CASES:
+            with self.subTest(word):
+                self.assertEqual(contentcheck.avoided([word], "ENGLISH", entries=entries), entry)
+
+    def test_a_clue_holding_a_form_of_an_avoided_word_fails(self):
+        self.assertEqual(contentcheck.avoided_in_text("They buried the box", "ENGLISH", self.dir), "BURY")
+        self.assertIsNone(contentcheck.avoided_in_text("A jar of butter", "ENGLISH", self.dir))
+
+    def test_only_the_vulgar_the_slurs_and_the_non_words_are_never_taken(self):
+        classes = contentcheck.avoid_classes("ENGLISH", self.dir)
+        self.assertEqual(classes["BURY"], "death")
+        self.assertEqual(classes["STEAL"], "crime")
+        self.assertEqual(classes["COP"], "avoid")
+        self.assertEqual(sorted(contentcheck.never_taken("ENGLISH", self.dir)), ["BUTT", "MES=", "SPIC="])
+
+    def test_the_packaged_lists_avoid_the_words_a_family_game_does_not_deal(self):
+        words = {e.word for e in wordlist.read("ENGLISH")}
+        for word in ["THIEF", "STEAL", "CHEAT", "GUILTY", "PUNISH", "ATTACK", "INJURY", "BLEED", "SHOOT", "CHOKE",
+                     "THRASH", "PERISH", "BURIED", "AROUSE", "FRIGID", "UGLY", "FREAK", "INSULT", "DILATE",
+                     "LIABLE", "MERGER", "LEDGER", "RATIFY", "ELICIT", "MYRIAD", "WALKED", "CHILDREN"]:
+            with self.subTest(word):
+                self.assertNotIn(word, words)
+        band_1 = {e.word for e in wordlist.read("ENGLISH") if e.band == 1}
+        for word in ["APPLE", "BANANA", "CAKE", "LION", "TIGER", "FROG", "POTATO", "ONION", "SOUP", "PIE", "INK",
+                     "MENU", "VIDEO", "WOLF", "MOTHER", "SCHOOL"]:
+            with self.subTest(word):
+                self.assertIn(word, band_1)
