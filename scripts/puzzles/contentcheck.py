@@ -264,6 +264,13 @@ _SMALL_WORDS = {"and", "the", "for", "are", "any", "all", "can", "not", "one", "
                 "ant", "ate", "ten", "tin", "car", "pet", "age", "ear", "end", "use", "men"}
 
 
+# The endings that make a word of a three-letter one (ACTION, OWNERSHIP),
+# and those that follow its last letter doubled (WINNER, NODDING).
+_DERIVED_ENDINGS = {"s", "es", "ed", "d", "ing", "er", "ers", "or", "ors", "ion", "ions", "ive", "ership", "ness",
+                    "ition", "itions", "ful", "less", "ment"}
+_DOUBLED_ENDINGS = {"ed", "ing", "er", "ers", "en"}
+
+
 def _english_giveaway(clue, word, least_stem=3):
     tokens = _LATIN_TOKEN.findall(clue.lower())
     w = word.lower()
@@ -272,6 +279,14 @@ def _english_giveaway(clue, word, least_stem=3):
     # that begins it once its ending is gone (CARRY -> carrie-s), that
     # beginning being least_stem letters or more.
     stem = w[:max(least_stem, n - 2)] if n >= least_stem + 2 else None
+    # A three-letter answer in a word made from it (WIN in "winner", ACT
+    # in "action", NOD in "nodding", OWN in "ownership"), not in a word it
+    # merely begins (EAR in "early", CAR in "carpet").
+    if n == 3:
+        for t in tokens:
+            rest = t[3:] if t.startswith(w) else None
+            if rest and (rest in _DERIVED_ENDINGS or rest[:1] == w[-1] and rest[1:] in _DOUBLED_ENDINGS):
+                return w
     for t in tokens:
         if t == w or (n >= 4 and t.startswith(w)) or (stem and t.startswith(stem)) \
                 or (n >= 4 and len(t) >= max(3, n - 1) and w.startswith(t)):
