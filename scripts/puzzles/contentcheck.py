@@ -376,7 +376,8 @@ def giveaway(clue, answers, language, least_stem=3):
         if any(_contains(t, units) for t in tokens):
             return word
         units = syllables(units)
-        for k in range(2, len(units)):
+        # A two-unit answer is its own leading run: রস in রসে.
+        for k in range(2, max(len(units), 3)):
             lead = "".join(units[:k])
             tail = units[-k:]
             for t in tokens:
@@ -388,6 +389,51 @@ def giveaway(clue, answers, language, least_stem=3):
                 if _contains(syllables(t), tail) or _contains(syllables(t), _single(tail)):
                     return "".join(tail)
     return None
+
+
+# Words of a science or a trade that a family game's clue does not use: a
+# puzzle editor says "the part of the leg below the knee", not "distal".
+JARGON = set("""
+distal proximal anterior posterior angiosperm angiosperms herbivorous quadruped ruminant ruminants
+arthropod arthropods vertebrate vertebrates invertebrate organism organisms photosynthesis transpiration
+homogeneous instrumentality artifact artefact hydrosphere celestial metamorphic univalent bivalent ductile
+malleable diamagnetic nonmetallic halogens alimentary thorax pelvis carpal ungulate prosimians tributary
+herbage petiole coniferous amphibians hosiery nonrigid
+""".split())
+
+
+def _american_words(directory=wordlist.SCOWL_DIR):
+    """Words SCOWL spells only in American English (COLOR, CENTER, LABOR)."""
+    key = "american"
+    if key not in _CACHE:
+        british = wordlist.scowl_sizes(directory, largest=70)
+        american = set()
+        for size in wordlist.SCOWL_SIZES:
+            try:
+                with open(os.path.join(directory, "american-words.%d" % size), encoding="utf-8",
+                          errors="replace") as f:
+                    american.update(w.strip() for w in f if w.strip().isalpha() and w.strip().islower())
+            except FileNotFoundError:
+                pass
+        _CACHE[key] = american - set(british)
+    return _CACHE[key]
+
+
+_CACHE = {}
+_SPELT_AMERICAN = {"gasses"}
+
+
+def english_clue_faults(clue):
+    """What an ENGLISH clue says that a puzzle editor would not: an American
+    spelling (every ENGLISH text is British) or a word of jargon."""
+    faults = []
+    american = _american_words()
+    for token in sorted(set(_LATIN_TOKEN.findall(clue.lower()))):
+        if token in american or token in _SPELT_AMERICAN:
+            faults.append("spells %s as American English does" % token)
+        if token in JARGON:
+            faults.append("uses the jargon word %s" % token)
+    return faults
 
 
 def normal_clue(clue):
@@ -427,6 +473,8 @@ def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid
         part = giveaway(clue, answers, language)
         if part:
             faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))
+        if language == "ENGLISH":
+            faults += ["%s: the clue %s: %r" % (where, fault, clue) for fault in english_clue_faults(clue)]
         key = normal_clue(clue)
         if key in first_of:
             faults.append("%s: the same clue as %s: %r" % (where, first_of[key], clue))

@@ -136,8 +136,9 @@ def spelling_key(word):
 
 
 SCOWL_DIR = "/usr/share/dict/scowl"
-# SCOWL's sizes: 10 the words every speaker uses ... 50 a medium dictionary's.
-SCOWL_SIZES = (10, 20, 35, 40, 50)
+# SCOWL's sizes: 10 the words every speaker uses ... 50 a medium dictionary's,
+# 70 a large one's.
+SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 
 
 def scowl_sizes(directory=SCOWL_DIR, largest=50):
@@ -287,7 +288,12 @@ def everyday_words(language, directory=ACCEPTED_DIR):
     but every game takes when a player types or strokes them (the forms a
     speaker uses beside the list's words: দাম, বাসা, கட்டி), from
     words/accepted/<LANGUAGE>.txt, one word a line, '#' a comment."""
-    path = os.path.join(directory, "%s.txt" % language)
+    return one_a_line(os.path.join(directory, "%s.txt" % language), language)
+
+
+def one_a_line(path, language):
+    """The words of a file of one word a line ('#' a comment), composed
+    (NFC), ENGLISH in capitals; no file is no words."""
     out = set()
     try:
         with open(path, encoding="utf-8") as f:
@@ -377,6 +383,74 @@ def english_forms(listed, known):
         if w.isalpha() and w not in listed and any(s in listed for s in regular_stems(w)):
             forms.add(w)
     return forms
+
+
+# The case, number and verb endings of each Indic language that make a
+# form of a listed word (the list holds dictionary forms): (ending, what
+# the dictionary form ends in instead). TAMIL அழகான is அழகு's adjective,
+# TELUGU అందమైన అందం's, HINDI किताबें the plural of किताब.
+INFLECTED_ENDINGS = {
+    "TAMIL": [("ான", "ு"), ("ான", ""), ("ில்", "ு"), ("ில்", ""), ("த்தில்", "ம்"), ("க்கள்", ""), ("கள்", ""),
+              ("ுக்கு", "ு"), ("க்கு", ""), ("ிடம்", "")],
+    "TELUGU": [("ైన", "ి"), ("మైన", "ం"), ("లు", ""), ("లో", ""), ("ంలో", "ం")],
+    "HINDI": [("ें", ""), ("ों", ""), ("ियाँ", "ी"), ("ियां", "ी"), ("े", "ा"), ("ाएँ", "ा")],
+    "BANGLA": [("ের", ""), ("েরা", ""), ("তে", ""), ("গুলো", ""), ("রা", ""), ("টি", ""), ("টা", "")],
+    "KANNADA": [("ಗಳು", "ು"), ("ಗಳು", ""), ("ದಲ್ಲಿ", "ದ")],
+    "MALAYALAM": [("കൾ", ""), ("ങ്ങൾ", "ം"), ("ിൽ", "്")],
+    "MARATHI": [("ांना", ""), ("ांचा", ""), ("ात", "")],
+    "ODIA": [("ମାନେ", ""), ("ରେ", "")],
+    "GUJARATI": [("ોમાં", ""), ("માં", "")],
+    "PUNJABI": [("ਾਂ", ""), ("ਿਆਂ", "ੀ")],
+}
+INFLECTED_ENDINGS["BANGLADESH"] = INFLECTED_ENDINGS["BANGLA"]
+
+# Words that end like a form of a listed word and are words of their own:
+# the cot and the bottle are no forms of the knot and the song, dirt no
+# form of weeping, soil no form of mother.
+OWN_WORDS = {
+    "TAMIL": {"கட்டில்", "பாட்டில்", "அழுக்கு"},
+    "BANGLA": {"মাটি"},
+    "BANGLADESH": {"মাটি"},
+}
+
+
+def inflected_forms(language, words):
+    """{word: the listed word it is a form of} of a list's words: in
+    ENGLISH a past, -ING, plural or compared form of another listed word
+    (englishforms), in the Indic languages a word that is a listed word with
+    one of the language's case, number or verb endings."""
+    if language == "ENGLISH":
+        import englishforms
+        return englishforms.forms_on_list(words)
+    listed = set(words)
+    own = OWN_WORDS.get(language, set())
+    out = {}
+    for w in words:
+        if w in own:
+            continue
+        for ending, instead in INFLECTED_ENDINGS.get(language, []):
+            if w.endswith(ending) and len(w) > len(ending):
+                stem = w[:-len(ending)] + instead
+                if stem != w and stem in listed:
+                    out[w] = stem
+                    break
+    return out
+
+
+NAMES_DIR = os.path.join(HERE, "names")
+
+
+def proper_names(language, directory=NAMES_DIR):
+    """The names of places, people and institutions a language's list may not
+    hold (names/<LANGUAGE>.txt, one a line; BANGLADESH reads BANGLA's too),
+    and in ENGLISH the names of SCOWL's lists that are no common word."""
+    names = set()
+    for name in ([language] + (["BANGLA"] if language == "BANGLADESH" else [])):
+        names |= one_a_line(os.path.join(directory, "%s.txt" % name), language)
+    if language == "ENGLISH":
+        common = scowl_sizes(largest=70)
+        names |= {w for w in english_names() if w.lower() not in common}
+    return names
 
 
 def main(argv):

@@ -233,3 +233,77 @@ class AvoidByStemTest(unittest.TestCase):
                      "MENU", "VIDEO", "WOLF", "MOTHER", "SCHOOL"]:
             with self.subTest(word):
                 self.assertIn(word, band_1)
+
+
+class ListFormAndNameTest(unittest.TestCase):
+    """A list holds plain words a game deals: the checker fails on a form
+    of another listed word and on a name, which no dictionary flags."""
+
+    @classmethod
+    def setUpClass(cls):
+        import importlib.machinery
+        import importlib.util
+        loader = importlib.machinery.SourceFileLoader("check_puzzles", CHECK)
+        spec = importlib.util.spec_from_loader("check_puzzles", loader)
+        cls.check = importlib.util.module_from_spec(spec)
+        loader.exec_module(cls.check)
+
+    # (language, the list's words, {word: the fault the checker names})
+    CASES = [
+        ("ENGLISH", ["WALK", "WALKED", "CAT", "CATS", "CHILD", "CHILDREN", "BIG", "BIGGER", "DELHI", "SEED", "SEE",
+                     "TIRED", "TIRE", "NEWS"],
+         {"WALKED": "a form of WALK", "CATS": "a form of CAT", "CHILDREN": "a form of CHILD",
+          "BIGGER": "a form of BIG", "DELHI": "a name"}),
+        ("TAMIL", ["அழகு", "அழகான", "கட்டு", "கட்டில்", "சென்னை", "மரம்", "மரத்தில்"],
+         {"அழகான": "a form of அழகு", "சென்னை": "a name", "மரத்தில்": "a form of மரம்"}),
+        ("TELUGU", ["అందం", "అందమైన"], {"అందమైన": "a form of అందం"}),
+        ("HINDI", ["किताब", "किताबें", "दिल्ली", "लड़का", "लड़के"],
+         {"किताबें": "a form of किताब", "दिल्ली": "a name", "लड़के": "a form of लड़का"}),
+        ("BANGLADESH", ["বাড়ি", "বাড়িতে", "কলকাতা", "মা", "মাটি"],
+         {"বাড়িতে": "a form of বাড়ি", "কলকাতা": "a name"}),
+        ("MALAYALAM", ["മലയാളം", "വീട്"], {"മലയാളം": "a name"}),
+    ]
+
+    def test_a_planted_form_or_name_fails_and_a_word_of_its_own_passes(self):
+        for language, words, faults in self.CASES:
+            entries = [wordlist.Entry(w, tuple(), 1, n) for n, w in enumerate(words, 1)]
+            found = self.check.list_form_faults(language, entries)
+            with self.subTest(language):
+                for word, fault in faults.items():
+                    self.assertTrue(any(("%s is %s" % (word, fault)) in f for f in found), (word, found))
+                flagged = {f.split(": ", 1)[1].split(" is ", 1)[0] for f in found}
+                self.assertEqual(flagged, set(faults), found)
+
+
+class CluePlainWordsTest(unittest.TestCase):
+    """An ENGLISH clue is British, plain and gives nothing of its answer
+    away; an Indic clue gives away no two-unit answer either."""
+
+    CASES = [
+        # (answer, clue, what the checker says, or None)
+        (["PLANT"], "Buildings for carrying on industrial labor", "spells labor"),
+        (["BALL"], "A round toy of bright color", "spells color"),
+        (["STAGE"], "The raised floor at the center of a theater", "spells center"),
+        (["AIR"], "A mixture of gasses we breathe", "spells gasses"),
+        (["WRIST"], "The joint at the distal end of the radius", "jargon word distal"),
+        (["BLOSSOM"], "The flower of an angiosperm", "jargon word angiosperm"),
+        (["WIN"], "Be the winner of a race", "gives away 'win'"),
+        (["OWN"], "Have the ownership of", "gives away 'own'"),
+        (["ACT"], "Perform an action", "gives away 'act'"),
+        (["NOD"], "Say yes by nodding", "gives away 'nod'"),
+        (["EAR"], "What you hear with, early or late", None),
+        (["PLANT"], "A living thing with roots and leaves, in every colour", None),
+    ]
+
+    def test_each_planted_clue_fault_is_seen_and_a_plain_clue_passes(self):
+        for answer, clue, message in self.CASES:
+            with self.subTest(clue):
+                faults, _ = contentcheck.check_items("ENGLISH", [(answer, clue, "puzzle 1")], use_dictionary=False)
+                if message is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(message in f for f in faults), faults)
+
+    def test_a_two_unit_indic_answer_with_an_ending_in_its_clue_fails(self):
+        self.assertEqual(contentcheck.giveaway("আখের রসে চিনি", ["রস"], "BANGLA"), "রস")
+        self.assertIsNone(contentcheck.giveaway("আখ মাড়াই করে যা পাই", ["রস"], "BANGLA"))
