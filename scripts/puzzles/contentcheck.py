@@ -27,6 +27,7 @@ import tempfile
 import unicodedata
 
 import letters
+import wordlist
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KNOWN_DIR = os.path.join(HERE, "known-words")
@@ -103,20 +104,85 @@ def avoided_in_text(text, language, directory=AVOID_DIR, entries=None):
     return None
 
 
+# The classes of an avoid-list whose words are no word a game takes even
+# when a player types them: a vulgar word or a slur is never "a word".
+# Nor is an entry of the class "not words" (HES, THEES), a large
+# dictionary's oddity. Every other class (a weapon, a drink, DIE, BETS) may be taken as typed
+# but is never dealt or asked.
+NEVER_TAKEN = ("vulgar", "slurs", "not words")
+
+
+def avoid_classes(language, directory=AVOID_DIR, answers=True):
+    """{entry: its class} of the language's avoid-lists: a line '#: NAME'
+    starts the class NAME, and entries before any such line are of the
+    class "avoid"."""
+    folders = [directory] + ([os.path.join(directory, "answers")] if answers else [])
+    classes = {}
+    for folder in folders:
+        for name in [_LIST_OF.get(language), language]:
+            if not name:
+                continue
+            current = "avoid"
+            try:
+                with open(os.path.join(folder, "%s.txt" % name), encoding="utf-8") as f:
+                    for line in f:
+                        if line.startswith("#:"):
+                            current = line[2:].strip().lower() or "avoid"
+                            continue
+                        entry = line.split("#", 1)[0].strip()
+                        if entry:
+                            classes.setdefault(entry.upper() if language == "ENGLISH" else entry, current)
+            except FileNotFoundError:
+                pass
+    return classes
+
+
+def never_taken(language, directory=AVOID_DIR):
+    """The avoid-list entries of the classes no game takes at all."""
+    return [e for e, c in avoid_classes(language, directory).items() if c in NEVER_TAKEN]
+
+
+def _english_forms_of(word):
+    """The plain words an ENGLISH word may be a regular form of: BURY of
+    BURIED and BURIES, STEAL of STEALS and STEALING, BOX of BOXES. Not the
+    -ER and -EST forms (COPPER is no form of COP, nor BUTTER of BUTT), no
+    -ES after a letter that takes a plain -S (SPICES is of SPICE, not
+    SPIC) and no -S off a double S (MESS)."""
+    stems = set()
+    if word.endswith("S") and not word.endswith("SS"):
+        stems.add(word[:-1])
+    if word.endswith("ES") and word[:-2].endswith(("S", "X", "Z", "CH", "SH", "O")):
+        stems.add(word[:-2])
+    if word.endswith("IES"):
+        stems.add(word[:-3] + "Y")
+    if word.endswith(("ED", "ING")):
+        stems.update(wordlist.regular_stems(word, compared=False))
+    return {s for s in stems if len(s) >= 2}
+
+
 def avoided(words, language, directory=AVOID_DIR, entries=None):
     """The first avoid-list entry that one of the answer words (or the whole
-    answer, written without spaces) matches, or None."""
+    answer, written without spaces) matches, or None. An ENGLISH entry of
+    one word stands for its regular forms too (BURY for BURIED, THIEF for
+    THIEFS; the irregular ones, STOLE and THIEVES, are entries of their
+    own)."""
     entries = avoid_list(language, directory) if entries is None else entries
     if language == "ENGLISH":
         words = [w.upper() for w in words]
     candidates = list(words) + ["".join(words)] + [" ".join(words)]
+    stems = set()
+    if language == "ENGLISH":
+        for w in words:
+            stems.update(_english_forms_of(w))
     for entry in entries:
         for w in candidates:
             if entry.endswith("*"):
                 if w.startswith(entry[:-1]):
                     return entry
-            elif w == entry:
+            elif w == entry or entry.endswith("=") and w == entry[:-1]:
                 return entry
+        if entry in stems and " " not in entry:
+            return entry
     return None
 
 
@@ -198,6 +264,13 @@ _SMALL_WORDS = {"and", "the", "for", "are", "any", "all", "can", "not", "one", "
                 "ant", "ate", "ten", "tin", "car", "pet", "age", "ear", "end", "use", "men"}
 
 
+# The endings that make a word of a three-letter one (ACTION, OWNERSHIP),
+# and those that follow its last letter doubled (WINNER, NODDING).
+_DERIVED_ENDINGS = {"s", "es", "ed", "d", "ing", "er", "ers", "or", "ors", "ion", "ions", "ive", "ership", "ness",
+                    "ition", "itions", "ful", "less", "ment"}
+_DOUBLED_ENDINGS = {"ed", "ing", "er", "ers", "en"}
+
+
 def _english_giveaway(clue, word, least_stem=3):
     tokens = _LATIN_TOKEN.findall(clue.lower())
     w = word.lower()
@@ -206,6 +279,14 @@ def _english_giveaway(clue, word, least_stem=3):
     # that begins it once its ending is gone (CARRY -> carrie-s), that
     # beginning being least_stem letters or more.
     stem = w[:max(least_stem, n - 2)] if n >= least_stem + 2 else None
+    # A three-letter answer in a word made from it (WIN in "winner", ACT
+    # in "action", NOD in "nodding", OWN in "ownership"), not in a word it
+    # merely begins (EAR in "early", CAR in "carpet").
+    if n == 3:
+        for t in tokens:
+            rest = t[3:] if t.startswith(w) else None
+            if rest and (rest in _DERIVED_ENDINGS or rest[:1] == w[-1] and rest[1:] in _DOUBLED_ENDINGS):
+                return w
     for t in tokens:
         if t == w or (n >= 4 and t.startswith(w)) or (stem and t.startswith(stem)) \
                 or (n >= 4 and len(t) >= max(3, n - 1) and w.startswith(t)):
@@ -295,7 +376,8 @@ def giveaway(clue, answers, language, least_stem=3):
         if any(_contains(t, units) for t in tokens):
             return word
         units = syllables(units)
-        for k in range(2, len(units)):
+        # A two-unit answer is its own leading run: রস in রসে.
+        for k in range(2, max(len(units), 3)):
             lead = "".join(units[:k])
             tail = units[-k:]
             for t in tokens:
@@ -307,6 +389,51 @@ def giveaway(clue, answers, language, least_stem=3):
                 if _contains(syllables(t), tail) or _contains(syllables(t), _single(tail)):
                     return "".join(tail)
     return None
+
+
+# Words of a science or a trade that a family game's clue does not use: a
+# puzzle editor says "the part of the leg below the knee", not "distal".
+JARGON = set("""
+distal proximal anterior posterior angiosperm angiosperms herbivorous quadruped ruminant ruminants
+arthropod arthropods vertebrate vertebrates invertebrate organism organisms photosynthesis transpiration
+homogeneous instrumentality artifact artefact hydrosphere celestial metamorphic univalent bivalent ductile
+malleable diamagnetic nonmetallic halogens alimentary thorax pelvis carpal ungulate prosimians tributary
+herbage petiole coniferous amphibians hosiery nonrigid
+""".split())
+
+
+def _american_words(directory=wordlist.SCOWL_DIR):
+    """Words SCOWL spells only in American English (COLOR, CENTER, LABOR)."""
+    key = "american"
+    if key not in _CACHE:
+        british = wordlist.scowl_sizes(directory, largest=70)
+        american = set()
+        for size in wordlist.SCOWL_SIZES:
+            try:
+                with open(os.path.join(directory, "american-words.%d" % size), encoding="utf-8",
+                          errors="replace") as f:
+                    american.update(w.strip() for w in f if w.strip().isalpha() and w.strip().islower())
+            except FileNotFoundError:
+                pass
+        _CACHE[key] = american - set(british)
+    return _CACHE[key]
+
+
+_CACHE = {}
+_SPELT_AMERICAN = {"gasses"}
+
+
+def english_clue_faults(clue):
+    """What an ENGLISH clue says that a puzzle editor would not: an American
+    spelling (every ENGLISH text is British) or a word of jargon."""
+    faults = []
+    american = _american_words()
+    for token in sorted(set(_LATIN_TOKEN.findall(clue.lower()))):
+        if token in american or token in _SPELT_AMERICAN:
+            faults.append("spells %s as American English does" % token)
+        if token in JARGON:
+            faults.append("uses the jargon word %s" % token)
+    return faults
 
 
 def normal_clue(clue):
@@ -346,6 +473,8 @@ def check_items(language, items, use_dictionary=True, known_dir=KNOWN_DIR, avoid
         part = giveaway(clue, answers, language)
         if part:
             faults.append("%s: the clue gives away %r of the answer %s" % (where, part, " ".join(words)))
+        if language == "ENGLISH":
+            faults += ["%s: the clue %s: %r" % (where, fault, clue) for fault in english_clue_faults(clue)]
         key = normal_clue(clue)
         if key in first_of:
             faults.append("%s: the same clue as %s: %r" % (where, first_of[key], clue))

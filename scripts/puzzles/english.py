@@ -67,14 +67,63 @@ _USAGE_NOTE = re.compile(r"^(used|a word|an expression|a term|term|expression|"
                          r"\(?used)\b|\bused (to|as|in|for|with|of)\b|\bof or relating to\b", re.I)
 
 
-# Clues a speaker rewrote: WordNet's first sense of these is not the one a
-# player knows (a car's horn before a cow's, a tobacco pipe before a water
-# pipe, a ski slope before a hill).
-REVIEWED_CLUES = {
-    "horn": "A hard pointed growth on the head of a cow or a goat",
-    "pipe": "A long tube that carries water or gas",
-    "slope": "Ground that rises or falls, like the side of a hill",
-}
+# Clues a speaker wrote, as a puzzle editor would (english-clues.txt):
+# WordNet's first sense is often not the one a player knows (a car's horn
+# before a cow's, a trough before a bunk bed) and its words are a
+# dictionary's (the distal end of the radius, angiosperm).
+CLUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "english-clues.txt")
+
+
+def read_clues(path=CLUES):
+    """{answer in capitals, words cut by blanks: its clue}."""
+    clues = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or "\t" not in line:
+                    continue
+                answer, clue = line.rstrip("\n").split("\t", 1)
+                clues[answer.strip()] = clue.strip()
+    except FileNotFoundError:
+        pass
+    return clues
+
+
+PLACES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "english-places.txt")
+
+
+def lemma_answer(lemma):
+    return " ".join(p.upper() for p in lemma.split("_"))
+
+
+def read_places(path=PLACES):
+    """The answers of the puzzles players met, in game-id order."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+    except FileNotFoundError:
+        return []
+
+
+def keep_places(pool, previous):
+    """The pool with each answer a player met before in its place (game id)
+    while it is still in the pool; a place whose answer went takes the next
+    new puzzle, and the rest follow."""
+    by_answer = {" ".join(p[0]): p for p in pool}
+    placed = []
+    used = set()
+    for answer in previous[:len(pool)]:
+        p = by_answer.get(answer)
+        placed.append(p if answer not in used else None)
+        if p is not None:
+            used.add(answer)
+    fresh = iter([p for p in pool if " ".join(p[0]) not in used])
+    out = []
+    for p in placed:
+        p = p if p is not None else next(fresh, None)
+        if p is not None:
+            out.append(p)
+    return out + list(fresh)
 
 
 class WordNetMissing(Exception):
@@ -124,7 +173,42 @@ def _definition(gloss):
     text = re.sub(r'\s*"[^"]*"\s*', " ", text)
     text = re.sub(r"\s*\(([^()]*)\)", _aside, text)
     text = re.sub(r"\s+", " ", text).strip().rstrip(":,").strip()
-    return re.sub(r"\s+([,.;:)])", r"\1", text)
+    return british_text(re.sub(r"\s+([,.;:)])", r"\1", text))
+
+
+# American spellings and their British forms, tried on a word SCOWL's
+# British lists do not hold: every other ENGLISH text is British.
+_AMERICAN = [(re.compile(r"^gray"), "grey"), (re.compile(r"or(s?)$"), r"our\1"), (re.compile(r"er(s?)$"), r"re\1"),
+             (re.compile(r"iz(e|es|ed|ing|ation|ations)$"), r"is\1"), (re.compile(r"yz(e|es|ed|ing)$"), r"ys\1"),
+             (re.compile(r"og$"), "ogue"), (re.compile(r"^plow"), "plough"), (re.compile(r"ense$"), "ence"),
+             (re.compile(r"eled$"), "elled"), (re.compile(r"eling$"), "elling")]
+_SPELT = {"gasses": "gases", "gassed": "gassed", "aluminum": "aluminium", "pajamas": "pyjamas", "mold": "mould", "molds": "moulds"}
+
+
+def british_text(text):
+    """The text with its American spellings written as British English
+    writes them (color, center, labor, theater: colour, centre, labour,
+    theatre)."""
+    known = wordlist.scowl_sizes(largest=70)
+    if not known:
+        return text
+
+    def one(match):
+        word = match.group(0)
+        low = word.lower()
+        other = _SPELT.get(low)
+        if other is None:
+            if low in known:
+                return word
+            for pattern, replacement in _AMERICAN:
+                candidate = pattern.sub(replacement, low)
+                if candidate != low and candidate in known:
+                    other = candidate
+                    break
+        if other is None:
+            return word
+        return other[0].upper() + other[1:] if word[0].isupper() else other
+    return re.sub(r"[A-Za-z]+", one, text)
 
 
 # Lexicographer files of the nouns a player can picture: animals, artifacts,
@@ -189,6 +273,7 @@ def load_pool(wordnet_dir):
     listed = wordlist.words("ENGLISH")
     listed = None if listed is None else set(listed)
     shown = contentcheck.avoid_list("ENGLISH", answers=False)
+    reviewed = read_clues()
     candidates = {kind: [] for kind, _ in _QUOTAS}
     for pos in _POS:
         with open(os.path.join(wordnet_dir, "data." + pos), "rb") as f:
@@ -221,7 +306,7 @@ def load_pool(wordnet_dir):
                 continue
             if kind == "compound" and min(word_uses.get(p, 0) for p in parts) < _COMMON_PART:
                 continue
-            definition = REVIEWED_CLUES.get(lemma) or _definition(gloss)
+            definition = reviewed.get(lemma_answer(lemma)) or _definition(gloss)
             if not re.search(r"[aeiouy]", lemma) or lemma in _NOT_WORDS:   # an abbreviation (rpm)
                 continue
             if not 12 <= len(definition) <= MAX_CLUE or _USAGE_NOTE.search(definition) \
@@ -234,10 +319,14 @@ def load_pool(wordnet_dir):
     pool = []
     clues = set()
     answers = set()          # a lemma that is a noun and a verb is one puzzle
+    previous = read_places()
+    asked = set(previous)
     for kind, share in _QUOTAS:
         want = POOL_SIZE - len(pool) if share is None else round(POOL_SIZE * share)
         taken = 0
-        for tags, lemma, definition, senses in sorted(candidates[kind], key=lambda c: (-c[0], c[1])):
+        # The answers players met before first, so that they stay.
+        for tags, lemma, definition, senses in sorted(candidates[kind], key=lambda c: (
+                lemma_answer(c[1]) not in asked, -c[0], c[1])):
             if taken == want:
                 break
             clue = definition[0].upper() + definition[1:]
@@ -256,6 +345,7 @@ def load_pool(wordnet_dir):
             taken += 1
         if taken < want and (share is None or kind != "compound"):
             raise ValueError("WordNet gave only %d ENGLISH %s puzzles" % (taken, kind))
+    pool = keep_places(pool, previous)
     ranked = sorted(range(len(pool)), key=lambda i: (-pool[i][3], i))
     tier = {i: rank // LEVEL_TIER for rank, i in enumerate(ranked)}
     return [(words, clue, tags, tier[i]) for i, (words, clue, tags, _) in enumerate(pool)]

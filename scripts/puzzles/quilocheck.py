@@ -54,16 +54,19 @@ def listed_faults(language, puzzles, directory=wordlist.WORDS_DIR):
     """Faults of a language's puzzles (lists of words) against its reviewed
     list, and how many of their words come from the reviewed sources, as
     (faults, from the sources, words), or None without a list. A word no
-    reviewed source holds fails, and so does a puzzle that refuses a listed
-    word its four units spell (FROM beside FORM, ICON beside COIN)."""
+    reviewed source holds fails, and so does a puzzle that refuses a word a
+    player may type that its four units spell (FROM beside FORM, WOLF and
+    FOWL beside FLOW): the accepted list, not the list's bands, so that a
+    word missing from the list is seen too."""
     entries = wordlist.read(language, directory)
     if entries is None:
         return None
     accepted = wordlist.accepted_words(language, directory)
     anagrams = {}
-    for e in entries:
-        if len(e.units) == 4:
-            anagrams.setdefault(tuple(sorted(e.units)), []).append(e.word)
+    for w in sorted(wordlist.accepted_words(language, directory, fragments=False)):
+        units = letters.units_of_word(w, language)
+        if len(units) == 4:
+            anagrams.setdefault(tuple(sorted(units)), []).append(w)
     faults = []
     sourced = total = 0
     for place, words in enumerate(puzzles, 1):

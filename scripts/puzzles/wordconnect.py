@@ -138,7 +138,10 @@ def check_levels(language, levels):
         faults += level_faults(level, language, n)
         if isinstance(level, dict) and isinstance(level.get("Alphabets"), str):
             sizes.append(len(letters.split(level["Alphabets"])))
-            for w in list(level.get("Words", [])) + list(level.get("Extra", [])):
+            # The required answers are content a player is asked for; the
+            # extras are what a wheel takes, checked against the accepted
+            # list by refusals().
+            for w in list(level.get("Words", [])):
                 if isinstance(w, str) and w:
                     items.append(([w], None, "word connect level %d" % n))
     if sizes != sorted(sizes):
@@ -187,18 +190,21 @@ def _table_words(language):
 
 def listed_pool(language, directory=wordlist.WORDS_DIR):
     """(pool, common, accepted) from the language's reviewed list, or None
-    without one: the pool is the word-hunt answers then the list's words,
-    most common first; common, the words of bands 1 and 2 (in ENGLISH the
-    small words too), which a wheel must never refuse and which alone may
-    be required; accepted, every word a wheel may take (the regular forms
-    of listed ENGLISH words too)."""
+    without one: the pool is the word-hunt answers, the list's words, most
+    common first, then every other accepted word; common, the words of
+    bands 1 and 2 (in ENGLISH the small words too) on no avoid-list, which
+    alone may be required; accepted, every word a wheel takes when a player
+    strokes it (wordlist.accepted_words: in ENGLISH a medium British
+    dictionary, an avoided word too, never a vulgar word or a non-word)."""
     entries = wordlist.read(language, directory)
     if entries is None:
         return None
     avoid = contentcheck.avoid_list(language)
+    never = contentcheck.never_taken(language)
     accepted = {w for w in wordlist.accepted_words(language, directory, fragments=False)
-                if not contentcheck.avoided([w], language, entries=avoid)}
-    common = {e.word for e in entries if e.band <= 2} & accepted
+                if not contentcheck.avoided([w], language, entries=never)}
+    common = {e.word for e in entries if e.band <= 2 and not contentcheck.avoided([e.word], language, entries=avoid)}
+    common &= accepted
     pool = []
     seen = set()
     for w in wordlist.hunt_words(language) + [e.word for e in entries] + sorted(accepted):
@@ -208,12 +214,16 @@ def listed_pool(language, directory=wordlist.WORDS_DIR):
     return pool, common, accepted
 
 
-def refusals(language, levels, common):
-    """Faults of levels against the common words: a common word a wheel
-    spells (as the game cuts it) that is neither an answer nor an extra,
-    and a required answer of more than MAX_REPEAT levels."""
+def refusals(language, levels, accepted, never=None):
+    """Faults of levels against the accepted words: an accepted word a
+    wheel spells (as the game cuts it) that is neither an answer nor an
+    extra, a word a wheel takes that no player means (a vulgar word, a
+    non-word: on the never-taken classes of the avoid-list, never, or not
+    accepted at all), and a
+    required answer of more than MAX_REPEAT levels."""
     faults = []
-    info = [(w, units_of(w, language)) for w in sorted(common)]
+    never = contentcheck.never_taken(language) if never is None else never
+    info = [(w, units_of(w, language)) for w in sorted(accepted)]
     info = [(w, u) for w, u in info if MIN_WORD_UNITS.get(language, 2) <= len(u) <= MAX_UNITS]
     required = collections.Counter()
     for n, level in enumerate(levels, 1):
@@ -226,6 +236,11 @@ def refusals(language, levels, common):
                    and cut_word(units, w) == u]
         if refused:
             faults.append("%s level %d: the wheel %s refuses %s" % (language, n, level["Alphabets"], " ".join(refused)))
+        unmeant = [w for w in sorted(taken) if isinstance(w, str) and
+                   (contentcheck.avoided([w], language, entries=never) or w not in accepted)]
+        if unmeant:
+            faults.append("%s level %d: the wheel %s takes %s, no word a player means"
+                          % (language, n, level["Alphabets"], " ".join(unmeant)))
     for w, k in sorted(required.items()):
         if k > MAX_REPEAT:
             faults.append("%s: %s is a required answer of %d levels (at most %d)" % (language, w, k, MAX_REPEAT))
@@ -361,15 +376,15 @@ def make_levels(language, pool, seed=7, common=None):
                 answers = words[:min(MAX_WORDS, 4 + size // 2)]
                 extras = words[len(answers):len(answers) + MAX_EXTRAS]
             else:
-                # Required: common words not yet required too often; every
-                # other common word the wheel spells is an extra, never
-                # refused, and a few less common ones beside them.
+                # Required: common words not yet required too often.
                 fresh = [w for w in words if w in common and required[w] < MAX_REPEAT]
                 answers = fresh[:min(MAX_WORDS, 4 + size // 2)]
                 if len(answers) < (2 if size <= 4 else 3):
                     continue
+                # every other word the wheel spells that a player may type
+                # is taken: the common ones first, then the rest, no cap.
                 rest = [w for w in words if w not in answers]
-                extras = [w for w in rest if w in common] + [w for w in rest if w not in common][:MAX_EXTRAS]
+                extras = [w for w in rest if w in common] + [w for w in rest if w not in common]
                 required.update(answers)
             wheel = list(units)
             for _ in range(10):

@@ -135,18 +135,85 @@ def spelling_key(word):
     return "".join(out)
 
 
+SCOWL_DIR = "/usr/share/dict/scowl"
+# SCOWL's sizes: 10 the words every speaker uses ... 50 a medium dictionary's,
+# 70 a large one's.
+SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
+
+
+def scowl_sizes(directory=SCOWL_DIR, largest=50):
+    """{word: the smallest SCOWL size that holds it} of the British words of
+    Debian's scowl lists up to size largest: the words common to every
+    spelling and the British ones (COLOUR, CENTRE, TYRE), written in small
+    letters only (no names, no abbreviations, no contractions). Empty when
+    scowl is not installed."""
+    key = ("scowl", directory, largest)
+    if key not in _DICTIONARY:
+        import re
+        sizes = {}
+        for size in SCOWL_SIZES:
+            if size > largest:
+                break
+            for kind in ("english", "british"):
+                try:
+                    with open(os.path.join(directory, "%s-words.%d" % (kind, size)), encoding="utf-8",
+                              errors="replace") as f:
+                        for line in f:
+                            w = line.strip()
+                            if re.fullmatch(r"[a-z]+", w):
+                                sizes.setdefault(w, size)
+                except FileNotFoundError:
+                    pass
+        _DICTIONARY[key] = sizes
+    return _DICTIONARY[key]
+
+
+def english_names(directory=SCOWL_DIR):
+    """The names of SCOWL's lists of proper names and capitalised words
+    (JACK, ROSE, DELHI, LONDON), in capitals: a word a speaker writes
+    with a capital is asked nowhere, and a word that is also a common
+    word (ROSE) is said mostly as the name in film and television."""
+    key = ("names", directory)
+    if key not in _DICTIONARY:
+        import re
+        names = set()
+        try:
+            files = sorted(os.listdir(directory))
+        except FileNotFoundError:
+            files = []
+        for name in files:
+            if re.fullmatch(r"(english|british)-(proper-names|upper)\.\d+", name):
+                with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as f:
+                    for line in f:
+                        w = line.strip()
+                        if re.fullmatch(r"[A-Z][a-z]+", w):
+                            names.add(w.upper())
+        _DICTIONARY[key] = names
+    return _DICTIONARY[key]
+
+
 def english_dictionary():
-    """aspell's British words written in small letters (no names), in
-    capitals: the words a regular form must be to be accepted."""
+    """The words of a medium British dictionary (SCOWL's size 50, or
+    aspell's British words when scowl is missing), in capitals, less every
+    word of the avoid-list's never-taken classes (vulgar words, slurs):
+    the words a player may type and the words a regular form must be."""
     if "en_GB" not in _DICTIONARY:
         import re
-        import subprocess
-        try:
-            out = subprocess.run(["aspell", "-d", "en_GB", "dump", "master"], stdout=subprocess.PIPE,
-                                 stderr=subprocess.DEVNULL, check=True).stdout.decode("utf-8", "replace")
-        except (OSError, subprocess.CalledProcessError):
-            out = ""
-        _DICTIONARY["en_GB"] = [w.upper() for w in out.split() if re.fullmatch(r"[a-z]+", w)]
+        import sys
+        words = [w.upper() for w in scowl_sizes()]
+        if not words:
+            print("wordlist: scowl is not installed (scripts/setup installs it); reading aspell's British words",
+                  file=sys.stderr)
+            import subprocess
+            try:
+                out = subprocess.run(["aspell", "-d", "en_GB", "dump", "master"], stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, check=True).stdout.decode("utf-8", "replace")
+            except (OSError, subprocess.CalledProcessError):
+                out = ""
+            words = [w.upper() for w in out.split() if re.fullmatch(r"[a-z]+", w)]
+        import contentcheck
+        never = contentcheck.never_taken("ENGLISH")
+        _DICTIONARY["en_GB"] = sorted(w for w in set(words) if not contentcheck.avoided([w], "ENGLISH", entries=never))
     return _DICTIONARY["en_GB"]
 
 
@@ -213,21 +280,51 @@ def hunt_fragments(language, entries=None, directory=WORDS_DIR, table_dir=HERE):
     return pieces
 
 
+ACCEPTED_DIR = os.path.join(WORDS_DIR, "accepted")
+
+
+def everyday_words(language, directory=ACCEPTED_DIR):
+    """The reviewed everyday words of an Indic language that no game deals
+    but every game takes when a player types or strokes them (the forms a
+    speaker uses beside the list's words: দাম, বাসা, கட்டி), from
+    words/accepted/<LANGUAGE>.txt, one word a line, '#' a comment."""
+    return one_a_line(os.path.join(directory, "%s.txt" % language), language)
+
+
+def one_a_line(path, language):
+    """The words of a file of one word a line ('#' a comment), composed
+    (NFC), ENGLISH in capitals; no file is no words."""
+    out = set()
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                w = unicodedata.normalize("NFC", line.split("#", 1)[0].strip())
+                if w:
+                    out.add(w.upper() if language == "ENGLISH" else w)
+    except FileNotFoundError:
+        pass
+    return out
+
+
 def accepted_words(language, directory=WORDS_DIR, fragments=True):
-    """Every word a game may take from the reviewed sources: the list's
-    words, the word-hunt answers and, in ENGLISH, the regular forms of
-    listed words; None when the language has no list yet. Without
-    fragments, the words the word hunt holds only as pieces of a longer
-    answer (hunt_fragments) are left out: a game that deals single words
-    takes none of them."""
+    """Every word a game takes when a player types or strokes it, a wider
+    list than the words it deals: the list's words, the word-hunt answers,
+    the reviewed everyday words (everyday_words) and, in ENGLISH, every
+    word of a medium British dictionary (english_dictionary, which holds no
+    vulgar word or slur) and the regular forms of listed words; None when
+    the language has no list yet. Without fragments, the words the word
+    hunt holds only as pieces of a longer answer (hunt_fragments) are left
+    out: a game that deals single words takes none of them."""
     entries = read(language, directory)
     if entries is None:
         return None
     words = {e.word for e in entries} | set(hunt_words(language))
+    words |= everyday_words(language, os.path.join(directory, "accepted"))
     if not fragments:
         words -= set(hunt_fragments(language, entries, directory))
     if language == "ENGLISH":
-        words |= english_forms(words, english_dictionary())
+        dictionary = english_dictionary()
+        words |= english_forms(words, dictionary) | set(dictionary)
     return words
 
 
@@ -250,10 +347,11 @@ def share(counts):
     return "%d/%d %d%%" % (sourced, total, 100 * sourced // total if total else 100)
 
 
-def regular_stems(word):
+def regular_stems(word, compared=True):
     """The words that WORD (capitals) would be a regular form of: CAT of
     CATS, TRY of TRIES and TRIED, TIME of TIMED, RUN of RUNNING, BIG of
-    BIGGER, EARLY of EARLIEST. Only stems of two letters or more."""
+    BIGGER, EARLY of EARLIEST (the last two only when compared). Only
+    stems of two letters or more."""
     stems = []
     if word.endswith("S"):
         stems.append(word[:-1])
@@ -261,7 +359,7 @@ def regular_stems(word):
         stems.append(word[:-2])
     if word.endswith("IES"):
         stems.append(word[:-3] + "Y")
-    for ending in ("ED", "ING", "ER", "EST"):
+    for ending in ("ED", "ING", "ER", "EST") if compared else ("ED", "ING"):
         if word.endswith(ending):
             stem = word[:-len(ending)]
             stems += [stem, stem + "E"]
@@ -285,6 +383,74 @@ def english_forms(listed, known):
         if w.isalpha() and w not in listed and any(s in listed for s in regular_stems(w)):
             forms.add(w)
     return forms
+
+
+# The case, number and verb endings of each Indic language that make a
+# form of a listed word (the list holds dictionary forms): (ending, what
+# the dictionary form ends in instead). TAMIL அழகான is அழகு's adjective,
+# TELUGU అందమైన అందం's, HINDI किताबें the plural of किताब.
+INFLECTED_ENDINGS = {
+    "TAMIL": [("ான", "ு"), ("ான", ""), ("ில்", "ு"), ("ில்", ""), ("த்தில்", "ம்"), ("க்கள்", ""), ("கள்", ""),
+              ("ுக்கு", "ு"), ("க்கு", ""), ("ிடம்", "")],
+    "TELUGU": [("ైన", "ి"), ("మైన", "ం"), ("లు", ""), ("లో", ""), ("ంలో", "ం")],
+    "HINDI": [("ें", ""), ("ों", ""), ("ियाँ", "ी"), ("ियां", "ी"), ("े", "ा"), ("ाएँ", "ा")],
+    "BANGLA": [("ের", ""), ("েরা", ""), ("তে", ""), ("গুলো", ""), ("রা", ""), ("টি", ""), ("টা", "")],
+    "KANNADA": [("ಗಳು", "ು"), ("ಗಳು", ""), ("ದಲ್ಲಿ", "ದ")],
+    "MALAYALAM": [("കൾ", ""), ("ങ്ങൾ", "ം"), ("ിൽ", "്")],
+    "MARATHI": [("ांना", ""), ("ांचा", ""), ("ात", "")],
+    "ODIA": [("ମାନେ", ""), ("ରେ", "")],
+    "GUJARATI": [("ોમાં", ""), ("માં", "")],
+    "PUNJABI": [("ਾਂ", ""), ("ਿਆਂ", "ੀ")],
+}
+INFLECTED_ENDINGS["BANGLADESH"] = INFLECTED_ENDINGS["BANGLA"]
+
+# Words that end like a form of a listed word and are words of their own:
+# the cot and the bottle are no forms of the knot and the song, dirt no
+# form of weeping, soil no form of mother.
+OWN_WORDS = {
+    "TAMIL": {"கட்டில்", "பாட்டில்", "அழுக்கு"},
+    "BANGLA": {"মাটি"},
+    "BANGLADESH": {"মাটি"},
+}
+
+
+def inflected_forms(language, words):
+    """{word: the listed word it is a form of} of a list's words: in
+    ENGLISH a past, -ING, plural or compared form of another listed word
+    (englishforms), in the Indic languages a word that is a listed word with
+    one of the language's case, number or verb endings."""
+    if language == "ENGLISH":
+        import englishforms
+        return englishforms.forms_on_list(words)
+    listed = set(words)
+    own = OWN_WORDS.get(language, set())
+    out = {}
+    for w in words:
+        if w in own:
+            continue
+        for ending, instead in INFLECTED_ENDINGS.get(language, []):
+            if w.endswith(ending) and len(w) > len(ending):
+                stem = w[:-len(ending)] + instead
+                if stem != w and stem in listed:
+                    out[w] = stem
+                    break
+    return out
+
+
+NAMES_DIR = os.path.join(HERE, "names")
+
+
+def proper_names(language, directory=NAMES_DIR):
+    """The names of places, people and institutions a language's list may not
+    hold (names/<LANGUAGE>.txt, one a line; BANGLADESH reads BANGLA's too),
+    and in ENGLISH the names of SCOWL's lists that are no common word."""
+    names = set()
+    for name in ([language] + (["BANGLA"] if language == "BANGLADESH" else [])):
+        names |= one_a_line(os.path.join(directory, "%s.txt" % name), language)
+    if language == "ENGLISH":
+        common = scowl_sizes(largest=70)
+        names |= {w for w in english_names() if w.lower() not in common}
+    return names
 
 
 def main(argv):

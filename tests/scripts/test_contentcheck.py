@@ -13,6 +13,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
 import contentcheck  # noqa: E402
+import wordlist  # noqa: E402
 
 MAKE = os.path.join(ROOT, "scripts", "make-puzzles")
 CHECK = os.path.join(ROOT, "scripts", "check-puzzles")
@@ -175,3 +176,134 @@ class PlantedFaultsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class AvoidByStemTest(unittest.TestCase):
+    """An ENGLISH avoid entry stands for its regular forms, and its class
+    says whether a game may still take it when a player types it."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        os.makedirs(os.path.join(self.dir, "answers"))
+        with open(os.path.join(self.dir, "ENGLISH.txt"), "w", encoding="utf-8") as f:
+            f.write("# test\nCOP\n#: death\nBURY\n#: vulgar\nBUTT\n#: slurs\nSPIC=\n#: not words\nMES=\n")
+        with open(os.path.join(self.dir, "answers", "ENGLISH.txt"), "w", encoding="utf-8") as f:
+            f.write("#: crime\nSTEAL\nSTOLE\nTHIEF\nTHIEVES\n#: violence\nATTACK\nSHOOT\n#: injury\nBLEED\n"
+                    "#: insults\nUGLY\nINSULT*\n#: bodily\nAROUSE\n")
+
+    # (word, the entry it falls under, or None)
+    CASES = [
+        ("BURIED", "BURY"), ("BURIES", "BURY"), ("BURYING", "BURY"), ("STEALING", "STEAL"), ("STEALS", "STEAL"),
+        ("STOLE", "STOLE"), ("THIEVES", "THIEVES"), ("ATTACKED", "ATTACK"), ("SHOOTING", "SHOOT"),
+        ("BLEEDING", "BLEED"), ("UGLY", "UGLY"), ("INSULTED", "INSULT*"), ("AROUSED", "AROUSE"),
+        ("COPS", "COP"), ("BUTTS", "BUTT"),
+        # No -ER or -EST, no -ES after a plain -S letter, no -S off a double S,
+        # and an entry ending in '=' only as written.
+        ("COPPER", None), ("BUTTER", None), ("SPICES", None), ("SPIC", "SPIC="), ("MESS", None), ("MES", "MES="),
+        ("BUTTON", None),
+    ]
+
+    def test_an_entry_stands_for_its_regular_forms(self):
+        entries = contentcheck.avoid_list("ENGLISH", self.dir)
+        for word, entry in self.CASES:
+            with self.subTest(word):
+                self.assertEqual(contentcheck.avoided([word], "ENGLISH", entries=entries), entry)
+
+    def test_a_clue_holding_a_form_of_an_avoided_word_fails(self):
+        self.assertEqual(contentcheck.avoided_in_text("They buried the box", "ENGLISH", self.dir), "BURY")
+        self.assertIsNone(contentcheck.avoided_in_text("A jar of butter", "ENGLISH", self.dir))
+
+    def test_only_the_vulgar_the_slurs_and_the_non_words_are_never_taken(self):
+        classes = contentcheck.avoid_classes("ENGLISH", self.dir)
+        self.assertEqual(classes["BURY"], "death")
+        self.assertEqual(classes["STEAL"], "crime")
+        self.assertEqual(classes["COP"], "avoid")
+        self.assertEqual(sorted(contentcheck.never_taken("ENGLISH", self.dir)), ["BUTT", "MES=", "SPIC="])
+
+    def test_the_packaged_lists_avoid_the_words_a_family_game_does_not_deal(self):
+        words = {e.word for e in wordlist.read("ENGLISH")}
+        for word in ["THIEF", "STEAL", "CHEAT", "GUILTY", "PUNISH", "ATTACK", "INJURY", "BLEED", "SHOOT", "CHOKE",
+                     "THRASH", "PERISH", "BURIED", "AROUSE", "FRIGID", "UGLY", "FREAK", "INSULT", "DILATE",
+                     "LIABLE", "MERGER", "LEDGER", "RATIFY", "ELICIT", "MYRIAD", "WALKED", "CHILDREN"]:
+            with self.subTest(word):
+                self.assertNotIn(word, words)
+        band_1 = {e.word for e in wordlist.read("ENGLISH") if e.band == 1}
+        for word in ["APPLE", "BANANA", "CAKE", "LION", "TIGER", "FROG", "POTATO", "ONION", "SOUP", "PIE", "INK",
+                     "MENU", "VIDEO", "WOLF", "MOTHER", "SCHOOL"]:
+            with self.subTest(word):
+                self.assertIn(word, band_1)
+
+
+class ListFormAndNameTest(unittest.TestCase):
+    """A list holds plain words a game deals: the checker fails on a form
+    of another listed word and on a name, which no dictionary flags."""
+
+    @classmethod
+    def setUpClass(cls):
+        import importlib.machinery
+        import importlib.util
+        loader = importlib.machinery.SourceFileLoader("check_puzzles", CHECK)
+        spec = importlib.util.spec_from_loader("check_puzzles", loader)
+        cls.check = importlib.util.module_from_spec(spec)
+        loader.exec_module(cls.check)
+
+    # (language, the list's words, {word: the fault the checker names})
+    CASES = [
+        ("ENGLISH", ["WALK", "WALKED", "CAT", "CATS", "CHILD", "CHILDREN", "BIG", "BIGGER", "DELHI", "SEED", "SEE",
+                     "TIRED", "TIRE", "NEWS"],
+         {"WALKED": "a form of WALK", "CATS": "a form of CAT", "CHILDREN": "a form of CHILD",
+          "BIGGER": "a form of BIG", "DELHI": "a name"}),
+        ("TAMIL", ["அழகு", "அழகான", "கட்டு", "கட்டில்", "சென்னை", "மரம்", "மரத்தில்"],
+         {"அழகான": "a form of அழகு", "சென்னை": "a name", "மரத்தில்": "a form of மரம்"}),
+        ("TELUGU", ["అందం", "అందమైన"], {"అందమైన": "a form of అందం"}),
+        ("HINDI", ["किताब", "किताबें", "दिल्ली", "लड़का", "लड़के"],
+         {"किताबें": "a form of किताब", "दिल्ली": "a name", "लड़के": "a form of लड़का"}),
+        ("BANGLADESH", ["বাড়ি", "বাড়িতে", "কলকাতা", "মা", "মাটি"],
+         {"বাড়িতে": "a form of বাড়ি", "কলকাতা": "a name"}),
+        ("MALAYALAM", ["മലയാളം", "വീട്"], {"മലയാളം": "a name"}),
+    ]
+
+    def test_a_planted_form_or_name_fails_and_a_word_of_its_own_passes(self):
+        for language, words, faults in self.CASES:
+            entries = [wordlist.Entry(w, tuple(), 1, n) for n, w in enumerate(words, 1)]
+            found = self.check.list_form_faults(language, entries)
+            with self.subTest(language):
+                for word, fault in faults.items():
+                    self.assertTrue(any(("%s is %s" % (word, fault)) in f for f in found), (word, found))
+                flagged = {f.split(": ", 1)[1].split(" is ", 1)[0] for f in found}
+                self.assertEqual(flagged, set(faults), found)
+
+
+class CluePlainWordsTest(unittest.TestCase):
+    """An ENGLISH clue is British, plain and gives nothing of its answer
+    away; an Indic clue gives away no two-unit answer either."""
+
+    CASES = [
+        # (answer, clue, what the checker says, or None)
+        (["PLANT"], "Buildings for carrying on industrial labor", "spells labor"),
+        (["BALL"], "A round toy of bright color", "spells color"),
+        (["STAGE"], "The raised floor at the center of a theater", "spells center"),
+        (["AIR"], "A mixture of gasses we breathe", "spells gasses"),
+        (["WRIST"], "The joint at the distal end of the radius", "jargon word distal"),
+        (["BLOSSOM"], "The flower of an angiosperm", "jargon word angiosperm"),
+        (["WIN"], "Be the winner of a race", "gives away 'win'"),
+        (["OWN"], "Have the ownership of", "gives away 'own'"),
+        (["ACT"], "Perform an action", "gives away 'act'"),
+        (["NOD"], "Say yes by nodding", "gives away 'nod'"),
+        (["EAR"], "What you hear with, early or late", None),
+        (["PLANT"], "A living thing with roots and leaves, in every colour", None),
+    ]
+
+    def test_each_planted_clue_fault_is_seen_and_a_plain_clue_passes(self):
+        for answer, clue, message in self.CASES:
+            with self.subTest(clue):
+                faults, _ = contentcheck.check_items("ENGLISH", [(answer, clue, "puzzle 1")], use_dictionary=False)
+                if message is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(message in f for f in faults), faults)
+
+    def test_a_two_unit_indic_answer_with_an_ending_in_its_clue_fails(self):
+        self.assertEqual(contentcheck.giveaway("আখের রসে চিনি", ["রস"], "BANGLA"), "রস")
+        self.assertIsNone(contentcheck.giveaway("আখ মাড়াই করে যা পাই", ["রস"], "BANGLA"))

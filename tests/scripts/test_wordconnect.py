@@ -58,7 +58,9 @@ class LevelCheckTest(unittest.TestCase):
         good = [level(n, "C,A,T", ["CAT", "ACT"], ["AT"]) for n in range(1, 101)]
         faults, items = wc.check_levels("ENGLISH", good)
         self.assertEqual(faults, [])
-        self.assertEqual(len(items), 300)
+        # The required answers are the content checked as such; an extra
+        # is held to the accepted list by refusals().
+        self.assertEqual(len(items), 200)
 
 
 if __name__ == "__main__":

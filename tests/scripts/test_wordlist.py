@@ -281,9 +281,9 @@ class ReviewedSourcesTest(unittest.TestCase):
                 self.assertEqual(sorted(w for w in listed[2] if w in pieces), [])
 
     def test_made_levels_refuse_no_common_word_and_repeat_no_answer_too_often(self):
-        pool, common, _ = wc.listed_pool("ENGLISH")
+        pool, common, accepted = wc.listed_pool("ENGLISH")
         levels = wc.make_levels("ENGLISH", pool, common=common)
-        self.assertEqual(wc.refusals("ENGLISH", levels, common), [])
+        self.assertEqual(wc.refusals("ENGLISH", levels, accepted), [])
         self.assertEqual(wc.check_levels("ENGLISH", levels)[0], [])
 
     def test_a_word_search_list_that_falls_back_to_a_commoner_band_fails(self):
@@ -345,3 +345,68 @@ class ReviewedSourcesTest(unittest.TestCase):
                 self.assertIn(b, by_word[a])
         faults, sourced, total = quilocheck.listed_faults("ENGLISH", puzzles)
         self.assertEqual(faults, [])
+
+
+class AcceptedListTest(unittest.TestCase):
+    """A game takes every word a player may type, a wider list than the one
+    it deals, and never a vulgar word, a slur or a non-word: the checkers
+    see a word refused that only the wider list holds."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        english_list(self.dir, [("FLOW", 1), ("LEFT", 1), ("NEST", 1), ("TEAM", 1), ("THE", 1), ("HE", 1)])
+
+    def test_the_english_accepted_list_is_a_british_dictionary_without_the_unmeant(self):
+        accepted = wordlist.accepted_words("ENGLISH", self.dir)
+        for word in ["WOLF", "FOWL", "FELT", "SENT", "TAME", "MEAT", "COLOUR", "CENTRE", "TREES", "PEAS",
+                     "BEER", "DIE"]:
+            with self.subTest(word):
+                self.assertIn(word, accepted)
+        for word in ["HES", "THEES", "WEER", "MES", "FUCK", "COLOR"]:
+            with self.subTest(word):
+                self.assertNotIn(word, accepted)
+
+    def test_a_quilo_puzzle_that_refuses_a_dictionary_anagram_fails(self):
+        cases = [
+            ([["FLOW", "WOLF", "FOWL"]], None),
+            ([["FLOW", "WOLF"]], "entry 1 (FLOW) refuses FOWL"),
+            ([["LEFT"]], "entry 1 (LEFT) refuses FELT"),
+            ([["TEAM", "MEAT", "MATE"]], "refuses TAME"),
+        ]
+        for puzzles, message in cases:
+            with self.subTest(puzzles=puzzles):
+                faults, _, _ = quilocheck.listed_faults("ENGLISH", puzzles, self.dir)
+                if message is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(message in f for f in faults), faults)
+
+    def test_a_wheel_that_refuses_an_accepted_word_or_takes_an_unmeant_one_fails(self):
+        accepted = wc.listed_pool("ENGLISH", self.dir)[2]
+
+        def lv(alphabets, words, extra=()):
+            return [{"Level_id": 1, "Alphabets": alphabets, "Words": list(words), "Extra": list(extra)}]
+        cases = [
+            (lv("W,O,N", ["NOW", "OWN"], ["WON"]), None),
+            # WON is on no band of the list, but a player knows it.
+            (lv("W,O,N", ["NOW", "OWN"]), "the wheel W,O,N refuses WON"),
+            (lv("H,E,S", ["SHE"], ["HES"]), "takes HES, no word a player means"),
+            (lv("T,H,E,E,S", ["THE", "THESE"], ["SHE", "SEE", "TEE", "TEES", "SHEET", "THEE", "THEES"]),
+             "takes THEES"),
+        ]
+        for levels, message in cases:
+            with self.subTest(levels=levels[0]):
+                faults = wc.refusals("ENGLISH", levels, accepted)
+                if message is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(message in f for f in faults), faults)
+
+    def test_indic_wheels_take_the_reviewed_everyday_words(self):
+        for language, words in [("BANGLADESH", ["দাম", "খাবার", "চাল", "আর", "কম", "বাসা", "রান্না"]),
+                                ("TAMIL", ["கடி", "கட்டி", "கட்டை", "படு"])]:
+            accepted = wordlist.accepted_words(language)
+            for word in words:
+                with self.subTest(language=language, word=word):
+                    self.assertIn(word, accepted)
