@@ -403,12 +403,12 @@ def _same_word(a, b, language):
         or len(short) >= 4 and unicodedata.category(short[-1]).startswith("M") and long_.startswith(short[:-1])
 
 
-def common_words(questions):
+def common_words(questions, one_in=50):
     """The words so many of a bank's questions hold that they say nothing of
     what one asks ("which", "ভারতের", "কোন"): those of more than one
-    question in fifty, and of three at least."""
+    question in one_in, and of three at least."""
     df = collections.Counter(w for q in questions for w in set(words(option_key(q))))
-    limit = max(3, len(questions) // 50)
+    limit = max(3, len(questions) // one_in)
     return {w for w, k in df.items() if k > limit}
 
 
@@ -417,13 +417,23 @@ def _holds(text_words, phrase, language):
     return bool(ws) and all(any(_same_word(p, t, language) for t in text_words) for p in ws)
 
 
-def fact_repeats(items, language, common, allowed=frozenset()):
+# Two questions with one answer that share a word fewer than one question
+# in fifty holds ask one thing; a word of the kind a question names
+# ("capital", "planet", up to one question in ten) is shared by many a
+# different fact, so there the texts must be this alike as well.
+SHARED_KIND_LIKENESS = 0.45
+
+
+def fact_repeats(items, language, allowed=frozenset()):
     """Pairs (i, j, why) of items (question, right option) that ask one fact
-    twice: the same right answer (not a number, the answer of many a
-    different question) and a shared content word, or each question holding
-    the other's answer. A pair in allowed (frozensets of the two normal
-    questions) is passed over."""
-    content = [[w for w in words(option_key(q)) if w not in common and not re.search(r"\d", w)] for q, _ in items]
+    twice, however reworded: the same right answer (not a number, the
+    answer of many a different question) and a shared content word, or each
+    question holding the other's answer. A pair in allowed (frozensets of
+    the two normal questions) is passed over."""
+    questions = [q for q, _ in items]
+    rare, kinds = common_words(questions), common_words(questions, 10)
+    vectors = likeness_vectors(questions)
+    content = [[w for w in words(option_key(q)) if not re.search(r"\d", w)] for q in questions]
     answers = [option_key(a) for _, a in items]
     found = []
     for i, j in itertools.combinations(range(len(items)), 2):
@@ -431,9 +441,12 @@ def fact_repeats(items, language, common, allowed=frozenset()):
             continue
         why = None
         if answers[i] == answers[j] and number_value(items[i][1]) is None:
-            shared = [a for a in content[i] if any(_same_word(a, b, language) for b in content[j])]
-            if shared:
-                why = "the same answer, and both ask of %s" % shared[0]
+            shared = [(a, b) for a in content[i] for b in content[j] if _same_word(a, b, language)]
+            word = next((a for a, b in shared if a not in rare and b not in rare), None)
+            if word is None and likeness(vectors[i], vectors[j]) >= SHARED_KIND_LIKENESS:
+                word = next((a for a, b in shared if a not in kinds and b not in kinds), None)
+            if word:
+                why = "the same answer, and both ask of %s" % word
         elif answers[i] != answers[j] and number_value(items[i][1]) is None \
                 and number_value(items[j][1]) is None \
                 and _holds(words(option_key(items[j][0])), answers[i], language) \
@@ -519,7 +532,9 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
     labelled = [(label, i + 1, r) for label, recs, _ in sets if isinstance(recs, list)
                 for i, r in enumerate(recs) if _well_formed(r)]
     items = [(r["Question"], r["Options"][r["Answer"]]) for _, _, r in labelled]
+    told = set()
     for i, j, s in near_duplicates(items):
+        told.add((i, j))
         (la, na, ra), (lb, nb, rb) = labelled[i], labelled[j]
         if normal(ra["Question"]) == normal(rb["Question"]) and la == lb:
             continue  # told above as the same question
@@ -528,9 +543,11 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
 
     review = read_review(language, review_dir)
     common = common_words([q for q, _ in items])
-    for i, j, why in fact_repeats(items, language, common, review["allow"]):
+    for i, j, why in fact_repeats(items, language, review["allow"]):
+        if (i, j) in told:
+            continue
         (la, na, ra), (lb, nb, rb) = labelled[i], labelled[j]
-        errors.append("%s %d: %r asks the fact of %s %d, %r (%s)"
+        errors.append("%s %d: %r repeats %s %d, %r (%s)"
                       % (lb, nb, rb["Question"], la, na, ra["Question"], why))
     for label, n, r in labelled:
         q, opts, a = r["Question"], r["Options"], r["Answer"]
