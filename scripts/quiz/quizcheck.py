@@ -403,13 +403,20 @@ def _same_word(a, b, language):
         or len(short) >= 4 and unicodedata.category(short[-1]).startswith("M") and long_.startswith(short[:-1])
 
 
-def common_words(questions, one_in=50):
+def common_words(questions, language, one_in=50):
     """The words so many of a bank's questions hold that they say nothing of
     what one asks ("which", "ভারতের", "কোন"): those of more than one
     question in one_in, and of three at least."""
-    df = collections.Counter(w for q in questions for w in set(words(option_key(q))))
+    held = [set(words(option_key(q))) for q in questions]
+    # A word's forms count together (দেশ, দেশের, দেশকে): their questions
+    # are the ones that hold any word _same_word takes for it.
+    by_head = collections.defaultdict(set)
+    for ws in held:
+        for w in ws:
+            by_head[w[:2]].add(w)
+    forms = {w: {v for v in by_head[w[:2]] if _same_word(w, v, language)} for w in set().union(*held)}
     limit = max(3, len(questions) // one_in)
-    return {w for w, k in df.items() if k > limit}
+    return {w for w, vs in forms.items() if sum(1 for ws in held if ws & vs) > limit}
 
 
 def _holds(text_words, phrase, language):
@@ -431,7 +438,7 @@ def fact_repeats(items, language, allowed=frozenset()):
     question holding the other's answer. A pair in allowed (frozensets of
     the two normal questions) is passed over."""
     questions = [q for q, _ in items]
-    rare, kinds = common_words(questions), common_words(questions, 10)
+    rare, kinds = common_words(questions, language), common_words(questions, language, 10)
     vectors = likeness_vectors(questions)
     content = [[w for w in words(option_key(q)) if not re.search(r"\d", w)] for q in questions]
     answers = [option_key(a) for _, a in items]
@@ -542,7 +549,7 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
                       % (lb, nb, rb["Question"], la, na, ra["Question"], s))
 
     review = read_review(language, review_dir)
-    common = common_words([q for q, _ in items])
+    common = common_words([q for q, _ in items], language)
     for i, j, why in fact_repeats(items, language, review["allow"]):
         if (i, j) in told:
             continue
