@@ -282,8 +282,9 @@ def read_review(language, directory=REVIEW_DIR):
     [castes]   one caste name a line, an entry ending in '*' standing for
                every word it begins; no question or option may hold one;
     [same]     a right option, then the words the region uses for the same
-               thing, cut by tabs: none of them may stand as a wrong option
-               beside it;
+               thing, or for a thing the question would take as well (goats
+               give wool too), cut by tabs: none of them may stand as a
+               wrong option beside it;
     [numbers]  a number word or prefix and its value, cut by a tab: a
                question holding it may not have that value for answer;
     [allow]    two questions, cut by a tab, that the repeat rules would
