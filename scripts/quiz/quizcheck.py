@@ -358,10 +358,25 @@ def number_giveaway(question, right, numbers):
     return None
 
 
-# Stems shorter than this many code points are chance (the ভা of ভারত and
-# ভালো); an English stem must be longer, as in giveaway().
+# An English stem must be as long as in giveaway(); an Indic one must span
+# two syllables at least: one (the ব্য of ব্যবহার and ব্যাডমিন্টন, the প্র of
+# প্রতিষ্ঠা and প্রফুল্ল) is chance, two (the শুক of শুকতারা and শুক্র, the
+# ದೀಪ of ದೀಪಗಳ and ದೀಪಾವಳಿ) say the answer.
 _LEAST_SHARED = {"ENGLISH": _LEAST_STEM}
-_INDIC_SHARED = 4
+_VIRAMAS = {0x094D, 0x09CD, 0x0A4D, 0x0ACD, 0x0B4D, 0x0BCD, 0x0C4D, 0x0CCD, 0x0D4D}
+
+
+def _syllables(stem):
+    """The syllables a run of Indic text begins: its letters that follow no
+    virama."""
+    return sum(1 for k, ch in enumerate(stem) if unicodedata.category(ch) == "Lo"
+               and not (k and ord(stem[k - 1]) in _VIRAMAS))
+
+
+def _long_enough(stem, language):
+    if language == "ENGLISH":
+        return len(stem) >= _LEAST_SHARED["ENGLISH"]
+    return len(stem) >= 3 and _syllables(stem) >= 2
 
 
 def _shared_stem(a, b):
@@ -378,14 +393,13 @@ def _shared_stem(a, b):
 def stem_in_answer(question, right, wrong, language, common):
     """The stem of an uncommon word of the question that the right option
     holds and no wrong option does, or None."""
-    least = _LEAST_SHARED.get(language, _INDIC_SHARED)
     others = [option_key(w).split() for w in wrong]
     for t in words(option_key(question)):
         if t in common or re.search(r"\d", t):
             continue
         for a in option_key(right).split():
             stem = _shared_stem(t, a)
-            if len(stem) >= least and not any(o.startswith(stem) for ws in others for o in ws):
+            if _long_enough(stem, language) and not any(o.startswith(stem) for ws in others for o in ws):
                 return stem
     return None
 

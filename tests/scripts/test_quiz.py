@@ -187,6 +187,10 @@ class ReviewListsTest(unittest.TestCase):
              "the answer 'മിന്നാമിനുങ്ങ്' holds 'മിന്' of its question"),
             ("TAMIL", "இந்தியாவில் ஆண்டின் மிகக் குளிரான பருவம் எது?",
              ["குளிர்காலம்", "கோடைக்காலம்", "மழைக்காலம்", "வசந்தகாலம்"], "holds 'குளி' of its question"),
+            ("KANNADA", "ಯಾವ ಹಬ್ಬವನ್ನು ದೀಪಗಳ ಹಬ್ಬ ಎನ್ನುತ್ತಾರೆ?", ["ದೀಪಾವಳಿ", "ಹೋಳಿ", "ಈದ್", "ಪೊಂಗಲ್"],
+             "the answer 'ದೀಪಾವಳಿ' holds 'ದೀಪ' of its question"),
+            # One syllable in common is chance.
+            ("BANGLA", "কোন খেলায় শাটলকক ব্যবহার হয়?", ["ব্যাডমিন্টন", "টেনিস", "ক্রিকেট", "হকি"], None),
             # A stem every option shares tells the player nothing.
             ("ENGLISH", "Which blood cells fight germs in our body?",
              ["White blood cells", "Red blood cells", "Platelets", "Nerve cells"], None),
