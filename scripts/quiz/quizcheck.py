@@ -17,7 +17,19 @@ table about to become one), for what a player would reject:
   see scripts/puzzles/contentcheck.py). The share of the bank's words from
   these reviewed sources is reported, and anything short of all of them
   fails;
-- every text in its language's own script.
+- every text in its language's own script, and its numbers in the digits
+  the language prints (see DIGITS);
+- what a reviewer of the language knows and lists in
+  scripts/quiz/review/<LANGUAGE>.txt (see read_review): a caste name
+  anywhere in a question or an option; a wrong option that is the region's
+  usual word for the right one (a second right answer); a number word of
+  the question that says its answer (the ষড় of ষড়ভুজ for 6);
+- a right option that holds the stem of a word of its question
+  ("മിന്നുന്ന പ്രാണി?" - "മിന്നാമിനുങ്ങ്");
+- one fact asked twice: two questions with the same right answer that
+  share a content word, or two that each hold the other's answer (ice melts
+  into water, water freezes into ice); a pair a reviewer read and kept is
+  allowed in the review file with its reason.
 
 The daily quiz's sample is checked the same way, and none of its questions
 may repeat one of the bank's.
@@ -219,7 +231,8 @@ def text_words(texts, language):
     return first
 
 
-def unknown_words(language, texts, known_dir=contentcheck.KNOWN_DIR, words_dir=wordlist.WORDS_DIR):
+def unknown_words(language, texts, known_dir=contentcheck.KNOWN_DIR, words_dir=wordlist.WORDS_DIR,
+                  review_dir=None):
     """({word: first where} of the words that no reviewed source holds, the
     number of distinct words looked up), or None when no dictionary of the
     language is installed. The reviewed sources: the language's common-word
@@ -230,7 +243,240 @@ def unknown_words(language, texts, known_dir=contentcheck.KNOWN_DIR, words_dir=w
         return None
     key = (lambda w: w.upper()) if language == "ENGLISH" else (lambda w: w)
     reviewed = contentcheck.known_words(language, known_dir) | set(wordlist.words(language, directory=words_dir) or [])
+    reviewed |= {key(w) for w in read_review(language, review_dir or REVIEW_DIR)["known"]}
     return {w: first[w] for w in misses if key(w) not in reviewed}, len(first)
+
+
+# -- what a reviewer of the language lists -----------------------------------
+
+REVIEW_DIR = os.path.join(fmt.HERE, "review")
+
+# The digits each language's print uses, by the code point of its zero:
+# Bengali, Gujarati, Marathi and Odia papers and schoolbooks print their
+# own digits; Hindi papers, and the Tamil, Telugu, Kannada and Malayalam
+# press, print the Latin ones.
+DIGITS = {
+    "BANGLA": 0x09E6, "BANGLADESH": 0x09E6, "ENGLISH": 0x30, "GUJARATI": 0x0AE6,
+    "HINDI": 0x30, "KANNADA": 0x30, "MALAYALAM": 0x30, "MARATHI": 0x0966,
+    "ODIA": 0x0B66, "TAMIL": 0x30, "TELUGU": 0x30,
+}
+
+
+def digit_fault(text, language):
+    """The digits of text that are not the ones its language prints, or
+    None. A formula or a name written in Latin letters keeps its Latin
+    digits in every script (H2O, K2)."""
+    zero = DIGITS.get(language, 0x30)
+    bad = []
+    for token in re.split(r"\s+", unicodedata.normalize("NFC", text)):
+        if zero != 0x30 and re.search(r"[A-Za-z]", token):
+            continue
+        bad += [ch for ch in token if unicodedata.category(ch) == "Nd" and not zero <= ord(ch) <= zero + 9]
+    return "".join(bad) or None
+
+
+def read_review(language, directory=REVIEW_DIR):
+    """The reviewer's lists of a language, from review/<LANGUAGE>.txt (and,
+    for BANGLADESH, Bengali's castes and number words from BANGLA.txt):
+
+    [castes]   one caste name a line, an entry ending in '*' standing for
+               every word it begins; no question or option may hold one;
+    [same]     a right option, then the words the region uses for the same
+               thing, or for a thing the question would take as well (goats
+               give wool too), cut by tabs: none of them may stand as a
+               wrong option beside it;
+    [numbers]  a number word or prefix and its value, cut by a tab: a
+               question holding it may not have that value for answer;
+    [allow]    two questions, cut by a tab, that the repeat rules would
+               take for one, and the reason they are two;
+    [known]    words of the questions (names of books, poets, places) that
+               no dictionary holds and a reviewer read as a speaker writes
+               them.
+
+    '#' starts a comment. Returns {"castes": [...], "same": {key: set},
+    "numbers": [(prefix, value)], "allow": {frozenset of two keys},
+    "known": set}."""
+    out = {"castes": [], "same": {}, "numbers": [], "allow": set(), "known": set()}
+    names = [language]
+    if contentcheck._LIST_OF.get(language):
+        names.insert(0, contentcheck._LIST_OF[language])
+    for name in names:
+        section = None
+        try:
+            with open(os.path.join(directory, "%s.txt" % name), encoding="utf-8") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            continue
+        for line in lines:
+            if line.startswith("[") and line.rstrip().endswith("]"):
+                section = line.strip()[1:-1]
+                continue
+            cells = [c.strip() for c in line.split("#", 1)[0].split("\t") if c.strip()]
+            if not cells:
+                continue
+            if name != language and section not in ("castes", "numbers", "known"):
+                continue
+            if section == "castes":
+                out["castes"].append(unicodedata.normalize("NFC", cells[0]))
+            elif section == "same" and len(cells) > 1:
+                out["same"].setdefault(option_key(cells[0]), set()).update(option_key(c) for c in cells[1:])
+            elif section == "numbers" and len(cells) == 2:
+                out["numbers"].append((unicodedata.normalize("NFC", cells[0]), int(cells[1])))
+            elif section == "allow" and len(cells) == 3:
+                out["allow"].add(frozenset([normal(cells[0]), normal(cells[1])]))
+            elif section == "known":
+                out["known"].add(unicodedata.normalize("NFC", cells[0]))
+    return out
+
+
+def caste_in(text, castes):
+    """The caste entry a word of text is, or None."""
+    for w in words(text):
+        for entry in castes:
+            if entry.endswith("*") and w.startswith(entry[:-1]) or w == entry:
+                return entry
+    return None
+
+
+def number_value(text):
+    """The value of an option that is a number, in any script's digits, or None."""
+    digits = "".join(ch for ch in text if not ch.isspace())
+    if not digits or not all(unicodedata.category(ch) == "Nd" for ch in digits):
+        return None
+    return int("".join(str(unicodedata.digit(ch)) for ch in digits))
+
+
+def number_giveaway(question, right, numbers):
+    """The number word of the question that says its answer, or None."""
+    value = number_value(right)
+    if value is None:
+        return None
+    for w in words(question):
+        for prefix, v in numbers:
+            if v == value and w.startswith(prefix):
+                return w
+    return None
+
+
+# An English stem must be as long as in giveaway(); an Indic one must span
+# two syllables at least: one (the ব্য of ব্যবহার and ব্যাডমিন্টন, the প্র of
+# প্রতিষ্ঠা and প্রফুল্ল) is chance, two (the শুক of শুকতারা and শুক্র, the
+# ದೀಪ of ದೀಪಗಳ and ದೀಪಾವಳಿ) say the answer.
+_LEAST_SHARED = {"ENGLISH": _LEAST_STEM}
+_VIRAMAS = {0x094D, 0x09CD, 0x0A4D, 0x0ACD, 0x0B4D, 0x0BCD, 0x0C4D, 0x0CCD, 0x0D4D}
+
+
+def _syllables(stem):
+    """The syllables a run of Indic text begins: its letters that follow no
+    virama."""
+    return sum(1 for k, ch in enumerate(stem) if unicodedata.category(ch) == "Lo"
+               and not (k and ord(stem[k - 1]) in _VIRAMAS))
+
+
+def _long_enough(stem, language):
+    if language == "ENGLISH":
+        return len(stem) >= _LEAST_SHARED["ENGLISH"]
+    return len(stem) >= 3 and _syllables(stem) >= 2
+
+
+def _shared_stem(a, b):
+    k = 0
+    while k < min(len(a), len(b)) and a[k] == b[k]:
+        k += 1
+    stem = a[:k]
+    # A stem ends on a whole letter: not before its vowel sign or virama.
+    while stem and k < len(a) and unicodedata.category(a[k]).startswith("M"):
+        stem, k = stem[:-1], k - 1
+    return stem
+
+
+def stem_in_answer(question, right, wrong, language, common):
+    """The stem of an uncommon word of the question that the right option
+    holds and no wrong option does, or None."""
+    others = [option_key(w).split() for w in wrong]
+    for t in words(option_key(question)):
+        if t in common or re.search(r"\d", t):
+            continue
+        for a in option_key(right).split():
+            stem = _shared_stem(t, a)
+            if _long_enough(stem, language) and not any(o.startswith(stem) for ws in others for o in ws):
+                return stem
+    return None
+
+
+def _same_word(a, b, language):
+    """Two words of running text are one word, maybe inflected: equal, or
+    the shorter begins the longer and is long enough not to be chance."""
+    if a == b:
+        return True
+    short, long_ = sorted([a, b], key=len)
+    if language == "ENGLISH":
+        return len(short) >= 4 and long_.startswith(short)
+    # An Indic word may drop its last sign before an ending (കേരളം,
+    # കേരളത്തിന്റെ).
+    return len(short) >= 3 and long_.startswith(short) \
+        or len(short) >= 4 and unicodedata.category(short[-1]).startswith("M") and long_.startswith(short[:-1])
+
+
+def common_words(questions, language, one_in=50):
+    """The words so many of a bank's questions hold that they say nothing of
+    what one asks ("which", "ভারতের", "কোন"): those of more than one
+    question in one_in, and of three at least."""
+    held = [set(words(option_key(q))) for q in questions]
+    # A word's forms count together (দেশ, দেশের, দেশকে): their questions
+    # are the ones that hold any word _same_word takes for it.
+    by_head = collections.defaultdict(set)
+    for ws in held:
+        for w in ws:
+            by_head[w[:2]].add(w)
+    forms = {w: {v for v in by_head[w[:2]] if _same_word(w, v, language)} for w in set().union(*held)}
+    limit = max(3, len(questions) // one_in)
+    return {w for w, vs in forms.items() if sum(1 for ws in held if ws & vs) > limit}
+
+
+def _holds(text_words, phrase, language):
+    ws = phrase.split()
+    return bool(ws) and all(any(_same_word(p, t, language) for t in text_words) for p in ws)
+
+
+# Two questions with one answer that share a word fewer than one question
+# in fifty holds ask one thing; a word of the kind a question names
+# ("capital", "planet", up to one question in ten) is shared by many a
+# different fact, so there the texts must be this alike as well.
+SHARED_KIND_LIKENESS = 0.45
+
+
+def fact_repeats(items, language, allowed=frozenset()):
+    """Pairs (i, j, why) of items (question, right option) that ask one fact
+    twice, however reworded: the same right answer (not a number, the
+    answer of many a different question) and a shared content word, or each
+    question holding the other's answer. A pair in allowed (frozensets of
+    the two normal questions) is passed over."""
+    questions = [q for q, _ in items]
+    rare, kinds = common_words(questions, language), common_words(questions, language, 10)
+    vectors = likeness_vectors(questions)
+    content = [[w for w in words(option_key(q)) if not re.search(r"\d", w)] for q in questions]
+    answers = [option_key(a) for _, a in items]
+    found = []
+    for i, j in itertools.combinations(range(len(items)), 2):
+        if frozenset([normal(items[i][0]), normal(items[j][0])]) in allowed:
+            continue
+        why = None
+        if answers[i] == answers[j] and number_value(items[i][1]) is None:
+            shared = [(a, b) for a in content[i] for b in content[j] if _same_word(a, b, language)]
+            word = next((a for a, b in shared if a not in rare and b not in rare), None)
+            if word is None and likeness(vectors[i], vectors[j]) >= SHARED_KIND_LIKENESS:
+                word = next((a for a, b in shared if a not in kinds and b not in kinds), None)
+            if word:
+                why = "the same answer, and both ask of %s" % word
+        elif answers[i] != answers[j] and number_value(items[i][1]) is None \
+                and number_value(items[j][1]) is None \
+                and _holds(words(option_key(items[j][0])), answers[i], language) \
+                and _holds(words(option_key(items[i][0])), answers[j], language):
+            why = "each asks the other's answer"
+        if why:
+            found.append((i, j, why))
+    return found
 
 
 # -- one set of records ------------------------------------------------------
@@ -272,6 +518,9 @@ def check_records(language, recs, minimum=MIN_QUESTIONS, label="question"):
             fault = script_fault(text, language)
             if fault:
                 errors.append("%s: %r: %s" % (where, text, fault))
+            bad = digit_fault(text, language)
+            if bad:
+                errors.append("%s: %r: the digits %s are not the ones %s prints" % (where, text, bad, language))
         if answer_ok:
             part = giveaway(q, opts[a], [o for k, o in enumerate(opts) if k != a], language)
             if part:
@@ -288,7 +537,7 @@ def _well_formed(r):
 
 def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_QUESTIONS,
                    known_dir=contentcheck.KNOWN_DIR, avoid_dir=contentcheck.AVOID_DIR,
-                   words_dir=wordlist.WORDS_DIR):
+                   words_dir=wordlist.WORDS_DIR, review_dir=REVIEW_DIR):
     """Faults of a language's bank and its daily sample (records in the
     bank's form), and a report: {"words": (words from the reviewed sources,
     words) or None when not looked up, "dictionary": False when no
@@ -305,12 +554,41 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
     labelled = [(label, i + 1, r) for label, recs, _ in sets if isinstance(recs, list)
                 for i, r in enumerate(recs) if _well_formed(r)]
     items = [(r["Question"], r["Options"][r["Answer"]]) for _, _, r in labelled]
+    told = set()
     for i, j, s in near_duplicates(items):
+        told.add((i, j))
         (la, na, ra), (lb, nb, rb) = labelled[i], labelled[j]
         if normal(ra["Question"]) == normal(rb["Question"]) and la == lb:
             continue  # told above as the same question
         errors.append("%s %d: %r repeats %s %d, %r (likeness %.2f)"
                       % (lb, nb, rb["Question"], la, na, ra["Question"], s))
+
+    review = read_review(language, review_dir)
+    common = common_words([q for q, _ in items], language)
+    for i, j, why in fact_repeats(items, language, review["allow"]):
+        if (i, j) in told:
+            continue
+        (la, na, ra), (lb, nb, rb) = labelled[i], labelled[j]
+        errors.append("%s %d: %r repeats %s %d, %r (%s)"
+                      % (lb, nb, rb["Question"], la, na, ra["Question"], why))
+    for label, n, r in labelled:
+        q, opts, a = r["Question"], r["Options"], r["Answer"]
+        right, wrong = opts[a], [o for k, o in enumerate(opts) if k != a]
+        for t in [q] + opts:
+            entry = caste_in(t, review["castes"])
+            if entry:
+                errors.append("%s %d: %r holds a caste name (%s)" % (label, n, t, entry))
+        same = review["same"].get(option_key(right), set())
+        for w in wrong:
+            if option_key(w) in same:
+                errors.append("%s %d: the wrong option %r is what the region calls the right one, %r"
+                              % (label, n, w, right))
+        said = number_giveaway(q, right, review["numbers"])
+        if said:
+            errors.append("%s %d: %r says its answer %r in %r" % (label, n, q, right, said))
+        stem = stem_in_answer(q, right, wrong, language, common)
+        if stem:
+            errors.append("%s %d: the answer %r holds %r of its question %r" % (label, n, right, stem, q))
 
     avoid = contentcheck.avoid_list(language, avoid_dir, answers=False)
     for label, n, r in labelled:
@@ -322,7 +600,7 @@ def check_language(language, bank, daily=None, use_dictionary=True, minimum=MIN_
     report = {"words": None, "dictionary": None}
     if use_dictionary:
         texts = [("%s %d" % (label, n), t) for label, n, r in labelled for t in [r["Question"]] + r["Options"]]
-        looked_up = unknown_words(language, texts, known_dir, words_dir)
+        looked_up = unknown_words(language, texts, known_dir, words_dir, review_dir)
         report["dictionary"] = looked_up is not None
         if looked_up is not None:
             unknown, total = looked_up

@@ -103,6 +103,113 @@ class NearDuplicateTest(unittest.TestCase):
                 self.assertEqual(quizcheck.near_duplicates(items), [])
 
 
+class FactRepeatTest(unittest.TestCase):
+    """One fact asked twice, however reworded, is found in a language's
+    packaged bank; questions that only share their kind or an answer are
+    not."""
+
+    CASES = [
+        # (language, planted question, its answer, the bank's question it repeats or None)
+        ("BANGLA", "গাছ কোন গ্যাস ছাড়ে যা আমরা শ্বাসে নিই?", "অক্সিজেন",
+         "বেঁচে থাকার জন্য আমরা শ্বাসে কোন গ্যাস নিই?"),
+        ("BANGLA", "বরফ গলে কী হয়?", "জল", "জল জমে গেলে তাকে কী বলে?"),
+        ("MALAYALAM", "കഥകളി ഏത് സംസ്ഥാനത്തിന്റെ നൃത്തരൂപമാണ്?", "കേരളം",
+         "കേരളത്തിന്റെ തനതായ ശാസ്ത്രീയ നൃത്തനാടകം ഏതാണ്?"),
+        ("HINDI", "भारत की राजधानी कौन सा शहर है?", "नई दिल्ली", "भारत की राजधानी क्या है?"),
+        ("ENGLISH", "Which planet do we see as the evening star?", "Venus", "Which planet is called the morning star?"),
+        # Two facts of one planet, and a number many questions answer.
+        ("ENGLISH", "Which planet has a great red spot?", "Jupiter", None),
+        ("ENGLISH", "How many days make up a week?", "7", None),
+        ("BANGLA", "কোন দেশের মুদ্রার নাম ইয়েন?", "জাপান", "জাপানের মুদ্রার নাম কী?"),
+        # Two facts of one country.
+        ("ENGLISH", "Which country's money is the yen?", "Japan", None),
+    ]
+
+    def test_repeats_in_the_packaged_banks(self):
+        for language, question, answer, repeated in self.CASES:
+            with self.subTest(question):
+                bank = [(q, o[0]) for _, q, o in fmt.read_table(fmt.table_path(language))]
+                allowed = quizcheck.read_review(language)["allow"]
+                found = quizcheck.fact_repeats(bank + [(question, answer)], language, allowed)
+                self.assertEqual([bank[i][0] for i, j, _ in found if j == len(bank)], [repeated] if repeated else [])
+
+    def test_a_reviewed_pair_passes_only_with_its_allow_line(self):
+        recs = fmt.records(fmt.read_table(fmt.table_path("ENGLISH")))
+        errors, _ = quizcheck.check_language("ENGLISH", recs, use_dictionary=False)
+        self.assertEqual(errors, [])
+        with tempfile.TemporaryDirectory() as empty:
+            errors, _ = quizcheck.check_language("ENGLISH", recs, use_dictionary=False, review_dir=empty)
+        self.assertEqual(errors, ["question 189: 'What is the national fruit of India?' repeats question 34, "
+                                  "'Which fruit is called the king of fruits in India?' "
+                                  "(the same answer, and both ask of fruit)"])
+
+
+class ReviewListsTest(unittest.TestCase):
+    """What a reviewer of each language lists is found in a question: a
+    caste name, a second right option, a number word that says the answer,
+    digits the language does not print; and the answer that holds its
+    question's stem."""
+
+    @staticmethod
+    def faults(language, question, options):
+        recs = [{"QID": 1, "Question": question, "Answer": 0, "Options": options}]
+        errors, _ = quizcheck.check_language(language, recs, None, use_dictionary=False, minimum=1)
+        return errors
+
+    def test_faults_and_their_look_alikes(self):
+        cases = [
+            # (language, question, [right, wrong...], what the checker says or None)
+            ("BANGLA", "মাঠে ফসল কে ফলান?", ["কৃষক", "দর্জি", "পুলিশ", "নাপিত"], "holds a caste name (নাপিত)"),
+            # BANGLADESH avoids Bengali's castes as well as its own.
+            ("BANGLADESH", "জামাকাপড় কে সেলাই করেন?", ["দর্জি", "মুচি", "রাঁধুনি", "কাঠমিস্ত্রি"],
+             "holds a caste name (মুচি)"),
+            ("KANNADA", "ಬಟ್ಟೆ ಹೊಲಿಯುವವರು ಯಾರು?", ["ಶಿಕ್ಷಕರು", "ಚಮ್ಮಾರ", "ಪೊಲೀಸರು", "ಅಡುಗೆಯವರು"],
+             "holds a caste name (ಚಮ್ಮಾರ*)"),
+            ("ODIA", "ଲୁଗା କିଏ ସିଲାଇ କରନ୍ତି?", ["ଶିକ୍ଷକ", "ମୋଚି", "ପୋଲିସ", "ରୋଷେଇଆ"], "holds a caste name (ମୋଚି)"),
+            ("BANGLA", "চেয়ার-টেবিল কে বানান?", ["কাঠমিস্ত্রি", "রাঁধুনি", "দর্জি", "ডাকপিয়ন"], None),
+            # A word that only begins like a caste name is no caste name.
+            ("MARATHI", "कोकणात जाणारा कोणता घाट आहे?", ["कुंभार्ली घाट", "बोर घाट", "आंबा घाट", "कसारा घाट"], None),
+            ("BANGLA", "ভারতের মুদ্রার নাম কী?", ["রুপি", "টাকা", "ডলার", "ইয়েন"],
+             "the wrong option 'টাকা' is what the region calls the right one, 'রুপি'"),
+            ("BANGLA", "কোন প্রাণী থেকে আমরা পশম পাই?", ["ভেড়া", "গরু", "ছাগল", "মহিষ"],
+             "the wrong option 'ছাগল' is what the region calls the right one"),
+            ("GUJARATI", "બાંગ્લાદેશનું ચલણ કયું છે?", ["ટાકા", "ટકા", "ડોલર", "રિયાલ"],
+             "the wrong option 'ટકા' is what the region calls the right one"),
+            # The rupee is not what Bengal calls the taka of Bangladesh.
+            ("BANGLA", "বাংলাদেশের মুদ্রার নাম কী?", ["টাকা", "রুপি", "ডলার", "রিয়াল"], None),
+            ("BANGLA", "ষড়ভুজের কয়টি বাহু থাকে?", ["৬", "৫", "৭", "৮"], "says its answer '৬' in 'ষড়ভুজের'"),
+            ("BANGLA", "কত বছরে এক দশক হয়?", ["১০", "৫", "১২", "১০০"], "says its answer '১০' in 'দশক'"),
+            ("TAMIL", "அறுகோணத்திற்கு எத்தனை பக்கங்கள் உள்ளன?", ["6", "5", "7", "8"],
+             "says its answer '6' in 'அறுகோணத்திற்கு'"),
+            ("BANGLA", "এক হাজার বছরে কয়টি শতাব্দী?", ["১০", "১০০", "২০", "৫০"], None),
+            ("ENGLISH", "How many sides does a hexagon have?", ["6", "5", "7", "8"], None),
+            ("MALAYALAM", "രാത്രിയിൽ മിന്നുന്ന പ്രാണി ഏതാണ്?", ["മിന്നാമിനുങ്ങ്", "ഉറുമ്പ്", "പൂമ്പാറ്റ", "തേനീച്ച"],
+             "the answer 'മിന്നാമിനുങ്ങ്' holds 'മിന്' of its question"),
+            ("TAMIL", "இந்தியாவில் ஆண்டின் மிகக் குளிரான பருவம் எது?",
+             ["குளிர்காலம்", "கோடைக்காலம்", "மழைக்காலம்", "வசந்தகாலம்"], "holds 'குளி' of its question"),
+            ("KANNADA", "ಯಾವ ಹಬ್ಬವನ್ನು ದೀಪಗಳ ಹಬ್ಬ ಎನ್ನುತ್ತಾರೆ?", ["ದೀಪಾವಳಿ", "ಹೋಳಿ", "ಈದ್", "ಪೊಂಗಲ್"],
+             "the answer 'ದೀಪಾವಳಿ' holds 'ದೀಪ' of its question"),
+            # One syllable in common is chance.
+            ("BANGLA", "কোন খেলায় শাটলকক ব্যবহার হয়?", ["ব্যাডমিন্টন", "টেনিস", "ক্রিকেট", "হকি"], None),
+            # A stem every option shares tells the player nothing.
+            ("ENGLISH", "Which blood cells fight germs in our body?",
+             ["White blood cells", "Red blood cells", "Platelets", "Nerve cells"], None),
+            ("BANGLA", "স্বাধীনতা দিবস কবে?", ["26 মার্চ", "২১ ফেব্রুয়ারি", "১৬ ডিসেম্বর", "১ বৈশাখ"],
+             "'26 মার্চ': the digits 26 are not the ones BANGLA prints"),
+            ("BANGLA", "H2O আমরা কী নামে চিনি?", ["জল", "নুন", "চিনি", "বাতাস"], None),
+            ("MARATHI", "एका तासात किती मिनिटे असतात?", ["60", "३०", "१००", "९०"],
+             "'60': the digits 60 are not the ones MARATHI prints"),
+            ("TELUGU", "ఒక గంటకు ఎన్ని నిమిషాలు?", ["60", "30", "100", "90"], None),
+        ]
+        for language, question, options, message in cases:
+            with self.subTest(question + " " + options[1]):
+                errors = self.faults(language, question, options)
+                if message is None:
+                    self.assertEqual(errors, [])
+                else:
+                    self.assertTrue(any(message in e for e in errors), errors)
+
+
 class OptionKeyTest(unittest.TestCase):
     def test_options_written_apart_read_the_same(self):
         for a, b in [("New Delhi", "new delhi."), ("Eid al-Fitr", "Eid al Fitr"), ("The Sun", "Sun"),
@@ -180,6 +287,18 @@ class PlantedFaultsTest(unittest.TestCase):
              "holds a word on the avoid-list (शराब*)", False),
             ("a daily quiz of four", "ENGLISH", english, english_daily.rsplit("\n", 2)[0] + "\n",
              "the daily quiz has 4 questions, not 5", False),
+            ("a second right option", "ENGLISH",
+             self.planted(english, "wool?\tSheep\tCow\t", "wool?\tSheep\tGoat\t"), english_daily,
+             "the wrong option 'Goat' is what the region calls the right one, 'Sheep'", False),
+            ("a caste name as an option", "HINDI",
+             self.planted(hindi, "ऊन देता है?\tभेड़\tगाय\t", "ऊन देता है?\tभेड़\tनाई\t"), hindi_daily,
+             "'नाई' holds a caste name (नाई)", False),
+            ("digits the language does not print", "HINDI",
+             self.planted(hindi, "सेकंड होते हैं?\t60\t", "सेकंड होते हैं?\t६०\t"), hindi_daily,
+             "'६०': the digits ६० are not the ones HINDI prints", False),
+            ("one fact asked both ways", "ENGLISH",
+             english + "What does ice turn into when it melts?\tWater\tSteam\tSalt\tAir\n", english_daily,
+             "repeats question 61, 'What do we call water when it freezes?' (each asks the other's answer)", False),
         ]
         have = dictionaries_installed()
         for language, table, daily in [("ENGLISH", english, english_daily), ("HINDI", hindi, hindi_daily)]:
