@@ -913,7 +913,6 @@ const std::vector<HostGamePopUp>& hostGamePopUps() {
         {"quilo-challenge", 8, "the level-up over a Quilo Challenge", 3.f},
         {"quilo-challenge", 16, "the result of a Quilo Challenge"},
         {"wordconnect-challenge", 15, "the word-connect Challenge's revive"},
-        {"wordconnect-challenge", 8, "the level-up over a word-connect Challenge", 3.f},
         {"wordconnect-challenge", 16, "the result of a word-connect Challenge"},
     };
     return popups;

@@ -80,7 +80,9 @@ TEST_F(AbandonedMatchTest, TheNextLaunchRecordsTheMatchAsLostByForfeitWithoutARe
         // Settled once: the launch after it records nothing more.
         newProcess();
         launch();
-        if (c.event != nullptr) EXPECT_TRUE(events(c.event).empty());
+        if (c.event != nullptr) {
+            EXPECT_TRUE(events(c.event).empty());
+        }
         EXPECT_EQ(betLosses(50), 0);
         EXPECT_EQ(StatsController::sharedController()->serializeCounterQueue().find("game_end"), std::string::npos);
         newProcess();

@@ -195,7 +195,7 @@ TEST_F(AtlasRunTest, EachGamesOwnPopupsAndAReturningPlayersHomesPassTheAtlas) {
     for (const char* check : {"format\t", "cover\t", "contrast\t"})
         EXPECT_EQ(problems.find(std::string("\n") + check), std::string::npos) << check << "\n" << problems;
     for (const char* row : {"wordsearch-challenge-popup-15", "quiz-challenge-popup-15", "quilo-challenge-popup-16",
-                            "wordconnect-challenge-popup-08", "wordsearch-home-returning", "quiz-home-returning"}) {
+                            "wordconnect-challenge-popup-15", "wordsearch-home-returning", "quiz-home-returning"}) {
         engine::Image picture;
         EXPECT_TRUE(picture.initWithImageFile(dir + "out/" + row + "-TAMIL.png", false)) << row;
     }

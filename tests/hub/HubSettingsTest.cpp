@@ -352,7 +352,9 @@ TEST_F(HubSettingsTest, EveryAnswerOfTheRatingPromptStoresItsFlagAndClosesOnce) 
         };
         for (const char* t : c.taps) {
             // A second stage on screen is not yet an answer: nothing is posted.
-            if (std::string(t) != "YesButton") EXPECT_TRUE(rateEvents().empty());
+            if (std::string(t) != "YesButton") {
+                EXPECT_TRUE(rateEvents().empty());
+            }
             tapNamed(prompt, t);
         }
         // Every answer sets the flag, so a second tap of a store button

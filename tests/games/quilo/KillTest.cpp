@@ -188,7 +188,9 @@ void QuiloKillTest::drive(unsigned seed, const std::vector<std::string>& env, in
     }
     newProcess();
     EXPECT_GT(killed, rounds / 2);
-    if (exactSteps) EXPECT_GT(exactKills, 0);
+    if (exactSteps) {
+        EXPECT_GT(exactKills, 0);
+    }
     // The kills came in a run that went forward.
     EXPECT_GT(words, 0);
 }

@@ -323,7 +323,9 @@ TEST_F(DailyQuizTest, TheClockNumberReadsOverTheStopwatchsHand) {
     for (engine::Node* n : siblings) {
         if (n == number || dynamic_cast<Label*>(n) != nullptr) continue;
         if (!engine::test::worldBoundingBox(n).intersectsRect(engine::test::worldBoundingBox(number))) continue;
-        if (n->getLocalZOrder() > 0) EXPECT_LT(at(n), at(number)) << n->getName();
+        if (n->getLocalZOrder() > 0) {
+            EXPECT_LT(at(n), at(number)) << n->getName();
+        }
     }
     ASSERT_TRUE(number->isOutlineEnabled());
     const Color4B edge = number->getOutlineColor();

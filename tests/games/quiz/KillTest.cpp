@@ -134,10 +134,14 @@ TEST_F(DailyQuizKillChild, DISABLED_Run) {
         CH_HudLayer* live = dhud();
         log.line("S " + std::to_string(wallet()->getCoinCount()) + " " + std::to_string(wallet()->getHintCount()));
         engine::test::killAfterCommits(step);
+        const std::uint64_t before = engine::UserDefault::getInstance()->commitCount();
         tap(engine::test::worldCenter(option("B21")->getButton()));
         for (int i = 0; i < 6 * 60 && !live->isGameOver(); ++i) stepFrames(1);
         ASSERT_TRUE(live->isGameOver());
-        log.line("D " + std::to_string(wallet()->getCoinCount()) + " " + std::to_string(wallet()->getHintCount()));
+        // With the commits the run made, so that the driver knows which
+        // exact steps a run of this build can reach.
+        log.line("D " + std::to_string(wallet()->getCoinCount()) + " " + std::to_string(wallet()->getHintCount()) + " " +
+                 std::to_string(engine::UserDefault::getInstance()->commitCount() - before));
     }
 }
 
@@ -158,6 +162,7 @@ TEST_F(DailyQuizKillTest, AKillAtAnyPointPaysEachChallengesCoinsAndHintsWithItsM
 
     std::mt19937 random(2231);
     int killed = 0;
+    int killable = 0;
     int exactKills = 0;
     const int rounds = engine::test::killRounds(12);
     for (int round = 0; round < rounds; ++round) {
@@ -169,12 +174,20 @@ TEST_F(DailyQuizKillTest, AKillAtAnyPointPaysEachChallengesCoinsAndHintsWithItsM
         if (step > 0) env.push_back("ZUZE_KILL_AT_COMMIT=" + std::to_string(step));
         const pid_t pid = engine::test::spawnKillChild("DailyQuizKillChild.DISABLED_Run", writablePath(), round, env);
         ASSERT_GT(pid, 0);
-        // An exact-step child ends itself (or finishes its one challenge).
+        // An exact-step child ends itself (or finishes its one challenge);
+        // the others are killed within the first quarter second, well
+        // inside their four hundred challenges.
         const bool kill = step > 0 ? engine::test::awaitSelfKill(pid, 120000)
-                                   : engine::test::killAtRandomPoint(pid, log, random, 0, 1500000);
+                                   : engine::test::killAtRandomPoint(pid, log, random, 0, 250000);
         killed += kill;
         exactKills += kill && step > 0;
         const engine::test::KillProgress run = engine::test::readKillProgress(log, "D", 0, 0);
+        // A run that made fewer commits than its step ends by itself.
+        const bool reachable = step == 0 || run.done == 0 || run.lastDoneItem >= step;
+        killable += reachable;
+        if (step > 0 && reachable) {
+            EXPECT_TRUE(kill) << "round " << round << ": not ended at commit " << step << " of " << run.lines;
+        }
         engine::resetAllServices();
         engine::FileUtils::getInstance()->setWritablePath(writablePath());
         const int paid = rewardedChallenges();
@@ -186,7 +199,7 @@ TEST_F(DailyQuizKillTest, AKillAtAnyPointPaysEachChallengesCoinsAndHintsWithItsM
         if (HasFailure()) break;
     }
     engine::FileUtils::getInstance()->setWritablePath(writablePath());
-    EXPECT_GT(killed, rounds / 2);
+    EXPECT_GT(killed, killable / 2);
     EXPECT_GT(exactKills, 0);
     EXPECT_GT(rewardedChallenges(), 0);
 }

@@ -262,7 +262,9 @@ TEST_F(SnakesTest, AClearedNameBoxKeepsTheLastNameTypedInIt) {
             if (!box->deleteBackward()) break;
         }
         box->pressReturn();
-        if (c.deleted < 0) EXPECT_EQ(box->getText(), "");
+        if (c.deleted < 0) {
+            EXPECT_EQ(box->getText(), "");
+        }
         press(findByName(menu, "SnakeChoosePlay"));
         stepSeconds(2.f);
         ASSERT_NE(game(), nullptr);

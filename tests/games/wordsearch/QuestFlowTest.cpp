@@ -218,11 +218,24 @@ TEST_F(QuestFlowTest, ARatingPromptDueOnTheShareTurnOpensFirst) {
 }
 
 TEST_F(QuestFlowTest, ParkedWordsCannotBeFoundUntilTheyMoveIn) {
-    store()->setIntegerForKey("WS_LEVEL_ENGLISH", 95);
-    me_iLevelEnglish = 95;
-    startQuestFromHome();
+    // A drag that runs on past a listed word's end finds that word, so the
+    // board is one on which no listed word begins the seventh, which waits
+    // off the list.
+    auto startsAnother = [](const std::vector<WS_AnswerObject*>& words) {
+        const std::string parked = words[6]->getAnsString();
+        for (std::size_t i = 0; i < 6; ++i)
+            if (parked.compare(0, words[i]->getAnsString().size(), words[i]->getAnsString()) == 0) return true;
+        return false;
+    };
+    bool found = false;
+    for (int level = 95; level < 135 && !found; ++level) {
+        store()->setIntegerForKey("WS_LEVEL_ENGLISH", level);
+        me_iLevelEnglish = level;
+        startQuestFromHome();
+        found = list()->getAnswers().size() >= 7u && !startsAnother(list()->getAnswers());
+    }
+    ASSERT_TRUE(found);
     const auto& answers = list()->getAnswers();
-    ASSERT_GE(answers.size(), 7u);
     WS_AnswerObject* parked = answers[6];
     dragWord(parked);
     EXPECT_FALSE(parked->getIsanswered());

@@ -498,8 +498,9 @@ TEST_F(InboxKillTest, AKillAtAnyPointNeitherLosesARewardNorPaysItTwice) {
         // nothing to keep).
         const std::set<std::string> deleted = serviceDeleted(dir);
         for (const auto& r : serviceRequests(dir)) {
-            if (deleted.count(r.first) && rewardOf(r.second) > 0)
+            if (deleted.count(r.first) && rewardOf(r.second) > 0) {
                 EXPECT_EQ(paid.count(r.first), 1u) << "round " << round << ": " << r.first << " deleted unpaid";
+            }
         }
         EXPECT_EQ(wallet()->getHintCount(), owed) << "round " << round;
         engine::resetAllServices();

@@ -128,7 +128,9 @@ TEST_F(InterimLayerTest, RewardsFollowTheLanguageAndTheEconomyVariant) {
         for (const auto& held : watch.commits()) {
             const bool paid = held.at("FreeHintCount") != "4";
             EXPECT_EQ(held.at("FreeHintCount"), std::to_string(paid ? 4 + reward : 4)) << what;
-            if (reward > 0) EXPECT_EQ(held.at(granted) != std::to_string(c.level), paid) << what;
+            if (reward > 0) {
+                EXPECT_EQ(held.at(granted) != std::to_string(c.level), paid) << what;
+            }
         }
         EXPECT_EQ(interim()->getRewardCountLabel()->isVisible(), c.countShown) << what;
         EXPECT_EQ(interim()->getContent(),
