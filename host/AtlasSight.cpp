@@ -319,6 +319,19 @@ Color3B under(const FrameBuffer& bare, const FrameBuffer& letters, int x0, int y
 
 }  // namespace
 
+std::vector<const Label*> atlasTextsUnderDim(Node* scene, const AffineTransform& designToFrame, float frameWidth,
+                                             float frameHeight) {
+    std::vector<const Label*> out;
+    if (scene == nullptr) return out;
+    std::vector<DrawnNode> order;
+    drawOrder(scene, designToFrame, order);
+    const Rect frame(0.f, 0.f, frameWidth, frameHeight);
+    for (const DrawnNode& d : order)
+        if (auto* label = dynamic_cast<const Label*>(d.node); label != nullptr && behindDim(order, label, frame))
+            out.push_back(label);
+    return out;
+}
+
 std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& texts, Node* scene,
                                           const AffineTransform& designToFrame, const FrameBuffer& shown,
                                           Renderer& renderer, const std::string& language) {
