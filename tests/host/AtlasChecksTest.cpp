@@ -224,6 +224,25 @@ TEST_F(AtlasChecksTest, ATextMustStandOutFromWhatIsBehindItByThreeToOne) {
     EXPECT_NEAR(atlasContrast(Color3B(0, 0, 0), Color3B(255, 255, 255)), 21.f, 0.01f);
 }
 
+// A tutorial's veil, a band drawn over part of the screen, leaves the
+// letters under it unread on purpose: their contrast is not measured; the
+// same faint text with no veil over it is found.
+TEST_F(AtlasChecksTest, AFaintTextUnderATutorialsVeilIsNotMeasuredForContrast) {
+    for (bool veil : {true, false}) {
+        SCOPED_TRACE(veil ? "veiled" : "bare");
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(70, 70, 70, 255)), -1);
+        scene->addChild(caption("Play", Color4B(60, 60, 60, 255)), 0);
+        if (veil) {
+            Sprite* band = square(Color4B(0, 0, 0, 170), 300.f);
+            band->setPosition(Vec2(270.f, 480.f));
+            scene->addChild(band, 1);
+        }
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "contrast") > 0, !veil);
+    }
+}
+
 TEST_F(AtlasChecksTest, AHiddenTextBehindAPopupsDimIsNotChecked) {
     Scene* scene = runScene(Scene::create());
     scene->addChild(LayerColor::create(Color4B::WHITE), -1);
