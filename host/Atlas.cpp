@@ -419,7 +419,8 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
             }
             if (checked != nullptr) {
                 AtlasFindings found =
-                    checkScreen(checked, designToFrame, frameSize.width, frameSize.height, texts, language);
+                    checkScreen(checked, designToFrame, frameSize.width, frameSize.height, texts, language,
+                                atlasTextsUnderDim(running, designToFrame, frameSize.width, frameSize.height));
                 for (AtlasProblem& p : found.problems) shot.problems.push_back(std::move(p));
                 for (AtlasProblem& p : checkWhatIsSeen(found.seen, running, designToFrame, frame, renderer, language))
                     shot.problems.push_back(std::move(p));

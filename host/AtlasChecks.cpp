@@ -180,6 +180,11 @@ struct Walker {
     const AtlasTexts& texts;
     const std::string& language;
     Rect frame;
+    const std::vector<const Label*>& underDim;
+
+    bool dimmed(const Label* label) const {
+        return std::find(underDim.begin(), underDim.end(), label) != underDim.end();
+    }
 
     struct Drawn {
         Label* label;
@@ -238,6 +243,7 @@ struct Walker {
                 return true;
             }
         }
+        if (dimmed(label)) return false;
         // A text of another language where this one has its own: English
         // left in place, or a text kept from the language shown before.
         for (const auto& use : texts.usesOf(trimmed)) {
@@ -278,7 +284,7 @@ struct Walker {
             problem("glyph", label, s,
                     std::to_string(text.unknownGlyphs) + " character(s) no installed font can draw");
         }
-        if (!checkText(label, s)) checkLatin(label, s);
+        if (!checkText(label, s) && !dimmed(label)) checkLatin(label, s);
         {
             // The letters' size as the host's window shows the frame.
             const float drawnSize = label->getRenderingFontSize() *
@@ -371,6 +377,7 @@ struct Walker {
             for (std::size_t j = i + 1; j < labels.size(); ++j) {
                 const Drawn& a = labels[i];
                 const Drawn& b = labels[j];
+                if (dimmed(a.label) || dimmed(b.label)) continue;
                 Rect both = intersection(a.visible, b.visible);
                 if (both.size.width <= kOverlap || both.size.height <= kOverlap) continue;
                 if (turned(a.toFrame) || turned(b.toFrame)) {
@@ -426,10 +433,11 @@ std::vector<std::pair<std::string, std::string>> AtlasTexts::usesOf(const std::s
 }
 
 AtlasFindings checkScreen(Node* root, const AffineTransform& designToFrame, float frameWidth, float frameHeight,
-                          const AtlasTexts& texts, const std::string& language) {
+                          const AtlasTexts& texts, const std::string& language,
+                          const std::vector<const Label*>& underDim) {
     AtlasFindings findings;
     if (root == nullptr) return findings;
-    Walker walker{findings, texts, language, Rect(0.f, 0.f, frameWidth, frameHeight), {}};
+    Walker walker{findings, texts, language, Rect(0.f, 0.f, frameWidth, frameHeight), underDim, {}};
     const Node* parent = root->getParent();
     walker.visit(root, parent != nullptr ? parent->getNodeToWorldAffineTransform().concat(designToFrame) : designToFrame,
                  nullptr);

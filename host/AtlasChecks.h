@@ -16,6 +16,7 @@
 #include "host/AtlasSight.h"
 
 namespace engine {
+class Label;
 class Node;
 }
 
@@ -50,8 +51,12 @@ struct AtlasFindings {
 
 // Checks the subtree under root as it is drawn through designToFrame into a
 // frame of that size (pixels, y down). Problems carry no screen name yet.
+// Texts in `underDim` (atlasTextsUnderDim) are not read: no overlap, Latin
+// or other-language finding is made of them; a template mark or a tag shown
+// still is.
 AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& designToFrame, float frameWidth,
-                          float frameHeight, const AtlasTexts& texts, const std::string& language);
+                          float frameHeight, const AtlasTexts& texts, const std::string& language,
+                          const std::vector<const engine::Label*>& underDim = {});
 
 // The node's class without its namespace ("Label").
 std::string atlasClassName(const engine::Node* node);

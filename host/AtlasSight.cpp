@@ -32,6 +32,10 @@ constexpr int kCoveredPixels = 12;
 constexpr int kIconPixels = 30;
 constexpr float kIconShare = 0.02f;
 constexpr float kLeastContrast = 3.f;
+// A text that what is drawn over it lets less than this share of through, on
+// the average over its letters, lies under a veil: not there to be read, so
+// not measured for contrast.
+constexpr float kVeiled = 0.75f;
 // A letter pixel is hidden where what is drawn over it lets less than this
 // share of it through.
 constexpr float kSeenThrough = 0.5f;
@@ -160,7 +164,8 @@ void drawAlone(const DrawnNode& d, int x0, int y0, Renderer& renderer, FrameBuff
 // through. Returns the letter pixels hidden, with the picture that lies
 // the thickest over the letters.
 int hiddenLetters(const std::vector<DrawnNode>& order, const Label* label, const Rect& visible,
-                  const FrameBuffer& letters, int x0, int y0, Renderer& renderer, const Node*& worst) {
+                  const FrameBuffer& letters, int x0, int y0, Renderer& renderer, const Node*& worst,
+                  float& meanThrough) {
     worst = nullptr;
     std::size_t at = order.size();
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -187,9 +192,17 @@ int hiddenLetters(const std::vector<DrawnNode>& order, const Label* label, const
         }
     }
     int hidden = 0;
+    double sum = 0.0;
+    int count = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (letters.pixel(x, y).a >= 128 && through[static_cast<std::size_t>(y * w + x)] < kSeenThrough) ++hidden;
+        for (int x = 0; x < w; ++x) {
+            if (letters.pixel(x, y).a < 128) continue;
+            const float t = through[static_cast<std::size_t>(y * w + x)];
+            if (t < kSeenThrough) ++hidden;
+            sum += t;
+            ++count;
+        }
+    meanThrough = count > 0 ? static_cast<float>(sum / count) : 1.f;
     return hidden;
 }
 
@@ -319,6 +332,19 @@ Color3B under(const FrameBuffer& bare, const FrameBuffer& letters, int x0, int y
 
 }  // namespace
 
+std::vector<const Label*> atlasTextsUnderDim(Node* scene, const AffineTransform& designToFrame, float frameWidth,
+                                             float frameHeight) {
+    std::vector<const Label*> out;
+    if (scene == nullptr) return out;
+    std::vector<DrawnNode> order;
+    drawOrder(scene, designToFrame, order);
+    const Rect frame(0.f, 0.f, frameWidth, frameHeight);
+    for (const DrawnNode& d : order)
+        if (auto* label = dynamic_cast<const Label*>(d.node); label != nullptr && behindDim(order, label, frame))
+            out.push_back(label);
+    return out;
+}
+
 std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& texts, Node* scene,
                                           const AffineTransform& designToFrame, const FrameBuffer& shown,
                                           Renderer& renderer, const std::string& language) {
@@ -387,6 +413,9 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
                 const Color4B b = bare.pixel(x + x0, y + y0);
                 if (letter.a >= 160 && atlasContrast(fill, Color3B(b.r, b.g, b.b)) < 1.5f) ++lost;
             }
+        // How much of the letters what is drawn over them lets through: a
+        // tutorial's veil over a board leaves them unread on purpose.
+        float veiled = 1.f;
         {
             // The letters alone, without what the label holds (an underline
             // drawn over it is its own).
@@ -397,7 +426,7 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
                 own = &lettersOnly;
             }
             const Node* hider = nullptr;
-            const int hidden = hiddenLetters(order, label, text.visible, *own, x0, y0, renderer, hider);
+            const int hidden = hiddenLetters(order, label, text.visible, *own, x0, y0, renderer, hider, veiled);
             // A letter's size on the frame: a quarter of its square hidden
             // takes a stroke or a sign away, which a player misses.
             const AffineTransform toFrame = label->getNodeToParentAffineTransform().concat(text.parentToFrame);
@@ -438,7 +467,7 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
                                 std::string(share) + " of its letters are under " +
                                     (cover != nullptr ? atlasNodeName(cover) : std::string("something drawn after it"))});
         }
-        if (behind.empty()) continue;
+        if (behind.empty() || veiled < kVeiled) continue;
         std::nth_element(behind.begin(), behind.begin() + static_cast<std::ptrdiff_t>(behind.size() / 2), behind.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const Color3B under = behind[behind.size() / 2].second;

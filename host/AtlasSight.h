@@ -29,6 +29,12 @@ struct AtlasSeenText {
 // The ratio of two colours' relative luminances, lighter to darker: 1 to 21.
 float atlasContrast(const engine::Color3B& a, const engine::Color3B& b);
 
+// The texts under root that a picture over the whole frame (a popup's dim)
+// drawn after them covers: they are not there to be read, and the texts of
+// what lies over them may cross them.
+std::vector<const engine::Label*> atlasTextsUnderDim(engine::Node* scene, const engine::AffineTransform& designToFrame,
+                                                     float frameWidth, float frameHeight);
+
 // Checks the texts of a screen drawn into shown (the whole of scene through
 // designToFrame); the renderer draws the extra pictures it needs. Problems
 // carry no screen name.

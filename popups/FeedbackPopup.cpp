@@ -109,7 +109,7 @@ ui::EditBox* FeedbackPopup::makeBox(Node*& holder, int tag, float y, const char*
     box->setFontColor(Color3B::BLACK);
     box->setPlaceHolder(placeholder);
     box->setPlaceholderFont("Oswald", 26);
-    box->setPlaceholderFontColor(Color3B::GRAY);
+    box->setPlaceholderFontColor(Color3B(118, 118, 118));  // a grey that reads on the white box
     box->setInputFlag(ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     box->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
     box->setMaxLength(maxLength);

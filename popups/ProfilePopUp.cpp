@@ -89,7 +89,7 @@ ProfilePopUp::ProfilePopUp(const std::function<void()>& closeCallback) : Economy
     m_pEditBox->setFont("Oswald", 26);
     m_pEditBox->setFontColor(Color3B::BLACK);
     m_pEditBox->setPlaceHolder("Enter Your Name");
-    m_pEditBox->setPlaceholderFontColor(Color3B::GRAY);
+    m_pEditBox->setPlaceholderFontColor(Color3B(118, 118, 118));  // a grey that reads on the white box
     m_pEditBox->setInputFlag(ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     m_pEditBox->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
     m_pEditBox->setMaxLength(kMaxNameLength);

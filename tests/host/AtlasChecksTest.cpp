@@ -59,7 +59,8 @@ protected:
         AtlasTexts texts;
         texts.load("{}");
         const AffineTransform designToFrame;  // the frame is the design size
-        AtlasFindings found = checkScreen(scene, designToFrame, 540.f, 960.f, texts, language);
+        AtlasFindings found = checkScreen(scene, designToFrame, 540.f, 960.f, texts, language,
+                                          atlasTextsUnderDim(scene, designToFrame, 540.f, 960.f));
         Renderer renderer;
         FrameBuffer shown(540, 960);
         renderer.render(scene, designToFrame, shown);
@@ -225,6 +226,25 @@ TEST_F(AtlasChecksTest, ATextMustStandOutFromWhatIsBehindItByThreeToOne) {
     EXPECT_NEAR(atlasContrast(Color3B(0, 0, 0), Color3B(255, 255, 255)), 21.f, 0.01f);
 }
 
+// A tutorial's veil, a band drawn over part of the screen, leaves the
+// letters under it unread on purpose: their contrast is not measured; the
+// same faint text with no veil over it is found.
+TEST_F(AtlasChecksTest, AFaintTextUnderATutorialsVeilIsNotMeasuredForContrast) {
+    for (bool veil : {true, false}) {
+        SCOPED_TRACE(veil ? "veiled" : "bare");
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(70, 70, 70, 255)), -1);
+        scene->addChild(caption("Play", Color4B(60, 60, 60, 255)), 0);
+        if (veil) {
+            Sprite* band = square(Color4B(0, 0, 0, 170), 300.f);
+            band->setPosition(Vec2(270.f, 480.f));
+            scene->addChild(band, 1);
+        }
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "contrast") > 0, !veil);
+    }
+}
+
 TEST_F(AtlasChecksTest, AHiddenTextBehindAPopupsDimIsNotChecked) {
     Scene* scene = runScene(Scene::create());
     scene->addChild(LayerColor::create(Color4B::WHITE), -1);
@@ -233,6 +253,25 @@ TEST_F(AtlasChecksTest, AHiddenTextBehindAPopupsDimIsNotChecked) {
     const std::vector<std::string> found = checks(problems());
     EXPECT_EQ(std::count(found.begin(), found.end(), "contrast"), 0);
     EXPECT_EQ(std::count(found.begin(), found.end(), "cover"), 0);
+}
+
+// A popup's text over a caption the popup's dim covers does not overlap it
+// (the caption is not there to be read), nor is the dimmed caption's Latin
+// taken for a word on the screen; without the dim both are found.
+TEST_F(AtlasChecksTest, ATextUnderAPopupsDimOverlapsNothingAndReadsAsNoWord) {
+    for (bool dim : {true, false}) {
+        SCOPED_TRACE(dim ? "under the dim" : "no dim");
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        scene->addChild(caption("Challenge", Color4B::WHITE), 0);
+        if (dim) scene->addChild(LayerColor::create(Color4B(0, 0, 0, 160)), 1);
+        Label* rules = caption("नियम", Color4B::WHITE);
+        rules->setPosition(Vec2(280.f, 485.f));
+        scene->addChild(rules, 2);
+        const std::vector<std::string> found = checks(problems("HINDI"));
+        EXPECT_EQ(std::count(found.begin(), found.end(), "overlap") > 0, !dim);
+        EXPECT_EQ(std::count(found.begin(), found.end(), "latin") > 0, !dim);
+    }
 }
 
 TEST_F(AtlasChecksTest, ATitleRunningPastBothEdgesIsOffTheFrame) {
