@@ -142,7 +142,7 @@ class PlantedFaultsTest(unittest.TestCase):
             # (what, the table with the fault, what the checker says, needs the dictionary)
             ("misspelling", self.planted("| केला\n", "| कैला\n"),
              "कैला is in no dictionary", True),
-            ("partial giveaway", self.planted("लाल और सफ़ेद मिलाने से बनने वाला हल्का रंग | गुलाबी",
+            ("partial giveaway", self.planted("लाल और सफेद मिलाने से बनने वाला हल्का रंग | गुलाबी",
                                               "गुलाब के फूल जैसा हल्का रंग | गुलाबी"),
              "gives away 'गुला' of the answer गुलाबी", False),
             ("repeated clue", self.planted("लाल दानों से भरा फल | अनार", "लंबा पीला फल, बंदर को बहुत पसंद | अनार"),
