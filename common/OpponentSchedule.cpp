@@ -36,6 +36,18 @@ void OpponentSchedule::seed(const std::string& limitKey, int low, int high,
     store()->flush();
 }
 
+void OpponentSchedule::seedGrowingLeaving(const char* firstKey, const char* factorKey) const {
+    int factor = 0;
+    if (store()->getBoolForKey(firstKey)) {
+        factor = store()->getIntegerForKey(factorKey);
+        if (factor <= 99) factor += 3;
+    } else {
+        store()->setBoolForKey(firstKey, true);
+    }
+    store()->setIntegerForKey(factorKey, factor);
+    seed(key("OpponentLeavingCondition"), factor + 1, factor + 3, key("OpponentLeavingPlayed"));
+}
+
 void OpponentSchedule::initializeOpponentStats() {
     ++m_iSeedCount;
     initializeGameStats();

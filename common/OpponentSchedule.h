@@ -76,6 +76,12 @@ protected:
     void increment(const std::string& key) const;
     // Draws the limit into limitKey and sets the counters to 0.
     void seed(const std::string& limitKey, int low, int high, const std::string& counterKey) const;
+    // The leaving schedule of a game whose gaps between departures grow:
+    // the first seeding ever (the bool firstKey unset) draws 1 to 3
+    // matches, each later one f + 1 to f + 3, where the factor f (factorKey)
+    // grows by 3 while it is at most 99. The flag, the factor, the limit and
+    // the counter go to the store in one flush, so a kill leaves all or none.
+    void seedGrowingLeaving(const char* firstKey, const char* factorKey) const;
 
 private:
     const GameInfo& m_game;

@@ -72,14 +72,36 @@ std::vector<PurchaseCredit::Started> readStarted() {
     std::vector<PurchaseCredit::Started> out;
     rapidjson::Document doc;
     if (!readList(kStartedKey, doc)) return out;
+    // What is skipped is said once for the whole list, not once an entry:
+    // a hostile list of thousands must not flood the log.
+    int notPurchases = 0;
+    int notSold = 0;
     for (const rapidjson::Value& entry : doc.GetArray()) {
-        if (!entry.IsObject()) continue;
+        if (!entry.IsObject()) {
+            ++notPurchases;
+            continue;
+        }
         const auto product = entry.FindMember("Product");
+        if (product == entry.MemberEnd() || !product->value.IsString()) {
+            ++notPurchases;
+            continue;
+        }
+        if (PurchaseCredit::findProduct(product->value.GetString()) == nullptr) {
+            ++notSold;
+            continue;
+        }
         const auto time = entry.FindMember("Time");
-        if (product == entry.MemberEnd() || !product->value.IsString()) continue;
-        if (PurchaseCredit::findProduct(product->value.GetString()) == nullptr) continue;
         out.push_back({product->value.GetString(),
                        time != entry.MemberEnd() && time->value.IsInt64() ? time->value.GetInt64() : 0});
+    }
+    if (notPurchases + notSold > 0) {
+        std::string why;
+        if (notSold > 0) why = std::to_string(notSold) + " naming a product the game does not sell";
+        if (notPurchases > 0) {
+            why += (why.empty() ? "" : ", ") + std::to_string(notPurchases) + " naming no product";
+        }
+        json::logRefused("PurchaseCredit", std::string("refused entries of the stored ") + kStartedKey + " (" +
+                                               why + ")");
     }
     if (out.size() > kMaxStarted) out.erase(out.begin(), out.end() - kMaxStarted);
     return out;

@@ -16,39 +16,14 @@ namespace {
 UserDefault* store() { return UserDefault::getInstance(); }
 }  // namespace
 
-bool WC_MultiPlayer::isOpponentTimeOver() const {
-    return store()->getIntegerForKey("WC_OpponentTimeOverCond", 0) >= store()->getIntegerForKey("WC_OpponentTimeOver", 0);
-}
-
-void WC_MultiPlayer::setOpponentTimeOverCondition() {
-    store()->setIntegerForKey("WC_OpponentTimeOverCond", store()->getIntegerForKey("WC_OpponentTimeOverCond", 0) + 1);
-    store()->flush();
-}
-
-void WC_MultiPlayer::initializeOpponentStatsForTimeOver() {
-    store()->setIntegerForKey("WC_OpponentTimeOver", Random::randomInt(10, 20));
-    store()->setIntegerForKey("WC_OpponentTimeOverCond", 0);
-    store()->flush();
-}
+void WC_MultiPlayer::initializeStatsForOpponentLeaving() { seedGrowingLeaving("IS_FIRST_WC_MUL", "WC_MUL_FACTOR"); }
 
 void WC_MultiPlayer::advanceLeavingSchedule() {
-    const int played = store()->getIntegerForKey("WC_OpponentLeavingPlayed", 0);
-    if (played < store()->getIntegerForKey("WC_OpponentLeavingCondition", 0)) {
-        store()->setIntegerForKey("WC_OpponentLeavingPlayed", played + 1);
+    if (getPuzzleNumbersForOpponentPlayedForLeaving() < getPuzzleNumbersForOpponentLeaving()) {
+        SetPuzzleNumbersForOpponentLeaving();
     } else {
-        if (!store()->getBoolForKey("IS_FIRST_WC_MUL", false)) {
-            store()->setBoolForKey("IS_FIRST_WC_MUL", true);
-            store()->setIntegerForKey("WC_MUL_FACTOR", 0);
-            store()->setIntegerForKey("WC_OpponentLeavingCondition", Random::randomInt(1, 3));
-        } else {
-            int factor = store()->getIntegerForKey("WC_MUL_FACTOR", 0);
-            if (factor <= 99) factor += 3;
-            store()->setIntegerForKey("WC_MUL_FACTOR", factor);
-            store()->setIntegerForKey("WC_OpponentLeavingCondition", Random::randomInt(factor + 1, factor + 3));
-        }
-        store()->setIntegerForKey("WC_OpponentLeavingPlayed", 0);
+        initializeStatsForOpponentLeaving();
     }
-    store()->flush();
 }
 
 WC_PlayerOpponentManager::WC_PlayerOpponentManager(WC_MultiplayerHud* hud, WC_GameLayer* board)

@@ -4,24 +4,29 @@
 // match), counts both sides' words and the player's XP, and watches the
 // device's connection, ending the match as lost after 10 s offline.
 
+#include "common/OpponentSchedule.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
 
 class WC_GameLayer;
 class WC_MultiplayerHud;
 
-// The opponent's persisted schedule.
-class WC_MultiPlayer : public engine::Singleton<WC_MultiPlayer, engine::resetOrder::kGame> {
+// The opponent's persisted schedule (common/OpponentSchedule.h, under the
+// "WC_" keys). Only the time-over schedule acts in this game; the leaving
+// schedule is kept in step, its gaps growing by 3 at each re-draw.
+class WC_MultiPlayer : public OpponentSchedule,
+                       public engine::Singleton<WC_MultiPlayer, engine::resetOrder::kGame> {
 public:
-    bool isOpponentTimeOver() const;
-    void setOpponentTimeOverCondition();
-    void initializeOpponentStatsForTimeOver();
-    // The leaving schedule nothing in this game acts on, kept in step.
+    // The first seed draws 1 to 3 matches; each later one f + 1 to f + 3,
+    // where the factor f ("WC_MUL_FACTOR") grows by 3 while it is at most 99.
+    void initializeStatsForOpponentLeaving() override;
+    // One match of the leaving schedule nothing in this game acts on: the
+    // counter goes up, or the schedule is drawn anew once it has run out.
     void advanceLeavingSchedule();
 
 private:
     friend Singleton;
-    WC_MultiPlayer() = default;
+    WC_MultiPlayer() : OpponentSchedule(eGame_WordConnect) {}
 };
 
 class WC_PlayerOpponentManager {

@@ -12,6 +12,7 @@
 #include "engine/storage/UserDefault.h"
 #include "games/quilo/Quilo_MultiPlayer.h"
 #include "games/quiz/QZ_MultiplayerHud.h"
+#include "games/wordconnect/WC_PlayerOpponentManager.h"
 #include "games/wordhunt/MultiPlayer.h"
 #include "games/wordsearch/WS_MultiPlayer.h"
 #include "tests/support/EngineTest.h"
@@ -147,9 +148,17 @@ TEST_F(OpponentScheduleTest, ChecksCountUpToTheirLimitsThenReportAndReseed) {
 
 // Every seeding is flushed but the time-out family's: that one waits for
 // the next step of its counter, which flushes both its keys. The quiz's
-// service is the one whose match steps it on every question.
+// service steps it on every question, word connect's at every match, and
+// word connect's leaving family is its own growing one.
 TEST_F(OpponentScheduleTest, SeedingTheTimeOutFamilyWaitsForItsNextStepToFlush) {
-    OpponentSchedule* quiz = QZ_MultiPlayer::getInstance();
+    const struct {
+        const char* game;
+        OpponentSchedule* (*service)();
+        const char* prefix;
+    } kGames[] = {
+        {"quiz", [] { return static_cast<OpponentSchedule*>(QZ_MultiPlayer::getInstance()); }, "QZ_"},
+        {"word connect", [] { return static_cast<OpponentSchedule*>(WC_MultiPlayer::getInstance()); }, "WC_"},
+    };
     const struct {
         const char* family;
         void (OpponentSchedule::*seed)();
@@ -160,24 +169,30 @@ TEST_F(OpponentScheduleTest, SeedingTheTimeOutFamilyWaitsForItsNextStepToFlush) 
         {"coming back", &OpponentSchedule::initializeStatsForOpponentReconnection, true},
         {"time-out", &OpponentSchedule::initializeOpponentStatsForTimeOver, false},
     };
-    for (const auto& s : kSeeds) {
-        SCOPED_TRACE(s.family);
-        ASSERT_TRUE(store()->flushNow());
-        const std::uint64_t commits = store()->commitCount();
-        (quiz->*s.seed)();
-        EXPECT_EQ(store()->pendingChangeCount() == 0, s.flushed);
-        // The frame's end commits a flushed seeding and leaves the other.
+    for (const auto& g : kGames) {
+        OpponentSchedule* schedule = g.service();
+        const std::string p = g.prefix;
+        for (const auto& s : kSeeds) {
+            SCOPED_TRACE(std::string(g.game) + ", " + s.family);
+            ASSERT_TRUE(store()->flushNow());
+            const std::uint64_t commits = store()->commitCount();
+            (schedule->*s.seed)();
+            EXPECT_EQ(store()->pendingChangeCount() == 0, s.flushed);
+            // The frame's end commits a flushed seeding and leaves the other.
+            store()->commitAtFrameEnd();
+            EXPECT_EQ(store()->commitCount(), commits + (s.flushed ? 1 : 0));
+        }
+        SCOPED_TRACE(g.game);
+        expectBetween(p + "OpponentTimeOver", 10, 20);
+        EXPECT_EQ(value(p + "OpponentTimeOverCond"), 0);
+        EXPECT_EQ(store()->uncommittedChangeCount(), 2u);
+        // The next question's (or match's) step flushes the seeding with it.
+        schedule->setOpponentTimeOverCondition();
+        EXPECT_EQ(store()->pendingChangeCount(), 0u);
         store()->commitAtFrameEnd();
-        EXPECT_EQ(store()->commitCount(), commits + (s.flushed ? 1 : 0));
+        EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
+        EXPECT_EQ(value(p + "OpponentTimeOverCond"), 1);
     }
-    expectBetween("QZ_OpponentTimeOver", 10, 20);
-    EXPECT_EQ(store()->uncommittedChangeCount(), 2u);
-    // The next question's step flushes the seeding with it.
-    quiz->setOpponentTimeOverCondition();
-    EXPECT_EQ(store()->pendingChangeCount(), 0u);
-    store()->commitAtFrameEnd();
-    EXPECT_EQ(store()->uncommittedChangeCount(), 0u);
-    EXPECT_EQ(value("QZ_OpponentTimeOverCond"), 1);
 }
 
 TEST_F(OpponentScheduleTest, TheMatchingScreensScheduleIsTheWordHuntServices) {

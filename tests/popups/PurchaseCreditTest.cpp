@@ -7,7 +7,9 @@
 // delivers at the next launch is paid once.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/ServiceRegistry.h"
 #include "popups/BuyCoinsPopUp.h"
@@ -257,15 +259,37 @@ TEST_F(PurchaseCreditTest, ASuccessOfAProductTheGameDoesNotSellIsRefusedWithALog
     EXPECT_LT(log.size(), 1000u);
 }
 
+// A damaged list of starts is read as what it holds of real starts, and
+// each read says once, with the reason, what it refused.
 TEST_F(PurchaseCreditTest, ADamagedListOfStartsPaysNothingAndBreaksNothing) {
-    for (const std::string& stored :
-         {std::string("not json"), std::string(100000, '['), std::string("{\"Product\":1}"),
-          std::string("[{\"Product\":7},{\"Time\":\"x\"},null,{\"Product\":\"com.example.other\"}]")}) {
-        SCOPED_TRACE(stored.substr(0, 40));
-        store()->setStringForKey("PURCHASES_STARTED", stored);
+    const std::string unreadable = "PurchaseCredit: refused the stored PURCHASES_STARTED";
+    const std::string entries = "PurchaseCredit: refused entries of the stored PURCHASES_STARTED (";
+    const struct {
+        std::string stored;
+        std::vector<std::string> logged;
+    } kLists[] = {
+        {"not json", {unreadable}},
+        {std::string(100000, '['), {unreadable}},
+        {"{\"Product\":1}", {unreadable}},
+        {"[{\"Product\":7},{\"Time\":\"x\"},null,{\"Product\":\"com.example.other\"}]",
+         {entries, "1 naming a product the game does not sell", "3 naming no product"}},
+        {"[{\"Product\":\"com.example.other\",\"Time\":5},{\"Product\":\"com.zandripackage.5000\"}]",
+         {entries + "2 naming a product the game does not sell)"}},
+    };
+    for (const auto& list : kLists) {
+        SCOPED_TRACE(list.stored.substr(0, 40));
+        store()->setStringForKey("PURCHASES_STARTED", list.stored);
         const int before = coins();
+        testing::internal::CaptureStderr();
         bridge->purchaseSucceeded("com.zandripackage.5000zandris");
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(coins(), before);
+        // One line for the read, however many entries it refused.
+        std::size_t lines = 0;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);) lines += line.find("PURCHASES_STARTED") != std::string::npos;
+        EXPECT_EQ(lines, 1u) << log;
+        for (const std::string& reason : list.logged) EXPECT_NE(log.find(reason), std::string::npos) << log;
         PurchaseCredit::startPurchase("com.zandripackage.5000zandris");
         bridge->purchaseSucceeded("com.zandripackage.5000zandris");
         EXPECT_EQ(coins(), before + 5000);
