@@ -53,8 +53,7 @@ namespace {
 // fdatasync) the engine thread made in one launch (target: none).
 void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     ScratchDir dir;
-    newProcess(dir.path);
-    launchToHubFrame();
+    firstLaunch(dir.path);
     double fastest = 0.0;
     int frames = 0;
     int syncs = 0;
@@ -123,7 +122,7 @@ void timeChildren(benchmark::State& state, const std::vector<std::string>& args)
 void BM_ProcessStartToFirstHubFrame(benchmark::State& state) {
     ScratchDir dir;
     // A launch before leaves the returning player's files.
-    if (!runBenchChild({"launch", dir.path}).ok) {
+    if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
         return;
     }
@@ -164,8 +163,7 @@ std::size_t readStore(const std::string& path) {
 
 void BM_Baseline_OpenTheHubsFiles(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
-    newProcess(dir);
-    launchToHubFrame();
+    firstLaunch(dir);
     newProcess(dir);  // the store closed, as a later launch finds it
     const std::string root = ZUZE_BENCH_SOURCE_DIR "/assets/";
     const char* pictures[] = {"LobbyIcons/LobbyIconsWordHunt.png",        "LobbyIcons/LobbyIconsWordSearch.png",

@@ -77,8 +77,7 @@ constexpr float kFrame = 1.f / 60.f;
 // The hub as a returning player meets it: a launch before this one left
 // its files.
 void enterHubReturning(const std::string& dir) {
-    newProcess(dir);
-    launchToHubFrame();
+    firstLaunch(dir);
     newProcess(dir);
     launchToHubFrame();
     Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
@@ -138,7 +137,7 @@ double residentMiB() {
 // child processes on the returning player's files.
 void coldOpenings(benchmark::State& state, const std::string& mode, const std::string& what) {
     ScratchDir dir;
-    if (!runBenchChild({"launch", dir.path}).ok) {
+    if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
         return;
     }
@@ -256,7 +255,7 @@ void runMemoryChild(benchmark::State& state, const std::vector<std::string>& arg
 void BM_ScreenMemory(benchmark::State& state, const HostScreen* screen) {
     ScratchDir dir;
     // A launch before leaves the returning player's files.
-    if (!runBenchChild({"launch", dir.path}).ok) {
+    if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
         return;
     }

@@ -4,6 +4,9 @@
 //
 //   zuze_bench_child bare                  answers from main: a process of
 //                                          this program and its libraries
+//   zuze_bench_child first DIR             a first launch on DIR, its consent
+//                                          given: the files a returning
+//                                          player's launch finds
 //   zuze_bench_child launch DIR            answers at the hub's first frame,
 //                                          drawn at 540 x 960, on the files
 //                                          DIR holds, with the longest
@@ -158,6 +161,9 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::funct
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "bare") return answer("ready");
+    if (mode == "first" && argc == 3) {
+        return answer(firstLaunch(argv[2]) ? "ready" : "error the hub did not show");
+    }
     if (mode == "launch" && argc == 3) {
         Renderer renderer;
         FrameBuffer frame(540, 960);
@@ -224,7 +230,7 @@ int main(int argc, char** argv) {
         std::snprintf(line, sizeof line, "%.3f %.3f", peakResidentMiB(), bytes / (1024.0 * 1024.0));
         return answer(line);
     }
-    std::fprintf(stderr, "usage: zuze_bench_child bare | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
+    std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
                  "pictures FILE...\n");
     return 2;
 }
