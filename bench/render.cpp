@@ -1,6 +1,7 @@
 // Drawing a frame with the desktop renderer: the busiest screen there is
-// (the hub, once the launch has reached it, and the word-hunt quest screen
-// when the packaged puzzles let it open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
+// (the hub a returning player's launch reaches, its entry settled, and the
+// word-hunt quest screen opened from it when the packaged puzzles let it
+// open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
 // Pango. Target: under 8 ms a frame at 540 x 960.
 //
 // Baseline row: the least a frame of a screen with a background picture
