@@ -13,14 +13,17 @@
 #include <thread>
 
 #include "app/GameApplication.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/ServiceRegistry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/UserDefault.h"
 #include "hub/GamesVemba.h"
 #include "platform/InterfaceManager.h"
+#include "popups/ConsentPopup.h"
 #include "tests/support/EngineTest.h"
 
 inline void newProcess(const std::string& writable) {
@@ -95,4 +98,21 @@ inline LaunchFrames launchToHubFrame(engine::Renderer* renderer = nullptr, engin
     frames.toHubDrawn = seconds(launch);
     benchmark::DoNotOptimize(director->getRunningScene());
     return frames;
+}
+
+// The files a returning player's launch finds: a first launch on
+// `writable` to the hub, and what the player answered it stored as its
+// popups store it, the consent given and the first language chosen
+// (otherwise every later launch asks again and the consent covers the hub).
+// False when the hub did not show.
+inline bool firstLaunch(const std::string& writable) {
+    using namespace engine;
+    newProcess(writable);
+    if (!launchToHubFrame().reachedHub) return false;
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey(ConsentPopup::kVersionKey, ConsentPopup::kConsentTextVersion);
+    store->setStringForKey(ConsentPopup::kTimeKey, Clock::ctimeText(Clock::now()));
+    store->setBoolForKey("ISFIRSTLANGUAGESEL", true);
+    store->flush();
+    return true;
 }

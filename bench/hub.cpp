@@ -6,7 +6,8 @@
 // Process start to the hub's first frame (target: under 100 ms), as a
 // returning player: a new process of the benchmark child each time, from its
 // spawn to its answer once the hub's first frame is run and drawn at
-// 540 x 960, beside a process of the same program and libraries answering
+// 540 x 960 (paced at 60 Hz; a child whose hub never shows fails the row),
+// with the frames and the engine thread's syncs on the way, beside a process of the same program and libraries answering
 // from main (loading and linking them, the least any launch pays).
 // A hub frame of library logic (target: under 0.5 ms): the per-frame step,
 // the scheduler and the actions of an idle hub, beside the frame of an
@@ -18,8 +19,8 @@
 #include <png.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "engine/storage/UserDefault.h"
 #include "platform/InterfaceManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SyncCounter.h"
 
 using namespace engine;
 
@@ -47,20 +49,23 @@ namespace {
 // Each launch as a returning player (the first one, untimed, leaves the
 // files), paced at 60 Hz and drawn at 540 x 960 as the host draws, timed
 // from the launch to the end of the hub's first drawn frame; the fastest
-// beside the mean, and the frames it took.
+// beside the mean, the frames it took and the most syncs (fsync and
+// fdatasync) the engine thread made in one launch (target: none).
 void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     ScratchDir dir;
-    newProcess(dir.path);
-    launchToHubFrame();
+    firstLaunch(dir.path);
     double fastest = 0.0;
     int frames = 0;
+    int syncs = 0;
     for (auto _ : state) {
         newProcess(dir.path);
         Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
         Director::getInstance()->getOpenGLView()->setFrameSize(540.f, 960.f);
         Renderer renderer;
         FrameBuffer frame(540, 960);
+        test::SyncCounter counter;
         const LaunchFrames launch = launchToHubFrame(&renderer, &frame);
+        syncs = std::max(syncs, counter.onThisThread());
         if (!launch.reachedHub) {
             state.SkipWithError("the hub did not show within ten seconds");
             return;
@@ -73,16 +78,27 @@ void BM_LaunchToFirstHubFrame(benchmark::State& state) {
     }
     state.counters["fastest_ms"] = fastest * 1e3;
     state.counters["frames"] = frames;
+    state.counters["engine_syncs"] = syncs;
     state.SetLabel("baseline=BM_Baseline_OpenTheHubsFiles");
 }
 BENCHMARK(BM_LaunchToFirstHubFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+// The number after "key=" in a child's answer, or -1.
+double answered(const std::string& line, const char* key) {
+    const std::string tag = std::string(" ") + key + "=";
+    const std::size_t at = line.find(tag);
+    return at == std::string::npos ? -1.0 : std::atof(line.c_str() + at + tag.size());
+}
+
 // Child processes answering `args`, each iteration timed from its spawn to
-// its answer; the fastest beside the mean, and the least of the longest
-// steps the children name.
+// its answer; the fastest beside the mean, the least of the longest steps
+// the children name, the frames of the fastest and the most syncs any
+// child's engine thread made on the way.
 void timeChildren(benchmark::State& state, const std::vector<std::string>& args) {
     double fastest = 0.0;
     double longestStep = -1.0;
+    double frames = -1.0;
+    double syncs = -1.0;
     for (auto _ : state) {
         const ChildAnswer answer = runBenchChild(args);
         if (!answer.ok) {
@@ -90,21 +106,23 @@ void timeChildren(benchmark::State& state, const std::vector<std::string>& args)
             return;
         }
         state.SetIterationTime(answer.seconds);
-        if (fastest == 0.0 || answer.seconds < fastest) fastest = answer.seconds;
-        const std::size_t at = answer.line.find("longest_step_ms=");
-        if (at != std::string::npos) {
-            const double ms = std::atof(answer.line.c_str() + at + std::strlen("longest_step_ms="));
-            if (longestStep < 0.0 || ms < longestStep) longestStep = ms;
-        }
+        const bool best = fastest == 0.0 || answer.seconds < fastest;
+        if (best) fastest = answer.seconds;
+        const double step = answered(answer.line, "longest_step_ms");
+        if (step >= 0.0 && (longestStep < 0.0 || step < longestStep)) longestStep = step;
+        if (best) frames = answered(answer.line, "frames");
+        syncs = std::max(syncs, answered(answer.line, "engine_syncs"));
     }
     state.counters["fastest_ms"] = fastest * 1e3;
     if (longestStep >= 0.0) state.counters["longest_step_ms"] = longestStep;
+    if (frames >= 0.0) state.counters["frames"] = frames;
+    if (syncs >= 0.0) state.counters["engine_syncs"] = syncs;
 }
 
 void BM_ProcessStartToFirstHubFrame(benchmark::State& state) {
     ScratchDir dir;
     // A launch before leaves the returning player's files.
-    if (!runBenchChild({"launch", dir.path}).ok) {
+    if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
         return;
     }
@@ -145,8 +163,7 @@ std::size_t readStore(const std::string& path) {
 
 void BM_Baseline_OpenTheHubsFiles(benchmark::State& state) {
     const std::string dir = test::makeTempDir("zuze-bench-");
-    newProcess(dir);
-    launchToHubFrame();
+    firstLaunch(dir);
     newProcess(dir);  // the store closed, as a later launch finds it
     const std::string root = ZUZE_BENCH_SOURCE_DIR "/assets/";
     const char* pictures[] = {"LobbyIcons/LobbyIconsWordHunt.png",        "LobbyIcons/LobbyIconsWordSearch.png",

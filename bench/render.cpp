@@ -1,6 +1,7 @@
 // Drawing a frame with the desktop renderer: the busiest screen there is
-// (the hub, once the launch has reached it, and the word-hunt quest screen
-// when the packaged puzzles let it open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
+// (the hub a returning player's launch reaches, its entry settled, and the
+// word-hunt quest screen opened from it when the packaged puzzles let it
+// open), at the phone sizes 540 x 960 and 1080 x 1920, text shaped with
 // Pango. Target: under 8 ms a frame at 540 x 960.
 //
 // Baseline row: the least a frame of a screen with a background picture
@@ -43,21 +44,20 @@ namespace {
 constexpr float kDesignWidth = 768.f;
 constexpr float kDesignHeight = 1024.f;
 
-// The app launched to its hub, as the host runs it, once per program.
+// The app launched to its hub as a returning player (a launch before left
+// the files), as the host runs it, once per program; the quest screen
+// opened from it when a figure asks for it. A screen is drawn while it is
+// the running scene: the hub's rows run first, as registered.
 struct Screens {
-    std::string writable;
-    Scene* hub = nullptr;    // retained
+    ScratchDir dir;
+    Scene* hub = nullptr;    // retained; null when the hub did not show
     Scene* quest = nullptr;  // retained; null when the quest screen did not open
+    bool questAsked = false;
 
     Screens() {
-        writable = test::makeTempDir("zuze-bench-render-");
-        resetAllServices();
-        FileUtils::getInstance()->setWritablePath(writable);
-        FileUtils::getInstance()->setDefaultResourceRootPath(ZUZE_BENCH_SOURCE_DIR "/assets");
+        firstLaunch(dir.path);
+        newProcess(dir.path);
         Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
-        GLView* view = GLView::createWithRect("Bench", Rect(0.f, 0.f, 1080.f, 1920.f));
-        Director::getInstance()->setOpenGLView(view);
-        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::make_unique<InterfaceManager>());
         // Launched until the hub's first frame, then its entry settled.
         const LaunchFrames launch = launchToHubFrame();
         Director* director = Director::getInstance();
@@ -66,7 +66,13 @@ struct Screens {
             hub = director->getRunningScene();
             hub->retain();
         }
-        // The word-hunt quest screen on the packaged puzzles.
+    }
+
+    // The word-hunt quest screen on the packaged puzzles, opened from the hub.
+    Scene* questScreen() {
+        if (questAsked) return quest;
+        questAsked = true;
+        Director* director = Director::getInstance();
         auto* scene = new GameScene();
         scene->autorelease();
         director->replaceScene(scene);
@@ -75,10 +81,12 @@ struct Screens {
             quest = scene;
             quest->retain();
         }
+        return quest;
     }
 };
 
 Screens& screens() {
+    // Never destroyed: the process ends with the program's last row.
     static Screens* s = new Screens();
     return *s;
 }
@@ -101,6 +109,10 @@ void drawScene(benchmark::State& state, Scene* scene) {
         state.SkipWithError("the screen did not open");
         return;
     }
+    if (Director::getInstance()->getRunningScene() != scene) {
+        state.SkipWithError("the screen is no longer the running one (a row of another screen ran before)");
+        return;
+    }
     Renderer renderer;
     FrameBuffer frame(w, h);
     renderer.render(scene, designToFrame(w, h), frame);  // pictures decoded, fonts loaded
@@ -119,13 +131,13 @@ void drawScene(benchmark::State& state, Scene* scene) {
 void BM_DrawHub(benchmark::State& state) { drawScene(state, screens().hub); }
 BENCHMARK(BM_DrawHub)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-void BM_DrawQuestScreen(benchmark::State& state) { drawScene(state, screens().quest); }
+void BM_DrawQuestScreen(benchmark::State& state) { drawScene(state, screens().questScreen()); }
 BENCHMARK(BM_DrawQuestScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The quest screen running at the frame size of the arguments; false (the
 // row skipped) when it did not open.
 bool questFrameAt(benchmark::State& state) {
-    if (!screens().quest) {
+    if (!screens().questScreen()) {
         state.SkipWithError("the screen did not open");
         return false;
     }

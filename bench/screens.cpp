@@ -11,11 +11,21 @@
 // simple interface) and shaping each line of text it shows (Pango, its
 // cache emptied first).
 //
-// Each row also gives the first opening in a fresh process (cold_first_ms,
-// and the longest frame of the second after it, cold_longest_frame_ms;
-// target: under 16 ms), the fastest of three. The popups of the library's
-// table are opened the same way on the hub (BM_OpenPopUp/<type>), beside a
-// drawn frame of the settled hub (BM_Baseline_OpenPopUp/<type>).
+// The warm rows open the screen once untimed first: they time the openings
+// a return finds. The first opening in a fresh process, which finds nothing
+// decoded, scaled, shaped or fitted yet, is a row of its own beside the same
+// baseline (BM_OpenScreenCold/<screen>, target under 16 ms): five new
+// processes launched to the hub as a returning player, each shown the hub
+// for half a second and then opening the screen inside a frame, as a tap
+// does, and running a second of it paced at 60 Hz, each frame drawn. Its
+// time is the fastest of the five opening frames; its counters the fastest
+// of the five longest frames of the second (longest_frame_ms, target under
+// 16 ms), the highest peak resident memory (rss_peak_mib, under 64 MiB) and
+// the most fsync and fdatasync calls the engine thread made in the second
+// (engine_syncs) and frames that made one (sync_frames; target: none). The
+// popups of the library's table are opened the same way on the hub, warm
+// (BM_OpenPopUp/<type>) and cold (BM_OpenPopUpCold/<type>), beside a drawn
+// frame of the settled hub (BM_Baseline_OpenPopUp/<type>).
 //
 // The memory of each screen as the host runs it, one process per screen
 // (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
@@ -67,8 +77,7 @@ constexpr float kFrame = 1.f / 60.f;
 // The hub as a returning player meets it: a launch before this one left
 // its files.
 void enterHubReturning(const std::string& dir) {
-    newProcess(dir);
-    launchToHubFrame();
+    firstLaunch(dir);
     newProcess(dir);
     launchToHubFrame();
     Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
@@ -124,40 +133,49 @@ double residentMiB() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The first opening in a fresh process, which finds nothing decoded,
-// scaled, shaped or fitted yet: three child processes on the returning
-// player's files, each timing the opening's frame and the longest frame of
-// the second after it (run and drawn, paced at 60 Hz); the fastest of each
-// as the row's cold counters.
-bool coldOpenings(benchmark::State& state, const std::string& mode, const std::string& what) {
+// The first openings in fresh processes (see the top of the file): five
+// child processes on the returning player's files.
+void coldOpenings(benchmark::State& state, const std::string& mode, const std::string& what) {
     ScratchDir dir;
-    if (!runBenchChild({"launch", dir.path}).ok) {
+    if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
-        return false;
+        return;
     }
-    double first = 0.0, longest = 0.0;
-    for (int run = 0; run < 3; ++run) {
-        const ChildAnswer answer = runBenchChild({mode, dir.path, what});
-        double f = 0.0, l = 0.0;
-        if (!answer.ok || std::sscanf(answer.line.c_str(), "%lf %lf", &f, &l) != 2) {
-            state.SkipWithError(("the child failed: " + answer.line).c_str());
-            return false;
+    constexpr int kRuns = 5;
+    double first = 0.0, longest = 0.0, peak = 0.0;
+    int syncs = 0, syncFrames = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < kRuns; ++run) {
+            const ChildAnswer answer = runBenchChild({mode, dir.path, what});
+            double f = 0.0, l = 0.0, p = 0.0;
+            int n = 0, frames = 0;
+            if (!answer.ok ||
+                std::sscanf(answer.line.c_str(), "%lf %lf %lf %d %d", &f, &l, &p, &n, &frames) != 5) {
+                state.SkipWithError(("the child failed: " + answer.line).c_str());
+                return;
+            }
+            if (run == 0 || f < first) first = f;
+            if (run == 0 || l < longest) longest = l;
+            peak = std::max(peak, p);
+            syncs = std::max(syncs, n);
+            syncFrames = std::max(syncFrames, frames);
         }
-        if (run == 0 || f < first) first = f;
-        if (run == 0 || l < longest) longest = l;
+        state.SetIterationTime(first / 1e3);
     }
-    state.counters["cold_first_ms"] = first;
-    state.counters["cold_longest_frame_ms"] = longest;
-    return true;
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["rss_peak_mib"] = peak;
+    state.counters["engine_syncs"] = syncs;
+    state.counters["sync_frames"] = syncFrames;
 }
 
 void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
-    if (!coldOpenings(state, "open", screen->name)) return;
     ScratchDir dir;
     enterHubReturning(dir.path);
     Renderer renderer;
     FrameBuffer frame(540, 960);
     renderer.renderRunningScene(frame);
+    // The first opening in this process is not a warm one.
+    open(*screen, renderer, frame);
     for (auto _ : state) {
         state.PauseTiming();
         backToHub();
@@ -176,6 +194,11 @@ void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
     }
     state.counters["draw_ms"] = fastest;
     state.counters["rss_mib"] = residentMiB();
+    state.SetLabel("baseline=BM_Baseline_OpenScreen");
+}
+
+void BM_OpenScreenCold(benchmark::State& state, const HostScreen* screen) {
+    coldOpenings(state, "open", screen->name);
     state.SetLabel("baseline=BM_Baseline_OpenScreen");
 }
 
@@ -232,7 +255,7 @@ void runMemoryChild(benchmark::State& state, const std::vector<std::string>& arg
 void BM_ScreenMemory(benchmark::State& state, const HostScreen* screen) {
     ScratchDir dir;
     // A launch before leaves the returning player's files.
-    if (!runBenchChild({"launch", dir.path}).ok) {
+    if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
         return;
     }
@@ -246,30 +269,52 @@ void BM_Baseline_ScreenMemory(benchmark::State& state, const HostScreen* screen)
     runMemoryChild(state, args);
 }
 
-// A popup of the library's table opened on the hub, cold (as above) and
-// warm: each warm iteration opens it again on a hub entered anew.
+// A popup of the library's table opened on the hub, warm: each iteration
+// opens it again on a hub entered anew, after an untimed first opening.
+// The hub entered anew and drawn, its start-up popups closed: its popup
+// manager, or null.
+PopUpManager* freshHubPopUps(Renderer& renderer, FrameBuffer& frame) {
+    backToHub();
+    renderer.renderRunningScene(frame);
+    auto* hub = dynamic_cast<GamesVemba*>(Director::getInstance()->getRunningScene());
+    PopUpManager* popups = hub != nullptr && hub->getLayer() != nullptr ? hub->getLayer()->getPopUpManager() : nullptr;
+    if (popups != nullptr) popups->UnLoadPopUp();
+    return popups;
+}
+
+void openPopUp(PopUpManager* popups, int type, Renderer& renderer, FrameBuffer& frame) {
+    popups->LoadPopUp(type, 0);
+    Director::getInstance()->mainLoop(kFrame);
+    renderer.renderRunningScene(frame);
+}
+
 void BM_OpenPopUp(benchmark::State& state, int type) {
-    if (!coldOpenings(state, "popup", std::to_string(type))) return;
+    state.SetLabel("baseline=BM_Baseline_OpenPopUp");
     ScratchDir dir;
     enterHubReturning(dir.path);
     Renderer renderer;
     FrameBuffer frame(540, 960);
+    PopUpManager* popups = freshHubPopUps(renderer, frame);
+    if (popups == nullptr) {
+        state.SkipWithError("the hub has no popups");
+        return;
+    }
+    // The first opening in this process is not a warm one.
+    openPopUp(popups, type, renderer, frame);
     for (auto _ : state) {
         state.PauseTiming();
-        backToHub();
-        renderer.renderRunningScene(frame);
-        auto* hub = dynamic_cast<GamesVemba*>(Director::getInstance()->getRunningScene());
-        PopUpManager* popups = hub != nullptr && hub->getLayer() != nullptr ? hub->getLayer()->getPopUpManager() : nullptr;
+        popups = freshHubPopUps(renderer, frame);
+        state.ResumeTiming();
         if (popups == nullptr) {
             state.SkipWithError("the hub has no popups");
             return;
         }
-        popups->UnLoadPopUp();
-        state.ResumeTiming();
-        popups->LoadPopUp(type, 0);
-        Director::getInstance()->mainLoop(kFrame);
-        renderer.renderRunningScene(frame);
+        openPopUp(popups, type, renderer, frame);
     }
+}
+
+void BM_OpenPopUpCold(benchmark::State& state, int type) {
+    coldOpenings(state, "popup", std::to_string(type));
     state.SetLabel("baseline=BM_Baseline_OpenPopUp");
 }
 
@@ -293,6 +338,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_OpenPopUp/" + std::to_string(type)).c_str(), BM_OpenPopUp, type)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_OpenPopUpCold/" + std::to_string(type)).c_str(), BM_OpenPopUpCold, type)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
         benchmark::RegisterBenchmark(("BM_Baseline_OpenPopUp/" + std::to_string(type)).c_str(), BM_Baseline_OpenPopUp,
                                      type)
             ->Unit(benchmark::kMillisecond)
@@ -304,6 +353,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_OpenScreen/" + name).c_str(), BM_OpenScreen, &screen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_OpenScreenCold/" + name).c_str(), BM_OpenScreenCold, &screen)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
         benchmark::RegisterBenchmark(("BM_Baseline_OpenScreen/" + name).c_str(), BM_Baseline_OpenScreen, &screen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

@@ -4,19 +4,32 @@
 //
 //   zuze_bench_child bare                  answers from main: a process of
 //                                          this program and its libraries
+//   zuze_bench_child first DIR             a first launch on DIR, its consent
+//                                          given: the files a returning
+//                                          player's launch finds
 //   zuze_bench_child launch DIR            answers at the hub's first frame,
 //                                          drawn at 540 x 960, on the files
 //                                          DIR holds, with the longest
-//                                          engine-thread step on the way
+//                                          engine-thread step on the way, the
+//                                          frames it took and the syncs the
+//                                          engine thread made (an error when
+//                                          the hub never showed)
 //   zuze_bench_child screen DIR NAME       opens the host's screen NAME from
 //                                          the hub, runs and draws a second
 //                                          of it at 540 x 960, and answers its
 //                                          peak resident memory and the
 //                                          decoded picture bytes held
 //   zuze_bench_child open DIR NAME         opens the host's screen NAME from
-//                                          the hub, runs and draws a second of
-//                                          it paced at 60 Hz, and answers its
-//                                          first frame and longest frame (ms)
+//                                          the hub shown half a second (built inside the frame, as
+//                                          a tap builds it), runs and draws a
+//                                          second of it paced at 60 Hz, and
+//                                          answers "FIRST_MS LONGEST_MS
+//                                          PEAK_MIB SYNCS SYNC_FRAMES": the
+//                                          opening's frame, the second's
+//                                          longest frame, the process's peak
+//                                          resident memory, the syncs the
+//                                          engine thread made in the second
+//                                          and the frames that made one
 //   zuze_bench_child popup DIR TYPE        the same for the popup TYPE shown
 //                                          on the hub
 //   zuze_bench_child pictures FILE...      decodes and keeps every picture,
@@ -31,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -48,6 +62,7 @@
 #include "host/HostScreens.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "tests/support/SyncCounter.h"
 
 using namespace engine;
 
@@ -78,13 +93,14 @@ int answer(const std::string& line) {
 // drawn at 540 x 960 as the screens benchmark draws. Gives the longest
 // engine-thread step in seconds: a frame of the splash, or the hub's first
 // frame with its drawing.
-double launchAndDrawHub(const char* dir, Renderer& renderer, FrameBuffer& frame) {
+LaunchFrames launchAndDrawHub(const char* dir, Renderer& renderer, FrameBuffer& frame) {
     newProcess(dir);
     Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>());
     Director::getInstance()->getOpenGLView()->setFrameSize(540.f, 960.f);
-    const LaunchFrames frames = launchToHubFrame(&renderer, &frame);
-    return std::max(frames.longestSplashFrame, frames.firstHubFrame);
+    return launchToHubFrame(&renderer, &frame);
 }
+
+double longestStep(const LaunchFrames& frames) { return std::max(frames.longestSplashFrame, frames.firstHubFrame); }
 
 const HostScreen* hostScreenNamed(const std::string& name) {
     for (const HostScreen& s : hostScreens()) {
@@ -93,27 +109,50 @@ const HostScreen* hostScreenNamed(const std::string& name) {
     return nullptr;
 }
 
-// A second of frames after an opening asked for in the frame before,
-// paced at 60 Hz and each drawn: "FIRST_MS LONGEST_MS", the opening's
-// frame and the longest engine-thread frame of the second.
-std::string timeOpening(Renderer& renderer, FrameBuffer& frame) {
+// Half a second of the hub, paced and drawn: the soonest a player's tap
+// comes after it shows.
+void settleHub(Renderer& renderer, FrameBuffer& frame) {
     using Steady = std::chrono::steady_clock;
     Director* director = Director::getInstance();
     const Steady::time_point begin = Steady::now();
+    for (int i = 0; i < 30; ++i) {
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+        std::this_thread::sleep_until(begin + std::chrono::duration_cast<Steady::duration>(
+                                                  std::chrono::duration<double>(kFrame * (i + 1))));
+    }
+}
+
+// A second of frames paced at 60 Hz, each drawn, the first of which opens
+// what `opening` asks for before it runs (as a tap's handler runs inside a
+// frame): "FIRST_MS LONGEST_MS PEAK_MIB SYNCS SYNC_FRAMES", the opening's
+// frame, the longest engine-thread frame of the second, the peak resident
+// memory, the fsync and fdatasync calls the engine thread made in the second
+// and how many of its frames made one (each waited on the disk).
+std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::function<void()>& opening) {
+    using Steady = std::chrono::steady_clock;
+    Director* director = Director::getInstance();
+    test::SyncCounter syncs;
+    const Steady::time_point begin = Steady::now();
     double first = 0.0;
     double longest = 0.0;
+    int syncFrames = 0;
     for (int i = 0; i < 60; ++i) {
+        const int syncedBefore = syncs.onThisThread();
         const Steady::time_point start = Steady::now();
+        if (i == 0) opening();
         director->mainLoop(kFrame);
         renderer.renderRunningScene(frame);
         const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
         if (i == 0) first = ms;
         longest = std::max(longest, ms);
+        if (syncs.onThisThread() > syncedBefore) ++syncFrames;
         std::this_thread::sleep_until(begin + std::chrono::duration_cast<Steady::duration>(
                                                   std::chrono::duration<double>(kFrame * (i + 1))));
     }
-    char line[64];
-    std::snprintf(line, sizeof line, "%.3f %.3f", first, longest);
+    char line[128];
+    std::snprintf(line, sizeof line, "%.3f %.3f %.3f %d %d", first, longest, peakResidentMiB(), syncs.onThisThread(),
+                  syncFrames);
     return line;
 }
 
@@ -122,12 +161,18 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "bare") return answer("ready");
+    if (mode == "first" && argc == 3) {
+        return answer(firstLaunch(argv[2]) ? "ready" : "error the hub did not show");
+    }
     if (mode == "launch" && argc == 3) {
         Renderer renderer;
         FrameBuffer frame(540, 960);
-        const double longest = launchAndDrawHub(argv[2], renderer, frame);
-        char line[64];
-        std::snprintf(line, sizeof line, "ready longest_step_ms=%.3f", longest * 1e3);
+        test::SyncCounter syncs;
+        const LaunchFrames frames = launchAndDrawHub(argv[2], renderer, frame);
+        if (!frames.reachedHub) return answer("error the hub did not show");
+        char line[128];
+        std::snprintf(line, sizeof line, "ready longest_step_ms=%.3f frames=%d engine_syncs=%d",
+                      longestStep(frames) * 1e3, frames.frames, syncs.onThisThread());
         return answer(line);
     }
     if (mode == "screen" && argc == 4) {
@@ -152,21 +197,23 @@ int main(int argc, char** argv) {
         if (mode == "open" && screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
-        launchAndDrawHub(argv[2], renderer, frame);
+        if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
+        settleHub(renderer, frame);
         Director* director = Director::getInstance();
         if (screen != nullptr) {
-            director->replaceScene(screen->make(""));
-        } else {
-            auto* hub = dynamic_cast<GamesVemba*>(director->getRunningScene());
-            const int type = std::atoi(argv[3]);
-            if (hub == nullptr || hub->getLayer() == nullptr || hub->getLayer()->getPopUpManager() == nullptr ||
-                PopUpRegistry::getInstance()->find(type) == nullptr)
-                return answer("error no popup");
-            PopUpManager* popups = hub->getLayer()->getPopUpManager();
-            popups->UnLoadPopUp();
-            popups->LoadPopUp(type, 0);
+            return answer(timeOpening(renderer, frame, [screen, director] { director->replaceScene(screen->make("")); }));
         }
-        return answer(timeOpening(renderer, frame));
+        auto* hub = dynamic_cast<GamesVemba*>(director->getRunningScene());
+        const int type = std::atoi(argv[3]);
+        if (hub == nullptr || hub->getLayer() == nullptr || hub->getLayer()->getPopUpManager() == nullptr ||
+            PopUpRegistry::getInstance()->find(type) == nullptr)
+            return answer("error no popup");
+        PopUpManager* popups = hub->getLayer()->getPopUpManager();
+        // The start-up popups the hub shows are closed in a frame before.
+        popups->UnLoadPopUp();
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+        return answer(timeOpening(renderer, frame, [popups, type] { popups->LoadPopUp(type, 0); }));
     }
     if (mode == "pictures") {
         std::vector<std::vector<unsigned char>> kept;
@@ -183,7 +230,7 @@ int main(int argc, char** argv) {
         std::snprintf(line, sizeof line, "%.3f %.3f", peakResidentMiB(), bytes / (1024.0 * 1024.0));
         return answer(line);
     }
-    std::fprintf(stderr, "usage: zuze_bench_child bare | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
+    std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
                  "pictures FILE...\n");
     return 2;
 }
