@@ -91,7 +91,8 @@ public:
     // me_ShutterWord = the current praise word (after a language change).
     void TranslateShutterMessage();
     void UpdateShutterMessageNumber();
-    // Advances the tip, sets me_GameTipsMessage to it and returns it.
+    // Advances to the next of the current game's (me_iGame) own tips that
+    // fits the player's language, sets me_GameTipsMessage to it and returns it.
     std::string getGameTipsMessage();
     void UpdateGameTipsMessageNumber();
     void TranslateGameTipsMessage();
