@@ -1,9 +1,14 @@
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 
+#include <algorithm>
+
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
+#include "common/LanguageTranslator.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -176,6 +181,7 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
                 engine::TintTo::create(0.125f, engine::Color3B(51, 255, 255)), nullptr)));
         }
     }
+    if (m_iCoinsEarned > 0) addRewardLine(m_iCoinsEarned);
     if (players == 2) {
         // "VS" is read as a sign in every language.
         engine::Label* vs = systemLabel("VS", 25.f, Size(100.f, 60.f));
@@ -183,6 +189,32 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
         vs->setPosition(at(384.f, rowHeight(2, 0) + 0.5f * kCircleScale * 40.f));
         addChild(vs, 2);
     }
+}
+
+// What the win paid, said under the players where the eye goes after the
+// winner's label: the Zandri coin and "You earned 25 Zandri" beside it.
+void Snake_RGameCompletePopUp::addRewardLine(int coins) {
+    constexpr float kRewardY = 612.f;
+    engine::Label* line = systemLabel(LanguageTranslator::withNumber(tr("YouEarnedZandri"), coins), 32.f,
+                                      Size(440.f, 56.f));
+    line->setName("SnakeResultReward");
+    line->setOverflow(engine::Label::Overflow::SHRINK);
+    line->enableOutline(engine::Color4B(20, 50, 30, 255), 2);
+    addChild(line, 2);
+    engine::Sprite* coin = addSprite("Zandri.png", 0.f, kRewardY, 2);
+    const float textWidth = std::min(440.f, line->getContentSize().width);
+    float iconWidth = 0.f;
+    if (coin != nullptr) {
+        coin->setName("SnakeResultRewardCoin");
+        coin->setScale(44.f / std::max(1.f, coin->getContentSize().height));
+        iconWidth = coin->getContentSize().width * coin->getScale();
+    }
+    // Icon and text centred together, a small gap between them.
+    const float gap = 10.f;
+    const float left = 384.f - 0.5f * (iconWidth + gap + textWidth);
+    line->setPosition(at(left + iconWidth + gap + 0.5f * textWidth, kRewardY));
+    if (coin != nullptr) coin->setPosition(at(left + 0.5f * iconWidth, kRewardY));
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("UpdateCoins");
 }
 
 // The winner's fireworks: a short burst of grey-to-white sparks of
