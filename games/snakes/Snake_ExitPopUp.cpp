@@ -8,6 +8,7 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/storage/UserDefault.h"
+#include "games/shared_board/BoardAdSlot.h"
 #include "games/snakes/Snake_PopUps.h"
 #include "platform/InterfaceManager.h"
 #include "platform/AdPlacement.h"
@@ -52,7 +53,15 @@ Snake_ExitPopUp::Snake_ExitPopUp(const std::function<void()>& closeCallback)
     notice->setOverflow(engine::Label::Overflow::SHRINK);
     notice->setPosition(at(384.f, l.messageY));
     addChild(notice, 2);
-    if (!m_bNativeAd) snakes::addTipBand(this, Vec2(384.f, 520.f), 3.6f, Vec2(384.f, 520.f));
+    if (m_bNativeAd) {
+        // The room the native ad is laid over: marked as the ad's place and
+        // holding the game tip until an ad covers it, never a bare panel.
+        const Vec2 room(384.f, 462.f);
+        addBoardAdSlot(this, at(room.x, room.y), Size(670.f, 620.f), 1);
+        snakes::addTip(this, room);
+    } else {
+        snakes::addTipBand(this, Vec2(384.f, 520.f), 3.6f, Vec2(384.f, 520.f));
+    }
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
     auto* yes = snakes::captionButton(tr("Yes"), 2, at(246.5f, l.buttonsY), press);
     yes->setName("SnakeExitYes");

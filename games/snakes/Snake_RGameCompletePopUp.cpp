@@ -15,6 +15,7 @@
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/UserDefault.h"
+#include "games/shared_board/BoardAdSlot.h"
 #include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_PopUps.h"
@@ -100,11 +101,15 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
         "GameMode", me_strLoaction, "Result", result, "ZandriEarned", m_iCoinsEarned, "TimeUsed",
         static_cast<int>(store()->getFloatForKey("S&LTimeConsumed")), "", 0, "", 0, "", 0, m_iCoinsEarned, true);
 
-    if (!m_bNativeAd) snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));
-    addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
-    // The ad room holds the game tip, which a native ad covers when one
-    // shows: without one the player reads the tip, not an empty box.
-    if (m_bNativeAd) snakes::addTip(this, Vec2(384.f, 374.f));
+    if (m_bNativeAd) {
+        // The ad's room looks like the ad's place and holds the game tip,
+        // which a native ad covers when one shows.
+        addBoardAdSlot(this, at(384.f, 374.f), Size(670.f, 330.f), 1);
+        snakes::addTip(this, Vec2(384.f, 374.f));
+    } else {
+        snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));
+        addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
+    }
 
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
     const float captionSize = me_Language == "MALAYALAM" ? 30.f : 35.f;
@@ -195,14 +200,18 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
 // winner's label: the Zandri coin and "You earned 25 Zandri" beside it.
 void Snake_RGameCompletePopUp::addRewardLine(int coins) {
     constexpr float kRewardY = 612.f;
-    engine::Label* line = systemLabel(LanguageTranslator::withNumber(tr("YouEarnedZandri"), coins), 32.f,
-                                      Size(440.f, 56.f));
+    constexpr float kMostWidth = 440.f;
+    engine::Label* line = systemLabel(LanguageTranslator::withNumber(tr("YouEarnedZandri"), coins), 32.f);
     line->setName("SnakeResultReward");
-    line->setOverflow(engine::Label::Overflow::SHRINK);
+    // A long sentence steps its font down rather than run past the panel.
+    if (line->getContentSize().width > kMostWidth) {
+        line->setDimensions(kMostWidth, 56.f);
+        line->setOverflow(engine::Label::Overflow::SHRINK);
+    }
     line->enableOutline(engine::Color4B(20, 50, 30, 255), 2);
     addChild(line, 2);
     engine::Sprite* coin = addSprite("Zandri.png", 0.f, kRewardY, 2);
-    const float textWidth = std::min(440.f, line->getContentSize().width);
+    const float textWidth = std::min(kMostWidth, line->getContentSize().width);
     float iconWidth = 0.f;
     if (coin != nullptr) {
         coin->setName("SnakeResultRewardCoin");

@@ -25,6 +25,22 @@ protected:
         stepSeconds(0.8f);
         return dynamic_cast<Snake_RGameCompletePopUp*>(popups(scene)->getPopUp());
     }
+    static std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+    // Where an ad would stand the player sees an ad's place, marked in their
+    // language, with the tip inside it; without ad room there is no slot.
+    static void expectAdSlotAroundTheTip(engine::Node* popup, bool adRoom) {
+        engine::Node* slot = findByName(popup, "AdSlot");
+        ASSERT_EQ(slot != nullptr, adRoom);
+        if (!adRoom) return;
+        EXPECT_EQ(engine::test::textOf(findByName(slot, "AdSlotLabel")), tr("AdSlot"));
+        EXPECT_NE(tr("AdSlot"), "AdSlot");
+        const engine::Rect badge = engine::test::worldBoundingBox(findByName(slot, "AdSlotBadge"));
+        const engine::Rect tip = engine::test::worldBoundingBox(findByName(popup, "GameTip"));
+        EXPECT_FALSE(badge.intersectsRect(tip));
+        const engine::Vec2 centre = engine::test::worldCenter(findByName(popup, "GameTip"));
+        EXPECT_NEAR(centre.x, engine::test::worldCenter(slot).x, 1.f);
+        EXPECT_NEAR(centre.y, engine::test::worldCenter(slot).y, 1.f);
+    }
     // A popup child's design point: the popup rests at the screen centre.
     static Vec2 designPoint(engine::Node* n) { return n->getPosition() + Vec2(384.f, 512.f); }
 };
@@ -123,9 +139,16 @@ TEST_F(Snake_ResultAndExitTest, TheMiddleShowsTheNativeAdOnlineWithAdsOnAndTheGa
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->hasNativeAdRoom(), ad);
         EXPECT_EQ(bridge->count("ShowNativeAds"), ad ? 1 : 0);
-        EXPECT_EQ(findByName(exit, "GameTip") != nullptr, !ad);
+        // The question, its notice and both answers are on the panel; the
+        // middle holds the game tip, inside the ad's marked place when the
+        // popup has room for one, never an empty panel.
+        for (const char* tag : {"ExitShare", "ExitNotification", "Yes", "No"})
+            EXPECT_NE(engine::test::findByText(exit, tr(tag)), nullptr) << tag;
+        EXPECT_NE(findByName(exit, "SnakeExitYes"), nullptr);
+        EXPECT_NE(findByName(exit, "SnakeExitNo"), nullptr);
+        EXPECT_FALSE(engine::test::textOf(findByName(exit, "GameTip")).empty());
         EXPECT_EQ(findByName(exit, "SnakeTipBand") != nullptr, !ad);
-        if (!ad) EXPECT_FALSE(engine::test::textOf(findByName(exit, "GameTip")).empty());
+        expectAdSlotAroundTheTip(exit, ad);
         press(findByName(scene, "SnakeExitNo"));
         stepSeconds(1.f);
         EXPECT_EQ(popups(scene)->getPopUp(), nullptr);
@@ -140,6 +163,7 @@ TEST_F(Snake_ResultAndExitTest, TheMiddleShowsTheNativeAdOnlineWithAdsOnAndTheGa
         // The ad room holds the tip, which an ad covers when one shows.
         EXPECT_FALSE(engine::test::textOf(findByName(result, "GameTip")).empty());
         EXPECT_EQ(findByName(result, "SnakeTipBand") != nullptr, !ad);
+        expectAdSlotAroundTheTip(result, ad);
         press(findByName(scene, "SnakeResultHome"));
         stepSeconds(1.f);
         EXPECT_GE(bridge->count("HideNativeAds"), 1);
