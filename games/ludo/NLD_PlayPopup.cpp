@@ -1,6 +1,7 @@
 #include "games/ludo/NLD_PlayPopup.h"
 
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
@@ -11,7 +12,6 @@
 #include "engine/base/Director.h"
 #include "engine/ui/ImageView.h"
 #include "games/ludo/NLD_Sound.h"
-#include "games/shared_board/BoardAdSlot.h"
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/FlowPopUp.h"
@@ -54,7 +54,7 @@ void NLD_PlayPopup::addGameTip(float bandShare, float yShare, float tipSize) {
     if (FlowPopUp::nativeAdLayout()) {
         // Online with ads on, the band is where the native ad is laid: it
         // looks like the ad's place, the tip inside it until an ad covers it.
-        addBoardAdSlot(m_content, Vec2(0.f, yShare * H), Size(0.94f * W, bandShare * H - 12.f), 0);
+        addAdSlot(m_content, Vec2(0.f, yShare * H), Size(0.94f * W, bandShare * H - 12.f), 0);
     } else {
         addTipBand(W, bandShare * H, yShare * H);
     }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/CMenuItemImage.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/storage/UserDefault.h"
-#include "games/shared_board/BoardAdSlot.h"
 #include "games/snakes/Snake_PopUps.h"
 #include "platform/InterfaceManager.h"
 #include "platform/AdPlacement.h"
@@ -57,7 +57,7 @@ Snake_ExitPopUp::Snake_ExitPopUp(const std::function<void()>& closeCallback)
         // The room the native ad is laid over: marked as the ad's place and
         // holding the game tip until an ad covers it, never a bare panel.
         const Vec2 room(384.f, 462.f);
-        addBoardAdSlot(this, at(room.x, room.y), Size(670.f, 620.f), 1);
+        addAdSlot(this, at(room.x, room.y), Size(670.f, 620.f), 1);
         snakes::addTip(this, room);
     } else {
         snakes::addTipBand(this, Vec2(384.f, 520.f), 3.6f, Vec2(384.f, 520.f));

@@ -4,6 +4,7 @@
 
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/LanguageTranslator.h"
@@ -15,7 +16,6 @@
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/UserDefault.h"
-#include "games/shared_board/BoardAdSlot.h"
 #include "games/shared_word/ModeCommon.h"
 #include "games/snakes/Snake_GameLayer.h"
 #include "games/snakes/Snake_PopUps.h"
@@ -104,7 +104,7 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
     if (m_bNativeAd) {
         // The ad's room looks like the ad's place and holds the game tip,
         // which a native ad covers when one shows.
-        addBoardAdSlot(this, at(384.f, 374.f), Size(670.f, 330.f), 1);
+        addAdSlot(this, at(384.f, 374.f), Size(670.f, 330.f), 1);
         snakes::addTip(this, Vec2(384.f, 374.f));
     } else {
         snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));

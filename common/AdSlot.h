@@ -12,4 +12,4 @@ class Node;
 
 // The slot centred at `centre` of `parent`, `size` points large, at z-order
 // `z`. Named "AdSlot"; its badge "AdSlotBadge" holds the label "AdSlotLabel".
-engine::Node* addBoardAdSlot(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size, int z);
+engine::Node* addAdSlot(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size, int z);

@@ -1,4 +1,4 @@
-#include "games/shared_board/BoardAdSlot.h"
+#include "common/AdSlot.h"
 
 #include <algorithm>
 #include <string>
@@ -26,7 +26,7 @@ engine::Sprite* box(const Size& size, const engine::Color3B& colour, unsigned ch
 
 }  // namespace
 
-engine::Node* addBoardAdSlot(engine::Node* parent, const Vec2& centre, const Size& size, int z) {
+engine::Node* addAdSlot(engine::Node* parent, const Vec2& centre, const Size& size, int z) {
     if (parent == nullptr) return nullptr;
     auto* slot = engine::Node::create();
     slot->setName("AdSlot");
