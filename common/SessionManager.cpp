@@ -13,15 +13,58 @@ using namespace engine;
 namespace {
 
 const char* const kPraiseTags[] = {"SmartJob", "Wow", "Great", "Clever", "Awesome", "Bravo", "NiceWork"};
-const char* const kTipTags[] = {"GameTips1", "GameTips2", "GameTips2", "GameTips8", "GameTips10",
-                                "GameTips1", "GameTips7", "GameTips8", "GameTips9", "GameTips10"};
+
+// Each game's own tips, in the order they rotate: a tip names only what that
+// game has (hints and their videos only where there are hints, opponents to
+// answer faster than only where answers race, dice only in the board games).
+// No game scores longer words higher, so that old tip is shown nowhere.
+struct TipList {
+    const char* const* tags;
+    int count;
+};
+const char* const kWordHuntTips[] = {"GameTips1", "GameTips2", "GameTips5", "GameTips10", "GameTips4",
+                                     "GameTips7", "GameTips3", "GameTips9", "GameTips6"};
+const char* const kWordGameTips[] = {"GameTips1", "GameTips2", "GameTips10", "GameTips4",
+                                     "GameTips7", "GameTips3", "GameTips9", "GameTips6"};
+const char* const kQuizTips[] = {"GameTips1", "GameTips2", "GameTips10", "GameTips7",
+                                 "GameTips3", "GameTips9", "GameTips6"};
+const char* const kSnakeTips[] = {"SnakeTips1", "GameTips3", "GameTips10", "GameTips9"};
+const char* const kLudoTips[] = {"LudoTips1", "LudoTips3", "GameTips10", "LudoTips2", "GameTips3", "GameTips9"};
+const char* const kPlainTips[] = {"GameTips3", "GameTips10", "GameTips9"};
+const char* const kHubTips[] = {"GameTips3", "GameTips10", "GameTips4", "GameTips9",
+                                "GameTips1", "GameTips2", "GameTips6"};
+
+template <int N>
+constexpr TipList tips(const char* const (&tags)[N]) {
+    return TipList{tags, N};
+}
+
+TipList tipsOfGame(int game) {
+    switch (game) {
+    case eGame_WordHunt: return tips(kWordHuntTips);
+    case eGame_WordSearch:
+    case eGame_Quilo:
+    case eGame_WordConnect: return tips(kWordGameTips);
+    case eGame_Quiz: return tips(kQuizTips);
+    case eGame_SnakeLadder: return tips(kSnakeTips);
+    case eGame_Ludo: return tips(kLudoTips);
+    case eGame_RetroBricks:
+    case eGame_RetroSnake:
+    case eGame_DailyQuiz: return tips(kPlainTips);
+    default: return tips(kHubTips);
+    }
+}
+
+// "Play in your own language" says nothing to a player who reads English.
+bool fitsLanguage(const char* tag) {
+    return !(me_Language == "ENGLISH" && std::string(tag) == "GameTips10");
+}
 const char* const kOpponentTags[] = {"OpponentAnswered",     "TimeUp",          "OpponentWon",
                                      "PlayerWon",            "CheckingInternet", "OpponentDisconnected",
                                      "WaitingOpponent",      "OpponentReconnected", "Reconnecting"};
 const char* const kOldOpponentTags[] = {"OpponentAnswered", "TimeUp", "OpponentWin", "PlayerWin"};
 
 constexpr int kPraiseCount = 7;
-constexpr int kTipCount = 10;
 constexpr int kPatternCount = 7;
 constexpr int kOpponentCount = 9;
 
@@ -134,35 +177,24 @@ void SessionManager::TranslateShutterMessage() {
 void SessionManager::UpdateShutterMessageNumber() { advance(m_iPraiseIndex, kPraiseCount); }
 
 std::string SessionManager::getGameTipsMessage() {
-    UpdateGameTipsMessageNumber();
+    const TipList list = tipsOfGame(me_iGame);
+    // A game with fewer tips than the last one's index starts its own list.
+    if (m_iTipIndex < 0 || m_iTipIndex >= list.count) m_iTipIndex = list.count - 1;
+    for (int tried = 0; tried < list.count; ++tried) {
+        advance(m_iTipIndex, list.count);
+        if (fitsLanguage(list.tags[m_iTipIndex])) break;
+    }
     TranslateGameTipsMessage();
     return me_GameTipsMessage;
 }
 
-void SessionManager::UpdateGameTipsMessageNumber() { advance(m_iTipIndex, kTipCount); }
+void SessionManager::UpdateGameTipsMessageNumber() { advance(m_iTipIndex, tipsOfGame(me_iGame).count); }
 
 void SessionManager::TranslateGameTipsMessage() {
-    if (m_iTipIndex < 0 || m_iTipIndex >= kTipCount) return;
-    // The rotation passes over the tips that do not fit the game played and
-    // the player's language; the prize roll's fits every game.
-    for (int i = 0; i < kTipCount && !tipFits(kTipTags[m_iTipIndex], me_iGame, me_Language); ++i)
-        advance(m_iTipIndex, kTipCount);
-    me_GameTipsMessage = translate(kTipTags[m_iTipIndex]);
-}
-
-bool SessionManager::tipFits(const std::string& tag, int game, const std::string& language) {
-    // The games with hints to use and buy, and with matches won by
-    // answering first; the hub sells hints for all of them.
-    const bool wordOrQuiz = game == eGame_WordHunt || game == eGame_WordSearch || game == eGame_Quilo ||
-                            game == eGame_Quiz || game == eGame_WordConnect || game == eGame_Lobby ||
-                            game == eGame_None;
-    if (tag == "GameTips1" || tag == "GameTips2" || tag == "GameTips7") return wordOrQuiz;
-    // No game scores a word by its length (a Quilo word always has four
-    // letters; word search and word connect pay each word alike).
-    if (tag == "GameTips8") return false;
-    // An ENGLISH player already plays in the language they chose.
-    if (tag == "GameTips10") return language != "ENGLISH";
-    return true;
+    const TipList list = tipsOfGame(me_iGame);
+    if (m_iTipIndex >= 0 && m_iTipIndex < list.count) {
+        me_GameTipsMessage = translate(list.tags[m_iTipIndex]);
+    }
 }
 
 std::string SessionManager::getOpponentShutterMessage() {

@@ -91,16 +91,12 @@ public:
     // me_ShutterWord = the current praise word (after a language change).
     void TranslateShutterMessage();
     void UpdateShutterMessageNumber();
-    // Advances the tip, sets me_GameTipsMessage to it and returns it.
+    // Advances to the next of the current game's (me_iGame) own tips that
+    // fits the player's language, sets me_GameTipsMessage to it and returns it.
     std::string getGameTipsMessage();
     void UpdateGameTipsMessageNumber();
     void TranslateGameTipsMessage();
     void setGameTips(int index) { m_iTipIndex = index; }
-    // Whether the tip of that tag fits a game (eGame) and a language: it
-    // names only what the game has (hints, a match won by answering) and
-    // tells a player to play in their own language only where that is not
-    // ENGLISH.
-    static bool tipFits(const std::string& tag, int game, const std::string& language);
     int getGameTipsNumber() const { return m_iTipIndex; }
     int getShutterMessageNumber() const { return m_iPraiseIndex; }
 

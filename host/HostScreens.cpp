@@ -30,6 +30,7 @@
 #include "games/snakes/Snake_GameScene.h"
 #include "games/snakes/Snake_HudLayer.h"
 #include "games/snakes/Snake_PopUpManager.h"
+#include "games/snakes/Snake_ExitPopUp.h"
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 #include "games/snakes/Snake_MenuScene.h"
 #include "games/snakes/Snake_MultiplayerGameScene.h"
@@ -305,6 +306,15 @@ engine::Scene* snakesResultOf(const std::string& language, bool computer, int wi
 }
 engine::Scene* snakesResult(const std::string& language) { return snakesResultOf(language, true, 1); }
 engine::Scene* snakesResultLocal(const std::string& language) { return snakesResultOf(language, false, 3); }
+
+// A game against the computer whose player asked to quit.
+engine::Scene* snakesExit(const std::string& language) {
+    auto* scene = dynamic_cast<Snake_GameScene*>(snakesGame(language, true));
+    if (scene == nullptr || scene->getHudLayer() == nullptr || scene->getHudLayer()->getPopUpManager() == nullptr)
+        return scene;
+    scene->getHudLayer()->getPopUpManager()->LoadPopUp(Snake_ExitPopUp::kType);
+    return scene;
+}
 
 // A coin-bet match as the lobby opens it once the opponent is matched, at
 // the first stake.
@@ -885,6 +895,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"snakes-players", "the snakes-and-ladders lobby with the choose-players popup of a game on one device", &snakesPlayers},
         {"snakes-computer", "a snakes-and-ladders game against the computer", &snakesComputer},
         {"snakes-local", "a snakes-and-ladders game of four players on one device", &snakesLocal},
+        {"snakes-exit", "a snakes-and-ladders game against the computer with its exit popup open", &snakesExit},
         {"snakes-result", "the result popup of a snakes-and-ladders game won against the computer", &snakesResult},
         {"snakes-result-local", "the result popup of a four-player snakes-and-ladders game won by the third player",
          &snakesResultLocal},

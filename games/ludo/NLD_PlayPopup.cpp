@@ -1,6 +1,7 @@
 #include "games/ludo/NLD_PlayPopup.h"
 
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/AdsPrioritywrapper.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
@@ -13,6 +14,7 @@
 #include "games/ludo/NLD_Sound.h"
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
+#include "popups/FlowPopUp.h"
 
 namespace ludo {
 
@@ -49,20 +51,31 @@ bool NLD_PlayPopup::initPopup() {
 
 void NLD_PlayPopup::addGameTip(float bandShare, float yShare, float tipSize) {
     const float W = m_body.width, H = m_body.height;
+    if (FlowPopUp::nativeAdLayout()) {
+        // Online with ads on, the band is where the native ad is laid: it
+        // looks like the ad's place, the tip inside it until an ad covers it.
+        addAdSlot(m_content, Vec2(0.f, yShare * H), Size(0.94f * W, bandShare * H - 12.f), 0);
+    } else {
+        addTipBand(W, bandShare * H, yShare * H);
+    }
+    auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), tipSize, Size(500.f, 150.f));
+    tip->setName("GameTip");
+    tip->setPosition(Vec2(0.f, yShare * H));
+    m_content->addChild(tip, 1);
+    fitLabelToParent(tip);
+}
+
+void NLD_PlayPopup::addTipBand(float width, float height, float y) {
     auto* band = engine::Sprite::create("particle.png");
     band->setOpacity(100);
     band->setColor(engine::Color3B(47, 52, 56));
     const Size bs = band->getContentSize();
     if (bs.width > 0 && bs.height > 0) {
-        band->setScaleX(W / bs.width);
-        band->setScaleY(bandShare * H / bs.height);
+        band->setScaleX(width / bs.width);
+        band->setScaleY(height / bs.height);
     }
-    band->setPosition(Vec2(0.f, yShare * H));
+    band->setPosition(Vec2(0.f, y));
     m_content->addChild(band);
-    auto* tip = text(SessionManager::getInstance()->getGameTipsMessage(), tipSize, Size(500.f, 150.f));
-    tip->setPosition(Vec2(0.f, yShare * H));
-    m_content->addChild(tip, 1);
-    fitLabelToParent(tip);
 }
 
 void NLD_PlayPopup::slideIn(const std::function<void()>& then) {

@@ -43,6 +43,8 @@ protected:
     // `bandShare` of the body's height high, both centred `yShare` of it
     // from the middle.
     void addGameTip(float bandShare, float yShare, float tipSize);
+    // The plain band the tip stands on where no ad can come.
+    void addTipBand(float width, float height, float y);
     // The top-left corner of a native-ad frame in pixels, for a design point
     // and the frame the ad takes.
     static engine::Vec2 getRespectivePosition(const engine::Vec2& point, const engine::Size& reference);

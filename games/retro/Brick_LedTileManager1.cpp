@@ -9,6 +9,7 @@
 #include "games/retro/BrickG1_Owner.h"
 #include "games/retro/BrickG1_ShapeManager.h"
 #include "games/retro/Brick_LedTile.h"
+#include "games/retro/Retro_Console.h"
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
@@ -23,6 +24,7 @@ Brick_LedTileManager1::Brick_LedTileManager1(BrickG1_Owner* owner) : m_pOwner(ow
     m_iLevel = store()->getIntegerForKey("Level", 1);
     m_iSpeed = store()->getIntegerForKey("Speed", 1);
     m_iRowsForNextLevel = 15 * m_iLevel;
+    m_iBestBefore = store()->getIntegerForKey("G1_HighScore", 0);
     m_pBatch = SpriteBatchNode::create("Brick22.png");
     owner->ownerNode()->addChild(m_pBatch, 1);
     m_vLeds.reserve(kBrickColumns * kBrickRows);
@@ -101,16 +103,21 @@ void Brick_LedTileManager1::onUpdateFrame(float dt) {
         }
         m_iScore += 10 * cleared + bonus;
         if (Brick_DigitValues* d = m_pOwner->getScore()) d->setDigitValue(m_iScore);
+    } else if (m_fScoreHold > 0.f) {
+        // The full field stands with the score on it.
+        m_fScoreHold -= dt;
     } else if (!m_bEnded) {
         m_fCurtainTimer += dt;
         if (static_cast<double>(m_fCurtainTimer) > 0.05) {
             m_fCurtainTimer = 0.f;
             if (m_bCurtainFilling) {
                 setRow(m_iCurtainRow, true);
-                if (m_iCurtainRow == kBrickRows - 1)
+                if (m_iCurtainRow == kBrickRows - 1) {
                     m_bCurtainFilling = false;
-                else
+                    showScore();
+                } else {
                     ++m_iCurtainRow;
+                }
             } else {
                 setRow(m_iCurtainRow, false);
                 if (m_iCurtainRow == 0)
@@ -151,6 +158,15 @@ void Brick_LedTileManager1::doSetScoreAndLebel() {
     }
     if (Brick_DigitValues* d = m_pOwner->getLebel()) d->setDigitValue(m_iLevel);
     if (Brick_DigitValues* d = m_pOwner->getSpeed()) d->setDigitValue(m_iSpeed);
+}
+
+// Over the full curtain the player reads what the game scored before the
+// field empties and the menu's demo takes over.
+void Brick_LedTileManager1::showScore() {
+    const Vec2 centre = (brickSquareCentre(0, 0) + brickSquareCentre(kBrickColumns - 1, kBrickRows - 1)) * 0.5f;
+    Retro_addGameOverCard(m_pBatch != nullptr ? m_pBatch->getParent() : nullptr, centre, m_iScore,
+                          m_iScore > m_iBestBefore);
+    m_fScoreHold = kRetroGameOverHold;
 }
 
 void Brick_LedTileManager1::endGame() {

@@ -41,6 +41,7 @@ public:
 
 private:
     void endGame();
+    void showScore();
 
     std::vector<std::unique_ptr<Brick_LedTile1>> m_vLeds;
     BrickG1_Owner* m_pOwner = nullptr;
@@ -57,4 +58,7 @@ private:
     int m_iRowsForNextLevel = 15;
     // The end runs once: one report, one interstitial request per game.
     bool m_bEnded = false;
+    // The best score before this game, and how long the score card still stands.
+    int m_iBestBefore = 0;
+    float m_fScoreHold = 0.f;
 };

@@ -9,6 +9,7 @@
 #include "games/retro/G4_EnemyManager.h"
 #include "games/retro/G4_Scene.h"
 #include "games/retro/G4_SnakeManager.h"
+#include "games/retro/Retro_Console.h"
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 
@@ -20,6 +21,7 @@ using games::bridge;
 }  // namespace
 
 LedTileManager::LedTileManager(G4_Layer* owner) : m_pOwner(owner) {
+    m_iBestBefore = store()->getIntegerForKey("G4_HighScore", 0);
     m_pBatch = SpriteBatchNode::create("Brick22.png", 29);
     owner->addChild(m_pBatch, 0);
     for (int r = 0; r < 20; ++r)
@@ -107,14 +109,21 @@ void LedTileManager::onUpdateFrame(float dt) {
         for (int r = 19; r >= 0; --r) setRow(r, false);
         m_bWipePending = false;
     }
+    if (m_fScoreHold > 0.f) {
+        // The full field stands with the score on it.
+        m_fScoreHold -= dt;
+        return;
+    }
     m_fCurtainTimer += dt;
     if (static_cast<double>(m_fCurtainTimer) <= 0.05) return;
     if (m_bCurtainFilling) {
         setRow(m_iCurtainRow, true);
-        if (m_iCurtainRow == 19)
+        if (m_iCurtainRow == 19) {
             m_bCurtainFilling = false;
-        else
+            if (m_bGameOver) showScore();
+        } else {
             ++m_iCurtainRow;
+        }
     } else {
         setRow(m_iCurtainRow, false);
         if (m_iCurtainRow != 0) {
@@ -125,6 +134,16 @@ void LedTileManager::onUpdateFrame(float dt) {
         }
     }
     m_fCurtainTimer = 0.f;
+}
+
+// At game over the player reads what the game scored over the full
+// curtain before the field empties and the menu's demo takes over.
+void LedTileManager::showScore() {
+    const DigitValues* shown = m_pOwner->getScore();
+    const int score = shown != nullptr ? shown->getScore() : 0;
+    const Vec2 centre = (snakeSquareCentre(0, 0) + snakeSquareCentre(9, 19)) * 0.5f;
+    Retro_addGameOverCard(m_pBatch != nullptr ? m_pBatch->getParent() : nullptr, centre, score, score > m_iBestBefore);
+    m_fScoreHold = kRetroGameOverHold;
 }
 
 void LedTileManager::endCurtain() {

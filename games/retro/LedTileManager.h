@@ -58,6 +58,7 @@ private:
     void setRow(int row, bool lit);
     void endCurtain();
     void endGame();
+    void showScore();
 
     std::vector<std::unique_ptr<LedTile>> m_vLeds;
     G4_Layer* m_pOwner;
@@ -71,4 +72,7 @@ private:
     bool m_bGameOver = false;
     // The end runs once: one report, one interstitial request per game.
     bool m_bEnded = false;
+    // The best score before this game, and how long the score card still stands.
+    int m_iBestBefore = 0;
+    float m_fScoreHold = 0.f;
 };

@@ -1,11 +1,14 @@
 #include "games/retro/Retro_Console.h"
 
 #include <cmath>
+#include <string>
 
 #include "backend/PlayerController.h"
 #include "base/GameTable.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/LanguageTranslator.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextureCache.h"
@@ -216,4 +219,52 @@ void Retro_ConsoleScene::addConsoleLayers(Layer* console, Layer* top, int backdr
 void Retro_replaceScene(Scene* next, float fade) {
     if (!next) return;
     Director::getInstance()->replaceScene(fade > 0.f ? static_cast<Scene*>(TransitionFade::create(fade, next)) : next);
+}
+
+engine::Node* Retro_addGameOverCard(engine::Node* parent, const engine::Vec2& centre, int score, bool newBest) {
+    if (parent == nullptr) return nullptr;
+    auto* card = engine::Node::create();
+    card->setName("RetroGameOver");
+    card->setPosition(centre);
+    parent->addChild(card, 20);
+    // The lit field behind is a dark LCD green; the card is darker still so
+    // the light letters read on it.
+    if (engine::Sprite* back = engine::Sprite::create("particle.png")) {
+        back->setName("RetroGameOverCard");
+        back->setColor(engine::Color3B(16, 24, 18));
+        back->setOpacity(235);
+        const engine::Size size = back->getContentSize();
+        if (size.width > 0.f && size.height > 0.f) back->setScale(280.f / size.width, 250.f / size.height);
+        card->addChild(back, 0);
+    }
+    LanguageTranslator* texts = LanguageTranslator::getInstance();
+    struct Line {
+        const char* name;
+        std::string text;
+        float size;
+        float y;
+        engine::Color4B colour;
+    };
+    std::vector<Line> lines = {
+        {"RetroGameOverTitle", texts->getTranslatorStringWithTag("GameOver"), 40.f, 80.f,
+         engine::Color4B(255, 236, 140, 255)},
+        {"RetroGameOverCaption", texts->getTranslatorStringWithTag("YourScore"), 26.f, 28.f,
+         engine::Color4B(214, 222, 206, 255)},
+        {"RetroGameOverScore", std::to_string(score), 52.f, -28.f, engine::Color4B::WHITE},
+    };
+    if (newBest)
+        lines.push_back({"RetroGameOverBest", texts->getTranslatorStringWithTag("NewHighScore"), 24.f, -88.f,
+                         engine::Color4B(140, 240, 160, 255)});
+    for (const Line& l : lines) {
+        engine::Label* label = engine::Label::createWithSystemFont(l.text, "Fonts/Oswald.ttf", l.size,
+                                                                   engine::Size(250.f, l.size * 1.5f),
+                                                                   engine::TextHAlignment::CENTER,
+                                                                   engine::TextVAlignment::CENTER);
+        label->setOverflow(engine::Label::Overflow::SHRINK);
+        label->setName(l.name);
+        label->setTextColor(l.colour);
+        label->setPosition(engine::Vec2(0.f, l.y));
+        card->addChild(label, 1);
+    }
+    return card;
 }

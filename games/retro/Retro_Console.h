@@ -40,6 +40,14 @@ struct Retro_ConsoleKind {
     engine::Scene* (*gameScene)();
 };
 
+// The end of a console game: the full curtain stands this long with the
+// game's score on it before it empties and the menu's demo comes back.
+constexpr float kRetroGameOverHold = 2.5f;
+// "Game Over", "Your Score" and the score (and "New High Score!" when the
+// game beat the best), on a dark card centred at `centre` of `parent`, the
+// LED field's own parent. Named "RetroGameOver"; its score "RetroGameOverScore".
+engine::Node* Retro_addGameOverCard(engine::Node* parent, const engine::Vec2& centre, int score, bool newBest);
+
 const Retro_ConsoleKind& Retro_brickConsole();
 const Retro_ConsoleKind& Retro_snakeConsole();
 // The console the player is on, by the flag its menu set.

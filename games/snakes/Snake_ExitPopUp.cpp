@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/CMenuItemImage.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -53,9 +54,11 @@ Snake_ExitPopUp::Snake_ExitPopUp(const std::function<void()>& closeCallback)
     notice->setPosition(at(384.f, l.messageY));
     addChild(notice, 2);
     if (m_bNativeAd) {
-        // The ad room holds the game tip, which a native ad covers when one
-        // shows: without one the panel is not left empty.
-        snakes::addTip(this, Vec2(384.f, 460.f));
+        // The room the native ad is laid over: marked as the ad's place and
+        // holding the game tip until an ad covers it, never a bare panel.
+        const Vec2 room(384.f, 462.f);
+        addAdSlot(this, at(room.x, room.y), Size(670.f, 620.f), 1);
+        snakes::addTip(this, room);
     } else {
         snakes::addTipBand(this, Vec2(384.f, 520.f), 3.6f, Vec2(384.f, 520.f));
     }

@@ -4,9 +4,12 @@
 
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
 #include "common/LanguageTranslator.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -98,17 +101,14 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
         "GameMode", me_strLoaction, "Result", result, "ZandriEarned", m_iCoinsEarned, "TimeUsed",
         static_cast<int>(store()->getFloatForKey("S&LTimeConsumed")), "", 0, "", 0, "", 0, m_iCoinsEarned, true);
 
-    // A win's coins are shown where they were paid: "You earned 25 Zandri"
-    // under the players, with the coin.
-    if (m_iCoinsEarned > 0) addReward();
     if (m_bNativeAd) {
-        // The ad room holds the game tip, which a native ad covers when one
-        // shows: without one the player reads the tip, not an empty box.
-        addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
+        // The ad's room looks like the ad's place and holds the game tip,
+        // which a native ad covers when one shows.
+        addAdSlot(this, at(384.f, 374.f), Size(670.f, 330.f), 1);
         snakes::addTip(this, Vec2(384.f, 374.f));
     } else {
-        // No ad comes: the tip stands on a band of its own lines' height.
-        snakes::addTipBand(this, Vec2(384.f, 420.f), 1.75f, Vec2(384.f, 420.f));
+        snakes::addTipBand(this, Vec2(384.f, 405.f), 4.6875f, Vec2(384.f, 420.f));
+        addStrip(Vec2(384.f, 374.f), 8.59f * panelScaleX, 5.78125f);
     }
 
     auto press = [this](engine::Ref* sender) { OnButtonPressed(sender); };
@@ -124,23 +124,6 @@ Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& 
     if (me_bIsEnableTutorial && withComputer && store()->getBoolForKey("FIRSTTIME") &&
         !store()->getBoolForKey("Snake_TutorialGameComplete_shown"))
         showTutor();
-}
-
-void Snake_RGameCompletePopUp::addReward() {
-    engine::Label* reward = systemLabel(LanguageTranslator::withNumber(tr("YouEarnedZandri"), m_iCoinsEarned), 34.f,
-                                        Size(0.f, 60.f));
-    reward->setName("SnakeResultReward");
-    reward->setColor(engine::Color3B(255, 236, 110));
-    reward->setPosition(at(364.f, 610.f));
-    addChild(reward, 2);
-    fitLabelToWidth(reward, 480.f);
-    if (engine::Sprite* coin = addSprite("Zandri.png", 364.f, 610.f, 2)) {
-        coin->setName("SnakeResultRewardCoin");
-        coin->setScale(0.5f);
-        // Just after the text's last letter.
-        const float right = 364.f + 0.5f * reward->getContentSize().width * reward->getScaleX();
-        coin->setPosition(at(right + 8.f + 0.25f * coin->getContentSize().width, 610.f));
-    }
 }
 
 void Snake_RGameCompletePopUp::showTutor() {
@@ -203,6 +186,7 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
                 engine::TintTo::create(0.125f, engine::Color3B(51, 255, 255)), nullptr)));
         }
     }
+    if (m_iCoinsEarned > 0) addRewardLine(m_iCoinsEarned);
     if (players == 2) {
         // "VS" is read as a sign in every language.
         engine::Label* vs = systemLabel("VS", 25.f, Size(100.f, 60.f));
@@ -210,6 +194,36 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
         vs->setPosition(at(384.f, rowHeight(2, 0) + 0.5f * kCircleScale * 40.f));
         addChild(vs, 2);
     }
+}
+
+// What the win paid, said under the players where the eye goes after the
+// winner's label: the Zandri coin and "You earned 25 Zandri" beside it.
+void Snake_RGameCompletePopUp::addRewardLine(int coins) {
+    constexpr float kRewardY = 612.f;
+    constexpr float kMostWidth = 440.f;
+    engine::Label* line = systemLabel(LanguageTranslator::withNumber(tr("YouEarnedZandri"), coins), 32.f);
+    line->setName("SnakeResultReward");
+    // A long sentence steps its font down rather than run past the panel.
+    if (line->getContentSize().width > kMostWidth) {
+        line->setDimensions(kMostWidth, 56.f);
+        line->setOverflow(engine::Label::Overflow::SHRINK);
+    }
+    line->enableOutline(engine::Color4B(20, 50, 30, 255), 2);
+    addChild(line, 2);
+    engine::Sprite* coin = addSprite("Zandri.png", 0.f, kRewardY, 2);
+    const float textWidth = std::min(kMostWidth, line->getContentSize().width);
+    float iconWidth = 0.f;
+    if (coin != nullptr) {
+        coin->setName("SnakeResultRewardCoin");
+        coin->setScale(44.f / std::max(1.f, coin->getContentSize().height));
+        iconWidth = coin->getContentSize().width * coin->getScale();
+    }
+    // Icon and text centred together, a small gap between them.
+    const float gap = 10.f;
+    const float left = 384.f - 0.5f * (iconWidth + gap + textWidth);
+    line->setPosition(at(left + iconWidth + gap + 0.5f * textWidth, kRewardY));
+    if (coin != nullptr) coin->setPosition(at(left + 0.5f * iconWidth, kRewardY));
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("UpdateCoins");
 }
 
 // The winner's fireworks: a short burst of grey-to-white sparks of

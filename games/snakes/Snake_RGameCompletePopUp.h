@@ -21,6 +21,7 @@ public:
     void OnButtonPressed(engine::Ref* sender) override;
     void setNativeAdsVisible(bool visible) override;
     void createPlayerIcon(int players);
+    void addRewardLine(int coins);
     // Fireworks of `particles` sparks at `point` of the popup.
     void doParticleEffect(const engine::Vec2& point, int particles);
     bool hasNativeAdRoom() const { return m_bNativeAd; }
@@ -34,7 +35,6 @@ public:
 private:
     bool m_bNativeAd = false;
     int m_iCoinsEarned = 0;
-    void addReward();
     engine::Menu* m_pMenu = nullptr;
     Snake_TutorialGame* m_pTutorial = nullptr;
 };

@@ -1,8 +1,6 @@
 // Session counters, rotating shutter texts, the puzzle picker and the round
 // state.
 #include <set>
-#include <string>
-#include <vector>
 
 #include "base/GameTable.h"
 #include "base/Globals.h"
@@ -106,42 +104,6 @@ TEST_F(SessionTest, CollectedItemsAndTimes) {
     EXPECT_EQ(s->getPlayedTime(), 35.5f);
 }
 
-// A tip names only what the game played has: no hints or answering first in
-// a board game or a console, and no "play in your own language" to a player
-// who plays in ENGLISH; every game still meets a tip.
-TEST_F(SessionTest, EachGamesTipsNameOnlyWhatThatGameHas) {
-    struct Case {
-        int game;
-        const char* language;
-        std::vector<std::string> never;
-    };
-    const std::vector<std::string> hintsAndMatches = {"GameTips1", "GameTips2", "GameTips7", "GameTips8"};
-    const Case cases[] = {
-        {eGame_Ludo, "HINDI", hintsAndMatches},
-        {eGame_SnakeLadder, "TAMIL", hintsAndMatches},
-        {eGame_RetroBricks, "BANGLA", hintsAndMatches},
-        {eGame_SnakeLadder, "ENGLISH", {"GameTips1", "GameTips2", "GameTips7", "GameTips8", "GameTips10"}},
-        {eGame_Quilo, "HINDI", {"GameTips8"}},
-        {eGame_WordHunt, "ENGLISH", {"GameTips8", "GameTips10"}},
-        {eGame_Quiz, "TAMIL", {"GameTips8"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.game) + " " + c.language);
-        me_Language = c.language;
-        me_iGame = c.game;
-        LanguageTranslator::getInstance()->LoadTranslationFile();
-        std::set<std::string> shown;
-        for (int i = 0; i < 25; ++i) {
-            const std::string tip = session()->getGameTipsMessage();
-            EXPECT_FALSE(tip.empty());
-            shown.insert(tip);
-        }
-        for (const std::string& tag : c.never) EXPECT_EQ(shown.count(text(tag.c_str())), 0u) << tag;
-    }
-    me_Language = "ENGLISH";
-    me_iGame = eGame_WordHunt;
-}
-
 TEST_F(SessionTest, PraiseWordsTipsAndPatternsRotate) {
     SessionManager* s = session();
     const char* praise[] = {"Wow", "Great", "Clever", "Awesome", "Bravo", "NiceWork", "SmartJob", "Wow"};
@@ -149,12 +111,9 @@ TEST_F(SessionTest, PraiseWordsTipsAndPatternsRotate) {
         EXPECT_EQ(s->getShutterMessage(), text(tag)) << tag;
         EXPECT_EQ(me_ShutterWord, text(tag));
     }
-    // A HINDI word-hunt player: the rotation passes over the longer-words
-    // tip, which no game's scoring bears out.
-    me_Language = "HINDI";
-    me_iGame = eGame_WordHunt;
-    const char* tips[] = {"GameTips2", "GameTips2", "GameTips10", "GameTips1", "GameTips7",
-                          "GameTips9", "GameTips10", "GameTips1", "GameTips2"};
+    // Word hunt's tips for an English reader, wrapping round.
+    const char* tips[] = {"GameTips2", "GameTips5", "GameTips4", "GameTips7", "GameTips3", "GameTips9",
+                          "GameTips6", "GameTips1", "GameTips2"};
     for (const char* tag : tips) {
         EXPECT_EQ(s->getGameTipsMessage(), text(tag)) << tag;
         EXPECT_EQ(me_GameTipsMessage, text(tag));
@@ -176,6 +135,86 @@ TEST_F(SessionTest, PraiseWordsTipsAndPatternsRotate) {
     me_Language = "HINDI";
     s->TranslateShutterMessage();
     EXPECT_EQ(me_ShutterWord, LanguageTranslator::getInstance()->getTranslatorStringWithTag("Wow"));
+}
+
+// What each game has, and what each tip talks about: a tip may show in a game
+// only when the game has everything the tip names.
+enum Feature : unsigned {
+    kHints = 1u << 0,        // a hint button, hints bought, won and watched for
+    kOpponent = 1u << 1,     // a match where the faster answer wins
+    kPuzzles = 1u << 2,      // puzzles solved for Zandri
+    kShake = 1u << 3,        // shaking shuffles the letters
+    kLongerWords = 1u << 4,  // a longer word scores more
+    kLudoDice = 1u << 5,     // ludo's coins, home and sixes
+    kLadders = 1u << 6,      // snakes and ladders
+};
+
+TEST_F(SessionTest, EveryGameShowsOnlyTipsAboutWhatItHas) {
+    struct Tip {
+        const char* tag;
+        unsigned needs;
+    };
+    const Tip tipNeeds[] = {
+        {"GameTips1", kHints},   {"GameTips2", kHints},      {"GameTips3", 0u},        {"GameTips4", kPuzzles},
+        {"GameTips5", kShake},   {"GameTips6", kHints},      {"GameTips7", kOpponent}, {"GameTips8", kLongerWords},
+        {"GameTips9", 0u},       {"GameTips10", 0u},         {"LudoTips1", kLudoDice}, {"LudoTips2", kLudoDice},
+        {"LudoTips3", kLudoDice}, {"SnakeTips1", kLadders},
+    };
+    struct Game {
+        int game;
+        const char* name;
+        unsigned has;
+    };
+    const Game games[] = {
+        {eGame_WordHunt, "word hunt", kHints | kOpponent | kPuzzles | kShake},
+        {eGame_WordSearch, "word search", kHints | kOpponent | kPuzzles},
+        {eGame_Quilo, "Quilo", kHints | kOpponent | kPuzzles},
+        {eGame_SnakeLadder, "snakes", kLadders},
+        {eGame_Quiz, "quiz", kHints | kOpponent},
+        {eGame_Ludo, "ludo", kLudoDice},
+        {eGame_RetroBricks, "bricks", 0u},
+        {eGame_RetroSnake, "retro snake", 0u},
+        {eGame_WordConnect, "word connect", kHints | kOpponent | kPuzzles},
+        {eGame_DailyQuiz, "daily quiz", 0u},
+        {eGame_Lobby, "hub", kHints | kPuzzles},
+    };
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL"}) {
+        me_Language = language;
+        for (const Game& g : games) {
+            me_iGame = g.game;
+            std::set<std::string> shown;
+            for (int i = 0; i < 30; ++i) {
+                const std::string tip = session()->getGameTipsMessage();
+                const Tip* known = nullptr;
+                for (const Tip& t : tipNeeds) {
+                    if (text(t.tag) == tip) known = &t;
+                }
+                ASSERT_NE(known, nullptr) << g.name << " " << language << ": " << tip;
+                EXPECT_EQ(known->needs & ~g.has, 0u) << g.name << " " << language << " shows " << known->tag;
+                EXPECT_FALSE(std::string(language) == "ENGLISH" && std::string(known->tag) == "GameTips10")
+                    << g.name << " tells an English reader to play in their own language";
+                EXPECT_EQ(me_GameTipsMessage, tip);
+                shown.insert(tip);
+            }
+            // A tip line that never changes is no rotation.
+            EXPECT_GE(shown.size(), 2u) << g.name << " " << language;
+        }
+    }
+}
+
+TEST_F(SessionTest, NewTipsReadInEveryLanguage) {
+    const char* languages[] = {"BANGLA", "BANGLADESH", "ENGLISH", "GUJARATI", "HINDI",  "KANNADA",
+                               "MALAYALAM", "MARATHI", "ODIA",  "PUNJABI",  "TAMIL", "TELUGU"};
+    for (const char* tag : {"LudoTips1", "LudoTips2", "LudoTips3", "SnakeTips1"}) {
+        std::set<std::string> texts;
+        for (const char* language : languages) {
+            const std::string t = LanguageTranslator::getInstance()->getTranslatorStringWithTagAndLanguage(tag, language);
+            EXPECT_FALSE(t.empty() || t == tag) << tag << " " << language;
+            texts.insert(t);
+        }
+        // BANGLADESH shares BANGLA's text; every other language has its own.
+        EXPECT_EQ(texts.size(), 11u) << tag;
+    }
 }
 
 TEST_F(SessionTest, OpponentMessages) {

@@ -4,11 +4,13 @@
 // seats on their own, a person against the computer, the exit popup, the
 // turn timer of a match and its forfeit.
 
+#include "base/GameTable.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "common/OpenMatch.h"
 #include "games/ludo/NLD_Board.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/StoreFile.h"
 
 namespace ludo {
@@ -279,6 +281,46 @@ TEST_F(PlaySceneTest, TheExitQuestionKeepsToItsBandBelowTheHeaderInEveryLanguage
         EXPECT_EQ(question->getOverflow(), engine::Label::Overflow::SHRINK);
     }
     me_Language = "ENGLISH";
+}
+
+// Where the exit question leaves room for a native ad, the player sees the
+// ad's marked place with a ludo tip inside it; where no ad can come, the tip
+// stands on its plain band. Either way the tip is one about ludo.
+TEST_F(PlaySceneTest, TheExitPopupsMiddleIsTheAdsMarkedPlaceOnlineWithAdsAndATipBandOtherwise) {
+    const std::string ludoTips[] = {"LudoTips1", "LudoTips2", "LudoTips3", "GameTips3", "GameTips9", "GameTips10"};
+    struct Case {
+        bool online;
+        bool ads;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.online ? "online" : "offline") + (c.ads ? ", ads" : ", no ads"));
+        bridge->numbers["isNetworkAvailable"] = c.online ? 1 : 0;
+        // Ads off: an ad-free period runs (the ad check stores its answer).
+        me_eTimeStampIncentive = c.ads ? 0 : Globals::millisecondNow() + 3600 * 1000;
+        me_bAds = c.ads;
+        engine::UserDefault::getInstance()->setBoolForKey("ADVERTISEMENTS", c.ads);
+        me_iGame = eGame_Ludo;
+        NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
+        backKey();
+        stepSeconds(0.6f);
+        NLD_ExitPopup* exit = scene->getExitPopup();
+        ASSERT_TRUE(exit->isVisible());
+        engine::Node* slot = engine::test::findByName(exit, "AdSlot");
+        EXPECT_EQ(slot != nullptr, c.online && c.ads);
+        const std::string tip = engine::test::textOf(engine::test::findByName(exit, "GameTip"));
+        bool aboutLudo = false;
+        for (const std::string& tag : ludoTips)
+            aboutLudo = aboutLudo || tip == LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+        EXPECT_TRUE(aboutLudo) << tip;
+        if (slot != nullptr) {
+            EXPECT_EQ(engine::test::textOf(engine::test::findByName(slot, "AdSlotLabel")),
+                      LanguageTranslator::getInstance()->getTranslatorStringWithTag("AdSlot"));
+            const engine::Vec2 centre = engine::test::worldCenter(engine::test::findByName(exit, "GameTip"));
+            EXPECT_NEAR(centre.y, engine::test::worldCenter(slot).y, 1.f);
+        }
+        press(exit->getNoButton());
+        stepSeconds(0.3f);
+    }
 }
 
 TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnce) {

@@ -1,4 +1,5 @@
 #include "base/Globals.h"
+#include "common/LanguageTranslator.h"
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -10,6 +11,7 @@
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/Brick_LedTileManager1.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/TestBridge.h"
 
 using engine::EventKeyboard;
@@ -151,6 +153,7 @@ TEST_F(BrickScreenTest, PlayingTimeCountsWholeUnpausedSeconds) {
 }
 
 TEST_F(BrickScreenTest, StackingToTheTopRunsTheCurtainAndReturnsToTheConsoleMenu) {
+    LanguageTranslator::getInstance()->LoadTranslationFile();
     store()->setBoolForKey("ADVERTISEMENTS", true);
     // Hold Down and let every piece drop in the middle until the stack tops out.
     keyDown(EventKeyboard::KeyCode::KEY_DOWN_ARROW);
@@ -162,9 +165,25 @@ TEST_F(BrickScreenTest, StackingToTheTopRunsTheCurtainAndReturnsToTheConsoleMenu
     EXPECT_EQ(game().getG1_ShapeManager(), nullptr);
     touchDown(kLeft);
     touchUp(kLeft);
-    stepSeconds(1.5f);  // 40 curtain steps of just over 0.05 s each
+    // The curtain fills the field (20 steps of just over 0.05 s); on the full
+    // field the game's score stands before the field empties.
+    engine::Node* card = nullptr;
+    for (int i = 0; i < 60 * 3 && card == nullptr; ++i) {
+        stepFrames(1);
+        card = engine::test::findByName(scene, "RetroGameOver");
+    }
+    ASSERT_NE(card, nullptr) << "no score after the game";
     EXPECT_TRUE(stillOnGame());
-    stepSeconds(1.f);
+    const int score = game().getScore()->getScore();
+    EXPECT_EQ(engine::test::textOf(engine::test::findByName(card, "RetroGameOverScore")), std::to_string(score));
+    EXPECT_EQ(engine::test::textOf(engine::test::findByName(card, "RetroGameOverTitle")),
+              LanguageTranslator::getInstance()->getTranslatorStringWithTag("GameOver"));
+    EXPECT_EQ(bridge->count("ShowInterstitial"), 0);  // no ad over the score
+    stepSeconds(2.f);
+    EXPECT_TRUE(stillOnGame());
+    EXPECT_NE(engine::test::findByName(scene, "RetroGameOver"), nullptr);
+    // Then the field empties and the console menu's demo comes back.
+    stepSeconds(2.5f);
     EXPECT_FALSE(stillOnGame());
     EXPECT_EQ(director()->getRunningScene()->getDescription(), "Brick_MainMenuScene");
     EXPECT_EQ(bridge->count("ShowInterstitial"), 1);

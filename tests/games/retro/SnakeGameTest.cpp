@@ -6,6 +6,7 @@
 #include "games/retro/Brick_LedTile.h"
 #include "games/retro/RSnake_MainMenuScene.h"
 #include "tests/games/retro/SnakeConsoleFixture.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/StoreFile.h"
 
 using engine::Vec2;
@@ -261,7 +262,20 @@ TEST_F(SnakeConsoleTest, TheFourthLostLifeEndsTheGameOnceWithOneInterstitialThro
         tap(kPause);
         EXPECT_FALSE(game().isPausedByPlayer());
         EXPECT_EQ(bridge->count("ShowInterstitial"), 0);  // not before the curtain has run
-        for (int i = 0; i < 400 && onGame(); ++i) stepFrames(1);
+        // Before the menu's demo comes back, the full field shows the score.
+        const std::string score = std::to_string(game().getScore()->getScore());
+        std::string scoreShown;
+        int framesShown = 0;
+        for (int i = 0; i < 400 && onGame(); ++i) {
+            stepFrames(1);
+            if (!onGame()) break;
+            if (engine::Node* n = engine::test::findByName(scene, "RetroGameOverScore")) {
+                scoreShown = engine::test::textOf(n);
+                ++framesShown;
+            }
+        }
+        EXPECT_EQ(scoreShown, score);
+        EXPECT_GE(framesShown, 60 * 2);  // long enough to read
         ASSERT_FALSE(onGame());
         EXPECT_EQ(director()->getRunningScene()->getDescription(), "MainMenuScene");
         EXPECT_EQ(store()->getIntegerForKey("LoadGame"), 2);

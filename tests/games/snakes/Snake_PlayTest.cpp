@@ -34,6 +34,27 @@ TEST_F(SnakesTest, GamesAgainstTheComputerEndInTheirResultAndOnlyAWinOfThePlayer
         EXPECT_EQ(layer->getPlayerManager()->getPlayerStep(winner - 1), 100);
         stepSeconds(3.f);
         EXPECT_EQ(wallet()->getCoinCount() - before, winner == 1 ? 25 : 0) << "seed " << seed;
+        // What the win paid is on the card, with its coin; a loss shows no reward.
+        auto* reward = dynamic_cast<engine::Label*>(findByName(scene, "SnakeResultReward"));
+        if (winner == 1) {
+            ASSERT_NE(reward, nullptr) << "seed " << seed;
+            EXPECT_EQ(reward->getString(),
+                      LanguageTranslator::withNumber(LanguageTranslator::getInstance()->getTranslatorStringWithTag(
+                                                         "YouEarnedZandri"),
+                                                     25));
+            EXPECT_EQ(reward->getString().find('%'), std::string::npos);
+            EXPECT_TRUE(reward->isVisible());
+            // It stands clear of the players' names and of the tip below.
+            const engine::Rect box = engine::test::worldBoundingBox(reward);
+            for (const char* other : {"SnakeResultName1", "SnakeResultName2", "GameTip"}) {
+                engine::Node* n = findByName(scene, other);
+                ASSERT_NE(n, nullptr) << other;
+                EXPECT_FALSE(box.intersectsRect(engine::test::worldBoundingBox(n))) << other;
+            }
+            EXPECT_NE(findByName(scene, "SnakeResultRewardCoin"), nullptr);
+        } else {
+            EXPECT_EQ(reward, nullptr) << "seed " << seed;
+        }
         const std::string records = economy().substr(std::min(economy().size(), economyBefore.size()));
         EXPECT_EQ(occurrences(records, "snake_ladder_win"), winner == 1 ? 1 : 0);
         // Nothing moves or arms under the result, and the bar stays off.

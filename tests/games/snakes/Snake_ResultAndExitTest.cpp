@@ -25,6 +25,22 @@ protected:
         stepSeconds(0.8f);
         return dynamic_cast<Snake_RGameCompletePopUp*>(popups(scene)->getPopUp());
     }
+    static std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
+    // Where an ad would stand the player sees an ad's place, marked in their
+    // language, with the tip inside it; without ad room there is no slot.
+    static void expectAdSlotAroundTheTip(engine::Node* popup, bool adRoom) {
+        engine::Node* slot = findByName(popup, "AdSlot");
+        ASSERT_EQ(slot != nullptr, adRoom);
+        if (!adRoom) return;
+        EXPECT_EQ(engine::test::textOf(findByName(slot, "AdSlotLabel")), tr("AdSlot"));
+        EXPECT_NE(tr("AdSlot"), "AdSlot");
+        const engine::Rect badge = engine::test::worldBoundingBox(findByName(slot, "AdSlotBadge"));
+        const engine::Rect tip = engine::test::worldBoundingBox(findByName(popup, "GameTip"));
+        EXPECT_FALSE(badge.intersectsRect(tip));
+        const engine::Vec2 centre = engine::test::worldCenter(findByName(popup, "GameTip"));
+        EXPECT_NEAR(centre.x, engine::test::worldCenter(slot).x, 1.f);
+        EXPECT_NEAR(centre.y, engine::test::worldCenter(slot).y, 1.f);
+    }
     // A popup child's design point: the popup rests at the screen centre.
     static Vec2 designPoint(engine::Node* n) { return n->getPosition() + Vec2(384.f, 512.f); }
 };
@@ -123,9 +139,16 @@ TEST_F(Snake_ResultAndExitTest, TheMiddleShowsTheNativeAdOnlineWithAdsOnAndTheGa
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->hasNativeAdRoom(), ad);
         EXPECT_EQ(bridge->count("ShowNativeAds"), ad ? 1 : 0);
-        // The ad room holds the tip too: the panel is never left empty.
+        // The question, its notice and both answers are on the panel; the
+        // middle holds the game tip, inside the ad's marked place when the
+        // popup has room for one, never an empty panel.
+        for (const char* tag : {"ExitShare", "ExitNotification", "Yes", "No"})
+            EXPECT_NE(engine::test::findByText(exit, tr(tag)), nullptr) << tag;
+        EXPECT_NE(findByName(exit, "SnakeExitYes"), nullptr);
+        EXPECT_NE(findByName(exit, "SnakeExitNo"), nullptr);
         EXPECT_FALSE(engine::test::textOf(findByName(exit, "GameTip")).empty());
         EXPECT_EQ(findByName(exit, "SnakeTipBand") != nullptr, !ad);
+        expectAdSlotAroundTheTip(exit, ad);
         press(findByName(scene, "SnakeExitNo"));
         stepSeconds(1.f);
         EXPECT_EQ(popups(scene)->getPopUp(), nullptr);
@@ -140,53 +163,10 @@ TEST_F(Snake_ResultAndExitTest, TheMiddleShowsTheNativeAdOnlineWithAdsOnAndTheGa
         // The ad room holds the tip, which an ad covers when one shows.
         EXPECT_FALSE(engine::test::textOf(findByName(result, "GameTip")).empty());
         EXPECT_EQ(findByName(result, "SnakeTipBand") != nullptr, !ad);
+        expectAdSlotAroundTheTip(result, ad);
         press(findByName(scene, "SnakeResultHome"));
         stepSeconds(1.f);
         EXPECT_GE(bridge->count("HideNativeAds"), 1);
-    }
-}
-
-// A win over the computer pays its coins, and the result says how many
-// beside a coin; a loss, and a game on one device, which staked nothing,
-// pay and show nothing. Without an ad the tip's band is the height of its
-// lines, not an ad slot's box.
-TEST_F(Snake_ResultAndExitTest, AWinOverTheComputerShowsTheCoinsItPaysAndNoOtherResultShowsAny) {
-    struct Case {
-        bool computer;
-        int players;
-        int winner;
-        int paid;
-    };
-    const Case cases[] = {{true, 2, 1, 25}, {true, 2, 2, 0}, {false, 4, 1, 0}};
-    bridge->numbers["isNetworkAvailable"] = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.computer ? "against the computer" : "on one device") + ", winner " +
-                     std::to_string(c.winner));
-        Snake_GameScene* scene = startGame(c.computer, c.players);
-        const int before = wallet()->getCoinCount();
-        Snake_RGameCompletePopUp* result = showResult(scene, c.winner);
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(wallet()->getCoinCount() - before, c.paid);
-        engine::Node* reward = findByName(result, "SnakeResultReward");
-        engine::Node* coin = findByName(result, "SnakeResultRewardCoin");
-        if (c.paid == 0) {
-            EXPECT_EQ(reward, nullptr);
-            EXPECT_EQ(coin, nullptr);
-        } else {
-            ASSERT_NE(reward, nullptr);
-            ASSERT_NE(coin, nullptr);
-            EXPECT_EQ(engine::test::textOf(reward), "You earned 25 Zandri");
-            // The coin just after the words, on their line.
-            const engine::Rect words = engine::test::worldBoundingBox(reward);
-            const engine::Rect mark = engine::test::worldBoundingBox(coin);
-            EXPECT_GE(mark.getMinX(), words.getMaxX());
-            EXPECT_LT(mark.getMinX(), words.getMaxX() + 30.f);
-            EXPECT_NEAR(mark.getMidY(), words.getMidY(), 2.f);
-        }
-        engine::Node* band = findByName(result, "SnakeTipBand");
-        ASSERT_NE(band, nullptr);
-        EXPECT_LT(band->getBoundingBox().size.height, 150.f);
-        EXPECT_NE(engine::test::textOf(findByName(result, "GameTip")).find("Tip"), std::string::npos);
     }
 }
 
