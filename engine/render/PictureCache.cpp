@@ -52,7 +52,64 @@ bool opaqueUniformPixels(cairo_surface_t* s, std::uint32_t& argb) {
     argb = first;
     return true;
 }
+// Draws the part `source` of the picture into `out` (width x height),
+// mirrored and turned as asked. The engine thread and the worker both make
+// their copies here, so a copy made ahead is the one a draw would make.
+void resampleInto(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
+                  bool turned, cairo_surface_t* out) {
+    cairo_t* cr = cairo_create(out);
+    cairo_matrix_t m;
+    if (turned) {
+        // The picture's y across the result, its x down it.
+        const double kx = width / static_cast<double>(source.size.height);
+        const double ky = height / static_cast<double>(source.size.width);
+        cairo_matrix_init(&m, 0, mirrorY ? -ky : ky, mirrorX ? -kx : kx, 0, mirrorX ? width : 0, mirrorY ? height : 0);
+    } else {
+        const double kx = width / static_cast<double>(source.size.width);
+        const double ky = height / static_cast<double>(source.size.height);
+        cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
+    }
+    cairo_set_matrix(cr, &m);
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
+                                                                 source.size.width, source.size.height);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Once per size, so the better filter.
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, pattern);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, source.size.width, source.size.height);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+    cairo_destroy(cr);
+}
+
+// A resampled copy made on the worker, from pixels as the renderer draws them.
+Image::Pixels resampleOnWorker(const Image::Pixels& pixels, int pictureWidth, int pictureHeight,
+                               const DecodedPictures::ScaleRequest& r) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, r.width);
+    if (stride != r.width * 4) return nullptr;
+    cairo_surface_t* picture = surfaceOver(pixels, pictureWidth, pictureHeight);
+    if (picture == nullptr) return nullptr;
+    auto copy = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(stride) * r.height, 0);
+    cairo_surface_t* out =
+        cairo_image_surface_create_for_data(copy->data(), CAIRO_FORMAT_ARGB32, r.width, r.height, stride);
+    const bool ok = cairo_surface_status(out) == CAIRO_STATUS_SUCCESS;
+    if (ok) resampleInto(picture, Rect(r.x, r.y, r.w, r.h), r.width, r.height, r.mirrorX, r.mirrorY, r.turned, out);
+    cairo_surface_flush(out);
+    cairo_surface_destroy(out);
+    cairo_surface_destroy(picture);
+    return ok ? Image::Pixels(std::move(copy)) : nullptr;
+}
+
+// The copy's surface keeps its pixels alive for as long as it lives.
+const cairo_user_data_key_t kCopyPixels{};
+void dropCopyPixels(void* held) { delete static_cast<Image::Pixels*>(held); }
+
 }  // namespace
+
+PictureCache::PictureCache() { DecodedPictures::setResampler(&resampleOnWorker); }
 
 PictureCache::~PictureCache() { clear(); }
 
@@ -93,8 +150,11 @@ void PictureCache::setBudget(std::size_t bytes) {
 
 cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     if (!texture) return nullptr;
-    const Image::Pixels& drawn = texture->getDrawnPixels();
-    if (!drawn || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
+    return pictureOf(texture->getDrawnPixels(), texture->getPixelsWide(), texture->getPixelsHigh());
+}
+
+cairo_surface_t* PictureCache::pictureOf(const Image::Pixels& drawn, int width, int height) {
+    if (!drawn || width <= 0 || height <= 0) return nullptr;
     // Keyed by pixels the entry itself keeps, so the address is never a
     // newer picture's.
     auto found = m_pictures.find(drawn.get());
@@ -105,14 +165,63 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     Picture picture;
     picture.drawn = drawn;
     picture.lastUse = ++m_clock;
-    picture.surface = surfaceOver(drawn, texture->getPixelsWide(), texture->getPixelsHigh());
+    picture.surface = surfaceOver(drawn, width, height);
     if (picture.surface) ++m_surfacesMade;
     std::uint32_t argb = 0;
     if (picture.surface && opaqueUniformPixels(picture.surface, argb))
-        m_uniform[picture.surface] = Uniform{argb, 0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
+        m_uniform[picture.surface] = Uniform{argb, 0, 0, width, height};
     cairo_surface_t* surface = m_pictures.emplace(drawn.get(), std::move(picture)).first->second.surface;
     enforceBudget();
     return surface;
+}
+
+void PictureCache::prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX,
+                           bool mirrorY, bool turned) {
+    if (!texture || texture->getPath().empty() || width <= 0 || height <= 0) return;
+    DecodedPictures::ScaleRequest request;
+    request.x = source.origin.x;
+    request.y = source.origin.y;
+    request.w = source.size.width;
+    request.h = source.size.height;
+    request.width = width;
+    request.height = height;
+    request.mirrorX = mirrorX;
+    request.mirrorY = mirrorY;
+    request.turned = turned;
+    // Asked for once: a copy made, or one the budget let go, is not asked
+    // for again (the draw makes it then, as any other).
+    if (m_requested.size() > 4096) m_requested.clear();
+    if (!m_requested.emplace(texture->getPath(), request).second) return;
+    DecodedPictures::getInstance()->prepareScaled(texture->getPath(), texture->getPixelsWide(),
+                                                  texture->getPixelsHigh(), request);
+}
+
+void PictureCache::beginFrame() {
+    ++m_frame;
+    m_resampledThisFrame = 0;
+    for (DecodedPictures::ScaledCopy& made : DecodedPictures::getInstance()->takeScaled()) {
+        cairo_surface_t* picture = pictureOf(made.source, made.pictureWidth, made.pictureHeight);
+        if (!picture) continue;
+        const DecodedPictures::ScaleRequest& r = made.request;
+        const auto key = std::make_tuple(picture, r.x, r.y, r.w, r.h, r.width, r.height, r.mirrorX, r.mirrorY,
+                                         r.turned);
+        if (m_scaled.count(key) != 0) continue;
+        const int stride = r.width * 4;
+        cairo_surface_t* out = cairo_image_surface_create_for_data(const_cast<unsigned char*>(made.copy->data()),
+                                                                   CAIRO_FORMAT_ARGB32, r.width, r.height, stride);
+        if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(out);
+            continue;
+        }
+        cairo_surface_set_user_data(out, &kCopyPixels, new Image::Pixels(made.copy), dropCopyPixels);
+        const std::size_t bytes = static_cast<std::size_t>(stride) * r.height;
+        makeRoomForScaled(bytes);
+        m_scaled.emplace(key, out);
+        // As drawn last frame: kept against this frame's first copies.
+        m_scaledUse[out] = m_frame - 1;
+        m_scaledBytes += bytes;
+        ++m_adopted;
+    }
 }
 
 void PictureCache::dropDerived(cairo_surface_t* picture) {
@@ -203,32 +312,7 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
     makeRoomForScaled(bytes);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     ++m_resampled;
-    cairo_t* cr = cairo_create(out);
-    cairo_matrix_t m;
-    if (turned) {
-        // The picture's y across the result, its x down it.
-        const double kx = width / static_cast<double>(source.size.height);
-        const double ky = height / static_cast<double>(source.size.width);
-        cairo_matrix_init(&m, 0, mirrorY ? -ky : ky, mirrorX ? -kx : kx, 0, mirrorX ? width : 0, mirrorY ? height : 0);
-    } else {
-        const double kx = width / static_cast<double>(source.size.width);
-        const double ky = height / static_cast<double>(source.size.height);
-        cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
-    }
-    cairo_set_matrix(cr, &m);
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
-                                                                 source.size.width, source.size.height);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    // Once per size, so the better filter.
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    cairo_set_source(cr, pattern);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, 0, 0, source.size.width, source.size.height);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
-    cairo_surface_destroy(region);
-    cairo_destroy(cr);
+    resampleInto(picture, source, width, height, mirrorX, mirrorY, turned, out);
     cairo_surface_flush(out);
     m_scaled.emplace(key, out);
     m_scaledUse[out] = m_frame;
