@@ -163,6 +163,7 @@ void PopUpManager::LoadPopUp(int type, int value) {
     popup->setPosition(levelUp ? Vec2::ZERO : slideInTarget());
     Director::prepareToShow(popup);
     popup->setPosition(start);
+    if (m_pAlphaBg != nullptr) Director::prepareToShow(m_pAlphaBg);
     if (!levelUp) {
         if (m_pAlphaBg != nullptr) {
             m_pAlphaBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fAlphaBgOpacity)));
