@@ -42,8 +42,9 @@ std::atomic<DecodedPictures::Resampler> s_resampler{nullptr};
 }  // namespace
 
 bool DecodedPictures::ScaleRequest::operator<(const ScaleRequest& o) const {
-    return std::tie(x, y, w, h, width, height, mirrorX, mirrorY, turned) <
-           std::tie(o.x, o.y, o.w, o.h, o.width, o.height, o.mirrorX, o.mirrorY, o.turned);
+    return std::tie(x, y, w, h, width, height, mirrorX, mirrorY, turned, tint, tintX0, tintY0, tintX1, tintY1) <
+           std::tie(o.x, o.y, o.w, o.h, o.width, o.height, o.mirrorX, o.mirrorY, o.turned, o.tint, o.tintX0, o.tintY0,
+                    o.tintX1, o.tintY1);
 }
 
 void DecodedPictures::setResampler(Resampler resampler) { s_resampler = resampler; }

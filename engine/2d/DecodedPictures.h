@@ -60,6 +60,10 @@ public:
         float x = 0.f, y = 0.f, w = 0.f, h = 0.f;  // the part, picture pixels, y down
         int width = 0, height = 0;
         bool mirrorX = false, mirrorY = false, turned = false;
+        // Of a picture drawn tinted: its colour (0xRRGGBB) multiplies the
+        // box [x0, x1) x [y0, y1) of the picture first.
+        std::uint32_t tint = 0xffffff;
+        int tintX0 = 0, tintY0 = 0, tintX1 = 0, tintY1 = 0;
         bool operator<(const ScaleRequest& o) const;
     };
     // Makes a copy from pixels as the renderer draws them (a picture of

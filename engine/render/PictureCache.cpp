@@ -52,6 +52,35 @@ bool opaqueUniformPixels(cairo_surface_t* s, std::uint32_t& argb) {
     argb = first;
     return true;
 }
+// The whole pixels of the picture (pw x ph) a tint of `rect` covers.
+void tintBox(const Rect& rect, int pw, int ph, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::max(0, static_cast<int>(std::floor(rect.origin.x)));
+    y0 = std::max(0, static_cast<int>(std::floor(rect.origin.y)));
+    x1 = std::min(pw, static_cast<int>(std::ceil(rect.origin.x + rect.size.width)));
+    y1 = std::min(ph, static_cast<int>(std::ceil(rect.origin.y + rect.size.height)));
+}
+
+// Multiplies each pixel of the box of `picture` by the colour (0xRRGGBB)
+// into the same pixels of `out`, a surface of the picture's size.
+void tintInto(cairo_surface_t* picture, cairo_surface_t* out, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
+    const unsigned tr = (rgb >> 16) & 0xff, tg = (rgb >> 8) & 0xff, tb = rgb & 0xff;
+    const unsigned char* src = cairo_image_surface_get_data(picture);
+    const int srcStride = cairo_image_surface_get_stride(picture);
+    unsigned char* dst = cairo_image_surface_get_data(out);
+    const int dstStride = cairo_image_surface_get_stride(out);
+    for (int y = y0; y < y1; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
+        auto* o = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = in[x];
+            const unsigned r = (((p >> 16) & 0xff) * tr + 127) / 255;
+            const unsigned g = (((p >> 8) & 0xff) * tg + 127) / 255;
+            const unsigned b = ((p & 0xff) * tb + 127) / 255;
+            o[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 // Draws the part `source` of the picture into `out` (width x height),
 // mirrored and turned as asked. The engine thread and the worker both make
 // their copies here, so a copy made ahead is the one a draw would make.
@@ -92,6 +121,14 @@ Image::Pixels resampleOnWorker(const Image::Pixels& pixels, int pictureWidth, in
     if (stride != r.width * 4) return nullptr;
     cairo_surface_t* picture = surfaceOver(pixels, pictureWidth, pictureHeight);
     if (picture == nullptr) return nullptr;
+    if (r.tint != 0xffffff) {
+        // Tinted first, as a draw tints the picture and resamples the tint.
+        cairo_surface_t* tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pictureWidth, pictureHeight);
+        tintInto(picture, tinted, r.tintX0, r.tintY0, r.tintX1, r.tintY1, r.tint);
+        cairo_surface_mark_dirty(tinted);
+        cairo_surface_destroy(picture);
+        picture = tinted;
+    }
     auto copy = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(stride) * r.height, 0);
     cairo_surface_t* out =
         cairo_image_surface_create_for_data(copy->data(), CAIRO_FORMAT_ARGB32, r.width, r.height, stride);
@@ -176,9 +213,15 @@ cairo_surface_t* PictureCache::pictureOf(const Image::Pixels& drawn, int width, 
 }
 
 void PictureCache::prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX,
-                           bool mirrorY, bool turned) {
+                           bool mirrorY, bool turned, const Color3B& tint, const Rect& tinted) {
     if (!texture || texture->getPath().empty() || width <= 0 || height <= 0) return;
     DecodedPictures::ScaleRequest request;
+    if (!(tint == Color3B::WHITE)) {
+        request.tint = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
+        tintBox(tinted, texture->getPixelsWide(), texture->getPixelsHigh(), request.tintX0, request.tintY0,
+                request.tintX1, request.tintY1);
+        if (request.tintX1 <= request.tintX0 || request.tintY1 <= request.tintY0) return;
+    }
     request.x = source.origin.x;
     request.y = source.origin.y;
     request.w = source.size.width;
@@ -201,8 +244,15 @@ void PictureCache::beginFrame() {
     m_resampledThisFrame = 0;
     for (DecodedPictures::ScaledCopy& made : DecodedPictures::getInstance()->takeScaled()) {
         cairo_surface_t* picture = pictureOf(made.source, made.pictureWidth, made.pictureHeight);
-        if (!picture) continue;
         const DecodedPictures::ScaleRequest& r = made.request;
+        if (picture && r.tint != 0xffffff) {
+            const Color3B tint((r.tint >> 16) & 0xff, (r.tint >> 8) & 0xff, r.tint & 0xff);
+            picture = tinted(picture,
+                             Rect(static_cast<float>(r.tintX0), static_cast<float>(r.tintY0),
+                                  static_cast<float>(r.tintX1 - r.tintX0), static_cast<float>(r.tintY1 - r.tintY0)),
+                             tint);
+        }
+        if (!picture) continue;
         const auto key = std::make_tuple(picture, r.x, r.y, r.w, r.h, r.width, r.height, r.mirrorX, r.mirrorY,
                                          r.turned);
         if (m_scaled.count(key) != 0) continue;
@@ -355,14 +405,8 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     if (!picture) return nullptr;
     const int pw = cairo_image_surface_get_width(picture);
     const int ph = cairo_image_surface_get_height(picture);
-    int x0 = static_cast<int>(std::floor(rect.origin.x));
-    int y0 = static_cast<int>(std::floor(rect.origin.y));
-    int x1 = static_cast<int>(std::ceil(rect.origin.x + rect.size.width));
-    int y1 = static_cast<int>(std::ceil(rect.origin.y + rect.size.height));
-    x0 = std::max(0, x0);
-    y0 = std::max(0, y0);
-    x1 = std::min(pw, x1);
-    y1 = std::min(ph, y1);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    tintBox(rect, pw, ph, x0, y0, x1, y1);
     if (x1 <= x0 || y1 <= y0) return nullptr;
     const std::uint32_t rgb = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
     const auto key = std::make_tuple(picture, x0, y0, x1, y1, rgb);
@@ -383,21 +427,7 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     // the same; only the rectangle asked for is filled.
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_surface_flush(picture);
-    const unsigned char* src = cairo_image_surface_get_data(picture);
-    const int srcStride = cairo_image_surface_get_stride(picture);
-    unsigned char* dst = cairo_image_surface_get_data(out);
-    const int dstStride = cairo_image_surface_get_stride(out);
-    for (int y = y0; y < y1; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
-        auto* o = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = in[x];
-            const unsigned r = (((p >> 16) & 0xff) * tint.r + 127) / 255;
-            const unsigned g = (((p >> 8) & 0xff) * tint.g + 127) / 255;
-            const unsigned b = ((p & 0xff) * tint.b + 127) / 255;
-            o[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
-        }
-    }
+    tintInto(picture, out, x0, y0, x1, y1, rgb);
     cairo_surface_mark_dirty(out);
     m_tinted.emplace(key, out);
     std::uint32_t argb = 0;

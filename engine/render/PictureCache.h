@@ -63,8 +63,10 @@ public:
     // texture's picture at width x height, for a screen about to show: its
     // first frame then finds it made. Nothing waits for it; a copy not made
     // by then is resampled by the draw as ever.
+    // A picture drawn tinted is asked for with its tint and the part the
+    // tint covers, as tinted() is given them.
     void prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
-                 bool turned);
+                 bool turned, const Color3B& tint = Color3B::WHITE, const Rect& tinted = Rect());
     // A new frame is drawn (what a copy was last used in); the copies the
     // worker has made since the last frame are taken in.
     void beginFrame();

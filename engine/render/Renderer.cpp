@@ -811,7 +811,8 @@ void Renderer::prepareToShow(Node* root) {
 }
 
 void Renderer::preparePicture(const Texture2D* texture, const Rect& source, bool rotated, const Rect& dest,
-                              bool flipX, bool flipY, const AffineTransform& toDevice) {
+                              bool flipX, bool flipY, const AffineTransform& toDevice, const Color3B& tint,
+                              const Rect& tinted) {
     if (source.size.width <= 0.f || source.size.height <= 0.f || dest.size.width <= 0.f ||
         dest.size.height <= 0.f)
         return;
@@ -819,7 +820,8 @@ void Renderer::preparePicture(const Texture2D* texture, const Rect& source, bool
     if (!(laid.upright || laid.turned) || laid.width <= 0 || laid.height <= 0) return;
     if (laid.left >= m_width || laid.top >= m_height || laid.left + laid.width <= 0 || laid.top + laid.height <= 0)
         return;
-    m_pictures.prepare(texture, laid.region, laid.width, laid.height, laid.mirrorX, laid.mirrorY, laid.turned);
+    m_pictures.prepare(texture, laid.region, laid.width, laid.height, laid.mirrorX, laid.mirrorY, laid.turned, tint,
+                       tinted);
 }
 
 void Renderer::prepareVisit(Node* node, const AffineTransform& parentToDevice) {
@@ -831,21 +833,24 @@ void Renderer::prepareVisit(Node* node, const AffineTransform& parentToDevice) {
         if (Scene* in = static_cast<TransitionScene*>(node)->getInScene()) prepareVisit(in, m_designToFrame);
         return;
     }
-    // A tinted picture is a copy of its own, made at its first draw.
+    // A tinted picture is resampled from its tinted copy, as drawn.
     if (kind == Kind::SPRITE) {
         auto* sprite = static_cast<Sprite*>(node);
-        if (sprite->getDisplayedColor() == Color3B::WHITE && sprite->getTexture() != nullptr) {
+        if (sprite->getTexture() != nullptr) {
             const Rect& rect = sprite->getTextureRect();
+            const Rect tinted(rect.origin,
+                              sprite->isTextureRectRotated() ? Size(rect.size.height, rect.size.width) : rect.size);
             preparePicture(sprite->getTexture(), rect, sprite->isTextureRectRotated(), spriteDest(sprite),
-                           sprite->isFlippedX(), sprite->isFlippedY(), toDevice);
+                           sprite->isFlippedX(), sprite->isFlippedY(), toDevice, sprite->getDisplayedColor(), tinted);
         }
     } else if (kind == Kind::SCALE9) {
         auto* sprite = static_cast<ui::Scale9Sprite*>(node);
-        if (sprite->getDisplayedColor() == Color3B::WHITE && sprite->getTexture() != nullptr) {
+        if (sprite->getTexture() != nullptr) {
             for (const auto& slice : sprite->getSlices())
                 if (slice.isDrawn())
                     preparePicture(sprite->getTexture(), slice.source, false, slice.dest, false, false,
-                                   scale9Transform(sprite, toDevice));
+                                   scale9Transform(sprite, toDevice), sprite->getDisplayedColor(),
+                                   sprite->getTextureRect());
         }
     }
     for (Node* child : node->getChildren()) prepareVisit(child, toDevice);

@@ -155,7 +155,7 @@ private:
                     const AffineTransform& toDevice);
     void prepareVisit(Node* node, const AffineTransform& parentToDevice);
     void preparePicture(const Texture2D* texture, const Rect& source, bool rotated, const Rect& dest, bool flipX,
-                        bool flipY, const AffineTransform& toDevice);
+                        bool flipY, const AffineTransform& toDevice, const Color3B& tint, const Rect& tinted);
     void drawPicture(cairo_surface_t* picture, const Rect& source, bool rotated, const Rect& dest, bool flipX,
                      bool flipY, const AffineTransform& toDevice, float alpha);
     // Fills the current path in a stencil pass with the shape's alpha; true

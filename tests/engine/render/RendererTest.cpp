@@ -1252,9 +1252,9 @@ TEST_F(TextRenderTest, SkeletonShowsItsStandInPictureCaptionedWithTheCurrentAnim
 
 // Pictures of a screen handed to the director (a scene replaced or pushed,
 // a layer opened over the running one) are decoded and resampled on the
-// worker at the sizes they will be drawn at, so its first frame, once the
-// worker has had the time, draws from ready copies; without that time it
-// draws the same pixels, making what it lacks itself.
+// worker at the sizes they will be drawn at, tinted as drawn, so its first
+// frame, once the worker has had the time, draws from ready copies; without
+// that time it draws the same pixels, making what it lacks itself.
 class ScreenPicturesTest : public RendererTest {
 protected:
     // A screen of pictures from new files: an upright sprite at one and a
@@ -1280,6 +1280,14 @@ protected:
         panel->setPosition(2.f, 36.f);
         panel->setPreferredSize(Size(60.f, 26.f));
         root->addChild(panel);
+        // A white bar tinted orange between them.
+        const std::string bar = writablePath() + name + "bar.png";
+        EXPECT_TRUE(writeSolidPng(bar, 16, 8, 255, 255, 255, 200));
+        Sprite* tinted = Sprite::create(bar);
+        tinted->setScale(3.f, 0.5f);  // 48 x 4, from 8 to 56 and 30 to 34
+        tinted->setPosition(32.f, 32.f);
+        tinted->setColor(Color3B(255, 128, 0));
+        root->addChild(tinted);
         return root;
     }
     // What the screen above shows: the quadrants where they belong.
@@ -1290,6 +1298,7 @@ protected:
         EXPECT_TRUE(near(at(54, 10), kBlue)) << "mirrored " << text(at(54, 10));
         EXPECT_TRUE(near(at(3, 61), kRed)) << "panel corner " << text(at(3, 61));
         EXPECT_TRUE(near(at(61, 37), kWhite)) << "panel corner " << text(at(61, 37));
+        EXPECT_TRUE(near(at(32, 32), Color4B(200, 100, 0, 255), 12)) << "tinted " << text(at(32, 32));
     }
     int decodedOnDraw() const { return DecodedPictures::getInstance()->decodedOnDraw(); }
     std::vector<std::string> paths;
@@ -1340,8 +1349,8 @@ TEST_F(ScreenPicturesTest, AScreenHandedOverDrawsItsFirstFramesFromPicturesReadi
         expectScreen();
         EXPECT_EQ(decodedOnDraw(), decoded);
         EXPECT_EQ(renderer.resampledPictureCount(), resampled);
-        // Two sprites and the panel's nine slices.
-        EXPECT_GE(renderer.preparedPictureCount() - prepared, 11u);
+        // Three sprites and the panel's nine slices.
+        EXPECT_GE(renderer.preparedPictureCount() - prepared, 12u);
     }
 }
 
