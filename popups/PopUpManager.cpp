@@ -158,6 +158,12 @@ void PopUpManager::LoadPopUp(int type, int value) {
     }
     popup->autorelease();
     addChild(popup, 3);
+    // Its pictures readied at the size it comes to rest at, while it slides in.
+    const Vec2 start = popup->getPosition();
+    popup->setPosition(levelUp ? Vec2::ZERO : slideInTarget());
+    Director::prepareToShow(popup);
+    popup->setPosition(start);
+    if (m_pAlphaBg != nullptr) Director::prepareToShow(m_pAlphaBg);
     if (!levelUp) {
         if (m_pAlphaBg != nullptr) {
             m_pAlphaBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fAlphaBgOpacity)));
@@ -194,12 +200,14 @@ void PopUpManager::PlayTransitionSound() {
 
 void PopUpManager::setPopUpAnimationCompleted() { m_bPopUpAnimationCompleted = true; }
 
+Vec2 PopUpManager::slideInTarget() const { return m_iPopUpType == 11 ? Vec2(320.f, 512.f) : kCentre; }
+
 void PopUpManager::PopUpTransitionAnimation(int transition) {
     PopUp* popup = m_pPopUp;
     if (popup == nullptr) return;
     if (transition == PopUpTransition_In) {
         m_bPopUpAnimationCompleted = false;
-        const Vec2 target = m_iPopUpType == 11 ? Vec2(320.f, 512.f) : kCentre;
+        const Vec2 target = slideInTarget();
         me_bAds = TimerClass::getInstance()->IsAdsEnabled();
         slidePopUpIn(popup, target, me_bAds, [this]() { PlayTransitionSound(); },
                      [this]() { setPopUpAnimationCompleted(); });

@@ -140,6 +140,8 @@ protected:
     void forgetPopUpType() { m_iPopUpType = 0; }
 
 private:
+    // Where a popup sliding in comes to rest.
+    engine::Vec2 slideInTarget() const;
     void nudgeOnTapBeside(const engine::Vec2& point);
     // Answers of captures asked for by this object come to it only while it lives.
     engine::Lifetime m_captureLifetime;

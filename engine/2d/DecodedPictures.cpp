@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -35,7 +37,17 @@ bool readFile(const std::string& path, std::vector<unsigned char>& out) {
     return ok;
 }
 
+std::atomic<DecodedPictures::Resampler> s_resampler{nullptr};
+
 }  // namespace
+
+bool DecodedPictures::ScaleRequest::operator<(const ScaleRequest& o) const {
+    return std::tie(x, y, w, h, width, height, mirrorX, mirrorY, turned, tint, tintX0, tintY0, tintX1, tintY1) <
+           std::tie(o.x, o.y, o.w, o.h, o.width, o.height, o.mirrorX, o.mirrorY, o.turned, o.tint, o.tintX0, o.tintY0,
+                    o.tintX1, o.tintY1);
+}
+
+void DecodedPictures::setResampler(Resampler resampler) { s_resampler = resampler; }
 
 DecodedPictures::DecodedPictures() : m_worker([this]() { workerLoop(); }) {}
 
@@ -44,6 +56,7 @@ DecodedPictures::~DecodedPictures() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
         m_queue.clear();
+        m_scaleQueue.clear();
     }
     m_wake.notify_all();
     m_worker.join();
@@ -76,7 +89,10 @@ Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int
         entry.queued = false;
         m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), path), m_queue.end());
     }
-    if (!entry.pixels || entry.stamp != stamp) decodeInto(path, lock);
+    if (!entry.pixels || entry.stamp != stamp) {
+        ++m_decodedOnDraw;
+        decodeInto(path, lock);
+    }
     entry.lastUse = ++m_clock;
     Image::Pixels pixels = entry.width == width && entry.height == height ? entry.pixels : nullptr;
     enforceBudgetLocked();
@@ -118,16 +134,73 @@ void DecodedPictures::decodeInto(const std::string& path, std::unique_lock<std::
 void DecodedPictures::workerLoop() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this]() { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty() && m_scaleQueue.empty()) m_drained.notify_all();
+        m_wake.wait(lock, [this]() { return m_stop || !m_queue.empty() || !m_scaleQueue.empty(); });
         if (m_stop) return;
+        m_busy = true;
+        if (m_queue.empty()) {
+            ScaleJob job = std::move(m_scaleQueue.front());
+            m_scaleQueue.pop_front();
+            scaleOne(std::move(job), lock);
+            m_busy = false;
+            continue;
+        }
         std::string path = std::move(m_queue.front());
         m_queue.pop_front();
         auto it = m_entries.find(path);
-        if (it == m_entries.end() || !it->second.queued) continue;
-        it->second.queued = false;
-        decodeInto(path, lock);
-        enforceBudgetLocked();
+        if (it != m_entries.end() && it->second.queued) {
+            it->second.queued = false;
+            decodeInto(path, lock);
+            enforceBudgetLocked();
+        }
+        m_busy = false;
     }
+}
+
+void DecodedPictures::scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock) {
+    const Resampler resample = s_resampler.load();
+    if (resample == nullptr) return;
+    Entry& entry = m_entries[job.path];
+    m_decoded.wait(lock, [&]() { return !entry.decoding; });
+    if (!entry.pixels) {
+        // Decoded here, not taken from a queue: a draw that needs it first
+        // decodes it itself as ever.
+        entry.queued = false;
+        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job.path), m_queue.end());
+        decodeInto(job.path, lock);
+    }
+    Image::Pixels source = entry.width == job.width && entry.height == job.height ? entry.pixels : nullptr;
+    if (!source) return;
+    lock.unlock();
+    Image::Pixels copy = resample(source, job.width, job.height, job.request);
+    lock.lock();
+    if (copy) m_scaled.push_back(ScaledCopy{std::move(source), job.width, job.height, job.request, std::move(copy)});
+}
+
+void DecodedPictures::prepareScaled(const std::string& path, int width, int height, const ScaleRequest& request) {
+    if (path.empty() || width <= 0 || height <= 0) return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_scaleQueue.push_back(ScaleJob{path, width, height, request});
+    }
+    m_wake.notify_one();
+}
+
+std::vector<DecodedPictures::ScaledCopy> DecodedPictures::takeScaled() {
+    std::vector<ScaledCopy> out;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    out.swap(m_scaled);
+    return out;
+}
+
+void DecodedPictures::waitForWorker() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_drained.wait(lock, [this]() { return m_stop || (m_queue.empty() && m_scaleQueue.empty() && !m_busy); });
+}
+
+int DecodedPictures::decodedOnDraw() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_decodedOnDraw;
 }
 
 void DecodedPictures::enforceBudgetLocked() {

@@ -13,6 +13,10 @@
 // decodes it itself rather than wait behind others; one being decoded on the
 // worker is waited for (it would take no less to start again).
 //
+// A screen about to show can ask for resampled copies too (prepareScaled):
+// the worker decodes the picture if it has to and resamples it to the size
+// it will be drawn at, and the renderer takes the copies before it draws.
+//
 // Pixels a texture (or a picture of the renderer's) still holds are kept
 // whatever they cost. Pixels nothing else holds are kept too, up to a byte
 // budget, the longest unused dropped first.
@@ -27,6 +31,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/2d/Image.h"
 #include "engine/base/Singleton.h"
@@ -48,6 +53,41 @@ public:
     // Queues the file for decoding on the worker thread; nothing when it is
     // decoded, queued or failed already.
     void preload(const std::string& path);
+
+    // A copy of part of a picture resampled to width x height pixels, as
+    // the renderer lays it on the frame (see PictureCache::scaled).
+    struct ScaleRequest {
+        float x = 0.f, y = 0.f, w = 0.f, h = 0.f;  // the part, picture pixels, y down
+        int width = 0, height = 0;
+        bool mirrorX = false, mirrorY = false, turned = false;
+        // Of a picture drawn tinted: its colour (0xRRGGBB) multiplies the
+        // box [x0, x1) x [y0, y1) of the picture first.
+        std::uint32_t tint = 0xffffff;
+        int tintX0 = 0, tintY0 = 0, tintX1 = 0, tintY1 = 0;
+        bool operator<(const ScaleRequest& o) const;
+    };
+    // Makes a copy from pixels as the renderer draws them (a picture of
+    // pictureWidth x pictureHeight); null when it cannot. Must be safe to
+    // run on the worker.
+    using Resampler = Image::Pixels (*)(const Image::Pixels& pixels, int pictureWidth, int pictureHeight,
+                                        const ScaleRequest& request);
+    static void setResampler(Resampler resampler);
+    struct ScaledCopy {
+        Image::Pixels source;  // the pixels it was made from
+        int pictureWidth = 0, pictureHeight = 0;
+        ScaleRequest request;
+        Image::Pixels copy;
+    };
+    // Queues the resampling of the picture at `path` (which must be width x
+    // height) on the worker, after the decodings queued before it.
+    void prepareScaled(const std::string& path, int width, int height, const ScaleRequest& request);
+    // The copies the worker has finished since the last call.
+    std::vector<ScaledCopy> takeScaled();
+    // Blocks until the worker has nothing queued and nothing under way.
+    void waitForWorker();
+    // Pictures decoded by a draw that found them not ready (on the calling
+    // thread, not the worker), since the store was made.
+    int decodedOnDraw() const;
 
     // How many times the file's pixels were decoded, here or on the worker.
     int decodeCount(const std::string& path) const;
@@ -93,6 +133,17 @@ private:
     std::condition_variable m_decoded;  // waiters: a decoding finished
     std::map<std::string, Entry> m_entries;
     std::deque<std::string> m_queue;
+    struct ScaleJob {
+        std::string path;
+        int width = 0, height = 0;
+        ScaleRequest request;
+    };
+    std::deque<ScaleJob> m_scaleQueue;
+    std::vector<ScaledCopy> m_scaled;
+    bool m_busy = false;  // the worker is decoding or resampling
+    int m_decodedOnDraw = 0;
+    std::condition_variable m_drained;  // waiters: the worker ran out of work
+    void scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock);
     std::size_t m_budget = kDefaultBudget;
     std::uint64_t m_clock = 0;
     bool m_stop = false;

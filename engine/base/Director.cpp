@@ -56,6 +56,31 @@ Vec2 Director::convertToUI(const Vec2& glPoint) const { return Vec2(glPoint.x, g
 
 // --- scenes ----------------------------------------------------------------------
 
+namespace {
+const void* s_preparerOwner = nullptr;
+Director::ScreenPreparerFn& preparer() {
+    static Director::ScreenPreparerFn fn;
+    return fn;
+}
+}  // namespace
+
+void Director::setScreenPreparer(const void* owner, ScreenPreparerFn prepare) {
+    s_preparerOwner = owner;
+    preparer() = std::move(prepare);
+}
+
+void Director::clearScreenPreparer(const void* owner) {
+    if (s_preparerOwner != owner) return;
+    s_preparerOwner = nullptr;
+    preparer() = nullptr;
+}
+
+const void* Director::screenPreparer() { return s_preparerOwner; }
+
+void Director::prepareToShow(Node* root) {
+    if (root != nullptr && preparer()) preparer()(root);
+}
+
 bool Director::stackContains(const Scene* scene) const {
     return std::find(m_stack.begin(), m_stack.end(), scene) != m_stack.end();
 }
@@ -101,6 +126,7 @@ void Director::replaceScene(Scene* scene) {
         old->release();
     }
     setNextScene(scene);
+    prepareToShow(scene);
 }
 
 void Director::pushScene(Scene* scene) {
@@ -112,6 +138,7 @@ void Director::pushScene(Scene* scene) {
     scene->retain();
     m_stack.push_back(scene);
     setNextScene(scene);
+    prepareToShow(scene);
 }
 
 void Director::popScene() {

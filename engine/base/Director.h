@@ -26,6 +26,7 @@
 // immediately); with a scene running it behaves like replaceScene.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -50,6 +51,16 @@ public:
 
     // --- scenes ------------------------------------------------------------
     void runWithScene(Scene* scene);
+    // Who readies the pictures of a screen handed over (a renderer that
+    // draws frames): called with each scene replaced or pushed in, and with
+    // each popup opened, before its first frame. One at a time; it stays
+    // across resets of the director.
+    using ScreenPreparerFn = std::function<void(Node*)>;
+    static void setScreenPreparer(const void* owner, ScreenPreparerFn prepare);
+    static void clearScreenPreparer(const void* owner);
+    static const void* screenPreparer();
+    // A screen (a scene, or a popup added to one) is about to show.
+    static void prepareToShow(Node* root);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     // Popping the last scene ends the director.

@@ -52,7 +52,101 @@ bool opaqueUniformPixels(cairo_surface_t* s, std::uint32_t& argb) {
     argb = first;
     return true;
 }
+// The whole pixels of the picture (pw x ph) a tint of `rect` covers.
+void tintBox(const Rect& rect, int pw, int ph, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::max(0, static_cast<int>(std::floor(rect.origin.x)));
+    y0 = std::max(0, static_cast<int>(std::floor(rect.origin.y)));
+    x1 = std::min(pw, static_cast<int>(std::ceil(rect.origin.x + rect.size.width)));
+    y1 = std::min(ph, static_cast<int>(std::ceil(rect.origin.y + rect.size.height)));
+}
+
+// Multiplies each pixel of the box of `picture` by the colour (0xRRGGBB)
+// into the same pixels of `out`, a surface of the picture's size.
+void tintInto(cairo_surface_t* picture, cairo_surface_t* out, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
+    const unsigned tr = (rgb >> 16) & 0xff, tg = (rgb >> 8) & 0xff, tb = rgb & 0xff;
+    const unsigned char* src = cairo_image_surface_get_data(picture);
+    const int srcStride = cairo_image_surface_get_stride(picture);
+    unsigned char* dst = cairo_image_surface_get_data(out);
+    const int dstStride = cairo_image_surface_get_stride(out);
+    for (int y = y0; y < y1; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
+        auto* o = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = in[x];
+            const unsigned r = (((p >> 16) & 0xff) * tr + 127) / 255;
+            const unsigned g = (((p >> 8) & 0xff) * tg + 127) / 255;
+            const unsigned b = ((p & 0xff) * tb + 127) / 255;
+            o[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+// Draws the part `source` of the picture into `out` (width x height),
+// mirrored and turned as asked. The engine thread and the worker both make
+// their copies here, so a copy made ahead is the one a draw would make.
+void resampleInto(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
+                  bool turned, cairo_surface_t* out) {
+    cairo_t* cr = cairo_create(out);
+    cairo_matrix_t m;
+    if (turned) {
+        // The picture's y across the result, its x down it.
+        const double kx = width / static_cast<double>(source.size.height);
+        const double ky = height / static_cast<double>(source.size.width);
+        cairo_matrix_init(&m, 0, mirrorY ? -ky : ky, mirrorX ? -kx : kx, 0, mirrorX ? width : 0, mirrorY ? height : 0);
+    } else {
+        const double kx = width / static_cast<double>(source.size.width);
+        const double ky = height / static_cast<double>(source.size.height);
+        cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
+    }
+    cairo_set_matrix(cr, &m);
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
+                                                                 source.size.width, source.size.height);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Once per size, so the better filter.
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, pattern);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, source.size.width, source.size.height);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+    cairo_destroy(cr);
+}
+
+// A resampled copy made on the worker, from pixels as the renderer draws them.
+Image::Pixels resampleOnWorker(const Image::Pixels& pixels, int pictureWidth, int pictureHeight,
+                               const DecodedPictures::ScaleRequest& r) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, r.width);
+    if (stride != r.width * 4) return nullptr;
+    cairo_surface_t* picture = surfaceOver(pixels, pictureWidth, pictureHeight);
+    if (picture == nullptr) return nullptr;
+    if (r.tint != 0xffffff) {
+        // Tinted first, as a draw tints the picture and resamples the tint.
+        cairo_surface_t* tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pictureWidth, pictureHeight);
+        tintInto(picture, tinted, r.tintX0, r.tintY0, r.tintX1, r.tintY1, r.tint);
+        cairo_surface_mark_dirty(tinted);
+        cairo_surface_destroy(picture);
+        picture = tinted;
+    }
+    auto copy = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(stride) * r.height, 0);
+    cairo_surface_t* out =
+        cairo_image_surface_create_for_data(copy->data(), CAIRO_FORMAT_ARGB32, r.width, r.height, stride);
+    const bool ok = cairo_surface_status(out) == CAIRO_STATUS_SUCCESS;
+    if (ok) resampleInto(picture, Rect(r.x, r.y, r.w, r.h), r.width, r.height, r.mirrorX, r.mirrorY, r.turned, out);
+    cairo_surface_flush(out);
+    cairo_surface_destroy(out);
+    cairo_surface_destroy(picture);
+    return ok ? Image::Pixels(std::move(copy)) : nullptr;
+}
+
+// The copy's surface keeps its pixels alive for as long as it lives.
+const cairo_user_data_key_t kCopyPixels{};
+void dropCopyPixels(void* held) { delete static_cast<Image::Pixels*>(held); }
+
 }  // namespace
+
+PictureCache::PictureCache() { DecodedPictures::setResampler(&resampleOnWorker); }
 
 PictureCache::~PictureCache() { clear(); }
 
@@ -93,8 +187,11 @@ void PictureCache::setBudget(std::size_t bytes) {
 
 cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     if (!texture) return nullptr;
-    const Image::Pixels& drawn = texture->getDrawnPixels();
-    if (!drawn || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
+    return pictureOf(texture->getDrawnPixels(), texture->getPixelsWide(), texture->getPixelsHigh());
+}
+
+cairo_surface_t* PictureCache::pictureOf(const Image::Pixels& drawn, int width, int height) {
+    if (!drawn || width <= 0 || height <= 0) return nullptr;
     // Keyed by pixels the entry itself keeps, so the address is never a
     // newer picture's.
     auto found = m_pictures.find(drawn.get());
@@ -105,14 +202,76 @@ cairo_surface_t* PictureCache::surfaceFor(const Texture2D* texture) {
     Picture picture;
     picture.drawn = drawn;
     picture.lastUse = ++m_clock;
-    picture.surface = surfaceOver(drawn, texture->getPixelsWide(), texture->getPixelsHigh());
+    picture.surface = surfaceOver(drawn, width, height);
     if (picture.surface) ++m_surfacesMade;
     std::uint32_t argb = 0;
     if (picture.surface && opaqueUniformPixels(picture.surface, argb))
-        m_uniform[picture.surface] = Uniform{argb, 0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
+        m_uniform[picture.surface] = Uniform{argb, 0, 0, width, height};
     cairo_surface_t* surface = m_pictures.emplace(drawn.get(), std::move(picture)).first->second.surface;
     enforceBudget();
     return surface;
+}
+
+void PictureCache::prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX,
+                           bool mirrorY, bool turned, const Color3B& tint, const Rect& tinted) {
+    if (!texture || texture->getPath().empty() || width <= 0 || height <= 0) return;
+    DecodedPictures::ScaleRequest request;
+    if (!(tint == Color3B::WHITE)) {
+        request.tint = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
+        tintBox(tinted, texture->getPixelsWide(), texture->getPixelsHigh(), request.tintX0, request.tintY0,
+                request.tintX1, request.tintY1);
+        if (request.tintX1 <= request.tintX0 || request.tintY1 <= request.tintY0) return;
+    }
+    request.x = source.origin.x;
+    request.y = source.origin.y;
+    request.w = source.size.width;
+    request.h = source.size.height;
+    request.width = width;
+    request.height = height;
+    request.mirrorX = mirrorX;
+    request.mirrorY = mirrorY;
+    request.turned = turned;
+    // Asked for once: a copy made, or one the budget let go, is not asked
+    // for again (the draw makes it then, as any other).
+    if (m_requested.size() > 4096) m_requested.clear();
+    if (!m_requested.emplace(texture->getPath(), request).second) return;
+    DecodedPictures::getInstance()->prepareScaled(texture->getPath(), texture->getPixelsWide(),
+                                                  texture->getPixelsHigh(), request);
+}
+
+void PictureCache::beginFrame() {
+    ++m_frame;
+    m_resampledThisFrame = 0;
+    for (DecodedPictures::ScaledCopy& made : DecodedPictures::getInstance()->takeScaled()) {
+        cairo_surface_t* picture = pictureOf(made.source, made.pictureWidth, made.pictureHeight);
+        const DecodedPictures::ScaleRequest& r = made.request;
+        if (picture && r.tint != 0xffffff) {
+            const Color3B tint((r.tint >> 16) & 0xff, (r.tint >> 8) & 0xff, r.tint & 0xff);
+            picture = tinted(picture,
+                             Rect(static_cast<float>(r.tintX0), static_cast<float>(r.tintY0),
+                                  static_cast<float>(r.tintX1 - r.tintX0), static_cast<float>(r.tintY1 - r.tintY0)),
+                             tint);
+        }
+        if (!picture) continue;
+        const auto key = std::make_tuple(picture, r.x, r.y, r.w, r.h, r.width, r.height, r.mirrorX, r.mirrorY,
+                                         r.turned);
+        if (m_scaled.count(key) != 0) continue;
+        const int stride = r.width * 4;
+        cairo_surface_t* out = cairo_image_surface_create_for_data(const_cast<unsigned char*>(made.copy->data()),
+                                                                   CAIRO_FORMAT_ARGB32, r.width, r.height, stride);
+        if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(out);
+            continue;
+        }
+        cairo_surface_set_user_data(out, &kCopyPixels, new Image::Pixels(made.copy), dropCopyPixels);
+        const std::size_t bytes = static_cast<std::size_t>(stride) * r.height;
+        makeRoomForScaled(bytes);
+        m_scaled.emplace(key, out);
+        // As drawn last frame: kept against this frame's first copies.
+        m_scaledUse[out] = m_frame - 1;
+        m_scaledBytes += bytes;
+        ++m_adopted;
+    }
 }
 
 void PictureCache::dropDerived(cairo_surface_t* picture) {
@@ -203,32 +362,7 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
     makeRoomForScaled(bytes);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     ++m_resampled;
-    cairo_t* cr = cairo_create(out);
-    cairo_matrix_t m;
-    if (turned) {
-        // The picture's y across the result, its x down it.
-        const double kx = width / static_cast<double>(source.size.height);
-        const double ky = height / static_cast<double>(source.size.width);
-        cairo_matrix_init(&m, 0, mirrorY ? -ky : ky, mirrorX ? -kx : kx, 0, mirrorX ? width : 0, mirrorY ? height : 0);
-    } else {
-        const double kx = width / static_cast<double>(source.size.width);
-        const double ky = height / static_cast<double>(source.size.height);
-        cairo_matrix_init(&m, mirrorX ? -kx : kx, 0, 0, mirrorY ? -ky : ky, mirrorX ? width : 0, mirrorY ? height : 0);
-    }
-    cairo_set_matrix(cr, &m);
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(picture, source.origin.x, source.origin.y,
-                                                                 source.size.width, source.size.height);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    // Once per size, so the better filter.
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    cairo_set_source(cr, pattern);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, 0, 0, source.size.width, source.size.height);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
-    cairo_surface_destroy(region);
-    cairo_destroy(cr);
+    resampleInto(picture, source, width, height, mirrorX, mirrorY, turned, out);
     cairo_surface_flush(out);
     m_scaled.emplace(key, out);
     m_scaledUse[out] = m_frame;
@@ -271,14 +405,8 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     if (!picture) return nullptr;
     const int pw = cairo_image_surface_get_width(picture);
     const int ph = cairo_image_surface_get_height(picture);
-    int x0 = static_cast<int>(std::floor(rect.origin.x));
-    int y0 = static_cast<int>(std::floor(rect.origin.y));
-    int x1 = static_cast<int>(std::ceil(rect.origin.x + rect.size.width));
-    int y1 = static_cast<int>(std::ceil(rect.origin.y + rect.size.height));
-    x0 = std::max(0, x0);
-    y0 = std::max(0, y0);
-    x1 = std::min(pw, x1);
-    y1 = std::min(ph, y1);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    tintBox(rect, pw, ph, x0, y0, x1, y1);
     if (x1 <= x0 || y1 <= y0) return nullptr;
     const std::uint32_t rgb = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
     const auto key = std::make_tuple(picture, x0, y0, x1, y1, rgb);
@@ -299,21 +427,7 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     // the same; only the rectangle asked for is filled.
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_surface_flush(picture);
-    const unsigned char* src = cairo_image_surface_get_data(picture);
-    const int srcStride = cairo_image_surface_get_stride(picture);
-    unsigned char* dst = cairo_image_surface_get_data(out);
-    const int dstStride = cairo_image_surface_get_stride(out);
-    for (int y = y0; y < y1; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
-        auto* o = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = in[x];
-            const unsigned r = (((p >> 16) & 0xff) * tint.r + 127) / 255;
-            const unsigned g = (((p >> 8) & 0xff) * tint.g + 127) / 255;
-            const unsigned b = ((p & 0xff) * tint.b + 127) / 255;
-            o[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
-        }
-    }
+    tintInto(picture, out, x0, y0, x1, y1, rgb);
     cairo_surface_mark_dirty(out);
     m_tinted.emplace(key, out);
     std::uint32_t argb = 0;

@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 #include <tuple>
 
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
 #include "engine/base/Types.h"
 
@@ -25,7 +28,7 @@ class Texture2D;
 
 class PictureCache {
 public:
-    PictureCache() = default;
+    PictureCache();
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -56,11 +59,17 @@ public:
     // frame that is drawn once.
     bool sizeSettled(cairo_surface_t* picture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
                      bool turned);
-    // A new frame is drawn (what a copy was last used in).
-    void beginFrame() {
-        ++m_frame;
-        m_resampledThisFrame = 0;
-    }
+    // Asks the worker for the copy scaled() would make of this part of the
+    // texture's picture at width x height, for a screen about to show: its
+    // first frame then finds it made. Nothing waits for it; a copy not made
+    // by then is resampled by the draw as ever.
+    // A picture drawn tinted is asked for with its tint and the part the
+    // tint covers, as tinted() is given them.
+    void prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
+                 bool turned, const Color3B& tint = Color3B::WHITE, const Rect& tinted = Rect());
+    // A new frame is drawn (what a copy was last used in); the copies the
+    // worker has made since the last frame are taken in.
+    void beginFrame();
     // Bytes of copies one frame resamples, past its first: a screen's first
     // frame does not resample all its pictures at once; those over it are
     // drawn through their transforms and resampled over the next frames.
@@ -82,6 +91,8 @@ public:
     std::size_t pictureCount() const { return m_pictures.size(); }
     std::size_t surfacesMade() const { return m_surfacesMade; }
     std::size_t resampledCount() const { return m_resampled; }
+    // Copies made on the worker and taken in (not counted above).
+    std::size_t preparedCount() const { return m_adopted; }
 
 private:
     // Drops the least recently drawn pictures no texture holds until what
@@ -89,6 +100,8 @@ private:
     void enforceBudget();
     void dropDerived(cairo_surface_t* picture);
     void destroy(cairo_surface_t* surface);
+    // The picture of the pixels (width x height), made once.
+    cairo_surface_t* pictureOf(const Image::Pixels& drawn, int width, int height);
 
     // A surface of one opaque colour within [x0, x1) x [y0, y1).
     struct Uniform {
@@ -126,6 +139,8 @@ private:
     std::uint64_t m_clock = 0;
     std::size_t m_surfacesMade = 0;
     std::size_t m_resampled = 0;
+    std::size_t m_adopted = 0;
+    std::set<std::pair<std::string, DecodedPictures::ScaleRequest>> m_requested;
 };
 
 }  // namespace engine

@@ -86,11 +86,40 @@ void fillWithAlpha(cairo_t* cr, float alpha) {
 // The node's own opacity as drawn (0..1).
 float drawnAlpha(const Node* node) { return unit(node->getDisplayedOpacity()); }
 
+// Where a sprite's picture lies in its box: a trimmed frame sits off the
+// centre by its offset.
+Rect spriteDest(const Sprite* sprite) {
+    const Rect& rect = sprite->getTextureRect();
+    const Size content = sprite->getContentSize();
+    const Vec2 offset = sprite->getOffsetPosition();
+    return Rect((content.width - rect.size.width) * 0.5f + offset.x,
+                (content.height - rect.size.height) * 0.5f + offset.y, rect.size.width, rect.size.height);
+}
+
+// The node's transform to the device when it shows: visible, and not
+// flattened by a scale of 0.
+bool shownAt(Node* node, const AffineTransform& parentToDevice, AffineTransform& toDevice) {
+    if (!node->isVisible()) return false;
+    toDevice = node->getNodeToParentAffineTransform().concat(parentToDevice);
+    const float det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
+    return std::fabs(det) > 1e-12f;
+}
+
+// A nine-slice sprite's slices to the device, mirrored as it is flipped.
+AffineTransform scale9Transform(const ui::Scale9Sprite* sprite, const AffineTransform& toDevice) {
+    if (!sprite->isFlippedX() && !sprite->isFlippedY()) return toDevice;
+    const Size s = sprite->getContentSize();
+    return makeTransform(sprite->isFlippedX() ? -1.f : 1.f, 0.f, 0.f, sprite->isFlippedY() ? -1.f : 1.f,
+                         sprite->isFlippedX() ? s.width : 0.f, sprite->isFlippedY() ? s.height : 0.f)
+        .concat(toDevice);
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
+    Director::clearScreenPreparer(this);
     for (cairo_surface_t* s : m_scratch)
         if (s) cairo_surface_destroy(s);
 }
@@ -156,6 +185,11 @@ void Renderer::draw(Node* root, const AffineTransform& designToFrame, FrameBuffe
     m_stencilThreshold = -1.f;
     m_visible = Rect(0.f, 0.f, static_cast<float>(m_width), static_cast<float>(m_height));
     if (clear) m_pictures.beginFrame();
+    // A renderer that draws frames readies the pictures of the screens
+    // handed to the director after it; without one (a test that never
+    // draws) nothing is decoded or resampled ahead.
+    if (Director::screenPreparer() != this)
+        Director::setScreenPreparer(this, [this](Node* root) { prepareToShow(root); });
     m_cr = cairo_create(frame.surface());
     if (clear) {
         cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
@@ -215,11 +249,8 @@ void Renderer::setMatrix(const AffineTransform& t) {
 }
 
 void Renderer::visit(Node* node, const AffineTransform& parentToDevice) {
-    if (!node->isVisible()) return;
-    const AffineTransform toDevice = node->getNodeToParentAffineTransform().concat(parentToDevice);
-    // A degenerate transform (a scale of 0) shows nothing.
-    const float det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
-    if (!(std::fabs(det) > 1e-12f)) return;
+    AffineTransform toDevice;
+    if (!shownAt(node, parentToDevice, toDevice)) return;
     const Kind kind = kindOf(node);
     if (kind == Kind::TRANSITION) {
         drawTransition(static_cast<TransitionScene*>(node), toDevice);
@@ -277,12 +308,7 @@ bool Renderer::outsideVisible(Node* node, Kind kind, const AffineTransform& toDe
     // further, so it is kept while any part of it is near.
     float pad = 2.f;
     if (kind == Kind::SPRITE) {
-        auto* sprite = static_cast<Sprite*>(node);
-        const Rect& rect = sprite->getTextureRect();
-        const Vec2 offset = sprite->getOffsetPosition();
-        extent.add(toDevice, Rect((content.width - rect.size.width) * 0.5f + offset.x,
-                                  (content.height - rect.size.height) * 0.5f + offset.y, rect.size.width,
-                                  rect.size.height));
+        extent.add(toDevice, spriteDest(static_cast<Sprite*>(node)));
     } else if (kind == Kind::LABEL) {
         if (!extent.any) return false;
         pad = 16.f + 0.5f * std::max(extent.maxX - extent.minX, extent.maxY - extent.minY);
@@ -663,15 +689,13 @@ void Renderer::drawLayout(ui::Layout* layout, const AffineTransform& toDevice) {
 
 // --- pictures ----------------------------------------------------------------------------
 
-void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool rotated, const Rect& dest,
-                           bool flipX, bool flipY, const AffineTransform& toDevice, float alpha) {
-    if (source.size.width <= 0.f || source.size.height <= 0.f || dest.size.width <= 0.f ||
-        dest.size.height <= 0.f)
-        return;
+Renderer::Laid Renderer::lay(const Rect& source, bool rotated, const Rect& dest, bool flipX, bool flipY,
+                             const AffineTransform& toDevice) {
+    Laid laid;
     // The region as stored in the texture: a rotated frame lies turned a
     // quarter clockwise, so its width and height are swapped.
-    const float regionW = rotated ? source.size.height : source.size.width;
-    const float regionH = rotated ? source.size.width : source.size.height;
+    laid.regionW = rotated ? source.size.height : source.size.width;
+    laid.regionH = rotated ? source.size.width : source.size.height;
     // Region pixels (p, q) -> picture pixels (u, v), both y down.
     const AffineTransform regionToPicture =
         rotated ? makeTransform(0.f, -1.f, 1.f, 0.f, 0.f, source.size.height) : AffineTransform::IDENTITY;
@@ -682,8 +706,39 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
     const AffineTransform pictureToNode =
         makeTransform(flipX ? -kx : kx, 0.f, 0.f, flipY ? ky : -ky,
                       flipX ? dest.getMaxX() : dest.getMinX(), flipY ? dest.getMinY() : dest.getMaxY());
-    const AffineTransform toFrame = regionToPicture.concat(pictureToNode).concat(toDevice);
-    const Rect region(source.origin, Size(regionW, regionH));
+    laid.toFrame = regionToPicture.concat(pictureToNode).concat(toDevice);
+    laid.region = Rect(source.origin, Size(laid.regionW, laid.regionH));
+    const AffineTransform& toFrame = laid.toFrame;
+    // Upright or turned a quarter on screen, up to rounding.
+    const float size = std::fabs(toFrame.a) + std::fabs(toFrame.b) + std::fabs(toFrame.c) + std::fabs(toFrame.d);
+    const float slack = 1e-5f * size;
+    laid.upright = std::fabs(toFrame.b) <= slack && std::fabs(toFrame.c) <= slack;
+    laid.turned = !laid.upright && std::fabs(toFrame.a) <= slack && std::fabs(toFrame.d) <= slack;
+    if (laid.upright || laid.turned) {
+        const float x0 = toFrame.tx;
+        const float x1 = toFrame.tx + (laid.upright ? toFrame.a * laid.regionW : toFrame.c * laid.regionH);
+        const float y0 = toFrame.ty;
+        const float y1 = toFrame.ty + (laid.upright ? toFrame.d * laid.regionH : toFrame.b * laid.regionW);
+        laid.left = static_cast<int>(std::lround(std::min(x0, x1)));
+        laid.top = static_cast<int>(std::lround(std::min(y0, y1)));
+        laid.width = static_cast<int>(std::lround(std::max(x0, x1))) - laid.left;
+        laid.height = static_cast<int>(std::lround(std::max(y0, y1))) - laid.top;
+        laid.mirrorX = (laid.upright ? toFrame.a : toFrame.c) < 0.f;
+        laid.mirrorY = (laid.upright ? toFrame.d : toFrame.b) < 0.f;
+    }
+    return laid;
+}
+
+void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool rotated, const Rect& dest,
+                           bool flipX, bool flipY, const AffineTransform& toDevice, float alpha) {
+    if (source.size.width <= 0.f || source.size.height <= 0.f || dest.size.width <= 0.f ||
+        dest.size.height <= 0.f)
+        return;
+    const Laid laid = lay(source, rotated, dest, flipX, flipY, toDevice);
+    const AffineTransform& toFrame = laid.toFrame;
+    const Rect& region = laid.region;
+    const float regionW = laid.regionW;
+    const float regionH = laid.regionH;
     // A picture of one opaque colour is a plain fill (a particle square
     // tinted as a board cell): nothing to resample.
     std::uint32_t argb = 0;
@@ -692,21 +747,12 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
         cairo_set_source_rgb(m_cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0);
         fillWithAlpha(m_cr, alpha);
     };
-    // Upright or turned a quarter on screen, up to rounding.
-    const float size = std::fabs(toFrame.a) + std::fabs(toFrame.b) + std::fabs(toFrame.c) + std::fabs(toFrame.d);
-    const float slack = 1e-5f * size;
-    const bool upright = std::fabs(toFrame.b) <= slack && std::fabs(toFrame.c) <= slack;
-    const bool turned = !upright && std::fabs(toFrame.a) <= slack && std::fabs(toFrame.d) <= slack;
-    if ((upright || turned) && m_stencilThreshold < 0.f) {
+    if ((laid.upright || laid.turned) && m_stencilThreshold < 0.f) {
         // Resampled once to its size in pixels, then laid on whole pixels.
-        const float x0 = toFrame.tx;
-        const float x1 = toFrame.tx + (upright ? toFrame.a * regionW : toFrame.c * regionH);
-        const float y0 = toFrame.ty;
-        const float y1 = toFrame.ty + (upright ? toFrame.d * regionH : toFrame.b * regionW);
-        const int left = static_cast<int>(std::lround(std::min(x0, x1)));
-        const int top = static_cast<int>(std::lround(std::min(y0, y1)));
-        const int width = static_cast<int>(std::lround(std::max(x0, x1))) - left;
-        const int height = static_cast<int>(std::lround(std::max(y0, y1))) - top;
+        const int left = laid.left;
+        const int top = laid.top;
+        const int width = laid.width;
+        const int height = laid.height;
         if (width <= 0 || height <= 0) return;
         if (left >= m_width || top >= m_height || left + width <= 0 || top + height <= 0) return;
         cairo_identity_matrix(m_cr);
@@ -715,8 +761,9 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
             fillUniform();
             return;
         }
-        const bool mirrorX = (upright ? toFrame.a : toFrame.c) < 0.f;
-        const bool mirrorY = (upright ? toFrame.d : toFrame.b) < 0.f;
+        const bool mirrorX = laid.mirrorX;
+        const bool mirrorY = laid.mirrorY;
+        const bool turned = laid.turned;
         // While its size changes frame to frame it is drawn through its
         // transform; resampled once it comes to rest.
         const bool settled = m_pictures.sizeSettled(picture, region, width, height, mirrorX, mirrorY, turned);
@@ -750,16 +797,71 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, bool ro
     cairo_surface_destroy(part);
 }
 
+// --- pictures ahead of a screen ---------------------------------------------------------
+
+void Renderer::prepareToShow(Node* root) {
+    // Sizes are the last frame's: nothing drawn yet, nothing to go by.
+    if (root == nullptr || m_width <= 0 || m_height <= 0) return;
+    std::vector<Node*> above;
+    for (Node* p = root->getParent(); p != nullptr; p = p->getParent()) above.push_back(p);
+    AffineTransform toDevice = m_designToFrame;
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        toDevice = (*it)->getNodeToParentAffineTransform().concat(toDevice);
+    prepareVisit(root, toDevice);
+}
+
+void Renderer::preparePicture(const Texture2D* texture, const Rect& source, bool rotated, const Rect& dest,
+                              bool flipX, bool flipY, const AffineTransform& toDevice, const Color3B& tint,
+                              const Rect& tinted) {
+    if (source.size.width <= 0.f || source.size.height <= 0.f || dest.size.width <= 0.f ||
+        dest.size.height <= 0.f)
+        return;
+    const Laid laid = lay(source, rotated, dest, flipX, flipY, toDevice);
+    if (!(laid.upright || laid.turned) || laid.width <= 0 || laid.height <= 0) return;
+    if (laid.left >= m_width || laid.top >= m_height || laid.left + laid.width <= 0 || laid.top + laid.height <= 0)
+        return;
+    m_pictures.prepare(texture, laid.region, laid.width, laid.height, laid.mirrorX, laid.mirrorY, laid.turned, tint,
+                       tinted);
+}
+
+void Renderer::prepareVisit(Node* node, const AffineTransform& parentToDevice) {
+    AffineTransform toDevice;
+    if (!shownAt(node, parentToDevice, toDevice)) return;
+    const Kind kind = kindOf(node);
+    if (kind == Kind::TRANSITION) {
+        // The incoming scene comes to rest where it is drawn alone.
+        if (Scene* in = static_cast<TransitionScene*>(node)->getInScene()) prepareVisit(in, m_designToFrame);
+        return;
+    }
+    // A tinted picture is resampled from its tinted copy, as drawn.
+    if (kind == Kind::SPRITE) {
+        auto* sprite = static_cast<Sprite*>(node);
+        if (sprite->getTexture() != nullptr) {
+            const Rect& rect = sprite->getTextureRect();
+            const Rect tinted(rect.origin,
+                              sprite->isTextureRectRotated() ? Size(rect.size.height, rect.size.width) : rect.size);
+            preparePicture(sprite->getTexture(), rect, sprite->isTextureRectRotated(), spriteDest(sprite),
+                           sprite->isFlippedX(), sprite->isFlippedY(), toDevice, sprite->getDisplayedColor(), tinted);
+        }
+    } else if (kind == Kind::SCALE9) {
+        auto* sprite = static_cast<ui::Scale9Sprite*>(node);
+        if (sprite->getTexture() != nullptr) {
+            for (const auto& slice : sprite->getSlices())
+                if (slice.isDrawn())
+                    preparePicture(sprite->getTexture(), slice.source, false, slice.dest, false, false,
+                                   scale9Transform(sprite, toDevice), sprite->getDisplayedColor(),
+                                   sprite->getTextureRect());
+        }
+    }
+    for (Node* child : node->getChildren()) prepareVisit(child, toDevice);
+}
+
 void Renderer::drawSprite(Sprite* sprite, const AffineTransform& toDevice, const Color3B& color, float alpha) {
     if (alpha <= 0.f && m_stencilThreshold < 0.f) return;
     cairo_surface_t* picture = m_pictures.surfaceFor(sprite->getTexture());
     if (!picture) return;
     const Rect& rect = sprite->getTextureRect();
-    const Size content = sprite->getContentSize();
-    // A trimmed frame sits off the centre by its offset.
-    const Vec2 offset = sprite->getOffsetPosition();
-    const Rect dest((content.width - rect.size.width) * 0.5f + offset.x,
-                    (content.height - rect.size.height) * 0.5f + offset.y, rect.size.width, rect.size.height);
+    const Rect dest = spriteDest(sprite);
     if (!(color == Color3B::WHITE) && m_stencilThreshold < 0.f) {
         const Rect region(rect.origin, sprite->isTextureRectRotated()
                                            ? Size(rect.size.height, rect.size.width)
@@ -778,13 +880,7 @@ void Renderer::drawScale9(ui::Scale9Sprite* sprite, const AffineTransform& toDev
     if (!(color == Color3B::WHITE) && m_stencilThreshold < 0.f) {
         if (cairo_surface_t* tinted = m_pictures.tinted(picture, sprite->getTextureRect(), color)) picture = tinted;
     }
-    AffineTransform t = toDevice;
-    const Size s = sprite->getContentSize();
-    if (sprite->isFlippedX() || sprite->isFlippedY()) {
-        t = makeTransform(sprite->isFlippedX() ? -1.f : 1.f, 0.f, 0.f, sprite->isFlippedY() ? -1.f : 1.f,
-                          sprite->isFlippedX() ? s.width : 0.f, sprite->isFlippedY() ? s.height : 0.f)
-                .concat(toDevice);
-    }
+    const AffineTransform t = scale9Transform(sprite, toDevice);
     for (const auto& slice : sprite->getSlices()) {
         if (slice.isDrawn()) drawPicture(picture, slice.source, false, slice.dest, false, false, t, alpha);
     }

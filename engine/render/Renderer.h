@@ -49,6 +49,7 @@ namespace engine {
 class Node;
 class GLView;
 class Sprite;
+class Texture2D;
 class Label;
 class DrawNode;
 class LayerColor;
@@ -105,7 +106,14 @@ public:
     std::size_t pictureCount() const { return m_pictures.pictureCount(); }
     std::size_t pictureSurfacesMade() const { return m_pictures.surfacesMade(); }
     std::size_t resampledPictureCount() const { return m_pictures.resampledCount(); }
+    std::size_t preparedPictureCount() const { return m_pictures.preparedCount(); }
     void setPictureBudget(std::size_t bytes) { m_pictures.setBudget(bytes); }
+    // Asks the worker to decode and resample every picture the tree under
+    // `root` draws, at the sizes it draws them where it stands now (at the
+    // last frame's size), so that its first frame finds them ready. The
+    // director calls it for each screen handed to it once this renderer
+    // has drawn a frame.
+    void prepareToShow(Node* root);
 
 private:
     enum class Kind {
@@ -134,6 +142,20 @@ private:
 
     // Draws the texture region `source` (texture pixels, y down) into the
     // node-space rectangle `dest` (y up).
+    // Where a texture region lands on the frame, and the copy it is laid
+    // from when it lands upright or turned a quarter.
+    struct Laid {
+        AffineTransform toFrame;
+        Rect region;
+        float regionW = 0.f, regionH = 0.f;
+        bool upright = false, turned = false, mirrorX = false, mirrorY = false;
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    static Laid lay(const Rect& source, bool rotated, const Rect& dest, bool flipX, bool flipY,
+                    const AffineTransform& toDevice);
+    void prepareVisit(Node* node, const AffineTransform& parentToDevice);
+    void preparePicture(const Texture2D* texture, const Rect& source, bool rotated, const Rect& dest, bool flipX,
+                        bool flipY, const AffineTransform& toDevice, const Color3B& tint, const Rect& tinted);
     void drawPicture(cairo_surface_t* picture, const Rect& source, bool rotated, const Rect& dest, bool flipX,
                      bool flipY, const AffineTransform& toDevice, float alpha);
     // Fills the current path in a stencil pass with the shape's alpha; true

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/GameTable.h"
+#include "engine/2d/DecodedPictures.h"
+#include "engine/2d/Image.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/audio/AudioEngine.h"
 #include "stats/StatsManager.h"
 #include "tests/popups/PopUpTest.h"
@@ -423,6 +427,54 @@ TEST_F(PopUpManagerTest, DailyQuizExitRequestWhileLockedResumes) {
     open(48);
     popups()->LoadPopUp(48, 0);
     EXPECT_TRUE(owner->called("onNoFromExitPopUp"));
+}
+
+// A popup's pictures, and the dim behind it, are readied on the worker as it
+// opens, at the size it comes to rest at: once the worker has had the time,
+// no frame of its slide decodes or resamples a picture of it on the engine
+// thread, and at rest it shows its picture.
+TEST_F(PopUpManagerTest, APopUpSlidesInFromPicturesReadiedAsItOpened) {
+    const std::string path = writablePath() + "panel.png";
+    std::vector<unsigned char> rgba(40 * 40 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const bool top = i / 4 / 40 < 20;
+        rgba[i] = top ? 255 : 0;
+        rgba[i + 1] = 0;
+        rgba[i + 2] = top ? 0 : 255;
+        rgba[i + 3] = 255;
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRgba(40, 40, rgba.data()) && image.saveToFile(path));
+    PopUpRegistry::getInstance()->add(3, PopUpPlacement::Standard, [path](const PopUpRequest& r) -> PopUp* {
+        auto* popup = new ProbePopUp(r);
+        Sprite* panel = Sprite::create(path);
+        panel->setScale(5.f);
+        popup->addChild(panel);
+        return popup;
+    });
+    makeOwner(eScreenType_TopBar);
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    renderer.renderRunningScene(frame);
+    popups()->LoadPopUp(3, 0);
+    DecodedPictures::getInstance()->waitForWorker();
+    const int decoded = DecodedPictures::getInstance()->decodedOnDraw();
+    const std::size_t resampled = renderer.resampledPictureCount();
+    for (int i = 0; i < 40; ++i) {
+        stepFrames(1);
+        renderer.renderRunningScene(frame);
+        EXPECT_EQ(DecodedPictures::getInstance()->decodedOnDraw(), decoded) << "frame " << i;
+        EXPECT_EQ(renderer.resampledPictureCount(), resampled) << "frame " << i;
+    }
+    EXPECT_TRUE(popups()->IsPopUpAnimation());
+    EXPECT_GE(renderer.preparedPictureCount(), 1u);
+    // Red above blue, 210 pixels across the centre.
+    const Color4B above = frame.pixel(384, 512 - 50);
+    const Color4B below = frame.pixel(384, 512 + 50);
+    EXPECT_GT(above.r, 150);
+    EXPECT_LT(above.b, 100);
+    EXPECT_GT(below.b, 150);
+    EXPECT_LT(below.r, 100);
 }
 
 }  // namespace

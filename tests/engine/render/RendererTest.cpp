@@ -1250,5 +1250,141 @@ TEST_F(TextRenderTest, SkeletonShowsItsStandInPictureCaptionedWithTheCurrentAnim
     EXPECT_GT(light, 15) << "the animation's name";
 }
 
+// Pictures of a screen handed to the director (a scene replaced or pushed,
+// a layer opened over the running one) are decoded and resampled on the
+// worker at the sizes they will be drawn at, tinted as drawn, so its first
+// frame, once the worker has had the time, draws from ready copies; without
+// that time it draws the same pixels, making what it lacks itself.
+class ScreenPicturesTest : public RendererTest {
+protected:
+    // A screen of pictures from new files: an upright sprite at one and a
+    // half times its size in the lower left, a flipped one in the lower
+    // right, and a nine-slice panel across the top.
+    Node* buildScreen(Node* root, const std::string& name) {
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = writablePath() + name + std::to_string(i) + ".png";
+            EXPECT_TRUE(writeQuadrantPng(path, 16));
+            paths.push_back(path);
+        }
+        Sprite* upright = Sprite::create(paths[paths.size() - 3]);
+        upright->setScale(1.5f);  // 24 pixels, from 4 to 28
+        upright->setPosition(16.f, 16.f);
+        root->addChild(upright);
+        Sprite* flipped = Sprite::create(paths[paths.size() - 2]);
+        flipped->setScale(1.5f);
+        flipped->setFlippedX(true);
+        flipped->setPosition(48.f, 16.f);
+        root->addChild(flipped);
+        auto* panel = ui::Scale9Sprite::create(paths[paths.size() - 1], Rect(0, 0, 16, 16), Rect(4, 4, 8, 8));
+        panel->setAnchorPoint(Vec2::ZERO);
+        panel->setPosition(2.f, 36.f);
+        panel->setPreferredSize(Size(60.f, 26.f));
+        root->addChild(panel);
+        // A white bar tinted orange between them.
+        const std::string bar = writablePath() + name + "bar.png";
+        EXPECT_TRUE(writeSolidPng(bar, 16, 8, 255, 255, 255, 200));
+        Sprite* tinted = Sprite::create(bar);
+        tinted->setScale(3.f, 0.5f);  // 48 x 4, from 8 to 56 and 30 to 34
+        tinted->setPosition(32.f, 32.f);
+        tinted->setColor(Color3B(255, 128, 0));
+        root->addChild(tinted);
+        return root;
+    }
+    // What the screen above shows: the quadrants where they belong.
+    void expectScreen() {
+        EXPECT_TRUE(near(at(10, 22), kRed)) << text(at(10, 22));
+        EXPECT_TRUE(near(at(22, 10), kWhite)) << text(at(22, 10));
+        EXPECT_TRUE(near(at(42, 22), kGreen)) << "mirrored " << text(at(42, 22));
+        EXPECT_TRUE(near(at(54, 10), kBlue)) << "mirrored " << text(at(54, 10));
+        EXPECT_TRUE(near(at(3, 61), kRed)) << "panel corner " << text(at(3, 61));
+        EXPECT_TRUE(near(at(61, 37), kWhite)) << "panel corner " << text(at(61, 37));
+        EXPECT_TRUE(near(at(32, 32), Color4B(200, 100, 0, 255), 12)) << "tinted " << text(at(32, 32));
+    }
+    int decodedOnDraw() const { return DecodedPictures::getInstance()->decodedOnDraw(); }
+    std::vector<std::string> paths;
+};
+
+TEST_F(ScreenPicturesTest, AScreenHandedOverDrawsItsFirstFramesFromPicturesReadiedOnTheWorker) {
+    enum class Way { Replaced, Pushed, ThroughATransition, OpenedOverTheScene };
+    struct Case {
+        const char* name;
+        Way way;
+        int frames;  // drawn until it rests
+    };
+    const Case cases[] = {
+        {"replaced", Way::Replaced, 1},
+        {"pushed", Way::Pushed, 1},
+        {"through a slide", Way::ThroughATransition, 24},
+        {"opened over the running scene", Way::OpenedOverTheScene, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* old = runScene();
+        old->addChild(LayerColor::create(kBlack, 64.f, 64.f));
+        draw();
+        const std::string name = "screen" + std::to_string(n++) + "_";
+        if (c.way == Way::OpenedOverTheScene) {
+            Node* layer = Node::create();
+            old->addChild(buildScreen(layer, name));
+            Director::prepareToShow(layer);
+        } else {
+            Scene* in = static_cast<Scene*>(buildScreen(Scene::create(), name));
+            if (c.way == Way::Replaced) director()->replaceScene(in);
+            if (c.way == Way::Pushed) director()->pushScene(in);
+            if (c.way == Way::ThroughATransition) director()->replaceScene(TransitionSlideInR::create(0.3f, in));
+        }
+        DecodedPictures::getInstance()->waitForWorker();
+        const int decoded = decodedOnDraw();
+        const std::size_t resampled = renderer.resampledPictureCount();
+        const std::size_t prepared = renderer.preparedPictureCount();
+        for (int frame = 0; frame < c.frames; ++frame) {
+            stepFrames(1);
+            draw();
+            EXPECT_EQ(decodedOnDraw(), decoded) << "frame " << frame;
+            EXPECT_EQ(renderer.resampledPictureCount(), resampled) << "frame " << frame;
+        }
+        stepFrames(1);
+        draw();
+        expectScreen();
+        EXPECT_EQ(decodedOnDraw(), decoded);
+        EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+        // Three sprites and the panel's nine slices.
+        EXPECT_GE(renderer.preparedPictureCount() - prepared, 12u);
+    }
+}
+
+// Drawn at once, before the worker may have done anything, the screen shows
+// the same: a picture not ready is decoded and resampled by the draw.
+TEST_F(ScreenPicturesTest, AScreenDrawnBeforeTheWorkerIsDoneStillShowsEveryPicture) {
+    Scene* old = runScene();
+    draw();
+    director()->replaceScene(static_cast<Scene*>(buildScreen(Scene::create(), "hurried_")));
+    stepFrames(1);
+    draw();
+    expectScreen();
+    DecodedPictures::getInstance()->waitForWorker();
+    // The copies the worker finishes late are the ones already made, or
+    // stand in for them pixel for pixel.
+    stepFrames(1);
+    draw();
+    expectScreen();
+    (void)old;
+}
+
+// With no frame drawn yet (a test or a tool that never draws) nothing is
+// resampled ahead: the first draw makes its copies itself.
+TEST_F(ScreenPicturesTest, NothingIsResampledAheadForARendererThatHasNotDrawn) {
+    Scene* first = runScene();
+    (void)first;
+    director()->replaceScene(static_cast<Scene*>(buildScreen(Scene::create(), "undrawn_")));
+    DecodedPictures::getInstance()->waitForWorker();
+    stepFrames(1);
+    draw();
+    expectScreen();
+    EXPECT_EQ(renderer.preparedPictureCount(), 0u);
+    EXPECT_GT(renderer.resampledPictureCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
