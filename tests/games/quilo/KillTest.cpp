@@ -52,7 +52,9 @@ TEST_F(QuiloKillChild, DISABLED_Run) {
     const int price = skips ? Quilo_HudLayer::kSkipPrice : 0;
     // The launch reads the counter back as the app does.
     me_iLevelEnglish = store()->getIntegerForKey(kCounterKey);
-    for (int word = 0; word < (step > 0 ? 1 : 400); ++word) {
+    // Words enough that a kill within the driver's second and a half lands
+    // inside the run on any machine: the run waits on no disk sync.
+    for (int word = 0; word < (step > 0 ? 1 : 2000); ++word) {
         if (!playing()) playQuestFromHome();
         ASSERT_TRUE(playing());
         const std::string target = board()->getAnswerManager()->getWords().front();
