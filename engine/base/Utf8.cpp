@@ -2,10 +2,9 @@
 
 namespace engine {
 
-namespace {
-
-// The length of the valid, shortest-form sequence at s[i], or 0.
-std::size_t sequenceAt(const unsigned char* s, std::size_t n, std::size_t i, char32_t& cp) {
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i, char32_t& cp) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
     const unsigned char c = s[i];
     int extra = 0;
     if (c < 0x80) {
@@ -36,13 +35,10 @@ std::size_t sequenceAt(const unsigned char* s, std::size_t n, std::size_t i, cha
     return static_cast<std::size_t>(extra) + 1;
 }
 
-}  // namespace
-
 bool isValidUtf8(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     char32_t cp = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceAt(s, text.size(), i, cp);
+        const std::size_t length = utf8SequenceAt(text, i, cp);
         if (length == 0) return false;
         i += length;
     }
@@ -52,10 +48,9 @@ bool isValidUtf8(std::string_view text) {
 std::vector<char32_t> utf8ToCodePoints(const std::string& text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        const std::size_t length = sequenceAt(s, text.size(), i, cp);
+        const std::size_t length = utf8SequenceAt(text, i, cp);
         out.push_back(length == 0 ? char32_t{0xFFFD} : cp);
         i += length == 0 ? 1 : length;
     }

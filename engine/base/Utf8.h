@@ -12,6 +12,10 @@
 namespace engine {
 
 std::vector<char32_t> utf8ToCodePoints(const std::string& text);
+// The length in bytes of the valid, shortest-form sequence at text[i] (a
+// code point up to U+10FFFF, no surrogate), its value in cp; 0 when the
+// byte there starts none.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i, char32_t& cp);
 // Appends one code point; surrogates and values past U+10FFFF are written
 // as U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);

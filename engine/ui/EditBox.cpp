@@ -4,6 +4,7 @@
 
 #include "engine/base/NodeTree.h"
 #include "engine/base/ServiceRegistry.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/Scale9Sprite.h"
 
 namespace engine {
@@ -15,43 +16,13 @@ EditBox* g_editingBox = nullptr;
 
 void resetEditing() { g_editingBox = nullptr; }
 
-// Reads one UTF-8 sequence at i. Returns its length in bytes (at least 1)
-// and whether it is a well-formed code point (shortest form, no surrogate,
-// at most U+10FFFF).
+// Reads one UTF-8 sequence at i. Returns its length in bytes (at least 1:
+// a byte that starts no valid sequence is passed over alone) and whether it
+// is a well-formed code point.
 std::size_t readSequence(const std::string& s, std::size_t i, char32_t& cp, bool& valid) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = byte(i);
-    valid = false;
-    cp = b0;
-    std::size_t len = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) {
-        valid = true;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-        min = 0x10000;
-    } else {
-        return 1;
-    }
-    if (i + len > s.size()) return 1;
-    for (std::size_t k = 1; k < len; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) return 1;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 1;
-    valid = true;
-    return len;
+    const std::size_t length = utf8SequenceAt(s, i, cp);
+    valid = length > 0;
+    return valid ? length : 1;
 }
 
 // The first `count` characters of the text (whole sequences).
