@@ -162,6 +162,7 @@ void PictureCache::clear() {
         if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
     m_pictures.clear();
     m_uniform.clear();
+    m_awaited.clear();
 }
 
 void PictureCache::destroy(cairo_surface_t* surface) {
@@ -235,6 +236,7 @@ void PictureCache::prepare(const Texture2D* texture, const Rect& source, int wid
     // for again (the draw makes it then, as any other).
     if (m_requested.size() > 4096) m_requested.clear();
     if (!m_requested.emplace(texture->getPath(), request).second) return;
+    m_awaited[awaitedKey(request)] = m_frame;
     DecodedPictures::getInstance()->prepareScaled(texture->getPath(), texture->getPixelsWide(),
                                                   texture->getPixelsHigh(), request);
 }
@@ -245,6 +247,7 @@ void PictureCache::beginFrame() {
     for (DecodedPictures::ScaledCopy& made : DecodedPictures::getInstance()->takeScaled()) {
         cairo_surface_t* picture = pictureOf(made.source, made.pictureWidth, made.pictureHeight);
         const DecodedPictures::ScaleRequest& r = made.request;
+        m_awaited.erase(awaitedKey(r));
         if (picture && r.tint != 0xffffff) {
             const Color3B tint((r.tint >> 16) & 0xff, (r.tint >> 8) & 0xff, r.tint & 0xff);
             picture = tinted(picture,
@@ -344,6 +347,23 @@ void PictureCache::enforceBudget() {
     DecodedPictures::getInstance()->enforceBudget();
 }
 
+PictureCache::AwaitedKey PictureCache::awaitedKey(const DecodedPictures::ScaleRequest& r) {
+    return std::make_tuple(r.x, r.y, r.w, r.h, r.width, r.height, r.mirrorX, r.mirrorY, r.turned);
+}
+
+bool PictureCache::awaitedFromWorker(const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
+                                     bool turned) {
+    if (m_awaited.empty()) return false;
+    const auto it = m_awaited.find(std::make_tuple(source.origin.x, source.origin.y, source.size.width,
+                                                   source.size.height, width, height, mirrorX, mirrorY, turned));
+    if (it == m_awaited.end()) return false;
+    // A copy the worker never delivers (it could not make it) is waited
+    // for no longer than this; the draw then makes it as any other.
+    if (m_frame - it->second <= kAwaitFrames) return true;
+    m_awaited.erase(it);
+    return false;
+}
+
 cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& source, int width, int height,
                                       bool mirrorX, bool mirrorY, bool turned, bool mayResample) {
     if (!picture || width <= 0 || height <= 0 || source.size.width <= 0.f || source.size.height <= 0.f)
@@ -356,6 +376,7 @@ cairo_surface_t* PictureCache::scaled(cairo_surface_t* picture, const Rect& sour
         return found->second;
     }
     if (!mayResample) return nullptr;
+    if (awaitedFromWorker(source, width, height, mirrorX, mirrorY, turned)) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     if (m_resampledThisFrame > 0 && m_resampledThisFrame + bytes > kResampleBytesPerFrame) return nullptr;
     m_resampledThisFrame += bytes;

@@ -61,8 +61,11 @@ public:
                      bool turned);
     // Asks the worker for the copy scaled() would make of this part of the
     // texture's picture at width x height, for a screen about to show: its
-    // first frame then finds it made. Nothing waits for it; a copy not made
-    // by then is resampled by the draw as ever.
+    // first frame then finds it made. Nothing waits for it: until the copy
+    // comes in, the draw lays the picture through its transform rather than
+    // make the same copy a second time on its own thread (a screen drawn in
+    // the frame it was built in does not pay for its copies); one that has
+    // not come in within kAwaitFrames is resampled by the draw as ever.
     // A picture drawn tinted is asked for with its tint and the part the
     // tint covers, as tinted() is given them.
     void prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
@@ -74,6 +77,8 @@ public:
     // frame does not resample all its pictures at once; those over it are
     // drawn through their transforms and resampled over the next frames.
     static constexpr std::size_t kResampleBytesPerFrame = std::size_t{2} << 20;
+    // Frames a draw waits for a copy asked of the worker.
+    static constexpr std::uint64_t kAwaitFrames = 30;
     // True, with its colour (premultiplied ARGB), when every pixel of the
     // part `region` of the picture is the same opaque colour: such a part is
     // drawn as a plain fill, with nothing to resample.
@@ -141,6 +146,12 @@ private:
     std::size_t m_resampled = 0;
     std::size_t m_adopted = 0;
     std::set<std::pair<std::string, DecodedPictures::ScaleRequest>> m_requested;
+    // The parts and sizes of copies asked of the worker and not taken in
+    // yet, with the frame they were asked in.
+    using AwaitedKey = std::tuple<float, float, float, float, int, int, bool, bool, bool>;
+    static AwaitedKey awaitedKey(const DecodedPictures::ScaleRequest& request);
+    bool awaitedFromWorker(const Rect& source, int width, int height, bool mirrorX, bool mirrorY, bool turned);
+    std::map<AwaitedKey, std::uint64_t> m_awaited;
 };
 
 }  // namespace engine

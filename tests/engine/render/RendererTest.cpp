@@ -22,6 +22,7 @@
 #include "engine/base/Transition.h"
 #include "engine/platform/Device.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextShaper.h"
@@ -1370,6 +1371,57 @@ TEST_F(ScreenPicturesTest, AScreenDrawnBeforeTheWorkerIsDoneStillShowsEveryPictu
     draw();
     expectScreen();
     (void)old;
+}
+
+// A screen drawn in the frame it is handed over in, before the worker can
+// have made its copies, lays its pictures through their transforms instead
+// of making the same copies on the engine thread; the worker's copies are
+// then taken in, and no frame makes one of its own.
+TEST_F(ScreenPicturesTest, AScreenDrawnInTheFrameItIsHandedOverInLeavesItsCopiesToTheWorker) {
+    runScene();
+    draw();
+    const std::size_t resampled = renderer.resampledPictureCount();
+    const std::size_t prepared = renderer.preparedPictureCount();
+    director()->replaceScene(static_cast<Scene*>(buildScreen(Scene::create(), "sameframe_")));
+    stepFrames(1);
+    draw();
+    expectScreen();
+    EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+    DecodedPictures::getInstance()->waitForWorker();
+    for (int frame = 0; frame < 3; ++frame) {
+        stepFrames(1);
+        draw();
+        expectScreen();
+    }
+    EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+    EXPECT_GE(renderer.preparedPictureCount() - prepared, 12u);
+}
+
+// A copy the worker never delivers is not waited for for ever: the draw
+// makes it itself once the wait is over, and the screen shows the same
+// throughout.
+TEST_F(ScreenPicturesTest, ACopyTheWorkerNeverDeliversIsMadeByTheDrawAfterAWhile) {
+    // A new cache hands the worker its resampler again, whatever happens.
+    struct GiveBack {
+        ~GiveBack() { PictureCache restores; }
+    } giveBack;
+    runScene();
+    draw();
+    DecodedPictures::setResampler(nullptr);
+    const std::size_t resampled = renderer.resampledPictureCount();
+    director()->replaceScene(static_cast<Scene*>(buildScreen(Scene::create(), "undelivered_")));
+    DecodedPictures::getInstance()->waitForWorker();
+    for (std::uint64_t frame = 0; frame < PictureCache::kAwaitFrames; ++frame) {
+        stepFrames(1);
+        draw();
+        EXPECT_EQ(renderer.resampledPictureCount(), resampled) << "frame " << frame;
+    }
+    expectScreen();
+    stepFrames(1);
+    draw();
+    expectScreen();
+    EXPECT_GT(renderer.resampledPictureCount(), resampled);
+    EXPECT_EQ(renderer.preparedPictureCount(), 0u);
 }
 
 // With no frame drawn yet (a test or a tool that never draws) nothing is
