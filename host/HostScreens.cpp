@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -135,10 +136,20 @@ engine::Scene* questLongClue(const std::string& language) {
                                                       stats->getMaximumPuzzleCountNewProgress(), "HostScreens");
     int widestAt = -1;
     float widest = 0.f;
+    // Each puzzle file is read once, however many of the list's ids it holds.
+    std::map<int, std::vector<PuzzleRecord>> files;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        PuzzleRecord record;
-        if (!LevelManager::readPuzzleRecord((ids[i] - 1) / 100 + 1, (ids[i] - 1) % 100, record) || !record.hasClue)
-            continue;
+        if (ids[i] < 1) continue;
+        const int fileNumber = (ids[i] - 1) / 100 + 1;
+        auto file = files.find(fileNumber);
+        if (file == files.end()) {
+            file = files.emplace(fileNumber, std::vector<PuzzleRecord>()).first;
+            LevelManager::readPuzzleFile(fileNumber, file->second);
+        }
+        const std::size_t position = static_cast<std::size_t>((ids[i] - 1) % 100);
+        if (position >= file->second.size()) continue;
+        const PuzzleRecord& record = file->second[position];
+        if (record.answerWords.empty() || !record.hasClue) continue;
         engine::Label* measure = engine::Label::createWithSystemFont(record.clue, "", 45.f);
         if (measure->getContentSize().width > widest) {
             widest = measure->getContentSize().width;

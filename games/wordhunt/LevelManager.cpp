@@ -245,6 +245,23 @@ bool LevelManager::readPuzzleRecord(int fileNumber, int position, PuzzleRecord& 
     return readRecord(fileNumber, position, out) == ReadResult::Ok;
 }
 
+bool LevelManager::readPuzzleFile(int fileNumber, std::vector<PuzzleRecord>& out) {
+    out.clear();
+    const std::string name = getPuzzleFileName(fileNumber);
+    if (name.empty()) return false;
+    rapidjson::Document doc;
+    const bool found = json::readCheckedAsset(doc, name, kReader, [&](const rapidjson::Document& d) {
+        if (!d.IsArray()) return std::string("not a list of records");
+        out.assign(d.Size(), PuzzleRecord());
+        for (rapidjson::SizeType i = 0; i < d.Size(); ++i) {
+            if (!checkRecord(d, static_cast<int>(i), out[i], false)) out[i] = PuzzleRecord();
+        }
+        return std::string();
+    });
+    if (!found) out.clear();
+    return found;
+}
+
 void LevelManager::buildBoard(const PuzzleRecord& record) {
     m_pAnswerGrid->createWord(record.answerWords);
     m_pClueGrid->createClueGrid(record.gridSize, record.tiles);

@@ -80,6 +80,11 @@ public:
     // (see the header note); false when the file, the record or the check
     // fails.
     static bool readPuzzleRecord(int fileNumber, int position, PuzzleRecord& out);
+    // Every record of puzzle file `fileNumber`, the file read and parsed
+    // once, each checked as above but without its tiles; a record that
+    // fails the check is left empty (no answer words). False when no copy
+    // of the file parses to a list of records.
+    static bool readPuzzleFile(int fileNumber, std::vector<PuzzleRecord>& out);
     // Builds the answer rows, the clue tiles and the clue text of a record.
     void buildBoard(const PuzzleRecord& record);
 

@@ -98,6 +98,41 @@ TEST_F(LoadingTest, BadRecordsArePassedOverBeforeAnythingRecordsThem) {
     EXPECT_EQ(bridge->countEvents("LevelsPlayed"), 1);
 }
 
+// The whole file read at once keeps the records the one-record reader
+// accepts, each with its words and clue, and leaves the others empty.
+TEST_F(LoadingTest, AWholeFileReadAtOnceKeepsTheRecordsThatCanBePlayed) {
+    withoutPackagedContent();
+    const std::vector<std::string> records = {
+        R"({"GridSize":2,"AnswerWords":["O,W,L"],"Extra":"M","Clue":"a night bird"})",
+        R"({"GridSize":6,"AnswerWords":["C,A,T"],"Extra":"X"})",
+        R"({"GridSize":2,"AnswerWords":["C,A,"],"Extra":"X"})",
+        R"("not a record")",
+        R"({"GridSize":3,"AnswerWords":["S,U,N","F,U,N"]})",
+    };
+    std::string text = "[";
+    for (std::size_t i = 0; i < records.size(); ++i) text += (i ? "," : "") + records[i];
+    writeAsset("LevelData/EnglishData1.json", text + "]");
+    std::vector<PuzzleRecord> read;
+    ASSERT_TRUE(LevelManager::readPuzzleFile(1, read));
+    ASSERT_EQ(read.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i]);
+        PuzzleRecord one;
+        const bool accepted = LevelManager::readPuzzleRecord(1, static_cast<int>(i), one);
+        EXPECT_EQ(!read[i].answerWords.empty(), accepted);
+        EXPECT_EQ(read[i].answerWords, one.answerWords);
+        EXPECT_EQ(read[i].hasClue, one.hasClue);
+        EXPECT_EQ(read[i].clue, one.clue);
+        EXPECT_EQ(read[i].gridSize, accepted ? one.gridSize : 2);
+    }
+    EXPECT_EQ(read[0].clue, "a night bird");
+    EXPECT_EQ(read[4].answerWords, (std::vector<std::string>{"S,U,N", "F,U,N"}));
+
+    writeAsset("LevelData/EnglishData1.json", R"({"GridSize":2})");
+    EXPECT_FALSE(LevelManager::readPuzzleFile(1, read));
+    EXPECT_TRUE(read.empty());
+}
+
 // A damaged copy of the puzzle file or of the quest list in the writable
 // directory gives way to the packaged one: the quest shows the packaged
 // record of the id it hands out.
