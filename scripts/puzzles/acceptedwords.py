@@ -58,6 +58,10 @@ BLOCKED = {
         ("मैने", "a misspelling of मैंने that the dictionary holds"),
         ("बालें", "no plural: hair is बाल in both numbers"),
         ("आठें", "no word: the dictionary's plural of a number"),
+        ("राजे", "no form: राजा stays राजा before an ending"),
+        ("दादे", "no form: दादा stays दादा before an ending"),
+        ("नाने", "no form: नाना stays नाना before an ending"),
+        ("माले", "no form: माला is feminine, its plural मालाएँ"),
     ],
     "BANGLA": [
         ("শালা", "an insult"),
@@ -73,6 +77,8 @@ BLOCKED = {
     ],
     "KANNADA": [
         ("ಅನ್ನು", "an ending written alone, no word"),
+        ("ಸಂಪಾದಕಗಳು", "editors are ಸಂಪಾದಕರು: a person's plural takes -ರು"),
+        ("ಚಾಲಕಗಳು", "drivers are ಚಾಲಕರು: a person's plural takes -ರು"),
     ],
     "TELUGU": [
         ("సాగర్", "a piece of a name (నాగార్జున సాగర్)"),
