@@ -71,20 +71,30 @@ BLOCKED = {
     ],
     "MARATHI": [
         ("साल्या", "an insult"),
+        ("मूलांना", "a misspelling of मुलांना that the dictionary holds"),
+        ("आईवडीलांना", "a misspelling of आईवडिलांना that the dictionary holds"),
     ],
     "GUJARATI": [
         ("ગર", "only a piece of ગરબા and ગરમ as the texts cut them"),
+        ("સ્ટેચ્યૂ", "only a piece of the name સ્ટેચ્યૂ ઓફ યુનિટી"),
     ],
     "KANNADA": [
         ("ಅನ್ನು", "an ending written alone, no word"),
         ("ಸಂಪಾದಕಗಳು", "editors are ಸಂಪಾದಕರು: a person's plural takes -ರು"),
         ("ಚಾಲಕಗಳು", "drivers are ಚಾಲಕರು: a person's plural takes -ರು"),
+        ("ತಾಯಿಗಳು", "mothers are ತಾಯಂದಿರು"),
     ],
     "TELUGU": [
         ("సాగర్", "a piece of a name (నాగార్జున సాగర్)"),
+        ("ఎక్కులు", "no plural: ఎక్కు is a verb, to climb"),
+        ("గుడ్డులు", "eggs are గుడ్లు"),
+        ("కారులు", "cars are కార్లు"),
+        ("డాక్టరులు", "doctors are డాక్టర్లు"),
+        ("పాతలు", "no word: పాత is old, no noun to count"),
     ],
     "TAMIL": [
         ("சனியன்", "a curse word"),
+        ("தூக்கில்", "said of the gallows and of hanging oneself"),
     ],
 }
 BLOCKED["BANGLADESH"] = BLOCKED["BANGLA"]
