@@ -25,7 +25,6 @@ is never dealt, and none is added here) and not on BLOCKED below.
 """
 
 import os
-import re
 import subprocess
 import unicodedata
 
@@ -53,7 +52,6 @@ BLOCKED = {
     "HINDI": [
         ("कमीने", "an insult"),
         ("हरामी", "an insult"),
-        ("सालों", "also the plural of साला, an insult"),
         ("ऑफ", "English's 'of' of a title, no Hindi word"),
         ("मैने", "a misspelling of मैंने that the dictionary holds"),
         ("बालें", "no plural: hair is बाल in both numbers"),
