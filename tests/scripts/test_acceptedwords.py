@@ -1,0 +1,151 @@
+"""Tests of the Indic accepted lists (scripts/puzzles/acceptedwords.py and
+scripts/make-accepted-words): a form or a dictionary word is taken only
+where the language's own texts or a dictionary bear it out, never a name,
+a blocked word or an avoided one; the committed lists are what their
+sources make; and a wheel or a Quilo puzzle that refuses an accepted Indic
+word, or takes a word no list holds, fails its check."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
+
+import acceptedwords  # noqa: E402
+import letters  # noqa: E402
+import quilocheck  # noqa: E402
+import wordconnect as wc  # noqa: E402
+import wordlist  # noqa: E402
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def listed(language, words):
+    return "".join("%s\t%s\t1\n" % (w, " ".join(letters.units_of_word(w, language))) for w in words)
+
+
+class BuildTest(unittest.TestCase):
+    """build() over a small fixture of each source."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        self.words = os.path.join(self.dir, "words")
+        self.quiz = os.path.join(self.dir, "quiz")
+        self.tables = os.path.join(self.dir, "tables")
+        os.makedirs(self.tables)
+
+    def build(self, language, reviewed, dictionary, questions=(), everyday=()):
+        write(os.path.join(self.words, "%s.txt" % language), listed(language, reviewed))
+        write(os.path.join(self.words, "everyday", "%s.txt" % language), "".join(w + "\n" for w in everyday))
+        stem = acceptedwords.TEXT_STEM.get(language, language.lower())
+        write(os.path.join(self.quiz, stem + ".tsv"), "".join(q + "\tx\ty\tz\tw\n" for q in questions))
+        words, _, left = acceptedwords.build(language, self.words, os.path.join(self.words, "everyday"), self.quiz,
+                                             self.tables, dictionary=set(dictionary))
+        return set(words), left
+
+    def test_forms_and_words_are_taken_only_where_a_source_bears_them_out(self):
+        # (language, reviewed, dictionary, questions, everyday, taken, not taken)
+        cases = [
+            # A form the dictionary spells is taken; one it lacks is not.
+            ("HINDI", ["किताब", "घर"], {"किताबें"}, [], [], {"किताबें"}, {"घरें", "घरों"}),
+            # A word of the texts used twice and known to the dictionary is
+            # taken; used once (a name is asked about once), or unknown, not.
+            ("TAMIL", ["மரம்"], {"காலம்", "அசோகர்"},
+             ["எந்த காலம் குளிர்?", "காலம் பொன் போன்றது", "அசோகர் யார்?"], [],
+             {"காலம்"}, {"அசோகர்", "பொன்", "எந்த"}),
+            # The texts bear out a locative the small dictionary lacks.
+            ("TAMIL", ["மரம்"], set(), ["மரத்தில் எது?", "மரத்தில் கிளி"], [], {"மரத்தில்"}, set()),
+            # TELUGU's dictionary glues -మైన to any noun: only the texts count.
+            ("TELUGU", ["ఉదయం", "అందం"], {"ఉదయమైన", "అందమైన"}, ["అందమైన పువ్వు", "అందమైన నది"], [],
+             {"అందమైన"}, {"ఉదయమైన"}),
+            # BENGALI's -তে follows a vowel: বাটিতে, never বনতে.
+            ("BANGLA", ["বাটি", "বন"], {"বাটিতে", "বনতে"}, [], [], {"বাটিতে"}, {"বনতে"}),
+            # The hand-read words stand as read, one unit short or not.
+            ("TAMIL", ["மரம்"], set(), [], ["படு", "போ"], {"படு", "போ"}, set()),
+            # A name and its forms, a blocked slur and an avoided word are
+            # left out even where every source holds them.
+            ("MARATHI", ["गाव"], {"भारताचा", "भारतात"}, ["भारताचा ध्वज", "भारताचा नकाशा"], [],
+             set(), {"भारताचा"}),
+            ("BANGLA", ["কুল"], {"কুলটা"}, [], [], set(), {"কুলটা"}),
+            ("HINDI", ["शराब"], {"शराबें"}, [], [], set(), {"शराबें"}),
+        ]
+        for language, reviewed, dictionary, questions, everyday, taken, refused in cases:
+            with self.subTest(language=language, taken=taken, refused=refused):
+                words, left = self.build(language, reviewed, dictionary, questions, everyday)
+                self.assertLessEqual(taken, words)
+                self.assertFalse(refused & words, refused & words)
+                self.assertFalse(set(reviewed) & words, "a reviewed word is listed again")
+
+    def test_what_is_left_out_says_why(self):
+        _, left = self.build("MALAYALAM", ["പുഴ"], {"ഇന്ത്യയിൽ", "ഇന്ത്യയിലെ"},
+                             ["ഇന്ത്യയിൽ എത്ര?", "ഇന്ത്യയിൽ ഏത്?", "ഇന്ത്യയിലെ പുഴ", "ഇന്ത്യയിലെ മല"])
+        self.assertEqual(left.get("ഇന്ത്യയിൽ"), "a form of the name ഇന്ത്യ")
+        self.assertEqual(left.get("ഇന്ത്യയിലെ"), "a form of the name ഇന്ത്യ")
+
+    def test_an_old_malayalam_chillu_is_read_as_its_letter(self):
+        self.assertEqual(acceptedwords.modern_spelling("അവന്\u200d"), "അവൻ")
+        self.assertEqual(acceptedwords.text_words("“അവന്\u200d” വന്നു, പോയി."), {"അവൻ", "വന്നു", "പോയി"})
+
+
+@unittest.skipUnless(acceptedwords.dictionary_words("TAMIL"), "aspell's Indic dictionaries are not installed")
+class CommittedListTest(unittest.TestCase):
+    def test_the_committed_lists_are_what_their_sources_make(self):
+        run = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "make-accepted-words"), "--check"],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
+        self.assertEqual(run.returncode, 0, run.stdout)
+
+    def test_the_forms_the_dealt_lists_let_go_are_taken_when_typed(self):
+        for language, words in [("TAMIL", ["அழகான", "அருகில்"]), ("TELUGU", ["తెలివైన", "అందమైన"]),
+                                ("MALAYALAM", ["മുന്നിൽ", "മുകളിൽ"]), ("HINDI", ["गरम", "सरदी"])]:
+            accepted = wordlist.accepted_words(language)
+            for word in words:
+                with self.subTest(language=language, word=word):
+                    self.assertIn(word, accepted)
+                    self.assertNotIn(word, wordlist.words(language))
+
+
+class IndicRefusalTest(unittest.TestCase):
+    """The refusal checks over an Indic accepted list."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        write(os.path.join(self.dir, "TAMIL.txt"), listed("TAMIL", ["யானை", "நீர்", "நீர்யானை", "நகரம்"]))
+        write(os.path.join(self.dir, "accepted", "TAMIL.txt"), "யார்\nநரகம்\n")
+
+    def test_a_wheel_or_a_puzzle_that_refuses_an_accepted_word_or_takes_a_non_word_fails(self):
+        accepted = wc.listed_pool("TAMIL", self.dir)[2]
+        answers = ["யானை", "நீர்யானை", "நீர்"]
+
+        def wheel(*extra):
+            level = {"Level_id": 1, "Alphabets": "நீ,னை,யா,ர்", "Words": answers, "Extra": list(extra)}
+            return wc.refusals("TAMIL", [level], accepted)
+
+        def quilo(*words):
+            return quilocheck.listed_faults("TAMIL", [list(words)], self.dir)[0]
+        # (what, its faults, what a fault must say, or None for none)
+        cases = [
+            ("a wheel taking யார்", wheel("யார்"), None),
+            ("a wheel refusing யார்", wheel(), "refuses யார்"),
+            ("a wheel taking a non-word", wheel("யார்", "னையா"), "takes னையா, no word a player means"),
+            ("a puzzle taking நரகம்", quilo("நகரம்", "நரகம்"), None),
+            ("a puzzle refusing நரகம்", quilo("நகரம்"), "entry 1 (நகரம்) refuses நரகம்"),
+            ("a puzzle taking a non-word", quilo("நகரம்", "நரகம்", "கநரம்"), "கநரம் is not on words/TAMIL.txt"),
+        ]
+        for what, faults, message in cases:
+            with self.subTest(what):
+                self.assertEqual(not faults, message is None, faults)
+                self.assertTrue(message is None or any(message in f for f in faults), faults)
+
+
+if __name__ == "__main__":
+    unittest.main()
