@@ -117,7 +117,12 @@ std::vector<AtlasScreen> atlasScreens() {
     std::map<int, std::string> screenOfOwner{{eScreenType_Hub, "hub"}};
     for (const HostScreen& s : hostScreens()) {
         std::function<void()> enter;
-        if (s.settle > 0.f) enter = [settle = s.settle] { step(settle); };
+        if (s.settle > 0.f || s.play != nullptr) {
+            enter = [settle = s.settle, play = s.play] {
+                if (settle > 0.f) step(settle);
+                if (play != nullptr) play(Director::getInstance()->getRunningScene(), step);
+            };
+        }
         screens.push_back({s.name, s.what, s.make, 0, "", enter, s.leave});
         if (s.owner != eScreenType_None && !screenOfOwner.count(s.owner)) screenOfOwner[s.owner] = s.name;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -55,6 +56,8 @@
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "games/wordsearch/WS_OptionObjectmanager.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "games/quiz/QZ_GameLayer.h"
 #include "games/quiz/QZ_HudLayer.h"
@@ -630,6 +633,58 @@ engine::Scene* quiloQuest(const std::string& language) {
     return scene;
 }
 
+// The first node called name that shows under node, or null.
+engine::Node* shownNamed(engine::Node* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = shownNamed(child, name)) return found;
+    return nullptr;
+}
+
+// A finger's tap at the middle of what the node draws, as a player's
+// finger lands on the glass: through the frame's pixels and the view.
+void tapNode(engine::Node* node, const std::function<void(float)>& wait) {
+    if (node == nullptr) return;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Rect box = node->getBoundingBox();
+    engine::Vec2 middle(box.getMidX(), box.getMidY());
+    if (node->getParent() != nullptr) middle = node->getParent()->convertToWorldSpace(middle);
+    const engine::Vec2 at = view->designPointToFrame(middle);
+    const std::intptr_t id = 0;
+    float x = at.x, y = at.y;
+    view->handleTouchesBegin(1, &id, &x, &y);
+    wait(0.1f);
+    view->handleTouchesEnd(1, &id, &x, &y);
+    wait(0.1f);
+}
+
+// A Quilo word in play: a hint taken from the hint button that shows, then
+// the next unit tapped into the row, each come to rest.
+void playQuiloBoard(engine::Node* root, const std::function<void(float)>& wait) {
+    engine::Node* hint = shownNamed(root, "HintButton");
+    tapNode(hint != nullptr ? hint : shownNamed(root, "FreeHintButton"), wait);
+    wait(1.f);
+    tapNode(quiloNextTile(root, "QuiloNextTile"), wait);
+    wait(1.f);
+}
+
+// A word-search Quest board after a hint: the letter it reveals marked.
+void playWordSearchHint(engine::Node* root, const std::function<void(float)>& wait) {
+    engine::Node* hint = shownNamed(root, "HintButton");
+    tapNode(hint != nullptr ? hint : shownNamed(root, "FreeHintButton"), wait);
+    wait(3.f);
+}
+
+// The word-hunt opponent search: Multiplayer on the home screen, the
+// first stake, and the reel turning in its window.
+void playMatching(engine::Node* root, const std::function<void(float)>& wait) {
+    tapNode(shownNamed(root, "MultiplayerButton"), wait);
+    wait(1.5f);
+    tapNode(shownNamed(engine::Director::getInstance()->getRunningScene(), "StakeButton"), wait);
+    wait(2.f);
+}
+
 // The snake console's game as its menu starts one, at level and speed 1.
 engine::Scene* snakeGame(const std::string& language) {
     enterAsFromTile(eGame_RetroSnake, language);
@@ -862,6 +917,14 @@ const std::vector<HostScreen>& hostScreens() {
         {"quilo-challenge", "a Quilo Challenge run (20-second words, revives)", &quiloChallenge,
          eScreenType_ChallengeHud},
         {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
+        {"quilo-challenge-board", "a Quilo Challenge word with a hint taken and the next unit tapped into the row",
+         &quiloChallenge, eScreenType_None, 0.f, nullptr, &playQuiloBoard},
+        {"quilo-multiplayer-board", "a Quilo match's word with a hint taken and the next unit tapped into the row",
+         &quiloMultiplayer, eScreenType_None, 0.f, nullptr, &playQuiloBoard},
+        {"wordsearch-quest-hint", "a word-search Quest board with a hint taken: its letter marked",
+         &wordSearchQuest, eScreenType_None, 0.f, nullptr, &playWordSearchHint},
+        {"multiplayer-matching", "the word-hunt opponent search after Multiplayer and the first stake",
+         &home, eScreenType_None, 0.f, nullptr, &playMatching},
         {"quiz-home", "the quiz home screen (Challenge, Multiplayer, level)", &quizHome, eScreenType_Menu},
         {"quiz-home-returning", "the quiz home screen of a returning player (its welcome seen)", &quizHomeReturning,
          eScreenType_None, 0.f, &leaveReturning},
