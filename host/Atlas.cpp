@@ -429,6 +429,14 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 for (AtlasProblem& p : found.problems) shot.problems.push_back(std::move(p));
                 for (AtlasProblem& p : checkWhatIsSeen(found.seen, running, designToFrame, frame, renderer, language))
                     shot.problems.push_back(std::move(p));
+                // A popup's own veil (a level-up's bands) lies over the board
+                // it opens on by design: the board's pieces are read on the
+                // screen's own row.
+                if (screen.popup == 0) {
+                    for (AtlasProblem& p :
+                         checkBoardPieces(running, designToFrame, frameSize.width, frameSize.height, language))
+                        shot.problems.push_back(std::move(p));
+                }
                 for (const std::string& picture : found.pictures)
                     if (placeholders.count(picture)) shot.placeholders.push_back(picture);
             }

@@ -280,6 +280,20 @@ const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, 
     return worst;
 }
 
+// A board tile: a picture named for one ("AnswerTile", "OptionTile2",
+// "LetterTile").
+bool isBoardTile(const Node* n) {
+    return dynamic_cast<const Sprite*>(n) != nullptr && n->getName().find("Tile") != std::string::npos;
+}
+
+// Part of the shutter that closes over the whole board between two words
+// on purpose.
+bool inShutter(const Node* n) {
+    for (; n != nullptr; n = n->getParent())
+        if (atlasClassName(n) == "ShutterAnimation") return true;
+    return false;
+}
+
 // Hides every text of the tree while it lives, so that what is behind them
 // can be drawn.
 class TextsHidden {
@@ -503,5 +517,40 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
         }
     }
     renderer.setBackground(background);
+    return problems;
+}
+
+std::vector<AtlasProblem> checkBoardPieces(Node* scene, const AffineTransform& designToFrame, float frameWidth,
+                                           float frameHeight, const std::string& language) {
+    std::vector<AtlasProblem> problems;
+    std::vector<DrawnNode> order;
+    drawOrder(scene, designToFrame, order);
+    const Rect frame(0.f, 0.f, frameWidth, frameHeight);
+    // A tile is covered when a picture drawn after it, not its own and not a
+    // veil over the whole frame, lies over this share of it.
+    constexpr float kTileCovered = 0.08f;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DrawnNode& tile = order[i];
+        if (!isBoardTile(tile.node) || tile.box.size.width <= 1.f || tile.box.size.height <= 1.f) continue;
+        if (behindDim(order, tile.node, frame)) continue;
+        const float area = tile.box.size.width * tile.box.size.height;
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            const DrawnNode& over = order[j];
+            if (!drawsPicture(over.node) || isAncestor(tile.node, over.node) || isBoardTile(over.node) ||
+                inShutter(over.node))
+                continue;
+            if (contains(over.box, frame)) continue;
+            const Rect& a = tile.box;
+            const Rect& b = over.box;
+            const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+            const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+            if (w <= 0.f || h <= 0.f || w * h < kTileCovered * area) continue;
+            char detail[160];
+            std::snprintf(detail, sizeof detail, "%s drawn over %.0f%% of the tile",
+                          atlasNodeName(over.node).c_str(), static_cast<double>(100.f * w * h / area));
+            problems.push_back({"covered-tile", "", language, atlasNodeName(tile.node), "", detail});
+            break;
+        }
+    }
     return problems;
 }

@@ -67,6 +67,7 @@ protected:
         std::vector<AtlasProblem> out = found.problems;
         for (AtlasProblem& p : checkWhatIsSeen(found.seen, scene, designToFrame, shown, renderer, language))
             out.push_back(p);
+        for (AtlasProblem& p : checkBoardPieces(scene, designToFrame, 540.f, 960.f, language)) out.push_back(p);
         return out;
     }
 
@@ -435,3 +436,40 @@ TEST_F(AtlasChecksTest, ALabelSayingItIsLoadingIsFoundInAnyLetterCaseAndInTheTab
 }
 
 }  // namespace
+
+TEST_F(AtlasChecksTest, APictureDrawnOverABoardTileCoversItUnlessItIsTheTilesOwnOrAVeil) {
+    struct Case {
+        const char* name;
+        float overY;      // the other picture's centre; the tile stands at 480
+        int overZ;        // drawn before (below the tile's zero) or after it
+        bool ownChild;    // the picture is the tile's own (its glow, its letter's plate)
+        bool veiled;      // a veil over the whole frame is drawn over both
+        bool covered;
+    };
+    const Case cases[] = {
+        {"a button over the slot's top", 440.f, 1, false, false, true},
+        {"a header's shadow just above the slot", 380.f, 1, false, false, false},
+        {"a picture drawn under the slot", 480.f, -1, false, false, false},
+        {"the tile's own glow", 480.f, 1, true, false, false},
+        {"a popup's veil over the board", 440.f, 1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(120, 50, 80, 255)), -2);
+        Sprite* tile = square(Color4B(90, 30, 60, 255), 80.f);
+        tile->setName("AnswerTile");
+        tile->setPosition(Vec2(270.f, 480.f));
+        scene->addChild(tile, 0);
+        Sprite* over = square(Color4B(250, 170, 30, 255), 60.f);
+        if (c.ownChild) {
+            over->setPosition(Vec2(40.f, 40.f));
+            tile->addChild(over, 1);
+        } else {
+            over->setPosition(Vec2(270.f, c.overY));
+            scene->addChild(over, c.overZ);
+        }
+        if (c.veiled) scene->addChild(LayerColor::create(Color4B(0, 0, 0, 160)), 5);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "covered-tile") > 0, c.covered) << c.name;
+    }
+}
