@@ -529,9 +529,34 @@ std::vector<AtlasProblem> checkBoardPieces(Node* scene, const AffineTransform& d
     // A tile is covered when a picture drawn after it, not its own and not a
     // veil over the whole frame, lies over this share of it.
     constexpr float kTileCovered = 0.08f;
+    // What a tile holds (the unit placed on it, the glow under the unit)
+    // stands in its middle: this share of the tile's size off it looks
+    // fallen out of its slot.
+    constexpr float kOffMiddle = 0.03f;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const DrawnNode& tile = order[i];
         if (!isBoardTile(tile.node) || tile.box.size.width <= 1.f || tile.box.size.height <= 1.f) continue;
+        const AffineTransform tileToFrame = tile.node->getNodeToParentAffineTransform().concat(tile.parentToFrame);
+        for (const Node* held : tile.node->getChildren()) {
+            if (!held->isVisible() || held->getDisplayedOpacity() == 0) continue;
+            const bool letter = dynamic_cast<const Label*>(held) != nullptr;
+            const Rect box = tileToFrame.apply(held->getBoundingBox());
+            // A picture wider than the tile is its setting (a diamond
+            // behind it), not something it holds.
+            if (!letter && (dynamic_cast<const Sprite*>(held) == nullptr || box.size.width > tile.box.size.width ||
+                            box.size.height > tile.box.size.height))
+                continue;
+            const float dx = box.getMidX() - tile.box.getMidX();
+            const float dy = box.getMidY() - tile.box.getMidY();
+            if (std::fabs(dx) <= kOffMiddle * tile.box.size.width && std::fabs(dy) <= kOffMiddle * tile.box.size.height)
+                continue;
+            char detail[160];
+            std::snprintf(detail, sizeof detail, "%s stands %.1f px %s and %.1f px %s of the tile's middle",
+                          atlasNodeName(held).c_str(), static_cast<double>(std::fabs(dx)), dx < 0.f ? "left" : "right",
+                          static_cast<double>(std::fabs(dy)), dy < 0.f ? "above" : "below");
+            problems.push_back({"off-middle", "", language, atlasNodeName(tile.node), "", detail});
+            break;
+        }
         if (behindDim(order, tile.node, frame)) continue;
         const float area = tile.box.size.width * tile.box.size.height;
         for (std::size_t j = i + 1; j < order.size(); ++j) {

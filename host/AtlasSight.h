@@ -39,7 +39,9 @@ std::vector<const engine::Label*> atlasTextsUnderDim(engine::Node* scene, const 
 // board tile (a picture whose name says Tile) that another picture drawn
 // after it lies over ("covered-tile": a button over an answer slot, a
 // header's shadow across a row), unless a veil over the whole frame or the
-// shutter between two words lies over it. Problems carry no screen name.
+// shutter between two words lies over it; and what a tile holds (its unit's
+// letters, the glow under them) standing off the tile's middle
+// ("off-middle"). Problems carry no screen name.
 std::vector<AtlasProblem> checkBoardPieces(engine::Node* scene, const engine::AffineTransform& designToFrame,
                                            float frameWidth, float frameHeight, const std::string& language);
 

@@ -45,6 +45,16 @@ protected:
         return Sprite::createWithTexture(texture, Rect(0.f, 0.f, side, side));
     }
 
+    // An 80-point answer slot in the middle of a board's background.
+    Sprite* answerSlot(Scene* scene) {
+        scene->addChild(LayerColor::create(Color4B(120, 50, 80, 255)), -2);
+        Sprite* tile = square(Color4B(90, 30, 60, 255), 80.f);
+        tile->setName("AnswerTile");
+        tile->setPosition(Vec2(270.f, 480.f));
+        scene->addChild(tile, 0);
+        return tile;
+    }
+
     Label* caption(const std::string& text, const Color4B& colour, float size = 40.f) {
         Label* label = Label::createWithSystemFont(text, "sans", size);
         label->setTextColor(colour);
@@ -455,11 +465,7 @@ TEST_F(AtlasChecksTest, APictureDrawnOverABoardTileCoversItUnlessItIsTheTilesOwn
     };
     for (const Case& c : cases) {
         Scene* scene = runScene(Scene::create());
-        scene->addChild(LayerColor::create(Color4B(120, 50, 80, 255)), -2);
-        Sprite* tile = square(Color4B(90, 30, 60, 255), 80.f);
-        tile->setName("AnswerTile");
-        tile->setPosition(Vec2(270.f, 480.f));
-        scene->addChild(tile, 0);
+        Sprite* tile = answerSlot(scene);
         Sprite* over = square(Color4B(250, 170, 30, 255), 60.f);
         if (c.ownChild) {
             over->setPosition(Vec2(40.f, 40.f));
@@ -471,5 +477,35 @@ TEST_F(AtlasChecksTest, APictureDrawnOverABoardTileCoversItUnlessItIsTheTilesOwn
         if (c.veiled) scene->addChild(LayerColor::create(Color4B(0, 0, 0, 160)), 5);
         const std::vector<std::string> found = checks(problems());
         EXPECT_EQ(std::count(found.begin(), found.end(), "covered-tile") > 0, c.covered) << c.name;
+    }
+}
+
+TEST_F(AtlasChecksTest, WhatATileHoldsStandsInItsMiddle) {
+    struct Case {
+        const char* name;
+        Vec2 at;         // where the held thing stands in the 80-point tile
+        float side;      // a picture's side; 0 for the unit's letters
+        bool off;
+    };
+    const Case cases[] = {
+        {"letters in the middle", Vec2(40.f, 40.f), 0.f, false},
+        {"letters fallen up and to the left", Vec2(34.f, 45.f), 0.f, true},
+        {"a glow in the middle", Vec2(40.f, 40.f), 60.f, false},
+        {"a glow fallen up and to the left", Vec2(34.f, 45.f), 60.f, true},
+        {"a setting wider than the tile, off its middle", Vec2(40.f, 50.f), 110.f, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        Sprite* tile = answerSlot(scene);
+        Node* held = nullptr;
+        if (c.side > 0.f) {
+            held = square(Color4B(250, 170, 30, 255), c.side);
+        } else {
+            held = caption("W", Color4B::WHITE);
+        }
+        held->setPosition(c.at);
+        tile->addChild(held, c.side > 80.f ? -1 : 1);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "off-middle") > 0, c.off) << c.name;
     }
 }
