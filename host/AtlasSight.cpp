@@ -12,6 +12,7 @@
 #include "engine/base/Node.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ClippingNode.h"
 #include "host/AtlasChecks.h"
 
 using namespace engine;
@@ -292,6 +293,24 @@ bool inShutter(const Node* n) {
     for (; n != nullptr; n = n->getParent())
         if (atlasClassName(n) == "ShutterAnimation") return true;
     return false;
+}
+
+// The points of the pictures under a clipping node that its clip lets show,
+// on a grid over each picture (8 x 8), as frame points.
+void shownThroughClip(const Node* node, const AffineTransform& designToFrame, std::vector<Vec2>& out) {
+    if (!node->isVisible()) return;
+    if (drawsPicture(node) && node->getDisplayedOpacity() > 0) {
+        const AffineTransform toWorld = node->getNodeToWorldAffineTransform();
+        const Size size = node->getContentSize();
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                const Vec2 world =
+                    toWorld.apply(Vec2((static_cast<float>(i) + 0.5f) * size.width / 8.f,
+                                       (static_cast<float>(j) + 0.5f) * size.height / 8.f));
+                if (ClippingNode::isPointVisibleThroughAncestors(node, world)) out.push_back(designToFrame.apply(world));
+            }
+    }
+    for (const Node* child : node->getChildren()) shownThroughClip(child, designToFrame, out);
 }
 
 // Hides every text of the tree while it lives, so that what is behind them
@@ -576,6 +595,40 @@ std::vector<AtlasProblem> checkBoardPieces(Node* scene, const AffineTransform& d
             problems.push_back({"covered-tile", "", language, atlasNodeName(tile.node), "", detail});
             break;
         }
+    }
+    // What a clipping node lets show, against the panel it stands on: the
+    // smallest solid picture drawn before it, on one of its ancestors, that
+    // holds the middle of what shows.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        auto* clip = dynamic_cast<ClippingNode*>(order[i].node);
+        if (clip == nullptr) continue;
+        std::vector<Vec2> shown;
+        for (const Node* child : clip->getChildren()) shownThroughClip(child, designToFrame, shown);
+        // Only what lands on the frame is drawn.
+        shown.erase(std::remove_if(shown.begin(), shown.end(), [&](const Vec2& p) { return !frame.containsPoint(p); }),
+                    shown.end());
+        if (shown.empty()) continue;
+        Rect seen(shown.front(), Size::ZERO);
+        for (const Vec2& p : shown) seen = seen.unionWithRect(Rect(p, Size::ZERO));
+        const Vec2 middle(seen.getMidX(), seen.getMidY());
+        const DrawnNode* panel = nullptr;
+        for (std::size_t j = 0; j < i; ++j) {
+            const DrawnNode& d = order[j];
+            if (!drawsPicture(d.node) || d.node->getDisplayedOpacity() < 128 || contains(d.box, frame) ||
+                !d.box.containsPoint(middle))
+                continue;
+            if (d.node->getParent() == nullptr || !isAncestor(d.node->getParent(), clip)) continue;
+            if (panel == nullptr ||
+                d.box.size.width * d.box.size.height < panel->box.size.width * panel->box.size.height)
+                panel = &d;
+        }
+        if (panel == nullptr || contains(panel->box, seen)) continue;
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "shows from (%.0f, %.0f) to (%.0f, %.0f), past %s",
+                      static_cast<double>(seen.getMinX()), static_cast<double>(seen.getMinY()),
+                      static_cast<double>(seen.getMaxX()), static_cast<double>(seen.getMaxY()),
+                      atlasNodeName(panel->node).c_str());
+        problems.push_back({"spill", "", language, atlasNodeName(clip), "", detail});
     }
     return problems;
 }

@@ -41,7 +41,9 @@ std::vector<const engine::Label*> atlasTextsUnderDim(engine::Node* scene, const 
 // header's shadow across a row), unless a veil over the whole frame or the
 // shutter between two words lies over it; and what a tile holds (its unit's
 // letters, the glow under them) standing off the tile's middle
-// ("off-middle"). Problems carry no screen name.
+// ("off-middle"); and what a clipping node lets show reaching past the
+// panel it stands on ("spill": a reel's avatars outside their popup).
+// Problems carry no screen name.
 std::vector<AtlasProblem> checkBoardPieces(engine::Node* scene, const engine::AffineTransform& designToFrame,
                                            float frameWidth, float frameHeight, const std::string& language);
 

@@ -15,6 +15,7 @@
 #include "engine/base/Layer.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ClippingNode.h"
 #include "host/AtlasChecks.h"
 #include "host/AtlasSight.h"
 #include "engine/2d/Menu.h"
@@ -507,5 +508,43 @@ TEST_F(AtlasChecksTest, WhatATileHoldsStandsInItsMiddle) {
         tile->addChild(held, c.side > 80.f ? -1 : 1);
         const std::vector<std::string> found = checks(problems());
         EXPECT_EQ(std::count(found.begin(), found.end(), "off-middle") > 0, c.off) << c.name;
+    }
+}
+
+TEST_F(AtlasChecksTest, AReelShowsOnlyInsideThePanelItTurnsOn) {
+    struct Case {
+        const char* name;
+        float window;   // the stencil's side, in the panel's middle
+        bool inverted;  // the reel shows outside the stencil
+        bool spills;
+    };
+    const Case cases[] = {
+        {"a window inside the panel", 100.f, false, false},
+        {"a window wider than the panel", 400.f, false, true},
+        {"a mask that only hides its own disc", 100.f, true, true},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -2);
+        Sprite* panel = square(Color4B(90, 100, 130, 255), 300.f);
+        panel->setName("Body");
+        panel->setPosition(Vec2(270.f, 480.f));
+        scene->addChild(panel, 0);
+        Node* stencil = Node::create();
+        Sprite* hole = square(Color4B::WHITE, c.window);
+        hole->setPosition(Vec2(270.f, 480.f));
+        stencil->addChild(hole);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setInverted(c.inverted);
+        clip->setAlphaThreshold(0.f);
+        // A column of avatars taller than the panel, turning through it.
+        for (int k = 0; k < 6; ++k) {
+            Sprite* avatar = square(Color4B(230, 120, 40, 255), 90.f);
+            avatar->setPosition(Vec2(270.f, 780.f - 120.f * static_cast<float>(k)));
+            clip->addChild(avatar);
+        }
+        scene->addChild(clip, 1);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "spill") > 0, c.spills) << c.name;
     }
 }
