@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "base/GameTable.h"
 #include "base/Globals.h"
@@ -659,9 +660,17 @@ void tapNode(engine::Node* node, const std::function<void(float)>& wait) {
     wait(0.1f);
 }
 
+// A stored hint to take, whatever the rows drawn before spent: the hint
+// button then reveals, rather than offering more hints.
+void holdAHint() {
+    PlayerController* wallet = PlayerController::sharedController();
+    if (wallet->getHintCount() < 1) wallet->addHints(1, HINT_REWARD_UNKNOWN, "");
+}
+
 // A Quilo word in play: a hint taken from the hint button that shows, then
 // the next unit tapped into the row, each come to rest.
 void playQuiloBoard(engine::Node* root, const std::function<void(float)>& wait) {
+    holdAHint();
     engine::Node* hint = shownNamed(root, "HintButton");
     tapNode(hint != nullptr ? hint : shownNamed(root, "FreeHintButton"), wait);
     wait(1.f);
@@ -671,6 +680,7 @@ void playQuiloBoard(engine::Node* root, const std::function<void(float)>& wait) 
 
 // A word-search Quest board after a hint: the letter it reveals marked.
 void playWordSearchHint(engine::Node* root, const std::function<void(float)>& wait) {
+    holdAHint();
     engine::Node* hint = shownNamed(root, "HintButton");
     tapNode(hint != nullptr ? hint : shownNamed(root, "FreeHintButton"), wait);
     wait(3.f);
