@@ -695,6 +695,35 @@ void playMatching(engine::Node* root, const std::function<void(float)>& wait) {
     wait(2.f);
 }
 
+// A Quest puzzle of a returning player, the first-play tutorial behind
+// them; leaveQuiloQuestBoard puts back what the rows after it expect.
+struct QuiloTutorialBefore {
+    bool kept = false;
+    bool shown = false;
+    int step = 0;
+};
+QuiloTutorialBefore& quiloTutorialBefore() {
+    static QuiloTutorialBefore before;
+    return before;
+}
+engine::Scene* quiloQuestBoard(const std::string& language) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    QuiloTutorialBefore& before = quiloTutorialBefore();
+    if (!before.kept)
+        before = {true, store->getBoolForKey("Is_first_launch_GL_Quilo"), store->getIntegerForKey("m_iTutCount")};
+    store->setBoolForKey("Is_first_launch_GL_Quilo", true);
+    store->setIntegerForKey("m_iTutCount", 3);
+    return quiloQuest(language);
+}
+void leaveQuiloQuestBoard() {
+    QuiloTutorialBefore& before = quiloTutorialBefore();
+    if (!before.kept) return;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("Is_first_launch_GL_Quilo", before.shown);
+    store->setIntegerForKey("m_iTutCount", before.step);
+    before = {};
+}
+
 // The snake console's game as its menu starts one, at level and speed 1.
 engine::Scene* snakeGame(const std::string& language) {
     enterAsFromTile(eGame_RetroSnake, language);
@@ -927,6 +956,8 @@ const std::vector<HostScreen>& hostScreens() {
         {"quilo-challenge", "a Quilo Challenge run (20-second words, revives)", &quiloChallenge,
          eScreenType_ChallengeHud},
         {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
+        {"quilo-quest-board", "a Quilo Quest puzzle of a returning player with a hint taken and the next unit tapped in",
+         &quiloQuestBoard, eScreenType_None, 0.f, &leaveQuiloQuestBoard, &playQuiloBoard},
         {"quilo-challenge-board", "a Quilo Challenge word with a hint taken and the next unit tapped into the row",
          &quiloChallenge, eScreenType_None, 0.f, nullptr, &playQuiloBoard},
         {"quilo-multiplayer-board", "a Quilo match's word with a hint taken and the next unit tapped into the row",
