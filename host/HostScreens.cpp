@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -113,16 +114,51 @@ engine::Scene* quest(const std::string& language) {
 // tests whether a clue keeps to the room between the header and the answer
 // rows. The stored place in the list is moved to it, as playing up to it
 // would, and no saved board stands in for it.
-// The tutorial flags a returning player has set, as they were before the
-// long-clue quest set them.
-struct TutorialsBefore {
-    bool kept = false;
-    bool clue = false;
-    bool explore = false;
+// Store keys a row sets for itself alone (the tutorial flags of a
+// returning player), each remembered as it was before the row first set
+// it: the row's leave puts them back.
+class KeptKeys {
+public:
+    void setBool(const char* key, bool value) {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        if (!kept(key)) m_kept.push_back({key, true, store->getBoolForKey(key), 0});
+        store->setBoolForKey(key, value);
+    }
+    void setInt(const char* key, int value) {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        if (!kept(key)) m_kept.push_back({key, false, false, store->getIntegerForKey(key)});
+        store->setIntegerForKey(key, value);
+    }
+    void restore() {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        for (const Kept& k : m_kept) {
+            if (k.isBool) {
+                store->setBoolForKey(k.key.c_str(), k.flag);
+            } else {
+                store->setIntegerForKey(k.key.c_str(), k.number);
+            }
+        }
+        m_kept.clear();
+    }
+
+private:
+    struct Kept {
+        std::string key;
+        bool isBool;
+        bool flag;
+        int number;
+    };
+    bool kept(const char* key) const {
+        for (const Kept& k : m_kept)
+            if (k.key == key) return true;
+        return false;
+    }
+    std::vector<Kept> m_kept;
 };
-TutorialsBefore& tutorialsBefore() {
-    static TutorialsBefore before;
-    return before;
+
+KeptKeys& longClueKeys() {
+    static KeptKeys keys;
+    return keys;
 }
 
 engine::Scene* questLongClue(const std::string& language) {
@@ -130,10 +166,8 @@ engine::Scene* questLongClue(const std::string& language) {
     enterAsFromTile(eGame_WordHunt, language);
     // A player this far along finished the first puzzle's tutorials long ago.
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    TutorialsBefore& before = tutorialsBefore();
-    if (!before.kept) before = {true, store->getBoolForKey("TUTORIAL_COMPLTE"), store->getBoolForKey("ISFIRSTNEWTUT")};
-    store->setBoolForKey("TUTORIAL_COMPLTE", true);
-    store->setBoolForKey("ISFIRSTNEWTUT", true);
+    longClueKeys().setBool("TUTORIAL_COMPLTE", true);
+    longClueKeys().setBool("ISFIRSTNEWTUT", true);
     StatsManager* stats = StatsManager::getInstance();
     const std::vector<int> ids = wordhunt::readIdList(LevelManager::getQuestListName(),
                                                       stats->getMaximumPuzzleCountNewProgress(), "HostScreens");
@@ -158,14 +192,7 @@ engine::Scene* questLongClue(const std::string& language) {
     return GameScene::createForLanguage(language);
 }
 
-void leaveQuestLongClue() {
-    TutorialsBefore& before = tutorialsBefore();
-    if (!before.kept) return;
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey("TUTORIAL_COMPLTE", before.clue);
-    store->setBoolForKey("ISFIRSTNEWTUT", before.explore);
-    before = {};
-}
+void leaveQuestLongClue() { longClueKeys().restore(); }
 
 // A Challenge run as the home screen starts one, without its entry fee.
 engine::Scene* challenge(const std::string& language) {
@@ -697,32 +724,16 @@ void playMatching(engine::Node* root, const std::function<void(float)>& wait) {
 
 // A Quest puzzle of a returning player, the first-play tutorial behind
 // them; leaveQuiloQuestBoard puts back what the rows after it expect.
-struct QuiloTutorialBefore {
-    bool kept = false;
-    bool shown = false;
-    int step = 0;
-};
-QuiloTutorialBefore& quiloTutorialBefore() {
-    static QuiloTutorialBefore before;
-    return before;
+KeptKeys& quiloQuestKeys() {
+    static KeptKeys keys;
+    return keys;
 }
 engine::Scene* quiloQuestBoard(const std::string& language) {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    QuiloTutorialBefore& before = quiloTutorialBefore();
-    if (!before.kept)
-        before = {true, store->getBoolForKey("Is_first_launch_GL_Quilo"), store->getIntegerForKey("m_iTutCount")};
-    store->setBoolForKey("Is_first_launch_GL_Quilo", true);
-    store->setIntegerForKey("m_iTutCount", 3);
+    quiloQuestKeys().setBool("Is_first_launch_GL_Quilo", true);
+    quiloQuestKeys().setInt("m_iTutCount", 3);
     return quiloQuest(language);
 }
-void leaveQuiloQuestBoard() {
-    QuiloTutorialBefore& before = quiloTutorialBefore();
-    if (!before.kept) return;
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey("Is_first_launch_GL_Quilo", before.shown);
-    store->setIntegerForKey("m_iTutCount", before.step);
-    before = {};
-}
+void leaveQuiloQuestBoard() { quiloQuestKeys().restore(); }
 
 // The snake console's game as its menu starts one, at level and speed 1.
 engine::Scene* snakeGame(const std::string& language) {
