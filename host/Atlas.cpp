@@ -117,7 +117,12 @@ std::vector<AtlasScreen> atlasScreens() {
     std::map<int, std::string> screenOfOwner{{eScreenType_Hub, "hub"}};
     for (const HostScreen& s : hostScreens()) {
         std::function<void()> enter;
-        if (s.settle > 0.f) enter = [settle = s.settle] { step(settle); };
+        if (s.settle > 0.f || s.play != nullptr) {
+            enter = [settle = s.settle, play = s.play] {
+                if (settle > 0.f) step(settle);
+                if (play != nullptr) play(Director::getInstance()->getRunningScene(), step);
+            };
+        }
         screens.push_back({s.name, s.what, s.make, 0, "", enter, s.leave});
         if (s.owner != eScreenType_None && !screenOfOwner.count(s.owner)) screenOfOwner[s.owner] = s.name;
     }
@@ -424,6 +429,14 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 for (AtlasProblem& p : found.problems) shot.problems.push_back(std::move(p));
                 for (AtlasProblem& p : checkWhatIsSeen(found.seen, running, designToFrame, frame, renderer, language))
                     shot.problems.push_back(std::move(p));
+                // A popup's own veil (a level-up's bands) lies over the board
+                // it opens on by design: the board's pieces are read on the
+                // screen's own row.
+                if (screen.popup == 0) {
+                    for (AtlasProblem& p :
+                         checkBoardPieces(running, designToFrame, frameSize.width, frameSize.height, language))
+                        shot.problems.push_back(std::move(p));
+                }
                 for (const std::string& picture : found.pictures)
                     if (placeholders.count(picture)) shot.placeholders.push_back(picture);
             }

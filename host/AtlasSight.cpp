@@ -12,6 +12,7 @@
 #include "engine/base/Node.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ClippingNode.h"
 #include "host/AtlasChecks.h"
 
 using namespace engine;
@@ -280,6 +281,38 @@ const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, 
     return worst;
 }
 
+// A board tile: a picture named for one ("AnswerTile", "OptionTile2",
+// "LetterTile").
+bool isBoardTile(const Node* n) {
+    return dynamic_cast<const Sprite*>(n) != nullptr && n->getName().find("Tile") != std::string::npos;
+}
+
+// Part of the shutter that closes over the whole board between two words
+// on purpose.
+bool inShutter(const Node* n) {
+    for (; n != nullptr; n = n->getParent())
+        if (atlasClassName(n) == "ShutterAnimation") return true;
+    return false;
+}
+
+// The points of the pictures under a clipping node that its clip lets show,
+// on a grid over each picture (8 x 8), as frame points.
+void shownThroughClip(const Node* node, const AffineTransform& designToFrame, std::vector<Vec2>& out) {
+    if (!node->isVisible()) return;
+    if (drawsPicture(node) && node->getDisplayedOpacity() > 0) {
+        const AffineTransform toWorld = node->getNodeToWorldAffineTransform();
+        const Size size = node->getContentSize();
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                const Vec2 world =
+                    toWorld.apply(Vec2((static_cast<float>(i) + 0.5f) * size.width / 8.f,
+                                       (static_cast<float>(j) + 0.5f) * size.height / 8.f));
+                if (ClippingNode::isPointVisibleThroughAncestors(node, world)) out.push_back(designToFrame.apply(world));
+            }
+    }
+    for (const Node* child : node->getChildren()) shownThroughClip(child, designToFrame, out);
+}
+
 // Hides every text of the tree while it lives, so that what is behind them
 // can be drawn.
 class TextsHidden {
@@ -503,5 +536,99 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
         }
     }
     renderer.setBackground(background);
+    return problems;
+}
+
+std::vector<AtlasProblem> checkBoardPieces(Node* scene, const AffineTransform& designToFrame, float frameWidth,
+                                           float frameHeight, const std::string& language) {
+    std::vector<AtlasProblem> problems;
+    std::vector<DrawnNode> order;
+    drawOrder(scene, designToFrame, order);
+    const Rect frame(0.f, 0.f, frameWidth, frameHeight);
+    // A tile is covered when a picture drawn after it, not its own and not a
+    // veil over the whole frame, lies over this share of it.
+    constexpr float kTileCovered = 0.08f;
+    // What a tile holds (the unit placed on it, the glow under the unit)
+    // stands in its middle: this share of the tile's size off it looks
+    // fallen out of its slot.
+    constexpr float kOffMiddle = 0.03f;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DrawnNode& tile = order[i];
+        if (!isBoardTile(tile.node) || tile.box.size.width <= 1.f || tile.box.size.height <= 1.f) continue;
+        const AffineTransform tileToFrame = tile.node->getNodeToParentAffineTransform().concat(tile.parentToFrame);
+        for (const Node* held : tile.node->getChildren()) {
+            if (!held->isVisible() || held->getDisplayedOpacity() == 0) continue;
+            const bool letter = dynamic_cast<const Label*>(held) != nullptr;
+            const Rect box = tileToFrame.apply(held->getBoundingBox());
+            // A picture wider than the tile is its setting (a diamond
+            // behind it), not something it holds.
+            if (!letter && (dynamic_cast<const Sprite*>(held) == nullptr || box.size.width > tile.box.size.width ||
+                            box.size.height > tile.box.size.height))
+                continue;
+            const float dx = box.getMidX() - tile.box.getMidX();
+            const float dy = box.getMidY() - tile.box.getMidY();
+            if (std::fabs(dx) <= kOffMiddle * tile.box.size.width && std::fabs(dy) <= kOffMiddle * tile.box.size.height)
+                continue;
+            char detail[160];
+            std::snprintf(detail, sizeof detail, "%s stands %.1f px %s and %.1f px %s of the tile's middle",
+                          atlasNodeName(held).c_str(), static_cast<double>(std::fabs(dx)), dx < 0.f ? "left" : "right",
+                          static_cast<double>(std::fabs(dy)), dy < 0.f ? "above" : "below");
+            problems.push_back({"off-middle", "", language, atlasNodeName(tile.node), "", detail});
+            break;
+        }
+        if (behindDim(order, tile.node, frame)) continue;
+        const float area = tile.box.size.width * tile.box.size.height;
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            const DrawnNode& over = order[j];
+            if (!drawsPicture(over.node) || isAncestor(tile.node, over.node) || isBoardTile(over.node) ||
+                inShutter(over.node))
+                continue;
+            if (contains(over.box, frame)) continue;
+            const Rect& a = tile.box;
+            const Rect& b = over.box;
+            const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+            const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+            if (w <= 0.f || h <= 0.f || w * h < kTileCovered * area) continue;
+            char detail[160];
+            std::snprintf(detail, sizeof detail, "%s drawn over %.0f%% of the tile",
+                          atlasNodeName(over.node).c_str(), static_cast<double>(100.f * w * h / area));
+            problems.push_back({"covered-tile", "", language, atlasNodeName(tile.node), "", detail});
+            break;
+        }
+    }
+    // What a clipping node lets show, against the panel it stands on: the
+    // smallest solid picture drawn before it, on one of its ancestors, that
+    // holds the middle of what shows.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        auto* clip = dynamic_cast<ClippingNode*>(order[i].node);
+        if (clip == nullptr) continue;
+        std::vector<Vec2> shown;
+        for (const Node* child : clip->getChildren()) shownThroughClip(child, designToFrame, shown);
+        // Only what lands on the frame is drawn.
+        shown.erase(std::remove_if(shown.begin(), shown.end(), [&](const Vec2& p) { return !frame.containsPoint(p); }),
+                    shown.end());
+        if (shown.empty()) continue;
+        Rect seen(shown.front(), Size::ZERO);
+        for (const Vec2& p : shown) seen = seen.unionWithRect(Rect(p, Size::ZERO));
+        const Vec2 middle(seen.getMidX(), seen.getMidY());
+        const DrawnNode* panel = nullptr;
+        for (std::size_t j = 0; j < i; ++j) {
+            const DrawnNode& d = order[j];
+            if (!drawsPicture(d.node) || d.node->getDisplayedOpacity() < 128 || contains(d.box, frame) ||
+                !d.box.containsPoint(middle))
+                continue;
+            if (d.node->getParent() == nullptr || !isAncestor(d.node->getParent(), clip)) continue;
+            if (panel == nullptr ||
+                d.box.size.width * d.box.size.height < panel->box.size.width * panel->box.size.height)
+                panel = &d;
+        }
+        if (panel == nullptr || contains(panel->box, seen)) continue;
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "shows from (%.0f, %.0f) to (%.0f, %.0f), past %s",
+                      static_cast<double>(seen.getMinX()), static_cast<double>(seen.getMinY()),
+                      static_cast<double>(seen.getMaxX()), static_cast<double>(seen.getMaxY()),
+                      atlasNodeName(panel->node).c_str());
+        problems.push_back({"spill", "", language, atlasNodeName(clip), "", detail});
+    }
     return problems;
 }

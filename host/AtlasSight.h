@@ -35,6 +35,18 @@ float atlasContrast(const engine::Color3B& a, const engine::Color3B& b);
 std::vector<const engine::Label*> atlasTextsUnderDim(engine::Node* scene, const engine::AffineTransform& designToFrame,
                                                      float frameWidth, float frameHeight);
 
+// Checks the pieces of a board on the scene drawn through designToFrame: a
+// board tile (a picture whose name says Tile) that another picture drawn
+// after it lies over ("covered-tile": a button over an answer slot, a
+// header's shadow across a row), unless a veil over the whole frame or the
+// shutter between two words lies over it; and what a tile holds (its unit's
+// letters, the glow under them) standing off the tile's middle
+// ("off-middle"); and what a clipping node lets show reaching past the
+// panel it stands on ("spill": a reel's avatars outside their popup).
+// Problems carry no screen name.
+std::vector<AtlasProblem> checkBoardPieces(engine::Node* scene, const engine::AffineTransform& designToFrame,
+                                           float frameWidth, float frameHeight, const std::string& language);
+
 // Checks the texts of a screen drawn into shown (the whole of scene through
 // designToFrame); the renderer draws the extra pictures it needs. Problems
 // carry no screen name.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "base/GameTable.h"
 #include "base/Globals.h"
@@ -56,6 +59,8 @@
 #include "games/wordsearch/WS_MultiplayerHud.h"
 #include "games/wordsearch/WS_OptionObjectmanager.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "games/quiz/QZ_GameLayer.h"
 #include "games/quiz/QZ_HudLayer.h"
@@ -110,16 +115,51 @@ engine::Scene* quest(const std::string& language) {
 // tests whether a clue keeps to the room between the header and the answer
 // rows. The stored place in the list is moved to it, as playing up to it
 // would, and no saved board stands in for it.
-// The tutorial flags a returning player has set, as they were before the
-// long-clue quest set them.
-struct TutorialsBefore {
-    bool kept = false;
-    bool clue = false;
-    bool explore = false;
+// Store keys a row sets for itself alone (the tutorial flags of a
+// returning player), each remembered as it was before the row first set
+// it: the row's leave puts them back.
+class KeptKeys {
+public:
+    void setBool(const char* key, bool value) {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        if (!kept(key)) m_kept.push_back({key, true, store->getBoolForKey(key), 0});
+        store->setBoolForKey(key, value);
+    }
+    void setInt(const char* key, int value) {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        if (!kept(key)) m_kept.push_back({key, false, false, store->getIntegerForKey(key)});
+        store->setIntegerForKey(key, value);
+    }
+    void restore() {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        for (const Kept& k : m_kept) {
+            if (k.isBool) {
+                store->setBoolForKey(k.key.c_str(), k.flag);
+            } else {
+                store->setIntegerForKey(k.key.c_str(), k.number);
+            }
+        }
+        m_kept.clear();
+    }
+
+private:
+    struct Kept {
+        std::string key;
+        bool isBool;
+        bool flag;
+        int number;
+    };
+    bool kept(const char* key) const {
+        for (const Kept& k : m_kept)
+            if (k.key == key) return true;
+        return false;
+    }
+    std::vector<Kept> m_kept;
 };
-TutorialsBefore& tutorialsBefore() {
-    static TutorialsBefore before;
-    return before;
+
+KeptKeys& longClueKeys() {
+    static KeptKeys keys;
+    return keys;
 }
 
 engine::Scene* questLongClue(const std::string& language) {
@@ -127,10 +167,8 @@ engine::Scene* questLongClue(const std::string& language) {
     enterAsFromTile(eGame_WordHunt, language);
     // A player this far along finished the first puzzle's tutorials long ago.
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    TutorialsBefore& before = tutorialsBefore();
-    if (!before.kept) before = {true, store->getBoolForKey("TUTORIAL_COMPLTE"), store->getBoolForKey("ISFIRSTNEWTUT")};
-    store->setBoolForKey("TUTORIAL_COMPLTE", true);
-    store->setBoolForKey("ISFIRSTNEWTUT", true);
+    longClueKeys().setBool("TUTORIAL_COMPLTE", true);
+    longClueKeys().setBool("ISFIRSTNEWTUT", true);
     StatsManager* stats = StatsManager::getInstance();
     const std::vector<int> ids = wordhunt::readIdList(LevelManager::getQuestListName(),
                                                       stats->getMaximumPuzzleCountNewProgress(), "HostScreens");
@@ -165,14 +203,7 @@ engine::Scene* questLongClue(const std::string& language) {
     return GameScene::createForLanguage(language);
 }
 
-void leaveQuestLongClue() {
-    TutorialsBefore& before = tutorialsBefore();
-    if (!before.kept) return;
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey("TUTORIAL_COMPLTE", before.clue);
-    store->setBoolForKey("ISFIRSTNEWTUT", before.explore);
-    before = {};
-}
+void leaveQuestLongClue() { longClueKeys().restore(); }
 
 // A Challenge run as the home screen starts one, without its entry fee.
 engine::Scene* challenge(const std::string& language) {
@@ -641,6 +672,80 @@ engine::Scene* quiloQuest(const std::string& language) {
     return scene;
 }
 
+// The first node called name that shows under node, or null.
+engine::Node* shownNamed(engine::Node* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = shownNamed(child, name)) return found;
+    return nullptr;
+}
+
+// A finger's tap at the middle of what the node draws, as a player's
+// finger lands on the glass: through the frame's pixels and the view.
+void tapNode(engine::Node* node, const std::function<void(float)>& wait) {
+    if (node == nullptr) return;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Rect box = node->getBoundingBox();
+    engine::Vec2 middle(box.getMidX(), box.getMidY());
+    if (node->getParent() != nullptr) middle = node->getParent()->convertToWorldSpace(middle);
+    const engine::Vec2 at = view->designPointToFrame(middle);
+    const std::intptr_t id = 0;
+    float x = at.x, y = at.y;
+    view->handleTouchesBegin(1, &id, &x, &y);
+    wait(0.1f);
+    view->handleTouchesEnd(1, &id, &x, &y);
+    wait(0.1f);
+}
+
+// A stored hint to take, whatever the rows drawn before spent: the hint
+// button then reveals, rather than offering more hints.
+void holdAHint() {
+    PlayerController* wallet = PlayerController::sharedController();
+    if (wallet->getHintCount() < 1) wallet->addHints(1, HINT_REWARD_UNKNOWN, "");
+}
+
+// A Quilo word in play: a hint taken from the hint button that shows, then
+// the next unit tapped into the row, each come to rest.
+void playQuiloBoard(engine::Node* root, const std::function<void(float)>& wait) {
+    holdAHint();
+    engine::Node* hint = shownNamed(root, "HintButton");
+    tapNode(hint != nullptr ? hint : shownNamed(root, "FreeHintButton"), wait);
+    wait(1.f);
+    tapNode(quiloNextTile(root, "QuiloNextTile"), wait);
+    wait(1.f);
+}
+
+// A word-search Quest board after a hint: the letter it reveals marked.
+void playWordSearchHint(engine::Node* root, const std::function<void(float)>& wait) {
+    holdAHint();
+    engine::Node* hint = shownNamed(root, "HintButton");
+    tapNode(hint != nullptr ? hint : shownNamed(root, "FreeHintButton"), wait);
+    wait(3.f);
+}
+
+// The word-hunt opponent search: Multiplayer on the home screen, the
+// first stake, and the reel turning in its window.
+void playMatching(engine::Node* root, const std::function<void(float)>& wait) {
+    tapNode(shownNamed(root, "MultiplayerButton"), wait);
+    wait(1.5f);
+    tapNode(shownNamed(engine::Director::getInstance()->getRunningScene(), "StakeButton"), wait);
+    wait(2.f);
+}
+
+// A Quest puzzle of a returning player, the first-play tutorial behind
+// them; leaveQuiloQuestBoard puts back what the rows after it expect.
+KeptKeys& quiloQuestKeys() {
+    static KeptKeys keys;
+    return keys;
+}
+engine::Scene* quiloQuestBoard(const std::string& language) {
+    quiloQuestKeys().setBool("Is_first_launch_GL_Quilo", true);
+    quiloQuestKeys().setInt("m_iTutCount", 3);
+    return quiloQuest(language);
+}
+void leaveQuiloQuestBoard() { quiloQuestKeys().restore(); }
+
 // The snake console's game as its menu starts one, at level and speed 1.
 engine::Scene* snakeGame(const std::string& language) {
     enterAsFromTile(eGame_RetroSnake, language);
@@ -873,6 +978,16 @@ const std::vector<HostScreen>& hostScreens() {
         {"quilo-challenge", "a Quilo Challenge run (20-second words, revives)", &quiloChallenge,
          eScreenType_ChallengeHud},
         {"quilo-multiplayer", "a Quilo match for a stake of 50 coins", &quiloMultiplayer, eScreenType_MultiplayerHud},
+        {"quilo-quest-board", "a Quilo Quest puzzle of a returning player with a hint taken and the next unit tapped in",
+         &quiloQuestBoard, eScreenType_None, 0.f, &leaveQuiloQuestBoard, &playQuiloBoard},
+        {"quilo-challenge-board", "a Quilo Challenge word with a hint taken and the next unit tapped into the row",
+         &quiloChallenge, eScreenType_None, 0.f, nullptr, &playQuiloBoard},
+        {"quilo-multiplayer-board", "a Quilo match's word with a hint taken and the next unit tapped into the row",
+         &quiloMultiplayer, eScreenType_None, 0.f, nullptr, &playQuiloBoard},
+        {"wordsearch-quest-hint", "a word-search Quest board with a hint taken: its letter marked",
+         &wordSearchQuest, eScreenType_None, 0.f, nullptr, &playWordSearchHint},
+        {"multiplayer-matching", "the word-hunt opponent search after Multiplayer and the first stake",
+         &home, eScreenType_None, 0.f, nullptr, &playMatching},
         {"quiz-home", "the quiz home screen (Challenge, Multiplayer, level)", &quizHome, eScreenType_Menu},
         {"quiz-home-returning", "the quiz home screen of a returning player (its welcome seen)", &quizHomeReturning,
          eScreenType_None, 0.f, &leaveReturning},

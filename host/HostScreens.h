@@ -2,6 +2,7 @@
 // Screens the host can open straight after the hub (--scene), for looking at
 // and playing a screen that the hub cannot reach yet. One entry a screen.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct HostScreen {
     // returning player's tutorials done), so that the screens drawn after
     // it in one run start from the state they would have had without it.
     void (*leave)() = nullptr;
+    // What a player does once the screen has settled, for a row that shows
+    // the board in play (a hint taken, a unit placed): taps on the frame
+    // clock, `wait` letting that many seconds of frames pass.
+    void (*play)(engine::Node* root, const std::function<void(float seconds)>& wait) = nullptr;
 };
 
 const std::vector<HostScreen>& hostScreens();

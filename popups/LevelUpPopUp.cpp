@@ -27,6 +27,13 @@ const Color3B kBrown(183, 101, 23);
 // each a shade that reads on what is behind it.
 const Color3B kRibbonInk(120, 60, 8);
 const Color3B kNumberInk(252, 213, 40);
+// The bands' own grey: the plate the number stands on inside the ring, so
+// the rays turning behind it shine around the ring and not through the
+// number's strokes.
+const Color3B kPlate(47, 52, 56);
+// The ring's opening, as a share of its picture: the plate reaches under
+// the ring's inner edge.
+constexpr float kRingOpening = 0.82f;
 
 Sprite* spriteOf(const char* file) {
     Sprite* s = Sprite::create(file);
@@ -109,6 +116,14 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pRibbon->addChild(title, 1);
     fitLabelToParent(title);
 
+    // Drawn before the star and the number, which stand on it, and before
+    // the ring, which frames it.
+    m_pNumberPlate = spriteOf("Solid_circle.png");
+    m_pNumberPlate->setName("NumberPlate");
+    m_pNumberPlate->setColor(kPlate);
+    m_pNumberPlate->setScale(0.f);
+    addChild(m_pNumberPlate, 1);
+
     m_pStar = spriteOf("star.png");
     m_pStar->setPosition(Vec2(384.f, 714.f - m_pStar->getContentSize().height / 2.f));
     m_pStar->setScale(0.f);
@@ -131,6 +146,9 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     m_pCircle->setColor(kBrown);
     m_pCircle->setScale(0.f);
     addChild(m_pCircle, 1);
+    m_pNumberPlate->setPosition(m_pCircle->getPosition());
+    const float plateWidth = m_pNumberPlate->getContentSize().width;
+    m_fPlateScale = plateWidth > 0.f ? kRingOpening * m_pCircle->getContentSize().width / plateWidth : 0.f;
     Sprite* ringSprite = spriteOf("HollowCircle.png");
     ringSprite->setColor(Color3B(252, 213, 40));
     m_pRing = ProgressTimer::create(ringSprite);
@@ -193,6 +211,8 @@ void LevelUpPopUp::LoadLevelUpElement() {
                                               EaseElasticIn::create(ScaleTo::create(1.f, 0.f), 0.3f),
                                               CallFunc::create([this]() { UpdateLevelCount(); }), nullptr));
     m_pCircle->runAction(Sequence::create(DelayTime::create(0.5f), ScaleTo::create(0.5f, 1.f, y), nullptr));
+    m_pNumberPlate->runAction(Sequence::create(DelayTime::create(0.5f),
+                                               ScaleTo::create(0.5f, m_fPlateScale, m_fPlateScale * y), nullptr));
     m_pRibbon->runAction(Sequence::create(DelayTime::create(0.5f),
                                           EaseSineInOut::create(MoveTo::create(0.5f, Vec2(384.f, 925.f))), nullptr));
     m_pRing->runAction(Sequence::create(DelayTime::create(1.f),
@@ -226,7 +246,7 @@ void LevelUpPopUp::UnLoadLevelUpElement() {
     m_bLeaving = true;
     setEnableMenuItem(false);
     clickSound();
-    for (Node* n : std::initializer_list<Node*>{m_pSunRays, m_pStar, m_pLevelLabel, m_pRing, m_pCircle}) {
+    for (Node* n : std::initializer_list<Node*>{m_pSunRays, m_pStar, m_pLevelLabel, m_pRing, m_pCircle, m_pNumberPlate}) {
         n->runAction(EaseElasticIn::create(ScaleTo::create(0.5f, 0.f), 0.3f));
     }
     m_pRibbon->runAction(EaseSineInOut::create(MoveTo::create(0.5f, Vec2(384.f, 1132.f))));

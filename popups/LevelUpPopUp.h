@@ -54,6 +54,7 @@ public:
     void doCoinAddUpAnimation(const engine::Vec2& point, int amount);
 
     engine::Label* getLevelLabel() const { return m_pLevelLabel; }
+    engine::Sprite* getNumberPlate() const { return m_pNumberPlate; }
     CMenuItemImage* getNextButton() const { return m_pNextButton; }
     engine::Node* getBandContainer() const { return m_pBands; }
     // The coins of me_iRewardCoin not paid yet: the level-up's own, not
@@ -70,6 +71,8 @@ private:
     engine::Sprite* m_pRibbon = nullptr;
     engine::Sprite* m_pStar = nullptr;
     engine::Sprite* m_pCircle = nullptr;
+    engine::Sprite* m_pNumberPlate = nullptr;
+    float m_fPlateScale = 0.f;
     engine::ProgressTimer* m_pRing = nullptr;
     engine::Label* m_pLevelLabel = nullptr;
     CMenuItemImage* m_pNextButton = nullptr;

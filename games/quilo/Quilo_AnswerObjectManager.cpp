@@ -19,6 +19,9 @@ namespace {
 constexpr float kGlowScale = 1.38f;
 constexpr float kGlowScalePressed = 1.28f;
 constexpr float kPressDrop = 10.f;
+// The tile's dark rim: it parts a placed unit's white letters from the
+// bright glow they stand on.
+const Color4B kLetterEdge(46, 14, 30, 255);
 
 FiniteTimeAction* easedPair(float first, float scaleA, float second, float scaleB) {
     return EaseIn::create(Sequence::create(ScaleTo::create(first, scaleA), ScaleTo::create(second, scaleB), nullptr),
@@ -45,6 +48,7 @@ Quilo_AnswerObject::Quilo_AnswerObject(Quilo_GameLayer* layer, const Vec2& posit
     m_pLetterLabel = Label::createWithTTF("", "Fonts/Oswald.ttf", 40, Size(150.f, 150.f), TextHAlignment::CENTER,
                                           TextVAlignment::CENTER);
     m_pLetterLabel->setName("AnswerLetter");
+    m_pLetterLabel->enableOutline(kLetterEdge, 3);
     m_pLetterLabel->setVisible(false);
     m_pTileSprite->addChild(m_pLetterLabel, 1);
     setactualParams();
@@ -120,10 +124,13 @@ void Quilo_AnswerObject::scaleDownanimationForLetterRemove() {
 void Quilo_AnswerObject::setactualParams() {
     m_bIsPressed = false;
     m_pTileSprite->setTexture("Tile_Kaju.png");
-    const Size size = m_pTileSprite->getContentSize();
+    // The tile picture draws its face in its middle, so a placed unit and
+    // its glow stand there too: placed off it they fall up and to the left
+    // of the slot they fill.
+    const Vec2 middle(0.5f * m_pTileSprite->getContentSize().width, 0.5f * m_pTileSprite->getContentSize().height);
     m_pGlowSprite->setScale(kGlowScale);
-    m_pGlowSprite->setPosition(Vec2(0.5f * size.width - 5.8f, 0.5f * size.height + 5.f));
-    m_pLetterLabel->setPosition(Vec2(0.5f * size.width - 5.8f, 0.5f * size.height));
+    m_pGlowSprite->setPosition(middle);
+    m_pLetterLabel->setPosition(middle);
 }
 
 void Quilo_AnswerObject::setTouchedParams() {

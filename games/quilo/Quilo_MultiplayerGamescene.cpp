@@ -219,7 +219,10 @@ void Quilo_MultiplayerHud::buildLayout() {
 
     m_pTauntButton = MenuItemSprite::create(picture("tont.png"), picture("tont2.png"), [this](Ref*) { addTonts(); });
     m_pTauntButton->setName("TauntButton");
-    m_pTauntButton->setPosition(Vec2(257.f, Y(816.f)));
+    // Under the player's name, beside the answer row: where the other
+    // games' matches keep it, Quilo's row stands, and the button would lie
+    // over the row's first tile.
+    m_pTauntButton->setPosition(Vec2(80.f, Y(690.f)));
     m_pTauntButton->setScaleX(1.2f);
     m_pTauntButton->setScaleY(1.2f * me_fScaleY);
     m_pTaunts->setButton(m_pTauntButton);

@@ -92,7 +92,9 @@ void Quilo_RushHudLayer::buildLayout() {
     m_pShutter = new ShutterAnimation();
     m_pShutter->autorelease();
     addChild(m_pShutter, 1);
-    addChild(topStrip(true), 1);
+    // The answer row stands right under the top strip here, with no lower
+    // strip between: a dropped shadow would lie across its tiles.
+    addChild(topStrip(true, true), 1);
     m_pCoinsBack = picture("Coins_Back.png");
     m_pCoinsBack->setPosition(Vec2(624.f, H(968.f)));
     m_pCoinsBack->setScaleY(me_fScaleY);

@@ -111,10 +111,10 @@ float drawnBottom(const Sprite* strip) {
 
 }  // namespace
 
-Sprite* topStrip(bool shadowed) {
+Sprite* topStrip(bool shadowed, bool hugging) {
     Sprite* top = headerStrip(968.f, me_colorTopBar, 100);
     top->setName("TopStrip");
-    if (shadowed) castShadow(top, true);
+    if (shadowed) castShadow(top, !hugging);
     return top;
 }
 

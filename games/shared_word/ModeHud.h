@@ -52,8 +52,10 @@ void enableClearButton(CMenuItemImage* button, bool on);
 // "%02d:%02d" of whole minutes (mod 60) and seconds.
 std::string clockText(int seconds);
 // The top strip of a HUD at h(968), in the top-bar colour, with the shadow
-// under it when `shadowed`.
-engine::Sprite* topStrip(bool shadowed);
+// under it when `shadowed`: dropped a strip's height (under the header's
+// lower strip) unless `hugging`, when it falls right under the top strip's
+// own edge, for a header that has no lower strip over the board.
+engine::Sprite* topStrip(bool shadowed, bool hugging = false);
 // The lower strip of a word-hunt screen's header, under the top strip at
 // h(840): the row of the hint and skip buttons, of the scores or of the
 // players, half transparent in `colour`, with a shadow under it when

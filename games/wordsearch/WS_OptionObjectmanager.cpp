@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/Globals.h"
@@ -126,6 +127,10 @@ void WS_OptionsObject::animateLetter(float delay) {
     m_pLabel->runAction(Sequence::create(DelayTime::create(delay), EaseIn::create(pop, 0.2f)));
 }
 
+namespace {
+constexpr std::uint8_t kHintGlowOpacity = 90;
+}  // namespace
+
 void WS_OptionsObject::setTileAsHint() {
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/CorrectAnswerGlitter.mp3", false, 1.f, 0.f, 1.f);
     m_pLabel->setColor(Color3B(0, 0, 255));
@@ -133,9 +138,12 @@ void WS_OptionsObject::setTileAsHint() {
     if (glow == nullptr) return;
     glow->setName("HintGlow");
     glow->setColor(Color3B(0, 0, 255));
+    // A light tint behind the letter, not a blue as deep as the letter's
+    // own: the revealed letter has to stay readable on it.
+    glow->setOpacity(kHintGlowOpacity);
     const Size tile = m_pTile->getContentSize();
     glow->setPosition(Vec2(tile.width / 2.f, tile.height / 2.f));
-    m_pTile->addChild(glow);
+    m_pTile->addChild(glow, 0);
     glow->runAction(Spawn::create(Blink::create(0.5f, 5), Repeat::create(RotateBy::create(0.5f, 360.f), 5)));
 }
 

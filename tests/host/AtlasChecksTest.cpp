@@ -15,6 +15,7 @@
 #include "engine/base/Layer.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ClippingNode.h"
 #include "host/AtlasChecks.h"
 #include "host/AtlasSight.h"
 #include "engine/2d/Menu.h"
@@ -45,6 +46,16 @@ protected:
         return Sprite::createWithTexture(texture, Rect(0.f, 0.f, side, side));
     }
 
+    // An 80-point answer slot in the middle of a board's background.
+    Sprite* answerSlot(Scene* scene) {
+        scene->addChild(LayerColor::create(Color4B(120, 50, 80, 255)), -2);
+        Sprite* tile = square(Color4B(90, 30, 60, 255), 80.f);
+        tile->setName("AnswerTile");
+        tile->setPosition(Vec2(270.f, 480.f));
+        scene->addChild(tile, 0);
+        return tile;
+    }
+
     Label* caption(const std::string& text, const Color4B& colour, float size = 40.f) {
         Label* label = Label::createWithSystemFont(text, "sans", size);
         label->setTextColor(colour);
@@ -67,6 +78,7 @@ protected:
         std::vector<AtlasProblem> out = found.problems;
         for (AtlasProblem& p : checkWhatIsSeen(found.seen, scene, designToFrame, shown, renderer, language))
             out.push_back(p);
+        for (AtlasProblem& p : checkBoardPieces(scene, designToFrame, 540.f, 960.f, language)) out.push_back(p);
         return out;
     }
 
@@ -435,3 +447,104 @@ TEST_F(AtlasChecksTest, ALabelSayingItIsLoadingIsFoundInAnyLetterCaseAndInTheTab
 }
 
 }  // namespace
+
+TEST_F(AtlasChecksTest, APictureDrawnOverABoardTileCoversItUnlessItIsTheTilesOwnOrAVeil) {
+    struct Case {
+        const char* name;
+        float overY;      // the other picture's centre; the tile stands at 480
+        int overZ;        // drawn before (below the tile's zero) or after it
+        bool ownChild;    // the picture is the tile's own (its glow, its letter's plate)
+        bool veiled;      // a veil over the whole frame is drawn over both
+        bool covered;
+    };
+    const Case cases[] = {
+        {"a button over the slot's top", 440.f, 1, false, false, true},
+        {"a header's shadow just above the slot", 380.f, 1, false, false, false},
+        {"a picture drawn under the slot", 480.f, -1, false, false, false},
+        {"the tile's own glow", 480.f, 1, true, false, false},
+        {"a popup's veil over the board", 440.f, 1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        Sprite* tile = answerSlot(scene);
+        Sprite* over = square(Color4B(250, 170, 30, 255), 60.f);
+        if (c.ownChild) {
+            over->setPosition(Vec2(40.f, 40.f));
+            tile->addChild(over, 1);
+        } else {
+            over->setPosition(Vec2(270.f, c.overY));
+            scene->addChild(over, c.overZ);
+        }
+        if (c.veiled) scene->addChild(LayerColor::create(Color4B(0, 0, 0, 160)), 5);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "covered-tile") > 0, c.covered) << c.name;
+    }
+}
+
+TEST_F(AtlasChecksTest, WhatATileHoldsStandsInItsMiddle) {
+    struct Case {
+        const char* name;
+        Vec2 at;         // where the held thing stands in the 80-point tile
+        float side;      // a picture's side; 0 for the unit's letters
+        bool off;
+    };
+    const Case cases[] = {
+        {"letters in the middle", Vec2(40.f, 40.f), 0.f, false},
+        {"letters fallen up and to the left", Vec2(34.f, 45.f), 0.f, true},
+        {"a glow in the middle", Vec2(40.f, 40.f), 60.f, false},
+        {"a glow fallen up and to the left", Vec2(34.f, 45.f), 60.f, true},
+        {"a setting wider than the tile, off its middle", Vec2(40.f, 50.f), 110.f, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        Sprite* tile = answerSlot(scene);
+        Node* held = nullptr;
+        if (c.side > 0.f) {
+            held = square(Color4B(250, 170, 30, 255), c.side);
+        } else {
+            held = caption("W", Color4B::WHITE);
+        }
+        held->setPosition(c.at);
+        tile->addChild(held, c.side > 80.f ? -1 : 1);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "off-middle") > 0, c.off) << c.name;
+    }
+}
+
+TEST_F(AtlasChecksTest, AReelShowsOnlyInsideThePanelItTurnsOn) {
+    struct Case {
+        const char* name;
+        float window;   // the stencil's side, in the panel's middle
+        bool inverted;  // the reel shows outside the stencil
+        bool spills;
+    };
+    const Case cases[] = {
+        {"a window inside the panel", 100.f, false, false},
+        {"a window wider than the panel", 400.f, false, true},
+        {"a mask that only hides its own disc", 100.f, true, true},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -2);
+        Sprite* panel = square(Color4B(90, 100, 130, 255), 300.f);
+        panel->setName("Body");
+        panel->setPosition(Vec2(270.f, 480.f));
+        scene->addChild(panel, 0);
+        Node* stencil = Node::create();
+        Sprite* hole = square(Color4B::WHITE, c.window);
+        hole->setPosition(Vec2(270.f, 480.f));
+        stencil->addChild(hole);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setInverted(c.inverted);
+        clip->setAlphaThreshold(0.f);
+        // A column of avatars taller than the panel, turning through it.
+        for (int k = 0; k < 6; ++k) {
+            Sprite* avatar = square(Color4B(230, 120, 40, 255), 90.f);
+            avatar->setPosition(Vec2(270.f, 780.f - 120.f * static_cast<float>(k)));
+            clip->addChild(avatar);
+        }
+        scene->addChild(clip, 1);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "spill") > 0, c.spills) << c.name;
+    }
+}

@@ -3,9 +3,14 @@
 
 #include "common/CMenuItemImage.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "popups/LevelUpPopUp.h"
 #include "popups/ZD_SkipPopUp.h"
 #include "tests/games/wordhunt/WordHuntTest.h"
+#include "tests/support/LabelInk.h"
 #include "tests/support/StoreFile.h"
 
 using namespace engine;
@@ -29,6 +34,18 @@ protected:
         }
     }
     PopUp* shown() const { return hud()->getPopUpManager()->getPopUp(); }
+    // A player one XP short of level 5 solves a puzzle: once the rows, the
+    // shutter and the level check have run, the level-up is up (or null).
+    LevelUpPopUp* levelUpFromFourToFive() {
+        writeStandardContent();
+        store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);
+        store()->setIntegerForKey("LEVEL_ENGLISH_PLAYER", 4);
+        store()->setIntegerForKey("ENGLISH_XP_COUNT", 199);
+        openQuest();
+        solve();
+        for (int i = 0; i < 600 && dynamic_cast<LevelUpPopUp*>(shown()) == nullptr; ++i) stepFrames(1);
+        return dynamic_cast<LevelUpPopUp*>(shown());
+    }
     void press(Node* n) {
         ASSERT_NE(n, nullptr);
         tap(engine::test::worldCenter(n));
@@ -37,15 +54,7 @@ protected:
 };
 
 TEST_F(QuestPopUpsTest, ALevelUpShowsTheOldThenTheNewLevelAndNextLoadsTheNextPuzzle) {
-    writeStandardContent();
-    store()->setBoolForKey("REPEATQ&CH_ENGLISH", true);
-    store()->setIntegerForKey("LEVEL_ENGLISH_PLAYER", 4);
-    store()->setIntegerForKey("ENGLISH_XP_COUNT", 199);
-    openQuest();
-    solve();
-    // The rows, the shutter and the level check: the popup is up.
-    for (int i = 0; i < 600 && dynamic_cast<LevelUpPopUp*>(shown()) == nullptr; ++i) stepFrames(1);
-    auto* levelUp = dynamic_cast<LevelUpPopUp*>(shown());
+    LevelUpPopUp* levelUp = levelUpFromFourToFive();
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(levelUp->getPosition(), Vec2::ZERO);
     EXPECT_EQ(textOf(levelUp->getLevelLabel()), "4");
@@ -68,6 +77,38 @@ TEST_F(QuestPopUpsTest, ALevelUpShowsTheOldThenTheNewLevelAndNextLoadsTheNextPuz
     EXPECT_EQ(shown(), nullptr);
     stepSeconds(1.3f);
     EXPECT_NE(quest(), before);
+}
+
+TEST_F(QuestPopUpsTest, TheNewLevelStandsOnAPlainPlateWhileTheRaysTurnAroundIt) {
+    LevelUpPopUp* levelUp = levelUpFromFourToFive();
+    ASSERT_NE(levelUp, nullptr);
+    // The new level has grown back and the rays turn at full size.
+    stepSeconds(3.5f);
+    Label* number = levelUp->getLevelLabel();
+    ASSERT_EQ(textOf(number), "5");
+    const Rect ink = engine::test::worldInkBox(number);
+    ASSERT_GT(ink.size.width, 0.f);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const AffineTransform designToFrame = Renderer::designToFrame(*view);
+    const Rect box = designToFrame.apply(ink);
+    Renderer renderer;
+    FrameBuffer frame(static_cast<int>(view->getFrameSize().width), static_cast<int>(view->getFrameSize().height));
+    // What is behind the number's letters, at three turns of the rays: one
+    // plain colour, never a ray's streak across the strokes.
+    for (int turn = 0; turn < 3; ++turn) {
+        number->setVisible(false);
+        renderer.render(runningScene(), designToFrame, frame);
+        number->setVisible(true);
+        const Color4B first = frame.pixel(static_cast<int>(box.getMidX()), static_cast<int>(box.getMidY()));
+        int streaks = 0;
+        for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
+            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+                const Color4B c = frame.pixel(x, y);
+                if (std::abs(c.r - first.r) + std::abs(c.g - first.g) + std::abs(c.b - first.b) > 12) ++streaks;
+            }
+        EXPECT_EQ(streaks, 0) << "turn " << turn;
+        stepSeconds(1.f);
+    }
 }
 
 TEST_F(QuestPopUpsTest, TheLevelUpPaysOnlyForAVideoItAskedForAndItsBannerHonoursTheAdsSetting) {
