@@ -51,6 +51,17 @@ bool parseFrame(const std::string& text, float& w, float& h) {
     return true;
 }
 
+// "ok", "fail" or "cancel" as the answer of a stand-in that answers one of
+// the three; false, and `out` as it was, for any other text.
+template <typename Answer>
+bool oneOfThreeAnswers(const std::string& text, Answer& out) {
+    if (text == "ok") out = Answer::OK;
+    else if (text == "fail") out = Answer::FAIL;
+    else if (text == "cancel") out = Answer::CANCEL;
+    else return false;
+    return true;
+}
+
 }  // namespace
 
 std::string hostUsage() {
@@ -113,9 +124,9 @@ std::string hostUsage() {
            "  --step-pictures DIR       write the frame to DIR/NNN-what.png at each of those\n"
            "                            reports\n"
            "\n"
-           "The Java side: the host's bridge answers in its place. Ads, sign-in, sharing\n"
-           "and analytics are recorded and answered as a phone without them would (no ad\n"
-           "ready, not signed in). It answers:\n"
+           "The Java side: the host's bridge answers in its place. Ads, sharing and\n"
+           "analytics are recorded and answered as a phone without them would (no ad\n"
+           "ready). It answers:\n"
            "  purchases                 as the store on a test device: coin packs at ₹80.00,\n"
            "                            ₹160.00 and ₹240.00; 1.5 s after a pack is\n"
            "                            bought, the purchase succeeds through the library's\n"
@@ -124,6 +135,15 @@ std::string hostUsage() {
            "                            --purchases fail answers a failure after 1.5 s,\n"
            "                            --purchases cancel a failure after 0.5 s, as when\n"
            "                            the player closes the payment sheet\n"
+           "  sign-in                   as a phone with a test account, not signed in at\n"
+           "                            first: 1.5 s after a sign-in is asked for (the games\n"
+           "                            service, through the library's JNI entry points;\n"
+           "                            the social network's login, which then has no\n"
+           "                            friends and no requests), the player is signed in;\n"
+           "                            --sign-in ok (the default) answers so,\n"
+           "                            --sign-in fail answers a refusal after 1.5 s,\n"
+           "                            --sign-in cancel a refusal after 0.5 s, as when the\n"
+           "                            player closes the account sheet\n"
            "  network                   online; --offline makes it answer offline\n"
            "  bonus time                \"0_4_5\" (hint claim every 4 hours, 5 hints a video);\n"
            "                            --bonus-time TEXT answers TEXT instead\n"
@@ -239,14 +259,13 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
                                            " in this build; it is set, and nothing reads it");
             }
             options.variants.emplace_back(experiment, static_cast<int>(variant));
-        } else if (arg == "--purchases") {
-            if (!value(v) || (v != "ok" && v != "fail" && v != "cancel")) {
-                error = "--purchases takes ok, fail or cancel";
+        } else if (arg == "--purchases" || arg == "--sign-in") {
+            const bool known = value(v) && (arg == "--purchases" ? oneOfThreeAnswers(v, options.purchases)
+                                                                 : oneOfThreeAnswers(v, options.signIn));
+            if (!known) {
+                error = arg + " takes ok, fail or cancel";
                 return false;
             }
-            options.purchases = v == "ok"     ? HostOptions::Purchases::OK
-                                : v == "fail" ? HostOptions::Purchases::FAIL
-                                              : HostOptions::Purchases::CANCEL;
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--offline") {

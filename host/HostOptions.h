@@ -50,6 +50,9 @@ struct HostOptions {
     // How the store answers a purchase.
     enum class Purchases { OK, FAIL, CANCEL };
     Purchases purchases = Purchases::OK;
+    // How the accounts answer a sign-in.
+    enum class SignIn { OK, FAIL, CANCEL };
+    SignIn signIn = SignIn::OK;
     std::string scene;         // a screen to open once the hub is up ("" = none; "list" names them)
     // A daily quiz text to deliver in place of the packaged sample ("" = the sample).
     std::string dailyQuiz;

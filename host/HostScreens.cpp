@@ -412,8 +412,8 @@ engine::Scene* ludoMatch(const std::string& language) {
     return ludo::NLD_GameScene::create(ludo::kGameTypeMatch, seats);
 }
 
-// The inbox as the hub's inbox button opens it (signed out: the platform's
-// social service reports no login).
+// The inbox as the hub's inbox button opens it (signed out until the player
+// signs in with the host's test account).
 engine::Scene* inbox(const std::string& language) {
     useHostLanguage(language);
     return InboxScene::create();
@@ -1012,7 +1012,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"ludo-match", "a ludo coin-bet match for a stake of 50 coins", &ludoMatch},
         {"ludo-result", "the result popup of a four-player ludo game won by yellow", &ludoResult},
         {"ludo-exit", "a ludo game against the computer with its exit popup open", &ludoExit},
-        {"inbox", "the inbox of social requests (signed out on this platform)", &inbox},
+        {"inbox", "the inbox of social requests (signed out until its Sign in is tapped)", &inbox},
         {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},
         {"rsnake-welcome", "the retro snake console's menu on a first visit, under its controls help", &snakeWelcome},
         {"rsnake-game", "the retro snake console's game (arrow keys steer, space presses the action key)", &snakeGame},

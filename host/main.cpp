@@ -45,6 +45,7 @@
 #include "host/Atlas.h"
 #include "host/FrameClock.h"
 #include "host/HostBillingBridge.h"
+#include "host/HostSignIn.h"
 #include "host/HostJvm.h"
 #include "host/HostOptions.h"
 #include "host/HostScreens.h"
@@ -280,7 +281,12 @@ int main(int argc, char** argv) {
         options.purchases == HostOptions::Purchases::FAIL     ? HostBillingBridge::Purchases::FAIL
         : options.purchases == HostOptions::Purchases::CANCEL ? HostBillingBridge::Purchases::CANCEL
                                                               : HostBillingBridge::Purchases::SUCCEED;
-    auto bridgeOwned = std::make_unique<HostBillingBridge>(options.bridgeLog, purchases);
+    const HostSignInBridge::SignIn signIn =
+        options.signIn == HostOptions::SignIn::FAIL     ? HostSignInBridge::SignIn::FAIL
+        : options.signIn == HostOptions::SignIn::CANCEL ? HostSignInBridge::SignIn::CANCEL
+                                                        : HostSignInBridge::SignIn::SUCCEED;
+    auto bridgeOwned = std::make_unique<HostSignInBridge>(options.bridgeLog, purchases, signIn);
+    HostSignInBridge* accounts = bridgeOwned.get();
     HostBridge* bridge = bridgeOwned.get();
     if (options.offline) bridge->m_bNetworkAvailable = false;
     if (!options.bonusTime.empty()) bridge->m_strBonusTime = options.bonusTime;
@@ -394,6 +400,7 @@ int main(int argc, char** argv) {
     HostToast toast;
     double toastNow = 0.0;
     int toastsSeen = 0;
+    int signInsSeen = 0;
     auto drawFrame = [&]() {
         renderer.renderRunningScene(frame);
         toast.drawOver(renderer, *view, frame, toastNow);
@@ -579,6 +586,10 @@ int main(int argc, char** argv) {
             toastsSeen = bridge->m_iToastsShown;
             toast.show(bridge->m_strLastToast, t);
             if (!options.quiet) reports.push_back("toast: " + bridge->m_strLastToast);
+        }
+        if (accounts->signInsAnswered() != signInsSeen) {
+            signInsSeen = accounts->signInsAnswered();
+            if (!options.quiet) reports.push_back("sign-in: " + accounts->lastSignInAnswer());
         }
         for (const std::string& said : reports) {
             std::printf("[host] %.2f s: %s\n", t, said.c_str());

@@ -148,7 +148,10 @@ void FacebookCustomInterface::deleteRequest(const Callback& callback, const std:
 void FacebookCustomInterface::getUserInfo(int) {}
 void FacebookCustomInterface::requestPermissions() {}
 void FacebookCustomInterface::onInviteFriendsWithInviteIdsResult(bool, const std::string&) {}
-void FacebookCustomInterface::onLogin(bool, const std::string&) {}
+void FacebookCustomInterface::onLogin(bool ok, const std::string&) {
+    // A refused or cancelled login leaves every screen signed out, as it was.
+    if (ok && _customisLoggedin()) onServiceSignedIn();
+}
 void FacebookCustomInterface::onPermission(bool, const std::string&) {}
 void FacebookCustomInterface::onAPI(const std::string&, const std::string&) {}
 bool FacebookCustomInterface::checkPermissions(const std::string&) { return false; }

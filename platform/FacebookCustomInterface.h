@@ -76,6 +76,9 @@ public:
     void getUserInfo(int which);
     void requestPermissions();
     void onInviteFriendsWithInviteIdsResult(bool ok, const std::string& ids);
+    // The service's answer to a login: a completed one, with a service
+    // behind the facade that reports the player signed in, raises
+    // m_bLoginCompleted; any other changes nothing.
     void onLogin(bool ok, const std::string& text);
     void onPermission(bool ok, const std::string& text);
     void onAPI(const std::string& tag, const std::string& text);

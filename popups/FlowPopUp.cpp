@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Globals.h"
+#include "common/AdSlot.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -106,6 +107,11 @@ Label* FlowPopUp::addGameTip(float x, float y, float size, bool odiaLarger) {
     Label* tip = addText(SessionManager::getInstance()->getGameTipsMessage(), size, Size(500.f, 150.f), x, y);
     tip->setName("GameTip");
     return tip;
+}
+
+Label* FlowPopUp::addAdRoomWithTip(float x, float y, const Size& size, bool odiaLarger) {
+    addAdSlot(this, at(x, y), size, 1);
+    return addGameTip(x, y, 28.f, odiaLarger);
 }
 
 bool FlowPopUp::answer(const std::string& result, bool click) {

@@ -49,6 +49,11 @@ public:
     // The game tip line (each call advances the tip): 25 in TAMIL and
     // MALAYALAM, 33 in ODIA when `odiaLarger`, else `size`.
     engine::Label* addGameTip(float x, float y, float size, bool odiaLarger);
+    // The room kept for a native ad, centred at a design point: a marked ad
+    // slot with the game tip at its middle, which the ad covers when one
+    // shows. Until then the player reads the tip in an ad's place, not in a
+    // bare box.
+    engine::Label* addAdRoomWithTip(float x, float y, const engine::Size& size, bool odiaLarger);
 
     bool hasAnswered() const { return m_bAnswered; }
 

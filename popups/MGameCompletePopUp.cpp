@@ -152,14 +152,13 @@ void MGameCompletePopUp::build(bool adLayout) {
         avatar->setPosition(Vec2(f.width / 2.f, f.height / 2.f + 10.f));
         opponentFrame->addChild(avatar);
     }
-    if (!adLayout) {
+    if (adLayout) {
+        addAdRoomWithTip(384.f, 374.f, Size(670.f, 380.f), false);
+    } else {
         addStrip(Vec2(384.f, 374.f), m_fStripScale, 6.25f);
         addGameTip(384.f, 404.f, 28.f, false);
+        addStrip(Vec2(384.f, 374.f), m_fStripScale, 6.25f);
     }
-    addStrip(Vec2(384.f, 374.f), m_fStripScale, 6.25f);
-    // The ad room holds the game tip, which a native ad covers when one
-    // shows: without one the player reads the tip, not an empty box.
-    if (adLayout) addGameTip(384.f, 374.f, 28.f, false);
     addText("VS", 30.f, Size(0.f, 150.f), 384.f, 780.f);
 
     const bool large = m_iWin > 4999;

@@ -49,16 +49,14 @@ ZD_GameCompletePopUp::ZD_GameCompletePopUp(const std::function<void()>& closeCal
     }
     const int coins = static_cast<int>(store()->getFloatForKey("WS_TOTAL_COIN_EARNED", 0.f));
     addText(std::to_string(coins), 30.f, Size(0.f, 150.f), 543.f, coinY)->setName("CoinsText");
-    addStrip(Vec2(384.f, 354.f + T), m_fStripScale, 8.125f);
-    // The strip of the ad area is grey, not black.
-    if (Node* strip = getChildren().back()) strip->setColor(kGreyStrip);
-    if (!m_bNativeAdLayout) {
+    if (m_bNativeAdLayout) {
+        addAdRoomWithTip(384.f, 354.f + T, Size(670.f, 500.f), true);
+    } else {
+        addStrip(Vec2(384.f, 354.f + T), m_fStripScale, 8.125f);
+        // The strip of the ad area is grey, not black.
+        if (Node* strip = getChildren().back()) strip->setColor(kGreyStrip);
         addStrip(Vec2(384.f, 414.f), m_fStripScale, 6.25f);
         addGameTip(384.f, 414.f, 28.f, true);
-    } else {
-        // The ad room holds the game tip, which a native ad covers when one
-        // shows: without one the player reads the tip, not an empty box.
-        addGameTip(384.f, 354.f + T, 28.f, true);
     }
 
     m_pHomeButton = getButtonMadeSmall([this](Ref* s) { OnButtonPressed(s); });

@@ -202,10 +202,8 @@ void ZD_RgameCompletePopUp::buildCard() {
             }
         }
     }
-    addStrip(Vec2(384.f, 354.f + E), m_fStripScale, 8.13f);
-    // The ad room holds the game tip, which a native ad covers when one
-    // shows: without one the player reads the tip, not an empty box.
-    if (m_bNativeAdLayout) addGameTip(384.f, 354.f + E, 28.f, true);
+    if (m_bNativeAdLayout) addAdRoomWithTip(384.f, 354.f + E, Size(670.f, 500.f), true);
+    else addStrip(Vec2(384.f, 354.f + E), m_fStripScale, 8.13f);
 
     m_pHomeButton = getButtonMadeSmall([this](Ref* s) { OnButtonPressed(s); });
     m_pHomeButton->setName("HomeButton");

@@ -21,6 +21,32 @@ std::vector<Vec2>& pathTable() {
 
 constexpr int kGlowSpinTag = 0x10C1;
 constexpr int kChoicePulseTag = 0x10C2;
+constexpr int kChoiceMarkPulseTag = 0x10C3;
+
+// The glow in the coin's own colour all but vanishes on its yard of the same
+// colour and on a white square, so a coin that waits for a tap also wears a
+// white ring round a dark halo: one of the two stands out on every yard and
+// square of the board. Well outside the coin, so that the coin stays in
+// sight within it, and short of the next yard spot's mark.
+engine::Node* makeChoiceMark() {
+    auto* mark = engine::Node::create();
+    mark->setName("LudoCoinChoice");
+    mark->setVisible(false);
+    if (engine::Sprite* halo = engine::Sprite::create("Solid_circle.png")) {
+        const float width = halo->getContentSize().width;
+        if (width > 0.f) halo->setScale(78.f / width);
+        halo->setColor(engine::Color3B::BLACK);
+        halo->setOpacity(150);
+        mark->addChild(halo, 0);
+    }
+    if (engine::Sprite* ring = engine::Sprite::create("HollowCircle.png")) {
+        const float width = ring->getContentSize().width;
+        if (width > 0.f) ring->setScale(76.f / width);
+        ring->setColor(engine::Color3B::WHITE);
+        mark->addChild(ring, 1);
+    }
+    return mark;
+}
 
 }  // namespace
 
@@ -59,6 +85,8 @@ bool NLD_PlayerCoin::init() {
     m_glow->setColor(tint);
     m_glow->setVisible(false);
     addChild(m_glow, 0);
+    m_choiceMark = makeChoiceMark();
+    addChild(m_choiceMark, -1);
     m_picture = engine::ui::ImageView::create("CoinsWhite.png");
     m_picture->setName("LudoCoinPicture");
     m_picture->setColor(tint);
@@ -216,6 +244,17 @@ void NLD_PlayerCoin::highLight(bool on) {
     }
     m_highlighted = on;
     m_touchArmed = on;
+    if (m_choiceMark != nullptr) {
+        m_choiceMark->stopActionByTag(kChoiceMarkPulseTag);
+        m_choiceMark->setScale(1.f);
+        m_choiceMark->setVisible(on);
+        if (on) {
+            auto* pulse = engine::RepeatForever::create(engine::Sequence::create(
+                engine::ScaleTo::create(0.3f, 1.12f), engine::ScaleTo::create(0.3f, 1.f), nullptr));
+            pulse->setTag(kChoiceMarkPulseTag);
+            m_choiceMark->runAction(pulse);
+        }
+    }
     if (!m_glow) {
         return;
     }

@@ -75,6 +75,8 @@ public:
 
     engine::ui::ImageView* getPicture() const { return m_picture; }
     engine::Sprite* getGlow() const { return m_glow; }
+    // The bold mark round a coin that waits for a tap.
+    engine::Node* getChoiceMark() const { return m_choiceMark; }
     engine::Label* getCountLabel() const { return m_countLabel; }
 
 private:
@@ -93,6 +95,7 @@ private:
     engine::Vec2 m_slotOffset;
     engine::ui::ImageView* m_picture = nullptr;
     engine::Sprite* m_glow = nullptr;
+    engine::Node* m_choiceMark = nullptr;
     engine::Label* m_countLabel = nullptr;
 };
 

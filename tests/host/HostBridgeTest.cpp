@@ -1,9 +1,11 @@
 // The host's recorder and the tests' scripted bridge built on it, over
 // every operation of the bridge's table; and the host program's bridge,
-// whose store answers a purchase through the library's JNI entry points.
+// whose store answers a purchase, and whose accounts a sign-in, through the
+// library's JNI entry points.
 #include "host/HostBridge.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,7 +21,10 @@
 #include "engine/base/Node.h"
 #include "engine/storage/UserDefault.h"
 #include "host/HostBillingBridge.h"
+#include "host/HostSignIn.h"
 #include "hub/GamesVemba.h"
+#include "platform/FacebookCustomInterface.h"
+#include "popups/social/InboxScene.h"
 #include "popups/PopUpManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Jvm.h"
@@ -131,6 +136,19 @@ TEST_F(HostBridgeTest, ReactionsRunAfterTheCallIsRecorded) {
     EXPECT_EQ(bridge->names(), (std::vector<std::string>{"ShowVideoAd", "onVideoAdsSuccess"}));
 }
 
+// Puts the host program's bridge in place of the Java side, for an English
+// player with the sound off.
+template <typename Bridge>
+Bridge* useHostBridge(std::unique_ptr<Bridge> owned) {
+    Bridge* raw = owned.get();
+    InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
+    me_fScaleY = 1.f;
+    me_Language = "ENGLISH";
+    me_bSound = false;
+    LanguageTranslator::getInstance()->LoadTranslationFile();
+    return raw;
+}
+
 // The coin store on the real hub, bought from by a tap, with the host's
 // store answering as the Java side does: the wallet is credited once, when
 // the answer comes, and a refusal or a cancel credits nothing and lets the
@@ -150,19 +168,13 @@ protected:
     void SetUp() override {
         JvmTestOn::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto owned = std::make_unique<HostBillingBridge>(false, GetParam().purchases);
-        bridge = owned.get();
-        InterfaceManagerInstance::getInstance()->setInterfaceManager(std::move(owned));
-        me_fScaleY = 1.f;
         me_fWinSizeHeight = 1024.f;
-        me_Language = "ENGLISH";
-        me_bSound = false;
         me_bIsNewUser = false;
         engine::UserDefault* store = engine::UserDefault::getInstance();
         store->setStringForKey("Language", "ENGLISH");
         store->setBoolForKey("ISFIRSTLANGUAGESEL", true);
         store->setBoolForKey("isAskedForLocationPermission", true);
-        LanguageTranslator::getInstance()->LoadTranslationFile();
+        bridge = useHostBridge(std::make_unique<HostBillingBridge>(false, GetParam().purchases));
         auto* hub = new GamesVemba(false);
         hub->autorelease();
         runScene(hub);
@@ -291,6 +303,121 @@ INSTANTIATE_TEST_SUITE_P(
                                 "OnInAppFailed(\"PurchaseFailed\")"}),
     [](const ::testing::TestParamInfo<StoreCase>& info) {
         return std::string(info.index == 0 ? "Paid" : info.index == 1 ? "Refused" : "Cancelled");
+    });
+
+}  // namespace
+
+namespace {
+
+// The inbox's "Sign in" and the games service's sign-in, with the host's
+// accounts answering as the Java side does: signed in, the inbox shows what
+// a signed-in player's inbox shows; refused or cancelled, it stays signed
+// out and offers the sign-in again, which asks again.
+struct SignInCase {
+    HostSignInBridge::SignIn signIn;
+    float answerSeconds;
+    bool signsIn;
+    const char* said;
+};
+
+void PrintTo(const SignInCase& c, std::ostream* out) { *out << c.said; }
+
+class HostSignInTest : public engine::test::JvmTestOn<engine::test::EngineTest>,
+                       public ::testing::WithParamInterface<SignInCase> {
+protected:
+    void SetUp() override {
+        JvmTestOn::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        bridge = useHostBridge(
+            std::make_unique<HostSignInBridge>(false, HostBillingBridge::Purchases::SUCCEED, GetParam().signIn));
+    }
+    static std::string tr(const char* tag) {
+        return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
+    }
+    engine::Node* named(const char* name) const { return engine::test::findByName(runningScene(), name); }
+    int asked(const char* operation) const {
+        int n = 0;
+        for (const HostBridge::Call& c : bridge->calls()) n += c.name == operation;
+        return n;
+    }
+
+    HostSignInBridge* bridge = nullptr;
+};
+
+TEST_P(HostSignInTest, TheInboxsSignInIsAnsweredAndTheInboxShowsTheAnswer) {
+    const SignInCase& c = GetParam();
+    runScene(InboxScene::create());
+    stepFrames(2);
+    auto expectSignedOut = [&]() {
+        EXPECT_FALSE(FacebookCustomInterface::getInstance()->_customisLoggedin());
+        ASSERT_TRUE(named("SignInButton")->isVisible());
+        EXPECT_TRUE(named("InboxMessage")->isVisible());
+        EXPECT_EQ(engine::test::textOf(named("InboxMessage")), tr("MessageWithoutSignin"));
+    };
+    expectSignedOut();
+    for (int attempt = 1; attempt <= (c.signsIn ? 1 : 2); ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        tap(engine::test::worldCenter(named("SignInButton")));
+        stepSeconds(c.answerSeconds - 0.3f);
+        EXPECT_EQ(asked("ShowloginPopUp"), attempt);
+        EXPECT_EQ(bridge->signInsAnswered(), attempt - 1) << "the answer takes a moment";
+        expectSignedOut();
+        stepSeconds(0.6f);
+        EXPECT_EQ(bridge->signInsAnswered(), attempt);
+        EXPECT_EQ(bridge->lastSignInAnswer(), std::string("social network: ") + c.said);
+        if (!c.signsIn) expectSignedOut();
+    }
+    if (c.signsIn) {
+        // A test account without requests: the inbox says there are none.
+        EXPECT_TRUE(FacebookCustomInterface::getInstance()->_customisLoggedin());
+        EXPECT_FALSE(named("SignInButton")->isVisible());
+        EXPECT_TRUE(named("InboxMessage")->isVisible());
+        EXPECT_EQ(engine::test::textOf(named("InboxMessage")), tr("MessageWithSignin"));
+        EXPECT_NE(tr("MessageWithSignin"), tr("MessageWithoutSignin"));
+    }
+    // Nothing more comes, however long the inbox stays up.
+    stepSeconds(3.f);
+    EXPECT_EQ(bridge->signInsAnswered(), c.signsIn ? 1 : 2);
+}
+
+TEST_P(HostSignInTest, TheGamesServiceAnswersThroughTheEntryPointsOnce) {
+    const SignInCase& c = GetParam();
+    std::vector<std::string> heard;
+    std::vector<engine::EventListenerCustom*> listeners;
+    for (const char* event : {"PlayServiceLogInSucceed", "PlayServiceLogInFailed", "PlayServiceLogOutSucceed",
+                              "PlayServiceLogOutFailed"}) {
+        listeners.push_back(engine::EventListenerCustom::create(
+            event, [&heard, event](engine::EventCustom*) { heard.push_back(event); }));
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listeners.back(), 1);
+    }
+    EXPECT_FALSE(bridge->isPlayServicesLoggedIn());
+    bridge->PlayServicesLogIn();
+    stepSeconds(c.answerSeconds - 0.3f);
+    EXPECT_TRUE(heard.empty()) << "the answer takes a moment";
+    stepSeconds(0.6f);
+    EXPECT_EQ(heard, std::vector<std::string>{c.signsIn ? "PlayServiceLogInSucceed" : "PlayServiceLogInFailed"});
+    EXPECT_EQ(bridge->isPlayServicesLoggedIn(), c.signsIn);
+    EXPECT_EQ(bridge->lastSignInAnswer(), std::string("games service: ") + c.said);
+    stepSeconds(3.f);
+    EXPECT_EQ(heard.size(), 1u);
+    if (c.signsIn) {
+        bridge->PlayServicesLogOut();
+        stepFrames(2);
+        EXPECT_EQ(heard.back(), "PlayServiceLogOutSucceed");
+        EXPECT_FALSE(bridge->isPlayServicesLoggedIn());
+    }
+    for (auto* l : listeners) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HostSignInTest,
+    ::testing::Values(SignInCase{HostSignInBridge::SignIn::SUCCEED, HostSignInBridge::kSignInSeconds, true,
+                                 "signed in"},
+                      SignInCase{HostSignInBridge::SignIn::FAIL, HostSignInBridge::kSignInSeconds, false, "refused"},
+                      SignInCase{HostSignInBridge::SignIn::CANCEL, HostSignInBridge::kCancelSeconds, false,
+                                 "cancelled"}),
+    [](const ::testing::TestParamInfo<SignInCase>& info) {
+        return std::string(info.index == 0 ? "SignedIn" : info.index == 1 ? "Refused" : "Cancelled");
     });
 
 }  // namespace

@@ -8,9 +8,10 @@ if(TARGET zuze_host)
   add_dependencies(${target} zuze_host)
   target_compile_definitions(${target} PRIVATE ZUZE_HOST_BINARY="$<TARGET_FILE:zuze_host>")
 endif()
-# The host program's bridge answers purchases through the JNI entry points,
+# The host program's bridge answers purchases and sign-ins through the JNI entry points,
 # on the JVM of the harness.
-target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/host/HostBillingBridge.cpp ${CMAKE_SOURCE_DIR}/host/HostJvm.cpp
+target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/host/HostBillingBridge.cpp ${CMAKE_SOURCE_DIR}/host/HostSignIn.cpp
+               ${CMAKE_SOURCE_DIR}/host/HostJvm.cpp
                ${CMAKE_SOURCE_DIR}/host/NodeWatch.cpp)
 zuze_use_jvm(${target})
 # A window run waits on the host's reports, not on the clock: on a machine

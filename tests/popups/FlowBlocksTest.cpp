@@ -2,13 +2,20 @@
 // popups share.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "common/CMenuItemImage.h"
+#include "engine/2d/Sprite.h"
 #include "popups/BetNewPopUp.h"
+#include "popups/MGameCompletePopUp.h"
 #include "popups/Toasts.h"
 #include "popups/Tonts.h"
 #include "popups/ZD_GameCompletePopUp.h"
+#include "popups/ZD_RgameCompletePopUp.h"
+#include "tests/support/AdSlotCheck.h"
 #include "tests/popups/FlowPopUpTest.h"
 
 using namespace engine;
@@ -73,6 +80,45 @@ TEST_F(FlowBlocksTest, TheLevelCompleteLayoutMovesForTheNativeAd) {
         Node* tip = findByName(&card, "GameTip");
         ASSERT_NE(tip, nullptr);
         EXPECT_FLOAT_EQ(tip->getPositionY() + 512.f, online ? 444.f : 414.f);
+    }
+}
+
+// The word games' result cards used to hold their one tip line in a big
+// grey box where the native ad goes: a player with no ad shown saw an empty
+// panel. Where an ad would stand there is now an ad's place round the tip,
+// and nothing of the card but its body lies behind the tip.
+TEST_F(FlowBlocksTest, TheResultCardsShowAnAdsPlaceRoundTheTipOnlyWhereAnAdWouldBe) {
+    using Make = std::function<PopUp*()>;
+    const std::pair<const char*, Make> cards[] = {
+        {"level complete", [] { return new ZD_GameCompletePopUp(nullptr); }},
+        {"challenge over", [] { return new ZD_RgameCompletePopUp(nullptr); }},
+        {"match won", [] { return new MGameCompletePopUp(nullptr, true, 2, 1); }},
+        {"match lost", [] { return new MGameCompletePopUp(nullptr, false, 0, 2); }},
+    };
+    struct Room {
+        bool online, ads;
+    };
+    for (const auto& card : cards) {
+        for (const Room room : {Room{true, true}, Room{true, false}, Room{false, true}}) {
+            SCOPED_TRACE(std::string(card.first) + (room.online ? " online" : " offline") +
+                         (room.ads ? " with ads" : " without ads"));
+            bridge->setNetwork(room.online);
+            store()->setBoolForKey("ADVERTISEMENTS", room.ads);
+            PopUp* popup = card.second();
+            popup->autorelease();
+            runningScene()->addChild(popup);
+            const bool adRoom = room.online && room.ads;
+            engine::test::expectAdSlotAroundTheTip(popup, adRoom);
+            if (adRoom) {
+                const Vec2 tip = engine::test::worldCenter(findByName(popup, "GameTip"));
+                for (Node* child : popup->getChildren()) {
+                    if (dynamic_cast<Sprite*>(child) == nullptr || child->getName() == "Body") continue;
+                    EXPECT_FALSE(engine::test::worldBoundingBox(child).containsPoint(tip))
+                        << "a bare box behind the tip: " << child->getName();
+                }
+            }
+            popup->removeFromParent();
+        }
     }
 }
 

@@ -4,8 +4,14 @@
 // seats on their own, a person against the computer, the exit popup, the
 // turn timer of a match and its forfeit.
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "base/GameTable.h"
 #include "engine/base/Random.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "common/OpenMatch.h"
 #include "games/ludo/NLD_Board.h"
@@ -187,6 +193,82 @@ TEST_F(PlaySceneTest, TheCoinsAPersonMayMoveBeatUntilOneIsTapped) {
     ASSERT_TRUE(chosen->isHighlighted());
     press(chosen->getPicture());
     for (float s : largest()) EXPECT_FLOAT_EQ(s, 1.f);
+}
+
+// The share of the frame's pixels round `centre` (a design point), between
+// the coin's own edge and the next yard spot, that differ strongly from the
+// same pixels of `before`: what a player sees change round a coin.
+float changedRound(const engine::FrameBuffer& before, const engine::FrameBuffer& after, engine::Vec2 centre) {
+    const int cx = static_cast<int>(centre.x);
+    const int cy = before.height() - static_cast<int>(centre.y);
+    int inside = 0;
+    int changed = 0;
+    for (int y = cy - 42; y <= cy + 42; ++y) {
+        for (int x = cx - 42; x <= cx + 42; ++x) {
+            const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if (d2 < 24 * 24 || d2 > 42 * 42) continue;
+            ++inside;
+            const engine::Color4B p = before.pixel(x, y);
+            const engine::Color4B q = after.pixel(x, y);
+            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            changed += most >= 80;
+        }
+    }
+    return inside > 0 ? static_cast<float>(changed) / static_cast<float>(inside) : 0.f;
+}
+
+// After a six a person's game waits for a tap on one of the coins it offers.
+// The glow in the coin's colour alone was all but lost on the yard of that
+// colour and on a white square: each coin offered now stands out on the
+// frame, on every colour's yard and on the track, until one is tapped.
+TEST_F(PlaySceneTest, AfterASixTheCoinsOfferedStandOutOnTheFrameUntilOneIsTapped) {
+    const std::pair<BoardZone, BoardZone> seats[] = {{BLUE, GREEN}, {RED, YELLOW}, {GREEN, BLUE}, {YELLOW, RED}};
+    engine::Renderer renderer;
+    engine::FrameBuffer before(768, 1024);
+    engine::FrameBuffer after(768, 1024);
+    engine::AffineTransform designToFrame;
+    designToFrame.d = -1.f;
+    designToFrame.ty = 1024.f;
+    for (const auto& zones : seats) {
+        SCOPED_TRACE("zone " + std::to_string(zones.first));
+        NLD_GameScene* scene = nullptr;
+        NLD_Player* a = nullptr;
+        // A new game until the first roll is a six: one coin on the track
+        // (on a white square) and three in the yard, all four offered.
+        for (std::uint32_t seed = 1; seed < 300 && (a == nullptr || a->getDiceValue() != 6); ++seed) {
+            engine::Random::seed(seed);
+            scene = startGame(kGameTypeLocal, {makeSeat(0, "A", zones.first, HUMAN, AI_NONE),
+                                               makeSeat(1, "B", zones.second, HUMAN, AI_NONE)});
+            a = scene->getGameLayer()->getPlayers()[0];
+            NLD_PlayerCoin* out = a->getCoins()[0];
+            out->setIndex(5);
+            const auto& at = NLD_PlayerCoin::pathPositions()[5];
+            out->engine::Node::setPosition(at.x, at.y);
+            a->m_yardCount = 3;
+            stepSeconds(0.3f);
+            renderer.render(scene, designToFrame, before);
+            press(a->getDice()->getFace());
+            stepSeconds(1.f);
+        }
+        ASSERT_EQ(a->getDiceValue(), 6);
+        for (float phase : {0.f, 0.3f}) {
+            stepSeconds(phase);
+            renderer.render(scene, designToFrame, after);
+            for (NLD_PlayerCoin* c : a->getCoins()) {
+                SCOPED_TRACE("index " + std::to_string(c->getIndex()) + " phase " + std::to_string(phase));
+                ASSERT_TRUE(c->isHighlighted());
+                EXPECT_GT(changedRound(before, after, engine::test::worldCenter(c->getPicture())), 0.3f);
+            }
+        }
+        press(a->getCoins()[1]->getPicture());
+        stepFrames(2);
+        renderer.render(scene, designToFrame, after);
+        for (size_t i : {2u, 3u}) {
+            NLD_PlayerCoin* c = a->getCoins()[i];
+            EXPECT_FALSE(c->isHighlighted());
+            EXPECT_LT(changedRound(before, after, engine::test::worldCenter(c->getPicture())), 0.02f) << i;
+        }
+    }
 }
 
 // Puts every coin of the seat on the track, so that any roll moves one.

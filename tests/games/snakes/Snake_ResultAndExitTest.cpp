@@ -7,10 +7,12 @@
 #include "games/snakes/Snake_ExitPopUp.h"
 #include "games/snakes/Snake_RGameCompletePopUp.h"
 #include "tests/games/snakes/SnakesFixture.h"
+#include "tests/support/AdSlotCheck.h"
 
 namespace {
 
 using engine::Vec2;
+using engine::test::expectAdSlotAroundTheTip;
 using engine::test::findByName;
 using snakes_test::SnakesTest;
 
@@ -26,21 +28,6 @@ protected:
         return dynamic_cast<Snake_RGameCompletePopUp*>(popups(scene)->getPopUp());
     }
     static std::string tr(const char* tag) { return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag); }
-    // Where an ad would stand the player sees an ad's place, marked in their
-    // language, with the tip inside it; without ad room there is no slot.
-    static void expectAdSlotAroundTheTip(engine::Node* popup, bool adRoom) {
-        engine::Node* slot = findByName(popup, "AdSlot");
-        ASSERT_EQ(slot != nullptr, adRoom);
-        if (!adRoom) return;
-        EXPECT_EQ(engine::test::textOf(findByName(slot, "AdSlotLabel")), tr("AdSlot"));
-        EXPECT_NE(tr("AdSlot"), "AdSlot");
-        const engine::Rect badge = engine::test::worldBoundingBox(findByName(slot, "AdSlotBadge"));
-        const engine::Rect tip = engine::test::worldBoundingBox(findByName(popup, "GameTip"));
-        EXPECT_FALSE(badge.intersectsRect(tip));
-        const engine::Vec2 centre = engine::test::worldCenter(findByName(popup, "GameTip"));
-        EXPECT_NEAR(centre.x, engine::test::worldCenter(slot).x, 1.f);
-        EXPECT_NEAR(centre.y, engine::test::worldCenter(slot).y, 1.f);
-    }
     // A popup child's design point: the popup rests at the screen centre.
     static Vec2 designPoint(engine::Node* n) { return n->getPosition() + Vec2(384.f, 512.f); }
 };
