@@ -284,9 +284,10 @@ ACCEPTED_DIR = os.path.join(WORDS_DIR, "accepted")
 
 
 def everyday_words(language, directory=ACCEPTED_DIR):
-    """The reviewed everyday words of an Indic language that no game deals
-    but every game takes when a player types or strokes them (the forms a
-    speaker uses beside the list's words: দাম, বাসা, கட்டி), from
+    """The reviewed everyday words of a language that no game deals but
+    every game takes when a player types or strokes them (the forms a
+    speaker uses beside the list's words: দাম, বাসা, கட்டி; in ENGLISH the
+    words of grammar, THE and WITH, that scripts/make-english-words writes), from
     words/accepted/<LANGUAGE>.txt, one word a line, '#' a comment."""
     return one_a_line(os.path.join(directory, "%s.txt" % language), language)
 
