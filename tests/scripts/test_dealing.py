@@ -7,7 +7,10 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -101,6 +104,26 @@ class NestedWordsTest(unittest.TestCase):
             "L5 word 2: DOGMA begins with DOG (L3 word 1), which a board may deal beside it",
             "L4 word 1: CART begins with CAR (L3 word 0), which a board may deal beside it"])
         self.assertEqual(ws.nested_words([(units(w), w) for w in ("SCAR", "CAR", "ARC", "OSCAR")]), [])
+
+    def test_check_puzzles_fails_a_packaged_list_with_a_word_another_begins(self):
+        assets = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, assets)
+        shutil.copytree(os.path.join(ROOT, "assets", "WS_LevelData"), os.path.join(assets, "WS_LevelData"))
+        path = os.path.join(assets, ws.list_name("ENGLISH", 6))
+        with open(path, encoding="utf-8") as f:
+            records = json.load(f)
+        self.assertNotIn("C,A,R,P,E,T", [r["AnswerWords"] for r in records])
+        records[0]["AnswerWords"] = "C,A,R,P,E,T"
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(records, f)
+        with open(os.path.join(assets, ws.list_name("ENGLISH", 3)), encoding="utf-8") as f:
+            car = [r["AnswerWords"] for r in json.load(f)].index("C,A,R")
+        result = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "check-puzzles"), "--assets", assets,
+                                 "--no-dictionary", "ENGLISH"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                universal_newlines=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("ENGLISH: WS_LevelData/English_6.json word 0: CARPET begins with CAR "
+                      "(WS_LevelData/English_3.json word %d), which a board may deal beside it" % car, result.stderr)
 
     def test_the_better_word_stays_and_each_length_keeps_what_a_board_takes(self):
         best_first = [units(w) for w in ("CAT", "CATCH", "GOAT", "GO", "OX", "OXYGEN", "SUNDAY", "SUN", "HOUSE")]
