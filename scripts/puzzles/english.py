@@ -269,9 +269,11 @@ def load_pool(wordnet_dir):
     for (lemma, _, _, _), n in counts.items():
         word_uses[lemma] = word_uses.get(lemma, 0) + n
     avoid = contentcheck.avoid_list("ENGLISH")
-    # Answers are the reviewed list's words only, once it exists.
+    # Answers are the reviewed list's words only, once it exists, and the
+    # words of grammar it leaves to the accepted list (OF, THE in a name of
+    # several words).
     listed = wordlist.words("ENGLISH")
-    listed = None if listed is None else set(listed)
+    listed = None if listed is None else set(listed) | wordlist.everyday_words("ENGLISH")
     shown = contentcheck.avoid_list("ENGLISH", answers=False)
     reviewed = read_clues()
     candidates = {kind: [] for kind, _ in _QUOTAS}

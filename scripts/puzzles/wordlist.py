@@ -284,11 +284,12 @@ ACCEPTED_DIR = os.path.join(WORDS_DIR, "accepted")
 
 
 def everyday_words(language, directory=ACCEPTED_DIR):
-    """The everyday words of an Indic language that no game deals but every
-    game takes when a player types or strokes them (the words and forms a
-    speaker uses beside the list's words: দাম, বাসা, கட்டி, அழகான), from
-    words/accepted/<LANGUAGE>.txt, one word a line, '#' a comment, which
-    scripts/make-accepted-words writes."""
+    """The everyday words of a language that no game deals but every game
+    takes when a player types or strokes them (the words and forms a speaker
+    uses beside the list's words: দাম, বাসা, கட்டி, அழகான; in ENGLISH the
+    words of grammar, THE and WITH, that scripts/make-english-words writes),
+    from words/accepted/<LANGUAGE>.txt, one word a line, '#' a comment; the
+    Indic ones scripts/make-accepted-words writes."""
     return one_a_line(os.path.join(directory, "%s.txt" % language), language)
 
 

@@ -162,6 +162,92 @@ def spread(items, bands, size, pass_size):
     return out
 
 
+def begins(longer, shorter):
+    """Whether the units of longer start with all the units of shorter, a
+    shorter word (CARPET and CAR, THERE and THE)."""
+    return len(shorter) < len(longer) and tuple(longer[:len(shorter)]) == tuple(shorter)
+
+
+def left_for_nesting(words, dealt):
+    """The words of words (units) that no list deals because a dealt word
+    (units) begins them or they begin one."""
+    dealt = {tuple(u) for u in dealt}
+    heads = {u[:k] for u in dealt for k in range(1, len(u))}
+    return {tuple(u) for u in words if tuple(u) not in dealt
+            and (tuple(u) in heads or any(tuple(u)[:k] in dealt for k in range(1, len(u))))}
+
+
+def unnested(words, least=None):
+    """The words (each a tuple of units, best first) a language's lists may
+    deal together: a word that begins a better one, or that a better one
+    begins, is left out. Every list is read from its own place, so any of
+    its words may meet any word of another list on one board, and the game
+    takes a stroke that runs on past a word's end as that word: on a board
+    with CAR and CARPET a stroke of CARPET finds CAR. least: {length: the
+    most words of that length one board takes}; the best words of each
+    length go first up to that many, so that no board deals a word twice
+    (ENGLISH keeps GO and OX of its two-letter words at GOAT's cost)."""
+    words = [tuple(w) for w in words]
+    first = []
+    for L, n in sorted((least or {}).items()):
+        first += [w for w in words if len(w) == L][:n]
+    words = first + [w for w in words if w not in set(first)]
+    kept = set()
+    out = []
+    for w in words:
+        w = tuple(w)
+        if any(w[:k] in kept for k in range(1, len(w))):
+            continue
+        if any(begins(k, w) for k in kept if len(k) > len(w)):
+            continue
+        kept.add(w)
+        out.append(w)
+    return out
+
+
+def keep_places(order, previous):
+    """The words of order (units, laid out as spread lays them) with each
+    word of previous (the list as it was packaged) left in its place where
+    that place still takes a word of its band: a player who met a word there
+    meets it there again. A place whose word went, or now lies in another
+    band's stretch, takes the next word of that band that has no place.
+    order: [(units, band)]; previous: [units]."""
+    band = {tuple(u): b for u, b in order}
+    labels = [b for _, b in order]
+    out = [None] * len(order)
+    placed = set()
+    for i, old in enumerate(previous[:len(order)]):
+        old = tuple(old)
+        if band.get(old) == labels[i] and old not in placed:
+            out[i] = old
+            placed.add(old)
+    waiting = {}
+    for u, b in order:
+        if tuple(u) not in placed:
+            waiting.setdefault(b, []).append(tuple(u))
+    for i, b in enumerate(labels):
+        if out[i] is None:
+            out[i] = waiting[b].pop(0)
+    return [list(u) for u in out]
+
+
+def nested_words(words):
+    """Faults where one of a language's listed words begins another of its
+    words (of any list): a board may deal both, and a stroke of the longer
+    finds the shorter. words: (units, where) of every list."""
+    first = {}
+    for units, where in words:
+        first.setdefault(tuple(units), where)
+    faults = []
+    for units, where in words:
+        units = tuple(units)
+        for k in range(1, len(units)):
+            if units[:k] in first:
+                faults.append("%s: %s begins with %s (%s), which a board may deal beside it"
+                              % (where, "".join(units), "".join(units[:k]), first[units[:k]]))
+    return faults[:20]
+
+
 def fits(grid, counts):
     """Whether a board of these counts leaves room on a grid of that side:
     the longest word at most side - 1 units and at most half the cells
