@@ -16,7 +16,10 @@ class Texture2D;
 
 class PictureWarmer {
 public:
-    // The textures of every sprite under `root`, the root included; each is
+    // The textures of the sprites under `root`, the root included, that a
+    // frame drawn now would show on the screen: one lying wholly off it (a
+    // popup yet to slide in) is left to the worker's own order and not
+    // waited for. The worker is told to decode the others first. Each is
     // kept alive until it is readied or the warmer goes.
     explicit PictureWarmer(Node* root);
     ~PictureWarmer();
