@@ -179,6 +179,18 @@ bool DecodedPictures::nextIsDecoding() const {
                         [this](const ScaleJob& j) { return m_hurried.count(j.path) != 0; });
 }
 
+bool DecodedPictures::busyWith(const std::vector<std::string>& paths) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& path : paths) {
+        auto it = m_entries.find(path);
+        if (it != m_entries.end() && (it->second.queued || it->second.decoding)) return true;
+        if (m_scaling.count(path) != 0) return true;
+        for (const ScaleJob& job : m_scaleQueue)
+            if (job.path == path) return true;
+    }
+    return false;
+}
+
 void DecodedPictures::hurry(const std::vector<std::string>& paths) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -210,9 +222,11 @@ void DecodedPictures::scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock)
     }
     Image::Pixels source = entry.width == job.width && entry.height == job.height ? entry.pixels : nullptr;
     if (!source) return;
+    const auto scaling = m_scaling.insert(job.path);
     lock.unlock();
     Image::Pixels copy = resample(source, job.width, job.height, job.request);
     lock.lock();
+    m_scaling.erase(scaling);
     if (copy) m_scaled.push_back(ScaledCopy{std::move(source), job.width, job.height, job.request, std::move(copy)});
 }
 

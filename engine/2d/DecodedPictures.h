@@ -90,6 +90,9 @@ public:
     // Each call names the pictures needed now; those of the call before
     // fall back to the order they were asked in.
     void hurry(const std::vector<std::string>& paths);
+    // Whether a decoding or a resampling of any of these pictures is queued
+    // or under way.
+    bool busyWith(const std::vector<std::string>& paths) const;
     // Blocks until the worker has nothing queued and nothing under way.
     void waitForWorker();
     // Pictures decoded by a draw that found them not ready (on the calling
@@ -149,6 +152,7 @@ private:
     // hurried pictures' first.
     bool nextIsDecoding() const;
     std::set<std::string> m_hurried;
+    std::multiset<std::string> m_scaling;  // pictures being resampled
     std::deque<ScaleJob> m_scaleQueue;
     std::vector<ScaledCopy> m_scaled;
     int m_busy = 0;  // workers decoding or resampling

@@ -39,11 +39,12 @@ void gather(Node* node, const Rect& screen, std::vector<Texture2D*>& out) {
 
 PictureWarmer::PictureWarmer(Node* root) {
     gather(root, Rect(Vec2::ZERO, Director::getInstance()->getWinSize()), m_pending);
-    std::vector<std::string> paths;
     for (const Texture2D* texture : m_pending)
-        if (!texture->getPath().empty()) paths.push_back(texture->getPath());
-    DecodedPictures::getInstance()->hurry(paths);
+        if (!texture->getPath().empty()) m_paths.push_back(texture->getPath());
+    DecodedPictures::getInstance()->hurry(m_paths);
 }
+
+bool PictureWarmer::settled() const { return !DecodedPictures::getInstance()->busyWith(m_paths); }
 
 PictureWarmer::~PictureWarmer() {
     for (Texture2D* texture : m_pending) texture->release();

@@ -7,6 +7,7 @@
 // decode, and no single step waits for all of them.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -30,10 +31,14 @@ public:
     // true once every picture is ready (or has proved unreadable).
     bool step(std::size_t decodeHere);
     bool done() const { return m_pending.empty(); }
+    // True once the worker has nothing left to do for the pictures
+    // gathered: each decoded, and the resampled copies asked for made.
+    bool settled() const;
     std::size_t pendingCount() const { return m_pending.size(); }
 
 private:
     std::vector<Texture2D*> m_pending;
+    std::vector<std::string> m_paths;  // of every picture gathered
 };
 
 }  // namespace engine
