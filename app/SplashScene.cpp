@@ -99,34 +99,38 @@ SplashLayer::~SplashLayer() {
 }
 
 void SplashLayer::nextStep() {
-    // A wait that is over costs no frame of its own: the check after a
-    // step runs in the same frame, so the hub shows as soon as its parts
-    // are built.
-    switch (m_stage) {
-    case Stage::Load:
+    // A wait that is over costs no frame of its own: the stage after it
+    // goes on in the same frame, so the hub shows as soon as its parts are
+    // built.
+    if (m_stage == Stage::Load) {
         LoadGameAssets();
         LoadMenuScene();
+        // Loading is the whole of the first frame.
         m_stage = Stage::Fonts;
+        return;
+    }
+    if (m_stage == Stage::Fonts) {
         // The hub's labels measure as they are made: their build waits,
         // frame by frame, for the fonts the worker readies.
-        if (Label::getTextMeasurer().isPrepared()) m_stage = Stage::BuildHub;
-        break;
-    case Stage::Fonts:
-        if (Label::getTextMeasurer().isPrepared()) m_stage = Stage::BuildHub;
-        break;
-    case Stage::BuildHub:
-        if (m_pHub->buildStep()) {
-            m_pictures = std::make_unique<PictureWarmer>(m_pHub);
-            m_stage = Stage::Pictures;
-            if (m_pictures->step(0)) showHub();
-        }
-        break;
-    case Stage::Pictures:
+        if (!Label::getTextMeasurer().isPrepared()) return;
+        m_stage = Stage::BuildHub;
+    }
+    if (m_stage == Stage::BuildHub) {
+        bool built = false;
+        for (int i = 0; i < kBuildStepsPerFrame && !built; ++i) built = m_pHub->buildStep();
+        if (!built) return;
+        // What the hub's first frame draws is decoded first, and resampled
+        // at its sizes on the worker while the last of it decodes.
+        m_pictures = std::make_unique<PictureWarmer>(m_pHub);
+        Director::prepareToShow(m_pHub);
+        // Shown from the next frame on: the build's frame and the hub's
+        // first drawing together would overrun a frame.
+        m_stage = Stage::Pictures;
+        return;
+    }
+    if (m_stage == Stage::Pictures) {
         // A picture decoded here holds the frame up; the worker's cost none.
         if (m_pictures->step(++m_iPictureFrames > kFramesLeftToTheWorker ? 1 : 0)) showHub();
-        break;
-    case Stage::Shown:
-        break;
     }
 }
 

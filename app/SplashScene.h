@@ -3,9 +3,9 @@
 // start a worker readies the fonts. On its first frame it loads what every
 // later screen needs (translations, achievements, statistics, the settings
 // mirrors, sounds) and starts the hub; over its next frames it waits for
-// the fonts without holding a frame up, builds the hub a step a frame and
-// readies the hub's pictures, and hands over once the hub is whole, so no
-// frame of the launch carries all of it. It also decides whether ads are
+// the fonts without holding a frame up, builds the hub over two frames and
+// readies the pictures its first frame draws, and hands over once the hub
+// is whole, so no frame of the launch carries all of it. It also decides whether ads are
 // shown this session and counts the session for the rate-app rule.
 
 #include <memory>
@@ -46,6 +46,10 @@ private:
     // Frames the hub's pictures are left to the decoding worker; after them
     // a frame decodes one the worker has not finished yet itself.
     static constexpr int kFramesLeftToTheWorker = 20;
+    // Parts of the hub built in one frame: the top bar and cards, the grid
+    // and a row of tiles are one frame's work, the last tiles and the
+    // start-up (popups, share strip) the next's.
+    static constexpr int kBuildStepsPerFrame = 3;
     void nextStep();
     // Starts the font set-up and the language's script font on a worker,
     // so neither is paid in a frame (nor in the hub's first draw).

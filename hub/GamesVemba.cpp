@@ -260,6 +260,13 @@ void GamesVembaLayer::startUp() {
     m_popUpManager = PopUpManager::create(this, eScreenType_Hub);
     addChild(m_popUpManager, 3);
 
+    // Made before any popup the start-up opens: the strip is drawn on the
+    // hub's first frame, a popup only as it slides in, and the pictures
+    // decode in the order they are made.
+    addShareButtons();
+    m_sprShareBase->setVisible(getShareValue() != 0);
+    m_shareMenu->setEnabled(getShareValue() != 0);
+
     if (!me_bDailyBonusAvailable) StatsManager::getInstance()->getStatsObserver()->CheckDailyBonusAvailability();
 
     checkForTutorial();
@@ -291,10 +298,6 @@ void GamesVembaLayer::startUp() {
     } else if (online == 2 || (online == 1 && m_bFromSplash)) {
         checkAndLoadNoInternetPopup();
     }
-
-    addShareButtons();
-    m_sprShareBase->setVisible(getShareValue() != 0);
-    m_shareMenu->setEnabled(getShareValue() != 0);
 
     if (!m_bFromSplash && TimerClass::getInstance()->DidShowAd()) {
         me_bShowAds = false;

@@ -11,6 +11,7 @@
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Menu.h"
+#include "engine/2d/PictureWarmer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -162,6 +163,9 @@ void PopUpManager::LoadPopUp(int type, int value) {
     const Vec2 start = popup->getPosition();
     popup->setPosition(levelUp ? Vec2::ZERO : slideInTarget());
     Director::prepareToShow(popup);
+    // Without a renderer nothing is drawn, and nothing is worth a wait.
+    if (Director::screenPreparer() != nullptr) m_pOpeningPictures = std::make_unique<PictureWarmer>(popup);
+    m_iFramesHeld = 0;
     popup->setPosition(start);
     if (m_pAlphaBg != nullptr) Director::prepareToShow(m_pAlphaBg);
     if (!levelUp) {
@@ -207,6 +211,11 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
     if (popup == nullptr) return;
     if (transition == PopUpTransition_In) {
         m_bPopUpAnimationCompleted = false;
+        if (m_pOpeningPictures != nullptr && !m_pOpeningPictures->settled()) {
+            slideInOnceReady(popup);
+            return;
+        }
+        m_pOpeningPictures.reset();
         const Vec2 target = slideInTarget();
         me_bAds = TimerClass::getInstance()->IsAdsEnabled();
         slidePopUpIn(popup, target, me_bAds, [this]() { PlayTransitionSound(); },
@@ -244,6 +253,24 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
     }
 }
 
+void PopUpManager::slideInOnceReady(PopUp* popup) {
+    // Drawn before its pictures are ready, the popup's first frames would
+    // decode, tint and resample them themselves; hidden off its path for a
+    // frame or two, it slides in from ready copies.
+    popup->setVisible(false);
+    schedule(
+        [this, popup](float) {
+            const bool stillOpening = m_pPopUp == popup && !m_bClosing;
+            if (stillOpening && !m_pOpeningPictures->settled() && ++m_iFramesHeld < kFramesHeldForPictures) return;
+            unschedule("OpeningPictures");
+            m_pOpeningPictures.reset();
+            if (!stillOpening) return;
+            popup->setVisible(true);
+            PopUpTransitionAnimation(PopUpTransition_In);
+        },
+        "OpeningPictures");
+}
+
 void PopUpManager::slidePopUpIn(PopUp* popup, const Vec2& target, bool ads, const std::function<void()>& sound,
                                 const std::function<void()>& settled) {
     popup->runAction(Sequence::create(CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }),
@@ -275,6 +302,8 @@ void PopUpManager::UnLoadPopUp() {
     m_pPopUp = nullptr;
     m_bPopUpLock = false;
     m_bClosing = false;
+    unschedule("OpeningPictures");
+    m_pOpeningPictures.reset();
     popup->stopAllActions();
     popup->removeFromParentAndCleanup(true);
     StatsManager::getInstance()->SaveStats();

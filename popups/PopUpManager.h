@@ -8,6 +8,7 @@
 // closing popup leaves, slides it out, removes it and gives the screen its
 // controls back. It also answers the back key for the screen.
 
+#include <memory>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,10 @@ enum PopUpTransitionType : int {
     PopUpTransition_In = 0,   // slide the current popup in
     PopUpTransition_Out = 1,  // slide it out and unload it
 };
+
+namespace engine {
+class PictureWarmer;
+}
 
 class PopUpManager : public engine::Node {
 public:
@@ -179,6 +184,13 @@ private:
     bool m_bPopUpAnimationCompleted = true;
     bool m_bPopUpLock = false;
     bool m_bClosing = false;
+    // The pictures of the popup opening, as it comes to rest: its slide
+    // waits, hidden, until the worker has them ready, at most
+    // kFramesHeldForPictures frames.
+    static constexpr int kFramesHeldForPictures = 6;
+    std::unique_ptr<engine::PictureWarmer> m_pOpeningPictures;
+    int m_iFramesHeld = 0;
+    void slideInOnceReady(PopUp* popup);
     // A request that came while the popup slid out.
     bool m_bHasPending = false;
     int m_iPendingType = 0;

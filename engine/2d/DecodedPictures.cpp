@@ -49,7 +49,9 @@ bool DecodedPictures::ScaleRequest::operator<(const ScaleRequest& o) const {
 
 void DecodedPictures::setResampler(Resampler resampler) { s_resampler = resampler; }
 
-DecodedPictures::DecodedPictures() : m_worker([this]() { workerLoop(); }) {}
+DecodedPictures::DecodedPictures() {
+    for (int i = 0; i < kWorkers; ++i) m_workers.emplace_back([this]() { workerLoop(); });
+}
 
 DecodedPictures::~DecodedPictures() {
     {
@@ -59,7 +61,7 @@ DecodedPictures::~DecodedPictures() {
         m_scaleQueue.clear();
     }
     m_wake.notify_all();
-    m_worker.join();
+    for (std::thread& worker : m_workers) worker.join();
 }
 
 std::uint64_t DecodedPictures::stampOf(const std::string& path) {
@@ -106,7 +108,14 @@ void DecodedPictures::preload(const std::string& path) {
         Entry& entry = m_entries[path];
         if (entry.pixels || entry.decoding || entry.queued) return;
         entry.queued = true;
-        m_queue.push_back(path);
+        if (m_hurried.count(path) != 0) {
+            // Needed by the next frame: after the other hurried ones only.
+            auto after = std::find_if(m_queue.begin(), m_queue.end(),
+                                      [this](const std::string& p) { return m_hurried.count(p) == 0; });
+            m_queue.insert(after, path);
+        } else {
+            m_queue.push_back(path);
+        }
     }
     m_wake.notify_one();
 }
@@ -137,12 +146,15 @@ void DecodedPictures::workerLoop() {
         if (m_queue.empty() && m_scaleQueue.empty()) m_drained.notify_all();
         m_wake.wait(lock, [this]() { return m_stop || !m_queue.empty() || !m_scaleQueue.empty(); });
         if (m_stop) return;
-        m_busy = true;
-        if (m_queue.empty()) {
-            ScaleJob job = std::move(m_scaleQueue.front());
-            m_scaleQueue.pop_front();
-            scaleOne(std::move(job), lock);
-            m_busy = false;
+        ++m_busy;
+        if (!nextIsDecoding()) {
+            auto job = std::find_if(m_scaleQueue.begin(), m_scaleQueue.end(),
+                                    [this](const ScaleJob& j) { return m_hurried.count(j.path) != 0; });
+            if (job == m_scaleQueue.end()) job = m_scaleQueue.begin();
+            ScaleJob taken = std::move(*job);
+            m_scaleQueue.erase(job);
+            scaleOne(std::move(taken), lock);
+            --m_busy;
             continue;
         }
         std::string path = std::move(m_queue.front());
@@ -153,8 +165,47 @@ void DecodedPictures::workerLoop() {
             decodeInto(path, lock);
             enforceBudgetLocked();
         }
-        m_busy = false;
+        --m_busy;
     }
+}
+
+bool DecodedPictures::nextIsDecoding() const {
+    if (m_queue.empty()) return false;
+    if (m_scaleQueue.empty() || m_hurried.empty()) return true;
+    // Hurried decodings stand at the queue's front; past them, a hurried
+    // picture's resampling goes before the others' decodings.
+    if (m_hurried.count(m_queue.front()) != 0) return true;
+    return std::none_of(m_scaleQueue.begin(), m_scaleQueue.end(),
+                        [this](const ScaleJob& j) { return m_hurried.count(j.path) != 0; });
+}
+
+bool DecodedPictures::busyWith(const std::vector<std::string>& paths) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& path : paths) {
+        auto it = m_entries.find(path);
+        if (it != m_entries.end() && (it->second.queued || it->second.decoding)) return true;
+        if (m_scaling.count(path) != 0) return true;
+        for (const ScaleJob& job : m_scaleQueue)
+            if (job.path == path) return true;
+    }
+    return false;
+}
+
+void DecodedPictures::hurry(const std::vector<std::string>& paths) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hurried.clear();
+        std::deque<std::string> first;
+        for (const std::string& path : paths) {
+            if (path.empty() || !m_hurried.insert(path).second) continue;
+            auto queued = std::find(m_queue.begin(), m_queue.end(), path);
+            if (queued == m_queue.end()) continue;
+            m_queue.erase(queued);
+            first.push_back(path);
+        }
+        m_queue.insert(m_queue.begin(), first.begin(), first.end());
+    }
+    m_wake.notify_one();
 }
 
 void DecodedPictures::scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock) {
@@ -171,9 +222,11 @@ void DecodedPictures::scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock)
     }
     Image::Pixels source = entry.width == job.width && entry.height == job.height ? entry.pixels : nullptr;
     if (!source) return;
+    const auto scaling = m_scaling.insert(job.path);
     lock.unlock();
     Image::Pixels copy = resample(source, job.width, job.height, job.request);
     lock.lock();
+    m_scaling.erase(scaling);
     if (copy) m_scaled.push_back(ScaledCopy{std::move(source), job.width, job.height, job.request, std::move(copy)});
 }
 
@@ -195,7 +248,7 @@ std::vector<DecodedPictures::ScaledCopy> DecodedPictures::takeScaled() {
 
 void DecodedPictures::waitForWorker() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_drained.wait(lock, [this]() { return m_stop || (m_queue.empty() && m_scaleQueue.empty() && !m_busy); });
+    m_drained.wait(lock, [this]() { return m_stop || (m_queue.empty() && m_scaleQueue.empty() && m_busy == 0); });
 }
 
 int DecodedPictures::decodedOnDraw() const {

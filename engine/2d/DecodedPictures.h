@@ -7,9 +7,10 @@
 // textures are made of it (a screen that empties the texture cache and
 // comes back finds its pictures here still decoded).
 //
-// preload hands a file to a worker thread: a screen's pictures then decode
-// while it is being built and during the transition, and the first draw
-// finds them ready. A draw that needs a picture still waiting in the queue
+// preload hands a file to the worker threads: a screen's pictures then
+// decode while it is being built and during the transition, and the first
+// draw finds them ready. They take their work in the order it was asked
+// for, but for what the next frame draws (hurry), which goes first. A draw that needs a picture still waiting in the queue
 // decodes it itself rather than wait behind others; one being decoded on the
 // worker is waited for (it would take no less to start again).
 //
@@ -83,6 +84,15 @@ public:
     void prepareScaled(const std::string& path, int width, int height, const ScaleRequest& request);
     // The copies the worker has finished since the last call.
     std::vector<ScaledCopy> takeScaled();
+    // The next frame draws these pictures: the worker takes their queued
+    // decodings, in this order, and then their resamplings (queued now or
+    // later) before anything else it was asked for, however long before.
+    // Each call names the pictures needed now; those of the call before
+    // fall back to the order they were asked in.
+    void hurry(const std::vector<std::string>& paths);
+    // Whether a decoding or a resampling of any of these pictures is queued
+    // or under way.
+    bool busyWith(const std::vector<std::string>& paths) const;
     // Blocks until the worker has nothing queued and nothing under way.
     void waitForWorker();
     // Pictures decoded by a draw that found them not ready (on the calling
@@ -138,16 +148,24 @@ private:
         int width = 0, height = 0;
         ScaleRequest request;
     };
+    // The worker's next job: a decoding (true) or a resampling, the
+    // hurried pictures' first.
+    bool nextIsDecoding() const;
+    std::set<std::string> m_hurried;
+    std::multiset<std::string> m_scaling;  // pictures being resampled
     std::deque<ScaleJob> m_scaleQueue;
     std::vector<ScaledCopy> m_scaled;
-    bool m_busy = false;  // the worker is decoding or resampling
+    int m_busy = 0;  // workers decoding or resampling
     int m_decodedOnDraw = 0;
     std::condition_variable m_drained;  // waiters: the worker ran out of work
     void scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock);
     std::size_t m_budget = kDefaultBudget;
     std::uint64_t m_clock = 0;
     bool m_stop = false;
-    std::thread m_worker;
+    // Two, so that a long decoding of a picture shown later (a popup's
+    // panel) does not hold up a small one the next frame draws.
+    static constexpr int kWorkers = 2;
+    std::vector<std::thread> m_workers;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // decode, and no single step waits for all of them.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,10 @@ class Texture2D;
 
 class PictureWarmer {
 public:
-    // The textures of every sprite under `root`, the root included; each is
+    // The textures of the sprites under `root`, the root included, that a
+    // frame drawn now would show on the screen: one lying wholly off it (a
+    // popup yet to slide in) is left to the worker's own order and not
+    // waited for. The worker is told to decode the others first. Each is
     // kept alive until it is readied or the warmer goes.
     explicit PictureWarmer(Node* root);
     ~PictureWarmer();
@@ -27,10 +31,14 @@ public:
     // true once every picture is ready (or has proved unreadable).
     bool step(std::size_t decodeHere);
     bool done() const { return m_pending.empty(); }
+    // True once the worker has nothing left to do for the pictures
+    // gathered: each decoded, and the resampled copies asked for made.
+    bool settled() const;
     std::size_t pendingCount() const { return m_pending.size(); }
 
 private:
     std::vector<Texture2D*> m_pending;
+    std::vector<std::string> m_paths;  // of every picture gathered
 };
 
 }  // namespace engine

@@ -16,7 +16,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "app/SplashScene.h"
+#include "engine/base/Clock.h"
 #include "hub/GamesVemba.h"
+#include "popups/ConsentPopup.h"
+#include "popups/PopUpManager.h"
 #include "tests/app/AppTest.h"
 
 using namespace engine;
@@ -64,14 +67,16 @@ TEST_F(SplashTest, HandsOverToTheHubOnceItIsBuilt) {
     EXPECT_EQ(me_iNumberofInvite, 10);
 }
 
-// The paths of the pictures the sprites under `node` show.
-void picturePaths(Node* node, std::vector<std::string>& out) {
+// The paths of the pictures the sprites under `node` show, but for those
+// under `leftOut`.
+void picturePaths(Node* node, std::vector<std::string>& out, const Node* leftOut = nullptr) {
+    if (node == leftOut) return;
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         if (sprite->getTexture() != nullptr && !sprite->getTexture()->getPath().empty()) {
             out.push_back(sprite->getTexture()->getPath());
         }
     }
-    for (Node* child : node->getChildren()) picturePaths(child, out);
+    for (Node* child : node->getChildren()) picturePaths(child, out, leftOut);
 }
 
 // The hub is built over the splash's frames, a part a frame, and shown only
@@ -108,11 +113,22 @@ TEST_F(SplashTest, BuildsTheHubOverItsFramesAndShowsItOnlyWhole) {
         EXPECT_NE(tile->getChildByName("LocalTitle"), nullptr);
         EXPECT_NE(tile->getChildByName("EnglishTitle"), nullptr);
     }
-    // Its pictures were decoded before it was first shown, each once.
+    // The pictures its first frame draws were decoded before it was first
+    // shown, each once; those of the first-run popup, which slides in from
+    // off the screen, are not waited for, and are decoded once too.
+    const Node* popup = layer->getPopUpManager()->getPopUp();
+    ASSERT_NE(popup, nullptr);
     std::vector<std::string> pictures;
-    picturePaths(shown, pictures);
+    picturePaths(shown, pictures, popup);
     EXPECT_GE(pictures.size(), whole);
     for (const std::string& path : pictures) {
+        EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(path), 1) << path;
+    }
+    std::vector<std::string> all;
+    picturePaths(shown, all);
+    EXPECT_GT(all.size(), pictures.size());
+    DecodedPictures::getInstance()->waitForWorker();
+    for (const std::string& path : all) {
         EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(path), 1) << path;
     }
 
@@ -303,6 +319,35 @@ TEST_F(SplashTest, EndOfTheSplashEmptiesTheTextureCache) {
     stepToHub();
     ASSERT_EQ(runningName(), "GamesVemba");
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
+}
+
+// A returning player's launch decodes no picture of the first-run consent
+// or of the offline notice, which it does not show: nothing it never draws
+// stands before the hub's pictures on the worker.
+TEST_F(SplashTest, AReturningPlayersLaunchDecodesNoPictureOfThePopupsItDoesNotShow) {
+    launchToHub();
+    ASSERT_EQ(runningName(), "GamesVemba");
+    const std::string panel = FileUtils::getInstance()->fullPathForFilename("ConsentPopUpBG.png");
+    ASSERT_FALSE(panel.empty());
+    // The first launch asked for the consent, which the player gave.
+    DecodedPictures::getInstance()->waitForWorker();
+    EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(panel), 1);
+    store()->setIntegerForKey(ConsentPopup::kVersionKey, ConsentPopup::kConsentTextVersion);
+    store()->setStringForKey(ConsentPopup::kTimeKey, Clock::ctimeText(Clock::now()));
+    store()->setBoolForKey("ISFIRSTLANGUAGESEL", true);
+    store()->flush();
+
+    newProcess();
+    bridge->numbers["isNetworkAvailable"] = 1;
+    launchToHub();
+    ASSERT_EQ(runningName(), "GamesVemba");
+    auto* hub = static_cast<GamesVemba*>(director()->getRunningScene());
+    EXPECT_EQ(hub->getLayer()->getPopUpManager()->getPopUp(), nullptr);
+    DecodedPictures::getInstance()->waitForWorker();
+    EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(panel), 0);
+    EXPECT_GT(DecodedPictures::getInstance()->decodeCount(
+                  FileUtils::getInstance()->fullPathForFilename("LobbyIcons/LobbyIconsLudo.png")),
+              0);
 }
 
 TEST_F(SplashTest, MissingPicturesDoNotStopTheSplash) {

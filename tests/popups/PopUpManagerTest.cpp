@@ -3,6 +3,11 @@
 // owner and the back key.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "base/GameTable.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
@@ -11,6 +16,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "stats/StatsManager.h"
 #include "tests/popups/PopUpTest.h"
+#include "tests/support/Patience.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -429,6 +435,18 @@ TEST_F(PopUpManagerTest, DailyQuizExitRequestWhileLockedResumes) {
     EXPECT_TRUE(owner->called("onNoFromExitPopUp"));
 }
 
+// The popup `type` as a probe showing the picture at `path` five times
+// its size.
+void registerPanelPopUp(int type, const std::string& path) {
+    PopUpRegistry::getInstance()->add(type, PopUpPlacement::Standard, [path](const PopUpRequest& r) -> PopUp* {
+        auto* popup = new ProbePopUp(r);
+        Sprite* panel = Sprite::create(path);
+        panel->setScale(5.f);
+        popup->addChild(panel);
+        return popup;
+    });
+}
+
 // A popup's pictures, and the dim behind it, are readied on the worker as it
 // opens, at the size it comes to rest at: once the worker has had the time,
 // no frame of its slide decodes or resamples a picture of it on the engine
@@ -445,13 +463,7 @@ TEST_F(PopUpManagerTest, APopUpSlidesInFromPicturesReadiedAsItOpened) {
     }
     Image image;
     ASSERT_TRUE(image.initWithRgba(40, 40, rgba.data()) && image.saveToFile(path));
-    PopUpRegistry::getInstance()->add(3, PopUpPlacement::Standard, [path](const PopUpRequest& r) -> PopUp* {
-        auto* popup = new ProbePopUp(r);
-        Sprite* panel = Sprite::create(path);
-        panel->setScale(5.f);
-        popup->addChild(panel);
-        return popup;
-    });
+    registerPanelPopUp(3, path);
     makeOwner(eScreenType_TopBar);
     Renderer renderer;
     FrameBuffer frame{1, 1};
@@ -475,6 +487,117 @@ TEST_F(PopUpManagerTest, APopUpSlidesInFromPicturesReadiedAsItOpened) {
     EXPECT_LT(above.b, 100);
     EXPECT_GT(below.b, 150);
     EXPECT_LT(below.r, 100);
+}
+
+// Workers held by jobs of their own until the test lets them go; the
+// copies of other jobs are made plainly (their pixels do not matter here).
+struct HeldWorkers {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int held = 0;
+    bool released = false;
+};
+HeldWorkers* s_held = nullptr;
+
+Image::Pixels holdOrCopy(const Image::Pixels&, int, int, const DecodedPictures::ScaleRequest& request) {
+    if (request.x < 0.f) {
+        std::unique_lock<std::mutex> lock(s_held->mutex);
+        ++s_held->held;
+        s_held->changed.notify_all();
+        s_held->changed.wait(lock, []() { return s_held->released; });
+    }
+    return std::make_shared<const std::vector<unsigned char>>(
+        static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height) * 4u, 0);
+}
+
+// A popup whose pictures are still being made when it opens waits, hidden
+// at the start of its slide, and draws nothing of them meanwhile; it slides
+// in once they are ready, or after a few frames if they are not.
+TEST_F(PopUpManagerTest, APopUpWaitsHiddenForItsPicturesAndThenSlidesIn) {
+    HeldWorkers held;
+    struct Restore {
+        HeldWorkers* held;
+        ~Restore() {
+            {
+                std::lock_guard<std::mutex> lock(held->mutex);
+                held->released = true;
+                held->changed.notify_all();
+            }
+            DecodedPictures::getInstance()->waitForWorker();
+            DecodedPictures::setResampler(nullptr);
+            s_held = nullptr;
+        }
+    };
+    struct Case {
+        const char* what;
+        bool workersLetGo;
+    };
+    for (const Case c : {Case{"ready in time", true}, Case{"never ready", false}}) {
+        SCOPED_TRACE(c.what);
+        // A picture of its own, never decoded before.
+        const std::string path = writablePath() + (c.workersLetGo ? "ready.png" : "late.png");
+        ASSERT_TRUE(writeSolidPng(path, 40, 40, 200, 20, 20));
+        registerPanelPopUp(3, path);
+        makeOwner(eScreenType_TopBar);
+        Renderer renderer;
+        FrameBuffer frame{1, 1};
+        renderer.renderRunningScene(frame);
+        s_held = &held;
+        DecodedPictures::setResampler(&holdOrCopy);
+        Restore restore{&held};
+        {
+            std::lock_guard<std::mutex> lock(held.mutex);
+            held.held = 0;
+            held.released = false;
+        }
+        const std::string blocker = writablePath() + "blocker.png";
+        ASSERT_TRUE(writeSolidPng(blocker, 4, 4, 0, 0, 0));
+        for (int id : {-1, -2}) {
+            DecodedPictures::ScaleRequest request;
+            request.x = static_cast<float>(id);
+            request.w = request.h = 1.f;
+            request.width = request.height = 2;
+            DecodedPictures::getInstance()->prepareScaled(blocker, 4, 4, request);
+        }
+        {
+            std::unique_lock<std::mutex> lock(held.mutex);
+            ASSERT_TRUE(held.changed.wait_for(lock, test::kPatience, [&]() { return held.held == 2; }));
+        }
+
+        popups()->LoadPopUp(3, 0);
+        PopUp* popup = popups()->getPopUp();
+        ASSERT_NE(popup, nullptr);
+        const Vec2 start = popup->getPosition();
+        for (int i = 0; i < 3; ++i) {
+            stepFrames(1);
+            renderer.renderRunningScene(frame);
+            EXPECT_FALSE(popup->isVisible()) << "frame " << i;
+            EXPECT_EQ(popup->getPosition(), start) << "frame " << i;
+        }
+        // The dim behind it fades in meanwhile; the panel is not drawn.
+        EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(path), 0);
+
+        if (c.workersLetGo) {
+            {
+                std::lock_guard<std::mutex> lock(held.mutex);
+                held.released = true;
+                held.changed.notify_all();
+            }
+            DecodedPictures::getInstance()->waitForWorker();
+        }
+        for (int i = 0; i < 10 && !popup->isVisible(); ++i) {
+            stepFrames(1);
+            renderer.renderRunningScene(frame);
+        }
+        EXPECT_TRUE(popup->isVisible());
+        stepFrames(2);
+        renderer.renderRunningScene(frame);
+        EXPECT_NE(popup->getPosition(), start);
+        stepSeconds(0.6f);
+        EXPECT_TRUE(popups()->IsPopUpAnimation());
+        popups()->UnLoadPopUp();
+        owner->removeFromParent();
+    }
 }
 
 }  // namespace
