@@ -12,6 +12,7 @@
 #include "engine/base/Node.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextShaper.h"
 #include "host/AtlasChecks.h"
 
 using namespace engine;
@@ -31,7 +32,17 @@ constexpr int kCoveredPixels = 12;
 // way, however long the text.
 constexpr int kIconPixels = 30;
 constexpr float kIconShare = 0.02f;
+// Letters must stand out from what is behind them by 3:1 when they are
+// large and by 4.5:1 when they are small (WCAG's figures). Large is from
+// 18 pt regular or 14 pt bold: 24 and 18.7 CSS pixels, which a phone shows
+// as as many dp. A phone's screen is about 360x640 dp, so a dp is the
+// frame's height over 640: at the atlas's 540x960, large letters are from
+// 36 px regular and 28 px bold (their font size on the frame).
 constexpr float kLeastContrast = 3.f;
+constexpr float kLeastContrastSmall = 4.5f;
+constexpr float kPhoneHeightDp = 640.f;
+constexpr float kLargeRegularDp = 24.f;
+constexpr float kLargeBoldDp = 56.f / 3.f;
 // A text that what is drawn over it lets less than this share of through, on
 // the average over its letters, lies under a veil: not there to be read, so
 // not measured for contrast.
@@ -67,9 +78,11 @@ std::string hex(const Color3B& c) {
     return buf;
 }
 
+// Rounded down, so that a ratio just short of what letters need never
+// reads as that figure.
 std::string ratio(float r) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%.1f:1", static_cast<double>(r));
+    std::snprintf(buf, sizeof buf, "%.1f:1", std::floor(static_cast<double>(r) * 10.0) / 10.0);
     return buf;
 }
 
@@ -396,6 +409,9 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
             }
         }
         const std::string name = atlasNodeName(label);
+        // The letters' font size on the frame.
+        const AffineTransform toFrame = label->getNodeToParentAffineTransform().concat(text.parentToFrame);
+        const float letterSize = label->getRenderingFontSize() * std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d);
         std::string s = label->getString();
         std::replace(s.begin(), s.end(), '\n', ' ');
         const Color4B tc = label->getTextColor();
@@ -427,12 +443,9 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
             }
             const Node* hider = nullptr;
             const int hidden = hiddenLetters(order, label, text.visible, *own, x0, y0, renderer, hider, veiled);
-            // A letter's size on the frame: a quarter of its square hidden
-            // takes a stroke or a sign away, which a player misses.
-            const AffineTransform toFrame = label->getNodeToParentAffineTransform().concat(text.parentToFrame);
-            const float letter =
-                label->getRenderingFontSize() * std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d);
-            if (hidden >= kCoveredPixels && static_cast<float>(hidden) >= kHiddenLetterShare * letter * letter) {
+            // A quarter of a letter's square hidden takes a stroke or a sign
+            // away, which a player misses.
+            if (hidden >= kCoveredPixels && static_cast<float>(hidden) >= kHiddenLetterShare * letterSize * letterSize) {
                 char share[64];
                 std::snprintf(share, sizeof share, "%d px (%.0f%%)", hidden,
                               100.0 * hidden / std::max(1, letterPixelsOf(*own)));
@@ -497,9 +510,15 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
             const Color4B oc = label->getOutlineColor();
             best = std::max(best, atlasContrast(fill, Color3B(oc.r, oc.g, oc.b)));
         }
-        if (best < kLeastContrast) {
+        const float dp = letterSize * kPhoneHeightDp / frame.size.height;
+        const bool large = dp >= (drawnBold(labelTextStyle(*label).font) ? kLargeBoldDp : kLargeRegularDp) - 0.05f;
+        const float least = large ? kLeastContrast : kLeastContrastSmall;
+        if (best < least) {
+            char size[32];
+            std::snprintf(size, sizeof size, "%.0f px", static_cast<double>(letterSize));
             problems.push_back({"contrast", "", language, name, s,
-                                "text " + hex(letters) + " on " + hex(under) + ": " + ratio(best) + ", less than 3:1"});
+                                "text " + hex(letters) + " on " + hex(under) + ": " + ratio(best) + ", less than " +
+                                    (large ? "3:1" : "4.5:1 for its small letters (" + std::string(size) + ")")});
         }
     }
     renderer.setBackground(background);
