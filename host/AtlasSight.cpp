@@ -154,6 +154,29 @@ bool contains(const Rect& outer, const Rect& inner) {
            outer.getMinY() <= inner.getMinY() + 1.f && outer.getMaxY() >= inner.getMaxY() - 1.f;
 }
 
+// Whether a veil lies over the whole label: a picture drawn after it, not
+// holding it, that lets less than kSeenThrough but something of what is
+// under it show through (a tutorial's band, a dim over part of a popup).
+// What lies under a veil is not there to be read, as what lies under a dim
+// is; an opaque picture over a text hides it, and a faint shade over it
+// leaves it to be read.
+// The label's box on the frame is its drawn box, or where its letters are.
+bool underVeil(const std::vector<DrawnNode>& order, const Node* label, const Rect* letters = nullptr) {
+    std::size_t at = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i].node == label) at = i;
+    if (at == order.size()) return false;
+    const Rect& box = letters != nullptr ? *letters : order[at].box;
+    for (std::size_t i = at + 1; i < order.size(); ++i) {
+        const DrawnNode& d = order[i];
+        const float opacity = static_cast<float>(d.node->getDisplayedOpacity()) / 255.f;
+        if (!drawsPicture(d.node) || isAncestor(d.node, label) || opacity >= 1.f || 1.f - opacity >= kSeenThrough)
+            continue;
+        if (contains(d.box, box)) return true;
+    }
+    return false;
+}
+
 // The picture alone, without what it holds, into out whose top left
 // corner is (x0, y0) on the frame.
 void drawAlone(const DrawnNode& d, int x0, int y0, Renderer& renderer, FrameBuffer& out) {
@@ -353,7 +376,8 @@ std::vector<const Label*> atlasTextsUnderDim(Node* scene, const AffineTransform&
     drawOrder(scene, designToFrame, order);
     const Rect frame(0.f, 0.f, frameWidth, frameHeight);
     for (const DrawnNode& d : order)
-        if (auto* label = dynamic_cast<const Label*>(d.node); label != nullptr && behindDim(order, label, frame))
+        if (auto* label = dynamic_cast<const Label*>(d.node);
+            label != nullptr && (behindDim(order, label, frame) || underVeil(order, label)))
             out.push_back(label);
     return out;
 }
@@ -375,7 +399,7 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
     renderer.setBackground(Color4B(0, 0, 0, 0));
     for (const AtlasSeenText& text : texts) {
         Label* label = text.label;
-        if (behindDim(order, label, frame)) continue;
+        if (behindDim(order, label, frame) || underVeil(order, label, &text.visible)) continue;
         const int x0 = std::max(0, static_cast<int>(std::floor(text.visible.getMinX())));
         const int y0 = std::max(0, static_cast<int>(std::floor(text.visible.getMinY())));
         const int x1 = std::min(shown.width(), static_cast<int>(std::ceil(text.visible.getMaxX())));

@@ -30,8 +30,9 @@ struct AtlasSeenText {
 float atlasContrast(const engine::Color3B& a, const engine::Color3B& b);
 
 // The texts under root that a picture over the whole frame (a popup's dim)
-// drawn after them covers: they are not there to be read, and the texts of
-// what lies over them may cross them.
+// drawn after them covers, or a veil drawn after them lies over whole (a
+// picture that lets them show through, a tutorial's band): they are not
+// there to be read, and the texts of what lies over them may cross them.
 std::vector<const engine::Label*> atlasTextsUnderDim(engine::Node* scene, const engine::AffineTransform& designToFrame,
                                                      float frameWidth, float frameHeight);
 

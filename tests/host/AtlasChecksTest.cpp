@@ -321,6 +321,42 @@ TEST_F(AtlasChecksTest, ATextUnderAPopupsDimOverlapsNothingAndReadsAsNoWord) {
     }
 }
 
+// A tutorial's band laid over a board veils the tiles' letters: they are not
+// there to be read, so the prompt written across them overlaps nothing and
+// they lose no letters to the band. A faint shade leaves them to be read,
+// and an opaque band hides them: the prompt over them is found crossing
+// them.
+TEST_F(AtlasChecksTest, LettersUnderATutorialsBandAreVeiledAndUnderAnOpaqueOneHidden) {
+    struct Case {
+        const char* name;
+        int bandOpacity;  // 0: no band
+        bool overlap, hidden;
+    };
+    const Case cases[] = {
+        {"no band", 0, true, false},
+        {"a translucent band", 230, false, false},
+        {"a faint shade, which leaves them to be read", 50, true, false},
+        {"an opaque band", 255, true, true},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        scene->addChild(caption("Tile", Color4B::WHITE), 0);
+        if (c.bandOpacity > 0) {
+            Sprite* band = square(Color4B(47, 52, 56, 255), 300.f);
+            band->setOpacity(static_cast<unsigned char>(c.bandOpacity));
+            band->setPosition(Vec2(270.f, 480.f));
+            scene->addChild(band, 1);
+        }
+        Label* prompt = caption("Find the word", Color4B::WHITE, 30.f);
+        prompt->setPosition(Vec2(275.f, 485.f));
+        scene->addChild(prompt, 2);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "overlap") > 0, c.overlap) << c.name;
+        EXPECT_EQ(std::count(found.begin(), found.end(), "hidden") > 0, c.hidden) << c.name;
+    }
+}
+
 TEST_F(AtlasChecksTest, ATitleRunningPastBothEdgesIsOffTheFrame) {
     struct Case {
         const char* name;
