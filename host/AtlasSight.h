@@ -2,10 +2,10 @@
 // What the screen atlas checks on the drawn pixels of a screen: a text that
 // a picture drawn after it covers (an icon over a caption), a text whose
 // letters a picture or panel drawn over it hides in part (a header over a
-// clue's first line), and a text
-// whose colour stands out from what is behind it by less than 3:1, or
-// 4.5:1 for small letters (WCAG's figures). Each text is drawn alone to find its letters, and
-// the screen once more without any text to find what is behind them.
+// clue's first line), and a text whose colour stands out from what is
+// behind it by less than 3:1, or 4.5:1 for small letters (WCAG's figures).
+// Each text is drawn alone to find its letters, and the screen once more
+// without any text to find what is behind them.
 
 #include <vector>
 
