@@ -29,7 +29,10 @@ using engine::Color4B;
 // button, shutter, top bar, bottom bar, popup, popup header; every game but
 // word hunt draws its shutter strip in its button colour. A popup's texts
 // are white, so a light game (word search's beige, the quiz's sand) lays its
-// popups in a deep shade of its own colour that white reads on.
+// popups in a deep shade of its own colour that white reads on. Word
+// connect's green and the hub's olive popups are a shade deeper than their
+// screen's and top bar's, for the small white texts they carry (4.5:1 on
+// their rows' dark strips and headers).
 constexpr ColourTheme kWordHuntTheme{Color4B(87, 100, 121, 255), Color3B(255, 0, 0), Color3B(34, 47, 71),
                                      Color3B(38, 51, 73), Color3B(51, 67, 97), Color3B(87, 100, 121),
                                      Color3B(51, 67, 97), true, Color3B(251, 182, 36)};
@@ -55,11 +58,11 @@ constexpr ColourTheme onScreen(ColourTheme theme, const Color4B& screen) {
 // Both retro games: the ludo colours on the hub's screen colour.
 constexpr ColourTheme kRetroTheme = onScreen(kLudoTheme, Color4B(43, 50, 69, 255));
 constexpr ColourTheme kWordConnectTheme{Color4B(110, 179, 116, 255), Color3B(55, 182, 163), Color3B(110, 179, 116),
-                                        Color3B(16, 119, 99), Color3B(51, 67, 97), Color3B(110, 179, 116),
+                                        Color3B(16, 119, 99), Color3B(51, 67, 97), Color3B(94, 152, 99),
                                         Color3B(16, 119, 99), true, Color3B(55, 182, 163)};
 constexpr ColourTheme kHubTheme{Color4B(43, 50, 69, 255), Color3B(255, 0, 0), Color3B(34, 47, 71),
-                                Color3B(138, 137, 83), Color3B(51, 67, 97), Color3B(148, 149, 89),
-                                Color3B(138, 137, 83), false, Color3B()};
+                                Color3B(138, 137, 83), Color3B(51, 67, 97), Color3B(118, 119, 71),
+                                Color3B(110, 110, 66), false, Color3B()};
 
 constexpr HubTile kNoTile{-1, nullptr, nullptr, -1, -1, nullptr, HubLoader::None, nullptr, nullptr, false, false};
 

@@ -198,3 +198,8 @@ void edgeLightText(Label* label, unsigned char r, unsigned char g, unsigned char
     if (label == nullptr) return;
     label->enableOutline(engine::Color4B(r, g, b, 255), 2);
 }
+
+void edgeInShadeOf(Label* label, const engine::Color3B& plate) {
+    auto deep = [](unsigned char c) { return static_cast<unsigned char>(c * 2 / 5); };
+    edgeLightText(label, deep(plate.r), deep(plate.g), deep(plate.b));
+}

@@ -77,3 +77,7 @@ engine::Color3B inkOn(const engine::Color3B& ground);
 // keep their colour and take a thin outline of the ground's own darker shade,
 // which parts every letter from what is behind it.
 void edgeLightText(engine::Label* label, unsigned char r = 60, unsigned char g = 40, unsigned char b = 30);
+
+// The same edge in a deep shade of the plate a text sits on (a match's
+// opponent plates, whose colours stay): small white letters read on it.
+void edgeInShadeOf(engine::Label* label, const engine::Color3B& plate);

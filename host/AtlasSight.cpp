@@ -12,6 +12,7 @@
 #include "engine/base/Node.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextShaper.h"
 #include "engine/widgets/ClippingNode.h"
 #include "host/AtlasChecks.h"
 
@@ -32,7 +33,17 @@ constexpr int kCoveredPixels = 12;
 // way, however long the text.
 constexpr int kIconPixels = 30;
 constexpr float kIconShare = 0.02f;
+// Letters must stand out from what is behind them by 3:1 when they are
+// large and by 4.5:1 when they are small (WCAG's figures). Large is from
+// 18 pt regular or 14 pt bold: 24 and 18.7 CSS pixels, which a phone shows
+// as as many dp. A phone's screen is about 360x640 dp, so a dp is the
+// frame's height over 640: at the atlas's 540x960, large letters are from
+// 36 px regular and 28 px bold (their font size on the frame).
 constexpr float kLeastContrast = 3.f;
+constexpr float kLeastContrastSmall = 4.5f;
+constexpr float kPhoneHeightDp = 640.f;
+constexpr float kLargeRegularDp = 24.f;
+constexpr float kLargeBoldDp = 56.f / 3.f;
 // A text that what is drawn over it lets less than this share of through, on
 // the average over its letters, lies under a veil: not there to be read, so
 // not measured for contrast.
@@ -68,9 +79,11 @@ std::string hex(const Color3B& c) {
     return buf;
 }
 
+// Rounded down, so that a ratio just short of what letters need never
+// reads as that figure.
 std::string ratio(float r) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%.1f:1", static_cast<double>(r));
+    std::snprintf(buf, sizeof buf, "%.1f:1", std::floor(static_cast<double>(r) * 10.0) / 10.0);
     return buf;
 }
 
@@ -140,6 +153,29 @@ const Node* coverOf(const std::vector<DrawnNode>& order, const Label* label, con
 bool contains(const Rect& outer, const Rect& inner) {
     return outer.getMinX() <= inner.getMinX() + 1.f && outer.getMaxX() >= inner.getMaxX() - 1.f &&
            outer.getMinY() <= inner.getMinY() + 1.f && outer.getMaxY() >= inner.getMaxY() - 1.f;
+}
+
+// Whether a veil lies over the whole label: a picture drawn after it, not
+// holding it, that lets less than kSeenThrough but something of what is
+// under it show through (a tutorial's band, a dim over part of a popup).
+// What lies under a veil is not there to be read, as what lies under a dim
+// is; an opaque picture over a text hides it, and a faint shade over it
+// leaves it to be read.
+// The label's box on the frame is its drawn box, or where its letters are.
+bool underVeil(const std::vector<DrawnNode>& order, const Node* label, const Rect* letters = nullptr) {
+    std::size_t at = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i].node == label) at = i;
+    if (at == order.size()) return false;
+    const Rect& box = letters != nullptr ? *letters : order[at].box;
+    for (std::size_t i = at + 1; i < order.size(); ++i) {
+        const DrawnNode& d = order[i];
+        const float opacity = static_cast<float>(d.node->getDisplayedOpacity()) / 255.f;
+        if (!drawsPicture(d.node) || isAncestor(d.node, label) || opacity >= 1.f || 1.f - opacity >= kSeenThrough)
+            continue;
+        if (contains(d.box, box)) return true;
+    }
+    return false;
 }
 
 // The picture alone, without what it holds, into out whose top left
@@ -373,7 +409,8 @@ std::vector<const Label*> atlasTextsUnderDim(Node* scene, const AffineTransform&
     drawOrder(scene, designToFrame, order);
     const Rect frame(0.f, 0.f, frameWidth, frameHeight);
     for (const DrawnNode& d : order)
-        if (auto* label = dynamic_cast<const Label*>(d.node); label != nullptr && behindDim(order, label, frame))
+        if (auto* label = dynamic_cast<const Label*>(d.node);
+            label != nullptr && (behindDim(order, label, frame) || underVeil(order, label)))
             out.push_back(label);
     return out;
 }
@@ -395,7 +432,7 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
     renderer.setBackground(Color4B(0, 0, 0, 0));
     for (const AtlasSeenText& text : texts) {
         Label* label = text.label;
-        if (behindDim(order, label, frame)) continue;
+        if (behindDim(order, label, frame) || underVeil(order, label, &text.visible)) continue;
         const int x0 = std::max(0, static_cast<int>(std::floor(text.visible.getMinX())));
         const int y0 = std::max(0, static_cast<int>(std::floor(text.visible.getMinY())));
         const int x1 = std::min(shown.width(), static_cast<int>(std::ceil(text.visible.getMaxX())));
@@ -429,6 +466,9 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
             }
         }
         const std::string name = atlasNodeName(label);
+        // The letters' font size on the frame.
+        const AffineTransform toFrame = label->getNodeToParentAffineTransform().concat(text.parentToFrame);
+        const float letterSize = label->getRenderingFontSize() * std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d);
         std::string s = label->getString();
         std::replace(s.begin(), s.end(), '\n', ' ');
         const Color4B tc = label->getTextColor();
@@ -460,12 +500,9 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
             }
             const Node* hider = nullptr;
             const int hidden = hiddenLetters(order, label, text.visible, *own, x0, y0, renderer, hider, veiled);
-            // A letter's size on the frame: a quarter of its square hidden
-            // takes a stroke or a sign away, which a player misses.
-            const AffineTransform toFrame = label->getNodeToParentAffineTransform().concat(text.parentToFrame);
-            const float letter =
-                label->getRenderingFontSize() * std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d);
-            if (hidden >= kCoveredPixels && static_cast<float>(hidden) >= kHiddenLetterShare * letter * letter) {
+            // A quarter of a letter's square hidden takes a stroke or a sign
+            // away, which a player misses.
+            if (hidden >= kCoveredPixels && static_cast<float>(hidden) >= kHiddenLetterShare * letterSize * letterSize) {
                 char share[64];
                 std::snprintf(share, sizeof share, "%d px (%.0f%%)", hidden,
                               100.0 * hidden / std::max(1, letterPixelsOf(*own)));
@@ -530,9 +567,15 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
             const Color4B oc = label->getOutlineColor();
             best = std::max(best, atlasContrast(fill, Color3B(oc.r, oc.g, oc.b)));
         }
-        if (best < kLeastContrast) {
+        const float dp = letterSize * kPhoneHeightDp / frame.size.height;
+        const bool large = dp >= (drawnBold(labelTextStyle(*label).font) ? kLargeBoldDp : kLargeRegularDp) - 0.05f;
+        const float least = large ? kLeastContrast : kLeastContrastSmall;
+        if (best < least) {
+            char size[32];
+            std::snprintf(size, sizeof size, "%.0f px", static_cast<double>(letterSize));
             problems.push_back({"contrast", "", language, name, s,
-                                "text " + hex(letters) + " on " + hex(under) + ": " + ratio(best) + ", less than 3:1"});
+                                "text " + hex(letters) + " on " + hex(under) + ": " + ratio(best) + ", less than " +
+                                    (large ? "3:1" : "4.5:1 for its small letters (" + std::string(size) + ")")});
         }
     }
     renderer.setBackground(background);

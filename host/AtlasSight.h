@@ -2,10 +2,10 @@
 // What the screen atlas checks on the drawn pixels of a screen: a text that
 // a picture drawn after it covers (an icon over a caption), a text whose
 // letters a picture or panel drawn over it hides in part (a header over a
-// clue's first line), and a text
-// whose colour stands out from what is behind it by less than 3:1 (WCAG's
-// figure for large text). Each text is drawn alone to find its letters, and
-// the screen once more without any text to find what is behind them.
+// clue's first line), and a text whose colour stands out from what is
+// behind it by less than 3:1, or 4.5:1 for small letters (WCAG's figures).
+// Each text is drawn alone to find its letters, and the screen once more
+// without any text to find what is behind them.
 
 #include <vector>
 
@@ -30,8 +30,9 @@ struct AtlasSeenText {
 float atlasContrast(const engine::Color3B& a, const engine::Color3B& b);
 
 // The texts under root that a picture over the whole frame (a popup's dim)
-// drawn after them covers: they are not there to be read, and the texts of
-// what lies over them may cross them.
+// drawn after them covers, or a veil drawn after them lies over whole (a
+// picture that lets them show through, a tutorial's band): they are not
+// there to be read, and the texts of what lies over them may cross them.
 std::vector<const engine::Label*> atlasTextsUnderDim(engine::Node* scene, const engine::AffineTransform& designToFrame,
                                                      float frameWidth, float frameHeight);
 

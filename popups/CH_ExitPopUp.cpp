@@ -120,7 +120,7 @@ Label* CH_ExitPopUp::addScoreCaption(Sprite* panel, const Color4B& colour) {
 
 void CH_ExitPopUp::addScoreLines(Sprite* panel, int score, const std::string& scoreName) {
     const Size ps = panel->getContentSize();
-    addScoreCaption(panel, Color4B(135, 132, 130, 255));
+    addScoreCaption(panel, Color4B(112, 110, 108, 255));
     Label* value = systemLabel(std::to_string(score), 45.f);
     value->setName(scoreName);
     value->enableBold();

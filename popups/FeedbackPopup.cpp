@@ -9,6 +9,7 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "popups/NewGameSelectionPopup.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ FeedbackPopup::FeedbackPopup(const std::function<void()>& closeCallback, int cat
     me_bIsPopUpCanRemove = true;
     sendStatsData(true, "new_game_feedback", getCategoryName(), false);
 
-    m_pPanel = addNineSlicePanel("Popupbg.png", 80.f, Size(650.f, 1024.f), Color3B(137, 43, 94));
+    m_pPanel = addNineSlicePanel("Popupbg.png", 80.f, Size(650.f, 1024.f), NewGameSelectionPopup::kPanelColour);
 
     // The title keeps clear of the close button on its right.
     Label* title = systemLabel(tr("Thank you for you feedback"), 40.f, Size(500.f, 70.f));

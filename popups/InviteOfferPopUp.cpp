@@ -33,7 +33,7 @@ Sprite* inviteFace(float drop) {
 }  // namespace
 
 const Color3B InviteOfferPopUp::kCoral(255, 112, 88);
-const Color3B InviteOfferPopUp::kCoralInk(205, 68, 44);
+const Color3B InviteOfferPopUp::kCoralInk(191, 63, 41);
 
 namespace {
 // The invite caption's size, and the share of it the caption may step down
@@ -65,6 +65,9 @@ CMenuItemImage* InviteOfferPopUp::makeInviteButton(float x, float y) {
         const float left = 28.f + mark->getContentSize().width + 8.f;
         const bool crowded = text->getContentSize().width / 2.f > s.width / 2.f - left;
         text->setPosition(Vec2(crowded ? (left + s.width) / 2.f : s.width / 2.f, s.height / 2.f));
+        // A caption on two lines crosses the button's gloss: an edge of the
+        // button's deep green keeps it reading there.
+        edgeInShadeOf(text, Color3B(35, 128, 63));
         button->addCustomChild(text, 2);
         fitLabelToParent(text, 6.f, true);
         if (text->getSystemFontSize() < kOneLineAtLeast * kInviteCaptionSize) {

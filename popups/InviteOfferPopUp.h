@@ -9,7 +9,7 @@
 class InviteOfferPopUp : public EconomyPopUp {
 public:
     // The coral of a line of text on a white panel: a deeper shade than the
-    // offers' coral, which reads there.
+    // offers' coral, which reads there as small letters need (4.5:1).
     static const engine::Color3B kCoralInk;
     void InvitefrndsButtonPressed();
     // A filled disc of that centre, radius and colour at z 1.

@@ -51,7 +51,8 @@ const LanguageButton* buttonOfTag(int tag) {
     return nullptr;
 }
 
-const Color4B kMarkedInk(3, 73, 7, 255);
+// A deep green on the marked stripe's green, dark enough for its small letters.
+const Color4B kMarkedInk(2, 40, 5, 255);
 constexpr int kLabelTag = 1;
 constexpr int kFlagTag = 2;
 const Vec2 kPressOffset(0.f, -8.f);

@@ -32,6 +32,7 @@ void keepEnglishTitleToStep(Node* tile) {
 }  // namespace
 
 constexpr int NewGameSelectionPopup::kCandidates[6];
+const Color3B NewGameSelectionPopup::kPanelColour(103, 32, 70);
 
 NewGameSelectionPopup::NewGameSelectionPopup(const std::function<void()>& closeCallback, HubPopUpOwner* hubLayer)
     : EconomyPopUp(closeCallback, "NewGameSelectionPopup"), m_pHubLayer(hubLayer) {
@@ -39,7 +40,7 @@ NewGameSelectionPopup::NewGameSelectionPopup(const std::function<void()>& closeC
     m_bIsButtonPressed = false;
     me_bIsPopUpCanRemove = true;
 
-    m_pPanel = addNineSlicePanel("Popupbg.png", 80.f, Size(kListWidth, 776.f), Color3B(137, 43, 94));
+    m_pPanel = addNineSlicePanel("Popupbg.png", 80.f, Size(kListWidth, 776.f), kPanelColour);
 
     Label* title = Label::createWithSystemFont(tr("Which new quiz mode do you want to be added to Zandri?"),
                                                "Fonts/Oswald.ttf", 40.f, Size(585.f, 110.f), TextHAlignment::CENTER,

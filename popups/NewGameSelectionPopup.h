@@ -23,6 +23,9 @@ class NewGameSelectionPopup : public EconomyPopUp {
 public:
     // The candidates, in their stored order.
     static constexpr int kCandidates[6] = {23, 24, 21, 27, 22, 20};
+    // The poll's and the feedback form's panel: Quilo's popup magenta in a
+    // deeper shade, on which their small orange texts read (4.5:1).
+    static const engine::Color3B kPanelColour;
 
     NewGameSelectionPopup(const std::function<void()>& closeCallback, HubPopUpOwner* hubLayer);
     ~NewGameSelectionPopup() override;

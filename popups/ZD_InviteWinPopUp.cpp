@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -26,6 +27,7 @@ ZD_InviteWinPopUp::ZD_InviteWinPopUp(const std::function<void()>& closeCallback)
     // Always two, whatever the hint setting.
     Label* amount = addText("+2\n" + tr("Hints"), 30.f, 0.f, 384.f, 575.f, 2, true);
     amount->setName("HintAmount");
+    edgeInShadeOf(amount, Color3B(128, 128, 128));
     fitOnDisc(at(384.f, 575.f), 80.f, {amount});
     addText(tr("ForEveryFrndInvite"), 35.f, 600.f, 384.f, 455.f, 2, true, Color3B::BLACK);
     addText(tr("getmoreintsFrndPlays"), 30.f, 500.f, 384.f, 385.f, 2, false, Color3B::BLACK);

@@ -44,14 +44,11 @@ std::string lower(const std::string& s) {
     return out;
 }
 
-bool nameIsBold(const std::string& fontName) { return lower(fontName).find("bold") != std::string::npos; }
-
 PangoFontDescription* describe(const FontDescription& font) {
     PangoFontDescription* desc = pango_font_description_new();
     const std::string families = fontFamilyFor(font.fontName);
     pango_font_description_set_family(desc, families.c_str());
-    pango_font_description_set_weight(desc, font.bold || nameIsBold(font.fontName) ? PANGO_WEIGHT_BOLD
-                                                                                   : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(desc, drawnBold(font) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(desc, font.italics ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     const float size = font.fontSize > 0.f ? font.fontSize : 1.f;
     pango_font_description_set_absolute_size(desc, static_cast<double>(size) * PANGO_SCALE);
@@ -65,6 +62,10 @@ std::string fontKey(const FontDescription& font) {
 }
 
 }  // namespace
+
+bool drawnBold(const FontDescription& font) {
+    return font.bold || lower(font.fontName).find("bold") != std::string::npos;
+}
 
 std::string fontFamilyFor(const std::string& fontName) {
     // Another packaged file ("Fonts/X.ttf") or system name gets the default.

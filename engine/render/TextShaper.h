@@ -34,6 +34,10 @@ namespace engine {
 // The installed family list that stands in for a label's font name.
 std::string fontFamilyFor(const std::string& fontName);
 
+// Whether a font is drawn in its bold weight: asked for, or named so (a
+// packaged "-bold" file).
+bool drawnBold(const FontDescription& font);
+
 struct TextStyle {
     FontDescription font;
     bool underline = false;

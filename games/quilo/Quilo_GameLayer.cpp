@@ -221,6 +221,9 @@ constexpr const char* kFirstLaunchKey = "Is_first_launch_GL_Quilo";
 constexpr const char* kTutorialStepKey = "m_iTutCount";
 constexpr const char* kHandRemovedKey = "ISFSTTUTQZR";
 const Vec2 kHandStart(394.f, 555.f);
+// Where the hand stands from the tile it points at: on the tile's lower
+// right, its finger by the letter, which it leaves to be read.
+const Vec2 kHandFromTile(62.f, -52.f);
 }  // namespace
 
 int Quilo_GameLayer::getTutorialCount() const { return store()->getIntegerForKey(kTutorialStepKey, 0); }
@@ -245,7 +248,7 @@ Sprite* Quilo_GameLayer::addHand(bool visible) {
     Vec2 at = kHandStart;
     if (m_pOptionsManager != nullptr && !m_pOptionsManager->getOptionObjects().empty()) {
         const Vec2 first = m_pOptionsManager->getOptionObjects().front()->getPosition();
-        at = Vec2(first.x + 30.f, first.y - 10.f);
+        at = first + kHandFromTile;
     }
     hand->setPosition(at);
     addChild(hand, 5);
@@ -345,7 +348,7 @@ void Quilo_GameLayer::MakeHandVisible() {
 }
 
 void Quilo_GameLayer::sethandPositionDiff(const Vec2& point) {
-    if (m_pHand != nullptr) m_pHand->setPosition(Vec2(point.x + 30.f, point.y - 10.f));
+    if (m_pHand != nullptr) m_pHand->setPosition(point + kHandFromTile);
 }
 
 void Quilo_GameLayer::removeFirstHand() {

@@ -187,14 +187,14 @@ void Quilo_MultiplayerHud::buildLayout() {
     const Size w = box->getContentSize();
     const Vec2 centre(0.5f * w.width, 0.5f * w.height);
     Sprite* rim = picture("particle.png");
-    rim->setColor(Color3B(166, 98, 24));
+    rim->setColor(Color3B(136, 78, 18));
     rim->setPosition(centre);
     rim->setScaleX(1.04f);
     rim->setScaleY(1.1f);
     box->addChild(rim);
     Sprite* face = picture("particle.png");
-    // A deep orange face: the white prize and its caption read on it.
-    face->setColor(Color3B(205, 112, 12));
+    // A deep orange face: the small white prize and its caption read on it.
+    face->setColor(Color3B(168, 90, 8));
     face->setPosition(centre);
     box->addChild(face);
     const Vec2 unscale(0.36f, 0.76f);

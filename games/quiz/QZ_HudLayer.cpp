@@ -4,6 +4,7 @@
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/GameManager.h"
 #include "common/ScaleXY.h"
 #include "common/SessionManager.h"
@@ -143,6 +144,7 @@ void QZ_HudLayer::buildLayout() {
     m_pFiftyLabel = systemLabel(tr("Hint") + "\n25", 25, Size(0.f, 420.f), TextHAlignment::LEFT);
     m_pFiftyLabel->setName("FiftyFiftyLabel");
     m_pFiftyLabel->setPosition(Vec2(fs.width / 2.f + 25.f, fs.height / 2.f + 4.5f));
+    edgeInShadeOf(m_pFiftyLabel, me_colorButton);
     m_pFiftyButton->addCustomChild(m_pFiftyLabel, 1);
     m_pFiftyCoin = picture("Zandri.png");
     m_pFiftyCoin->setScale(0.35f);
@@ -163,10 +165,15 @@ void QZ_HudLayer::buildLayout() {
     const Size hs = m_pHintButton->getContentSize();
     m_pHintTitle = systemLabel(tr("Hint") + "\n", 25, Size(0.f, 150.f), TextHAlignment::LEFT);
     m_pHintTitle->setPosition(Vec2(hs.width / 2.f + 25.f, hs.height / 2.f + 4.5f));
+    // The top bar's translucent shade lies over the hint menu and lightens
+    // its buttons: their small white captions keep an edge of the buttons'
+    // own deep blue.
+    edgeInShadeOf(m_pHintTitle, me_colorButton);
     m_pHintButton->addCustomChild(m_pHintTitle, 1);
     m_pHintCount = systemLabel(std::to_string(wallet()->getHintCount()), 25, Size(0.f, 150.f), TextHAlignment::LEFT);
     m_pHintCount->setName("HintCount");
     m_pHintCount->setPosition(Vec2(hs.width / 2.f + 25.f, hs.height * 0.35f));
+    edgeInShadeOf(m_pHintCount, me_colorButton);
     m_pHintButton->addCustomChild(m_pHintCount, 1);
     Sprite* hintIcon = picture("HintIcon.png");
     hintIcon->setAnchorPoint(Vec2(0.f, 0.5f));

@@ -150,6 +150,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     oppName->setName("OpponentName");
     oppName->setTextColor(Color4B::WHITE);
     oppName->enableShadow(kShadow, Size(2.f, -2.f), 0);
+    edgeInShadeOf(oppName, Color3B(96, 147, 65));
     oppName->setScaleY(me_fScaleY);
     oppName->setPosition(Vec2(w / 2.f + 560.f, rh(850.f)));
     addChild(oppName, 2);
@@ -223,6 +224,7 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     m_pOpponentWinsLabel->setName("OpponentWins");
     m_pOpponentWinsLabel->setTextColor(Color4B::WHITE);
     m_pOpponentWinsLabel->setPosition(Vec2(ps.width / 2.f - 15.f, ps.height / 2.f));
+    edgeInShadeOf(m_pOpponentWinsLabel, Color3B(57, 157, 224));
     m_pOpponentWinsPlate->addChild(m_pOpponentWinsLabel, 2);
 
     m_pResultCard = std::make_unique<MatchResultCard>(this, "ResultDimBackground");

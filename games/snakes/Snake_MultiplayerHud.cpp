@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Globals.h"
+#include "common/FitText.h"
 #include "common/GameManager.h"
 #include "common/ShutterAnimation.h"
 #include "engine/2d/Label.h"
@@ -171,6 +172,7 @@ void Snake_MultiplayerHud::addMiddleWinsUI() {
     engine::Label* amount = games::ttfLabel(std::to_string(games::store()->getIntegerForKey("WinAmount", 0)), 35.f);
     amount->setName("SnakeWinAmount");
     amount->setColor(engine::Color3B::WHITE);
+    edgeInShadeOf(amount, box->getColor());
     amount->setPosition(Vec2(0.34f * size.width, size.height / 2.f));
     box->addChild(amount, 2);
     engine::Sprite* coin = games::picture("Zandri.png");

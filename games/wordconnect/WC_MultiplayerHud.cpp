@@ -76,6 +76,7 @@ Sprite* WC_MultiplayerHud::profile(float x, const std::string& avatar, const std
     addChild(namePlate, 1);
     Label* nameLabel = games::systemLabel(name, kMatchNameSize, Size(150.f, 50.f));
     nameLabel->setScaleY(me_fScaleY);
+    edgeInShadeOf(nameLabel, plate);
     nameLabel->setPosition(namePlate->getPosition());
     addChild(nameLabel, 1);
     Sprite* wordBack = games::picture("Coins_Back.png");
@@ -89,6 +90,7 @@ Sprite* WC_MultiplayerHud::profile(float x, const std::string& avatar, const std
     addChild(wordBack, 1);
     *words = games::ttfLabel("0", 30.f);
     (*words)->setPosition(Vec2(wordBack->getContentSize().width / 2.f + wordDx, wordBack->getContentSize().height / 2.f));
+    edgeInShadeOf(*words, wordPlate);
     wordBack->addChild(*words, 2);
     return back;
 }
@@ -137,6 +139,7 @@ bool WC_MultiplayerHud::build() {
     addChild(stake, 1);
     Label* prize = games::ttfLabel(std::to_string(games::store()->getIntegerForKey("WinAmount", 0)), 35.f);
     prize->setName("WC_MatchPrize");
+    edgeInShadeOf(prize, stake->getColor());
     prize->setPosition(Vec2(0.34f * stake->getContentSize().width, stake->getContentSize().height / 2.f));
     stake->addChild(prize, 2);
     Sprite* coin = games::picture("Zandri.png");

@@ -184,6 +184,7 @@ void WS_MultiplayerHud::buildLayout() {
     m_pOpponentPoints->setColor(Color3B::WHITE);
     m_pOpponentPoints->setPosition(
         Vec2(opponentPoints->getContentSize().width / 2.f - 15.f, opponentPoints->getContentSize().height / 2.f));
+    edgeInShadeOf(m_pOpponentPoints, Color3B(57, 157, 224));
     opponentPoints->addChild(m_pOpponentPoints, 2);
 
     m_pBackButton = games::backButton(T(968.f), [this] { backToMainMenu(); });

@@ -1,8 +1,8 @@
 // The screen atlas's checks of what a player sees, on small screens built
 // for each fault: an icon drawn over a caption, a picture drawn over a
-// text's letters, a text that does not stand
-// out from what is behind it, a title cut by both edges of the frame,
-// English words on a screen of another language and a label still loading.
+// text's letters, a text that does not stand out from what is behind it
+// (by 4.5:1 when its letters are small), a title cut by both edges of the
+// frame, English words on a screen of another language and a label still loading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,6 +238,53 @@ TEST_F(AtlasChecksTest, ATextMustStandOutFromWhatIsBehindItByThreeToOne) {
     EXPECT_NEAR(atlasContrast(Color3B(0, 0, 0), Color3B(255, 255, 255)), 21.f, 0.01f);
 }
 
+// Small letters need 4.5:1, large ones 3:1. The frame here is 540x960, a
+// phone's 360x640 dp at 1.5 px a dp: large is from 36 px regular or 28 px
+// bold, whatever the font size times the scale it is drawn at.
+TEST_F(AtlasChecksTest, SmallLettersMustStandOutByFourAndAHalfToOne) {
+    const Color4B orange(200, 95, 0, 255);      // white on it: 4.1:1
+    const Color4B deepOrange(170, 80, 0, 255);  // white on it: 5.4:1
+    const Color4B sand(240, 150, 80, 255);      // white on it: 2.2:1
+    struct Case {
+        const char* name;
+        Color4B behind;
+        float size, scale;
+        bool bold, outlined;
+        const char* found;  // the figure the finding names; nullptr: none
+    };
+    const Case cases[] = {
+        {"a small caption on a button's orange", orange, 20.f, 1.f, false, false, "4.5:1"},
+        {"a regular caption just under large", orange, 34.f, 1.f, false, false, "4.5:1"},
+        {"a large regular caption", orange, 38.f, 1.f, false, false, nullptr},
+        {"a bold caption at the large bold size", orange, 29.f, 1.f, true, false, nullptr},
+        {"a bold caption under it", orange, 24.f, 1.f, true, false, "4.5:1"},
+        {"a small font drawn at twice its size", orange, 20.f, 2.f, false, false, nullptr},
+        {"a large font drawn at half its size", orange, 40.f, 0.5f, false, false, "4.5:1"},
+        {"a small caption on a deeper shade", deepOrange, 20.f, 1.f, false, false, nullptr},
+        {"a small caption edged in a deep shade", orange, 20.f, 1.f, false, true, nullptr},
+        {"a large caption under 3:1", sand, 40.f, 1.f, false, false, "3:1"},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(c.behind), -1);
+        Label* label = caption("Play", Color4B::WHITE, c.size);
+        label->setScale(c.scale);
+        if (c.bold) label->enableBold();
+        if (c.outlined) label->enableOutline(Color4B(80, 38, 0, 255), 2);
+        scene->addChild(label);
+        std::vector<std::string> details;
+        for (const AtlasProblem& p : problems())
+            if (p.check == "contrast") details.push_back(p.detail);
+        if (c.found == nullptr) {
+            EXPECT_TRUE(details.empty()) << c.name << ": " << (details.empty() ? "" : details[0]);
+        } else {
+            ASSERT_EQ(details.size(), 1u) << c.name;
+            EXPECT_NE(details[0].find(std::string("less than ") + c.found), std::string::npos)
+                << c.name << ": " << details[0];
+        }
+    }
+}
+
 // A tutorial's veil, a band drawn over part of the screen, leaves the
 // letters under it unread on purpose: their contrast is not measured; the
 // same faint text with no veil over it is found.
@@ -283,6 +330,42 @@ TEST_F(AtlasChecksTest, ATextUnderAPopupsDimOverlapsNothingAndReadsAsNoWord) {
         const std::vector<std::string> found = checks(problems("HINDI"));
         EXPECT_EQ(std::count(found.begin(), found.end(), "overlap") > 0, !dim);
         EXPECT_EQ(std::count(found.begin(), found.end(), "latin") > 0, !dim);
+    }
+}
+
+// A tutorial's band laid over a board veils the tiles' letters: they are not
+// there to be read, so the prompt written across them overlaps nothing and
+// they lose no letters to the band. A faint shade leaves them to be read,
+// and an opaque band hides them: the prompt over them is found crossing
+// them.
+TEST_F(AtlasChecksTest, LettersUnderATutorialsBandAreVeiledAndUnderAnOpaqueOneHidden) {
+    struct Case {
+        const char* name;
+        int bandOpacity;  // 0: no band
+        bool overlap, hidden;
+    };
+    const Case cases[] = {
+        {"no band", 0, true, false},
+        {"a translucent band", 230, false, false},
+        {"a faint shade, which leaves them to be read", 50, true, false},
+        {"an opaque band", 255, true, true},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        scene->addChild(caption("Tile", Color4B::WHITE), 0);
+        if (c.bandOpacity > 0) {
+            Sprite* band = square(Color4B(47, 52, 56, 255), 300.f);
+            band->setOpacity(static_cast<unsigned char>(c.bandOpacity));
+            band->setPosition(Vec2(270.f, 480.f));
+            scene->addChild(band, 1);
+        }
+        Label* prompt = caption("Find the word", Color4B::WHITE, 30.f);
+        prompt->setPosition(Vec2(275.f, 485.f));
+        scene->addChild(prompt, 2);
+        const std::vector<std::string> found = checks(problems());
+        EXPECT_EQ(std::count(found.begin(), found.end(), "overlap") > 0, c.overlap) << c.name;
+        EXPECT_EQ(std::count(found.begin(), found.end(), "hidden") > 0, c.hidden) << c.name;
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(LanguagePopUpTest, FirstShowingHasNoCloseButtonAndLaterOnesMarkTheLanguag
     auto* second = open<LanguagePopUp>(7);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->getCloseButton()->isVisible());
-    EXPECT_EQ(labelInk(button(second, "TAMIL")), Color4B(3, 73, 7, 255));
+    EXPECT_EQ(labelInk(button(second, "TAMIL")), Color4B(2, 40, 5, 255));
     EXPECT_EQ(labelInk(button(second, "HINDI")), Color4B::WHITE);
     // The close button alone changes nothing.
     press(second->getCloseButton());
@@ -76,7 +76,7 @@ TEST_F(LanguagePopUpTest, TheFirstShowingMarksTheLanguageThePlatformReportsAsCho
         EXPECT_FALSE(first->getCloseButton()->isVisible());
         for (const char* l : {"ENGLISH", "HINDI", "TAMIL"}) {
             const bool marked = c.marked != nullptr && std::string(l) == c.marked;
-            EXPECT_EQ(labelInk(button(first, l)), marked ? Color4B(3, 73, 7, 255) : Color4B::WHITE) << l;
+            EXPECT_EQ(labelInk(button(first, l)), marked ? Color4B(2, 40, 5, 255) : Color4B::WHITE) << l;
         }
         press(button(first, "TAMIL"));
         stepSeconds(1.f);
@@ -139,7 +139,7 @@ TEST_F(LanguagePopUpTest, OneChoicePerPopupEvenBeforeItHasGone) {
     stepFrames(1);
     EXPECT_EQ(me_Language, "HINDI");
     EXPECT_EQ(bridge->count("OnSelelectedLanguage"), 1);
-    EXPECT_EQ(labelInk(hindi), Color4B(3, 73, 7, 255));
+    EXPECT_EQ(labelInk(hindi), Color4B(2, 40, 5, 255));
     EXPECT_EQ(labelInk(tamil), Color4B::WHITE);
     EXPECT_EQ(owner->countOf("UpdateMenuData(true)"), 1);
     // Choosing the current language closes too.

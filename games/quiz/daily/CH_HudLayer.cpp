@@ -89,7 +89,7 @@ CH_HudLayer::CH_HudLayer() {
     scorePanel->setPosition(Vec2(182.f, rh(940.f)));
     addChild(scorePanel, 1);
     const Size ps = scorePanel->getContentSize();
-    CH_ExitPopUp::addScoreCaption(scorePanel, Color4B(202, 215, 175, 255));
+    CH_ExitPopUp::addScoreCaption(scorePanel, Color4B(225, 235, 205, 255));
     m_pScoreLabel = boldLabel(std::to_string(m_iScore), 45.f, Color3B(203, 238, 106));
     m_pScoreLabel->setName("ScoreLabel");
     m_pScoreLabel->setPosition(Vec2(0.5f * ps.width, 0.34f * ps.height));

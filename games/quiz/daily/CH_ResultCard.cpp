@@ -239,8 +239,8 @@ void CH_HudLayer::ChallengeGameOver() {
         fitCaptionBesideIcon(label, icon, kIconGap);
     }
     // The title bar's rose, lightened: on the card's dark ground the bar's
-    // own shade reads at under 3:1.
-    const Color3B closeInk(222, 98, 116);
+    // own shade reads at under 3:1, and the small link needs 4.5:1.
+    const Color3B closeInk(235, 120, 135);
     Label* closeText = systemLabel(me_Language == "ENGLISH" ? "CLOSE" : tr("Close"), 40.f, Size(0.f, 48.f));
     closeText->setTextColor(Color4B(closeInk.r, closeInk.g, closeInk.b, 255));
     Sprite* underline = picture("particle.png");

@@ -1,6 +1,6 @@
 // The first-play tutorial as a new player meets it: from the home screen's
 // welcome into the first Quest puzzle, the instruction panel and its
-// "Okay", the hand over the tiles in reading order, and the board and HUD
+// "Okay", the hand on the tiles in reading order, and the board and HUD
 // given back after the fourth tile. A player who leaves (the app killed)
 // midway comes back to the step they were on.
 
@@ -13,6 +13,10 @@ namespace {
 
 using engine::test::committedText;
 using engine::test::findByName;
+
+// The hand stands on the lower right of the tile it points at, its finger
+// by the letter, which it leaves to be read.
+const engine::Vec2 kHandFromTile(62.f, -52.f);
 
 class TutorialTest : public QuiloTest {
 protected:
@@ -60,7 +64,7 @@ protected:
         EXPECT_EQ(engine::test::allTexts(okay()).front(), "Okay");
         ASSERT_NE(board()->getFirstHand(), nullptr);
         EXPECT_TRUE(board()->getFirstHand()->isVisible());
-        EXPECT_EQ(board()->getFirstHand()->getPosition(), firstTile() + engine::Vec2(30.f, -10.f));
+        EXPECT_EQ(board()->getFirstHand()->getPosition(), firstTile() + kHandFromTile);
         // The panel has risen, at most to the design's height and far
         // enough for its button to show whole.
         EXPECT_GE(panel()->getPositionY(), 0.f);
@@ -83,7 +87,7 @@ protected:
         EXPECT_EQ(committedText("m_iTutCount"), "2");
         stepSeconds(0.85f);
         EXPECT_TRUE(board()->getHand()->isVisible());
-        EXPECT_EQ(board()->getHand()->getPosition(), firstTile() + engine::Vec2(30.f, -10.f));
+        EXPECT_EQ(board()->getHand()->getPosition(), firstTile() + kHandFromTile);
     }
     void expectSecondStep() {
         ASSERT_NE(board(), nullptr);
@@ -106,7 +110,7 @@ protected:
             if (i + 1 < units.size()) {
                 const engine::Vec2 next = board()->getoptionsManager()->getOptionObjects()[i + 1]->getPosition();
                 ASSERT_NE(board()->getHand(), nullptr);
-                EXPECT_EQ(board()->getHand()->getPosition(), next + engine::Vec2(30.f, -10.f));
+                EXPECT_EQ(board()->getHand()->getPosition(), next + kHandFromTile);
             }
         }
     }
