@@ -137,7 +137,7 @@ TEST_F(HostProgramTest, HelpSaysWhatTheBridgeAnswersAndBadAssetsAreClearErrors) 
     Outcome help = run(host() + " --help");
     EXPECT_EQ(help.status, 0);
     for (const char* needle : {"--screenshot", "--fresh", "--offline", "--bonus-time", "--quiz-flags",
-                               "--profile-name", "back key", "network"})
+                               "--profile-name", "--sign-in", "back key", "network"})
         EXPECT_NE(help.output.find(needle), std::string::npos) << needle;
 
     Outcome missing = run(host() + " --assets " + dir + "nowhere --headless 1");
@@ -484,6 +484,45 @@ TEST_F(HostWindowTest, APackBoughtInTheCoinStoreIsPaidOnceAndItsCloseButtonClose
     };
     EXPECT_EQ(whiteAtTheTop(a), 0) << r.log;
     EXPECT_GT(whiteAtTheTop(b), 20) << r.log;
+}
+
+// The inbox's Sign in clicked in the window: the host's account sheet answers
+// a moment later, and the inbox shows the answer. Signed in, the button goes
+// and the inbox of the test account says there are no requests; cancelled,
+// the inbox stays as it was and a second click asks again.
+TEST_F(HostWindowTest, TheInboxsSignInIsAnsweredAndTheInboxShowsIt) {
+    struct Case {
+        const char* option;
+        const char* steps;
+        const char* said;
+        const char* message;
+        bool buttonShown;
+    };
+    const Case cases[] = {
+        {"", "waitfor 'RequestList at frame'\n", "sign-in: social network: signed in", "No requests right now",
+         false},
+        {"--sign-in cancel",
+         "waitfor 'sign-in: social network: cancelled'; click SignInButton\n"
+         "waitfor 'sign-in: social network: cancelled' 2; sleep 0.5\n",
+         "sign-in: social network: cancelled", "Sign in to see your friends' requests", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        Run r = runInWindow(std::string("--fresh --language ENGLISH --scene inbox --where SignInButton --where RequestList --tree ") +
+                                c.option,
+                            std::string("waitfor 'SignInButton at frame'; click SignInButton\n") + c.steps);
+        ASSERT_EQ(r.status, 0) << r.failure();
+        EXPECT_NE(r.log.find(c.said), std::string::npos) << r.log;
+        const auto treeAt = r.log.find("--- node tree");
+        ASSERT_NE(treeAt, std::string::npos) << r.log;
+        EXPECT_NE(r.log.find(std::string("name=\"InboxMessage\" pos=(384,700) text=\"") + c.message + "\"", treeAt),
+                  std::string::npos)
+            << r.log;
+        const auto button = r.log.find("name=\"SignInButton\"", treeAt);
+        ASSERT_NE(button, std::string::npos) << r.log;
+        const std::string line = r.log.substr(button, r.log.find('\n', button) - button);
+        EXPECT_EQ(line.find("hidden") == std::string::npos, c.buttonShown) << line;
+    }
 }
 
 // The profile's name typed on the computer's keyboard: a click gives the box
