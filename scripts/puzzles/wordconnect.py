@@ -321,11 +321,13 @@ def _union(a, b):
     return out
 
 
-def make_levels(language, pool, seed=7, common=None):
+def make_levels(language, pool, seed=7, common=None, places=None):
     """100 levels, twenty of each size from three units to seven (a size
     short of wheels leaves its share to the next), each with the most
     common words its units spell. A wheel is a common word's units or, when
-    the words of a size run out, the units of two common words together."""
+    the words of a size run out, the units of two common words together.
+    places: the wheels (units in their order) of the levels as a player
+    knew them, which keep their levels where they still make one."""
     rng = random.Random("%s-%d" % (language, seed))
     min_len = MIN_WORD_UNITS.get(language, 2)
     info = []
@@ -359,44 +361,107 @@ def make_levels(language, pool, seed=7, common=None):
     levels = []
     used_sets = set()
     required = collections.Counter()
+
+    def level_of(units, shown=None, least=None):
+        """The level of a wheel, or None when it is used or spells too few
+        words; shown: the wheel's letters in the order a player met them;
+        least: the fewest answers it may ask (by its size when not given)."""
+        key = tuple(sorted(units))
+        size = len(units)
+        least = (2 if size <= 4 else 3) if least is None else least
+        if key in used_sets:
+            return None
+        words = words_of(units)
+        if len(words) < max(2, least):
+            return None
+        if common is None:
+            answers = words[:min(MAX_WORDS, 4 + size // 2)]
+            extras = words[len(answers):len(answers) + MAX_EXTRAS]
+        else:
+            # Required: common words not yet required too often.
+            fresh = [w for w in words if w in common and required[w] < MAX_REPEAT]
+            answers = fresh[:min(MAX_WORDS, 4 + size // 2)]
+            if len(answers) < least:
+                return None
+            # every other word the wheel spells that a player may type
+            # is taken: the common ones first, then the rest, no cap.
+            rest = [w for w in words if w not in answers]
+            extras = [w for w in rest if w in common] + [w for w in rest if w not in common]
+            required.update(answers)
+        wheel = list(shown or units)
+        for _ in range(10 if shown is None else 0):
+            rng.shuffle(wheel)
+            if "".join(wheel) not in answers:
+                break
+        used_sets.add(key)
+        return {"Alphabets": ",".join(wheel), "Words": answers, "Extra": extras}
+
+    # A wheel a player met keeps its level while it still asks two words
+    # (a new wheel of five letters or more asks three); no other level takes
+    # its letters before it. A level whose wheel went takes a new wheel of
+    # its size, one that asks two words when no other is left, or else the
+    # wheels of its size after it move up a level, and the first levels of
+    # the next size take new wheels.
+    places = [list(p) for p in places or []]
+    kept = {tuple(sorted(p)) for p in places}
     wanted = 0
     for size in range(MIN_UNITS, MAX_UNITS + 1):
         wanted = min(wanted + LEVELS_PER_SIZE, MIN_LEVELS - len(levels) - LEVELS_PER_SIZE * (MAX_UNITS - size))
         made = []
-        for units in wheels(size):
-            if len(made) >= wanted:
-                break
-            key = tuple(sorted(units))
-            if key in used_sets:
-                continue
-            words = words_of(units)
-            if len(words) < (2 if size <= 4 else 3):
-                continue
-            if common is None:
-                answers = words[:min(MAX_WORDS, 4 + size // 2)]
-                extras = words[len(answers):len(answers) + MAX_EXTRAS]
-            else:
-                # Required: common words not yet required too often.
-                fresh = [w for w in words if w in common and required[w] < MAX_REPEAT]
-                answers = fresh[:min(MAX_WORDS, 4 + size // 2)]
-                if len(answers) < (2 if size <= 4 else 3):
-                    continue
-                # every other word the wheel spells that a player may type
-                # is taken: the common ones first, then the rest, no cap.
-                rest = [w for w in words if w not in answers]
-                extras = [w for w in rest if w in common] + [w for w in rest if w not in common]
-                required.update(answers)
-            wheel = list(units)
-            for _ in range(10):
-                rng.shuffle(wheel)
-                if "".join(wheel) not in answers:
+        fresh_wheels = (u for u in wheels(size) if tuple(sorted(u)) not in kept)
+        spare = []
+        q = len(levels)
+        while len(made) < wanted:
+            level = None
+            placed = q < len(places) and len(places[q]) == size
+            if placed:
+                level = level_of(places[q], places[q], least=2)
+            q += 1
+            while level is None:
+                units = next(fresh_wheels, None)
+                if units is None:
                     break
-            used_sets.add(key)
-            made.append({"Alphabets": ",".join(wheel), "Words": answers, "Extra": extras})
+                level = level_of(units)
+                if level is None and placed:
+                    spare.append(units)
+            while level is None and placed and spare:
+                level = level_of(spare.pop(0), least=2)
+            if level is None and placed:
+                # No new wheel of the size is left: the wheels of the size
+                # after this one move up a level.
+                continue
+            if level is None:
+                break
+            made.append(level)
         levels += made
         wanted -= len(made)
     return [{"Level_id": n, "Alphabets": l["Alphabets"], "Words": l["Words"], "Extra": l["Extra"]}
             for n, l in enumerate(levels, 1)]
+
+
+PLACES_DIR = os.path.join(HERE, "wordconnect")
+
+
+def places_file(language, directory=PLACES_DIR):
+    """The committed wheels of a language's levels, wordconnect/<LANGUAGE>.txt:
+    one level a line, its letter units in the order shown, joined by ","."""
+    return os.path.join(directory, "%s.txt" % language)
+
+
+def read_places(language, directory=PLACES_DIR):
+    """The wheels of the levels as a player knows them, or None where the
+    language has no committed wheels."""
+    try:
+        with open(places_file(language, directory), encoding="utf-8") as f:
+            return [letters.split(line.strip()) for line in f if line.strip() and not line.startswith("#")]
+    except FileNotFoundError:
+        return None
+
+
+def places_text(language, levels):
+    return ("# %s word-connect wheels, one level a line, as a player meets them: each keeps its level\n"
+            "# while it still makes one. Written by scripts/make-wordconnect --write-places.\n" % language
+            + "".join(level["Alphabets"] + "\n" for level in levels))
 
 
 def dump_levels(levels):

@@ -143,6 +143,36 @@ class NestedWordsTest(unittest.TestCase):
         self.assertEqual(ws.keep_places(order, laid), laid)
 
 
+class WordConnectPlacesTest(unittest.TestCase):
+    POOL = ["CAT", "ACT", "TEA", "EAT", "ATE", "RAT", "ART", "TAR", "ARM", "RAM", "OWL", "LOW", "SAW", "WAS"]
+
+    def test_a_wheel_keeps_its_level_and_its_letters_while_it_asks_two_words(self):
+        places = [list("TAC"), list("WSA"), list("OLW")]
+        few = ["CAT", "ACT", "OWL", "LOW", "SAW", "WAS"]
+        # W,S,A stays while SAW and WAS may both be asked; without WAS it
+        # gives its level to a new wheel, and with none left the wheels of
+        # its size after it move up.
+        for pool, dealt_out, shown in [
+                (self.POOL, set(), ["T,A,C", "W,S,A", "O,L,W"]),
+                (self.POOL, {"WAS"}, ["T,A,C", "E,T,A", "O,L,W"]),
+                (few, {"WAS"}, ["T,A,C", "O,L,W"])]:
+            with self.subTest(dealt_out=sorted(dealt_out), pool=len(pool)):
+                common = set(pool) - dealt_out
+                levels = wc.make_levels("ENGLISH", pool, common=common, places=places)
+                self.assertEqual([l["Alphabets"] for l in levels[:len(shown)]], shown)
+                self.assertTrue(all(len(l["Words"]) >= 2 for l in levels))
+                again = wc.make_levels("ENGLISH", pool, common=common,
+                                       places=[l["Alphabets"].split(",") for l in levels])
+                self.assertEqual(again, levels)
+
+    def test_the_packaged_english_levels_are_made_from_the_committed_wheels(self):
+        places = wc.read_places("ENGLISH")
+        with open(wc.level_file(os.path.join(ROOT, "assets"), "ENGLISH"), encoding="utf-8") as f:
+            levels = json.load(f)
+        self.assertEqual([l["Alphabets"] for l in levels], [",".join(p) for p in places],
+                         "run scripts/make-wordconnect --write-places ENGLISH and commit the wheels")
+
+
 def packaged_lists(language):
     lists = {}
     for L in ws.LENGTHS:
