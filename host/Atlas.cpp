@@ -16,6 +16,7 @@
 #include "base/Globals.h"
 #include "base/LanguageNames.h"
 #include "common/LanguageTranslator.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -417,6 +418,14 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 }
             }
             missed = translator->takeMissedTags();
+            // A picture whose scaled copy the workers are still making is
+            // drawn through its transform meanwhile, a shade apart from the
+            // copy: the picture is taken once every copy it asks for is in,
+            // so two runs draw the same.
+            for (int i = 0; i < 3; ++i) {
+                renderer.render(running, view, frame);
+                DecodedPictures::getInstance()->waitForWorker();
+            }
             renderer.render(running, view, frame);
             if (!frame.writePng(request.outDir + "/" + shot.picture, Image::PngWrite::QUICK)) {
                 std::fprintf(stderr, "zuze_host: could not write %s\n", shot.picture.c_str());

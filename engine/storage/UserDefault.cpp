@@ -256,6 +256,10 @@ void UserDefault::closeDbLocked() {
     if (m_delete) sqlite3_finalize(m_delete);
     m_upsert = nullptr;
     m_delete = nullptr;
+    // The last close folds the journal into the file and removes it: that
+    // fold syncs the file first, or a power cut after it could lose commits
+    // the worker had already made durable in the journal.
+    if (m_db) execStatement(m_db, "PRAGMA synchronous=NORMAL");
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -318,7 +322,11 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
         if (rc == SQLITE_OK && file && file->pMethods) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
         if (rc != SQLITE_OK) return failWith(rc, "sync");
     }
-    if ((rc = execStatement(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return failWith(rc, "synchronous");
+    // This connection never syncs: the worker syncs the journal after each
+    // commit. At NORMAL it would still sync the journal's header each time a
+    // commit starts the journal again after the worker's checkpoint, on the
+    // engine thread, in the frame of a level won or a coin paid.
+    if ((rc = execStatement(db, "PRAGMA synchronous=OFF")) != SQLITE_OK) return failWith(rc, "synchronous");
     if ((rc = execStatement(db, "PRAGMA wal_autocheckpoint=0")) != SQLITE_OK) return failWith(rc, "checkpoint");
 
     sqlite3_stmt* select = nullptr;

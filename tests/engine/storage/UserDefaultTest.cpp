@@ -198,12 +198,16 @@ TEST_F(UserDefaultTest, CommitsSyncOffTheEngineThreadFlushNowsToo) {
 
 TEST_F(UserDefaultTest, TheJournalIsFoldedIntoTheFileAsCommitsGoOn) {
     const std::string text(8 * 1024, 'x');
+    engine::test::SyncCounter syncs;
     for (int i = 0; i < 300; ++i) {
         store()->setStringForKey("blob", text + std::to_string(i));
         store()->flush();
         frame();
         ASSERT_TRUE(store()->waitUntilSynced());
     }
+    // The commits that start the journal again after each fold wait for no
+    // sync either.
+    EXPECT_EQ(syncs.onThisThread(), 0) << syncs.log();
     struct stat wal {};
     ASSERT_EQ(::stat((storePath() + "-wal").c_str(), &wal), 0);
     // 300 commits of 8 KiB would make a journal of well over 2 MiB.
