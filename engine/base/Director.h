@@ -24,6 +24,13 @@
 //
 // runWithScene with no scene running makes the scene run at once (entered
 // immediately); with a scene running it behaves like replaceScene.
+//
+// replaceSceneWhenBuilt keeps the build of the next scene out of the frame
+// that asks for it (a tap's handler): the scene is built from the next
+// frame on, a step a frame if its maker takes several, and handed over once
+// the picture worker has readied what it shows (a bounded number of frames
+// at most), so neither the tap's frame nor the first frame of the switch
+// does a whole screen's work.
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +69,20 @@ public:
     // A screen (a scene, or a popup added to one) is about to show.
     static void prepareToShow(Node* root);
     void replaceScene(Scene* scene);
+    // Makes the next scene over the coming frames (see the top): `make` is
+    // called once a frame from the frame after this one and gives null while
+    // it has steps left; the scene it gives is shown through `wrap` (a
+    // transition around it) when there is one. Any scene request made
+    // before the hand-over (another build included) drops this one, and so
+    // does a maker still giving null after kMaxSceneBuildSteps calls.
+    using SceneMaker = std::function<Scene*()>;
+    using SceneWrapper = std::function<Scene*(Scene*)>;
+    void replaceSceneWhenBuilt(SceneMaker make, SceneWrapper wrap = nullptr);
+    // A build asked for and not handed over yet.
+    bool isBuildingScene() const { return m_build != nullptr; }
+    static constexpr int kMaxSceneBuildSteps = 30;
+    // Frames a built scene waits at most for its pictures before it shows.
+    static constexpr int kMaxFramesForPictures = 15;
     void pushScene(Scene* scene);
     // Popping the last scene ends the director.
     void popScene();
@@ -148,6 +169,9 @@ private:
     void exitScene(Scene* scene, bool cleanup);
     void enterScene(Scene* scene);
     bool stackContains(const Scene* scene) const;
+    // One frame's part of a scene build asked for (step 4, before the switch).
+    void stepSceneBuild();
+    void dropSceneBuild();
     static void runFrameEndHandlers();
 
     Scheduler* m_scheduler = nullptr;
@@ -159,6 +183,8 @@ private:
     Scene* m_nextScene = nullptr;     // retained
     std::vector<Scene*> m_stack;      // retained; back() is (or becomes) the running scene
     bool m_sendCleanupToScene = false;
+    struct SceneBuild;
+    SceneBuild* m_build = nullptr;
 
     float m_animationInterval = 1.f / 60.f;
     float m_deltaTime = 0.f;
