@@ -99,7 +99,34 @@ bool ProgressionGameScene::init() {
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) { onKeyReleased(static_cast<int>(code)); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    scheduleUpdate();
     return true;
+}
+
+// The screen between levels is built while the player is on the level's last
+// question, in a frame of its own half a second after the board shows: the
+// answer that wins the level, and the slide that follows, then find it made
+// and its pictures ready.
+void ProgressionGameScene::update(float /*dt*/) {
+    constexpr int kFramesBeforeInterim = 30;
+    const ProgressionManager* p = progression();
+    const bool lastQuestion = p->currentLevel != nullptr && !p->isLevelComplete &&
+                              p->currentQuestion + 1 >= static_cast<int>(p->currentLevel->Questions.size());
+    if (interimLayer != nullptr || currentScreen != kGameScreen || !lastQuestion) {
+        m_iFramesOnLastQuestion = 0;
+        return;
+    }
+    if (++m_iFramesOnLastQuestion >= kFramesBeforeInterim) prepareInterim();
+}
+
+void ProgressionGameScene::prepareInterim() {
+    InterimLayer* layer = interim();
+    // The level won keeps to its region: its picture is the one shown.
+    if (progression()->currentRegion != nullptr) layer->setRegionPicture(progression()->currentRegion->Region_id);
+    layer->setPositionX(0.f);
+    layer->setVisible(true);
+    Director::prepareToShow(layer);
+    layer->setVisible(false);
 }
 
 void ProgressionGameScene::onExitTransitionDidStart() {
