@@ -33,8 +33,11 @@ PlayerController* counters() { return PlayerController::sharedController(); }
 
 }  // namespace
 
-ProgressionGameScene* ProgressionGameScene::create() {
+ProgressionGameScene* ProgressionGameScene::create() { return createShowing(kGameScreen); }
+
+ProgressionGameScene* ProgressionGameScene::createShowing(int screen) {
     auto* scene = new ProgressionGameScene();
+    scene->currentScreen = screen;
     if (!scene->init()) {
         delete scene;
         return nullptr;
@@ -55,7 +58,8 @@ ProgressionGameScene* ProgressionGameScene::createOnMap() {
 }
 
 ProgressionGameScene* ProgressionGameScene::createBetweenLevels() {
-    ProgressionGameScene* scene = create();
+    // The game screen is built when Next leads to it, not behind this one.
+    ProgressionGameScene* scene = createShowing(kInterimScreen);
     if (scene == nullptr) return nullptr;
     for (Node* layer : {static_cast<Node*>(scene->progressionGameLayer), static_cast<Node*>(scene->mapLayer)}) {
         if (layer != nullptr) layer->setVisible(false);
@@ -91,7 +95,7 @@ bool ProgressionGameScene::init() {
     if (UserConfiguration::getInstance()->isPlayerCompletedGame()) {
         currentScreen = kMapScreen;
         map()->setVisible(true);
-    } else {
+    } else if (currentScreen != kInterimScreen) {
         game()->resetLayer(false);
         progressionGameLayer->setVisible(true);
     }

@@ -64,6 +64,9 @@ public:
 
 private:
     ProgressionGameScene();
+    // A scene whose first screen is `screen`; the game screen is built in
+    // init only when it shows first.
+    static ProgressionGameScene* createShowing(int screen);
     void onLevelTapped(int level);
     void onNext();
     void onLevelComplete();
