@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -78,6 +79,12 @@ public:
     using SceneMaker = std::function<Scene*()>;
     using SceneWrapper = std::function<Scene*(Scene*)>;
     void replaceSceneWhenBuilt(SceneMaker make, SceneWrapper wrap = nullptr);
+    // A maker for replaceSceneWhenBuilt that builds a scene in parts, a
+    // frame each: `begin` makes the scene (new, its one reference held here
+    // while it is built), then each of `parts` adds the next part to it. A
+    // build dropped half-way lets the scene go.
+    template <typename S>
+    static SceneMaker inParts(std::function<S*()> begin, std::vector<std::function<void(S*)>> parts);
     // A build asked for and not handed over yet.
     bool isBuildingScene() const { return m_build != nullptr; }
     static constexpr int kMaxSceneBuildSteps = 30;
@@ -197,5 +204,26 @@ private:
     std::uint64_t m_totalFrames = 0;
     std::size_t m_visitedNodes = 0;
 };
+
+template <typename S>
+Director::SceneMaker Director::inParts(std::function<S*()> begin, std::vector<std::function<void(S*)>> parts) {
+    std::shared_ptr<S> building;
+    std::size_t next = 0;
+    return [begin = std::move(begin), parts = std::move(parts), building, next]() mutable -> Scene* {
+        if (!building) {
+            S* scene = begin ? begin() : nullptr;
+            if (scene == nullptr) return nullptr;
+            building.reset(scene, [](S* s) { s->release(); });
+        } else if (next < parts.size()) {
+            parts[next++](building.get());
+        }
+        if (next < parts.size()) return nullptr;
+        S* scene = building.get();
+        scene->retain();
+        scene->autorelease();
+        building.reset();
+        return scene;
+    };
+}
 
 }  // namespace engine

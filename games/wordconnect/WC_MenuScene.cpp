@@ -273,7 +273,7 @@ void WC_MenuLayer::open(eGameType type) {
     if (m_bLeaving) return;
     m_bLeaving = true;
     // Built over the frames after the tap, not inside it.
-    Director::getInstance()->replaceSceneWhenBuilt([type] { return WC_GameScene::create(type); },
+    Director::getInstance()->replaceSceneWhenBuilt(WC_GameScene::createInSteps(type),
                                                    [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 

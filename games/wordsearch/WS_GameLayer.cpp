@@ -52,7 +52,14 @@ WS_GameScene* WS_GameScene::create() {
     return scene;
 }
 
-WS_GameScene::WS_GameScene() {
+WS_GameScene::WS_GameScene() : WS_GameScene(true) {}
+
+engine::Director::SceneMaker WS_GameScene::createInSteps() {
+    return Director::inParts<WS_GameScene>([] { return new WS_GameScene(false); },
+                                           {[](WS_GameScene* scene) { scene->addHud(); }});
+}
+
+WS_GameScene::WS_GameScene(bool withHud) {
     init();
     setName("WS_GameScene");
     wordsearch::breadcrumb("WS_GameScene", "Constructor");
@@ -63,6 +70,10 @@ WS_GameScene::WS_GameScene() {
     m_pGameLayer = new WS_GameLayer();
     m_pGameLayer->autorelease();
     addChild(m_pGameLayer);
+    if (withHud) addHud();
+}
+
+void WS_GameScene::addHud() {
     m_pHudLayer = new WS_HudLayer();
     m_pHudLayer->autorelease();
     addChild(m_pHudLayer);
@@ -265,7 +276,7 @@ void WS_GameLayer::closingSutter() {
     if (m_pHudLayer != nullptr) m_pHudLayer->closeTheShutter();
 }
 
-void WS_GameLayer::LoadTheGame() { Director::getInstance()->replaceScene(WS_GameScene::create()); }
+void WS_GameLayer::LoadTheGame() { Director::getInstance()->replaceSceneWhenBuilt(WS_GameScene::createInSteps()); }
 
 // ---------------------------------------------------------------------------
 // The guided first word

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/wordsearch/WS_Common.h"
@@ -142,12 +143,18 @@ public:
     WS_GameScene();
     ~WS_GameScene() override;
     static WS_GameScene* create();
+    // The same scene for Director::replaceSceneWhenBuilt, made in two
+    // frames: the board, then the HUD over it.
+    static engine::Director::SceneMaker createInSteps();
 
     WS_GameLayer* getGameLayer() const { return m_pGameLayer; }
     WS_HudLayer* getHudLayer() const { return m_pHudLayer; }
     std::string getDescription() const override { return "WS_GameScene"; }
 
 private:
+    explicit WS_GameScene(bool withHud);
+    void addHud();
+
     WS_GameLayer* m_pGameLayer = nullptr;
     WS_HudLayer* m_pHudLayer = nullptr;
 };

@@ -366,7 +366,7 @@ void WS_MenuLayer::OnPlayButtonPressed() {
     me_iPuzzleCount = 0;
     m_bLeaving = true;
     // Built over the frames after the tap, not inside it.
-    Director::getInstance()->replaceSceneWhenBuilt([] { return WS_GameScene::create(); },
+    Director::getInstance()->replaceSceneWhenBuilt(WS_GameScene::createInSteps(),
                                                    [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 

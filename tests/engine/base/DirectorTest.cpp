@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <string>
@@ -323,4 +324,37 @@ TEST_F(DirectorTest, ABuiltSceneIsPreparedAndShownAFrameAfterItsBuild) {
     stepFrames(Director::kMaxFramesForPictures + 1);
     EXPECT_EQ(director()->getRunningScene()->getName(), "B");
     Director::clearScreenPreparer(&owner);
+}
+
+// A scene made in parts gets one part a frame and shows once the last is
+// on; dropped half-way (another scene asked for), it is let go, unshown.
+TEST_F(DirectorTest, ASceneMadeInPartsGetsAPartAFrameAndIsFreedWhenDroppedHalfWay) {
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "finished");
+        director()->replaceScene(LogScene::make("A"));
+        stepFrames(1);
+        const int alive = g_scenesAlive;
+        director()->replaceSceneWhenBuilt(Director::inParts<LogScene>(
+            [] {
+                auto* scene = new LogScene();
+                scene->init();
+                scene->setName("B");
+                return scene;
+            },
+            {[](LogScene*) { note("part 1"); }, [](LogScene*) { note("part 2"); }}));
+        log.clear();
+        stepFrames(3);
+        EXPECT_EQ(log, (std::vector<std::string>{"visit A", "visit A", "part 1", "visit A"}));
+        if (dropped) {
+            director()->replaceScene(LogScene::make("C"));
+            stepFrames(2);
+            EXPECT_EQ(director()->getRunningScene()->getName(), "C");
+            EXPECT_EQ(std::count(log.begin(), log.end(), "free B"), 1);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "part 2"), 0);
+        } else {
+            stepFrames(1);
+            EXPECT_EQ(director()->getRunningScene()->getName(), "B");
+            EXPECT_EQ(g_scenesAlive, alive);  // B in, A out
+        }
+    }
 }
