@@ -32,18 +32,21 @@ UserDefault* store() { return UserDefault::getInstance(); }
 // ---------------------------------------------------------------------------
 // Mode scenes
 
-WS_GameLayer* wordsearch::buildModeScene(Scene* scene, int mode, const std::function<Layer*()>& makeHud) {
+WS_GameLayer* wordsearch::buildModeBoard(Scene* scene, int mode) {
     me_eGameMode = mode;
     scene->addChild(LayerColor::create(me_colorBg));
     AdsPrioritywrapper::getInstance()->ShowBanner();
     auto* layer = new WS_GameLayer();
     layer->autorelease();
     scene->addChild(layer);
+    return layer;
+}
+
+void wordsearch::addModeHud(Scene* scene, WS_GameLayer* board, int mode, const std::function<Layer*()>& makeHud) {
     Layer* hud = makeHud();
     hud->autorelease();
     scene->addChild(hud);
-    layer->setHudLayer(hud, mode);
-    return layer;
+    board->setHudLayer(hud, mode);
 }
 
 WS_GameScene* WS_GameScene::create() {

@@ -403,7 +403,7 @@ void WS_MenuLayer::OnChallengeButtonPressed() {
     games::postModePlayed("WordSearch_Mode", "Challenge");
     SessionManager::getInstance()->postAnalyitcsScreen("WS_Challenge_");
     m_bLeaving = true;
-    Director::getInstance()->replaceSceneWhenBuilt([] { return WS_RushGameScene::create(); },
+    Director::getInstance()->replaceSceneWhenBuilt(WS_RushGameScene::createInSteps(),
                                                    [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 
@@ -458,7 +458,7 @@ void WS_MenuLayer::loadMultiPlayerGame() {
     games::postModePlayed("WordSearch_Mode", "Multiplayer");
     games::postZandriSpent("WordSearchMultiplayer", store()->getIntegerForKey("BetEntryFee"));
     m_bLeaving = true;
-    Director::getInstance()->replaceSceneWhenBuilt([] { return WS_MultiplayerGamescene::create(); },
+    Director::getInstance()->replaceSceneWhenBuilt(WS_MultiplayerGamescene::createInSteps(),
                                                    [](Scene* scene) { return TransitionSlideInL::create(0.3f, scene); });
 }
 
