@@ -27,6 +27,19 @@
 // (BM_OpenPopUp/<type>) and cold (BM_OpenPopUpCold/<type>), beside a drawn
 // frame of the settled hub (BM_Baseline_OpenPopUp/<type>).
 //
+// A tap that leads to the next screen, cold (BM_TapCold/<case>, target:
+// every frame under 16 ms): five new processes launched to the hub as a
+// returning player, each opening the case's screen, running a second of it
+// drawn and then tapping the case's button (pressed and released before a
+// frame, as the host passes a click). Its time is the fastest of the five
+// tap frames; longest_frame_ms the fastest of the five longest frames of the
+// second from the tap, in which the next screen is built and slides in. The
+// level won of the progression (BM_LevelWonCold) is timed the same way: the
+// last letter of a level's last answer tapped, eight seconds of frames from
+// it (the level won, the screen between levels sliding in). Beside each, a
+// frame of the settled screen the tap is made on, run and drawn
+// (BM_Baseline_TapCold/<case>, BM_Baseline_LevelWonCold).
+//
 // The memory of each screen as the host runs it, one process per screen
 // (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
 // the hub as a returning player opens the screen and runs and draws a second
@@ -135,7 +148,8 @@ double residentMiB() {
 
 // The first openings in fresh processes (see the top of the file): five
 // child processes on the returning player's files.
-void coldOpenings(benchmark::State& state, const std::string& mode, const std::string& what) {
+void coldOpenings(benchmark::State& state, const std::string& mode, const std::string& what,
+                  const std::string& node = "") {
     ScratchDir dir;
     if (!runBenchChild({"first", dir.path}).ok) {
         state.SkipWithError("the first launch failed");
@@ -146,7 +160,10 @@ void coldOpenings(benchmark::State& state, const std::string& mode, const std::s
     int syncs = 0, syncFrames = 0;
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
-            const ChildAnswer answer = runBenchChild({mode, dir.path, what});
+            std::vector<std::string> args{mode, dir.path};
+            if (!what.empty()) args.push_back(what);
+            if (!node.empty()) args.push_back(node);
+            const ChildAnswer answer = runBenchChild(args);
             double f = 0.0, l = 0.0, p = 0.0;
             int n = 0, frames = 0;
             if (!answer.ok ||
@@ -166,6 +183,61 @@ void coldOpenings(benchmark::State& state, const std::string& mode, const std::s
     state.counters["rss_peak_mib"] = peak;
     state.counters["engine_syncs"] = syncs;
     state.counters["sync_frames"] = syncFrames;
+}
+
+struct TapCase {
+    const char* name;
+    const char* screen;
+    const char* node;
+};
+const TapCase kTapCases[] = {
+    {"wordsearch-quest", "wordsearch-home-returning", "QuestButton"},
+    {"wordsearch-challenge", "wordsearch-home-returning", "ChallengeButton"},
+    {"wordconnect-quest", "wordconnect-lobby", "WC_PlayButton"},
+    {"wordconnect-challenge", "wordconnect-lobby", "WC_ChallengeButton"},
+};
+
+const HostScreen* hostScreenNamed(const std::string& name) {
+    for (const HostScreen& s : hostScreens()) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+void BM_TapCold(benchmark::State& state, const TapCase* tap) {
+    coldOpenings(state, "tap", tap->screen, tap->node);
+    state.SetLabel("baseline=BM_Baseline_TapCold");
+}
+
+// A drawn frame of a settled screen (the least a frame showing it costs).
+void settledFrames(benchmark::State& state, const HostScreen& screen) {
+    ScratchDir dir;
+    enterHubReturning(dir.path);
+    Renderer renderer;
+    FrameBuffer frame(540, 960);
+    Director* director = Director::getInstance();
+    director->replaceScene(screen.make(""));
+    for (int i = 0; i < 60; ++i) {
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+    }
+    for (auto _ : state) {
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+    }
+}
+
+void BM_Baseline_TapCold(benchmark::State& state, const TapCase* tap) {
+    if (const HostScreen* screen = hostScreenNamed(tap->screen)) settledFrames(state, *screen);
+}
+
+void BM_LevelWonCold(benchmark::State& state) {
+    coldOpenings(state, "won", "");
+    state.SetLabel("baseline=BM_Baseline_LevelWonCold");
+}
+
+void BM_Baseline_LevelWonCold(benchmark::State& state) {
+    if (const HostScreen* screen = hostScreenNamed("progression")) settledFrames(state, *screen);
 }
 
 void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
@@ -348,6 +420,23 @@ const bool registered = [] {
             ->Iterations(20);
     }
     PopUpRegistry::destroyInstance();
+    for (const TapCase& tap : kTapCases) {
+        const std::string name = tap.name;
+        benchmark::RegisterBenchmark(("BM_TapCold/" + name).c_str(), BM_TapCold, &tap)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("BM_Baseline_TapCold/" + name).c_str(), BM_Baseline_TapCold, &tap)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    }
+    benchmark::RegisterBenchmark("BM_LevelWonCold", BM_LevelWonCold)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Baseline_LevelWonCold", BM_Baseline_LevelWonCold)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     for (const HostScreen& screen : hostScreens()) {
         const std::string name = screen.name;
         benchmark::RegisterBenchmark(("BM_OpenScreen/" + name).c_str(), BM_OpenScreen, &screen)

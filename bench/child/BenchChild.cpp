@@ -32,6 +32,23 @@
 //                                          and the frames that made one
 //   zuze_bench_child popup DIR TYPE        the same for the popup TYPE shown
 //                                          on the hub
+//   zuze_bench_child tap DIR SCREEN NODE   opens the host's screen SCREEN from
+//                                          the hub, runs and draws a second
+//                                          of it, then taps the node named
+//                                          NODE (touched down and up before
+//                                          a frame, as the host passes a
+//                                          click) and answers as open does
+//                                          for the second from the tap
+//   zuze_bench_child won DIR               opens the progression at the last
+//                                          question of the saved level, runs
+//                                          and draws a second of it, then
+//                                          taps the letters of its answers a
+//                                          quarter of a second apart and
+//                                          answers as open does for the eight
+//                                          seconds from the last tap: the
+//                                          level won, the screen between
+//                                          levels sliding in (FIRST_MS is the
+//                                          last tap's frame)
 //   zuze_bench_child pictures FILE...      decodes and keeps every picture,
 //                                          holds a 540 x 960 frame, and
 //                                          answers its peak resident memory
@@ -51,17 +68,27 @@
 #include <vector>
 
 #include "bench/BenchProcess.h"
+#include "base/Globals.h"
 #include "bench/PlainPng.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/base/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "games/wordhunt/AnswerGrid.h"
+#include "games/wordhunt/ClueGrid.h"
+#include "games/wordhunt/GameLayer.h"
+#include "games/wordhunt/LevelManager.h"
+#include "games/wordhunt/progression/ProgressionGameLayer.h"
+#include "games/wordhunt/progression/ProgressionGameScene.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextShaper.h"
 #include "host/HostScreens.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/SyncCounter.h"
 
 using namespace engine;
@@ -129,7 +156,8 @@ void settleHub(Renderer& renderer, FrameBuffer& frame) {
 // frame, the longest engine-thread frame of the second, the peak resident
 // memory, the fsync and fdatasync calls the engine thread made in the second
 // and how many of its frames made one (each waited on the disk).
-std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::function<void()>& opening) {
+std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::function<void()>& opening,
+                        int frames = 60) {
     using Steady = std::chrono::steady_clock;
     Director* director = Director::getInstance();
     test::SyncCounter syncs;
@@ -137,7 +165,7 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::funct
     double first = 0.0;
     double longest = 0.0;
     int syncFrames = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const int syncedBefore = syncs.onThisThread();
         const Steady::time_point start = Steady::now();
         if (i == 0) opening();
@@ -154,6 +182,41 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::funct
     std::snprintf(line, sizeof line, "%.3f %.3f %.3f %d %d", first, longest, peakResidentMiB(), syncs.onThisThread(),
                   syncFrames);
     return line;
+}
+
+// Paced, drawn frames of the running scene for `seconds`.
+void runPaced(Renderer& renderer, FrameBuffer& frame, float seconds) {
+    using Steady = std::chrono::steady_clock;
+    Director* director = Director::getInstance();
+    const Steady::time_point begin = Steady::now();
+    const int frames = static_cast<int>(seconds / kFrame);
+    for (int i = 0; i < frames; ++i) {
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+        std::this_thread::sleep_until(begin + std::chrono::duration_cast<Steady::duration>(
+                                                  std::chrono::duration<double>(kFrame * (i + 1))));
+    }
+}
+
+// A finger's press and release at `point` (design space), between frames.
+void tapAt(const Vec2& point) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    view->handleTouchesInDesign(EventTouch::EventCode::BEGAN, {GLView::TouchPoint{0, point}});
+    view->handleTouchesInDesign(EventTouch::EventCode::ENDED, {GLView::TouchPoint{0, point}});
+}
+
+// The letters the board's answers want, in order, each as a tile to tap.
+std::vector<std::string> answerUnits(GameLayer* board) {
+    std::vector<std::string> units;
+    for (const std::string& word : board->getAnswerGrid()->getWordArray()) LevelManager::split(word, ',', units);
+    return units;
+}
+
+ClueLetterTile* freeTile(GameLayer* board, const std::string& letter) {
+    for (ClueLetterTile* tile : board->getClueGrid()->getClueLetterTileArray()) {
+        if (!tile->GetSelected() && tile->getClueLetter() == letter) return tile;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -215,6 +278,58 @@ int main(int argc, char** argv) {
         renderer.renderRunningScene(frame);
         return answer(timeOpening(renderer, frame, [popups, type] { popups->LoadPopUp(type, 0); }));
     }
+    if (mode == "tap" && argc == 5) {
+        const HostScreen* screen = hostScreenNamed(argv[3]);
+        if (screen == nullptr) return answer("error unknown screen");
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
+        settleHub(renderer, frame);
+        Director* director = Director::getInstance();
+        director->replaceScene(screen->make(""));
+        runPaced(renderer, frame, 1.f);
+        Node* node = test::findByName(director->getRunningScene(), argv[4]);
+        if (node == nullptr) return answer(std::string("error no node ") + argv[4]);
+        const Vec2 point = test::worldCenter(node);
+        return answer(timeOpening(renderer, frame, [point] { tapAt(point); }));
+    }
+    if (mode == "won" && argc == 3) {
+        const HostScreen* screen = hostScreenNamed("progression");
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
+        settleHub(renderer, frame);
+        Director* director = Director::getInstance();
+        // A player at a level's last question finished the tutorials long ago.
+        UserDefault* store = UserDefault::getInstance();
+        store->setBoolForKey("TUTORIAL_COMPLTE", true);
+        store->setBoolForKey("ISFIRSTNEWTUT", true);
+        me_bTutorialClue = me_bTutorialAnswer = false;
+        store->setIntegerForKey(("PROGRESSION_QUESTION_" + me_Language).c_str(), 2);
+        director->replaceScene(screen->make(""));
+        runPaced(renderer, frame, 1.f);
+        auto* scene = dynamic_cast<ProgressionGameScene*>(director->getRunningScene());
+        GameLayer* board = scene != nullptr && scene->getGameLayer() != nullptr ? scene->getGameLayer()->getGameLayer()
+                                                                                : nullptr;
+        if (board == nullptr) return answer("error no progression board");
+        std::vector<std::string> units = answerUnits(board);
+        if (units.empty()) return answer("error no answer");
+        const std::string last = units.back();
+        units.pop_back();
+        for (const std::string& unit : units) {
+            ClueLetterTile* tile = freeTile(board, unit);
+            if (tile == nullptr) return answer("error no tile " + unit);
+            tapAt(test::worldCenter(tile->getClueLetterSprite()));
+            runPaced(renderer, frame, 0.25f);
+        }
+        ClueLetterTile* tile = freeTile(board, last);
+        if (tile == nullptr) return answer("error no tile " + last);
+        const Vec2 point = test::worldCenter(tile->getClueLetterSprite());
+        const std::string line = timeOpening(renderer, frame, [point] { tapAt(point); }, 480);
+        if (scene->getCurrentScreen() != ProgressionGameScene::kInterimScreen)
+            return answer("error the level won did not lead to the screen between levels");
+        return answer(line);
+    }
     if (mode == "pictures") {
         std::vector<std::vector<unsigned char>> kept;
         double bytes = 0.0;
@@ -231,6 +346,6 @@ int main(int argc, char** argv) {
         return answer(line);
     }
     std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
-                 "pictures FILE...\n");
+                 "tap DIR SCREEN NODE | won DIR | pictures FILE...\n");
     return 2;
 }

@@ -251,6 +251,11 @@ void DecodedPictures::waitForWorker() {
     m_drained.wait(lock, [this]() { return m_stop || (m_queue.empty() && m_scaleQueue.empty() && m_busy == 0); });
 }
 
+bool DecodedPictures::workerIdle() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_queue.empty() && m_scaleQueue.empty() && !m_busy;
+}
+
 int DecodedPictures::decodedOnDraw() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_decodedOnDraw;

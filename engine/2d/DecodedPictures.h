@@ -95,6 +95,8 @@ public:
     bool busyWith(const std::vector<std::string>& paths) const;
     // Blocks until the worker has nothing queued and nothing under way.
     void waitForWorker();
+    // Whether it has nothing queued and nothing under way now (no wait).
+    bool workerIdle() const;
     // Pictures decoded by a draw that found them not ready (on the calling
     // thread, not the worker), since the store was made.
     int decodedOnDraw() const;

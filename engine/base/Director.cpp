@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/EngineThread.h"
@@ -94,8 +96,72 @@ void Director::setNextScene(Scene* scene) {
     if (old) old->release();
 }
 
+struct Director::SceneBuild {
+    SceneMaker make;
+    SceneWrapper wrap;
+    std::uint64_t firstFrame = 0;  // the frame of the first step
+    int steps = 0;
+    Scene* scene = nullptr;  // retained once built
+    std::uint64_t builtIn = 0;
+};
+
+void Director::replaceSceneWhenBuilt(SceneMaker make, SceneWrapper wrap) {
+    if (!make) return;
+    dropSceneBuild();
+    m_build = new SceneBuild;
+    m_build->make = std::move(make);
+    m_build->wrap = std::move(wrap);
+    // m_totalFrames names the frame running now, or the next one when asked
+    // between frames (a touch): either way the build starts a frame later.
+    m_build->firstFrame = m_totalFrames + 1;
+}
+
+void Director::dropSceneBuild() {
+    SceneBuild* build = m_build;
+    if (build == nullptr) return;
+    m_build = nullptr;
+    if (build->scene != nullptr) build->scene->release();
+    delete build;
+}
+
+void Director::stepSceneBuild() {
+    SceneBuild* build = m_build;
+    if (build == nullptr || m_totalFrames < build->firstFrame) return;
+    if (build->scene == nullptr) {
+        Scene* scene = build->make();
+        // The maker may have asked for another scene itself.
+        if (m_build != build) return;
+        if (scene == nullptr) {
+            if (++build->steps >= kMaxSceneBuildSteps) {
+                std::fprintf(stderr, "engine: a scene build gave no scene after %d steps; the screen stays\n", build->steps);
+                dropSceneBuild();
+            }
+            return;
+        }
+        scene->retain();
+        build->scene = scene;
+        build->builtIn = m_totalFrames;
+        // Shown by nothing yet, it rests where it will be drawn alone.
+        prepareToShow(scene);
+        if (screenPreparer() != nullptr) return;
+    }
+    // With a renderer drawing, the hand-over waits for the worker to finish
+    // the pictures asked for, not longer than a few frames.
+    if (screenPreparer() != nullptr && m_totalFrames == build->builtIn) return;
+    if (screenPreparer() != nullptr && !DecodedPictures::getInstance()->workerIdle() &&
+        m_totalFrames - build->builtIn < static_cast<std::uint64_t>(kMaxFramesForPictures))
+        return;
+    m_build = nullptr;
+    Scene* scene = build->scene;
+    Scene* shown = build->wrap ? build->wrap(scene) : scene;
+    delete build;
+    replaceScene(shown != nullptr ? shown : scene);
+    scene->release();
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
+    dropSceneBuild();
     if (m_runningScene || !m_stack.empty()) {
         replaceScene(scene);
         return;
@@ -113,6 +179,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
+    dropSceneBuild();
     if (!m_runningScene && m_stack.empty()) {
         runWithScene(scene);
         return;
@@ -131,6 +198,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
+    dropSceneBuild();
     if (!m_runningScene && m_stack.empty()) {
         runWithScene(scene);
         return;
@@ -142,6 +210,7 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+    dropSceneBuild();
     if (m_stack.size() <= 1) {
         end();
         return;
@@ -153,6 +222,7 @@ void Director::popScene() {
 }
 
 void Director::popToSceneStackLevel(int level) {
+    dropSceneBuild();
     if (level <= 0) {
         end();
         return;
@@ -249,6 +319,7 @@ void Director::mainLoop(float dt) {
         // The actions run inside the pass, as its first update.
         m_scheduler->update(dt);
     }
+    stepSceneBuild();
     applySceneSwitch();
     m_visitedNodes = 0;
     if (m_runningScene) m_runningScene->visit();
@@ -303,6 +374,7 @@ void Director::reset() {
     // Take everything out of the director first, so that destructors running
     // below see a consistent, empty director.
     Scene* running = m_runningScene;
+    dropSceneBuild();
     Scene* next = m_nextScene;
     std::vector<Scene*> stack;
     stack.swap(m_stack);

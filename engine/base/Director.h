@@ -24,9 +24,17 @@
 //
 // runWithScene with no scene running makes the scene run at once (entered
 // immediately); with a scene running it behaves like replaceScene.
+//
+// replaceSceneWhenBuilt keeps the build of the next scene out of the frame
+// that asks for it (a tap's handler): the scene is built from the next
+// frame on, a step a frame if its maker takes several, and handed over once
+// the picture worker has readied what it shows (a bounded number of frames
+// at most), so neither the tap's frame nor the first frame of the switch
+// does a whole screen's work.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -62,6 +70,26 @@ public:
     // A screen (a scene, or a popup added to one) is about to show.
     static void prepareToShow(Node* root);
     void replaceScene(Scene* scene);
+    // Makes the next scene over the coming frames (see the top): `make` is
+    // called once a frame from the frame after this one and gives null while
+    // it has steps left; the scene it gives is shown through `wrap` (a
+    // transition around it) when there is one. Any scene request made
+    // before the hand-over (another build included) drops this one, and so
+    // does a maker still giving null after kMaxSceneBuildSteps calls.
+    using SceneMaker = std::function<Scene*()>;
+    using SceneWrapper = std::function<Scene*(Scene*)>;
+    void replaceSceneWhenBuilt(SceneMaker make, SceneWrapper wrap = nullptr);
+    // A maker for replaceSceneWhenBuilt that builds a scene in parts, a
+    // frame each: `begin` makes the scene (new, its one reference held here
+    // while it is built), then each of `parts` adds the next part to it. A
+    // build dropped half-way lets the scene go.
+    template <typename S>
+    static SceneMaker inParts(std::function<S*()> begin, std::vector<std::function<void(S*)>> parts);
+    // A build asked for and not handed over yet.
+    bool isBuildingScene() const { return m_build != nullptr; }
+    static constexpr int kMaxSceneBuildSteps = 30;
+    // Frames a built scene waits at most for its pictures before it shows.
+    static constexpr int kMaxFramesForPictures = 15;
     void pushScene(Scene* scene);
     // Popping the last scene ends the director.
     void popScene();
@@ -148,6 +176,9 @@ private:
     void exitScene(Scene* scene, bool cleanup);
     void enterScene(Scene* scene);
     bool stackContains(const Scene* scene) const;
+    // One frame's part of a scene build asked for (step 4, before the switch).
+    void stepSceneBuild();
+    void dropSceneBuild();
     static void runFrameEndHandlers();
 
     Scheduler* m_scheduler = nullptr;
@@ -159,6 +190,8 @@ private:
     Scene* m_nextScene = nullptr;     // retained
     std::vector<Scene*> m_stack;      // retained; back() is (or becomes) the running scene
     bool m_sendCleanupToScene = false;
+    struct SceneBuild;
+    SceneBuild* m_build = nullptr;
 
     float m_animationInterval = 1.f / 60.f;
     float m_deltaTime = 0.f;
@@ -171,5 +204,26 @@ private:
     std::uint64_t m_totalFrames = 0;
     std::size_t m_visitedNodes = 0;
 };
+
+template <typename S>
+Director::SceneMaker Director::inParts(std::function<S*()> begin, std::vector<std::function<void(S*)>> parts) {
+    std::shared_ptr<S> building;
+    std::size_t next = 0;
+    return [begin = std::move(begin), parts = std::move(parts), building, next]() mutable -> Scene* {
+        if (!building) {
+            S* scene = begin ? begin() : nullptr;
+            if (scene == nullptr) return nullptr;
+            building.reset(scene, [](S* s) { s->release(); });
+        } else if (next < parts.size()) {
+            parts[next++](building.get());
+        }
+        if (next < parts.size()) return nullptr;
+        S* scene = building.get();
+        scene->retain();
+        scene->autorelease();
+        building.reset();
+        return scene;
+    };
+}
 
 }  // namespace engine

@@ -51,7 +51,24 @@ WC_GameScene::~WC_GameScene() {
     TextureCache::getInstance()->removeUnusedTextures();
 }
 
+engine::Director::SceneMaker WC_GameScene::createInSteps(eGameType type) {
+    return Director::inParts<WC_GameScene>(
+        [type]() -> WC_GameScene* {
+            auto* scene = new WC_GameScene(type);
+            if (scene->initBoard()) return scene;
+            delete scene;
+            return nullptr;
+        },
+        {[](WC_GameScene* scene) { scene->addHud(); }});
+}
+
 bool WC_GameScene::init() {
+    if (!initBoard()) return false;
+    addHud();
+    return true;
+}
+
+bool WC_GameScene::initBoard() {
     if (!Scene::init()) return false;
     setName("WC_GameScene");
     WC_Manager::getInstance()->initialise(m_eGameType);
@@ -60,6 +77,11 @@ bool WC_GameScene::init() {
     m_pBoard = WC_GameLayer::create(m_eGameType, [this](int code) { levelCompleteCallback(code); });
     m_pBoard->setVisible(true);
     addChild(m_pBoard);
+    games::listenToKeys(this, [](int) {}, [this](int key) { onKeyReleased(key); });
+    return true;
+}
+
+void WC_GameScene::addHud() {
     switch (m_eGameType) {
     case eGameType_Play:
         m_pQuestHud = WC_HudLayer::create([this] { gameBackButtonPressed(); });
@@ -80,8 +102,6 @@ bool WC_GameScene::init() {
     default:
         break;
     }
-    games::listenToKeys(this, [](int) {}, [this](int key) { onKeyReleased(key); });
-    return true;
 }
 
 void WC_GameScene::onExitTransitionDidStart() {

@@ -5,6 +5,7 @@
 // the answer grid's level codes and decides what follows a level.
 
 #include "backend/BackendTypes.h"
+#include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
     enum Screen : int { kLeaving = 0, kBoard = 1, kHome = 2, kInterim = 3, kGameComplete = 4 };
 
     static WC_GameScene* create(eGameType type);
+    // The same scene for Director::replaceSceneWhenBuilt, made in two
+    // frames: the board, then the mode's HUD over it.
+    static engine::Director::SceneMaker createInSteps(eGameType type);
     ~WC_GameScene() override;
     bool init() override;
     void onExitTransitionDidStart() override;
@@ -62,6 +66,9 @@ public:
     eGameType getGameType() const { return m_eGameType; }
 
 private:
+    // The parts init makes, in order.
+    bool initBoard();
+    void addHud();
     explicit WC_GameScene(eGameType type);
     // The game's end counter, at most once for each start of the board.
     void reportGameEnd(bool won);

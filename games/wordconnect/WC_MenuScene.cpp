@@ -272,7 +272,9 @@ void WC_MenuLayer::createRewardVideoButton() {
 void WC_MenuLayer::open(eGameType type) {
     if (m_bLeaving) return;
     m_bLeaving = true;
-    Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, WC_GameScene::create(type)));
+    // Built over the frames after the tap, not inside it.
+    Director::getInstance()->replaceSceneWhenBuilt(WC_GameScene::createInSteps(type),
+                                                   [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 
 void WC_MenuLayer::OnPlayButtonPressed() {

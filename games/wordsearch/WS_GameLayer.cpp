@@ -32,18 +32,21 @@ UserDefault* store() { return UserDefault::getInstance(); }
 // ---------------------------------------------------------------------------
 // Mode scenes
 
-WS_GameLayer* wordsearch::buildModeScene(Scene* scene, int mode, const std::function<Layer*()>& makeHud) {
+WS_GameLayer* wordsearch::buildModeBoard(Scene* scene, int mode) {
     me_eGameMode = mode;
     scene->addChild(LayerColor::create(me_colorBg));
     AdsPrioritywrapper::getInstance()->ShowBanner();
     auto* layer = new WS_GameLayer();
     layer->autorelease();
     scene->addChild(layer);
+    return layer;
+}
+
+void wordsearch::addModeHud(Scene* scene, WS_GameLayer* board, int mode, const std::function<Layer*()>& makeHud) {
     Layer* hud = makeHud();
     hud->autorelease();
     scene->addChild(hud);
-    layer->setHudLayer(hud, mode);
-    return layer;
+    board->setHudLayer(hud, mode);
 }
 
 WS_GameScene* WS_GameScene::create() {
@@ -52,7 +55,14 @@ WS_GameScene* WS_GameScene::create() {
     return scene;
 }
 
-WS_GameScene::WS_GameScene() {
+WS_GameScene::WS_GameScene() : WS_GameScene(true) {}
+
+engine::Director::SceneMaker WS_GameScene::createInSteps() {
+    return Director::inParts<WS_GameScene>([] { return new WS_GameScene(false); },
+                                           {[](WS_GameScene* scene) { scene->addHud(); }});
+}
+
+WS_GameScene::WS_GameScene(bool withHud) {
     init();
     setName("WS_GameScene");
     wordsearch::breadcrumb("WS_GameScene", "Constructor");
@@ -63,6 +73,10 @@ WS_GameScene::WS_GameScene() {
     m_pGameLayer = new WS_GameLayer();
     m_pGameLayer->autorelease();
     addChild(m_pGameLayer);
+    if (withHud) addHud();
+}
+
+void WS_GameScene::addHud() {
     m_pHudLayer = new WS_HudLayer();
     m_pHudLayer->autorelease();
     addChild(m_pHudLayer);
@@ -265,7 +279,7 @@ void WS_GameLayer::closingSutter() {
     if (m_pHudLayer != nullptr) m_pHudLayer->closeTheShutter();
 }
 
-void WS_GameLayer::LoadTheGame() { Director::getInstance()->replaceScene(WS_GameScene::create()); }
+void WS_GameLayer::LoadTheGame() { Director::getInstance()->replaceSceneWhenBuilt(WS_GameScene::createInSteps()); }
 
 // ---------------------------------------------------------------------------
 // The guided first word

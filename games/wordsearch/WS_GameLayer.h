@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "games/wordsearch/WS_Common.h"
@@ -96,11 +97,12 @@ private:
 };
 
 namespace wordsearch {
-// Fills a mode scene: me_eGameMode, the background colour, the board layer
-// and then the HUD `makeHud` builds (the board reads the mode as it is
-// built; the HUD's start state wins over the board's), the board linked to
-// the HUD. Returns the board layer; the HUD's setGameLayer is the caller's.
-WS_GameLayer* buildModeScene(engine::Scene* scene, int mode, const std::function<engine::Layer*()>& makeHud);
+// Fills a mode scene in two parts: me_eGameMode, the background colour and
+// the board layer (which reads the mode as it is built; returned), then the
+// HUD `makeHud` builds, the board linked to it (the HUD's start state wins
+// over the board's). The HUD's setGameLayer is the caller's.
+WS_GameLayer* buildModeBoard(engine::Scene* scene, int mode);
+void addModeHud(engine::Scene* scene, WS_GameLayer* board, int mode, const std::function<engine::Layer*()>& makeHud);
 }  // namespace wordsearch
 
 // The scene of a Challenge grid or a Multiplayer match: the board under
@@ -112,12 +114,24 @@ public:
     std::string getDescription() const override { return m_strName; }
 
 protected:
-    WS_ModeScene(const std::string& name, int mode) : m_strName(name) {
+    // Without the HUD (withHud false), addHud adds it later: a scene built
+    // a part a frame (see inParts).
+    WS_ModeScene(const std::string& name, int mode, bool withHud = true) : m_strName(name), m_iMode(mode) {
         init();
         setName(name);
         wordsearch::breadcrumb(name, "Constructor");
-        m_pGameLayer = wordsearch::buildModeScene(this, mode, [this] { return m_pModeHud = new Hud(); });
+        m_pGameLayer = wordsearch::buildModeBoard(this, mode);
+        if (withHud) addHud();
+    }
+    void addHud() {
+        wordsearch::addModeHud(this, m_pGameLayer, m_iMode, [this] { return m_pModeHud = new Hud(); });
         m_pModeHud->setGameLayer(m_pGameLayer);
+    }
+    // The scene S for Director::replaceSceneWhenBuilt in two frames: the
+    // board, then the HUD over it.
+    template <class S>
+    static engine::Director::SceneMaker inParts() {
+        return engine::Director::inParts<S>([] { return new S(false); }, {[](S* scene) { scene->addHud(); }});
     }
     ~WS_ModeScene() override {
         wordsearch::breadcrumb(m_strName, "Destructor");
@@ -131,6 +145,7 @@ protected:
         return scene;
     }
     Hud* m_pModeHud = nullptr;
+    int m_iMode = 0;
 
 private:
     std::string m_strName;
@@ -142,12 +157,18 @@ public:
     WS_GameScene();
     ~WS_GameScene() override;
     static WS_GameScene* create();
+    // The same scene for Director::replaceSceneWhenBuilt, made in two
+    // frames: the board, then the HUD over it.
+    static engine::Director::SceneMaker createInSteps();
 
     WS_GameLayer* getGameLayer() const { return m_pGameLayer; }
     WS_HudLayer* getHudLayer() const { return m_pHudLayer; }
     std::string getDescription() const override { return "WS_GameScene"; }
 
 private:
+    explicit WS_GameScene(bool withHud);
+    void addHud();
+
     WS_GameLayer* m_pGameLayer = nullptr;
     WS_HudLayer* m_pHudLayer = nullptr;
 };

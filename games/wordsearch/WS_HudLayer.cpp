@@ -458,7 +458,8 @@ void WS_HudLayer::OnWordCompleted() {
     if (m_bLeaving) return;
     m_bLeaving = true;
     me_bIsShutter = true;
-    Director::getInstance()->replaceScene(WS_GameScene::create());
+    // Built over the frames behind the closed shutter, a step a frame.
+    Director::getInstance()->replaceSceneWhenBuilt(WS_GameScene::createInSteps());
 }
 
 void WS_HudLayer::OnAddCoinButtonPressed() {

@@ -365,7 +365,9 @@ void WS_MenuLayer::OnPlayButtonPressed() {
     me_iPlayedTime = 0;
     me_iPuzzleCount = 0;
     m_bLeaving = true;
-    Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, WS_GameScene::create()));
+    // Built over the frames after the tap, not inside it.
+    Director::getInstance()->replaceSceneWhenBuilt(WS_GameScene::createInSteps(),
+                                                   [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 
 void WS_MenuLayer::OnChallengeButtonPressed() {
@@ -401,7 +403,8 @@ void WS_MenuLayer::OnChallengeButtonPressed() {
     games::postModePlayed("WordSearch_Mode", "Challenge");
     SessionManager::getInstance()->postAnalyitcsScreen("WS_Challenge_");
     m_bLeaving = true;
-    Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, WS_RushGameScene::create()));
+    Director::getInstance()->replaceSceneWhenBuilt(WS_RushGameScene::createInSteps(),
+                                                   [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 
 void WS_MenuLayer::OnMultiPlayerButtonPressed() {
@@ -455,7 +458,8 @@ void WS_MenuLayer::loadMultiPlayerGame() {
     games::postModePlayed("WordSearch_Mode", "Multiplayer");
     games::postZandriSpent("WordSearchMultiplayer", store()->getIntegerForKey("BetEntryFee"));
     m_bLeaving = true;
-    Director::getInstance()->replaceScene(TransitionSlideInL::create(0.3f, WS_MultiplayerGamescene::create()));
+    Director::getInstance()->replaceSceneWhenBuilt(WS_MultiplayerGamescene::createInSteps(),
+                                                   [](Scene* scene) { return TransitionSlideInL::create(0.3f, scene); });
 }
 
 void WS_MenuLayer::OnBackButtonPressed() {

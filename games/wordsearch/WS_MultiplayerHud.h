@@ -151,7 +151,8 @@ private:
 
 class WS_MultiplayerGamescene : public WS_ModeScene<WS_MultiplayerHud> {
 public:
-    WS_MultiplayerGamescene() : WS_ModeScene("WS_MultiplayerGamescene", 3) {}
+    explicit WS_MultiplayerGamescene(bool withHud = true) : WS_ModeScene("WS_MultiplayerGamescene", 3, withHud) {}
     static WS_MultiplayerGamescene* create() { return make<WS_MultiplayerGamescene>(); }
+    static engine::Director::SceneMaker createInSteps() { return inParts<WS_MultiplayerGamescene>(); }
     WS_MultiplayerHud* getHud() const { return m_pModeHud; }
 };

@@ -125,7 +125,8 @@ private:
 
 class WS_RushGameScene : public WS_ModeScene<WS_RushHudLayer> {
 public:
-    WS_RushGameScene() : WS_ModeScene("WS_RushGameScene", 2) {}
+    explicit WS_RushGameScene(bool withHud = true) : WS_ModeScene("WS_RushGameScene", 2, withHud) {}
     static WS_RushGameScene* create() { return make<WS_RushGameScene>(); }
+    static engine::Director::SceneMaker createInSteps() { return inParts<WS_RushGameScene>(); }
     WS_RushHudLayer* getHudLayer() const { return m_pModeHud; }
 };

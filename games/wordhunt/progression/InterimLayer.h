@@ -48,6 +48,9 @@ public:
     void showGameComplete();
     void showCirclePulseAction(bool on);
     void setEnableUIButtons(bool enable) override;
+    // The region's picture behind the content (set ahead of the level's end
+    // too, so that it is decoded by the time the screen slides in).
+    void setRegionPicture(int region);
 
     Content getContent() const { return m_eContent; }
     bool getRewardFlag() const { return m_bRewardFlag; }
@@ -85,7 +88,6 @@ private:
     void onNextButtonPressed();
     void onGameCompleteButtonPressed();
     void fitAndPop(engine::Label* label, float limit, float delay, float duration);
-    void setRegionPicture(int region);
 
     std::function<void()> m_NextCallback;
     Content m_eContent = Content::None;

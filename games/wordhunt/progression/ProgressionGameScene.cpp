@@ -33,8 +33,11 @@ PlayerController* counters() { return PlayerController::sharedController(); }
 
 }  // namespace
 
-ProgressionGameScene* ProgressionGameScene::create() {
+ProgressionGameScene* ProgressionGameScene::create() { return createShowing(kGameScreen); }
+
+ProgressionGameScene* ProgressionGameScene::createShowing(int screen) {
     auto* scene = new ProgressionGameScene();
+    scene->currentScreen = screen;
     if (!scene->init()) {
         delete scene;
         return nullptr;
@@ -55,7 +58,8 @@ ProgressionGameScene* ProgressionGameScene::createOnMap() {
 }
 
 ProgressionGameScene* ProgressionGameScene::createBetweenLevels() {
-    ProgressionGameScene* scene = create();
+    // The game screen is built when Next leads to it, not behind this one.
+    ProgressionGameScene* scene = createShowing(kInterimScreen);
     if (scene == nullptr) return nullptr;
     for (Node* layer : {static_cast<Node*>(scene->progressionGameLayer), static_cast<Node*>(scene->mapLayer)}) {
         if (layer != nullptr) layer->setVisible(false);
@@ -91,7 +95,7 @@ bool ProgressionGameScene::init() {
     if (UserConfiguration::getInstance()->isPlayerCompletedGame()) {
         currentScreen = kMapScreen;
         map()->setVisible(true);
-    } else {
+    } else if (currentScreen != kInterimScreen) {
         game()->resetLayer(false);
         progressionGameLayer->setVisible(true);
     }
@@ -99,7 +103,34 @@ bool ProgressionGameScene::init() {
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) { onKeyReleased(static_cast<int>(code)); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    scheduleUpdate();
     return true;
+}
+
+// The screen between levels is built while the player is on the level's last
+// question, in a frame of its own half a second after the board shows: the
+// answer that wins the level, and the slide that follows, then find it made
+// and its pictures ready.
+void ProgressionGameScene::update(float /*dt*/) {
+    constexpr int kFramesBeforeInterim = 30;
+    const ProgressionManager* p = progression();
+    const bool lastQuestion = p->currentLevel != nullptr && !p->isLevelComplete &&
+                              p->currentQuestion + 1 >= static_cast<int>(p->currentLevel->Questions.size());
+    if (interimLayer != nullptr || currentScreen != kGameScreen || !lastQuestion) {
+        m_iFramesOnLastQuestion = 0;
+        return;
+    }
+    if (++m_iFramesOnLastQuestion >= kFramesBeforeInterim) prepareInterim();
+}
+
+void ProgressionGameScene::prepareInterim() {
+    InterimLayer* layer = interim();
+    // The level won keeps to its region: its picture is the one shown.
+    if (progression()->currentRegion != nullptr) layer->setRegionPicture(progression()->currentRegion->Region_id);
+    layer->setPositionX(0.f);
+    layer->setVisible(true);
+    Director::prepareToShow(layer);
+    layer->setVisible(false);
 }
 
 void ProgressionGameScene::onExitTransitionDidStart() {

@@ -42,6 +42,7 @@ public:
     ~ProgressionGameScene() override;
     bool init() override;
     void onExitTransitionDidStart() override;
+    void update(float dt) override;
 
     void moveLayer(engine::Node* layer, LayerPosition from, LayerPosition to);
     void mapLayerBackButtonPressed();
@@ -63,6 +64,9 @@ public:
 
 private:
     ProgressionGameScene();
+    // A scene whose first screen is `screen`; the game screen is built in
+    // init only when it shows first.
+    static ProgressionGameScene* createShowing(int screen);
     void onLevelTapped(int level);
     void onNext();
     void onLevelComplete();
@@ -72,10 +76,16 @@ private:
     ProgressionMapLayer* map();
     InterimLayer* interim();
     ProgressionGameLayer* game();
+    // Builds the screen between levels, hidden, and asks for its pictures
+    // where it comes to rest, ahead of the level's end.
+    void prepareInterim();
 
     InterimLayer* interimLayer = nullptr;
     ProgressionGameLayer* progressionGameLayer = nullptr;
     ProgressionMapLayer* mapLayer = nullptr;
     int currentScreen = kGameScreen;
     bool m_bNavigationEnabled = true;
+    // Frames the level's last question has been played, until the screen
+    // between levels is built.
+    int m_iFramesOnLastQuestion = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <string>
@@ -235,3 +236,125 @@ TEST_F(DirectorTest, ResetTearsTheRunningSceneDown) {
 }
 
 }  // namespace
+
+// A scene built over the frames after its request: the request's own frame
+// (a tap's) builds nothing, each later frame runs one step of the maker,
+// and the finished scene is handed over through its transition wrapper.
+TEST_F(DirectorTest, ASceneBuiltLaterIsMadeAStepAFrameAfterTheRequestsFrame) {
+    director()->runWithScene(LogScene::make("A"));
+    int steps = 0;
+    director()->replaceSceneWhenBuilt(
+        [&steps]() -> Scene* {
+            note("step " + std::to_string(++steps));
+            return steps < 3 ? nullptr : LogScene::make("B");
+        },
+        [](Scene* scene) -> Scene* {
+            note("wrap " + scene->getName());
+            return scene;
+        });
+    log.clear();
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"visit A"}));
+    EXPECT_TRUE(director()->isBuildingScene());
+    stepFrames(2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "A");
+    log.clear();
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"step 3", "build B", "wrap B", "exitStart A", "exit A", "cleanup A",
+                                             "free A", "enter B", "finish B", "visit B"}));
+    EXPECT_FALSE(director()->isBuildingScene());
+    stepFrames(3);
+    EXPECT_EQ(steps, 3);
+}
+
+// A request made inside a frame (a timer's) builds in the frame after it.
+TEST_F(DirectorTest, ASceneBuiltLaterFromInsideAFrameBuildsInTheNextOne) {
+    LogScene* a = LogScene::make("A");
+    director()->runWithScene(a);
+    a->scheduleOnce([](float) { Director::getInstance()->replaceSceneWhenBuilt([] { return LogScene::make("B"); }); },
+                    0.f, "go");
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene(), a);
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "B");
+}
+
+// Any scene asked for before the hand-over wins over the build, whether it
+// is still in steps or built and waiting; a maker that never finishes is
+// given up and the screen stays.
+TEST_F(DirectorTest, ALaterRequestOrAMakerThatNeverFinishesDropsTheBuild) {
+    struct Case {
+        const char* what;
+        int stepsBeforeTheRequest;  // -1: no request, the maker never finishes
+        std::string running;
+    };
+    for (const Case& c : {Case{"replaced while in steps", 2, "C"}, Case{"never finished", -1, "A"}}) {
+        SCOPED_TRACE(c.what);
+        director()->replaceScene(LogScene::make("A"));
+        stepFrames(1);
+        int steps = 0;
+        director()->replaceSceneWhenBuilt([&steps]() -> Scene* {
+            ++steps;
+            return nullptr;
+        });
+        if (c.stepsBeforeTheRequest >= 0) {
+            stepFrames(1 + c.stepsBeforeTheRequest);
+            director()->replaceScene(LogScene::make("C"));
+        }
+        stepFrames(Director::kMaxSceneBuildSteps + 5);
+        EXPECT_FALSE(director()->isBuildingScene());
+        EXPECT_EQ(director()->getRunningScene()->getName(), c.running);
+        EXPECT_EQ(steps, c.stepsBeforeTheRequest >= 0 ? c.stepsBeforeTheRequest : Director::kMaxSceneBuildSteps);
+    }
+}
+
+// With a renderer drawing, the built scene is handed to it to ready its
+// pictures, and shows no sooner than the frame after its build, so the
+// build's frame does not also draw it.
+TEST_F(DirectorTest, ABuiltSceneIsPreparedAndShownAFrameAfterItsBuild) {
+    int owner = 0;
+    std::vector<std::string> prepared;
+    Director::setScreenPreparer(&owner, [&prepared](Node* root) { prepared.push_back(root->getName()); });
+    director()->runWithScene(LogScene::make("A"));
+    director()->replaceSceneWhenBuilt([] { return LogScene::make("B"); });
+    stepFrames(2);
+    EXPECT_EQ(prepared, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(director()->getRunningScene()->getName(), "A");
+    stepFrames(Director::kMaxFramesForPictures + 1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "B");
+    Director::clearScreenPreparer(&owner);
+}
+
+// A scene made in parts gets one part a frame and shows once the last is
+// on; dropped half-way (another scene asked for), it is let go, unshown.
+TEST_F(DirectorTest, ASceneMadeInPartsGetsAPartAFrameAndIsFreedWhenDroppedHalfWay) {
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "finished");
+        director()->replaceScene(LogScene::make("A"));
+        stepFrames(1);
+        const int alive = g_scenesAlive;
+        director()->replaceSceneWhenBuilt(Director::inParts<LogScene>(
+            [] {
+                auto* scene = new LogScene();
+                scene->init();
+                scene->setName("B");
+                return scene;
+            },
+            {[](LogScene*) { note("part 1"); }, [](LogScene*) { note("part 2"); }}));
+        log.clear();
+        stepFrames(3);
+        EXPECT_EQ(log, (std::vector<std::string>{"visit A", "visit A", "part 1", "visit A"}));
+        if (dropped) {
+            director()->replaceScene(LogScene::make("C"));
+            stepFrames(2);
+            EXPECT_EQ(director()->getRunningScene()->getName(), "C");
+            EXPECT_EQ(std::count(log.begin(), log.end(), "free B"), 1);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "part 2"), 0);
+        } else {
+            stepFrames(1);
+            EXPECT_EQ(director()->getRunningScene()->getName(), "B");
+            EXPECT_EQ(g_scenesAlive, alive);  // B in, A out
+        }
+    }
+}

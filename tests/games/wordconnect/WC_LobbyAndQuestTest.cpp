@@ -9,6 +9,7 @@
 #include "games/wordconnect/WC_GameScene.h"
 #include "games/wordconnect/WC_HudLayer.h"
 #include "games/wordconnect/WC_MenuScene.h"
+#include "games/wordconnect/WC_PlayerInput.h"
 #include "games/wordconnect/WC_PopUpManager.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
@@ -245,3 +246,21 @@ TEST_F(WC_PopUpTableTest, ATypeOutsideWordConnectsTableOpensNothing) {
 }
 
 }  // namespace
+
+// The Play tap's own frame builds nothing of the level: the frame after it
+// does, and the level then slides in with its wheel.
+TEST_F(WC_LobbyAndQuestTest, ThePlayTapsFrameBuildsNoLevelTheNextFrameDoes) {
+    runScene(WC_MenuScene::create());
+    stepSeconds(0.6f);
+    ASSERT_NE(lobby(), nullptr);
+    const std::uint64_t before = engine::Node::getGraphChangeCount();
+    tapNode(lobby()->getPlayButton());
+    const std::uint64_t inTapFrame = engine::Node::getGraphChangeCount() - before;
+    EXPECT_NE(lobby(), nullptr);
+    stepFrames(1);
+    const std::uint64_t inBuildFrame = engine::Node::getGraphChangeCount() - before - inTapFrame;
+    EXPECT_LT(inTapFrame * 10, inBuildFrame) << "the tap's frame changed " << inTapFrame << " nodes";
+    stepSeconds(1.f);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_FALSE(engine::test::findAll<WC_InputCharacter>(game()).empty());
+}

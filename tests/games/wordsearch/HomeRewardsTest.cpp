@@ -313,5 +313,27 @@ TEST_F(HomeRewardsTest, TheChallengeFeeAndItsCoinLieOnTheButton) {
     }
 }
 
+// A mode tap's own frame builds nothing of the board: the frames after it
+// do, a part each, and the board then slides in and plays.
+TEST_F(HomeRewardsTest, AModeTapsFrameBuildsNoBoardTheFramesAfterItDo) {
+    for (const char* button : {"QuestButton", "ChallengeButton"}) {
+        SCOPED_TRACE(button);
+        setCoins(100);
+        openHome();
+        const std::uint64_t before = engine::Node::getGraphChangeCount();
+        tapNode(named(button));
+        const std::uint64_t inTapFrame = engine::Node::getGraphChangeCount() - before;
+        EXPECT_EQ(board(), nullptr);
+        EXPECT_NE(home(), nullptr);
+        stepFrames(1);
+        const std::uint64_t inBuildFrame = engine::Node::getGraphChangeCount() - before - inTapFrame;
+        EXPECT_LT(inTapFrame * 10, inBuildFrame) << "the tap's frame changed " << inTapFrame << " nodes";
+        ASSERT_TRUE(waitFor([this] { return board() != nullptr && home() == nullptr; }, 1.f));
+        stepSeconds(1.f);
+        ASSERT_NE(grid(), nullptr);
+        EXPECT_FALSE(list()->getAnswers().empty());
+    }
+}
+
 }  // namespace
 }  // namespace wordsearch_test

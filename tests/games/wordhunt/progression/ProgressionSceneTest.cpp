@@ -222,7 +222,8 @@ TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
     ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
     EXPECT_EQ(boardGameId(), 3);
 
-    // The level finished: the screen between levels slides in, built now.
+    // The level finished: the screen between levels slides in, built while
+    // its last question was played.
     for (int id : {3, 4, 5}) {
         ASSERT_EQ(boardGameId(), id);
         solveAndWait();
@@ -233,6 +234,35 @@ TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
     EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
     EXPECT_FALSE(gameScreen()->isVisible());
     EXPECT_FALSE(mapScreen()->isVisible());
+}
+
+// The screen between levels is built while the level's last question is
+// played, hidden and granting nothing; the answer that wins the level then
+// slides that same screen in, and only then are its rewards paid.
+TEST_F(ProgressionSceneTest, TheScreenBetweenLevelsIsReadyBeforeTheLevelIsWonAndPaysOnlyThen) {
+    playFromHome();
+    for (int id : {3, 4}) {
+        ASSERT_EQ(boardGameId(), id);
+        EXPECT_EQ(findByName(scene(), "InterimLayer"), nullptr) << "built before the last question";
+        solveAndWait();
+    }
+    ASSERT_EQ(boardGameId(), 5);
+    InterimLayer* ready = interim();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->isVisible());
+    EXPECT_EQ(ready->getContent(), InterimLayer::Content::None);
+    const int hints = wallet()->getHintCount();
+    stepSeconds(1.f);
+    EXPECT_EQ(wallet()->getHintCount(), hints);
+    EXPECT_EQ(screen(), ProgressionGameScene::kGameScreen);
+
+    solveAndWait();
+    EXPECT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_EQ(interim(), ready);
+    EXPECT_TRUE(ready->isVisible());
+    EXPECT_EQ(ready->getContent(), InterimLayer::Content::RegionComplete);
+    EXPECT_EQ(wallet()->getHintCount(), hints + ready->getLevelHintsGranted() + ready->getRegionHintsGranted());
+    EXPECT_GT(ready->getRegionHintsGranted(), 0);
 }
 
 TEST_F(ProgressionSceneTest, TheOkayOfTheCompletedGameGoesToTheHub) {
