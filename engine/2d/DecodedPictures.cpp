@@ -265,7 +265,7 @@ void DecodedPictures::enforceBudgetLocked() {
     std::size_t idleTotal = 0;
     for (const auto& item : m_entries)
         if (idle(item.second)) idleTotal += bytesOf(item.second);
-    while (idleTotal > m_budget) {
+    while (idleTotal + m_copyBytes > m_budget) {
         auto oldest = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
             if (idle(it->second) && (oldest == m_entries.end() || it->second.lastUse < oldest->second.lastUse))
@@ -323,6 +323,12 @@ void DecodedPictures::enforceBudget() {
 void DecodedPictures::setBudget(std::size_t bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_budget = bytes;
+    enforceBudgetLocked();
+}
+
+void DecodedPictures::setCopyBytes(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_copyBytes = bytes;
     enforceBudgetLocked();
 }
 

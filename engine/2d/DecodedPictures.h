@@ -20,7 +20,8 @@
 //
 // Pixels a texture (or a picture of the renderer's) still holds are kept
 // whatever they cost. Pixels nothing else holds are kept too, up to a byte
-// budget, the longest unused dropped first.
+// budget that the renderer's copies of pictures count against as well, the
+// longest unused dropped first.
 
 #include <condition_variable>
 #include <cstddef>
@@ -111,6 +112,10 @@ public:
     // The pixels held here, for a texture or not.
     std::set<const void*> heldPixels() const;
     void setBudget(std::size_t bytes);
+    // Bytes of the renderer's copies made from pictures (resampled and
+    // tinted): the budget covers them as well as the pixels held for no
+    // texture, whose longest unused go first while the two exceed it.
+    void setCopyBytes(std::size_t bytes);
     // Applies the budget again, after pictures kept elsewhere were let go.
     void enforceBudget();
     // Drops every picture no texture holds.
@@ -162,6 +167,7 @@ private:
     std::condition_variable m_drained;  // waiters: the worker ran out of work
     void scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock);
     std::size_t m_budget = kDefaultBudget;
+    std::size_t m_copyBytes = 0;
     std::uint64_t m_clock = 0;
     bool m_stop = false;
     // Two, so that a long decoding of a picture shown later (a popup's

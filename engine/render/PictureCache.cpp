@@ -163,6 +163,7 @@ void PictureCache::clear() {
     m_pictures.clear();
     m_uniform.clear();
     m_awaited.clear();
+    reportCopyBytes();
 }
 
 void PictureCache::destroy(cairo_surface_t* surface) {
@@ -275,6 +276,14 @@ void PictureCache::beginFrame() {
         m_scaledBytes += bytes;
         ++m_adopted;
     }
+    // The copies the last frame made, and those just taken in.
+    reportCopyBytes();
+}
+
+void PictureCache::reportCopyBytes() const {
+    std::size_t bytes = m_scaledBytes;
+    for (const auto& entry : m_tinted) bytes += bytesOfSurface(entry.second);
+    if (DecodedPictures* decoded = DecodedPictures::existingInstance()) decoded->setCopyBytes(bytes);
 }
 
 void PictureCache::dropDerived(cairo_surface_t* picture) {

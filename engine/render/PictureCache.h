@@ -103,6 +103,9 @@ private:
     // Drops the least recently drawn pictures no texture holds until what
     // they keep fits the budget.
     void enforceBudget();
+    // Tells the decoded-picture store what the copies here take, which its
+    // budget covers.
+    void reportCopyBytes() const;
     void dropDerived(cairo_surface_t* picture);
     void destroy(cairo_surface_t* surface);
     // The picture of the pixels (width x height), made once.
