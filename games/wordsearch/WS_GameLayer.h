@@ -116,7 +116,7 @@ public:
 protected:
     // Without the HUD (withHud false), addHud adds it later: a scene built
     // a part a frame (see inParts).
-    WS_ModeScene(const std::string& name, int mode, bool withHud = true) : m_strName(name), m_iMode(mode) {
+    WS_ModeScene(const std::string& name, int mode, bool withHud = true) : m_iMode(mode), m_strName(name) {
         init();
         setName(name);
         wordsearch::breadcrumb(name, "Constructor");
