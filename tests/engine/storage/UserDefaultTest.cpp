@@ -198,6 +198,9 @@ TEST_F(UserDefaultTest, CommitsSyncOffTheEngineThreadFlushNowsToo) {
 
 TEST_F(UserDefaultTest, TheJournalIsFoldedIntoTheFileAsCommitsGoOn) {
     const std::string text(8 * 1024, 'x');
+    store()->setStringForKey("blob", "");
+    ASSERT_TRUE(store()->flushNow());  // the file made and opened first
+    ASSERT_TRUE(store()->waitUntilSynced());
     engine::test::SyncCounter syncs;
     for (int i = 0; i < 300; ++i) {
         store()->setStringForKey("blob", text + std::to_string(i));
