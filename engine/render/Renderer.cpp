@@ -949,8 +949,10 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
         PangoLayout* layout = placed.layout;
         const float x = placed.x;
         const float y = placed.top;
-        // Layout space: y down from the layout's top-left corner.
-        const AffineTransform lineToNode = makeTransform(1.f, 0.f, 0.f, -1.f, x, y);
+        // Layout space: y down from the layout's top-left corner, at the
+        // shaper's reference size; a stroke's width is in that space.
+        const float scale = placed.scale;
+        const AffineTransform lineToNode = makeTransform(scale, 0.f, 0.f, -scale, x, y);
         auto place = [&](float dx, float dy) {
             setMatrix(lineToNode.concat(makeTransform(1.f, 0.f, 0.f, 1.f, dx, dy)).concat(toDevice));
             cairo_move_to(m_cr, 0, 0);
@@ -969,13 +971,13 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
             if (label->isGlowEnabled()) {
                 const Color4B gc = label->getGlowColor();
                 setColor(m_cr, Color3B(gc.r, gc.g, gc.b), unit(gc.a) * opacity * 0.5f);
-                cairo_set_line_width(m_cr, std::max(2.f, style.font.fontSize * 0.15f));
+                cairo_set_line_width(m_cr, std::max(2.f, style.font.fontSize * 0.15f) / scale);
                 cairo_stroke_preserve(m_cr);
             }
             if (label->isOutlineEnabled()) {
                 const Color4B oc = label->getOutlineColor();
                 setColor(m_cr, Color3B(oc.r, oc.g, oc.b), unit(oc.a) * opacity);
-                cairo_set_line_width(m_cr, 2.0 * label->getOutlineSize());
+                cairo_set_line_width(m_cr, 2.0 * label->getOutlineSize() / scale);
                 cairo_stroke_preserve(m_cr);
             }
             cairo_new_path(m_cr);
@@ -1157,11 +1159,12 @@ void Renderer::drawSkeleton(SkeletonAnimation* skeleton, const AffineTransform& 
     for (const Caption& caption : captions) {
         if (caption.text.empty()) continue;
         PangoLayout* layout = shaper.layoutLine(caption.text, style);
+        const float scale = TextShaper::layoutScale(style.font);
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);
-        const float w = static_cast<float>(logical.width) / PANGO_SCALE;
-        const float h = static_cast<float>(logical.height) / PANGO_SCALE;
-        setMatrix(makeTransform(1.f, 0.f, 0.f, -1.f, box.getMidX() - w * 0.5f, caption.centreY + h * 0.5f)
+        const float w = static_cast<float>(logical.width) / PANGO_SCALE * scale;
+        const float h = static_cast<float>(logical.height) / PANGO_SCALE * scale;
+        setMatrix(makeTransform(scale, 0.f, 0.f, -scale, box.getMidX() - w * 0.5f, caption.centreY + h * 0.5f)
                       .concat(toDevice));
         cairo_move_to(m_cr, 0, 0);
         cairo_set_source_rgba(m_cr, 1, 1, 1, alpha);

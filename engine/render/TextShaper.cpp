@@ -37,6 +37,13 @@ constexpr const char* kScriptFamilies =
 
 constexpr std::size_t kMaxCachedLayouts = 4096;
 
+// Every text is laid out at this one size and scaled to the size asked: a
+// new size of a face loads no font (fontconfig's matching and Pango's font
+// set for a size are the dear part of a first measurement), and a text
+// measured for fitting at several sizes is shaped once. Unhinted, a layout
+// scaled is the layout at that size, within Pango's 1/1024 of a point.
+constexpr float kReferenceSize = 64.f;
+
 std::string lower(const std::string& s) {
     std::string out = s;
     std::transform(out.begin(), out.end(), out.begin(),
@@ -44,22 +51,23 @@ std::string lower(const std::string& s) {
     return out;
 }
 
+// The description of a font at the reference size.
 PangoFontDescription* describe(const FontDescription& font) {
     PangoFontDescription* desc = pango_font_description_new();
     const std::string families = fontFamilyFor(font.fontName);
     pango_font_description_set_family(desc, families.c_str());
     pango_font_description_set_weight(desc, drawnBold(font) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(desc, font.italics ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    const float size = font.fontSize > 0.f ? font.fontSize : 1.f;
-    pango_font_description_set_absolute_size(desc, static_cast<double>(size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(desc, static_cast<double>(kReferenceSize) * PANGO_SCALE);
     return desc;
 }
 
-std::string fontKey(const FontDescription& font) {
-    char size[32];
-    std::snprintf(size, sizeof size, "%.3f", static_cast<double>(font.fontSize));
-    return font.fontName + '\x1f' + size + (font.bold ? "b" : "-") + (font.italics ? "i" : "-");
+// A face, whatever its size.
+std::string faceKey(const FontDescription& font) {
+    return font.fontName + '\x1f' + (font.bold ? "b" : "-") + (font.italics ? "i" : "-");
 }
+
+float units(int pangoUnits, float scale) { return static_cast<float>(pangoUnits) / PANGO_SCALE * scale; }
 
 }  // namespace
 
@@ -126,21 +134,24 @@ bool TextShaper::isPrepared() {
     return true;
 }
 
-TextShaper::TextShaper() {
+PangoContext* newShapingContext() {
     // A map of its own rather than the thread's default one: the shaper may
     // be built on a worker and used on the engine thread.
     PangoFontMap* map = pango_cairo_font_map_new();
-    m_context = pango_font_map_create_context(map);
+    PangoContext* context = pango_font_map_create_context(map);
     g_object_unref(map);
     cairo_font_options_t* options = cairo_font_options_create();
     // Positions that do not depend on the scale drawn at.
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(m_context, options);
+    pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(m_context, FALSE);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    return context;
 }
+
+TextShaper::TextShaper() : m_context(newShapingContext()) {}
 
 TextShaper::~TextShaper() {
     clear();
@@ -153,8 +164,20 @@ void TextShaper::clear() {
     m_metrics.clear();
 }
 
+float TextShaper::layoutScale(const FontDescription& font) {
+    return (font.fontSize > 0.f ? font.fontSize : 1.f) / kReferenceSize;
+}
+
+PangoFontDescription* TextShaper::fontFor(const FontDescription& font) {
+    PangoFontDescription* desc = describe(font);
+    char* name = pango_font_description_to_string(desc);
+    m_facesAsked.emplace(name);
+    g_free(name);
+    return desc;
+}
+
 PangoLayout* TextShaper::layoutLine(const std::string& utf8Line, const TextStyle& style) {
-    std::string key = fontKey(style.font);
+    std::string key = faceKey(style.font);
     key += style.underline ? 'u' : '-';
     key += style.strikethrough ? 's' : '-';
     key += '\x1e';
@@ -166,7 +189,7 @@ PangoLayout* TextShaper::layoutLine(const std::string& utf8Line, const TextStyle
         m_layouts.clear();
     }
     PangoLayout* layout = pango_layout_new(m_context);
-    PangoFontDescription* desc = describe(style.font);
+    PangoFontDescription* desc = fontFor(style.font);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     // Pango refuses invalid UTF-8; such bytes are shown as replacement marks.
@@ -194,18 +217,19 @@ float TextShaper::lineWidth(const std::string& utf8Line, const FontDescription& 
     style.font = font;
     PangoRectangle logical;
     pango_layout_get_extents(layoutLine(utf8Line, style), nullptr, &logical);
-    return static_cast<float>(logical.width) / PANGO_SCALE;
+    return units(logical.width, layoutScale(font));
 }
 
+// At the reference size.
 const TextShaper::Metrics& TextShaper::metrics(const FontDescription& font) {
-    const std::string key = fontKey(font);
+    const std::string key = faceKey(font);
     auto found = m_metrics.find(key);
     if (found != m_metrics.end()) return found->second;
-    PangoFontDescription* desc = describe(font);
+    PangoFontDescription* desc = fontFor(font);
     PangoFontMetrics* fm = pango_context_get_metrics(m_context, desc, nullptr);
     Metrics m;
-    m.ascent = static_cast<float>(pango_font_metrics_get_ascent(fm)) / PANGO_SCALE;
-    m.descent = static_cast<float>(pango_font_metrics_get_descent(fm)) / PANGO_SCALE;
+    m.ascent = pango_font_metrics_get_ascent(fm);
+    m.descent = pango_font_metrics_get_descent(fm);
     pango_font_metrics_unref(fm);
     pango_font_description_free(desc);
     return m_metrics.emplace(key, m).first->second;
@@ -213,13 +237,13 @@ const TextShaper::Metrics& TextShaper::metrics(const FontDescription& font) {
 
 float TextShaper::lineHeight(const FontDescription& font) {
     const Metrics& m = metrics(font);
-    return m.ascent + m.descent;
+    return units(m.ascent + m.descent, layoutScale(font));
 }
 
-float TextShaper::ascent(const FontDescription& font) { return metrics(font).ascent; }
+float TextShaper::ascent(const FontDescription& font) { return units(metrics(font).ascent, layoutScale(font)); }
 
-float TextShaper::layoutBaseline(PangoLayout* layout) {
-    return static_cast<float>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+float TextShaper::layoutBaseline(PangoLayout* layout, float scale) {
+    return units(pango_layout_get_baseline(layout), scale);
 }
 
 int TextShaper::glyphCount(const std::string& utf8Line, const FontDescription& font) {
@@ -255,9 +279,10 @@ PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const Tex
     TextShaper& shaper = TextShaper::getInstance();
     PlacedLine placed;
     placed.layout = shaper.layoutLine(line.text, style);
+    placed.scale = TextShaper::layoutScale(style.font);
     PangoRectangle logical;
     pango_layout_get_extents(placed.layout, nullptr, &logical);
-    placed.width = static_cast<float>(logical.width) / PANGO_SCALE;
+    placed.width = units(logical.width, placed.scale);
     const float align = label.getHorizontalAlignment() == TextHAlignment::CENTER  ? 0.5f
                         : label.getHorizontalAlignment() == TextHAlignment::RIGHT ? 1.f
                                                                                    : 0.f;
@@ -266,7 +291,7 @@ PlacedLine placeLabelLine(const Label& label, const Label::Line& line, const Tex
     const float boxHeight = label.getLineHeight();
     const float baselineFromTop = (boxHeight - shaper.lineHeight(style.font)) * 0.5f + shaper.ascent(style.font);
     placed.x = line.origin.x + (line.width - placed.width) * align;
-    placed.top = line.origin.y + boxHeight - baselineFromTop + TextShaper::layoutBaseline(placed.layout);
+    placed.top = line.origin.y + boxHeight - baselineFromTop + TextShaper::layoutBaseline(placed.layout, placed.scale);
     return placed;
 }
 
@@ -274,10 +299,9 @@ Rect placedLineInk(const PlacedLine& placed) {
     PangoRectangle ink;
     pango_layout_get_extents(placed.layout, &ink, nullptr);
     if (ink.width <= 0 || ink.height <= 0) return Rect(placed.x, placed.top, 0.f, 0.f);
-    const float height = static_cast<float>(ink.height) / PANGO_SCALE;
-    return Rect(placed.x + static_cast<float>(ink.x) / PANGO_SCALE,
-                placed.top - static_cast<float>(ink.y) / PANGO_SCALE - height,
-                static_cast<float>(ink.width) / PANGO_SCALE, height);
+    const float height = units(ink.height, placed.scale);
+    return Rect(placed.x + units(ink.x, placed.scale), placed.top - units(ink.y, placed.scale) - height,
+                units(ink.width, placed.scale), height);
 }
 
 Rect labelInkBox(const Label& label) {
@@ -319,8 +343,9 @@ void ShapedTextMeasurer::lineInk(const std::string& utf8Line, const FontDescript
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_get_extents(TextShaper::getInstance().layoutLine(utf8Line, style), &ink, &logical);
-    *left = static_cast<float>(ink.x - logical.x) / PANGO_SCALE;
-    *right = static_cast<float>(ink.x - logical.x + ink.width) / PANGO_SCALE;
+    const float scale = TextShaper::layoutScale(font);
+    *left = units(ink.x - logical.x, scale);
+    *right = units(ink.x - logical.x + ink.width, scale);
 }
 
 void ShapedTextMeasurer::lineInkHeight(const std::string& utf8Line, const FontDescription& font, float* bottom,
@@ -338,9 +363,10 @@ void ShapedTextMeasurer::lineInkHeight(const std::string& utf8Line, const FontDe
     // A label's line stands on a baseline the font's ascent under its box's
     // top (placeLabelLine), the layout's top its own baseline above that;
     // the ink is measured down from the layout's top.
-    const float layoutTop = shaper.lineHeight(font) - shaper.ascent(font) + TextShaper::layoutBaseline(layout);
-    *top = layoutTop - static_cast<float>(ink.y) / PANGO_SCALE;
-    *bottom = layoutTop - static_cast<float>(ink.y + ink.height) / PANGO_SCALE;
+    const float scale = TextShaper::layoutScale(font);
+    const float layoutTop = shaper.lineHeight(font) - shaper.ascent(font) + TextShaper::layoutBaseline(layout, scale);
+    *top = layoutTop - units(ink.y, scale);
+    *bottom = layoutTop - units(ink.y + ink.height, scale);
 }
 
 }  // namespace engine

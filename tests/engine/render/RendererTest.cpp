@@ -1196,6 +1196,69 @@ TEST_F(TextRenderTest, TheScreensFontNamesLoadTheirInstalledFamilies) {
     g_object_unref(context);
 }
 
+// A label draws the pixels Pango draws laying its text out at the label's
+// size and placing it where the label's line stands, in five scripts, at
+// sizes above and below the one the shaper lays every face out at.
+TEST_F(TextRenderTest, ALabelDrawsWhatPangoDrawsAtItsSize) {
+    const char* words[] = {"Word Hunt", "शब्द खोज", "சொல் வேட்டை", "ଷ୍ଟୁକ ଖୋଜ", "ক্ষুদ্র প্রশ্ন"};
+    PangoContext* context = newShapingContext();
+    for (const char* word : words) {
+        for (const float size : {17.f, 33.5f, 71.f}) {
+            SCOPED_TRACE(std::string(word) + " at " + std::to_string(size));
+            Scene* scene = runScene(Scene::create());
+            Label* label = Label::createWithTTF(word, "Fonts/Oswald.ttf", size);
+            label->setAnchorPoint(Vec2::ZERO);
+            label->setPosition(12.f, 20.f);
+            scene->addChild(label);
+            draw();
+
+            // The same line laid out by Pango at the size, its baseline the
+            // font's ascent under the top of the label's line.
+            PangoFontDescription* desc = pango_font_description_new();
+            pango_font_description_set_family(desc, fontFamilyFor("Fonts/Oswald.ttf").c_str());
+            pango_font_description_set_absolute_size(desc, static_cast<double>(size) * PANGO_SCALE);
+            PangoLayout* layout = pango_layout_new(context);
+            pango_layout_set_font_description(layout, desc);
+            pango_layout_set_text(layout, word, -1);
+            PangoFontMetrics* metrics = pango_context_get_metrics(context, desc, nullptr);
+            const double ascent = static_cast<double>(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
+            const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+            pango_font_metrics_unref(metrics);
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width(), frame.height());
+            cairo_t* cr = cairo_create(surface);
+            const double lineTop = 20.0 + label->getLines()[0].origin.y + label->getLineHeight();
+            cairo_move_to(cr, 12.0, frame.height() - lineTop + ascent - baseline);
+            cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            pango_cairo_show_layout(cr, layout);
+            cairo_surface_flush(surface);
+
+            // Coverage, pixel by pixel: the same to within antialiasing.
+            const unsigned char* expected = cairo_image_surface_get_data(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            long ink = 0, apart = 0;
+            int worst = 0;
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    const int want = expected[y * stride + x * 4 + 3];
+                    const Color4B got = frame.pixel(x, y);
+                    const int drawn = got.r * got.a / 255;
+                    ink += want;
+                    apart += std::abs(drawn - want);
+                    worst = std::max(worst, std::abs(drawn - want));
+                }
+            }
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+            g_object_unref(layout);
+            pango_font_description_free(desc);
+            ASSERT_GT(ink, 0) << "Pango drew nothing";
+            EXPECT_LE(worst, 24);
+            EXPECT_LE(static_cast<double>(apart), 0.02 * static_cast<double>(ink));
+        }
+    }
+    g_object_unref(context);
+}
+
 TEST_F(TextRenderTest, CentredLabelOfTheDeterministicMeasurerStillDrawsCentred) {
     Label::setTextMeasurer(nullptr);
     Scene* scene = runScene();

@@ -1,6 +1,7 @@
 #include "engine/render/TextShaper.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,6 +96,103 @@ TEST_F(ShapedLabelTest, TheInkALabelMeasuresIsTheInkItDraws) {
         EXPECT_NEAR(measured.getMinY(), drawn.getMinY(), 0.5f) << c.text;
         EXPECT_NEAR(measured.getMaxY(), drawn.getMaxY(), 0.5f) << c.text;
     }
+}
+
+// Pango's own layout of a line at the size asked, on a context of the
+// shaper's options: what a label measured before each face was laid out at
+// one size and scaled.
+class PangoAtSize {
+public:
+    PangoAtSize() : m_context(newShapingContext()) {}
+    ~PangoAtSize() { g_object_unref(m_context); }
+    PangoAtSize(const PangoAtSize&) = delete;
+    PangoAtSize& operator=(const PangoAtSize&) = delete;
+
+    struct Line {
+        float width = 0.f;
+        float height = 0.f;  // the font's ascent and descent
+    };
+    Line measure(const std::string& text, const char* font, float size, bool bold) const {
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, fontFamilyFor(font).c_str());
+        pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(desc, static_cast<double>(size) * PANGO_SCALE);
+        PangoLayout* layout = pango_layout_new(m_context);
+        pango_layout_set_font_description(layout, desc);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        PangoFontMetrics* metrics = pango_context_get_metrics(m_context, desc, nullptr);
+        Line line;
+        line.width = static_cast<float>(logical.width) / PANGO_SCALE;
+        line.height = static_cast<float>(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+                      PANGO_SCALE;
+        pango_font_metrics_unref(metrics);
+        g_object_unref(layout);
+        pango_font_description_free(desc);
+        return line;
+    }
+
+private:
+    PangoContext* m_context = nullptr;
+};
+
+// The words of the home screens in five scripts.
+const char* const kWords[] = {"Word Hunt", "शब्द खोज", "சொல் வேட்டை", "ଶବ୍ଦ ଖୋଜ", "শব্দ খোঁজ", "ক্ষুদ্র প্রশ্ন"};
+
+// A label is as wide and as high as Pango lays its text out at its size,
+// in every script, face and size: shaped at one size and scaled, nothing a
+// screen fits or places moves.
+TEST_F(ShapedLabelTest, ALabelMeasuresWhatPangoLaysOutAtItsSize) {
+    // A face is bold when its file name says so, or when asked.
+    const struct {
+        const char* font;
+        bool bold;
+        bool drawnBold;
+    } faces[] = {{"Fonts/Oswald.ttf", false, false}, {"Fonts/Oswald-Bold.ttf", false, true}, {"Arial", true, true}};
+    const PangoAtSize pango;
+    for (const auto& face : faces) {
+        for (const char* word : kWords) {
+            for (const float size : {9.f, 23.f, 37.5f, 64.f, 101.f}) {
+                SCOPED_TRACE(std::string(face.font) + " " + word + " at " + std::to_string(size));
+                Label* label = Label::createWithSystemFont(word, face.font, size);
+                if (face.bold) label->enableBold();
+                const PangoAtSize::Line expected = pango.measure(word, face.font, size, face.drawnBold);
+                const Size measured = label->getContentSize();
+                EXPECT_NEAR(measured.width, expected.width, 0.01f + expected.width * 1e-4f);
+                EXPECT_NEAR(measured.height, expected.height, 0.01f + expected.height * 1e-4f);
+            }
+        }
+    }
+}
+
+// Sizes a screen has not used yet, the sizes a shrinking label tries, and
+// what a label's drawing places, all come from the fonts its face already
+// loaded.
+TEST_F(ShapedLabelTest, ANewSizeOfAFaceLoadsNoFont) {
+    TextShaper& shaper = TextShaper::getInstance();
+    for (const char* font : {"Fonts/Oswald.ttf", "Fonts/Oswald-Bold.ttf", "Arial"}) {
+        SCOPED_TRACE(font);
+        labelInkBox(*Label::createWithSystemFont("Word Hunt", font, 20.f));
+        const std::size_t loaded = shaper.fontsAsked();
+        for (const char* word : kWords) {
+            for (const float size : {11.f, 27.5f, 43.f, 96.f}) {
+                labelInkBox(*Label::createWithSystemFont(word, font, size));
+                Label* shrunk = Label::createWithSystemFont(word, font, size, Size(size, size * 0.8f));
+                shrunk->setOverflow(Label::Overflow::SHRINK);
+                labelInkBox(*shrunk);
+                shrunk->getInkBox();
+            }
+        }
+        EXPECT_EQ(shaper.fontsAsked(), loaded);
+    }
+    // A face no screen asks for (nothing sets italics) is a font loaded:
+    // the count sees loads.
+    const std::size_t before = shaper.fontsAsked();
+    Label* italic = Label::createWithSystemFont("Word Hunt", "Fonts/Oswald-Bold.ttf", 31.f);
+    italic->enableItalics();
+    labelInkBox(*italic);
+    EXPECT_GT(shaper.fontsAsked(), before);
 }
 
 // A set-up begun on a worker is the shaper the engine thread measures with:
