@@ -402,7 +402,7 @@ INFLECTED_ENDINGS = {
     "MARATHI": [("ांना", ""), ("ांचा", ""), ("ात", "")],
     "ODIA": [("ମାନେ", ""), ("ରେ", "")],
     "GUJARATI": [("ોમાં", ""), ("માં", "")],
-    "PUNJABI": [("ਾਂ", ""), ("ਿਆਂ", "ੀ")],
+    "PUNJABI": [("ਾਂ", ""), ("ਿਆਂ", "ਾ"), ("ੀਆਂ", "ੀ"), ("ੂਆਂ", "ੂ"), ("ੇ", "ਾ")],
 }
 INFLECTED_ENDINGS["BANGLADESH"] = INFLECTED_ENDINGS["BANGLA"]
 

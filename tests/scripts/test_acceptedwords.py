@@ -69,6 +69,10 @@ class BuildTest(unittest.TestCase):
              {"అందమైన"}, {"ఉదయమైన"}),
             # BENGALI's -তে follows a vowel: বাটিতে, never বনতে.
             ("BANGLA", ["বাটি", "বন"], {"বাটিতে", "বনতে"}, [], [], {"বাটিতে"}, {"বনতে"}),
+            # PUNJABI's -ੀ nouns keep their vowel before -ਆਂ (ਕੁੜੀਆਂ) and its
+            # -ਾ nouns bend to -ੇ and -ਿਆਂ (ਮੁੰਡੇ, ਮੁੰਡਿਆਂ); ਕੁੜਿਆਂ is no form.
+            ("PUNJABI", ["ਕੁੜੀ", "ਮੁੰਡਾ"], {"ਕੁੜੀਆਂ", "ਕੁੜਿਆਂ", "ਮੁੰਡੇ", "ਮੁੰਡਿਆਂ"}, [], [],
+             {"ਕੁੜੀਆਂ", "ਮੁੰਡੇ", "ਮੁੰਡਿਆਂ"}, {"ਕੁੜਿਆਂ"}),
             # The hand-read words stand as read, one unit short or not.
             ("TAMIL", ["மரம்"], set(), [], ["படு", "போ"], {"படு", "போ"}, set()),
             # A name and its forms, a blocked slur and an avoided word are
