@@ -638,7 +638,11 @@ engine::Scene* quiloHome(const std::string& language) {
 engine::Scene* quiloChallenge(const std::string& language) {
     enterQuilo(language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    for (const char* key : {"FL_ISREVIVE", "FL_ISREVIVE_SECOND", "FL_VIDEO_BUTTON_REVIVE", "FL_COIN_BUTTON_REVIVE"}) {
+    // The home clears these when it opens, and a run the row before left
+    // unfinished would hand its clock on: "ISFIRST" says the clock goes on
+    // from an earlier word of the same run.
+    for (const char* key :
+         {"FL_ISREVIVE", "FL_ISREVIVE_SECOND", "FL_VIDEO_BUTTON_REVIVE", "FL_COIN_BUTTON_REVIVE", "ISFIRST"}) {
         store->setBoolForKey(key, false);
     }
     store->setIntegerForKey("QUILO_XP_VALUE", 0);
@@ -653,6 +657,12 @@ engine::Scene* quiloMultiplayer(const std::string& language) {
     enterQuilo(language);
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("QUILO_PLAYER_STATE", 2);
+    // As the home starts a match: nothing of an earlier row's match left.
+    for (const char* key : {"QUILO_WRONG_CONDITION", "OPPONENT_WRONG_CONDITION", "Quilo_PlayerWins", "Quilo_OppoWins"}) {
+        store->setIntegerForKey(key, 0);
+    }
+    store->setBoolForKey("ISFIRST", false);
+    store->setBoolForKey("Quilo_READMULTIPLAYERDATA", true);
     store->setIntegerForKey("BetEntryFee", 50);
     store->setIntegerForKey("WinAmount", 100);
     store->setFloatForKey("QUILO_PLAYERSCALE", 50.f);
