@@ -45,8 +45,12 @@ Quilo_AnswerObject::Quilo_AnswerObject(Quilo_GameLayer* layer, const Vec2& posit
     m_pGlowSprite->setColor(Color3B(255, 178, 32));
     m_pGlowSprite->setVisible(false);
     m_pTileSprite->addChild(m_pGlowSprite, 1);
-    m_pLetterLabel = Label::createWithTTF("", "Fonts/Oswald.ttf", 40, Size(150.f, 150.f), TextHAlignment::CENTER,
-                                          TextVAlignment::CENTER);
+    // A wide unit (a Tamil தொ, a Malayalam conjunct) shrinks to stay inside
+    // the slot's rim, as it does on its option tile.
+    const Size slot = m_pTileSprite->getContentSize();
+    m_pLetterLabel = Label::createWithTTF("", "Fonts/Oswald.ttf", 40, Size(slot.width - 12.f, slot.height - 12.f),
+                                          TextHAlignment::CENTER, TextVAlignment::CENTER);
+    m_pLetterLabel->setOverflow(Label::Overflow::SHRINK);
     m_pLetterLabel->setName("AnswerLetter");
     m_pLetterLabel->enableOutline(kLetterEdge, 3);
     m_pLetterLabel->setVisible(false);
