@@ -336,11 +336,20 @@ void WS_LevelManager::loadLevelData(int grid, int two, int three, int four, int 
         // the board before has just shown). Without a list the place still
         // moves on by the words asked for, so a list that comes back later
         // goes on where the boards before it would have left it.
-        const int base = m_iCounters[length - kShortest];
-        int f = base;
+        //
+        // A word that begins a word the board holds, or that one of them
+        // begins, is passed over for the next of its list: a stroke runs on
+        // past a word's end and is taken as the shorter word (GO on a board
+        // with GOAT), so the longer could never be found. The place moves
+        // past it, and it comes again when the list comes round.
+        int place = m_iCounters[length - kShortest];
+        int f = place;
         for (int j = 0; j < wanted; ++j) {
-            f = end > 0 ? ((base + j) % end + end) % end : base + j;
+            const auto at = [end](int p) { return end > 0 ? (p % end + end) % end : p; };
+            f = at(place);
+            for (int passed = 0; end > 0 && passed < end - 1 && nestsWithBoard(length, f); ++passed) f = at(++place);
             parseJson(f, length);
+            ++place;
         }
         setLevelNum(length, f + 1);
     }
@@ -397,6 +406,22 @@ const std::vector<WS_LevelManager::Entry>* WS_LevelManager::listOf(int length) {
     };
     if (name.empty() || !json::readCheckedAsset(doc, name, "WS_LevelManager", refusal, true)) entries->clear();
     return (m_lists[length] = std::move(entries)).get();
+}
+
+bool WS_LevelManager::nestsWithBoard(int length, int index) {
+    const std::vector<Entry>* list = listOf(length);
+    if (list == nullptr || list->empty()) return false;
+    const Entry& entry = (*list)[static_cast<size_t>(index % static_cast<int>(list->size()))];
+    if (!entry.valid) return false;
+    // Units are joined by ",", which no unit holds: a word begins another
+    // when the other's text starts with the word's units and a comma.
+    const auto begins = [](const std::string& longer, const std::string& shorter) {
+        return longer.size() > shorter.size() && longer.compare(0, shorter.size(), shorter) == 0 &&
+               longer[shorter.size()] == ',';
+    };
+    for (const std::string& held : m_vWords)
+        if (begins(held, entry.units) || begins(entry.units, held)) return true;
+    return false;
 }
 
 void WS_LevelManager::parseJson(int index, int length) {

@@ -92,6 +92,9 @@ private:
         bool valid = false;
     };
     const std::vector<Entry>* listOf(int length);
+    // Whether word `index` of the list of `length` begins a word the board
+    // holds already, or is begun by one.
+    bool nestsWithBoard(int length, int index);
     // How many words of that length the game reads of the current
     // language's list: every element its packaged file holds (0 without one).
     int listSize(int length);

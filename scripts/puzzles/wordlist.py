@@ -293,6 +293,29 @@ def everyday_words(language, directory=ACCEPTED_DIR):
     return one_a_line(os.path.join(directory, "%s.txt" % language), language)
 
 
+# The ENGLISH words of grammar that word search deals after every content
+# word of their length, in the order a puzzle editor would ask them: the
+# words a child says and means (UP, ON, NO, ME, WE) before the words that
+# only join others (OF, THE, WHICH). A board that asks for a word of two
+# letters would else deal OX and GO again and again. Quilo and word connect
+# never deal them; every game takes them when typed or stroked.
+_LAST_WORDS = {"ENGLISH": """
+UP ON NO ME WE IN AT TO MY US HE SO DO IT BY IF IS BE AM OR AS AN OF
+YOU SHE HIM HER HIS OUR OFF OUT ALL WHO WHY HOW AND BUT FOR THE ARE WAS CAN DID HAS HAD ANY FEW NOT YET ITS
+THEY THEM THIS THAT WHAT WHEN HERE THEN OVER INTO ONTO FROM WITH SOME MANY MUCH MORE MOST BOTH EACH YOUR OURS HERS
+THERE WHERE WHICH THESE THOSE THEIR ABOUT ABOVE BELOW AFTER UNDER UNTIL WHILE EVERY OTHER SINCE AMONG ALONG YOURS
+WOULD COULD
+AROUND BEFORE BEHIND INSIDE ACROSS BEYOND DURING WITHIN MYSELF ITSELF ANYONE NOBODY EITHER SHOULD
+""".split()}
+
+
+def last_words(language):
+    """The everyday words (everyday_words) that word search deals after the
+    list's words of each length, in the order it deals them ([] for a
+    language without them)."""
+    return list(_LAST_WORDS.get(language, []))
+
+
 def one_a_line(path, language):
     """The words of a file of one word a line ('#' a comment), composed
     (NFC), ENGLISH in capitals; no file is no words."""

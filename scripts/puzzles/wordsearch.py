@@ -12,6 +12,7 @@ import os
 import xml.etree.ElementTree as ET
 
 import letters
+import wordlist
 
 LENGTHS = (2, 3, 4, 5, 6)
 
@@ -168,43 +169,6 @@ def begins(longer, shorter):
     return len(shorter) < len(longer) and tuple(longer[:len(shorter)]) == tuple(shorter)
 
 
-def left_for_nesting(words, dealt):
-    """The words of words (units) that no list deals because a dealt word
-    (units) begins them or they begin one."""
-    dealt = {tuple(u) for u in dealt}
-    heads = {u[:k] for u in dealt for k in range(1, len(u))}
-    return {tuple(u) for u in words if tuple(u) not in dealt
-            and (tuple(u) in heads or any(tuple(u)[:k] in dealt for k in range(1, len(u))))}
-
-
-def unnested(words, least=None):
-    """The words (each a tuple of units, best first) a language's lists may
-    deal together: a word that begins a better one, or that a better one
-    begins, is left out. Every list is read from its own place, so any of
-    its words may meet any word of another list on one board, and the game
-    takes a stroke that runs on past a word's end as that word: on a board
-    with CAR and CARPET a stroke of CARPET finds CAR. least: {length: the
-    most words of that length one board takes}; the best words of each
-    length go first up to that many, so that no board deals a word twice
-    (ENGLISH keeps GO and OX of its two-letter words at GOAT's cost)."""
-    words = [tuple(w) for w in words]
-    first = []
-    for L, n in sorted((least or {}).items()):
-        first += [w for w in words if len(w) == L][:n]
-    words = first + [w for w in words if w not in set(first)]
-    kept = set()
-    out = []
-    for w in words:
-        w = tuple(w)
-        if any(w[:k] in kept for k in range(1, len(w))):
-            continue
-        if any(begins(k, w) for k in kept if len(k) > len(w)):
-            continue
-        kept.add(w)
-        out.append(w)
-    return out
-
-
 def keep_places(order, previous):
     """The words of order (units, laid out as spread lays them) with each
     word of previous (the list as it was packaged) left in its place where
@@ -231,21 +195,91 @@ def keep_places(order, previous):
     return [list(u) for u in out]
 
 
-def nested_words(words):
-    """Faults where one of a language's listed words begins another of its
-    words (of any list): a board may deal both, and a stroke of the longer
-    finds the shorter. words: (units, where) of every list."""
-    first = {}
-    for units, where in words:
-        first.setdefault(tuple(units), where)
+def nests(word, board):
+    """Whether word (units) begins a word of board (units of each) or one
+    of them begins it: the game takes a stroke that runs on past a word's
+    end as that word, so on a board with CAR and CARPET a stroke of CARPET
+    finds CAR."""
+    return any(begins(held, word) or begins(word, held) for held in board)
+
+
+def deal(lists, counter, counts, skip=True):
+    """The words (units) of one board as the game's level manager deals
+    them: for each length, shortest first, the counts' words from the
+    counter's place round the list (the word after its last is its first),
+    each word that nests with one the board holds passed over for the next
+    (with skip), and the counter moved to the place after the last word
+    taken. lists: {length: [units]}; counter: {length: place}, changed."""
+    board = []
+    for L, c in zip(LENGTHS, counts):
+        c = c or 0
+        if c <= 0:
+            continue
+        words = lists.get(L, [])
+        n = len(words)
+        place = counter.get(L, 0)
+        f = place
+        for _ in range(c):
+            f = place % n if n else place
+            passed = 0
+            while skip and n and passed < n - 1 and nests(tuple(words[f]), board):
+                place += 1
+                passed += 1
+                f = place % n
+            if n:
+                board.append(tuple(words[f]))
+            place += 1
+        counter[L] = f + 1
+    return board
+
+
+def played_boards(lists, rows, skip=True):
+    """(name, words) of the boards the game deals from fresh counters: the
+    guided first board, then the quest's levels (rows as level_rows gives
+    them) from 1 to the last, each pass followed by a challenge board and
+    the three match sets, pass after pass until every list has come round
+    once. lists: {length: [units]}."""
+    counter = {L: 0 for L in LENGTHS}
+    yield "the guided board", deal(lists, counter, GUIDED, skip)
+    rounds = {L: 0 for L in LENGTHS}
+    sizes = {L: len(lists.get(L, [])) for L in LENGTHS}
+    taken = {L: 0 for L in LENGTHS}
+    for p in range(1, 200):
+        shapes = [("quest level %s" % level, counts) for level, _, counts, *_ in rows]
+        shapes += [("a challenge", CHALLENGE)] + [("match set %d" % k, m) for k, m in enumerate(MATCH_SETS)]
+        for name, counts in shapes:
+            before = dict(counter)
+            board = deal(lists, counter, counts, skip)
+            for L in LENGTHS:
+                taken[L] += (counter[L] - before[L]) % sizes[L] if sizes[L] else 0
+            yield "%s, pass %d" % (name, p), board
+        if all(taken[L] >= sizes[L] for L in LENGTHS if sizes[L]):
+            break
+
+
+def nested_boards(lists, rows, skip=True):
+    """Faults where a board the game deals (played_boards) holds a word and
+    a longer word it begins. lists: {length: [units]}."""
     faults = []
-    for units, where in words:
-        units = tuple(units)
-        for k in range(1, len(units)):
-            if units[:k] in first:
-                faults.append("%s: %s begins with %s (%s), which a board may deal beside it"
-                              % (where, "".join(units), "".join(units[:k]), first[units[:k]]))
+    for name, board in played_boards(lists, rows, skip):
+        for i, w in enumerate(board):
+            for held in board[:i]:
+                if begins(w, held) or begins(held, w):
+                    faults.append("%s deals %s beside %s, which begins it"
+                                  % (name, "".join(max(w, held, key=len)), "".join(min(w, held, key=len))))
     return faults[:20]
+
+
+def last_units(language):
+    """(length, units) of the words of grammar the language's lists deal
+    after their other words (wordlist.last_words), in their order; the words
+    of lengths no list holds are left out."""
+    out = []
+    for word in wordlist.last_words(language):
+        units = letters.units_of_word(word, language)
+        if len(units) in LENGTHS:
+            out.append((len(units), units))
+    return out
 
 
 def fits(grid, counts):
@@ -311,7 +345,9 @@ def unmet_bands(words, band, passes, listed):
             firsts.setdefault(name, []).append(band.get(word, 1))
     for name, counts in sorted(listed.items()):
         total = sum(counts.values())
-        first = firsts.get(name, [])
+        # A word of a band the list's share leaves out (the words of
+        # grammar dealt after all others) takes no band's place.
+        first = [b for b in firsts.get(name, []) if b in counts]
         for b in sorted(counts):
             share = len(first) * counts[b] // total if total else 0
             have = first.count(b)

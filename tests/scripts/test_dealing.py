@@ -1,16 +1,15 @@
 """Tests of what the word games deal: the ENGLISH list leaves its words of
-grammar to the accepted list (scripts/make-english-words), and no word-search
-board holds a word and a longer word it begins (scripts/puzzles/wordsearch.py,
-scripts/make-wordsearch, the rule of scripts/check-puzzles)."""
+grammar to the accepted list (scripts/make-english-words), word search deals
+some of them after all its other words, and no word-search board holds a word
+and a longer word it begins: the lists keep both, and the boards are dealt as
+the game deals them, passing over a word that nests with one the board holds
+(scripts/puzzles/wordsearch.py, the rule of scripts/check-puzzles)."""
 
 import importlib.machinery
 import importlib.util
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -66,7 +65,7 @@ class GrammarWordsTest(unittest.TestCase):
         first = [e.word for e in entries if e.band == 1][:30]
         self.assertTrue(all(self.script.concrete(w.lower(), self.senses) for w in first), first)
 
-    def test_no_game_deals_a_word_of_grammar_and_every_game_takes_it(self):
+    def test_only_word_search_deals_words_of_grammar_after_its_others_and_every_game_takes_them(self):
         grammar = wordlist.everyday_words("ENGLISH")
         self.assertTrue({"THE", "TO", "YOU", "THAT", "WHAT", "THIS", "WITH", "FROM", "HAVE", "WERE",
                          "THEY"} <= grammar)
@@ -75,10 +74,17 @@ class GrammarWordsTest(unittest.TestCase):
                                                                                 self.irregular)), [])
         self.assertEqual(sorted(grammar & listed), [])
         self.assertTrue(grammar <= wordlist.accepted_words("ENGLISH"))
+        # Word search deals UP and ON after OX and GO, each word of grammar
+        # after every other word of its length.
+        last = set(wordlist.last_words("ENGLISH"))
+        self.assertTrue(last <= grammar, sorted(last - grammar))
+        for L, words in packaged_lists("ENGLISH").items():
+            with self.subTest(length=L):
+                tail = [w for w in words if w in grammar]
+                self.assertEqual(tail, [w for w in wordlist.last_words("ENGLISH") if len(w) == L])
+                self.assertEqual(words[len(words) - len(tail):], tail)
+        self.assertEqual(packaged_lists("ENGLISH")[2][:7], ["OX", "GO", "UP", "ON", "NO", "ME", "WE"])
         dealt = set()
-        for L in ws.LENGTHS:
-            with open(os.path.join(ROOT, "assets", ws.list_name("ENGLISH", L)), encoding="utf-8") as f:
-                dealt |= {"".join(letters.split(r["AnswerWords"])) for r in json.load(f)}
         with open(os.path.join(ROOT, "scripts", "puzzles", "quilo", "ENGLISH.txt"), encoding="utf-8") as f:
             puzzles = [line.split() for line in f if line.strip() and not line.startswith("#")]
         dealt |= {p[0] for p in puzzles}
@@ -96,41 +102,48 @@ class GrammarWordsTest(unittest.TestCase):
 
 
 class NestedWordsTest(unittest.TestCase):
-    def test_the_checker_names_a_word_that_begins_another_of_any_list(self):
-        words = [(units("CAR"), "L3 word 0"), (units("DOG"), "L3 word 1"), (units("CARPET"), "L6 word 4"),
-                 (units("DOGMA"), "L5 word 2"), (units("SCAR"), "L4 word 0"), (units("CART"), "L4 word 1")]
-        self.assertEqual(ws.nested_words(words), [
-            "L6 word 4: CARPET begins with CAR (L3 word 0), which a board may deal beside it",
-            "L5 word 2: DOGMA begins with DOG (L3 word 1), which a board may deal beside it",
-            "L4 word 1: CART begins with CAR (L3 word 0), which a board may deal beside it"])
-        self.assertEqual(ws.nested_words([(units(w), w) for w in ("SCAR", "CAR", "ARC", "OSCAR")]), [])
+    def test_a_word_nests_with_a_word_it_begins_or_that_begins_it_only(self):
+        board = [units("CAR"), units("DOG")]
+        for word, nested in [("CARPET", True), ("CA", True), ("DOGMA", True), ("SCAR", False), ("ARC", False),
+                             ("OSCAR", False), ("CAR", False), ("DIG", False)]:
+            with self.subTest(word):
+                self.assertEqual(ws.nests(units(word), board), nested)
 
-    def test_check_puzzles_fails_a_packaged_list_with_a_word_another_begins(self):
-        assets = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, assets)
-        shutil.copytree(os.path.join(ROOT, "assets", "WS_LevelData"), os.path.join(assets, "WS_LevelData"))
-        path = os.path.join(assets, ws.list_name("ENGLISH", 6))
-        with open(path, encoding="utf-8") as f:
-            records = json.load(f)
-        self.assertNotIn("C,A,R,P,E,T", [r["AnswerWords"] for r in records])
-        records[0]["AnswerWords"] = "C,A,R,P,E,T"
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(records, f)
-        with open(os.path.join(assets, ws.list_name("ENGLISH", 3)), encoding="utf-8") as f:
-            car = [r["AnswerWords"] for r in json.load(f)].index("C,A,R")
-        result = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "check-puzzles"), "--assets", assets,
-                                 "--no-dictionary", "ENGLISH"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                universal_newlines=True)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("ENGLISH: WS_LevelData/English_6.json word 0: CARPET begins with CAR "
-                      "(WS_LevelData/English_3.json word %d), which a board may deal beside it" % car, result.stderr)
+    def test_a_board_passes_over_a_nesting_word_and_the_checker_fails_one_dealt_without_the_skip(self):
+        lists = {2: [units("GO")], 3: [units("CAR"), units("SUN")],
+                 4: [units("GOAT"), units("CART"), units("MILK"), units("SOAP")],
+                 5: [units("HOUSE")], 6: [units("CARPET"), units("GARDEN")]}
+        rows = [(1, 9, (1, 1, 1, 0, 1))]
+        counter = {L: 0 for L in ws.LENGTHS}
+        board = ws.deal(lists, counter, rows[0][2])
+        self.assertEqual(["".join(w) for w in board], ["GO", "CAR", "MILK", "GARDEN"])
+        self.assertEqual((counter[4], counter[6]), (3, 2))
+        self.assertEqual(ws.nested_boards(lists, rows), [])
+        faults = ws.nested_boards(lists, rows, skip=False)
+        self.assertIn("quest level 1, pass 1 deals GOAT beside GO, which begins it", faults)
+        self.assertIn("a challenge, pass 1 deals CARPET beside CAR, which begins it", faults)
+        # The packaged lists hold such pairs; only the skip keeps them apart.
+        english = {L: [units(w) for w in words] for L, words in packaged_lists("ENGLISH").items()}
+        self.assertNotEqual(ws.nested_boards(english, ws.level_rows(), skip=False), [])
+        self.assertEqual(ws.nested_boards(english, ws.level_rows()), [])
 
-    def test_the_better_word_stays_and_each_length_keeps_what_a_board_takes(self):
-        best_first = [units(w) for w in ("CAT", "CATCH", "GOAT", "GO", "OX", "OXYGEN", "SUNDAY", "SUN", "HOUSE")]
-        self.assertEqual(["".join(u) for u in ws.unnested(best_first)], ["CAT", "GOAT", "OX", "SUNDAY", "HOUSE"])
-        # A board takes two words of two letters: GO stays, at GOAT's cost.
-        self.assertEqual(["".join(u) for u in ws.unnested(best_first, {2: 2})],
-                         ["GO", "OX", "CAT", "SUNDAY", "HOUSE"])
+    def test_the_counters_go_round_each_list_as_the_game_reads_it(self):
+        # A list of sixteen: from 13 three words are 13, 14 and 15; from 15
+        # two are the last and the first, and the next board goes on at 1;
+        # a place past the end (an older counter) is taken round too.
+        lists = {2: [(chr(65 + k),) * 2 for k in range(16)]}
+        for place, wanted, read, after in [(13, 3, [13, 14, 15], 16), (15, 2, [15, 0], 1), (1, 2, [1, 2], 3),
+                                           (18, 1, [2], 3), (0, 0, [], 0)]:
+            with self.subTest(place=place, wanted=wanted):
+                counter = {2: place}
+                board = ws.deal(lists, counter, (wanted, 0, 0, 0, 0))
+                self.assertEqual(board, [lists[2][k] for k in read])
+                self.assertEqual(counter[2], after if wanted else place)
+
+    def test_the_lists_keep_everyday_words_that_begin_others(self):
+        dealt = {w for words in packaged_lists("ENGLISH").values() for w in words}
+        everyday = ("CAR", "CARROT", "CARD", "CART", "CARPET", "GO", "GOAT", "GOOD", "GOLD", "PEN", "PENCIL", "BEE")
+        self.assertEqual([w for w in everyday if w not in dealt], [])
 
     def test_a_word_keeps_its_place_while_its_band_is_dealt_there(self):
         # Laid out anew: bands 1 1 2 2 3. TEA went, DOG has moved into band
@@ -181,24 +194,6 @@ def packaged_lists(language):
     return lists
 
 
-def deal(lists, counter, counts):
-    """The words of one board as the game's level manager reads them from
-    the counters of each length, which it moves on."""
-    words = []
-    for L, c in zip(ws.LENGTHS, counts):
-        n = len(lists[L])
-        base = counter[L]
-        f = base
-        for j in range(c):
-            f = base + j
-            if f > n:
-                base, f = 0, j
-            words.append(lists[L][f % n if n else 0])
-        if c:
-            counter[L] = f + 1
-    return words
-
-
 def taken(board, found, stroke):
     """The word the board's word list takes for a stroke: the first word not
     found yet that the stroke's letters begin with."""
@@ -210,16 +205,19 @@ def taken(board, found, stroke):
 
 class PlayedBoardsTest(unittest.TestCase):
     def test_every_word_a_player_strokes_on_the_first_english_boards_is_the_word_taken(self):
-        lists = packaged_lists("ENGLISH")
+        lists = {L: [units(w) for w in words] for L, words in packaged_lists("ENGLISH").items()}
         counter = {L: 0 for L in ws.LENGTHS}
-        boards = [deal(lists, counter, ws.GUIDED)]
-        boards += [deal(lists, counter, counts) for _, _, counts in ws.level_rows()[:20]]
-        boards += [deal(lists, counter, ws.CHALLENGE)] + [deal(lists, counter, m) for m in ws.MATCH_SETS]
+        boards = [ws.deal(lists, counter, ws.GUIDED)]
+        boards += [ws.deal(lists, counter, counts) for _, _, counts in ws.level_rows()[:20]]
+        boards += [ws.deal(lists, counter, ws.CHALLENGE)] + [ws.deal(lists, counter, m) for m in ws.MATCH_SETS]
         grammar = wordlist.everyday_words("ENGLISH")
         for n, board in enumerate(boards):
+            board = ["".join(w) for w in board]
             with self.subTest(board=n, words=board):
                 self.assertEqual(len(set(board)), len(board))
-                self.assertEqual([w for w in board if w in grammar], [])
+                # Words of grammar are dealt only where the list has no
+                # other word left: the two-letter boards after OX and GO.
+                self.assertEqual([w for w in board if w in grammar and len(w) > 2], [])
                 # Longest first, so that a shorter word it begins would be
                 # taken in its place.
                 found = set()

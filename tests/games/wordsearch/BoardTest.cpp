@@ -3,6 +3,7 @@
 // rows, damaged or short lists, placement that always ends, and the
 // filler letters.
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/base/Utf8.h"
@@ -337,6 +338,60 @@ TEST_F(BoardTest, FillersFollowTheLevelAndTheLastFillerIsNeverDrawn) {
         }
         layer->removeFromParent();
     }
+}
+
+// A list entry of each word, in order.
+std::string listOf(std::initializer_list<const char*> words) {
+    std::string list = "[";
+    int id = 0;
+    for (const char* w : words) {
+        std::string units;
+        for (const char* c = w; *c; ++c) units += std::string(units.empty() ? "" : ",") + *c;
+        if (id++ > 0) list += ",";
+        list += R"({"AnswerWords":")" + units + R"(","GameID":)" + std::to_string(id) + "}";
+    }
+    return list + "]";
+}
+
+TEST_F(BoardTest, AWordThatBeginsOrIsBegunByAWordOnTheBoardWaitsForALaterBoard) {
+    // Level 6 deals one word of two letters, one of three and two of four.
+    // At their places the lists would put GO beside GOAT, and CAR beside
+    // CART and CARD: those are passed over for MILK and SOAP, and the
+    // four-letter place moves on past them.
+    packaged("WS_LevelData/English_2.json", listOf({"GO", "OX"}));
+    packaged("WS_LevelData/English_3.json", listOf({"CAR", "DOG", "SUN"}));
+    packaged("WS_LevelData/English_4.json", listOf({"GOAT", "CART", "CARD", "MILK", "SOAP", "FROG"}));
+    store()->setIntegerForKey("WS_LEVEL_ENGLISH", 6);
+    me_iLevelEnglish = 6;
+    pressOnHome("QuestButton");
+    ASSERT_TRUE(waitFor([this] { return board() != nullptr && state() == eGameState_Playing; }, 3.f));
+    stepSeconds(0.5f);
+    EXPECT_EQ(words(board()), (std::vector<std::string>{"G,O", "C,A,R", "M,I,L,K", "S,O,A,P"}));
+    EXPECT_EQ(board()->getLevelManagerObject()->getPuzzleId(), "2_1:3_1:4_4:4_5");
+    EXPECT_EQ(counter(4), 5);
+
+    // Each word, longest first, is the word its stroke finds.
+    std::vector<WS_AnswerObject*> answers = list()->getAnswers();
+    std::stable_sort(answers.begin(), answers.end(),
+                     [](WS_AnswerObject* a, WS_AnswerObject* b) { return a->getUnitCount() > b->getUnitCount(); });
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(answers[i]->getAnsString());
+        dragWord(answers[i]);
+        EXPECT_TRUE(answers[i]->getIsanswered());
+        int found = 0;
+        for (WS_AnswerObject* w : list()->getAnswers()) found += w->getIsanswered() ? 1 : 0;
+        EXPECT_EQ(found, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(grid()->getWordsSolved(), 4);
+    EXPECT_EQ(state(), eGameState_RoundOver);
+    EXPECT_EQ(store()->getIntegerForKey("WS_LEVEL_ENGLISH"), 7);
+
+    // The next board goes on from the stored places: OX and DOG, FROG,
+    // then round the list to GOAT, which nothing on this board begins.
+    board()->removeFromParent();
+    WS_GameLayer* next = build(1);
+    EXPECT_EQ(words(next), (std::vector<std::string>{"O,X", "D,O,G", "F,R,O,G", "G,O,A,T"}));
+    EXPECT_EQ(counter(4), 1);
 }
 
 TEST_F(BoardTest, TheGuidedBoardPutsItsThreeWordsOnFixedCells) {
