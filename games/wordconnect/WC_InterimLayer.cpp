@@ -208,6 +208,9 @@ void WC_InterimLayer::addProgressPannel() {
         addChild(m_pCircle);
         m_pTitle = games::systemLabel("", 64.f);
         m_pTitle->setName("WC_InterimTitle");
+        // The disc is a pale veil over the sea: white letters alone wash
+        // into it, so they carry an edge of the sea's own deep shade.
+        m_pTitle->enableOutline(Color4B(16, 62, 78, 255), 3);
         m_pTitle->setPosition(Vec2(m_pCircle->getContentSize().width / 2.f, m_pCircle->getContentSize().height / 2.f));
         m_pCircle->addChild(m_pTitle);
         m_pGiftBox = games::picture("InterimLayer/Giftbox.png");

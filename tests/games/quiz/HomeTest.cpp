@@ -5,8 +5,16 @@
 
 #include "tests/games/quiz/QuizTest.h"
 
+#include <cmath>
+#include <memory>
+#include <utility>
+
 #include "backend/StatsController.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/base/Clock.h"
+#include "engine/render/TextShaper.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/quiz/QZ_TutorialManager.h"
 #include "games/quiz/QZ_WelcomePopUp.h"
@@ -273,6 +281,37 @@ TEST_F(QuizHomeRewardsTest, TheLevelBarStartsRightOfItsCaption) {
         me_Language = language;
         games_test::expectLevelCaption(openHome());
     }
+}
+
+// The mode captions, shaped as the window draws them, end inside the
+// button's red body, a little short of its rim, in the languages whose words
+// run longest there.
+TEST_F(QuizHomeRewardsTest, TheModeCaptionsEndInsideTheirButtonsBody) {
+    engine::Label::setTextMeasurer(std::make_shared<engine::ShapedTextMeasurer>());
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL", "MALAYALAM"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        QZ_MenuLayer* home = openHome();
+        for (auto [button, caption] : {std::pair(home->getChallengeButton(), home->getChallengeLabel()),
+                                       std::pair(home->getMultiplayerButton(), home->getMultiplayerLabel())}) {
+            auto* face = dynamic_cast<engine::Sprite*>(button->getNormalImage());
+            ASSERT_NE(face, nullptr);
+            // Where the picture's body ends along its middle row.
+            engine::Image image;
+            ASSERT_TRUE(image.initWithImageFile(face->getTexture()->getPath(), true));
+            const std::vector<unsigned char>& px = *image.getPixels();
+            const int w = image.getWidth(), row = image.getHeight() / 2;
+            int body = w - 1;
+            while (body > 0 && px[4 * (static_cast<std::size_t>(row) * w + body) + 3] < 128) --body;
+            const float bodyEnd = static_cast<float>(body) * face->getContentSize().width / static_cast<float>(w);
+            const engine::Rect lines = engine::labelInkBox(*caption);
+            const float right = caption->getPositionX() +
+                                (lines.getMaxX() - caption->getAnchorPoint().x * caption->getContentSize().width) *
+                                    std::fabs(caption->getScaleX());
+            EXPECT_LE(right, bodyEnd - 8.f) << caption->getString();
+        }
+    }
+    engine::Label::setTextMeasurer(nullptr);
 }
 
 TEST_F(QuizHomeRewardsTest, TheDailyHintOfferOpensItsStepOfTheCycleWhenADayHasPassed) {

@@ -8,3 +8,5 @@ if(NOT TARGET zuze_quiz_content)
     VERBATIM)
 endif()
 add_dependencies(${target} zuze_quiz_content)
+# The home's captions are measured as the window shapes and draws them.
+target_link_libraries(${target} PRIVATE zuze_render)

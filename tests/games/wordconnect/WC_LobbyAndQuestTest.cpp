@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -5,7 +6,11 @@
 #include "common/CMenuItemImage.h"
 #include "common/PopUp.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/platform/FileUtils.h"
 #include "games/wordconnect/WC_GameScene.h"
 #include "games/wordconnect/WC_HudLayer.h"
 #include "games/wordconnect/WC_MenuScene.h"
@@ -14,6 +19,7 @@
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/games/wordconnect/WordConnectTest.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GameRecords.h"
 #include "tests/support/NodeFinder.h"
 #include "tests/support/StoreFile.h"
@@ -151,6 +157,48 @@ TEST_F(WC_LobbyAndQuestTest, AfterTheBetweenLevelsScreenTheHomesFirstBackPressLe
         EXPECT_EQ(runningScene()->getName(), "hub") << "the lobby took no back press";
     }
     PopUpManager::setHubSceneFactory(nullptr);
+}
+
+// The between-levels title as the player reads it: white letters on the
+// pale disc laid over the sea, which parts them from it by less than 3:1,
+// so an edge of their own must.
+TEST_F(WC_LobbyAndQuestTest, TheBetweenLevelsTitleReadsOnItsDisc) {
+    writeCatLevels(6);
+    runScene(WC_GameScene::create(eGameType_Play));
+    stepFrames(1);
+    for (const char* word : {"CAT", "ACT", "AT"}) spellWord(game()->getBoard(), word);
+    stepSeconds(4.f);
+    ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kInterim);
+    auto* title = dynamic_cast<engine::Label*>(engine::test::findByName(runningScene(), "WC_InterimTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->getString().empty());
+    EXPECT_EQ(title->getDisplayedOpacity(), 255) << "the title has faded in";
+    auto* disc = dynamic_cast<engine::Sprite*>(title->getParent());
+    ASSERT_NE(disc, nullptr);
+    // The disc's middle over the sea's, as the frame blends them.
+    auto middle = [](const std::string& path) {
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(path, true)) << path;
+        std::vector<unsigned char> px = image.getPixels() != nullptr ? *image.getPixels() : std::vector<unsigned char>();
+        const std::size_t at = 4 * (static_cast<std::size_t>(image.getHeight() / 2) * image.getWidth() + image.getWidth() / 2);
+        return px.size() >= at + 4 ? std::vector<unsigned char>(px.begin() + at, px.begin() + at + 4)
+                                   : std::vector<unsigned char>(4, 0);
+    };
+    const std::vector<unsigned char> veil = middle(disc->getTexture()->getPath());
+    const std::vector<unsigned char> sea =
+        middle(engine::FileUtils::getInstance()->fullPathForFilename("wordConnect/BG_Final_Game.png"));
+    auto blend = [&](int i) {
+        return static_cast<unsigned char>((veil[i] * veil[3] + sea[i] * (255 - veil[3])) / 255);
+    };
+    const engine::Color3B under(blend(0), blend(1), blend(2));
+    const engine::Color4B ink = title->getTextColor();
+    const engine::Color3B letters(ink.r, ink.g, ink.b);
+    double reads = engine::test::contrastRatio(letters, under);
+    if (title->isOutlineEnabled()) {
+        const engine::Color4B edge = title->getOutlineColor();
+        reads = std::max(reads, engine::test::contrastRatio(letters, engine::Color3B(edge.r, edge.g, edge.b)));
+    }
+    EXPECT_GE(reads, 3.0) << int(under.r) << "," << int(under.g) << "," << int(under.b);
 }
 
 TEST_F(WC_LobbyAndQuestTest, TheMultiplayerPressAfterTheRateStepOpensTheBetFlow) {
