@@ -320,25 +320,11 @@ bool Image::initWithImageFileHeader(const std::string& path) {
     return true;
 }
 
-bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels) {
-    if (data == nullptr || len == 0) return false;
-    switch (detectFormat(data, len)) {
-        case Format::PNG: return decodePng(data, len, keepPixels);
-        case Format::JPG: return decodeJpeg(data, len, keepPixels);
-        case Format::UNKNOWN: break;
-    }
-    return false;
-}
+namespace {
 
-Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
-    if (!rgba || width <= 0 || height <= 0) return nullptr;
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (rgba->size() < count * 4) return nullptr;
-    // A file's picture is done on the decoding worker with its decoding, so
-    // the screen that shows it only wraps the result.
-    auto out = std::make_shared<std::vector<unsigned char>>(count * 4);
-    unsigned char* o = out->data();
-    const unsigned char* in = rgba->data();
+// `in` and `o` may be the same buffer: each pixel is read whole before its
+// word is written.
+void premultiplyPixels(const unsigned char* in, unsigned char* o, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i, in += 4, o += 4) {
         std::uint32_t word;
         const unsigned a = in[3];
@@ -356,6 +342,47 @@ Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
         }
         std::memcpy(o, &word, 4);
     }
+}
+
+}  // namespace
+
+bool Image::decodeData(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba) {
+    if (data == nullptr || len == 0) return false;
+    switch (detectFormat(data, len)) {
+        case Format::PNG: return decodePng(data, len, rgba);
+        case Format::JPG: return decodeJpeg(data, len, rgba);
+        case Format::UNKNOWN: break;
+    }
+    return false;
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels) {
+    std::vector<unsigned char> rgba;
+    if (!decodeData(data, len, keepPixels ? &rgba : nullptr)) return false;
+    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
+    return true;
+}
+
+Image::Pixels Image::decodeDrawn(const unsigned char* data, std::size_t len, int& width, int& height) {
+    Image image;
+    std::vector<unsigned char> pixels;
+    if (!image.decodeData(data, len, &pixels)) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(image.m_width) * static_cast<std::size_t>(image.m_height);
+    if (pixels.size() < count * 4) return nullptr;
+    premultiplyPixels(pixels.data(), pixels.data(), count);
+    width = image.m_width;
+    height = image.m_height;
+    return std::make_shared<const std::vector<unsigned char>>(std::move(pixels));
+}
+
+Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (rgba->size() < count * 4) return nullptr;
+    // A file's picture is done on the decoding worker with its decoding, so
+    // the screen that shows it only wraps the result.
+    auto out = std::make_shared<std::vector<unsigned char>>(count * 4);
+    premultiplyPixels(rgba->data(), out->data(), count);
     return out;
 }
 
@@ -397,31 +424,27 @@ bool Image::initWithRgba(int width, int height, const unsigned char* rgba) {
     return true;
 }
 
-bool Image::decodePng(const unsigned char* data, std::size_t len, bool keepPixels) {
+bool Image::decodePng(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba) {
     PngInfo info;
-    std::vector<unsigned char> rgba;
-    if (!readPng(data, len, true, &info, keepPixels ? &rgba : nullptr)) return false;
+    if (!readPng(data, len, true, &info, rgba)) return false;
     m_width = static_cast<int>(info.width);
     m_height = static_cast<int>(info.height);
     m_format = Format::PNG;
     m_hasAlpha = (info.colorType & PNG_COLOR_MASK_ALPHA) != 0 || info.transparency;
-    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
     return true;
 }
 
-bool Image::decodeJpeg(const unsigned char* data, std::size_t len, bool keepPixels) {
+bool Image::decodeJpeg(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba) {
     int w = 0, h = 0;
     // The marker walk is cheap and needs the whole file; the size bound is
     // checked before libjpeg sees a single scan.
     if (!walkJpeg(data, len, true, w, h)) return false;
     if (!isAcceptableSize(w, h)) return false;
-    std::vector<unsigned char> rgba;
-    if (keepPixels && !decodeJpegPixels(data, len, rgba)) return false;
+    if (rgba != nullptr && !decodeJpegPixels(data, len, *rgba)) return false;
     m_width = w;
     m_height = h;
     m_format = Format::JPG;
     m_hasAlpha = false;
-    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
     return true;
 }
 
