@@ -456,7 +456,9 @@ bool Image::saveToFile(const std::string& path) const {
 namespace {
 
 // Writes the picture into an open stream; false on any libpng error.
-bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba, bool quick) {
+// Row y is rgba + rowBytes * y (0 for every row the same).
+bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba, std::size_t rowBytes,
+                    bool quick) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -475,9 +477,8 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba,
                      PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
-        const std::size_t stride = static_cast<std::size_t>(width) * 4;
         for (int y = 0; y < height; ++y) {
-            png_write_row(png, const_cast<png_bytep>(rgba + stride * static_cast<std::size_t>(y)));
+            png_write_row(png, const_cast<png_bytep>(rgba + rowBytes * static_cast<std::size_t>(y)));
         }
         png_write_end(png, nullptr);
         ok = true;
@@ -486,10 +487,9 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba,
     return ok;
 }
 
-}  // namespace
-
-bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba, PngWrite how) {
-    if (path.empty() || rgba == nullptr || !isAcceptableSize(width, height)) return false;
+bool writePngRows(const std::string& path, int width, int height, const unsigned char* rgba, std::size_t rowBytes,
+                  Image::PngWrite how) {
+    if (path.empty() || rgba == nullptr || !Image::isAcceptableSize(width, height)) return false;
     // Named as every atomic write's temporary, so that one a kill leaves
     // behind is removed at the next start-up.
     const std::string temp = FileUtils::temporaryPathFor(path);
@@ -503,13 +503,19 @@ bool Image::writePng(const std::string& path, int width, int height, const unsig
         ::unlink(name.data());
         return false;
     }
-    bool ok = writePngStream(out, width, height, rgba, how == PngWrite::QUICK);
+    bool ok = writePngStream(out, width, height, rgba, rowBytes, how == Image::PngWrite::QUICK);
     ok = (std::fflush(out) == 0) && ok;
-    if (how == PngWrite::DURABLE) ok = (::fsync(::fileno(out)) == 0) && ok;
+    if (how == Image::PngWrite::DURABLE) ok = (::fsync(::fileno(out)) == 0) && ok;
     ok = (std::fclose(out) == 0) && ok;
     if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
     if (!ok) ::unlink(name.data());
     return ok;
+}
+
+}  // namespace
+
+bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba, PngWrite how) {
+    return writePngRows(path, width, height, rgba, static_cast<std::size_t>(width) * 4, how);
 }
 
 bool writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
@@ -525,14 +531,16 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 bool writeSolidPng(const std::string& path, int width, int height, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a) {
     if (!Image::isAcceptableSize(width, height)) return false;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = r;
-        pixels[i + 1] = g;
-        pixels[i + 2] = b;
-        pixels[i + 3] = a;
+    // One row, written for every row: a frame-sized picture of one colour
+    // needs no frame of pixels.
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
+    for (std::size_t i = 0; i < row.size(); i += 4) {
+        row[i] = r;
+        row[i + 1] = g;
+        row[i + 2] = b;
+        row[i + 3] = a;
     }
-    return Image::writePng(path, width, height, pixels.data());
+    return writePngRows(path, width, height, row.data(), 0, Image::PngWrite::DURABLE);
 }
 
 }  // namespace engine
