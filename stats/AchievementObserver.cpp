@@ -14,14 +14,18 @@ std::string stringOf(const Value* v) {
 }  // namespace
 
 AchievementObserver::AchievementObserver(const std::string& json) {
-    if (!StatsJson::parse(m_Document, json)) m_Document.SetObject();
-    const Value* root = &m_Document;
+    // The parsed element is read here and let go: a document's pool takes a
+    // whole chunk however small the element, and the manager keeps every
+    // achievement for the life of the process.
+    rapidjson::Document document;
+    if (!StatsJson::parse(document, json)) document.SetObject();
+    const Value* root = &document;
     if (const Value* completed = StatsJson::member(root, "Completed")) m_bCompleted = completed->IsTrue();
     m_strId = stringOf(StatsJson::member(root, "AchievementId"));
     m_strName = stringOf(StatsJson::member(root, "AchievementName"));
     m_strDescription = stringOf(StatsJson::member(root, "Description"));
-    readConditions("AcceptanceConditions", m_Acceptance);
-    readConditions("DisapproveConditions", m_Disapprove);
+    readConditions(root, "AcceptanceConditions", m_Acceptance);
+    readConditions(root, "DisapproveConditions", m_Disapprove);
 }
 
 AchievementObserver::~AchievementObserver() {
@@ -29,8 +33,9 @@ AchievementObserver::~AchievementObserver() {
     for (AchievementObserverCondition* c : m_Disapprove) delete c;
 }
 
-void AchievementObserver::readConditions(const char* member, std::vector<AchievementObserverCondition*>& out) {
-    const Value* list = StatsJson::member(&m_Document, member);
+void AchievementObserver::readConditions(const Value* root, const char* member,
+                                         std::vector<AchievementObserverCondition*>& out) {
+    const Value* list = StatsJson::member(root, member);
     if (list == nullptr || !list->IsArray()) return;
     for (const Value& element : list->GetArray()) {
         if (!element.IsString()) continue;

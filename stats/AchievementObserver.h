@@ -45,9 +45,11 @@ public:
     const std::vector<AchievementObserverCondition*>& getDisapproveConditions() const { return m_Disapprove; }
 
 private:
-    // Reads the condition texts of an array member; a text with fewer than
-    // five pieces or an unknown type word is skipped.
-    void readConditions(const char* member, std::vector<AchievementObserverCondition*>& out);
+    // Reads the condition texts of an array member of the achievement's
+    // parsed element; a text with fewer than five pieces or an unknown type
+    // word is skipped.
+    void readConditions(const rapidjson::Value* root, const char* member,
+                        std::vector<AchievementObserverCondition*>& out);
     void unlock();
 
     std::string m_strId;
@@ -56,5 +58,4 @@ private:
     bool m_bCompleted = false;
     std::vector<AchievementObserverCondition*> m_Acceptance;
     std::vector<AchievementObserverCondition*> m_Disapprove;
-    rapidjson::Document m_Document;
 };

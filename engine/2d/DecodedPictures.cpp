@@ -125,17 +125,19 @@ void DecodedPictures::decodeInto(const std::string& path, std::unique_lock<std::
     entry.decoding = true;
     lock.unlock();
     const std::uint64_t stamp = stampOf(path);
-    std::vector<unsigned char> bytes;
-    Image image;
-    const bool ok = readFile(path, bytes) && image.initWithImageData(bytes.data(), bytes.size(), true);
-    Image::Pixels drawn = ok ? Image::premultiplied(image.getPixels(), image.getWidth(), image.getHeight()) : nullptr;
+    int width = 0, height = 0;
+    Image::Pixels drawn;
+    {
+        std::vector<unsigned char> bytes;
+        if (readFile(path, bytes)) drawn = Image::decodeDrawn(bytes.data(), bytes.size(), width, height);
+    }
     lock.lock();
     entry.decoding = false;
     ++entry.decodes;
     entry.stamp = stamp;
     entry.pixels = std::move(drawn);
-    entry.width = entry.pixels ? image.getWidth() : 0;
-    entry.height = entry.pixels ? image.getHeight() : 0;
+    entry.width = entry.pixels ? width : 0;
+    entry.height = entry.pixels ? height : 0;
     entry.lastUse = ++m_clock;
     m_decoded.notify_all();
 }

@@ -43,8 +43,11 @@ namespace engine {
 class DecodedPictures : public Singleton<DecodedPictures, resetOrder::kTextures> {
 public:
     // Bytes of decoded pixels kept for no texture (nor the renderer's
-    // pictures, which keep theirs within their own budget).
-    static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
+    // pictures, which keep theirs within their own budget), with the
+    // renderer's copies. A screen of many pictures (the word-hunt map) takes
+    // about 11 MiB of copies at a phone's frame: past this, the pictures of
+    // the screen it was opened from are let go rather than kept beside it.
+    static constexpr std::size_t kDefaultBudget = std::size_t{12} << 20;
 
     // The pixels of the picture at the full path `path` as the renderer
     // draws them (Image::premultiplied), which must be `width` x `height`;

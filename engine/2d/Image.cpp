@@ -320,25 +320,11 @@ bool Image::initWithImageFileHeader(const std::string& path) {
     return true;
 }
 
-bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels) {
-    if (data == nullptr || len == 0) return false;
-    switch (detectFormat(data, len)) {
-        case Format::PNG: return decodePng(data, len, keepPixels);
-        case Format::JPG: return decodeJpeg(data, len, keepPixels);
-        case Format::UNKNOWN: break;
-    }
-    return false;
-}
+namespace {
 
-Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
-    if (!rgba || width <= 0 || height <= 0) return nullptr;
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (rgba->size() < count * 4) return nullptr;
-    // A file's picture is done on the decoding worker with its decoding, so
-    // the screen that shows it only wraps the result.
-    auto out = std::make_shared<std::vector<unsigned char>>(count * 4);
-    unsigned char* o = out->data();
-    const unsigned char* in = rgba->data();
+// `in` and `o` may be the same buffer: each pixel is read whole before its
+// word is written.
+void premultiplyPixels(const unsigned char* in, unsigned char* o, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i, in += 4, o += 4) {
         std::uint32_t word;
         const unsigned a = in[3];
@@ -356,6 +342,47 @@ Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
         }
         std::memcpy(o, &word, 4);
     }
+}
+
+}  // namespace
+
+bool Image::decodeData(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba) {
+    if (data == nullptr || len == 0) return false;
+    switch (detectFormat(data, len)) {
+        case Format::PNG: return decodePng(data, len, rgba);
+        case Format::JPG: return decodeJpeg(data, len, rgba);
+        case Format::UNKNOWN: break;
+    }
+    return false;
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t len, bool keepPixels) {
+    std::vector<unsigned char> rgba;
+    if (!decodeData(data, len, keepPixels ? &rgba : nullptr)) return false;
+    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
+    return true;
+}
+
+Image::Pixels Image::decodeDrawn(const unsigned char* data, std::size_t len, int& width, int& height) {
+    Image image;
+    std::vector<unsigned char> pixels;
+    if (!image.decodeData(data, len, &pixels)) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(image.m_width) * static_cast<std::size_t>(image.m_height);
+    if (pixels.size() < count * 4) return nullptr;
+    premultiplyPixels(pixels.data(), pixels.data(), count);
+    width = image.m_width;
+    height = image.m_height;
+    return std::make_shared<const std::vector<unsigned char>>(std::move(pixels));
+}
+
+Image::Pixels Image::premultiplied(const Pixels& rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (rgba->size() < count * 4) return nullptr;
+    // A file's picture is done on the decoding worker with its decoding, so
+    // the screen that shows it only wraps the result.
+    auto out = std::make_shared<std::vector<unsigned char>>(count * 4);
+    premultiplyPixels(rgba->data(), out->data(), count);
     return out;
 }
 
@@ -397,31 +424,27 @@ bool Image::initWithRgba(int width, int height, const unsigned char* rgba) {
     return true;
 }
 
-bool Image::decodePng(const unsigned char* data, std::size_t len, bool keepPixels) {
+bool Image::decodePng(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba) {
     PngInfo info;
-    std::vector<unsigned char> rgba;
-    if (!readPng(data, len, true, &info, keepPixels ? &rgba : nullptr)) return false;
+    if (!readPng(data, len, true, &info, rgba)) return false;
     m_width = static_cast<int>(info.width);
     m_height = static_cast<int>(info.height);
     m_format = Format::PNG;
     m_hasAlpha = (info.colorType & PNG_COLOR_MASK_ALPHA) != 0 || info.transparency;
-    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
     return true;
 }
 
-bool Image::decodeJpeg(const unsigned char* data, std::size_t len, bool keepPixels) {
+bool Image::decodeJpeg(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba) {
     int w = 0, h = 0;
     // The marker walk is cheap and needs the whole file; the size bound is
     // checked before libjpeg sees a single scan.
     if (!walkJpeg(data, len, true, w, h)) return false;
     if (!isAcceptableSize(w, h)) return false;
-    std::vector<unsigned char> rgba;
-    if (keepPixels && !decodeJpegPixels(data, len, rgba)) return false;
+    if (rgba != nullptr && !decodeJpegPixels(data, len, *rgba)) return false;
     m_width = w;
     m_height = h;
     m_format = Format::JPG;
     m_hasAlpha = false;
-    m_pixels = keepPixels ? std::make_shared<const std::vector<unsigned char>>(std::move(rgba)) : nullptr;
     return true;
 }
 
@@ -433,7 +456,9 @@ bool Image::saveToFile(const std::string& path) const {
 namespace {
 
 // Writes the picture into an open stream; false on any libpng error.
-bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba, bool quick) {
+// Row y is rgba + rowBytes * y (0 for every row the same).
+bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba, std::size_t rowBytes,
+                    bool quick) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -452,9 +477,8 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba,
                      PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
-        const std::size_t stride = static_cast<std::size_t>(width) * 4;
         for (int y = 0; y < height; ++y) {
-            png_write_row(png, const_cast<png_bytep>(rgba + stride * static_cast<std::size_t>(y)));
+            png_write_row(png, const_cast<png_bytep>(rgba + rowBytes * static_cast<std::size_t>(y)));
         }
         png_write_end(png, nullptr);
         ok = true;
@@ -463,10 +487,9 @@ bool writePngStream(FILE* out, int width, int height, const unsigned char* rgba,
     return ok;
 }
 
-}  // namespace
-
-bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba, PngWrite how) {
-    if (path.empty() || rgba == nullptr || !isAcceptableSize(width, height)) return false;
+bool writePngRows(const std::string& path, int width, int height, const unsigned char* rgba, std::size_t rowBytes,
+                  Image::PngWrite how) {
+    if (path.empty() || rgba == nullptr || !Image::isAcceptableSize(width, height)) return false;
     // Named as every atomic write's temporary, so that one a kill leaves
     // behind is removed at the next start-up.
     const std::string temp = FileUtils::temporaryPathFor(path);
@@ -480,13 +503,19 @@ bool Image::writePng(const std::string& path, int width, int height, const unsig
         ::unlink(name.data());
         return false;
     }
-    bool ok = writePngStream(out, width, height, rgba, how == PngWrite::QUICK);
+    bool ok = writePngStream(out, width, height, rgba, rowBytes, how == Image::PngWrite::QUICK);
     ok = (std::fflush(out) == 0) && ok;
-    if (how == PngWrite::DURABLE) ok = (::fsync(::fileno(out)) == 0) && ok;
+    if (how == Image::PngWrite::DURABLE) ok = (::fsync(::fileno(out)) == 0) && ok;
     ok = (std::fclose(out) == 0) && ok;
     if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
     if (!ok) ::unlink(name.data());
     return ok;
+}
+
+}  // namespace
+
+bool Image::writePng(const std::string& path, int width, int height, const unsigned char* rgba, PngWrite how) {
+    return writePngRows(path, width, height, rgba, static_cast<std::size_t>(width) * 4, how);
 }
 
 bool writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
@@ -502,14 +531,16 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 bool writeSolidPng(const std::string& path, int width, int height, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a) {
     if (!Image::isAcceptableSize(width, height)) return false;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = r;
-        pixels[i + 1] = g;
-        pixels[i + 2] = b;
-        pixels[i + 3] = a;
+    // One row, written for every row: a frame-sized picture of one colour
+    // needs no frame of pixels.
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
+    for (std::size_t i = 0; i < row.size(); i += 4) {
+        row[i] = r;
+        row[i + 1] = g;
+        row[i + 2] = b;
+        row[i + 3] = a;
     }
-    return Image::writePng(path, width, height, pixels.data());
+    return writePngRows(path, width, height, row.data(), 0, Image::PngWrite::DURABLE);
 }
 
 }  // namespace engine

@@ -67,6 +67,10 @@ public:
     // per pixel, alpha in the top byte and each colour multiplied by it,
     // rows of exactly 4 * width bytes. Null for no pixels or a short buffer.
     static Pixels premultiplied(const Pixels& rgba, int width, int height);
+    // A file's bytes decoded straight into that form, in the one buffer the
+    // decoder fills (no RGBA copy is held beside it), with the picture's
+    // size; null for bytes initWithImageData refuses.
+    static Pixels decodeDrawn(const unsigned char* data, std::size_t len, int& width, int& height);
     // Those pixels back as RGBA. Alpha and opaque colours are exact; the
     // colour of a partly clear pixel is as near as its multiplied value
     // keeps, and a clear one's is black.
@@ -97,8 +101,11 @@ public:
                          PngWrite how = PngWrite::DURABLE);
 
 private:
-    bool decodePng(const unsigned char* data, std::size_t len, bool keepPixels);
-    bool decodeJpeg(const unsigned char* data, std::size_t len, bool keepPixels);
+    // Read the picture's size, format and alpha, and decode its RGBA
+    // pixels into `rgba` when one is given.
+    bool decodeData(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba);
+    bool decodePng(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba);
+    bool decodeJpeg(const unsigned char* data, std::size_t len, std::vector<unsigned char>* rgba);
 
     int m_width = 0;
     int m_height = 0;

@@ -152,7 +152,12 @@ bool Renderer::renderRunningScene(FrameBuffer& frame) {
     // what a capture asks for.
     if (Device::pendingCaptureCount() > 0 && dynamic_cast<TransitionScene*>(scene) == nullptr &&
         director->getNextScene() == nullptr) {
-        auto copy = std::make_shared<FrameBuffer>(frame.width(), frame.height());
+        // The frame kept last is drawn over when no reader still holds it:
+        // a capture waiting for its reader otherwise makes a new copy each
+        // frame, the old one still held while the new one is made.
+        std::shared_ptr<FrameBuffer> copy = std::move(m_frameForCapture);
+        if (!copy || copy.use_count() != 1 || copy->width() != frame.width() || copy->height() != frame.height())
+            copy = std::make_shared<FrameBuffer>(frame.width(), frame.height());
         cairo_t* cr = cairo_create(copy->surface());
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, frame.surface(), 0, 0);

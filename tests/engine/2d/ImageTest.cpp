@@ -462,6 +462,48 @@ TEST_F(ImagePixelsTest, JpegDecodesToRgbaAndSavesAgainAsPng) {
     }
 }
 
+TEST_F(ImagePixelsTest, PixelsDecodedForDrawingAreTheRgbaMultipliedInItsOwnBuffer) {
+    // Alpha runs clear, partly clear and opaque across the rows, so each of
+    // the multiplication's cases is met; the JPEG has no alpha at all.
+    const int w = 6, h = 4;
+    Bytes rows;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            rows.insert(rows.end(), {static_cast<unsigned char>(200 - 30 * x), static_cast<unsigned char>(17 * y),
+                                     static_cast<unsigned char>(90 + x + y), static_cast<unsigned char>(51 * x)});
+        }
+    }
+    ASSERT_TRUE(writeRawPng(path("alpha.png"), {"rgba8", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE, 4}, w, h, rows));
+    Bytes rgb;
+    for (int i = 0; i < w * h; ++i) rgb.insert(rgb.end(), {120, 60, static_cast<unsigned char>(i * 9)});
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } files[] = {{"png", readFile(path("alpha.png"))}, {"jpeg", encodeJpeg(w, h, rgb)}};
+    for (const auto& file : files) {
+        Image straight;
+        ASSERT_TRUE(straight.initWithImageData(file.bytes.data(), file.bytes.size(), true)) << file.name;
+        int width = 0, height = 0;
+        const Image::Pixels drawn = Image::decodeDrawn(file.bytes.data(), file.bytes.size(), width, height);
+        ASSERT_NE(drawn, nullptr) << file.name;
+        EXPECT_EQ(width, w) << file.name;
+        EXPECT_EQ(height, h) << file.name;
+        EXPECT_EQ(*drawn, *Image::premultiplied(straight.getPixels(), w, h)) << file.name;
+        // Its buffer is exactly the picture's: nothing decoded beside it is
+        // carried along.
+        EXPECT_EQ(drawn->capacity(), static_cast<std::size_t>(w * h * 4)) << file.name;
+
+        // Cut short, there is nothing to draw and the size is left alone.
+        int keptWidth = 7, keptHeight = 9;
+        EXPECT_EQ(Image::decodeDrawn(file.bytes.data(), file.bytes.size() / 2, keptWidth, keptHeight), nullptr)
+            << file.name;
+        EXPECT_EQ(keptWidth, 7) << file.name;
+        EXPECT_EQ(keptHeight, 9) << file.name;
+    }
+    int width = 0, height = 0;
+    EXPECT_EQ(Image::decodeDrawn(nullptr, 0, width, height), nullptr);
+}
+
 TEST_F(ImagePixelsTest, WithoutPixelsNothingIsKeptAndNothingCanBeSaved) {
     ASSERT_TRUE(writeSolidPng(path("a.png"), 3, 2, 1, 2, 3, 4));
     Image image;

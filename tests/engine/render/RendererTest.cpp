@@ -700,6 +700,31 @@ TEST_F(RendererTest, ScreenCaptureWritesTheDrawnFrame) {
     EXPECT_TRUE(near(pixel(50, 10), kBlack)) << text(pixel(50, 10));
 }
 
+// A capture waiting for its frame keeps the last one drawn; drawn again
+// while it waits, that one copy is drawn over, but never a copy that the
+// capture's worker still reads.
+TEST_F(RendererTest, TheFrameKeptForAWaitingCaptureIsReusedUnlessItIsStillRead) {
+    Scene* scene = runScene();
+    LayerColor* layer = LayerColor::create(kRed, 64.f, 64.f);
+    scene->addChild(layer);
+    Device::captureScreen([](bool, const std::string&) {}, "capture.png");
+    draw();
+    const FrameBuffer* kept = renderer.frameForCapture().get();
+    ASSERT_NE(kept, nullptr);
+    layer->setColor(Color3B(0, 0, 255));
+    draw();
+    ASSERT_EQ(renderer.frameForCapture().get(), kept);
+    EXPECT_TRUE(near(renderer.frameForCapture()->pixel(32, 32), kBlue)) << text(renderer.frameForCapture()->pixel(32, 32));
+
+    const std::shared_ptr<FrameBuffer> read = renderer.frameForCapture();
+    layer->setColor(Color3B(255, 0, 0));
+    draw();
+    ASSERT_NE(renderer.frameForCapture(), read);
+    EXPECT_TRUE(near(read->pixel(32, 32), kBlue)) << text(read->pixel(32, 32));
+    EXPECT_TRUE(near(renderer.frameForCapture()->pixel(32, 32), kRed)) << text(renderer.frameForCapture()->pixel(32, 32));
+    ASSERT_TRUE(finishCaptures());
+}
+
 // Captures: the picture of the frame the player saw, of the screen rather
 // than of the transition that brings it.
 class CaptureTest : public RendererTest {
