@@ -218,6 +218,16 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
     fitLabelToParent(label, margin);
 }
 
+void placeCaptionUnder(Label* caption, const Node* picture, float width, float gap) {
+    if (caption == nullptr || picture == nullptr) return;
+    caption->setDimensions(0.f, 0.f);
+    caption->setAlignment(TextHAlignment::CENTER, TextVAlignment::TOP);
+    caption->setAnchorPoint(Vec2(0.5f, 1.f));
+    fitLabelToWidth(caption, width);
+    const Rect box = picture->getBoundingBox();
+    caption->setPosition(Vec2(box.getMidX(), box.getMinY() - gap));
+}
+
 void keepAboveText(Label* label, const Label* below, float width, float tallest) {
     if (label == nullptr || below == nullptr) return;
     const float belowHeight = static_cast<float>(std::max(1, below->getStringNumLines())) * below->getLineHeight();
