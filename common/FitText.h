@@ -61,6 +61,13 @@ constexpr float kCaptionIconGap = 0.3f;
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
                           const engine::Node* rightEnd = nullptr);
 
+// Sets a picture's name under it, as the hub's tiles stand theirs: the
+// name's top a little under the picture, centred on it, on one line no
+// wider than `width` (its font steps down). A name laid across the
+// picture's lower part covers its drawing in the scripts whose lines run
+// taller. Both stand on one parent already.
+void placeCaptionUnder(engine::Label* caption, const engine::Node* picture, float width, float gap = 4.f);
+
 // Keeps a text clear of the one drawn just below it (a question over the
 // time it offers): its box reaches down no further than halfway to the
 // lower text's top line and at most `tallest` high, `width` wide, and a

@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -30,11 +31,17 @@ Quilo_WelcomePopUp::Quilo_WelcomePopUp(const std::function<void()>& closeCallbac
     heading->enableShadow(Color4B(0, 0, 0, 171), Size(2.f, -2.f));
     heading->setPosition(at(384.f, 844.f));
     addChild(heading, 1);
-    if (Sprite* picture = addSprite("GameTitle3.png", 384.f, 643.f, 1)) picture->setName("GamePicture");
+    Sprite* picture = addSprite("GameTitle3.png", 384.f, 670.f, 1);
     Label* name = systemLabel(tr("Quilo"), me_Language == "TAMIL" ? 35.f : 40.f, Size(500.f, 200.f));
     name->setName("GameName");
-    name->setPosition(at(384.f, 545.f));
     addChild(name, 1);
+    if (picture != nullptr) {
+        picture->setName("GamePicture");
+        picture->setScale(0.8f);
+        placeCaptionUnder(name, picture, 500.f);
+    } else {
+        name->setPosition(at(384.f, 545.f));
+    }
     Label* line = systemLabel("__________________________", 25.f);
     line->setPosition(at(384.f, 530.f));
     addChild(line, 1);

@@ -167,7 +167,9 @@ void QZ_TutorialManager::QZ_GL_tutorial8(Node*, const std::function<void()>& onD
 void QZ_TutorialManager::QZ_GL_tutorial7(Node* layer, const std::function<void()>& onDone) {
     Node* card = startCard(layer, 3, -800.f, false, onDone);
     edgedPanel(card, 8.6875f);
-    add_instructions("QZ_NewTutor3", Vec2(384.f, 572.f), 35, card, Size(760.f, 600.f));
+    // The text keeps a margin from the frame's edges and stops short of the
+    // coins at its right: TAMIL's long line fills whatever box it is given.
+    add_instructions("QZ_NewTutor3", Vec2(364.f, 572.f), 35, card, Size(620.f, 600.f));
     const bool low = me_Language == "KANNADA" || me_Language == "TELUGU" || me_Language == "TAMIL";
     for (int i = 0; i < 5; ++i) {
         Sprite* coin = picture("Zandri.png");

@@ -22,14 +22,15 @@ QZ_WelcomePopUp::QZ_WelcomePopUp(const std::function<void()>& closeCallback)
     m_PopUpContentRect = body->getBoundingBox();
     Label* title = addText(tr("Welcome"), 35.f, Size(0.f, 200.f), 384.f, 840.f + m_fOffsetY);
     title->enableShadow(Color4B(0, 0, 0, 171), Size(2.f, -2.f), 0);
-    Sprite* picture = addSprite("GameTitle5.png", 384.f, 643.f + m_fOffsetY, 1);
+    Sprite* picture = addSprite("GameTitle5.png", 384.f, 670.f + m_fOffsetY, 1);
     if (picture != nullptr) {
+        picture->setName("WelcomePicture");
+        picture->setScale(0.8f);
         Label* name = systemLabel(tr("Quiz"), 35.f, Size(500.f, 200.f));
+        name->setName("WelcomeGameName");
         edgeLightText(name, 90, 60, 45);
-        name->setPosition(Vec2(picture->getContentSize().width * 0.5f, picture->getContentSize().height * 0.17f));
-        picture->addChild(name, 1);
-        // A long name in its script is drawn smaller rather than past the card.
-        fitLabelToParent(name, 4.f, true);
+        addChild(name, 1);
+        placeCaptionUnder(name, picture, 500.f);
     }
     Label* line = systemLabel("__________________________", 25.f);
     line->setPosition(at(384.f, 537.f + m_fOffsetY));

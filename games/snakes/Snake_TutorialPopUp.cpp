@@ -32,19 +32,17 @@ Snake_TutorialPopUp::Snake_TutorialPopUp(const std::function<void()>& closeCallb
     engine::Label* welcome = addText("Welcome", 35.f, Size(520.f, 60.f), 872.f, true);
     welcome->setName("SnakeTutorialWelcome");
 
-    if (engine::Sprite* art = addSprite("GameTitle4.png", 384.f, 675.f + kLift, 1)) {
+    if (engine::Sprite* art = addSprite("GameTitle4.png", 384.f, 700.f + kLift, 1)) {
         art->setName("SnakeTutorialTitleArt");
-        const Size artSize = art->getContentSize();
-        engine::Label* title = systemLabel(tr("Snake&Ladder"), me_Language == "MALAYALAM" ? 28.f : 35.f,
-                                           Size(std::min(520.f, artSize.width - 8.f), 0.3f * artSize.height));
+        art->setScale(0.75f);
+        engine::Label* title = systemLabel(tr("Snake&Ladder"), me_Language == "MALAYALAM" ? 28.f : 35.f);
         title->setName("SnakeTutorialTitle");
-        title->setOverflow(engine::Label::Overflow::SHRINK);
         title->setColor(engine::Color3B::WHITE);
-        // The title lies across the picture's own light parts: an edge of the
-        // picture's dark green keeps it whole.
+        // An edge of the picture's dark green keeps the name whole over the
+        // popup's ground.
         edgeLightText(title, 30, 60, 32);
-        title->setPosition(Vec2(artSize.width * 0.5f, artSize.height * 0.17f));
-        art->addChild(title, 2);
+        addChild(title, 2);
+        placeCaptionUnder(title, art, 520.f);
     }
     engine::Label* line = systemLabel(std::string(26, '_'), 25.f);
     line->setPosition(at(384.f, 569.f + kLift));

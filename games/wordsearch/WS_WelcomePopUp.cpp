@@ -53,10 +53,7 @@ WS_WelcomePopUp::WS_WelcomePopUp(const std::function<void()>& closeCallback) {
     name->setName("WelcomeGameName");
     edgeLightText(name, 10, 70, 110);
     // A long name in its script is drawn smaller rather than past the popup.
-    const float width = name->getContentSize().width;
-    if (width > 1.2f * cs.width) name->setScale(1.2f * cs.width / width);
-    const float below = card->getBoundingBox().getMinY() - 4.f;
-    name->setPosition(Vec2(card->getPositionX(), below - 0.5f * name->getContentSize().height * name->getScaleY()));
+    placeCaptionUnder(name, card, 1.2f * cs.width);
     Label* rule = games::systemLabel(std::string(26, '_'), 25);
     rule->setName("WelcomeRule");
     rule->setPosition(at(384.f, 530.f));

@@ -247,6 +247,51 @@ TEST_F(HubLaunchTest, EachGameTileOpensItsHomeSceneUnderItsTheme) {
     }
 }
 
+// A game's welcome on a first visit stands the game's name under its
+// picture, as the hub's tiles stand theirs, in the scripts whose lines run
+// taller too: laid across the picture's lower part it covered the drawing.
+TEST_F(HubLaunchTest, EachWelcomeStandsTheGamesNameUnderItsPicture) {
+    struct Case {
+        int tag;
+        const char* picture;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, "WelcomePicture", "WelcomeGameName"},
+        {2, "GamePicture", "GameName"},
+        {3, "SnakeTutorialTitleArt", "SnakeTutorialTitle"},
+        {4, "WelcomePicture", "WelcomeGameName"},
+    };
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL"}) {
+        me_Language = language;
+        store()->setStringForKey("Language", language);
+        LanguageTranslator::getInstance()->LoadTranslationFile();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(c.tag));
+            store()->setBoolForKey("Is_First_Launch_WS", false);
+            store()->setBoolForKey("SNAKEVERYFIRSTTUT", false);
+            store()->setBoolForKey("Quilo_WelcomePopUp_shown", false);
+            store()->setBoolForKey("QZ_WelcomePopUp_shown_new", false);
+            tapTile(showHub(), c.tag);
+            stepSeconds(2.f);
+            Scene* scene = director()->getRunningScene();
+            const Node* picture = engine::test::findByName(scene, c.picture);
+            const auto* name = dynamic_cast<const Label*>(engine::test::findByName(scene, c.name));
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(name, nullptr);
+            ASSERT_FALSE(name->getString().empty());
+            const float pictureBottom =
+                picture->getParent()->convertToWorldSpace(Vec2(0.f, picture->getBoundingBox().getMinY())).y;
+            const Rect text = engine::test::textInParent(name);
+            const Vec2 top = name->getParent()->convertToWorldSpace(Vec2(text.getMidX(), text.getMaxY()));
+            const Vec2 middle = picture->getParent()->convertToWorldSpace(
+                Vec2(picture->getBoundingBox().getMidX(), picture->getBoundingBox().getMidY()));
+            EXPECT_LE(top.y, pictureBottom + 0.01f) << name->getString();
+            EXPECT_NEAR(top.x, middle.x, 1.f) << name->getString();
+        }
+    }
+}
+
 // The word-hunt home asks for its capture as it is built, inside the tile's
 // tap, before the slide to it has begun: the picture is of the home the
 // player then sees, read from a frame drawn as the host draws them.

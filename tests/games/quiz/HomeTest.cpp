@@ -176,6 +176,25 @@ TEST_F(QuizNewPlayerTest, TheTutorialCardsComeOnTheFirstQuestionsInOrderAndNever
     tapNode(okay());
     ASSERT_TRUE(waitForCard());
     EXPECT_EQ(cardText(), tr("QZ_NewTutor3"));
+    {
+        // Its text's box keeps a margin from the frame's edges and ends
+        // short of the coins at its right, a language's longest line filling it.
+        auto* text = dynamic_cast<Label*>(named("TutorialText"));
+        ASSERT_NE(text, nullptr);
+        const float wide = text->getDimensions().width * std::fabs(text->getScaleX());
+        const float left = text->convertToWorldSpace(Vec2::ZERO).x;
+        const float right = text->convertToWorldSpace(Vec2(text->getContentSize().width, 0.f)).x;
+        EXPECT_GT(wide, 0.f);
+        EXPECT_GE(left, 24.f);
+        EXPECT_LE(right, director()->getVisibleSize().width - 24.f);
+        for (Node* coin : card()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(coin);
+            if (sprite == nullptr || sprite->getTexture() == nullptr ||
+                sprite->getTexture()->getPath().find("Zandri") == std::string::npos)
+                continue;
+            EXPECT_LE(right, coin->convertToWorldSpace(Vec2::ZERO).x);
+        }
+    }
     EXPECT_EQ(findAllByName(runningScene(), "TutorialCard").size(), 1u) << "the first card went at once";
     EXPECT_FALSE(hud()->getFiftyFiftyButton()->isEnabled()) << "its buttons wait for the card";
     const float standing = card()->getPositionY();

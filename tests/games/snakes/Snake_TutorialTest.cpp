@@ -103,13 +103,13 @@ TEST_F(SnakesTutorialTest, TheFirstVisitWelcomesOnceHoldsTheLobbyUntilOkayAndSho
 }
 
 // The welcome's art is this game's own picture, the one its hub tile shows,
-// and not the retro snake console's; the title across it keeps an edge of
-// its own, for the picture's light parts lie under it.
+// and not the retro snake console's; the title under it keeps an edge of
+// the picture's green.
 TEST_F(SnakesTutorialTest, TheWelcomeShowsTheSnakesAndLaddersPictureOfItsHubTile) {
     runScene(Snake_MenuScene::create());
     stepSeconds(1.5f);
     ASSERT_NE(welcome(), nullptr);
-    auto* art = dynamic_cast<engine::Sprite*>(label(welcome(), "SnakeTutorialTitle")->getParent());
+    auto* art = dynamic_cast<engine::Sprite*>(findByName(welcome(), "SnakeTutorialTitleArt"));
     ASSERT_NE(art, nullptr);
     auto pixelsOf = [](const std::string& path) {
         engine::Image image;
