@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/2d/Sprite.h"
 #include "engine/json/Json.h"
@@ -32,7 +33,8 @@ std::string readAnimationTable(const std::string& text, std::map<std::string, fl
     for (auto m = it->value.MemberBegin(); m != it->value.MemberEnd(); ++m) {
         if (!m->name.IsString() || !m->value.IsNumber()) continue;
         const double seconds = m->value.GetDouble();
-        if (!std::isfinite(seconds) || seconds < 0.0) continue;
+        // A length no float holds (1e99) would play for ever.
+        if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max()) continue;
         out[std::string(m->name.GetString(), m->name.GetStringLength())] = static_cast<float>(seconds);
     }
     return "";

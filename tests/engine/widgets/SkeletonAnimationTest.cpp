@@ -18,11 +18,12 @@ protected:
     void writeFile(const std::string& name, const std::string& text) {
         std::ofstream(writablePath() + name, std::ios::binary) << text;
     }
-    // A gift box whose skeleton holds "animation" (1.5 s) and "idle" (0.5 s).
+    // A gift box whose skeleton holds "animation" (1.5 s) and "idle" (0.5 s);
+    // a text, a negative length and one no float holds are no animations.
     SkeletonAnimation* giftBox() {
         writeFile("Trial3535.skel", std::string("\x01\x02skel", 6));
         writeFile("Trial3535.atlas", "Trial3535.png\nsize: 64,64\n");
-        writeFile("Trial3535.skel.anims.json", R"({"animations": {"animation": 1.5, "idle": 0.5, "bad": "x"}})");
+        writeFile("Trial3535.skel.anims.json", R"({"animations": {"animation": 1.5, "idle": 0.5, "bad": "x", "back": -1, "for ever": 1e99}})");
         SkeletonAnimation* s = SkeletonAnimation::createWithBinaryFile(writablePath() + "Trial3535.skel",
                                                                        writablePath() + "Trial3535.atlas", 0.5f);
         EXPECT_NE(s, nullptr);
