@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/2d/Label.h"
-#include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/base/Node.h"
@@ -104,72 +103,26 @@ constexpr float kSlack = 0.5f;
 
 }  // namespace
 
-namespace {
-
-// Where the last column of a sprite's picture with anything drawn in it
-// ends, between the rows `rowLow` and `rowHigh` (shares of its height from
-// the top), as a share of its width; -1 when the picture cannot be read.
-// With `narrowest`, the row whose drawing ends first among those drawn in
-// counts instead of the one reaching furthest.
-float drawnRightShare(const Node* node, float rowLow, float rowHigh, bool narrowest = false) {
-    const float fallback = -1.f;
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
-    if (sprite == nullptr || sprite->isTextureRectRotated() || sprite->getTexture() == nullptr) return fallback;
+float iconDrawnRight(const Node* icon) {
+    const Rect box = icon->getBoundingBox();
+    const auto* sprite = dynamic_cast<const Sprite*>(icon);
+    if (sprite == nullptr || sprite->isTextureRectRotated() || sprite->getTexture() == nullptr) return box.getMaxX();
     const Texture2D* texture = sprite->getTexture();
     const unsigned char* pixels = texture->getPixels();
     const Rect r = sprite->getTextureRect();
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     const int x0 = std::max(0, static_cast<int>(r.getMinX())), x1 = std::min(w, static_cast<int>(r.getMaxX()));
-    const int top = std::max(0, static_cast<int>(r.getMinY())), bottom = std::min(h, static_cast<int>(r.getMaxY()));
-    const int y0 = std::max(top, top + static_cast<int>(std::floor(rowLow * static_cast<float>(bottom - top))));
-    const int y1 = std::min(bottom, top + static_cast<int>(std::ceil(rowHigh * static_cast<float>(bottom - top))));
-    if (pixels == nullptr || x1 <= x0 || y1 <= y0 || sprite->isFlippedX()) return fallback;
-    int found = -1;
-    for (int y = y0; y < y1; ++y) {
-        int end = -1;
-        for (int x = x1 - 1; x >= x0 && end < 0; --x) {
-            if (pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] > 24) end = x;
+    const int y0 = std::max(0, static_cast<int>(r.getMinY())), y1 = std::min(h, static_cast<int>(r.getMaxY()));
+    if (pixels == nullptr || x1 <= x0 || y1 <= y0 || sprite->isFlippedX()) return box.getMaxX();
+    for (int x = x1 - 1; x >= x0; --x) {
+        for (int y = y0; y < y1; ++y) {
+            if (pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] > 24) {
+                const float share = static_cast<float>(x + 1 - x0) / static_cast<float>(x1 - x0);
+                return box.getMinX() + share * box.size.width;
+            }
         }
-        if (end < 0) continue;
-        found = found < 0 ? end : narrowest ? std::min(found, end) : std::max(found, end);
     }
-    if (found < 0) return 0.f;
-    return static_cast<float>(found + 1 - x0) / static_cast<float>(x1 - x0);
-}
-
-// Where the picture a caption is drawn on ends on the right, along the
-// caption's own lines, in the caption's parent's space: a button's face has
-// a clear border round its body (and a round end narrows it away from its
-// middle row), and letters run into that border read as off the button.
-float faceDrawnRight(const Label* label, const Node* parent) {
-    const float edge = parent->getContentSize().width;
-    const Node* face = parent;
-    if (const auto* item = dynamic_cast<const MenuItemSprite*>(parent); item != nullptr && item->getNormalImage()) {
-        face = item->getNormalImage();
-    } else if (dynamic_cast<const Sprite*>(parent) == nullptr) {
-        return edge;
-    }
-    Rect box = face->getBoundingBox();
-    if (face == parent) box = Rect(0.f, 0.f, edge, parent->getContentSize().height);
-    if (box.size.height <= 0.f) return edge;
-    // The rows of the letters' bodies: a line's box reaches past them.
-    const float half = 0.25f * label->getLineHeight() * std::fabs(label->getScaleY());
-    const float y = label->getPositionY() + (0.5f - label->getAnchorPoint().y) * label->getContentSize().height *
-                                               std::fabs(label->getScaleY());
-    // Rows count from the picture's top, the parent's space from its bottom.
-    const float low = std::clamp((box.getMaxY() - (y + half)) / box.size.height, 0.f, 1.f);
-    const float high = std::clamp((box.getMaxY() - (y - half)) / box.size.height, 0.f, 1.f);
-    if (high <= low) return edge;
-    const float share = drawnRightShare(face, low, high, true);
-    return share <= 0.f ? edge : std::min(edge, box.getMinX() + share * box.size.width);
-}
-
-}  // namespace
-
-float iconDrawnRight(const Node* icon) {
-    const Rect box = icon->getBoundingBox();
-    const float share = drawnRightShare(icon, 0.f, 1.f);
-    return share < 0.f ? box.getMaxX() : box.getMinX() + share * box.size.width;
+    return box.getMinX();
 }
 
 void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const Node* rightEnd) {
@@ -187,9 +140,7 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
         const float iconEnd = iconDrawnRight(icon);
         const float gap = std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
         const float clear = iconEnd + gap;
-        // The caption ends as far from the body's drawn edge as it starts
-        // from the icon's.
-        float right = std::min(parent->getContentSize().width - margin, faceDrawnRight(label, parent) - gap);
+        float right = parent->getContentSize().width - margin;
         // A badge given by a part of it (its reward icon) bounds the room
         // by the whole badge.
         while (rightEnd != nullptr && rightEnd->getParent() != parent) rightEnd = rightEnd->getParent();

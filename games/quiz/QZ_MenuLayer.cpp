@@ -316,7 +316,9 @@ void QZ_MenuLayer::placeMultiplayerLabel() {
     const Size s = m_pMultiplayerButton->getContentSize();
     const float extra = me_Language == "TAMIL" ? 15.f : 0.f;
     m_pMultiplayerLabel->setPosition(Vec2(s.width / 2.f + 20.f + extra, s.height / 2.f + 5.f));
-    fitCaptionBesideIcon(m_pMultiplayerLabel, m_pMultiplayerButton->getChildByName("MultiplayerIcon"));
+    // The red body stops short of the picture's edge by its clear border and
+    // rim: a caption let run to the edge touches the rim (TAMIL's did).
+    fitCaptionBesideIcon(m_pMultiplayerLabel, m_pMultiplayerButton->getChildByName("MultiplayerIcon"), 24.f);
 }
 
 int QZ_MenuLayer::getLanguageLevelCount() {

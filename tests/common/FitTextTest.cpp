@@ -1,13 +1,7 @@
 // Captions fitted to the button they sit on, measured by the default
 // measurer (a code point is half the font size wide, a line 1.2 x the size).
 #include "common/FitText.h"
-
-#include <vector>
-
 #include "engine/2d/Label.h"
-#include "engine/2d/MenuItem.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/Texture2D.h"
 #include "tests/common/CommonTest.h"
 #include "tests/support/NodeFinder.h"
 
@@ -29,15 +23,6 @@ protected:
         label->setPosition(at);
         button->addChild(label);
         return label;
-    }
-    // A 40 x 40 icon at the button's left, from x 10 to 50.
-    static Node* iconOn(Node* parent) {
-        Node* icon = Node::create();
-        icon->setContentSize(Size(40.f, 40.f));
-        icon->setAnchorPoint(Vec2(0.f, 0.5f));
-        icon->setPosition(Vec2(10.f, 30.f));
-        parent->addChild(icon);
-        return icon;
     }
     Node* button = nullptr;
 };
@@ -116,7 +101,11 @@ TEST_F(FitTextTest, ACaptionBesideAnIconStandsASpaceClearOfItAndOfTheBadge) {
     };
     for (const Case& c : cases) {
         Label* label = caption(c.text, Vec2(c.at, 30.f), Vec2(0.5f, 0.5f), Size(0.f, 150.f));
-        Node* icon = iconOn(button);
+        Node* icon = Node::create();
+        icon->setContentSize(Size(40.f, 40.f));
+        icon->setAnchorPoint(Vec2(0.f, 0.5f));
+        icon->setPosition(Vec2(10.f, 30.f));
+        button->addChild(icon);
         Node* held = nullptr;
         if (c.badge) {
             Node* badge = Node::create();
@@ -144,60 +133,15 @@ TEST_F(FitTextTest, ACaptionBesideAnIconStandsASpaceClearOfItAndOfTheBadge) {
     // A caption with a box of its own keeps the box clear of the icon: a
     // longer text set later (a countdown) shrinks in the room, not under it.
     Label* label = caption("Roll", Vec2(110.f, 30.f), Vec2(0.5f, 0.5f), Size(150.f, 150.f));
-    Node* icon = iconOn(button);
+    Node* icon = Node::create();
+    icon->setContentSize(Size(40.f, 40.f));
+    icon->setAnchorPoint(Vec2(0.f, 0.5f));
+    icon->setPosition(Vec2(10.f, 30.f));
+    button->addChild(icon);
     fitCaptionBesideIcon(label, icon);
     label->setString("Next roll in 09:59");
     EXPECT_GE(engine::test::textInParent(label).getMinX(), 59.f - 0.01f);
     EXPECT_LE(engine::test::textInParent(label).getMaxX(), 194.01f);
-}
-
-// A button's face with a clear border: its body is drawn only left of
-// `bodyEnd` columns, and (with `roundTop`) only up to `bodyEnd - 40` in the
-// picture's top third, as a round end narrows away from the middle row.
-Texture2D* borderedFace(int w, int h, int bodyEnd, bool roundTop) {
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4, 0);
-    for (int y = 0; y < h; ++y) {
-        const int end = roundTop && y < h / 3 ? bodyEnd - 40 : bodyEnd;
-        for (int x = 0; x < end; ++x) {
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-            p[0] = 200;
-            p[3] = 255;
-        }
-    }
-    auto* texture = new Texture2D();
-    texture->initWithRgba(w, h, rgba.data());
-    texture->autorelease();
-    return texture;
-}
-
-// The caption beside an icon ends a space short of the body the face draws,
-// not of the picture's clear edge, along the rows its letters stand on.
-TEST_F(FitTextTest, ACaptionBesideAnIconEndsInsideTheFacesDrawnBody) {
-    struct Case {
-        const char* name;
-        float y;          // the caption's middle on the button
-        bool roundTop;    // the face narrows in its top third
-        float bodyEnd;    // where the body is drawn to along the caption's rows
-    };
-    const Case cases[] = {
-        {"on the middle row, the body ends before the clear border", 30.f, false, 160.f},
-        {"on a face that narrows above, the middle row's end counts", 30.f, true, 160.f},
-        {"high on a face that narrows there, the narrower end counts", 52.f, true, 120.f},
-    };
-    for (const Case& c : cases) {
-        Sprite* face = Sprite::createWithTexture(borderedFace(200, 60, 160, c.roundTop));
-        auto* item = MenuItemSprite::create(face, nullptr);
-        ASSERT_NE(item, nullptr);
-        Label* label = Label::createWithSystemFont("Multiplayer", "Arial", 30.f, Size(0.f, 150.f),
-                                                   TextHAlignment::CENTER, TextVAlignment::CENTER);
-        label->setPosition(Vec2(120.f, c.y));
-        item->addChild(label);
-        Node* icon = iconOn(item);
-        fitCaptionBesideIcon(label, icon);
-        const Rect text = engine::test::textInParent(label);
-        EXPECT_GE(text.getMinX(), 59.f - 0.01f) << c.name;
-        EXPECT_LE(text.getMaxX(), c.bodyEnd - 9.f + 0.01f) << c.name;
-    }
 }
 
 // A caption too long for its width says its short form at its own size; one
