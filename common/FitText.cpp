@@ -58,6 +58,13 @@ void shortenToWidth(Label* label, const std::string& shorter, float width) {
     fitLabelToWidth(label, width);
 }
 
+void fitPersonName(Label* label, float width) {
+    if (label == nullptr) return;
+    const std::string name = label->getString();
+    const std::size_t space = name.find(' ');
+    shortenToWidth(label, space == std::string::npos ? std::string() : name.substr(0, space), width);
+}
+
 void fitLabelToParent(Label* label, float margin, bool oneLine) {
     if (label == nullptr) return;
     Size box = label->getDimensions();

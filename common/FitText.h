@@ -36,6 +36,12 @@ void fitLabelToWidth(engine::Label* label, float width);
 // Score"). A shorter form that still does not fit steps its font down.
 void shortenToWidth(engine::Label* label, const std::string& shorter, float width);
 
+// Keeps a person's name on one line no wider than `width` (in its parent's
+// space) at its size: a name too long for it shows its first word, the
+// given name a scoreboard calls a player by ("Rahul" for "Rahul Sharma");
+// a given name still too long steps its font down.
+void fitPersonName(engine::Label* label, float width);
+
 // The font size of a player's name on a match's score plates, the smallest at
 // which a name reads on a phone held at arm's length; the opponent's name
 // opposite is drawn the same.
