@@ -52,6 +52,11 @@ constexpr float kMatchNameSize = 20.f;
 // border is not in a caption's way).
 float iconDrawnRight(const engine::Node* icon);
 
+// The room a caption keeps from either end of a home's mode button: the
+// button's body stops short of its picture's edge by a clear border and a
+// rim, and letters let run to the edge touch the rim.
+constexpr float kButtonRimMargin = 24.f;
+
 // The room kept between an icon and its caption's first letter, as a share
 // of the caption's font size: about a space.
 constexpr float kCaptionIconGap = 0.3f;
@@ -63,9 +68,10 @@ constexpr float kCaptionIconGap = 0.3f;
 // takes that room and is fitted there (fitLabelToParent: its font steps down). A caption
 // clear of the icon stays where it is. Both must be on the button already.
 // A badge at the button's right end (`rightEnd`) bounds the room on that
-// side.
+// side; `rightMargin`, when given, is the room kept at the button's right
+// edge instead of `margin` (kButtonRimMargin on a home's mode button).
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
-                          const engine::Node* rightEnd = nullptr);
+                          const engine::Node* rightEnd = nullptr, float rightMargin = -1.f);
 
 // Sets a picture's name under it, as the hub's tiles stand theirs: the
 // name's top a little under the picture, centred on it, on one line no
