@@ -58,6 +58,13 @@ void shortenToWidth(Label* label, const std::string& shorter, float width) {
     fitLabelToWidth(label, width);
 }
 
+void fitPersonName(Label* label, float width) {
+    if (label == nullptr) return;
+    const std::string name = label->getString();
+    const std::size_t space = name.find(' ');
+    shortenToWidth(label, space == std::string::npos ? std::string() : name.substr(0, space), width);
+}
+
 void fitLabelToParent(Label* label, float margin, bool oneLine) {
     if (label == nullptr) return;
     Size box = label->getDimensions();
@@ -125,7 +132,7 @@ float iconDrawnRight(const Node* icon) {
     return box.getMinX();
 }
 
-void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const Node* rightEnd) {
+void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const Node* rightEnd, float rightMargin) {
     if (label == nullptr) return;
     const Node* parent = label->getParent();
     if (icon != nullptr && icon->isVisible() && parent != nullptr && icon->getParent() == parent &&
@@ -140,7 +147,7 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
         const float iconEnd = iconDrawnRight(icon);
         const float gap = std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
         const float clear = iconEnd + gap;
-        float right = parent->getContentSize().width - margin;
+        float right = parent->getContentSize().width - (rightMargin >= 0.f ? rightMargin : margin);
         // A badge given by a part of it (its reward icon) bounds the room
         // by the whole badge.
         while (rightEnd != nullptr && rightEnd->getParent() != parent) rightEnd = rightEnd->getParent();

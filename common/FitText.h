@@ -36,6 +36,12 @@ void fitLabelToWidth(engine::Label* label, float width);
 // Score"). A shorter form that still does not fit steps its font down.
 void shortenToWidth(engine::Label* label, const std::string& shorter, float width);
 
+// Keeps a person's name on one line no wider than `width` (in its parent's
+// space) at its size: a name too long for it shows its first word, the
+// given name a scoreboard calls a player by ("Rahul" for "Rahul Sharma");
+// a given name still too long steps its font down.
+void fitPersonName(engine::Label* label, float width);
+
 // The font size of a player's name on a match's score plates, the smallest at
 // which a name reads on a phone held at arm's length; the opponent's name
 // opposite is drawn the same.
@@ -45,6 +51,11 @@ constexpr float kMatchNameSize = 20.f;
 // last column of its picture with anything drawn in it (a picture's clear
 // border is not in a caption's way).
 float iconDrawnRight(const engine::Node* icon);
+
+// The room a caption keeps from either end of a home's mode button: the
+// button's body stops short of its picture's edge by a clear border and a
+// rim, and letters let run to the edge touch the rim.
+constexpr float kButtonRimMargin = 24.f;
 
 // The room kept between an icon and its caption's first letter, as a share
 // of the caption's font size: about a space.
@@ -57,9 +68,10 @@ constexpr float kCaptionIconGap = 0.3f;
 // takes that room and is fitted there (fitLabelToParent: its font steps down). A caption
 // clear of the icon stays where it is. Both must be on the button already.
 // A badge at the button's right end (`rightEnd`) bounds the room on that
-// side.
+// side; `rightMargin`, when given, is the room kept at the button's right
+// edge instead of `margin` (kButtonRimMargin on a home's mode button).
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
-                          const engine::Node* rightEnd = nullptr);
+                          const engine::Node* rightEnd = nullptr, float rightMargin = -1.f);
 
 // Sets a picture's name under it, as the hub's tiles stand theirs: the
 // name's top a little under the picture, centred on it, on one line no

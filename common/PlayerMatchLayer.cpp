@@ -229,6 +229,9 @@ std::string AvatarsLayer::nameFileFor(const std::string& language) {
         {"KANNADA", "LanguageData/KannadaName.json"},    {"MALAYALAM", "LanguageData/MalyalamName.json"},
         {"MARATHI", "LanguageData/MarathiName.json"},    {"ODIA", "LanguageData/OdiaName.json"},
         {"TAMIL", "LanguageData/TamilName.json"},        {"TELUGU", "LanguageData/TeluguName.json"},
+        // Their players read the screens in Gurmukhi and in Bengali: the
+        // English names would stand out in Latin letters among them.
+        {"PUNJABI", "LanguageData/PunjabiName.json"},    {"BANGLADESH", "LanguageData/BangladeshName.json"},
     };
     for (const Entry& e : kFiles) {
         if (language == e.language) return e.file;

@@ -63,6 +63,13 @@ struct AtlasScreen {
     float popUpSettle = 0.f;  // beyond kPopUpSettle
 };
 
+// The games' homes and lobbies, whose mode buttons' captions are held to
+// the rims their pictures draw.
+bool isGameHome(const AtlasScreen& screen) {
+    static const std::regex homes("home|game-.*|.*-home|.*-home-returning|.*-lobby|.*-menu");
+    return screen.popup == 0 && std::regex_match(screen.name, homes);
+}
+
 struct Shot {
     const AtlasScreen* screen;
     std::string language;
@@ -434,7 +441,8 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
             if (checked != nullptr) {
                 AtlasFindings found =
                     checkScreen(checked, designToFrame, frameSize.width, frameSize.height, texts, language,
-                                atlasTextsUnderDim(running, designToFrame, frameSize.width, frameSize.height));
+                                atlasTextsUnderDim(running, designToFrame, frameSize.width, frameSize.height),
+                                isGameHome(screen));
                 for (AtlasProblem& p : found.problems) shot.problems.push_back(std::move(p));
                 for (AtlasProblem& p : checkWhatIsSeen(found.seen, running, designToFrame, frame, renderer, language))
                     shot.problems.push_back(std::move(p));

@@ -175,6 +175,59 @@ bool turned(const AffineTransform& t) {
     return std::fabs(t.b) > 1e-3f * std::fabs(t.a) || std::fabs(t.c) > 1e-3f * std::fabs(t.d);
 }
 
+// The columns a button's face draws in (its picture's alpha) between the
+// frame rows `top` and `bottom`, the narrowest of those rows, in frame x;
+// false when the picture cannot be read there or draws nothing in them.
+bool faceDrawnSpan(const Node* button, const AffineTransform& buttonToFrame, float top, float bottom, float& left,
+                   float& right) {
+    const auto* item = dynamic_cast<const MenuItemSprite*>(button);
+    const auto* face = item != nullptr ? dynamic_cast<const Sprite*>(item->getNormalImage()) : nullptr;
+    if (face == nullptr || face->getTexture() == nullptr || face->isTextureRectRotated() || face->isFlippedX() ||
+        face->isFlippedY())
+        return false;
+    const AffineTransform faceToFrame = face->getNodeToParentAffineTransform().concat(buttonToFrame);
+    if (turned(faceToFrame)) return false;
+    const Texture2D* texture = face->getTexture();
+    const unsigned char* pixels = texture->getPixels();
+    const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    const Rect r = face->getTextureRect();
+    const Size size = face->getContentSize();
+    if (pixels == nullptr || size.width <= 0.f || size.height <= 0.f) return false;
+    // Frame rows back to the picture's rows (its first row is its top).
+    const AffineTransform toFace = faceToFrame.invert();
+    const float yA = toFace.apply(Vec2(0.f, top)).y, yB = toFace.apply(Vec2(0.f, bottom)).y;
+    const auto row = [&](float y) { return static_cast<int>(r.getMinY() + (size.height - y) / size.height * r.size.height); };
+    const int y0 = std::max({0, static_cast<int>(r.getMinY()), std::min(row(yA), row(yB))});
+    const int y1 = std::min({h - 1, static_cast<int>(r.getMaxY()) - 1, std::max(row(yA), row(yB))});
+    const int x0 = std::max(0, static_cast<int>(r.getMinX())), x1 = std::min(w, static_cast<int>(r.getMaxX()));
+    int first = -1, last = -1;
+    for (int y = y0; y <= y1; ++y) {
+        int a = -1, b = -1;
+        for (int x = x0; x < x1; ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] > 24) {
+                if (a < 0) a = x;
+                b = x;
+            }
+        }
+        if (a < 0) continue;
+        first = first < 0 ? a : std::max(first, a);
+        last = last < 0 ? b : std::min(last, b);
+    }
+    if (first < 0 || last < first) return false;
+    const auto frameX = [&](int column) {
+        return faceToFrame.apply(Vec2((static_cast<float>(column) - r.getMinX()) / r.size.width * size.width, 0.f)).x;
+    };
+    const float xa = frameX(first), xb = frameX(last + 1);
+    left = std::min(xa, xb);
+    right = std::max(xa, xb);
+    return true;
+}
+
+// The room a caption keeps from the rim of the button it is drawn on, as a
+// share of its letters' size: letters closer than that run into the rim's
+// border and read as cut by it.
+constexpr float kRimRoom = 0.12f;
+
 struct Walker {
     AtlasFindings& out;
     const AtlasTexts& texts;
@@ -193,6 +246,8 @@ struct Walker {
         AffineTransform toFrame;
     };
     std::vector<Drawn> labels;
+    // Whether captions are checked against their buttons' drawn rims.
+    bool rims = false;
 
     void problem(const char* check, const Node* node, const std::string& text, const std::string& detail) {
         out.problems.push_back({check, "", language, nodeName(node), oneLine(text), detail});
@@ -271,6 +326,24 @@ struct Walker {
         problem("latin", label, s, "Latin-script words on a " + language + " screen: " + list);
     }
 
+    // A caption on a button's face keeps clear of its drawn rim, along the
+    // middle rows of its letters, where a round end is widest.
+    void checkRim(Label* label, const std::string& s, const Node* button, const AffineTransform& buttonToFrame,
+                  const Rect& ink, const AffineTransform& toFrame) {
+        float left = 0.f, right = 0.f;
+        const float middle = ink.getMidY(), quarter = 0.25f * ink.size.height;
+        if (!faceDrawnSpan(button, buttonToFrame, middle - quarter, middle + quarter, left, right)) return;
+        const float letters = label->getRenderingFontSize() * std::sqrt(toFrame.c * toFrame.c + toFrame.d * toFrame.d);
+        const float room = std::max(kSlack, kRimRoom * letters);
+        const float fromLeft = ink.getMinX() - left, fromRight = right - ink.getMaxX();
+        if (fromLeft >= room && fromRight >= room) return;
+        char at[48];
+        std::snprintf(at, sizeof at, "%.1f px", static_cast<double>(std::min(fromLeft, fromRight)));
+        problem("rim", label, s,
+                std::string("letters ") + at + " from the drawn rim of the " + className(button) + " they are on, under the " +
+                    px(room) + " that keeps them clear of it");
+    }
+
     void visitLabel(Label* label, const AffineTransform& toFrame, const AffineTransform& parentToFrame,
                     const Rect* clip) {
         const ShapedText text = shape(label);
@@ -327,6 +400,8 @@ struct Walker {
                             "text " + size(logical.size.width, ink.size.height) + " runs past the " +
                                 className(parent) + " it sits on (" + size(box.size.width, box.size.height) +
                                 " on the frame)");
+                } else if (rims) {
+                    checkRim(label, s, parent, parentToFrame, ink, toFrame);
                 }
             }
         }
@@ -434,10 +509,11 @@ std::vector<std::pair<std::string, std::string>> AtlasTexts::usesOf(const std::s
 
 AtlasFindings checkScreen(Node* root, const AffineTransform& designToFrame, float frameWidth, float frameHeight,
                           const AtlasTexts& texts, const std::string& language,
-                          const std::vector<const Label*>& underDim) {
+                          const std::vector<const Label*>& underDim, bool rims) {
     AtlasFindings findings;
     if (root == nullptr) return findings;
     Walker walker{findings, texts, language, Rect(0.f, 0.f, frameWidth, frameHeight), underDim, {}};
+    walker.rims = rims;
     const Node* parent = root->getParent();
     walker.visit(root, parent != nullptr ? parent->getNodeToWorldAffineTransform().concat(designToFrame) : designToFrame,
                  nullptr);

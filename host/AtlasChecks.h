@@ -53,10 +53,11 @@ struct AtlasFindings {
 // frame of that size (pixels, y down). Problems carry no screen name yet.
 // Texts in `underDim` (atlasTextsUnderDim) are not read: no overlap, Latin
 // or other-language finding is made of them; a template mark or a tag shown
-// still is.
+// still is. With `rims`, a caption on a button's face must also keep a
+// little room from the rim the face's picture draws, along its letters' rows.
 AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& designToFrame, float frameWidth,
                           float frameHeight, const AtlasTexts& texts, const std::string& language,
-                          const std::vector<const engine::Label*>& underDim = {});
+                          const std::vector<const engine::Label*>& underDim = {}, bool rims = false);
 
 // The node's class without its namespace ("Label").
 std::string atlasClassName(const engine::Node* node);

@@ -14,6 +14,8 @@
 #include "base/GameTable.h"
 #include "base/Globals.h"
 #include "base/LanguageNames.h"
+#include "common/PlayerMatchLayer.h"
+#include "games/shared_board/BoardGameNames.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/storage/UserDefault.h"
@@ -87,6 +89,18 @@ void enterAsFromTile(int game, const std::string& language) {
     useHostLanguage(language);
     applyGameTheme(game);
     me_iGame = game;
+}
+
+// The opponent as the matching screen's roulette leaves it before a match:
+// a name drawn from the name file of the language in play, so a row never
+// shows a fixed Latin name, nor one an earlier row left in another language.
+std::string matchedOpponent() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const std::string name = AvatarsLayer::getNameOfTheOpponent();
+    store->setStringForKey("OpponentName", name);
+    store->setStringForKey("QZ_OpponentName", name);
+    if (store->getIntegerForKey("OpponentAvatarNumber") == 0) store->setIntegerForKey("OpponentAvatarNumber", 3);
+    return name;
 }
 
 engine::Scene* home(const std::string& language) {
@@ -371,7 +385,7 @@ engine::Scene* snakesMatch(const std::string& language) {
     store->setIntegerForKey("WinAmount", 100);
     me_PlayerRed = store->getStringForKey("PlayerProfileName", "Guest");
     if (me_PlayerRed.empty()) me_PlayerRed = "Guest";
-    me_PlayerBlue = "Priya";
+    me_PlayerBlue = boundedPlayerName(matchedOpponent());
     return Snake_MultiplayerGameScene::create();
 }
 
@@ -406,7 +420,7 @@ engine::Scene* ludoMatch(const std::string& language) {
     const std::string player = store->getStringForKey("PlayerProfileName", "");
     const ludo::SeatList seats = {
         ludo::makeSeat(0, player.empty() ? translated("You") : player, ludo::BLUE, ludo::HUMAN, ludo::AI_NONE),
-        ludo::makeSeat(1, store->getStringForKey("OpponentName", "Priya"), ludo::GREEN, ludo::COMPUTER,
+        ludo::makeSeat(1, boundedPlayerName(matchedOpponent()), ludo::GREEN, ludo::COMPUTER,
                        ludo::AI_RANKED)};
     SessionManager::getInstance()->ResetSession();
     return ludo::NLD_GameScene::create(ludo::kGameTypeMatch, seats);
@@ -502,8 +516,7 @@ engine::Scene* wordSearchMultiplayer(const std::string& language) {
     store->setIntegerForKey("WS_PLAYER_STATE", 2);
     store->setIntegerForKey("BetEntryFee", 50);
     store->setIntegerForKey("WinAmount", 100);
-    if (store->getStringForKey("OpponentName").empty()) store->setStringForKey("OpponentName", "Asha");
-    if (store->getIntegerForKey("OpponentAvatarNumber") == 0) store->setIntegerForKey("OpponentAvatarNumber", 3);
+    matchedOpponent();
     return WS_MultiplayerGamescene::create();
 }
 
@@ -667,7 +680,7 @@ engine::Scene* quiloMultiplayer(const std::string& language) {
     store->setIntegerForKey("WinAmount", 100);
     store->setFloatForKey("QUILO_PLAYERSCALE", 50.f);
     store->setFloatForKey("QUILO_OPPONENTSCALE", 50.f);
-    store->setStringForKey("OpponentName", "Priya");
+    matchedOpponent();
     store->setIntegerForKey("OpponentAvatarNumber", 3);
     me_bMultiPlayerComplete = false;
     auto* scene = new Quilo_MultiplayerGamescene();
@@ -815,7 +828,7 @@ engine::Scene* wcMultiplayer(const std::string& language) {
     store->setIntegerForKey("WC_PLAYER_STATE", 2);
     store->setIntegerForKey("BetEntryFee", 50);
     store->setIntegerForKey("WinAmount", 100);
-    if (store->getStringForKey("OpponentName").empty()) store->setStringForKey("OpponentName", "Arjun");
+    matchedOpponent();
     return WC_GameScene::create(eGameType_Multiplayer);
 }
 
@@ -870,8 +883,7 @@ engine::Scene* quizMultiplayer(const std::string& language) {
     store->setIntegerForKey("WinAmount", 100);
     store->setIntegerForKey("QZ_PlayerWins", 0);
     store->setIntegerForKey("QZ_OppoWins", 0);
-    if (store->getStringForKey("QZ_OpponentName").empty()) store->setStringForKey("QZ_OpponentName", "Asha");
-    if (store->getIntegerForKey("OpponentAvatarNumber") == 0) store->setIntegerForKey("OpponentAvatarNumber", 3);
+    matchedOpponent();
     return quiz::newMultiplayerScene();
 }
 

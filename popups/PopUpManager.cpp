@@ -26,6 +26,7 @@
 #include "popups/LevelUpPopUp.h"
 #include "popups/PopUpRegistry.h"
 #include "popups/PurchaseCredit.h"
+#include "popups/RevivePopUp.h"
 #include "popups/ZD_SkipPopUp.h"
 #include "stats/AchievementManager.h"
 #include "stats/StatsManager.h"
@@ -854,6 +855,15 @@ void PopUpManager::keyForQuestHud() {
 void PopUpManager::keyForChallengeHud() {
     const int type = m_iPopUpType;
     ChallengeHudPopUpOwner* hud = m_pChallengeHud;
+    auto* revive = type == 15 ? dynamic_cast<RevivePopUp*>(getPopUp()) : nullptr;
+    if (revive != nullptr && !revive->hasCountdown()) {
+        // A revive offer without a count waits on its buttons for good: the
+        // key is its close button, which ends the run (a video it waits for
+        // keeps it up). One that counts down is answered by its buttons or
+        // its count alone.
+        if (m_bPopUpAnimationCompleted && !me_bIsMiniRollStart && !revive->isVideoPending()) revive->closePopup();
+        return;
+    }
     switch (roundState()) {
         case eGameState_Paused:
             if (type == 0 || !settledNoRollRemovable()) return;

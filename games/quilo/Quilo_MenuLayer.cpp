@@ -224,7 +224,7 @@ void Quilo_MenuLayer::buildLayout() {
         *mode.label = systemLabel(tr(mode.tag), 48, Size(0.f, 150.f));
         (*mode.label)->setPosition(Vec2(0.5f * b.width + mode.textX, 0.5f * b.height + mode.textY));
         mode.item->addCustomChild(*mode.label, 2);
-        fitCaptionBesideIcon(*mode.label, icon);
+        fitCaptionBesideIcon(*mode.label, icon, 6.f, nullptr, kButtonRimMargin);
     }
     // The fee and its coin inside the button's right end, clear of the
     // double-reward badge on its edge.

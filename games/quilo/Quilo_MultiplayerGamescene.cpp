@@ -157,8 +157,9 @@ void Quilo_MultiplayerHud::buildLayout() {
     addChild(playerName, 1);
     Label* opponentName = shadowed(systemLabel(store()->getStringForKey("OpponentName", ""), kMatchNameSize, Size(100.f, 420.f)));
     opponentName->setName("OpponentName");
-    opponentName->setOverflow(Label::Overflow::SHRINK);
-    opponentName->setPosition(Vec2(660.f + 0.5f * opponentName->getContentSize().width, Y(773.f)));
+    // Its box's width, 100, as a name that reads at the plate's size.
+    fitPersonName(opponentName, 100.f);
+    opponentName->setPosition(Vec2(710.f, Y(773.f)));
     opponentName->setScaleY(me_fScaleY);
     addChild(opponentName, 1);
 

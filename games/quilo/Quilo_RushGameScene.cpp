@@ -536,7 +536,11 @@ void Quilo_RushHudLayer::doCoinAddUpAnimation(const Vec2& from, float scale, int
 // Back
 
 void Quilo_RushHudLayer::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || !m_bBackEnabled || m_bLeaving) return;
+    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || m_bLeaving) return;
+    // A revive offer without a count takes the key even while the run's own
+    // back is off: nothing else answers it.
+    const auto* revive = dynamic_cast<const RevivePopUp*>(m_pPopUpManager->getPopUp());
+    if (!m_bBackEnabled && (revive == nullptr || revive->hasCountdown())) return;
     m_pPopUpManager->OnKeyButtonPressed();
 }
 

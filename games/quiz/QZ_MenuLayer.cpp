@@ -318,7 +318,7 @@ void QZ_MenuLayer::placeMultiplayerLabel() {
     m_pMultiplayerLabel->setPosition(Vec2(s.width / 2.f + 20.f + extra, s.height / 2.f + 5.f));
     // The red body stops short of the picture's edge by its clear border and
     // rim: a caption let run to the edge touches the rim (TAMIL's did).
-    fitCaptionBesideIcon(m_pMultiplayerLabel, m_pMultiplayerButton->getChildByName("MultiplayerIcon"), 24.f);
+    fitCaptionBesideIcon(m_pMultiplayerLabel, m_pMultiplayerButton->getChildByName("MultiplayerIcon"), kButtonRimMargin);
 }
 
 int QZ_MenuLayer::getLanguageLevelCount() {

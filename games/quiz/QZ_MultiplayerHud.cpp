@@ -145,14 +145,19 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     m_pOpponentClockBar->setPercentage(100.f);
     addChild(m_pOpponentClockBar, 1);
 
-    plate(Vec2(w / 2.f + 556.f, rh(848.f)), 1.3f, 0.9f, Color3B(96, 147, 65), 2);
+    Sprite* oppPlate = plate(Vec2(w / 2.f + 556.f, rh(848.f)), 1.3f, 0.9f, Color3B(96, 147, 65), 2);
     Label* oppName = systemLabel(store()->getStringForKey("QZ_OpponentName"), kMatchNameSize, Size(0.f, 420.f));
     oppName->setName("OpponentName");
     oppName->setTextColor(Color4B::WHITE);
     oppName->enableShadow(kShadow, Size(2.f, -2.f), 0);
     edgeInShadeOf(oppName, Color3B(96, 147, 65));
     oppName->setScaleY(me_fScaleY);
-    oppName->setPosition(Vec2(w / 2.f + 560.f, rh(850.f)));
+    // Centred on what the avatar's frame, drawn over the plate's right end,
+    // leaves of it.
+    const float plateLeft = oppPlate->getBoundingBox().getMinX() + 8.f;
+    const float frameLeft = 665.f - 8.f;
+    fitPersonName(oppName, frameLeft - plateLeft);
+    oppName->setPosition(Vec2(0.5f * (plateLeft + frameLeft), rh(850.f)));
     addChild(oppName, 2);
     Sprite* oppFrame = picture("ProfileBg.png");
     oppFrame->setScaleY(me_fScaleY);

@@ -94,8 +94,8 @@ CMenuItemImage* WC_MenuLayer::getButtonMade(const std::function<void(Ref*)>& cli
     return games::filledButton("New_RedBigButton", "New_RedFiller.png", me_colorButton, Vec2(0.f, -10.f), click);
 }
 
-void WC_MenuLayer::modeButton(CMenuItemImage* button, const std::string& icon, float iconDx, const std::string& tag,
-                              float textDx) {
+Label* WC_MenuLayer::modeButton(CMenuItemImage* button, const std::string& icon, float iconDx, const std::string& tag,
+                                float textDx, Sprite** iconMade) {
     const Size s = button->getContentSize();
     Sprite* pic = games::picture(icon);
     pic->setAnchorPoint(Vec2(0.f, 0.5f));
@@ -104,7 +104,9 @@ void WC_MenuLayer::modeButton(CMenuItemImage* button, const std::string& icon, f
     Label* label = games::systemLabel(wordconnect::text(tag), 48.f, Size(0.f, 150.f));
     label->setPosition(Vec2(s.width / 2.f + textDx, s.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
-    fitCaptionBesideIcon(label, pic);
+    if (iconMade != nullptr) *iconMade = pic;
+    fitCaptionBesideIcon(label, pic, 6.f, nullptr, kButtonRimMargin);
+    return label;
 }
 
 void WC_MenuLayer::build() {
@@ -201,17 +203,13 @@ void WC_MenuLayer::build() {
     m_pChallenge = getButtonMade([this](Ref*) { OnChallengeButtonPressed(); });
     m_pChallenge->setName("WC_ChallengeButton");
     m_pChallenge->setPosition(Vec2(384.f, 561.5f));
-    modeButton(m_pChallenge, "New_RushIcon.png", 7.f, "Challenge", 0.f);
     {
-        const Size s = m_pChallenge->getContentSize();
-        Label* fee = games::ttfLabel("25", 30.f);
-        fee->setAnchorPoint(Vec2(1.f, 0.5f));
-        fee->setPosition(Vec2(s.width / 2.f + 230.f, s.height / 2.f + 5.5f));
-        m_pChallenge->addCustomChild(fee, 2);
-        Sprite* feeCoin = games::picture("Zandri.png");
-        feeCoin->setScale(0.5f);
-        feeCoin->setPosition(Vec2(fee->getPositionX() + fee->getContentSize().width - 12.f, s.height / 2.f + 5.5f));
-        m_pChallenge->addCustomChild(feeCoin, 2);
+        // The fee and its coin inside the button's right end, as the other
+        // homes stand theirs: placed from the middle, they stood off the
+        // button on the ground beside it.
+        Sprite* icon = nullptr;
+        Label* caption = modeButton(m_pChallenge, "New_RushIcon.png", 7.f, "Challenge", 0.f, &icon);
+        games::addChallengeFee(m_pChallenge, nullptr, 25, caption, icon);
     }
     m_pMultiplayer = getButtonMade([this](Ref*) { OnMultiPlayerButtonPressed(); });
     m_pMultiplayer->setName("WC_MultiplayerButton");

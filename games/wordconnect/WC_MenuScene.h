@@ -77,7 +77,9 @@ private:
     void build();
     CMenuItemImage* getButtonMade(const std::function<void(engine::Ref*)>& click);
     void createRewardVideoButton();
-    void modeButton(CMenuItemImage* button, const std::string& icon, float iconDx, const std::string& tag, float textDx);
+    // The caption made; `iconMade`, when given, gets the icon beside it.
+    engine::Label* modeButton(CMenuItemImage* button, const std::string& icon, float iconDx, const std::string& tag,
+                              float textDx, engine::Sprite** iconMade = nullptr);
     void open(eGameType type);
 
     WC_MultiPlayerBettingLayer* m_pBettingLayer = nullptr;

@@ -210,7 +210,7 @@ void MenuLayer::addCustomBackground() {
     Label* text = systemLabel(tr("Change_Background"), 32, Size(0.f, 150.f));
     text->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f + 5.f));
     m_pBackgroundButton->addCustomChild(text, 2);
-    fitLabelToParent(text);
+    fitLabelToParent(text, kButtonRimMargin);
     for (Node* image : {m_pBackgroundButton->getNormalImage(), m_pBackgroundButton->getSelectedImage()}) {
         if (image == nullptr) continue;
         if (Node* filler = image->getChildByTag(kFillerTag)) filler->setColor(Color3B(0, 0, 255));
@@ -356,7 +356,7 @@ void MenuLayer::addGameButtons() {
         Label* text = systemLabel(tr(row.tag), 48, Size(0.f, 150.f));
         text->setPosition(Vec2(size.width * 0.5f + row.textDx, size.height * 0.5f + 5.f));
         button->addCustomChild(text, 2);
-        fitCaptionBesideIcon(text, icon);
+        fitCaptionBesideIcon(text, icon, 6.f, nullptr, kButtonRimMargin);
         *row.button = button;
         *row.label = text;
     }

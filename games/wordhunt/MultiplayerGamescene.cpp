@@ -198,6 +198,8 @@ void MultiplayerHud::buildLayout() {
     addChild(opponentPlate, 1);
     Label* opponentName = systemLabel(kv->getStringForKey("OpponentName"), kMatchNameSize, Size(0.f, 150.f));
     opponentName->setName("OpponentName");
+    // From the plate's left end to the avatar's frame, which is drawn over it.
+    fitPersonName(opponentName, opponentFrame->getBoundingBox().getMinX() - 4.f - 566.f);
     opponentName->setPosition(Vec2(0.5f * opponentName->getContentSize().width + 566.f, h(863.f)));
     opponentName->setScaleY(me_fScaleY);
     edgeInShadeOf(opponentName, Color3B(96, 147, 65));

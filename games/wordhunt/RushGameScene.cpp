@@ -354,7 +354,11 @@ void RushHudLayer::OnTouchBegan(const Vec2& point) {
 void RushHudLayer::onKeyPressed(int /*keyCode*/, Event* /*event*/) {}
 
 void RushHudLayer::onKeyReleased(int keyCode, Event* /*event*/) {
-    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || !m_bBackKeyEnabled) return;
+    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK)) return;
+    // A revive offer without a count takes the key even while the run's own
+    // back is off: nothing else answers it.
+    const auto* revive = dynamic_cast<const RevivePopUp*>(m_pPopUpManager->getPopUp());
+    if (!m_bBackKeyEnabled && (revive == nullptr || revive->hasCountdown())) return;
     m_pPopUpManager->OnKeyButtonPressed();
 }
 

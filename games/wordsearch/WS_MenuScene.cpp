@@ -113,7 +113,7 @@ Sprite* WS_MenuLayer::addModeButton(CMenuItemImage*& button, Label*& caption, co
     caption = games::systemLabel(games::tr(tag), 48, Size(0, 700));
     caption->setPosition(Vec2(s.width * 0.5f + (std::string(tag) == "Multiplayer" ? 20.f : 0.f), s.height * 0.5f + 5.f));
     button->addCustomChild(caption, 2);
-    fitCaptionBesideIcon(caption, picture);
+    fitCaptionBesideIcon(caption, picture, 6.f, nullptr, kButtonRimMargin);
     return picture;
 }
 

@@ -171,7 +171,7 @@ void WS_MultiplayerHud::buildLayout() {
     m_pOpponentFrame->addChild(opponentAvatar, 1);
     plate(556.f, 845.f, 1.3f, Color3B(96, 147, 65));
     Label* oname = games::systemLabel(store()->getStringForKey("OpponentName"), kMatchNameSize, Size(120, 50));
-    oname->setOverflow(Label::Overflow::SHRINK);
+    fitPersonName(oname, 120.f);
     oname->setName("OpponentName");
     oname->setColor(Color3B::WHITE);
     edgeLightText(oname, 30, 70, 25);

@@ -165,5 +165,30 @@ TEST_F(FitTextTest, ACaptionTooLongForItsWidthSaysItsShortFormAtItsSize) {
     }
 }
 
+// A player's name too long for its plate shows the given name at its size;
+// a single name too long is drawn smaller whole, never cut inside a letter.
+TEST_F(FitTextTest, ANameTooLongForItsPlateShowsItsGivenName) {
+    struct Case {
+        const char* name;
+        float width;
+        const char* shown;
+        float size;
+    };
+    // At 30 a code point is 15 wide: "Rahul Sharma" 180, "Rahul" 75.
+    const Case cases[] = {{"Rahul Sharma", 180.f, "Rahul Sharma", 30.f},
+                          {"Rahul Sharma", 120.f, "Rahul", 30.f},
+                          {"Rahul Sharma", 60.f, "Rahul", 24.f},
+                          {"Venkataraman", 120.f, "Venkataraman", 20.f},
+                          {"Anna Maria Lopez", 100.f, "Anna", 30.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(c.width));
+        Label* label = caption(c.name, Vec2(100.f, 30.f), Vec2(0.5f, 0.5f), Size::ZERO);
+        fitPersonName(label, c.width);
+        EXPECT_EQ(label->getString(), c.shown);
+        EXPECT_FLOAT_EQ(label->getRenderingFontSize(), c.size);
+        EXPECT_LE(label->getContentSize().width, c.width);
+    }
+}
+
 }  // namespace
 }  // namespace common_test

@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "base/Globals.h"
@@ -124,10 +126,10 @@ TEST_F(PackagedTextsTest, NumbersFillTheTemplateWhereTheLanguagePutsThem) {
 }
 
 TEST_F(PackagedTextsTest, NameFilesHoldAtLeastAHundredNames) {
-    const char* const kFiles[] = {"BanglaName.json",  "EnglishName.json", "GujarathiName.json",
-                                  "HindhiName.json",  "KannadaName.json", "MalyalamName.json",
-                                  "MarathiName.json", "OdiaName.json",    "TamilName.json",
-                                  "TeluguName.json"};
+    const char* const kFiles[] = {"BanglaName.json",   "EnglishName.json", "GujarathiName.json",
+                                  "HindhiName.json",   "KannadaName.json", "MalyalamName.json",
+                                  "MarathiName.json",  "OdiaName.json",    "TamilName.json",
+                                  "TeluguName.json",   "PunjabiName.json", "BangladeshName.json"};
     for (const char* file : kFiles) {
         rapidjson::Document doc = parse(std::string("LanguageData/") + file);
         ASSERT_TRUE(doc.IsArray()) << file;
@@ -137,6 +139,14 @@ TEST_F(PackagedTextsTest, NameFilesHoldAtLeastAHundredNames) {
                         item.HasMember("NameID"))
                 << file;
             EXPECT_GT(item["NAME"].GetStringLength(), 0u) << file;
+            // Written in the script of the file's language, as its players write names.
+            const std::string name = item["NAME"].GetString();
+            if (std::string(file) != "EnglishName.json") {
+                EXPECT_EQ(std::count_if(name.begin(), name.end(),
+                                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }),
+                          0)
+                    << file << ": " << name;
+            }
         }
     }
 }

@@ -1,10 +1,13 @@
 // The opponent-search roulette on the frame clock: the outcome once at the
 // frame limit, the stop rule, the stored opponent, the endless ring.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <rapidjson/document.h>
 
 #include "base/Globals.h"
+#include "base/LanguageNames.h"
 #include "common/PlayerMatchLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -205,8 +208,8 @@ TEST_F(PlayerMatchTest, StoredOpponent) {
         const char* language;
         const char* file;
     };
-    const Case cases[] = {{"HINDI", "LanguageData/HindhiName.json"},    {"TAMIL", "LanguageData/TamilName.json"},
-                          {"PUNJABI", "LanguageData/EnglishName.json"}, {"BANGLADESH", "LanguageData/EnglishName.json"},
+    const Case cases[] = {{"HINDI", "LanguageData/HindhiName.json"},       {"TAMIL", "LanguageData/TamilName.json"},
+                          {"PUNJABI", "LanguageData/PunjabiName.json"},     {"BANGLADESH", "LanguageData/BangladeshName.json"},
                           {"GUJARATI", "LanguageData/GujarathiName.json"}, {"", "LanguageData/EnglishName.json"}};
     for (const Case& c : cases) {
         me_Language = c.language;
@@ -214,6 +217,29 @@ TEST_F(PlayerMatchTest, StoredOpponent) {
         const std::string name = avatars()->getNameOfTheOpponent();
         EXPECT_FALSE(name.empty()) << c.language;
         EXPECT_TRUE(contains(namesIn(c.file), name)) << c.language << " " << name;
+    }
+}
+
+// The opponent a search finds is named as a player of the language writes
+// names: a name in Latin letters among Gurmukhi or Bengali texts reads as a
+// stranger's, or as a text left untranslated.
+TEST_F(PlayerMatchTest, TheOpponentFoundIsNamedInTheScriptOfThePlayersLanguage) {
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        UserDefault::getInstance()->setStringForKey("OpponentName", "");
+        opponentAvailable();
+        build();
+        for (int f = 0; f < 1200 && !avatars()->isStopped(); ++f) stepFrames(1);
+        ASSERT_TRUE(avatars()->isStopped());
+        stepFrames(2);
+        const std::string name = UserDefault::getInstance()->getStringForKey("OpponentName");
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(UserDefault::getInstance()->getStringForKey("QZ_OpponentName"), name);
+        const bool latin = std::any_of(name.begin(), name.end(),
+                                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+        EXPECT_EQ(latin, language == "ENGLISH") << name;
+        layer->removeFromParent();
     }
 }
 

@@ -64,14 +64,14 @@ protected:
     }
 
     // Every problem the atlas finds on the running scene, pixels included.
-    std::vector<AtlasProblem> problems(const std::string& language = "ENGLISH") {
+    std::vector<AtlasProblem> problems(const std::string& language = "ENGLISH", bool rims = false) {
         stepFrames(1);
         Scene* scene = runningScene();
         AtlasTexts texts;
         texts.load("{}");
         const AffineTransform designToFrame;  // the frame is the design size
         AtlasFindings found = checkScreen(scene, designToFrame, 540.f, 960.f, texts, language,
-                                          atlasTextsUnderDim(scene, designToFrame, 540.f, 960.f));
+                                          atlasTextsUnderDim(scene, designToFrame, 540.f, 960.f), rims);
         Renderer renderer;
         FrameBuffer shown(540, 960);
         renderer.render(scene, designToFrame, shown);
@@ -425,6 +425,62 @@ TEST_F(AtlasChecksTest, ATouchTargetCutByTheEdgeIsFoundUnlessItIsAPlainFill) {
         scene->addChild(menu);
         const std::vector<std::string> found = checks(problems());
         EXPECT_EQ(std::count(found.begin(), found.end(), "off-frame") > 0, c.off) << c.name;
+    }
+}
+
+// A home's mode button draws its body inside a clear border, with a dark
+// rim round it: a caption may sit inside the picture's box and still run
+// into the rim, which a player reads as the letters cut by the button.
+TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundOnTheHomes) {
+    struct Case {
+        const char* name;
+        float x;  // where the caption stands on the 400-wide button
+        float anchor;
+        bool rims;  // the screen is a home
+        bool found;
+    };
+    // The body is drawn from 20 to 380; its rim is the outer 6 of it.
+    const Case cases[] = {
+        {"ending just clear of the rim", 379.f, 1.f, true, false},
+        {"ending on the rim", 386.f, 1.f, true, true},
+        {"running over the clear border", 392.f, 1.f, true, true},
+        {"starting on the left rim", 14.f, 0.f, true, true},
+        {"in the middle", 200.f, 0.5f, true, false},
+        {"ending on the rim, on a screen not held to rims", 386.f, 1.f, false, false},
+    };
+    const int w = 400, h = 100;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(w * h * 4), 0);
+    for (int y = 10; y < 90; ++y)
+        for (int x = 20; x < 380; ++x) {
+            const bool rim = x < 26 || x >= 374 || y < 16 || y >= 84;
+            unsigned char* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            p[0] = rim ? 20 : 30;
+            p[1] = rim ? 40 : 90;
+            p[2] = rim ? 80 : 160;
+            p[3] = 255;
+        }
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        auto* texture = new Texture2D();
+        texture->initWithRgba(w, h, rgba.data());
+        texture->autorelease();
+        scene->addChild(LayerColor::create(Color4B(230, 220, 190, 255)), -1);
+        MenuItemSprite* item = MenuItemSprite::create(Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h)),
+                                                      Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h)),
+                                                      [](Ref*) {});
+        item->setPosition(Vec2(270.f, 480.f));
+        Label* label = caption("Multiplayer", Color4B::WHITE);
+        label->setAnchorPoint(Vec2(c.anchor, 0.5f));
+        label->setPosition(Vec2(c.x, 50.f));
+        item->addChild(label);
+        Menu* menu = Menu::createWithItem(item);
+        menu->setPosition(Vec2::ZERO);
+        scene->addChild(menu);
+        const std::vector<std::string> found = checks(problems("ENGLISH", c.rims));
+        EXPECT_EQ(std::count(found.begin(), found.end(), "rim") > 0, c.found) << c.name;
+        // Each stays inside the picture's box, which is all the check of a
+        // text running past its button sees.
+        EXPECT_EQ(std::count(found.begin(), found.end(), "overflow"), 0) << c.name;
     }
 }
 

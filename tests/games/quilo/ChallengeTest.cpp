@@ -5,6 +5,7 @@
 #include "app/GameApplication.h"
 #include "backend/StatsController.h"
 #include "engine/base/Application.h"
+#include "games/quilo/Quilo_PopUpManager.h"
 #include "games/quilo/Quilo_RushGameScene.h"
 #include "popups/RevivePopUp.h"
 #include "tests/games/quilo/QuiloTest.h"
@@ -113,6 +114,24 @@ TEST_F(ChallengeTest, ARunPaysItsWordsTakesOnePaidReviveAndEndsWithItsXpAndRepor
     // Home from the game over: the home screen does not count the XP again.
     openHome();
     EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_XP_COUNT"), 6);
+}
+
+// The back key on a revive offer without a count declines it, as its close
+// button does: the run ends in its game over, the coins untouched, where
+// the key did nothing and the offer waited on its buttons for good.
+TEST_F(ChallengeTest, TheBackKeyOnAReviveOfferWithoutACountDeclinesIt) {
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", 2);
+    setCoins(100);
+    startFromHome();
+    RevivePopUp* revive = runOutOfTime();
+    ASSERT_NE(revive, nullptr);
+    ASSERT_FALSE(revive->hasCountdown());
+    ASSERT_EQ(rush()->getPopUpManager()->getPopUpType(), 15);
+    backKey();
+    for (int i = 0; i < 4 * 60 && rush()->getPopUpManager()->getPopUpType() != 16; ++i) stepFrames(1);
+    EXPECT_EQ(rush()->getPopUpManager()->getPopUpType(), 16) << "the game over comes";
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+    EXPECT_FALSE(store()->getBoolForKey("FL_COIN_BUTTON_REVIVE"));
 }
 
 // The next word's board grows in for a moment before its clock starts: a

@@ -41,6 +41,26 @@ protected:
     }
 };
 
+// The back key on a revive offer without a count declines it, as its close
+// button does: the game over comes, and the coins stay as they were.
+TEST_F(ChallengeTest, TheBackKeyOnAReviveOfferWithoutACountDeclinesIt) {
+    ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", 2);
+    setCoins(100);
+    MenuLayer* menu = openHome();
+    tapNode(menu->getChallengeButton());
+    stepSeconds(0.4f);
+    ASSERT_NE(rush(), nullptr);
+    waitUntilPlaying();
+    for (int i = 0; i < 30 * 60 && popupNamed("RevivePopUp") == nullptr; ++i) stepFrames(1);
+    ASSERT_NE(popupNamed("RevivePopUp"), nullptr);
+    stepSeconds(1.f);
+    ASSERT_EQ(rush()->getPopUpManager()->getPopUpType(), 15);
+    backKey();
+    for (int i = 0; i < 4 * 60 && rush()->getPopUpManager()->getPopUpType() != 16; ++i) stepFrames(1);
+    EXPECT_EQ(rush()->getPopUpManager()->getPopUpType(), 16) << "the game over comes";
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+}
+
 TEST_F(ChallengeTest, FromTheHomeScreenARunWithOneReviveEndsInItsResult) {
     setCoins(100);
     store()->setIntegerForKey("ENGLISH_XP_COUNT", 0);
