@@ -8,7 +8,6 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/PictureWarmer.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
@@ -44,12 +43,7 @@ SplashScene::SplashScene() {
     addChild(m_pSplashLayer);
 }
 
-SplashScene::~SplashScene() {
-    // Textures still shown stay alive with the sprites that hold them.
-    TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->removeUnusedTextures();
-    removeAllChildrenWithCleanup(true);
-}
+SplashScene::~SplashScene() { removeAllChildrenWithCleanup(true); }
 
 // ---------------------------------------------------------------------------
 

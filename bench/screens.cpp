@@ -40,6 +40,14 @@
 // frame of the settled screen the tap is made on, run and drawn
 // (BM_Baseline_TapCold/<case>, BM_Baseline_LevelWonCold).
 //
+// A scroll, cold (BM_ScrollCold/<case>, target: every frame under 16 ms):
+// five new processes each opening the case's screen, running a second of it
+// and then dragging a finger across its list in three strokes of 600
+// points; the fastest of the five first drag frames, and the fastest of the
+// five longest frames of the three seconds from it, in which what the
+// strokes bring into view (the map's next region and its picture) is shown.
+// Beside it, a frame of the settled screen (BM_Baseline_ScrollCold/<case>).
+//
 // The memory of each screen as the host runs it, one process per screen
 // (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
 // the hub as a returning player opens the screen and runs and draws a second
@@ -197,6 +205,10 @@ const TapCase kTapCases[] = {
     {"wordconnect-challenge", "wordconnect-lobby", "WC_ChallengeButton"},
 };
 
+const TapCase kScrollCases[] = {
+    {"map", "map", "MapList"},
+};
+
 const HostScreen* hostScreenNamed(const std::string& name) {
     for (const HostScreen& s : hostScreens()) {
         if (name == s.name) return &s;
@@ -229,6 +241,15 @@ void settledFrames(benchmark::State& state, const HostScreen& screen) {
 
 void BM_Baseline_TapCold(benchmark::State& state, const TapCase* tap) {
     if (const HostScreen* screen = hostScreenNamed(tap->screen)) settledFrames(state, *screen);
+}
+
+void BM_ScrollCold(benchmark::State& state, const TapCase* scroll) {
+    coldOpenings(state, "scroll", scroll->screen, scroll->node);
+    state.SetLabel("baseline=BM_Baseline_ScrollCold");
+}
+
+void BM_Baseline_ScrollCold(benchmark::State& state, const TapCase* scroll) {
+    if (const HostScreen* screen = hostScreenNamed(scroll->screen)) settledFrames(state, *screen);
 }
 
 void BM_LevelWonCold(benchmark::State& state) {
@@ -420,16 +441,21 @@ const bool registered = [] {
             ->Iterations(20);
     }
     PopUpRegistry::destroyInstance();
-    for (const TapCase& tap : kTapCases) {
-        const std::string name = tap.name;
-        benchmark::RegisterBenchmark(("BM_TapCold/" + name).c_str(), BM_TapCold, &tap)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("BM_Baseline_TapCold/" + name).c_str(), BM_Baseline_TapCold, &tap)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(20);
-    }
+    using CaseRow = void (*)(benchmark::State&, const TapCase*);
+    const auto registerCases = [](const std::string& family, const auto& cases, CaseRow row, CaseRow baseline) {
+        for (const TapCase& c : cases) {
+            const std::string name = c.name;
+            benchmark::RegisterBenchmark(("BM_" + family + "Cold/" + name).c_str(), row, &c)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
+            benchmark::RegisterBenchmark(("BM_Baseline_" + family + "Cold/" + name).c_str(), baseline, &c)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(20);
+        }
+    };
+    registerCases("Tap", kTapCases, BM_TapCold, BM_Baseline_TapCold);
+    registerCases("Scroll", kScrollCases, BM_ScrollCold, BM_Baseline_ScrollCold);
     benchmark::RegisterBenchmark("BM_LevelWonCold", BM_LevelWonCold)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

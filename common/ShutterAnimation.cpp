@@ -6,7 +6,6 @@
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -273,12 +272,6 @@ MenuSplash::MenuSplash(const std::function<void()>& callback) : m_Callback(callb
     MoveSplashScreenItem(m_pCover, away, 1.f, [] { playTransition(); }, false);
     MoveSplashScreenItem(m_pTitle, away, 1.f, m_Callback, true);
     MoveSplashScreenItem(m_pLogo, away, 1.f, nullptr, false);
-}
-
-MenuSplash::~MenuSplash() {
-    TextureCache* cache = TextureCache::getInstance();
-    cache->removeAllTextures();
-    cache->removeUnusedTextures();
 }
 
 void MenuSplash::MoveSplashScreenItem(Node* element, const Vec2& target, float duration,

@@ -80,7 +80,6 @@ protected:
 class MenuSplash : public engine::Node {
 public:
     explicit MenuSplash(const std::function<void()>& callback);
-    ~MenuSplash() override;
 
     // Moves one element to `target` in `duration` with sine ease-in-out;
     // with inSequence the callback runs after the move, otherwise together

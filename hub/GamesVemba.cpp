@@ -17,7 +17,6 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -313,9 +312,6 @@ GamesVembaLayer::~GamesVembaLayer() {
     // The hub's wallet listeners are bound to this layer and go with its
     // cleanup; other screens' listeners of the same events stay.
     removeAllChildrenWithCleanup(true);
-    TextureCache* textures = TextureCache::getInstance();
-    textures->removeAllTextures();
-    textures->removeUnusedTextures();
 }
 
 void GamesVembaLayer::onExitTransitionDidStart() {

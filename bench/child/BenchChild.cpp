@@ -39,6 +39,15 @@
 //                                          a frame, as the host passes a
 //                                          click) and answers as open does
 //                                          for the second from the tap
+//   zuze_bench_child scroll DIR SCREEN NODE
+//                                          opens the host's screen SCREEN as
+//                                          tap does, then drags a finger
+//                                          down across the node named NODE
+//                                          in three strokes of 600 points
+//                                          (the content follows it up) and
+//                                          answers as open does for the
+//                                          three seconds from the first
+//                                          touch (FIRST_MS is its frame)
 //   zuze_bench_child won DIR               opens the progression at the last
 //                                          question of the saved level, runs
 //                                          and draws a second of it, then
@@ -157,7 +166,7 @@ void settleHub(Renderer& renderer, FrameBuffer& frame) {
 // memory, the fsync and fdatasync calls the engine thread made in the second
 // and how many of its frames made one (each waited on the disk).
 std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::function<void()>& opening,
-                        int frames = 60) {
+                        int frames = 60, const std::function<void(int)>& everyFrame = nullptr) {
     using Steady = std::chrono::steady_clock;
     Director* director = Director::getInstance();
     test::SyncCounter syncs;
@@ -169,6 +178,7 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::funct
         const int syncedBefore = syncs.onThisThread();
         const Steady::time_point start = Steady::now();
         if (i == 0) opening();
+        if (everyFrame) everyFrame(i);
         director->mainLoop(kFrame);
         renderer.renderRunningScene(frame);
         const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
@@ -203,6 +213,19 @@ void tapAt(const Vec2& point) {
     GLView* view = Director::getInstance()->getOpenGLView();
     view->handleTouchesInDesign(EventTouch::EventCode::BEGAN, {GLView::TouchPoint{0, point}});
     view->handleTouchesInDesign(EventTouch::EventCode::ENDED, {GLView::TouchPoint{0, point}});
+}
+
+// A finger's stroke down from `from`, frame `i` of a repeating stroke: down
+// at its first frame, 50 points further each frame for twelve, up after,
+// and still for the eight frames before the next.
+void strokeFrame(const Vec2& from, int i) {
+    constexpr int kMoves = 12, kPeriod = 21;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const int k = i % kPeriod;
+    const Vec2 at(from.x, from.y - 50.f * static_cast<float>(std::min(k, kMoves)));
+    if (k == 0) view->handleTouchesInDesign(EventTouch::EventCode::BEGAN, {GLView::TouchPoint{0, at}});
+    if (k > 0 && k <= kMoves) view->handleTouchesInDesign(EventTouch::EventCode::MOVED, {GLView::TouchPoint{0, at}});
+    if (k == kMoves + 1) view->handleTouchesInDesign(EventTouch::EventCode::ENDED, {GLView::TouchPoint{0, at}});
 }
 
 // The letters the board's answers want, in order, each as a tile to tap.
@@ -278,7 +301,7 @@ int main(int argc, char** argv) {
         renderer.renderRunningScene(frame);
         return answer(timeOpening(renderer, frame, [popups, type] { popups->LoadPopUp(type, 0); }));
     }
-    if (mode == "tap" && argc == 5) {
+    if ((mode == "tap" || mode == "scroll") && argc == 5) {
         const HostScreen* screen = hostScreenNamed(argv[3]);
         if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
@@ -291,7 +314,11 @@ int main(int argc, char** argv) {
         Node* node = test::findByName(director->getRunningScene(), argv[4]);
         if (node == nullptr) return answer(std::string("error no node ") + argv[4]);
         const Vec2 point = test::worldCenter(node);
-        return answer(timeOpening(renderer, frame, [point] { tapAt(point); }));
+        if (mode == "tap") return answer(timeOpening(renderer, frame, [point] { tapAt(point); }));
+        const Vec2 from = point + Vec2(0.f, 300.f);
+        return answer(timeOpening(renderer, frame, [] {}, 180, [from](int i) {
+            if (i < 3 * 21) strokeFrame(from, i);
+        }));
     }
     if (mode == "won" && argc == 3) {
         const HostScreen* screen = hostScreenNamed("progression");
@@ -346,6 +373,6 @@ int main(int argc, char** argv) {
         return answer(line);
     }
     std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
-                 "tap DIR SCREEN NODE | won DIR | pictures FILE...\n");
+                 "tap DIR SCREEN NODE | scroll DIR SCREEN NODE | won DIR | pictures FILE...\n");
     return 2;
 }

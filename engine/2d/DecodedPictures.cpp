@@ -77,7 +77,7 @@ std::size_t DecodedPictures::bytesOf(const Entry& entry) { return entry.pixels ?
 bool DecodedPictures::idle(const Entry& entry) {
     // Only this store holds them: no texture does, nor a picture the
     // renderer keeps of them.
-    return entry.pixels && entry.pixels.use_count() == 1 && !entry.decoding && !entry.queued;
+    return entry.pixels && entry.pixels.use_count() == 1 && !entry.decoding && !entry.queued && entry.claims == 0;
 }
 
 Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int height) {
@@ -118,6 +118,24 @@ void DecodedPictures::preload(const std::string& path) {
         }
     }
     m_wake.notify_one();
+}
+
+void DecodedPictures::claim(const std::string& path) {
+    if (path.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_entries[path].claims;
+    }
+    preload(path);
+}
+
+void DecodedPictures::release(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(path);
+    // A store made anew since the claim (a reset) holds no claim of it.
+    if (it == m_entries.end() || it->second.claims == 0) return;
+    --it->second.claims;
+    enforceBudgetLocked();
 }
 
 void DecodedPictures::decodeInto(const std::string& path, std::unique_lock<std::mutex>& lock) {

@@ -19,7 +19,9 @@
 // it will be drawn at, and the renderer takes the copies before it draws.
 //
 // Pixels a texture (or a picture of the renderer's) still holds are kept
-// whatever they cost. Pixels nothing else holds are kept too, up to a byte
+// whatever they cost, and so are those decoded ahead for a texture that has
+// not been drawn yet (claim): a screen built over frames, or one whose
+// pictures are many, finds at its first frame what was decoded for it. Pixels nothing else holds are kept too, up to a byte
 // budget that the renderer's copies of pictures count against as well, the
 // longest unused dropped first.
 
@@ -58,6 +60,11 @@ public:
     // Queues the file for decoding on the worker thread; nothing when it is
     // decoded, queued or failed already.
     void preload(const std::string& path);
+    // Queues the file as preload does and keeps its pixels out of the budget
+    // until as many releases come: a texture's claim from its making to its
+    // first draw (or its end).
+    void claim(const std::string& path);
+    void release(const std::string& path);
 
     // A copy of part of a picture resampled to width x height pixels, as
     // the renderer lays it on the frame (see PictureCache::scaled).
@@ -137,6 +144,7 @@ private:
         bool queued = false;
         bool decoding = false;
         int decodes = 0;
+        int claims = 0;
         std::uint64_t lastUse = 0;
     };
 

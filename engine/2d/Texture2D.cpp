@@ -5,6 +5,20 @@
 
 namespace engine {
 
+Texture2D::~Texture2D() { releaseClaim(); }
+
+void Texture2D::decodeAhead() {
+    if (m_path.empty() || m_claimed || m_triedDecode) return;
+    m_claimed = true;
+    DecodedPictures::getInstance()->claim(m_path);
+}
+
+void Texture2D::releaseClaim() const {
+    if (!m_claimed) return;
+    m_claimed = false;
+    if (DecodedPictures* decoded = DecodedPictures::existingInstance()) decoded->release(m_path);
+}
+
 bool Texture2D::initWithImage(Image* image) {
     if (image == nullptr || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
     m_pixelsWide = image->getWidth();
@@ -34,6 +48,8 @@ const Image::Pixels& Texture2D::getDrawnPixels() const {
         m_triedDecode = true;
         // Only a picture of the size this texture was made with stands in.
         m_drawn = DecodedPictures::getInstance()->pixelsFor(m_path, m_pixelsWide, m_pixelsHigh);
+        // Held here now, or unreadable: either way the claim has done its work.
+        releaseClaim();
     }
     if (m_drawn == nullptr && m_pixels != nullptr) m_drawn = Image::premultiplied(m_pixels, m_pixelsWide, m_pixelsHigh);
     return m_drawn;

@@ -20,6 +20,7 @@ namespace engine {
 class Texture2D : public Ref {
 public:
     Texture2D() = default;
+    ~Texture2D() override;
 
     // False for a null or empty image.
     bool initWithImage(Image* image);
@@ -45,6 +46,9 @@ public:
     // The cache key: the full path of the picture, "" when not from a file.
     const std::string& getPath() const { return m_path; }
     void setPath(const std::string& path) { m_path = path; }
+    // Has the file's pixels decoded on the picture workers now, for the
+    // first draw, and kept for it however long it comes after.
+    void decodeAhead();
 
     std::string getDescription() const;
 
@@ -56,6 +60,9 @@ private:
     mutable Image::Pixels m_pixels;
     mutable Image::Pixels m_drawn;
     mutable bool m_triedDecode = false;
+    // A claim on the file's pixels in DecodedPictures, until the first draw.
+    mutable bool m_claimed = false;
+    void releaseClaim() const;
 };
 
 }  // namespace engine

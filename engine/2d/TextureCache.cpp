@@ -40,7 +40,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     texture->initWithImage(&image);
     texture->setPath(key);
     m_textures[key] = texture;  // the cache's reference
-    DecodedPictures::getInstance()->preload(key);
+    texture->decodeAhead();
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/Scene.h"
 
+#include "engine/2d/TextureCache.h"
 #include "engine/base/Director.h"
 
 namespace engine {
@@ -7,6 +8,12 @@ namespace engine {
 Scene::Scene() {
     m_ignoreAnchor = true;
     m_anchorPoint = Vec2::ANCHOR_MIDDLE;
+}
+
+Scene::~Scene() {
+    // The nodes go first, so that the textures they alone held are unused.
+    removeAllChildren();
+    if (TextureCache* cache = TextureCache::existingInstance()) cache->removeUnusedTextures();
 }
 
 Scene* Scene::create() {

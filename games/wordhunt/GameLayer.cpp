@@ -10,7 +10,6 @@
 #include "common/GameManager.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/base/Director.h"
 #include "engine/base/Event.h"
 #include "engine/base/EventDispatcher.h"
@@ -67,10 +66,6 @@ GameScene* GameScene::createForLanguage(const std::string& language) {
 
 GameScene::~GameScene() {
     games::breadcrumb("WH_GameScene", "Destructor");
-    // Every next puzzle reloads its pictures; textures still shown by a
-    // sprite survive the purge through their own references.
-    TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->removeUnusedTextures();
     removeAllChildrenWithCleanup(true);
 }
 

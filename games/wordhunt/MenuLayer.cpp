@@ -17,7 +17,6 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
@@ -85,11 +84,7 @@ MenuScene::MenuScene() {
     addChild(m_pLayer, 1);
 }
 
-MenuScene::~MenuScene() {
-    TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->removeUnusedTextures();
-    removeAllChildrenWithCleanup(true);
-}
+MenuScene::~MenuScene() { removeAllChildrenWithCleanup(true); }
 
 // ---------------------------------------------------------------------------
 // Construction

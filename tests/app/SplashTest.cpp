@@ -308,9 +308,11 @@ TEST_F(SplashTest, ScreenLayout) {
     EXPECT_EQ(shadow->getPosition(), Vec2(32.f, -10.f));
 }
 
-// Once the hub has replaced it, the splash's end empties the texture cache:
-// its own pictures are no longer kept for later screens.
-TEST_F(SplashTest, EndOfTheSplashEmptiesTheTextureCache) {
+// Once the hub has replaced it, the splash's end lets its pictures go from
+// the texture cache: nothing stays there for the splash alone, and what the
+// hub shows too stays cached as the very texture the hub's sprites hold, for
+// the screens after it.
+TEST_F(SplashTest, EndOfTheSplashKeepsCachedOnlyWhatTheHubShows) {
     writePicture("particle.png", 64, 64);
     writePicture("shadow.png", 64, 16);
     launch();
@@ -318,7 +320,11 @@ TEST_F(SplashTest, EndOfTheSplashEmptiesTheTextureCache) {
     ASSERT_NE(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
     stepToHub();
     ASSERT_EQ(runningName(), "GamesVemba");
-    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(particle), nullptr);
+    auto* bar = dynamic_cast<Sprite*>(test::findByName(runningScene(), "TopBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(particle), bar->getTexture());
+    const std::string cached = TextureCache::getInstance()->getCachedTextureInfo();
+    EXPECT_EQ(cached.find(" rc=1\n"), std::string::npos) << cached;
 }
 
 // A returning player's launch decodes no picture of the first-run consent

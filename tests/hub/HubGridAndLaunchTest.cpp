@@ -13,6 +13,10 @@
 #include <thread>
 
 #include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameBuffer.h"
@@ -323,6 +327,48 @@ TEST_F(HubLaunchTest, TheWordHuntHomesCaptureShowsTheHomeNotTheHub) {
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
         asOnTheHub += std::equal(pixels.begin() + i, pixels.begin() + i + 3, hubPixels.begin() + i);
     EXPECT_LT(asOnTheHub, pixels.size() / 4 / 2) << asOnTheHub << " of " << pixels.size() / 4;
+}
+
+// Every picture a screen shows is the texture the cache holds for its file
+// (so the next screen that shows it makes no texture anew), and the cache
+// keeps none that no screen holds.
+void expectShownPicturesCached(Node* node) {
+    if (node == nullptr) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        Texture2D* texture = sprite->getTexture();
+        if (texture != nullptr && !texture->getPath().empty()) {
+            EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(texture->getPath()), texture) << texture->getPath();
+        }
+    }
+    for (Node* child : node->getChildren()) expectShownPicturesCached(child);
+}
+
+// The screen a tile opens keeps its pictures cached once the hub it was
+// opened from is gone, and so does the hub the back key brings back once
+// that screen is gone; what only the screen left showed is let go.
+TEST_F(HubLaunchTest, AScreenKeepsItsPicturesCachedWhenTheScreenBeforeItGoes) {
+    // Later visits: a first one holds the back key for its welcome.
+    engine::UserDefault::getInstance()->setBoolForKey("Is_First_Launch_WS", true);
+    engine::UserDefault::getInstance()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
+    const struct {
+        int tag;
+        const char* scene;
+    } cases[] = {{1, "WS_MenuScene"}, {2, "Quilo_MenuScene"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        tapTile(showHub(), c.tag);
+        stepSeconds(1.f);
+        ASSERT_EQ(runningName(), c.scene);
+        expectShownPicturesCached(runningScene());
+        std::string cached = TextureCache::getInstance()->getCachedTextureInfo();
+        EXPECT_EQ(cached.find(" rc=1\n"), std::string::npos) << cached;
+        backKey();
+        stepSeconds(1.f);
+        ASSERT_EQ(runningName(), "GamesVemba");
+        expectShownPicturesCached(runningScene());
+        cached = TextureCache::getInstance()->getCachedTextureInfo();
+        EXPECT_EQ(cached.find(" rc=1\n"), std::string::npos) << cached;
+    }
 }
 
 TEST_F(HubLaunchTest, LoadersFillTheLevelGlobalsFromTheirGamesKeys) {

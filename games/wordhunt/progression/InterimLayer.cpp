@@ -75,7 +75,6 @@ bool InterimLayer::init() {
     setName("InterimLayer");
     addInterimLayerContent();
     addRegionCompleteContent();
-    addGameCompleteContent();
     addCommonHud();
     AudioEngine::getInstance()->preloadEffect("Sound/Zandri_Gift_Box.mp3");
     return true;
@@ -83,7 +82,10 @@ bool InterimLayer::init() {
 
 void InterimLayer::addInterimLayerContent() {
     const Size size = getContentSize();
-    m_pBackground = picture("ProgressionMap/Regions/Region_1.jpg");
+    // The current region's picture from the start: every region's is of one
+    // size, and the one shown is the one decoded.
+    const ProgressionRegionInfo* region = progression()->currentRegion;
+    m_pBackground = picture(regionPicture(region != nullptr ? region->Region_id : 1));
     m_pBackground->setName("InterimBackground");
     m_fE = ProgressionManager::getScaleFector(m_pBackground->getContentSize(), size);
     m_fK = me_fScaleY / m_fE;
@@ -222,6 +224,8 @@ void InterimLayer::addRegionCompleteContent() {
     m_pRewardMessage->addChild(m_pMessageIcon, 0);
 }
 
+// Made when the game is completed, not with the screen: its picture is as
+// large as the background's and most visits never show it.
 void InterimLayer::addGameCompleteContent() {
     const Size size = getContentSize();
     m_pGameComplete = picture("InterimLayer/WordHunt_GameCompleteScreenBG.jpg");
@@ -251,7 +255,7 @@ void InterimLayer::setCurrentInfo() {
     UpdateHints();
     UpdateCoins();
     m_pNextButton->setEnabled(true);
-    m_pOkayButton->setEnabled(true);
+    if (m_pOkayButton != nullptr) m_pOkayButton->setEnabled(true);
     setEnableUIButtons(true);
     // What the last content left running (a region sequence the player
     // left by back) must not turn this one into another.
@@ -341,7 +345,7 @@ void InterimLayer::showLevelComplete() {
     m_pRegionDim->setVisible(false);
     m_pRewardMessage->setVisible(false);
     m_pPulseRing->setVisible(false);
-    m_pGameComplete->setVisible(false);
+    if (m_pGameComplete != nullptr) m_pGameComplete->setVisible(false);
     m_pGiftBox->setVisible(true);
     m_pGiftBox->setPosition(m_GiftHome);
     m_pGiftBox->setScale(0.2f);
@@ -375,7 +379,7 @@ void InterimLayer::showRegionComplete() {
     m_pNextLabel->setVisible(false);
     m_pNextButton->setVisible(false);
     m_pPulseRing->setVisible(false);
-    m_pGameComplete->setVisible(false);
+    if (m_pGameComplete != nullptr) m_pGameComplete->setVisible(false);
     m_pGiftBox->setVisible(true);
     m_pGiftBox->setPosition(m_GiftHome);
     m_pGiftBox->setScale(0.2f);
@@ -477,6 +481,7 @@ void InterimLayer::showGameComplete() {
     m_eContent = Content::GameComplete;
     getTopBarGroup()->setVisible(false);
     getBackGroup()->setVisible(true);
+    if (m_pGameComplete == nullptr) addGameCompleteContent();
     m_pGameComplete->setVisible(true);
 }
 

@@ -68,6 +68,7 @@ public:
     engine::Sprite* getBackground() const { return m_pBackground; }
     engine::Sprite* getGiftBox() const { return m_pGiftBox; }
     engine::SkeletonAnimation* getGiftAnimation() const { return m_pGiftAnimation; }
+    // The completed game's picture and its Okay: null until the game is completed.
     engine::Sprite* getGameCompletePicture() const { return m_pGameComplete; }
     engine::Sprite* getPulseRing() const { return m_pPulseRing; }
     CMenuItemImage* getNextButton() const { return m_pNextButton; }

@@ -4,7 +4,6 @@
 #include "backend/UserConfiguration.h"
 #include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -47,13 +46,10 @@ ProgressionGameScene* ProgressionGameScene::createShowing(int screen) {
 }
 
 ProgressionGameScene* ProgressionGameScene::createOnMap() {
-    ProgressionGameScene* scene = create();
-    if (scene == nullptr || scene->currentScreen == kMapScreen) return scene;
-    scene->progressionGameLayer->cancelPending();
-    scene->progressionGameLayer->setVisible(false);
-    scene->currentScreen = kMapScreen;
+    // The game screen is built when a level is tapped, not behind the map.
+    ProgressionGameScene* scene = createShowing(kMapScreen);
+    if (scene == nullptr) return nullptr;
     scene->map()->setCurrentProgress();
-    scene->mapLayer->setVisible(true);
     return scene;
 }
 
@@ -76,10 +72,6 @@ ProgressionGameScene::ProgressionGameScene() { games::breadcrumb("ProgressionGam
 
 ProgressionGameScene::~ProgressionGameScene() {
     games::breadcrumb("ProgressionGameScene", "Destructor");
-    // Every board reloads its pictures; textures still shown by a sprite
-    // survive the purge through their own references.
-    TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->removeUnusedTextures();
     removeAllChildrenWithCleanup(true);
 }
 
@@ -92,7 +84,7 @@ bool ProgressionGameScene::init() {
     if (!p->hasUsableData()) return false;
     if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
 
-    if (UserConfiguration::getInstance()->isPlayerCompletedGame()) {
+    if (currentScreen == kMapScreen || UserConfiguration::getInstance()->isPlayerCompletedGame()) {
         currentScreen = kMapScreen;
         map()->setVisible(true);
     } else if (currentScreen != kInterimScreen) {

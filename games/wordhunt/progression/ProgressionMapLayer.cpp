@@ -8,6 +8,7 @@
 #include "common/CustomListView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -71,7 +72,23 @@ ProgressionMapLayer::ProgressionMapLayer(std::function<void(int)> onLevelTap, st
     }
 }
 
-ProgressionMapLayer::~ProgressionMapLayer() { games::breadcrumb("ProgressionMapLayer", "Destructor"); }
+ProgressionMapLayer::~ProgressionMapLayer() {
+    games::breadcrumb("ProgressionMapLayer", "Destructor");
+    for (Texture2D* texture : m_aheadPictures) texture->release();
+}
+
+void ProgressionMapLayer::readAheadAround(int region) {
+    std::vector<Texture2D*> ahead;
+    for (int next : {region - 1, region + 1}) {
+        if (next < 1 || next > regionCount()) continue;
+        if (Texture2D* texture = TextureCache::getInstance()->addImage(CommonHudLayer::regionPicture(next))) {
+            texture->retain();
+            ahead.push_back(texture);
+        }
+    }
+    for (Texture2D* texture : m_aheadPictures) texture->release();
+    m_aheadPictures.swap(ahead);
+}
 
 int ProgressionMapLayer::regionCount() const { return static_cast<int>(progression()->regions.size()); }
 
@@ -106,6 +123,7 @@ bool ProgressionMapLayer::init() {
         background->addChild(dim);
     }
     m_pIncomingBackground->setOpacity(0);
+    readAheadAround(m_iCurrentRegion);
 
     Sprite* banner = games::picture("ProgressionMap/RegionNameBg.png");
     banner->setName("RegionBanner");
@@ -313,6 +331,7 @@ void ProgressionMapLayer::playBackgroundUpdateAnimation(int region) {
     setBackgroundTexture(m_pIncomingBackground, region);
     setRegionName(m_pIncomingRegionName, region);
     m_iShownRegion = region;
+    readAheadAround(region);
     m_bBackgroundBusy = true;
     m_pBackground->runAction(FadeTo::create(0.45f, 0));
     m_pIncomingBackground->runAction(Sequence::create(FadeTo::create(0.5f, 255), CallFunc::create([this, tint]() {

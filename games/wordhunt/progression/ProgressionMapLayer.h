@@ -6,13 +6,16 @@
 // current region, and the locate-me button brings the player's level back
 // into view. Tapping a completed or the current level asks the scene to
 // play it; a locked one only plays a sound. While the player scrolls, the
-// background cross-fades to the region in view.
+// background cross-fades to the region in view; the pictures of the regions
+// beside the one in view are decoded ahead on the picture workers, so a
+// cross-fade starts from a decoded picture.
 //
 // Level nodes are made only as their cells come into view (CustomListView),
 // so a map of hundreds of levels builds a handful of nodes at first.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "games/wordhunt/progression/ProgressionMapNodes.h"
 #include "popups/CommonHudLayer.h"
@@ -20,6 +23,7 @@
 namespace engine {
 class Label;
 class Sprite;
+class Texture2D;
 namespace ui {
 class Scale9Sprite;
 }
@@ -78,6 +82,9 @@ private:
     engine::Node* listViewElemGenerator(int index);
     void listViewElemUpdater(engine::Node* node, int index);
     int regionCount() const;
+    // Holds the textures of the regions next to `region` (their pixels
+    // decoding on the workers), letting go of those held before.
+    void readAheadAround(int region);
 
     int m_iLevelCount = 0;
     int m_iCurrentLevelIndex = 0;
@@ -87,6 +94,7 @@ private:
     bool m_bBackgroundBusy = false;
     float m_fNodeScale = 0.75f;
     std::function<void(int)> m_OnLevelTap;
+    std::vector<engine::Texture2D*> m_aheadPictures;  // retained
     CustomListView* m_pListView = nullptr;
     LocateMeButton* m_pLocateMe = nullptr;
     engine::Sprite* m_pBackground = nullptr;

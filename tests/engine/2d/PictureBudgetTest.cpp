@@ -8,6 +8,8 @@
 
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -46,6 +48,36 @@ TEST_F(PictureBudgetTest, TheRenderersCopiesCountAgainstTheBudgetOfIdlePixels) {
     EXPECT_NE(decoded->pixelsFor(paths[3], 128, 128), nullptr);
     EXPECT_EQ(decoded->decodeCount(paths[3]), 2);
     decoded->setCopyBytes(0);
+}
+
+// Pixels decoded ahead for a texture that has not been drawn yet are not
+// the budget's to drop: however far over it the store is, the first draw
+// finds them decoded once, on the worker. A texture that goes undrawn lets
+// its pixels go to the budget.
+TEST_F(PictureBudgetTest, PixelsDecodedAheadForATextureAreKeptUntilItsFirstDraw) {
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    constexpr std::size_t kPicture = 128 * 128 * 4;
+    const std::string drawn = writablePath() + "drawn.png";
+    const std::string undrawn = writablePath() + "undrawn.png";
+    for (const std::string& path : {drawn, undrawn}) ASSERT_TRUE(writeSolidPng(path, 128, 128, 10, 20, 30));
+    decoded->setBudget(0);
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(drawn);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(cache->addImage(undrawn), nullptr);
+    decoded->waitForWorker();
+    // Screens built meanwhile ask the budget to make room.
+    decoded->setCopyBytes(4 * kPicture);
+    EXPECT_EQ(decoded->heldBytes(), 2 * kPicture);
+    const int onDraw = decoded->decodedOnDraw();
+    ASSERT_NE(texture->getDrawnPixels(), nullptr);
+    EXPECT_EQ(decoded->decodedOnDraw(), onDraw);
+    EXPECT_EQ(decoded->decodeCount(drawn), 1);
+
+    cache->removeTextureForKey(undrawn);
+    EXPECT_EQ(decoded->heldBytes(), kPicture);
+    decoded->setCopyBytes(0);
+    decoded->setBudget(DecodedPictures::kDefaultBudget);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "games/wordhunt/progression/ProgressionMapLayer.h"
 
@@ -244,6 +246,31 @@ TEST_F(ProgressionMapTest, ScrollingAcrossRegionsCrossFadesTheBackgroundAndLocat
     map->setEnableUIButtons(false);
     map->setEnableUIButtons(true);
     EXPECT_FALSE(locate->getButton()->isEnabled());
+}
+
+// The pictures of the regions beside the one in view are decoded on the
+// workers before a scroll brings them in: the cross-fade into the next
+// region finds its picture decoded, once, and the one after it is asked for.
+TEST_F(ProgressionMapTest, TheRegionsBesideTheOneInViewAreDecodedBeforeAScrollReachesThem) {
+    writeProgression({6, 6, 6, 6});
+    setPosition(9);
+    openMap();
+    ASSERT_EQ(map->getCurrentRegion(), 2);
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const auto decodes = [decoded](int region) {
+        decoded->waitForWorker();
+        return decoded->decodeCount(FileUtils::getInstance()->fullPathForFilename(
+            "ProgressionMap/Regions/Region_" + std::to_string(region) + ".jpg"));
+    };
+    EXPECT_EQ(decodes(1), 1);
+    EXPECT_EQ(decodes(3), 1);
+    EXPECT_EQ(decodes(4), 0);
+
+    scrollBy(2400.f);
+    ASSERT_EQ(map->getShownRegion(), 3);
+    EXPECT_EQ(texture(map->getBackground()), "ProgressionMap/Regions/Region_3.jpg");
+    EXPECT_EQ(decodes(3), 1);
+    EXPECT_EQ(decodes(4), 1);
 }
 
 TEST_F(ProgressionMapTest, AMapOfOneRegionIsItsOwnNeighbour) {

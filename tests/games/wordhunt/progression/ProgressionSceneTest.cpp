@@ -4,10 +4,12 @@
 // screen between levels, back leads to the map and from the map home, and
 // a level tapped on the map is played.
 
+#include "backend/UserConfiguration.h"
 #include "engine/json/Json.h"
 #include "tests/games/wordhunt/progression/ProgressionTest.h"
 #include "tests/support/NoDeadEnds.h"
 
+#include "engine/2d/TextureCache.h"
 #include "engine/base/Clock.h"
 #include "popups/PopUpManager.h"
 #include "engine/platform/FileUtils.h"
@@ -234,6 +236,41 @@ TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
     EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
     EXPECT_FALSE(gameScreen()->isVisible());
     EXPECT_FALSE(mapScreen()->isVisible());
+}
+
+// The map or the screen between levels shown first builds no screen behind
+// it, and decodes no picture it does not show: the game screen comes with
+// the level tapped, the completed game's picture with the completed game.
+TEST_F(ProgressionSceneTest, TheMapOrTheScreenBetweenLevelsShownFirstBuildsOnlyWhatItShows) {
+    const std::string finished = "InterimLayer/WordHunt_GameCompleteScreenBG.jpg";
+    // The game screen's own background is shown in this variant.
+    ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+    const std::string gameBackground =
+        "Backgrounds/WH/BG" + std::to_string(UserConfiguration::getInstance()->getBackgroundId()) + ".jpg";
+    store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 2);
+    runScene(ProgressionGameScene::createBetweenLevels());
+    stepSeconds(0.5f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    EXPECT_EQ(gameScreen(), nullptr);
+    EXPECT_EQ(mapScreen(), nullptr);
+    EXPECT_EQ(interim()->getGameCompletePicture(), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(finished), nullptr);
+
+    runScene(ProgressionGameScene::createOnMap());
+    stepSeconds(0.5f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_TRUE(mapScreen()->isVisible());
+    EXPECT_EQ(gameScreen(), nullptr);
+    EXPECT_EQ(interim(), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(gameBackground), nullptr);
+    MapUnitNode* first = mapScreen()->getLevelNode(1);
+    ASSERT_NE(first, nullptr);
+    tapNode(first->getHeaderButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    ASSERT_NE(gameScreen(), nullptr);
+    EXPECT_TRUE(gameScreen()->isVisible());
+    EXPECT_EQ(boardGameId(), 3);
 }
 
 // The screen between levels is built while the level's last question is
