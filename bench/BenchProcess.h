@@ -113,6 +113,7 @@ inline bool firstLaunch(const std::string& writable) {
     store->setIntegerForKey(ConsentPopup::kVersionKey, ConsentPopup::kConsentTextVersion);
     store->setStringForKey(ConsentPopup::kTimeKey, Clock::ctimeText(Clock::now()));
     store->setBoolForKey("ISFIRSTLANGUAGESEL", true);
-    store->flush();
-    return true;
+    // Committed now: the child that made the first launch ends as soon as
+    // it answers, before a frame would commit a flush asked for.
+    return store->flushNow();
 }

@@ -29,24 +29,29 @@
 //
 // A tap that leads to the next screen, cold (BM_TapCold/<case>, target:
 // every frame under 16 ms): five new processes launched to the hub as a
-// returning player, each opening the case's screen, running a second of it
-// drawn and then tapping the case's button (pressed and released before a
-// frame, as the host passes a click). Its time is the fastest of the five
-// tap frames; longest_frame_ms the fastest of the five longest frames of the
-// second from the tap, in which the next screen is built and slides in. The
+// returning player, each opening the case's screen (or staying on the hub
+// for a game's tile), running a second of it drawn and then tapping the
+// case's button (pressed and released before a frame, as the host passes a
+// click; a stake chosen a second after Multiplayer). Its time is the fastest
+// of the five tap frames; longest_frame_ms the fastest of the five longest
+// frames of the second from the tap, in which the next screen is built and
+// slides in. A list scrolled (BM_ScrollCold/<case>) is timed the same way:
+// the inbox or a friend picker, signed in to 500 requests and friends, a
+// second of it and then three flicks up its list in a second, beside a
+// settled frame of the screen under it. The
 // level won of the progression (BM_LevelWonCold) is timed the same way: the
 // last letter of a level's last answer tapped, eight seconds of frames from
 // it (the level won, the screen between levels sliding in). Beside each, a
 // frame of the settled screen the tap is made on, run and drawn
 // (BM_Baseline_TapCold/<case>, BM_Baseline_LevelWonCold).
 //
-// A scroll, cold (BM_ScrollCold/<case>, target: every frame under 16 ms):
-// five new processes each opening the case's screen, running a second of it
-// and then dragging a finger across its list in three strokes of 600
+// The progression map scrolled (BM_ScrollCold/map, target: every frame
+// under 16 ms): five new processes each opening the map, running a second of
+// it and then dragging a finger across its list in three strokes of 600
 // points; the fastest of the five first drag frames, and the fastest of the
 // five longest frames of the three seconds from it, in which what the
 // strokes bring into view (the map's next region and its picture) is shown.
-// Beside it, a frame of the settled screen (BM_Baseline_ScrollCold/<case>).
+// Beside it, a frame of the settled map (BM_Baseline_ScrollCold/map).
 //
 // The memory of each screen as the host runs it, one process per screen
 // (BM_ScreenMemory/<screen>, target under 64 MiB): a new process launched to
@@ -198,14 +203,66 @@ struct TapCase {
     const char* screen;
     const char* node;
 };
+// The screen "hub" is the hub itself, a node "tile:TAG" its tile of that
+// game tag; several comma-separated nodes are tapped a second apart, the
+// last one timed (a stake after Multiplayer).
 const TapCase kTapCases[] = {
+    {"hub-wordhunt", "hub", "tile:0"},
+    {"hub-wordsearch", "hub", "tile:1"},
+    {"hub-quilo", "hub", "tile:2"},
+    {"hub-snakes", "hub", "tile:3"},
+    {"hub-quiz", "hub", "tile:4"},
+    {"hub-ludo", "hub", "tile:5"},
+    {"hub-retro-snake", "hub", "tile:6"},
+    {"hub-wordconnect", "hub", "tile:7"},
+    {"hub-retro-brick", "hub", "tile:9"},
+    {"home-play", "home", "PlayButton"},
+    {"home-challenge", "home", "ChallengeButton"},
+    {"home-multiplayer", "home", "MultiplayerButton"},
+    {"home-stake", "home", "MultiplayerButton,StakeButton"},
+    {"quilo-quest", "quilo-home", "QuestButton"},
+    {"quilo-challenge", "quilo-home", "ChallengeButton"},
+    {"quilo-multiplayer", "quilo-home", "MultiplayerButton"},
+    {"quilo-stake", "quilo-home", "MultiplayerButton,StakeButton"},
     {"wordsearch-quest", "wordsearch-home-returning", "QuestButton"},
     {"wordsearch-challenge", "wordsearch-home-returning", "ChallengeButton"},
+    {"wordsearch-multiplayer", "wordsearch-home-returning", "MultiplayerButton"},
+    {"wordsearch-stake", "wordsearch-home-returning", "MultiplayerButton,StakeButton"},
+    {"quiz-challenge", "quiz-home-returning", "ChallengeButton"},
+    {"quiz-multiplayer", "quiz-home-returning", "MultiplayerButton"},
+    {"quiz-stake", "quiz-home-returning", "MultiplayerButton,StakeButton"},
     {"wordconnect-quest", "wordconnect-lobby", "WC_PlayButton"},
     {"wordconnect-challenge", "wordconnect-lobby", "WC_ChallengeButton"},
+    {"wordconnect-multiplayer", "wordconnect-lobby", "WC_MultiplayerButton"},
+    {"wordconnect-stake", "wordconnect-lobby", "WC_MultiplayerButton,StakeButton"},
+    {"ludo-computer", "ludo-lobby", "LudoPlayComputer"},
+    {"ludo-local", "ludo-lobby", "LudoPlayLocal"},
+    {"ludo-local-play", "ludo-lobby", "LudoPlayLocal,ChoosePlayerPlay"},
+    {"ludo-multiplayer", "ludo-lobby", "LudoMultiplayer"},
+    {"ludo-stake", "ludo-lobby", "LudoMultiplayer,StakeButton"},
+    {"snakes-computer", "snakes-lobby", "SnakePlayvsComp"},
+    {"snakes-local", "snakes-lobby", "SnakeLocal"},
+    {"snakes-local-play", "snakes-lobby", "SnakeLocal,SnakeChoosePlay"},
+    {"snakes-multiplayer", "snakes-lobby", "SnakeMultiplayer"},
+    {"snakes-stake", "snakes-lobby", "SnakeMultiplayer,StakeButton"},
+    {"brick-start", "brick-menu", "BrickStart"},
+    {"rsnake-start", "rsnake-menu", "BrickStart"},
 };
 
-const TapCase kScrollCases[] = {
+// A list scrolled, cold (BM_ScrollCold/<case>): signed in to a social
+// service of 500 friends and 500 pending requests, "inbox" or the popup of
+// that type opened on the hub, a second of it, then three flicks up its
+// list in a second; or a screen's list named by `node`, dragged across in
+// three strokes.
+struct ScrollCase {
+    const char* name;
+    const char* what;
+    const char* node;
+};
+const ScrollCase kScrollCases[] = {
+    {"inbox", "inbox", nullptr},
+    {"ask-friends", "54", nullptr},
+    {"invite-friends", "55", nullptr},
     {"map", "map", "MapList"},
 };
 
@@ -221,14 +278,15 @@ void BM_TapCold(benchmark::State& state, const TapCase* tap) {
     state.SetLabel("baseline=BM_Baseline_TapCold");
 }
 
-// A drawn frame of a settled screen (the least a frame showing it costs).
-void settledFrames(benchmark::State& state, const HostScreen& screen) {
+// A drawn frame of a settled screen (the least a frame showing it costs);
+// the hub's for null.
+void settledFrames(benchmark::State& state, const HostScreen* screen) {
     ScratchDir dir;
     enterHubReturning(dir.path);
     Renderer renderer;
     FrameBuffer frame(540, 960);
     Director* director = Director::getInstance();
-    director->replaceScene(screen.make(""));
+    if (screen != nullptr) director->replaceScene(screen->make(""));
     for (int i = 0; i < 60; ++i) {
         director->mainLoop(kFrame);
         renderer.renderRunningScene(frame);
@@ -240,16 +298,19 @@ void settledFrames(benchmark::State& state, const HostScreen& screen) {
 }
 
 void BM_Baseline_TapCold(benchmark::State& state, const TapCase* tap) {
-    if (const HostScreen* screen = hostScreenNamed(tap->screen)) settledFrames(state, *screen);
+    settledFrames(state, hostScreenNamed(tap->screen));
 }
 
-void BM_ScrollCold(benchmark::State& state, const TapCase* scroll) {
-    coldOpenings(state, "scroll", scroll->screen, scroll->node);
+void BM_ScrollCold(benchmark::State& state, const ScrollCase* scroll) {
+    coldOpenings(state, "scroll", scroll->what, scroll->node != nullptr ? scroll->node : "");
     state.SetLabel("baseline=BM_Baseline_ScrollCold");
 }
 
-void BM_Baseline_ScrollCold(benchmark::State& state, const TapCase* scroll) {
-    if (const HostScreen* screen = hostScreenNamed(scroll->screen)) settledFrames(state, *screen);
+// The screen under the list, settled: the screen named, the inbox signed
+// out, or the hub under a popup.
+void BM_Baseline_ScrollCold(benchmark::State& state, const ScrollCase* scroll) {
+    const bool screen = scroll->node != nullptr || std::string(scroll->what) == "inbox";
+    settledFrames(state, screen ? hostScreenNamed(scroll->what) : nullptr);
 }
 
 void BM_LevelWonCold(benchmark::State& state) {
@@ -258,7 +319,7 @@ void BM_LevelWonCold(benchmark::State& state) {
 }
 
 void BM_Baseline_LevelWonCold(benchmark::State& state) {
-    if (const HostScreen* screen = hostScreenNamed("progression")) settledFrames(state, *screen);
+    settledFrames(state, hostScreenNamed("progression"));
 }
 
 void BM_OpenScreen(benchmark::State& state, const HostScreen* screen) {
@@ -426,6 +487,20 @@ void BM_Baseline_OpenPopUp(benchmark::State& state, int /*type*/) {
     }
 }
 
+// A cold row of a case, BM_<family>Cold/<case>, beside its baseline.
+template <typename Case>
+void registerCase(const std::string& family, const Case& c, void (*row)(benchmark::State&, const Case*),
+                  void (*baseline)(benchmark::State&, const Case*)) {
+    const std::string name = c.name;
+    benchmark::RegisterBenchmark(("BM_" + family + "Cold/" + name).c_str(), row, &c)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("BM_Baseline_" + family + "Cold/" + name).c_str(), baseline, &c)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+}
+
 const bool registered = [] {
     for (int type : PopUpRegistry::getInstance()->types()) {
         benchmark::RegisterBenchmark(("BM_OpenPopUp/" + std::to_string(type)).c_str(), BM_OpenPopUp, type)
@@ -441,21 +516,8 @@ const bool registered = [] {
             ->Iterations(20);
     }
     PopUpRegistry::destroyInstance();
-    using CaseRow = void (*)(benchmark::State&, const TapCase*);
-    const auto registerCases = [](const std::string& family, const auto& cases, CaseRow row, CaseRow baseline) {
-        for (const TapCase& c : cases) {
-            const std::string name = c.name;
-            benchmark::RegisterBenchmark(("BM_" + family + "Cold/" + name).c_str(), row, &c)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(1);
-            benchmark::RegisterBenchmark(("BM_Baseline_" + family + "Cold/" + name).c_str(), baseline, &c)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(20);
-        }
-    };
-    registerCases("Tap", kTapCases, BM_TapCold, BM_Baseline_TapCold);
-    registerCases("Scroll", kScrollCases, BM_ScrollCold, BM_Baseline_ScrollCold);
+    for (const TapCase& tap : kTapCases) registerCase("Tap", tap, BM_TapCold, BM_Baseline_TapCold);
+    for (const ScrollCase& scroll : kScrollCases) registerCase("Scroll", scroll, BM_ScrollCold, BM_Baseline_ScrollCold);
     benchmark::RegisterBenchmark("BM_LevelWonCold", BM_LevelWonCold)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

@@ -11,7 +11,6 @@
 #include "common/SessionManager.h"
 #include "common/TimerClass.h"
 #include "engine/2d/Menu.h"
-#include "engine/2d/PictureWarmer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -161,13 +160,7 @@ void PopUpManager::LoadPopUp(int type, int value) {
     popup->autorelease();
     addChild(popup, 3);
     // Its pictures readied at the size it comes to rest at, while it slides in.
-    const Vec2 start = popup->getPosition();
-    popup->setPosition(levelUp ? Vec2::ZERO : slideInTarget());
-    Director::prepareToShow(popup);
-    // Without a renderer nothing is drawn, and nothing is worth a wait.
-    if (Director::screenPreparer() != nullptr) m_pOpeningPictures = std::make_unique<PictureWarmer>(popup);
-    m_iFramesHeld = 0;
-    popup->setPosition(start);
+    m_opening.prepare(popup, levelUp ? Vec2::ZERO : slideInTarget());
     if (m_pAlphaBg != nullptr) Director::prepareToShow(m_pAlphaBg);
     if (!levelUp) {
         if (m_pAlphaBg != nullptr) {
@@ -212,15 +205,13 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
     if (popup == nullptr) return;
     if (transition == PopUpTransition_In) {
         m_bPopUpAnimationCompleted = false;
-        if (m_pOpeningPictures != nullptr && !m_pOpeningPictures->settled()) {
-            slideInOnceReady(popup);
-            return;
-        }
-        m_pOpeningPictures.reset();
-        const Vec2 target = slideInTarget();
-        me_bAds = TimerClass::getInstance()->IsAdsEnabled();
-        slidePopUpIn(popup, target, me_bAds, [this]() { PlayTransitionSound(); },
-                     [this]() { setPopUpAnimationCompleted(); });
+        m_opening.slideInWhenReady(
+            this, popup, [this, popup]() { return m_pPopUp == popup && !m_bClosing; },
+            [this, popup]() {
+                me_bAds = TimerClass::getInstance()->IsAdsEnabled();
+                slidePopUpIn(popup, slideInTarget(), me_bAds, [this]() { PlayTransitionSound(); },
+                             [this]() { setPopUpAnimationCompleted(); });
+            });
         return;
     }
     // Once a close has begun, nothing may close or answer again.
@@ -254,24 +245,6 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
     }
 }
 
-void PopUpManager::slideInOnceReady(PopUp* popup) {
-    // Drawn before its pictures are ready, the popup's first frames would
-    // decode, tint and resample them themselves; hidden off its path for a
-    // frame or two, it slides in from ready copies.
-    popup->setVisible(false);
-    schedule(
-        [this, popup](float) {
-            const bool stillOpening = m_pPopUp == popup && !m_bClosing;
-            if (stillOpening && !m_pOpeningPictures->settled() && ++m_iFramesHeld < kFramesHeldForPictures) return;
-            unschedule("OpeningPictures");
-            m_pOpeningPictures.reset();
-            if (!stillOpening) return;
-            popup->setVisible(true);
-            PopUpTransitionAnimation(PopUpTransition_In);
-        },
-        "OpeningPictures");
-}
-
 void PopUpManager::slidePopUpIn(PopUp* popup, const Vec2& target, bool ads, const std::function<void()>& sound,
                                 const std::function<void()>& settled) {
     popup->runAction(Sequence::create(CallFunc::create([popup, ads]() { popup->setNativeAdsVisible(ads); }),
@@ -303,8 +276,7 @@ void PopUpManager::UnLoadPopUp() {
     m_pPopUp = nullptr;
     m_bPopUpLock = false;
     m_bClosing = false;
-    unschedule("OpeningPictures");
-    m_pOpeningPictures.reset();
+    m_opening.cancel(this);
     popup->stopAllActions();
     popup->removeFromParentAndCleanup(true);
     StatsManager::getInstance()->SaveStats();

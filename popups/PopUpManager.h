@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "common/PopUpOpening.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
 #include "popups/PopUpRegistry.h"
@@ -31,10 +32,6 @@ enum PopUpTransitionType : int {
     PopUpTransition_In = 0,   // slide the current popup in
     PopUpTransition_Out = 1,  // slide it out and unload it
 };
-
-namespace engine {
-class PictureWarmer;
-}
 
 class PopUpManager : public engine::Node {
 public:
@@ -185,12 +182,8 @@ private:
     bool m_bPopUpLock = false;
     bool m_bClosing = false;
     // The pictures of the popup opening, as it comes to rest: its slide
-    // waits, hidden, until the worker has them ready, at most
-    // kFramesHeldForPictures frames.
-    static constexpr int kFramesHeldForPictures = 6;
-    std::unique_ptr<engine::PictureWarmer> m_pOpeningPictures;
-    int m_iFramesHeld = 0;
-    void slideInOnceReady(PopUp* popup);
+    // waits, hidden, until the worker has them ready.
+    PopUpOpening m_opening;
     // A request that came while the popup slid out.
     bool m_bHasPending = false;
     int m_iPendingType = 0;

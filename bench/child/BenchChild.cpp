@@ -32,13 +32,27 @@
 //                                          and the frames that made one
 //   zuze_bench_child popup DIR TYPE        the same for the popup TYPE shown
 //                                          on the hub
-//   zuze_bench_child tap DIR SCREEN NODE   opens the host's screen SCREEN from
-//                                          the hub, runs and draws a second
-//                                          of it, then taps the node named
-//                                          NODE (touched down and up before
-//                                          a frame, as the host passes a
-//                                          click) and answers as open does
-//                                          for the second from the tap
+//   zuze_bench_child tap DIR SCREEN NODES  opens the host's screen SCREEN from
+//                                          the hub ("hub": stays on the hub),
+//                                          runs and draws a second of it, then
+//                                          taps the node named NODE (touched
+//                                          down and up before a frame, as the
+//                                          host passes a click; "tile:TAG" is
+//                                          the hub's tile of that game tag)
+//                                          and answers as open does for the
+//                                          second from the tap. NODES may name
+//                                          several, comma-separated: each but
+//                                          the last is tapped a second before
+//                                          the next (a stake after
+//                                          Multiplayer), the last is timed
+//   zuze_bench_child scroll DIR WHAT       signs in to a social service of 500
+//                                          friends and 500 pending requests,
+//                                          opens WHAT ("inbox", or a popup
+//                                          type shown on the hub), runs and
+//                                          draws a second of it, then answers
+//                                          as open does for a second of three
+//                                          flicks up its list (FIRST_MS is the
+//                                          first touch's frame)
 //   zuze_bench_child scroll DIR SCREEN NODE
 //                                          opens the host's screen SCREEN as
 //                                          tap does, then drags a finger
@@ -91,6 +105,7 @@
 #include "games/wordhunt/LevelManager.h"
 #include "games/wordhunt/progression/ProgressionGameLayer.h"
 #include "games/wordhunt/progression/ProgressionGameScene.h"
+#include "hub/GamePlayButton.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextShaper.h"
@@ -98,6 +113,7 @@
 #include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/ScriptedSocialService.h"
 #include "tests/support/SyncCounter.h"
 
 using namespace engine;
@@ -159,14 +175,14 @@ void settleHub(Renderer& renderer, FrameBuffer& frame) {
     }
 }
 
-// A second of frames paced at 60 Hz, each drawn, the first of which opens
-// what `opening` asks for before it runs (as a tap's handler runs inside a
-// frame): "FIRST_MS LONGEST_MS PEAK_MIB SYNCS SYNC_FRAMES", the opening's
-// frame, the longest engine-thread frame of the second, the peak resident
-// memory, the fsync and fdatasync calls the engine thread made in the second
-// and how many of its frames made one (each waited on the disk).
-std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::function<void()>& opening,
-                        int frames = 60, const std::function<void(int)>& everyFrame = nullptr) {
+// A second of frames paced at 60 Hz, each drawn, before each of which
+// `before` does what the player does in it (a tap's handler runs inside a
+// frame): "FIRST_MS LONGEST_MS PEAK_MIB SYNCS SYNC_FRAMES", the first frame,
+// the longest engine-thread frame of the second, the peak resident memory,
+// the fsync and fdatasync calls the engine thread made in the second and how
+// many of its frames made one (each waited on the disk).
+std::string timeFrames(Renderer& renderer, FrameBuffer& frame, const std::function<void(int frame)>& before,
+                       int frames = 60) {
     using Steady = std::chrono::steady_clock;
     Director* director = Director::getInstance();
     test::SyncCounter syncs;
@@ -177,8 +193,7 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::funct
     for (int i = 0; i < frames; ++i) {
         const int syncedBefore = syncs.onThisThread();
         const Steady::time_point start = Steady::now();
-        if (i == 0) opening();
-        if (everyFrame) everyFrame(i);
+        before(i);
         director->mainLoop(kFrame);
         renderer.renderRunningScene(frame);
         const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
@@ -193,6 +208,44 @@ std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::funct
                   syncFrames);
     return line;
 }
+
+// The same, the first frame opening what `opening` asks for.
+std::string timeOpening(Renderer& renderer, FrameBuffer& frame, const std::function<void()>& opening,
+                        int frames = 60) {
+    return timeFrames(
+        renderer, frame,
+        [&opening](int i) {
+            if (i == 0) opening();
+        },
+        frames);
+}
+
+// The running hub's popup manager, or null.
+PopUpManager* hubPopUps(Director* director) {
+    auto* hub = dynamic_cast<GamesVemba*>(director->getRunningScene());
+    return hub != nullptr && hub->getLayer() != nullptr ? hub->getLayer()->getPopUpManager() : nullptr;
+}
+
+// Closes the popup the hub shows, if any.
+void closeHubPopUp(Director* director) {
+    if (PopUpManager* popups = hubPopUps(director)) popups->UnLoadPopUp();
+}
+
+// The hub's popup manager, its start-up popup closed and a frame run, ready
+// to open popup `type`; null without a hub or a popup of that type.
+PopUpManager* hubReadyFor(int type, Renderer& renderer, FrameBuffer& frame) {
+    Director* director = Director::getInstance();
+    PopUpManager* popups = hubPopUps(director);
+    if (popups == nullptr || PopUpRegistry::getInstance()->find(type) == nullptr) return nullptr;
+    popups->UnLoadPopUp();
+    director->mainLoop(kFrame);
+    renderer.renderRunningScene(frame);
+    return popups;
+}
+
+// The bridge answers that the phone is online, as the host's does: the
+// modes that play against others, and the social lists, need it.
+void goOnline() { InterfaceManagerInstance::getInstance()->getInterfaceManager()->m_bNetworkAvailable = true; }
 
 // Paced, drawn frames of the running scene for `seconds`.
 void runPaced(Renderer& renderer, FrameBuffer& frame, float seconds) {
@@ -226,6 +279,57 @@ void strokeFrame(const Vec2& from, int i) {
     if (k == 0) view->handleTouchesInDesign(EventTouch::EventCode::BEGAN, {GLView::TouchPoint{0, at}});
     if (k > 0 && k <= kMoves) view->handleTouchesInDesign(EventTouch::EventCode::MOVED, {GLView::TouchPoint{0, at}});
     if (k == kMoves + 1) view->handleTouchesInDesign(EventTouch::EventCode::ENDED, {GLView::TouchPoint{0, at}});
+}
+
+// The node a tap case names: "tile:TAG" the hub's tile of that game tag,
+// any other name a node's own.
+Node* tapTarget(Node* root, const std::string& name) {
+    const std::string tile = "tile:";
+    if (name.compare(0, tile.size(), tile) != 0) return test::findByName(root, name);
+    auto* hub = dynamic_cast<GamesVemba*>(root);
+    if (hub == nullptr || hub->getLayer() == nullptr) return nullptr;
+    const int tag = std::atoi(name.c_str() + tile.size());
+    for (GamePlayButton* t : hub->getLayer()->getTiles()) {
+        if (t->getGamePlayType() == tag) return t;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> commaSeparated(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t comma = text.find(','); ; comma = text.find(',', from)) {
+        parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) return parts;
+        from = comma + 1;
+    }
+}
+
+// Pending requests as the social service reports them, of every type in
+// turn.
+std::string pendingRequests(int n) {
+    const char* types[] = {"ask_for_hint", "invite", "hint", "invite_accepted"};
+    std::string out = "[";
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) out += ",";
+        out += "{\"id\":\"r" + std::to_string(i) + "\",\"type\":\"" + types[i % 4] + "\",\"from\":{\"id\":\"f" +
+               std::to_string(i) + "\"},\"message\":\"\"}";
+    }
+    return out + "]";
+}
+
+// Three flicks up a list in a second of frames: each a press low in the
+// list, twelve frames of the finger going up 40 points a frame, and the
+// release, the list then running on by itself.
+void flickUp(const Rect& list, int i) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const int step = i % 20;
+    if (i >= 60 || step > 13) return;
+    const Vec2 at(list.getMidX(), list.getMinY() + 0.15f * list.size.height + 40.f * static_cast<float>(step));
+    const EventTouch::EventCode code = step == 0    ? EventTouch::EventCode::BEGAN
+                                       : step == 13 ? EventTouch::EventCode::ENDED
+                                                    : EventTouch::EventCode::MOVED;
+    view->handleTouchesInDesign(code, {GLView::TouchPoint{0, at}});
 }
 
 // The letters the board's answers want, in order, each as a tile to tap.
@@ -289,19 +393,66 @@ int main(int argc, char** argv) {
         if (screen != nullptr) {
             return answer(timeOpening(renderer, frame, [screen, director] { director->replaceScene(screen->make("")); }));
         }
-        auto* hub = dynamic_cast<GamesVemba*>(director->getRunningScene());
         const int type = std::atoi(argv[3]);
-        if (hub == nullptr || hub->getLayer() == nullptr || hub->getLayer()->getPopUpManager() == nullptr ||
-            PopUpRegistry::getInstance()->find(type) == nullptr)
-            return answer("error no popup");
-        PopUpManager* popups = hub->getLayer()->getPopUpManager();
         // The start-up popups the hub shows are closed in a frame before.
-        popups->UnLoadPopUp();
-        director->mainLoop(kFrame);
-        renderer.renderRunningScene(frame);
+        PopUpManager* popups = hubReadyFor(type, renderer, frame);
+        if (popups == nullptr) return answer("error no popup");
         return answer(timeOpening(renderer, frame, [popups, type] { popups->LoadPopUp(type, 0); }));
     }
-    if ((mode == "tap" || mode == "scroll") && argc == 5) {
+    if (mode == "tap" && argc == 5) {
+        const bool onHub = std::strcmp(argv[3], "hub") == 0;
+        const HostScreen* screen = onHub ? nullptr : hostScreenNamed(argv[3]);
+        if (!onHub && screen == nullptr) return answer("error unknown screen");
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
+        goOnline();
+        settleHub(renderer, frame);
+        Director* director = Director::getInstance();
+        if (screen != nullptr) director->replaceScene(screen->make(""));
+        // A player closes the hub's start-up popup (a free hint to claim)
+        // before tapping a tile under it.
+        if (onHub) closeHubPopUp(director);
+        runPaced(renderer, frame, 1.f);
+        if (onHub) closeHubPopUp(director);
+        const std::vector<std::string> nodes = commaSeparated(argv[4]);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            Node* node = tapTarget(director->getRunningScene(), nodes[i]);
+            if (node == nullptr) return answer("error no node " + nodes[i]);
+            const Vec2 point = test::worldCenter(node);
+            if (i + 1 == nodes.size()) return answer(timeOpening(renderer, frame, [point] { tapAt(point); }));
+            tapAt(point);
+            runPaced(renderer, frame, 1.f);
+        }
+        return answer("error no node");
+    }
+    if (mode == "scroll" && argc == 4) {
+        const bool inbox = std::strcmp(argv[3], "inbox") == 0;
+        const int type = inbox ? 0 : std::atoi(argv[3]);
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
+        goOnline();
+        test::ScriptedSocialService* social = test::ScriptedSocialService::install();
+        social->loggedIn = true;
+        social->pending = pendingRequests(500);
+        social->invitable = social->requestable = test::ScriptedSocialService::friends(500);
+        settleHub(renderer, frame);
+        Director* director = Director::getInstance();
+        if (inbox) {
+            director->replaceScene(hostScreenNamed("inbox")->make(""));
+        } else {
+            PopUpManager* popups = hubReadyFor(type, renderer, frame);
+            if (popups == nullptr) return answer("error no popup");
+            popups->LoadPopUp(type, 0);
+        }
+        runPaced(renderer, frame, 1.f);
+        Node* list = test::findByName(director->getRunningScene(), inbox ? "RequestList" : "FriendList");
+        if (list == nullptr) return answer("error no list");
+        const Rect box = test::worldBoundingBox(list);
+        return answer(timeFrames(renderer, frame, [box](int i) { flickUp(box, i); }));
+    }
+    if (mode == "scroll" && argc == 5) {
         const HostScreen* screen = hostScreenNamed(argv[3]);
         if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
@@ -313,12 +464,13 @@ int main(int argc, char** argv) {
         runPaced(renderer, frame, 1.f);
         Node* node = test::findByName(director->getRunningScene(), argv[4]);
         if (node == nullptr) return answer(std::string("error no node ") + argv[4]);
-        const Vec2 point = test::worldCenter(node);
-        if (mode == "tap") return answer(timeOpening(renderer, frame, [point] { tapAt(point); }));
-        const Vec2 from = point + Vec2(0.f, 300.f);
-        return answer(timeOpening(renderer, frame, [] {}, 180, [from](int i) {
-            if (i < 3 * 21) strokeFrame(from, i);
-        }));
+        const Vec2 from = test::worldCenter(node) + Vec2(0.f, 300.f);
+        return answer(timeFrames(
+            renderer, frame,
+            [from](int i) {
+                if (i < 3 * 21) strokeFrame(from, i);
+            },
+            180));
     }
     if (mode == "won" && argc == 3) {
         const HostScreen* screen = hostScreenNamed("progression");
@@ -373,6 +525,6 @@ int main(int argc, char** argv) {
         return answer(line);
     }
     std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
-                 "tap DIR SCREEN NODE | scroll DIR SCREEN NODE | won DIR | pictures FILE...\n");
+                 "tap DIR SCREEN NODES | scroll DIR WHAT | scroll DIR SCREEN NODE | won DIR | pictures FILE...\n");
     return 2;
 }

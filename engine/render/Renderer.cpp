@@ -726,8 +726,15 @@ Renderer::Laid Renderer::lay(const Rect& source, bool rotated, const Rect& dest,
         const float y1 = toFrame.ty + (laid.upright ? toFrame.d * laid.regionH : toFrame.b * laid.regionW);
         laid.left = static_cast<int>(std::lround(std::min(x0, x1)));
         laid.top = static_cast<int>(std::lround(std::min(y0, y1)));
-        laid.width = static_cast<int>(std::lround(std::max(x0, x1))) - laid.left;
-        laid.height = static_cast<int>(std::lround(std::max(y0, y1))) - laid.top;
+        // The size follows the scale alone, not where the picture lies
+        // between pixels: a picture sliding in keeps the one copy readied
+        // for where it comes to rest, rather than a copy one pixel wider
+        // made on the frame it moves onto. A size of a half pixel exactly
+        // (1.05 x 0.703125 x 640) rounds down whichever way the chain of
+        // transforms multiplied it out.
+        constexpr float kHalfPixelSlack = 1e-3f;
+        laid.width = static_cast<int>(std::lround(std::fabs(x1 - x0) - kHalfPixelSlack));
+        laid.height = static_cast<int>(std::lround(std::fabs(y1 - y0) - kHalfPixelSlack));
         laid.mirrorX = (laid.upright ? toFrame.a : toFrame.c) < 0.f;
         laid.mirrorY = (laid.upright ? toFrame.d : toFrame.b) < 0.f;
     }

@@ -14,6 +14,8 @@ using engine::Vec2;
 
 namespace {
 constexpr int kSlideTag = 1;
+// Where a popup slides in to.
+const Vec2 kRestingPlace(384.f, 512.f);
 }  // namespace
 
 BoardPopUpHost::BoardPopUpHost(const Look& look, std::initializer_list<int> economyTypes)
@@ -82,6 +84,8 @@ void BoardPopUpHost::LoadPopUp(int type) {
     m_pPopUp->setScaleX(m_look.popupScale);
     m_pPopUp->setScaleY(m_look.popupScale * me_fScaleY);
     addChild(m_pPopUp, 3);
+    m_opening.prepare(m_pPopUp, kRestingPlace);
+    if (m_pDim != nullptr) engine::Director::prepareToShow(m_pDim);
     PopUpTransitionAnimation(0);
 }
 
@@ -91,13 +95,17 @@ void BoardPopUpHost::PopUpTransitionAnimation(int transition) {
     m_bAnimationDone = false;
     if (transition == 0) {
         onSlideIn();
-        auto* in = engine::Sequence::create(
-            engine::CallFunc::create([popup]() { popup->setNativeAdsVisible(me_bAds); }),
-            engine::Spawn::create(engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
-                                  engine::CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-            engine::CallFunc::create([this]() { setPopUpAnimationCompleted(); }), nullptr);
-        in->setTag(kSlideTag);
-        popup->runAction(in);
+        m_opening.slideInWhenReady(
+            this, popup, [this, popup]() { return m_pPopUp == popup && !m_bSlidingOut; },
+            [this, popup]() {
+                auto* in = engine::Sequence::create(
+                    engine::CallFunc::create([popup]() { popup->setNativeAdsVisible(me_bAds); }),
+                    engine::Spawn::create(engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, kRestingPlace), 0.85f),
+                                          engine::CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
+                    engine::CallFunc::create([this]() { setPopUpAnimationCompleted(); }), nullptr);
+                in->setTag(kSlideTag);
+                popup->runAction(in);
+            });
         return;
     }
     if (m_bSlidingOut) return;
@@ -128,6 +136,7 @@ void BoardPopUpHost::RemoveAlphaBg() {
 
 void BoardPopUpHost::UnLoadPopUp() {
     if (m_pPopUp == nullptr) return;
+    m_opening.cancel(this);
     PopUp* popup = m_pPopUp;
     m_pPopUp = nullptr;
     const int type = m_iType;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PopUpOpening.h"
 #include "engine/base/Node.h"
 
 namespace engine {
@@ -80,4 +81,7 @@ private:
     int m_iType = 0;
     bool m_bAnimationDone = true;
     bool m_bSlidingOut = false;
+    // The popup's pictures readied where it comes to rest: it slides in
+    // once they are.
+    PopUpOpening m_opening;
 };

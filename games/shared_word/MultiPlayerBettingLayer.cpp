@@ -6,6 +6,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "games/shared_word/ModeCommon.h"
 #include "games/shared_word/ModeHud.h"
@@ -16,6 +17,9 @@ using namespace engine;
 using namespace games;
 
 namespace {
+// Where the popup slides in to.
+const Vec2 kRestingPlace(384.f, 512.f);
+
 void pauseTree(Node* node) {
     node->pause();
     for (Node* child : node->getChildren()) pauseTree(child);
@@ -65,6 +69,8 @@ void MultiPlayerBettingLayer::showPopUp(int type) {
     m_pBetPopUp->setScaleX(1.05f);
     m_pBetPopUp->setScaleY(1.05f * me_fScaleY);
     addChild(m_pBetPopUp, 3);
+    m_opening.prepare(m_pBetPopUp, kRestingPlace);
+    if (m_sprDimBg != nullptr) Director::prepareToShow(m_sprDimBg);
     m_sprDimBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fDimOpacity)));
     m_bLeaving = false;
     PopUpEnterAnimation();
@@ -76,8 +82,11 @@ void MultiPlayerBettingLayer::AddPlayerMatchingPopUp() { showPopUp(34); }
 void MultiPlayerBettingLayer::PlayTransitionSound() { playSound("Sound/sfx_transition.mp3"); }
 
 void MultiPlayerBettingLayer::PopUpEnterAnimation() {
-    if (m_pBetPopUp == nullptr) return;
-    m_pBetPopUp->runAction(popUpSlide(true, [this]() { PlayTransitionSound(); }, nullptr));
+    BetSelectionPopup* popup = m_pBetPopUp;
+    if (popup == nullptr) return;
+    m_opening.slideInWhenReady(
+        this, popup, [this, popup]() { return m_pBetPopUp == popup && !m_bLeaving; },
+        [this, popup]() { popup->runAction(popUpSlide(true, [this]() { PlayTransitionSound(); }, nullptr)); });
 }
 
 void MultiPlayerBettingLayer::PopUpExitAnimation() {
@@ -116,6 +125,7 @@ void MultiPlayerBettingLayer::MatcLayerPopUpCallBack() {
 }
 
 void MultiPlayerBettingLayer::UnLoadPopUp() {
+    m_opening.cancel(this);
     if (m_pBetPopUp != nullptr) {
         BetSelectionPopup* popup = m_pBetPopUp;
         m_pBetPopUp = nullptr;

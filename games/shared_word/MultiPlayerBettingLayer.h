@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/PopUpOpening.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 
@@ -101,4 +102,7 @@ private:
     // Set once an exit has begun: a second close (the back key during the
     // slide) changes nothing.
     bool m_bLeaving = false;
+    // The popup's pictures readied where it comes to rest: it slides in
+    // once they are.
+    PopUpOpening m_opening;
 };

@@ -12,6 +12,7 @@
 #include "games/shared_board/BoardGameNames.h"
 #include "popups/BetSelectionPopup.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
+#include "tests/support/ReadyPictures.h"
 
 namespace ludo {
 namespace test {
@@ -93,6 +94,25 @@ TEST_F(LobbyTest, FourPlayersChosenAndOneNameTypedSitBlueRedGreenYellow) {
     EXPECT_EQ(wallet()->currentLabel, "4");
     // The turn order is the seat order.
     EXPECT_EQ(scene->getGameManager()->getCurrentSeat(), 0);
+}
+
+// The choose-players popup readies its pictures on the workers as it
+// opens, where it comes to rest: once the workers have had the time, no
+// frame of its slide decodes or resamples a picture on the engine thread,
+// and it comes to rest in the middle of the screen.
+TEST_F(LobbyTest, TheChoosePlayersPopUpSlidesInFromPicturesReadiedAsItOpens) {
+    engine::Renderer renderer;
+    engine::FrameBuffer frame{1, 1};
+    openLobby();
+    stepSeconds(1.f);
+    renderer.renderRunningScene(frame);
+    pressNamed("LudoPlayLocal");
+    BoardPopUpHost* host = lobby()->getMenuLayer()->getPopupManager();
+    ASSERT_NE(host->getPopUp(), nullptr);
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
+    ASSERT_NE(dynamic_cast<ChoosePlayerPopUp*>(host->getPopUp()), nullptr);
+    EXPECT_TRUE(host->getPopUp()->isVisible());
+    EXPECT_EQ(host->getPopUp()->getPosition(), engine::Vec2(384.f, 512.f));
 }
 
 TEST_F(LobbyTest, PlayAtOnceSeatsPlayerOneInBlueAndPlayerTwoInGreenFromTheRight) {

@@ -15,6 +15,7 @@
 #include "popups/BetSelectionPopup.h"
 #include "popups/Tonts.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
+#include "tests/support/ReadyPictures.h"
 
 namespace wordsearch_test {
 namespace {
@@ -130,6 +131,25 @@ TEST_F(StakeTest, EveryOtherWayOutOfTheStakePopupChargesNothing) {
             EXPECT_EQ(toasts.back(), games::tr(c.toast));
         }
     }
+}
+
+// The stake popup readies its pictures on the workers as it opens, where it
+// comes to rest: once the workers have had the time, no frame of its slide
+// decodes or resamples a picture on the engine thread, and it comes to rest
+// with its six stakes.
+TEST_F(StakeTest, TheStakePopupSlidesInFromPicturesReadiedAsItOpens) {
+    setCoins(1000);
+    engine::Renderer renderer;
+    engine::FrameBuffer frame{1, 1};
+    runScene(WS_MenuScene::create());
+    stepSeconds(1.f);
+    renderer.renderRunningScene(frame);
+    tapNode(named("MultiplayerButton"));
+    ASSERT_TRUE(waitFor([this] { return home()->getBettingLayer() != nullptr; }, 2.f));
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
+    EXPECT_EQ(stakes().size(), 6u);
+    EXPECT_TRUE(home()->getBettingLayer()->getBetPopUp()->isVisible());
+    EXPECT_EQ(home()->getBettingLayer()->getBetPopUp()->getPosition(), engine::Vec2(384.f, 512.f));
 }
 
 class TauntTest : public StakeTest {};

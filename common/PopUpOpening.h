@@ -1,0 +1,50 @@
+#pragma once
+// A popup drawn before its pictures are ready would decode, tint and
+// resample them itself in its first frames, on the engine thread. The hosts
+// of popups ready them on the picture workers as the popup is built, at the
+// place it comes to rest, and hold its slide, the popup hidden, until they
+// are ready (at most kFramesHeld frames), so that it slides in from ready
+// copies.
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+class PictureWarmer;
+}  // namespace engine
+
+class PopUpOpening {
+public:
+    static constexpr int kFramesHeld = 6;
+
+    PopUpOpening();
+    ~PopUpOpening();
+    PopUpOpening(const PopUpOpening&) = delete;
+    PopUpOpening& operator=(const PopUpOpening&) = delete;
+
+    // Readies the pictures `popup` shows at `restingAt` (its position is put
+    // back): at once when it is on the running scene, otherwise on the
+    // first frame the held slide finds it there. Without a renderer nothing
+    // is drawn, and nothing is readied.
+    void prepare(engine::Node* popup, const engine::Vec2& restingAt);
+    // Runs `slideIn` at once when the pictures are ready (or none were
+    // readied); otherwise hides `popup` and, on a frame of `host`, shows it
+    // and runs `slideIn` once they are ready or kFramesHeld frames have
+    // passed. A frame on which `stillOpening` is false lets it go unslid.
+    void slideInWhenReady(engine::Node* host, engine::Node* popup, const std::function<bool()>& stillOpening,
+                          const std::function<void()>& slideIn);
+    // Forgets the popup being readied (it is gone).
+    void cancel(engine::Node* host);
+
+private:
+    void ready(engine::Node* popup, const engine::Vec2& restingAt);
+
+    std::unique_ptr<engine::PictureWarmer> m_pictures;
+    int m_framesHeld = 0;
+    // Prepared on its first frame on the running scene, at m_restingAt.
+    bool m_deferred = false;
+    engine::Vec2 m_restingAt;
+};

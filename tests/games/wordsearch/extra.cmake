@@ -1,0 +1,2 @@
+# The stake popup tests draw frames to count the pictures a drawing made.
+target_link_libraries(${target} PRIVATE zuze_render)
