@@ -17,7 +17,10 @@
 // baseline (BM_OpenScreenCold/<screen>, target under 16 ms): five new
 // processes launched to the hub as a returning player, each shown the hub
 // for half a second and then opening the screen inside a frame, as a tap
-// does, and running a second of it paced at 60 Hz, each frame drawn. Its
+// does, and running a second of it paced at 60 Hz, each frame drawn (a
+// screen whose pictures are not decoded yet comes in a few frames into it,
+// once the workers have readied them; what the row alone works out, such
+// as which puzzle it opens at, is done before the hub shows). Its
 // time is the fastest of the five opening frames; its counters the fastest
 // of the five longest frames of the second (longest_frame_ms, target under
 // 16 ms), the highest peak resident memory (rss_peak_mib, under 64 MiB) and
@@ -119,11 +122,15 @@ void backToHub() {
     director->mainLoop(kFrame);
 }
 
+// The screen asked for and its frames run and drawn until it is in: one,
+// or a few more when its switch waits for pictures not decoded yet.
 void open(const HostScreen& screen, Renderer& renderer, FrameBuffer& frame) {
     Director* director = Director::getInstance();
     director->replaceScene(screen.make(""));
-    director->mainLoop(kFrame);
-    renderer.renderRunningScene(frame);
+    do {
+        director->mainLoop(kFrame);
+        renderer.renderRunningScene(frame);
+    } while (director->isBuildingScene());
 }
 
 // What an opened screen shows: its pictures' files and its lines of text.

@@ -86,8 +86,11 @@ void useLanguage(const std::string& language) {
 
 // The atlas's wall clock moves with its frames (the host freezes it at a
 // fixed moment for an atlas run), so a countdown or a day's offer reads the
-// same in every run.
+// same in every run. The picture workers finish what they were given before
+// each frame, so a screen or popup that waits for its pictures comes in at
+// the same frame in every run too.
 void frame() {
+    DecodedPictures::getInstance()->waitForWorker();
     Clock::advance(kStep);
     Director::getInstance()->mainLoop(kStep);
 }

@@ -176,13 +176,14 @@ KeptKeys& longClueKeys() {
     return keys;
 }
 
-engine::Scene* questLongClue(const std::string& language) {
-    if (withoutWordHunt(language)) return home(language);
-    enterAsFromTile(eGame_WordHunt, language);
-    // A player this far along finished the first puzzle's tutorials long ago.
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    longClueKeys().setBool("TUTORIAL_COMPLTE", true);
-    longClueKeys().setBool("ISFIRSTNEWTUT", true);
+// The place in the language's quest list of the puzzle whose clue draws
+// the widest on one line (-1 when no puzzle has a clue), found once a
+// process for each language: measuring every clue of the list takes longer
+// than a frame.
+int widestClueAt(const std::string& language) {
+    static std::map<std::string, int> found;
+    const auto known = found.find(language);
+    if (known != found.end()) return known->second;
     StatsManager* stats = StatsManager::getInstance();
     const std::vector<int> ids = wordhunt::readIdList(LevelManager::getQuestListName(),
                                                       stats->getMaximumPuzzleCountNewProgress(), "HostScreens");
@@ -208,10 +209,27 @@ engine::Scene* questLongClue(const std::string& language) {
             widestAt = static_cast<int>(i);
         }
     }
+    found[language] = widestAt;
+    return widestAt;
+}
+
+void findLongClue(const std::string& language) {
+    if (withoutWordHunt(language)) return;
+    widestClueAt(me_Language);
+}
+
+engine::Scene* questLongClue(const std::string& language) {
+    if (withoutWordHunt(language)) return home(language);
+    enterAsFromTile(eGame_WordHunt, language);
+    // A player this far along finished the first puzzle's tutorials long ago.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    longClueKeys().setBool("TUTORIAL_COMPLTE", true);
+    longClueKeys().setBool("ISFIRSTNEWTUT", true);
+    const int widestAt = widestClueAt(me_Language);
     if (widestAt >= 0) {
         me_StringWHJson = "{\"PlayedIds\":{\"" + me_Language + "\":{\"Ids\":[],\"PuzzleCount\":" +
                           std::to_string(widestAt) + ",\"PuzzleCountMulti\":0}}}";
-        stats->updateDataFromPermanentMem();
+        StatsManager::getInstance()->updateDataFromPermanentMem();
         store->setBoolForKey(("ACTIVE_GAME_" + me_Language).c_str(), false);
     }
     return GameScene::createForLanguage(language);
@@ -981,7 +999,7 @@ const std::vector<HostScreen>& hostScreens() {
     static const std::vector<HostScreen> screens = {
         {"quest", "the word-hunt quest screen (board, clue, hints, skips)", &quest, eScreenType_QuestHud},
         {"quest-long-clue", "the word-hunt quest at the puzzle of the language whose clue is the widest to draw",
-         &questLongClue, eScreenType_None, 0.f, &leaveQuestLongClue},
+         &questLongClue, eScreenType_None, 0.f, &leaveQuestLongClue, nullptr, &findLongClue},
         {"home", "the word-hunt home screen (Play, Challenge, Multiplayer)", &home, eScreenType_Menu},
         {"challenge", "a word-hunt Challenge run (20-second words, revives)", &challenge, eScreenType_ChallengeHud},
         {"multiplayer", "a word-hunt multiplayer match for a stake of 50 coins", &multiplayer, eScreenType_MultiplayerHud},

@@ -33,6 +33,10 @@ struct HostScreen {
     // the board in play (a hint taken, a unit placed): taps on the frame
     // clock, `wait` letting that many seconds of frames pass.
     void (*play)(engine::Node* root, const std::function<void(float seconds)>& wait) = nullptr;
+    // What make works out for the row alone and no player's tap does
+    // (which puzzle of the list the row opens at), done ahead by a caller
+    // that times the opening; make works it out itself when it was not.
+    void (*ready)(const std::string& language) = nullptr;
 };
 
 const std::vector<HostScreen>& hostScreens();

@@ -21,7 +21,9 @@
 //                                          decoded picture bytes held
 //   zuze_bench_child open DIR NAME         opens the host's screen NAME from
 //                                          the hub shown half a second (built inside the frame, as
-//                                          a tap builds it), runs and draws a
+//                                          a tap builds it; what the row works
+//                                          out for itself alone, its ready,
+//                                          before the hub shows), runs and draws a
 //                                          second of it paced at 60 Hz, and
 //                                          answers "FIRST_MS LONGEST_MS
 //                                          PEAK_MIB SYNCS SYNC_FRAMES": the
@@ -388,6 +390,7 @@ int main(int argc, char** argv) {
         Renderer renderer;
         FrameBuffer frame(540, 960);
         if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
+        if (screen != nullptr && screen->ready != nullptr) screen->ready("");
         settleHub(renderer, frame);
         Director* director = Director::getInstance();
         if (screen != nullptr) {

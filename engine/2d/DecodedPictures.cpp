@@ -49,6 +49,8 @@ bool DecodedPictures::ScaleRequest::operator<(const ScaleRequest& o) const {
 
 void DecodedPictures::setResampler(Resampler resampler) { s_resampler = resampler; }
 
+DecodedPictures::Resampler DecodedPictures::resampler() { return s_resampler; }
+
 DecodedPictures::DecodedPictures() {
     for (int i = 0; i < kWorkers; ++i) m_workers.emplace_back([this]() { workerLoop(); });
 }

@@ -84,6 +84,7 @@ public:
     using Resampler = Image::Pixels (*)(const Image::Pixels& pixels, int pictureWidth, int pictureHeight,
                                         const ScaleRequest& request);
     static void setResampler(Resampler resampler);
+    static Resampler resampler();
     struct ScaledCopy {
         Image::Pixels source;  // the pixels it was made from
         int pictureWidth = 0, pictureHeight = 0;

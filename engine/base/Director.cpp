@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/2d/DecodedPictures.h"
+#include "engine/2d/PictureWarmer.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/EngineThread.h"
@@ -103,6 +104,8 @@ struct Director::SceneBuild {
     int steps = 0;
     Scene* scene = nullptr;  // retained once built
     std::uint64_t builtIn = 0;
+    // Of a scene handed to replaceScene whole: the pictures it waits for.
+    std::unique_ptr<PictureWarmer> pictures;
 };
 
 void Director::replaceSceneWhenBuilt(SceneMaker make, SceneWrapper wrap) {
@@ -148,15 +151,38 @@ void Director::stepSceneBuild() {
     // With a renderer drawing, the hand-over waits for the worker to finish
     // the pictures asked for, not longer than a few frames.
     if (screenPreparer() != nullptr && m_totalFrames == build->builtIn) return;
-    if (screenPreparer() != nullptr && !DecodedPictures::getInstance()->workerIdle() &&
+    const bool pictureWork = build->pictures != nullptr ? !build->pictures->settled()
+                                                        : !DecodedPictures::getInstance()->workerIdle();
+    if (screenPreparer() != nullptr && pictureWork &&
         m_totalFrames - build->builtIn < static_cast<std::uint64_t>(kMaxFramesForPictures))
         return;
     m_build = nullptr;
     Scene* scene = build->scene;
     Scene* shown = build->wrap ? build->wrap(scene) : scene;
     delete build;
-    replaceScene(shown != nullptr ? shown : scene);
+    switchTo(shown != nullptr ? shown : scene);
     scene->release();
+}
+
+bool Director::waitForPictures(Scene* scene) {
+    // Nothing draws it (no renderer), it is on already (a transition's own
+    // scene taken over at its end), or a switch of this frame is pending,
+    // which the request would have to overtake: no wait.
+    if (screenPreparer() == nullptr || scene->isRunning() || m_nextScene != nullptr) return false;
+    Node* shown = scene;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) shown = transition->getInScene();
+    if (shown == nullptr) return false;
+    auto pictures = std::make_unique<PictureWarmer>(shown);
+    // Every picture decoded already: its first frame has nothing to decode.
+    if (pictures->step(0)) return false;
+    prepareToShow(scene);
+    m_build = new SceneBuild;
+    scene->retain();
+    m_build->scene = scene;
+    m_build->builtIn = m_totalFrames;
+    m_build->firstFrame = m_totalFrames;
+    m_build->pictures = std::move(pictures);
+    return true;
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -184,6 +210,12 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    if (waitForPictures(scene)) return;
+    switchTo(scene);
+}
+
+void Director::switchTo(Scene* scene) {
+    dropSceneBuild();
     scene->retain();
     if (m_stack.empty()) {
         m_stack.push_back(scene);

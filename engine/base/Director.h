@@ -20,7 +20,11 @@
 // Scene requests are applied at step 4 of the frame they were made in (or the
 // next frame when made after it). Requests in one frame are applied to the
 // stack as they come, so the last one decides the scene that runs. The new
-// scene is built by the caller before the old one is released.
+// scene is built by the caller before the old one is released. While a
+// renderer draws frames, a scene replaced in whose pictures are not decoded
+// yet is held back the same way as a built one below: the old scene runs on
+// until the workers have readied them (a few frames at most), so the first
+// frame of the new one decodes nothing on the engine thread.
 //
 // runWithScene with no scene running makes the scene run at once (entered
 // immediately); with a scene running it behaves like replaceScene.
@@ -179,6 +183,12 @@ private:
     // One frame's part of a scene build asked for (step 4, before the switch).
     void stepSceneBuild();
     void dropSceneBuild();
+    // Holds back the switch to a scene whose pictures are not decoded yet,
+    // while a renderer draws, until the worker has readied them (a few
+    // frames at most); true when it does.
+    bool waitForPictures(Scene* scene);
+    // The replacement itself, applied at this frame's switch.
+    void switchTo(Scene* scene);
     static void runFrameEndHandlers();
 
     Scheduler* m_scheduler = nullptr;

@@ -107,8 +107,10 @@ void readFrameAndEncode(const std::shared_ptr<CaptureJob>& job) {
     // A screen asks for its capture as it comes in: the picture is of the
     // screen, not of the transition that brings it (nor the screen it
     // leaves, whose switch may still be pending), so it waits for the
-    // switch and the transition's end.
-    if (director->getNextScene() != nullptr || dynamic_cast<TransitionScene*>(director->getRunningScene()) != nullptr) {
+    // switch (one waiting to be built or for its pictures too) and the
+    // transition's end.
+    if (director->getNextScene() != nullptr || director->isBuildingScene() ||
+        dynamic_cast<TransitionScene*>(director->getRunningScene()) != nullptr) {
         runOnEngineThread([job] { readFrameAndEncode(job); });
         return;
     }

@@ -3,9 +3,7 @@
 // owner and the back key.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "base/GameTable.h"
@@ -16,7 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "stats/StatsManager.h"
 #include "tests/popups/PopUpTest.h"
-#include "tests/support/Patience.h"
+#include "tests/support/HeldPictureWorkers.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -489,45 +487,10 @@ TEST_F(PopUpManagerTest, APopUpSlidesInFromPicturesReadiedAsItOpened) {
     EXPECT_LT(below.r, 100);
 }
 
-// Workers held by jobs of their own until the test lets them go; the
-// copies of other jobs are made plainly (their pixels do not matter here).
-struct HeldWorkers {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int held = 0;
-    bool released = false;
-};
-HeldWorkers* s_held = nullptr;
-
-Image::Pixels holdOrCopy(const Image::Pixels&, int, int, const DecodedPictures::ScaleRequest& request) {
-    if (request.x < 0.f) {
-        std::unique_lock<std::mutex> lock(s_held->mutex);
-        ++s_held->held;
-        s_held->changed.notify_all();
-        s_held->changed.wait(lock, []() { return s_held->released; });
-    }
-    return std::make_shared<const std::vector<unsigned char>>(
-        static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height) * 4u, 0);
-}
-
 // A popup whose pictures are still being made when it opens waits, hidden
 // at the start of its slide, and draws nothing of them meanwhile; it slides
 // in once they are ready, or after a few frames if they are not.
 TEST_F(PopUpManagerTest, APopUpWaitsHiddenForItsPicturesAndThenSlidesIn) {
-    HeldWorkers held;
-    struct Restore {
-        HeldWorkers* held;
-        ~Restore() {
-            {
-                std::lock_guard<std::mutex> lock(held->mutex);
-                held->released = true;
-                held->changed.notify_all();
-            }
-            DecodedPictures::getInstance()->waitForWorker();
-            DecodedPictures::setResampler(nullptr);
-            s_held = nullptr;
-        }
-    };
     struct Case {
         const char* what;
         bool workersLetGo;
@@ -542,27 +505,8 @@ TEST_F(PopUpManagerTest, APopUpWaitsHiddenForItsPicturesAndThenSlidesIn) {
         Renderer renderer;
         FrameBuffer frame{1, 1};
         renderer.renderRunningScene(frame);
-        s_held = &held;
-        DecodedPictures::setResampler(&holdOrCopy);
-        Restore restore{&held};
-        {
-            std::lock_guard<std::mutex> lock(held.mutex);
-            held.held = 0;
-            held.released = false;
-        }
-        const std::string blocker = writablePath() + "blocker.png";
-        ASSERT_TRUE(writeSolidPng(blocker, 4, 4, 0, 0, 0));
-        for (int id : {-1, -2}) {
-            DecodedPictures::ScaleRequest request;
-            request.x = static_cast<float>(id);
-            request.w = request.h = 1.f;
-            request.width = request.height = 2;
-            DecodedPictures::getInstance()->prepareScaled(blocker, 4, 4, request);
-        }
-        {
-            std::unique_lock<std::mutex> lock(held.mutex);
-            ASSERT_TRUE(held.changed.wait_for(lock, test::kPatience, [&]() { return held.held == 2; }));
-        }
+        test::HeldPictureWorkers held(writablePath() + "blocker.png");
+        ASSERT_TRUE(held.held());
 
         popups()->LoadPopUp(3, 0);
         PopUp* popup = popups()->getPopUp();
@@ -578,11 +522,7 @@ TEST_F(PopUpManagerTest, APopUpWaitsHiddenForItsPicturesAndThenSlidesIn) {
         EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(path), 0);
 
         if (c.workersLetGo) {
-            {
-                std::lock_guard<std::mutex> lock(held.mutex);
-                held.released = true;
-                held.changed.notify_all();
-            }
+            held.release();
             DecodedPictures::getInstance()->waitForWorker();
         }
         for (int i = 0; i < 10 && !popup->isVisible(); ++i) {

@@ -33,6 +33,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/SkeletonAnimation.h"
+#include "tests/support/HeldPictureWorkers.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -809,8 +810,12 @@ TEST_F(CaptureTest, ACaptureAskedBeforeThePendingSwitchShowsTheNewScreen) {
     struct Case {
         const char* what;
         bool transition;
+        bool newPicture;
     };
-    const Case cases[] = {{"plain switch", false}, {"slide in", true}};
+    const Case cases[] = {{"plain switch", false, false},
+                          {"slide in", true, false},
+                          {"held for a picture not decoded yet", false, true}};
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Scene* out = runScene();
@@ -819,6 +824,14 @@ TEST_F(CaptureTest, ACaptureAskedBeforeThePendingSwitchShowsTheNewScreen) {
         draw();
         Scene* in = Scene::create();
         in->addChild(LayerColor::create(kBlue, 64.f, 64.f));
+        if (c.newPicture) {
+            // In a corner, off the middle the capture is read at.
+            const std::string path = writablePath() + "corner" + std::to_string(n++) + ".png";
+            ASSERT_TRUE(writeSolidPng(path, 8, 8, 0, 255, 0, 255));
+            Sprite* corner = Sprite::create(path);
+            corner->setPosition(4.f, 4.f);
+            in->addChild(corner);
+        }
         director()->replaceScene(c.transition ? static_cast<Scene*>(TransitionSlideInR::create(0.3f, in)) : in);
         const Color4B shot = captureWhileRunning();
         EXPECT_TRUE(near(shot, kBlue)) << text(shot);
@@ -1443,12 +1456,91 @@ TEST_F(ScreenPicturesTest, AScreenHandedOverDrawsItsFirstFramesFromPicturesReadi
     }
 }
 
-// Drawn at once, before the worker may have done anything, the screen shows
-// the same: a picture not ready is decoded and resampled by the draw.
+// A scene replaced in whose pictures are not decoded yet is held back, the
+// old one still running and drawn, until the workers have readied them: the
+// frame of the request pays for the build alone, and the new scene's first
+// frame decodes and resamples nothing itself. Workers that never get there
+// hold it back a few frames at most; a scene whose pictures are decoded
+// already comes in at once, as one without pictures does.
+TEST_F(ScreenPicturesTest, AReplacedSceneWaitsForItsPicturesOnlyWhenTheyAreNotDecodedYet) {
+    enum class Workers { LetGo, NeverLetGo, DecodedBefore };
+    struct Case {
+        const char* what;
+        Workers workers;
+        bool transition;
+    };
+    const Case cases[] = {
+        {"new pictures", Workers::LetGo, false},
+        {"new pictures, through a slide", Workers::LetGo, true},
+        {"workers that never get to them", Workers::NeverLetGo, false},
+        {"pictures decoded before", Workers::DecodedBefore, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* old = runScene();
+        old->addChild(LayerColor::create(kBlack, 64.f, 64.f));
+        draw();
+        const std::string name = "held" + std::to_string(n++) + "_";
+        if (c.workers == Workers::DecodedBefore) {
+            // Shown once on a screen of their own, then left.
+            director()->pushScene(static_cast<Scene*>(buildScreen(Scene::create(), name)));
+            stepFrames(1);
+            draw();
+            director()->popScene();
+            stepFrames(1);
+            draw();
+            paths.clear();
+        }
+        auto held = std::make_unique<test::HeldPictureWorkers>(writablePath() + name + "blocker.png");
+        ASSERT_TRUE(held->held());
+        const int decoded = decodedOnDraw();
+        const std::size_t resampled = renderer.resampledPictureCount();
+        Scene* in = static_cast<Scene*>(buildScreen(Scene::create(), name));
+        director()->replaceScene(c.transition ? static_cast<Scene*>(TransitionSlideInR::create(0.3f, in)) : in);
+        stepFrames(1);
+        draw();
+        if (c.workers == Workers::DecodedBefore) {
+            EXPECT_EQ(director()->getRunningScene(), in);
+            expectScreen();
+            continue;
+        }
+        EXPECT_EQ(director()->getRunningScene(), old);
+        EXPECT_TRUE(near(at(10, 22), kBlack)) << text(at(10, 22));
+        if (c.workers == Workers::NeverLetGo) {
+            for (int frame = 1; frame < Director::kMaxFramesForPictures; ++frame) {
+                stepFrames(1);
+                draw();
+                EXPECT_EQ(director()->getRunningScene(), old) << "frame " << frame;
+            }
+            stepFrames(1);
+            draw();
+            EXPECT_EQ(director()->getRunningScene(), in);
+            expectScreen();
+            continue;
+        }
+        held.reset();
+        stepFrames(1);
+        draw();
+        EXPECT_NE(director()->getRunningScene(), old);
+        if (c.transition) {
+            stepFrames(20);
+            draw();
+        }
+        EXPECT_EQ(director()->getRunningScene(), in);
+        expectScreen();
+        EXPECT_EQ(decodedOnDraw(), decoded);
+        EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+    }
+}
+
+// Drawn at once, before the worker may have done anything (a pushed scene
+// comes in at once), the screen shows the same: a picture not ready is
+// decoded and resampled by the draw.
 TEST_F(ScreenPicturesTest, AScreenDrawnBeforeTheWorkerIsDoneStillShowsEveryPicture) {
     Scene* old = runScene();
     draw();
-    director()->replaceScene(static_cast<Scene*>(buildScreen(Scene::create(), "hurried_")));
+    director()->pushScene(static_cast<Scene*>(buildScreen(Scene::create(), "hurried_")));
     stepFrames(1);
     draw();
     expectScreen();
@@ -1470,7 +1562,7 @@ TEST_F(ScreenPicturesTest, AScreenDrawnInTheFrameItIsHandedOverInLeavesItsCopies
     draw();
     const std::size_t resampled = renderer.resampledPictureCount();
     const std::size_t prepared = renderer.preparedPictureCount();
-    director()->replaceScene(static_cast<Scene*>(buildScreen(Scene::create(), "sameframe_")));
+    director()->pushScene(static_cast<Scene*>(buildScreen(Scene::create(), "sameframe_")));
     stepFrames(1);
     draw();
     expectScreen();
