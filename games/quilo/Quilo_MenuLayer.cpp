@@ -34,7 +34,7 @@
 #include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
-#include "popups/Quilo_WelcomePopUp.h"
+#include "popups/WelcomeBackKey.h"
 #include "stats/StatsManager.h"
 
 using namespace engine;
@@ -285,14 +285,6 @@ void Quilo_MenuLayer::CheckTutorial() {
     store()->setBoolForKey("Quilo_WelcomePopUp_shown", true);
 }
 
-void Quilo_MenuLayer::takeBackOnWelcome() {
-    if (!m_bBackOnWelcome || m_pPopUpManager == nullptr || !m_pPopUpManager->IsPopUpAnimation()) return;
-    auto* welcome = dynamic_cast<Quilo_WelcomePopUp*>(m_pPopUpManager->getPopUp());
-    if (welcome == nullptr) return;
-    m_bBackOnWelcome = false;
-    welcome->OnButtonPressed(nullptr);
-}
-
 void Quilo_MenuLayer::callBackFromTutor() {
     if (m_iTutorialStep == 1 || m_iTutorialStep == 2) CheckTutorial();
 }
@@ -508,8 +500,7 @@ void Quilo_MenuLayer::onKeyReleased(int keyCode, Event*) {
     // The welcome takes no back key of its own: the back key is its Okay,
     // as a new player pressing back expects the screen to answer.
     if (m_iTutorialStep == 2 && m_bWelcomePending) {
-        m_bBackOnWelcome = true;
-        takeBackOnWelcome();
+        tapWelcomeOnBack(this, m_pPopUpManager, 42, "OkayButton");
         return;
     }
     if (!m_bIsBackKeyEnabled) return;

@@ -123,10 +123,6 @@ private:
 
     int m_iTutorialStep = 200;
     bool m_bWelcomePending = false;
-    // A back key pressed in the first visit's flow, taken as the welcome's
-    // Okay once the welcome has come to rest.
-    bool m_bBackOnWelcome = false;
-    void takeBackOnWelcome();
     bool m_bRatePopUpShown = false;
     bool m_bIsTouchOn = true;
     bool m_bIsScreenShotRequired = false;

@@ -195,7 +195,6 @@ void Quilo_MenuLayer::OnFreeHintButtonPressed() {
 // Promotion offers and the coin flight
 
 void Quilo_MenuLayer::OnUpdateFrame(float) {
-    takeBackOnWelcome();
     games::takePromotionOfferAnswer([this]() { OnPromotionOfferSucceed(); }, [this]() { OnPromotionOfferFailed(); });
     if (m_bCoinFlightPending) {
         m_bCoinFlightPending = false;
