@@ -32,7 +32,8 @@ using engine::Color4B;
 // popups in a deep shade of its own colour that white reads on. Word
 // connect's green and the hub's olive popups are a shade deeper than their
 // screen's and top bar's, for the small white texts they carry (4.5:1 on
-// their rows' dark strips and headers).
+// their rows' dark strips and headers). The quiz's buttons are a deep blue,
+// not word search's sky blue: its answers are white captions, some small.
 constexpr ColourTheme kWordHuntTheme{Color4B(87, 100, 121, 255), Color3B(255, 0, 0), Color3B(34, 47, 71),
                                      Color3B(38, 51, 73), Color3B(51, 67, 97), Color3B(87, 100, 121),
                                      Color3B(51, 67, 97), true, Color3B(251, 182, 36)};
@@ -45,7 +46,7 @@ constexpr ColourTheme kQuiloTheme{Color4B(154, 68, 106, 255), Color3B(255, 135, 
 constexpr ColourTheme kSnakeLadderTheme{Color4B(76, 119, 78, 255), Color3B(157, 43, 49), Color3B(34, 47, 71),
                                         Color3B(70, 110, 72), Color3B(51, 67, 97), Color3B(76, 119, 78),
                                         Color3B(70, 110, 72), true, Color3B(157, 43, 49)};
-constexpr ColourTheme kQuizTheme{Color4B(203, 169, 152, 255), Color3B(24, 159, 231), Color3B(187, 155, 140),
+constexpr ColourTheme kQuizTheme{Color4B(203, 169, 152, 255), Color3B(16, 110, 180), Color3B(187, 155, 140),
                                  Color3B(187, 155, 140), Color3B(51, 67, 97), Color3B(125, 98, 84),
                                  Color3B(100, 78, 66), true, Color3B(24, 159, 231)};
 constexpr ColourTheme kLudoTheme{Color4B(82, 77, 151, 255), Color3B(255, 135, 12), Color3B(82, 77, 151),

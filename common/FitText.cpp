@@ -208,7 +208,7 @@ engine::Color3B inkOn(const engine::Color3B& ground) {
     const float light = 0.2126f * channelLight(ground.r) + 0.7152f * channelLight(ground.g) +
                         0.0722f * channelLight(ground.b);
     // White on the ground: (1 + 0.05) / (light + 0.05).
-    return 1.05f / (light + 0.05f) >= 4.5f ? engine::Color3B::WHITE : engine::Color3B(60, 40, 30);
+    return 1.05f / (light + 0.05f) >= 4.5f ? engine::Color3B::WHITE : engine::Color3B(18, 13, 9);
 }
 
 void edgeLightText(Label* label, unsigned char r, unsigned char g, unsigned char b) {

@@ -88,15 +88,16 @@ void placeCaptionUnder(engine::Label* caption, const engine::Node* picture, floa
 void keepAboveText(engine::Label* label, const engine::Label* below, float width, float tallest);
 
 // The ink a text drawn straight on a plain ground of that colour reads in:
-// white, or a deep brown where white would stand out from a light ground
-// (word search's beige) by less than 4.5:1.
+// white, or a brown deep enough to be all but black where white would stand
+// out from the ground by less than 4.5:1 (word search's beige, a board
+// seat's mid green, on which a lighter brown reads no better than white).
 engine::Color3B inkOn(const engine::Color3B& ground);
 
-// Light letters on a light ground (a plate or card in a pale game colour)
-// keep their colour and take a thin outline of the ground's own darker shade,
-// which parts every letter from what is behind it.
+// Light letters keep their colour and take a thin outline of a darker shade,
+// which keeps their shapes where what is behind them changes (a button's
+// gloss). The outline is a pixel or two at the letters' rim: the letters
+// are read by their fill, which must stand out from the ground itself.
 void edgeLightText(engine::Label* label, unsigned char r = 60, unsigned char g = 40, unsigned char b = 30);
 
-// The same edge in a deep shade of the plate a text sits on (a match's
-// opponent plates, whose colours stay): small white letters read on it.
+// The same edge in a deep shade of the plate a text sits on.
 void edgeInShadeOf(engine::Label* label, const engine::Color3B& plate);

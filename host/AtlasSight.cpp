@@ -561,12 +561,10 @@ std::vector<AtlasProblem> checkWhatIsSeen(const std::vector<AtlasSeenText>& text
         // Letters drawn darker than their fill lie under a dim or a fade
         // that darkens what is behind them too: not there to be read.
         if (luminance(letters) + 0.05f < 0.6f * (luminance(over(fill, alpha, under)) + 0.05f)) continue;
-        float best = atlasContrast(letters, under);
-        if (label->isOutlineEnabled()) {
-            // An outline of its own parts the letters from any background.
-            const Color4B oc = label->getOutlineColor();
-            best = std::max(best, atlasContrast(fill, Color3B(oc.r, oc.g, oc.b)));
-        }
+        // The fill is what a reader reads: an edge drawn round the letters
+        // is a line a pixel or two wide at their rim, and a dark one on a
+        // light ground leaves the fill no easier to read off it.
+        const float best = atlasContrast(letters, under);
         const float dp = letterSize * kPhoneHeightDp / frame.size.height;
         const bool large = dp >= (drawnBold(labelTextStyle(*label).font) ? kLargeBoldDp : kLargeRegularDp) - 0.05f;
         const float least = large ? kLeastContrast : kLeastContrastSmall;

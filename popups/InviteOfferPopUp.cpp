@@ -67,7 +67,7 @@ CMenuItemImage* InviteOfferPopUp::makeInviteButton(float x, float y) {
         text->setPosition(Vec2(crowded ? (left + s.width) / 2.f : s.width / 2.f, s.height / 2.f));
         // A caption on two lines crosses the button's gloss: an edge of the
         // button's deep green keeps it reading there.
-        edgeInShadeOf(text, Color3B(35, 128, 63));
+        edgeInShadeOf(text, Color3B(29, 111, 54));
         button->addCustomChild(text, 2);
         fitLabelToParent(text, 6.f, true);
         if (text->getSystemFontSize() < kOneLineAtLeast * kInviteCaptionSize) {

@@ -40,7 +40,8 @@ ZD_InviteNRIPopUp::ZD_InviteNRIPopUp(const std::function<void()>& closeCallback)
     if (Sprite* star = addSprite("Color_Star.png", 90.f, 680.f, 2)) {
         star->setRotation(-45.f);
         Label* text = systemLabel("2X", 30.f, Size(100.f, 150.f));
-        edgeLightText(text, 150, 80, 0);
+        // The star is a light gold: white letters did not read on it.
+        text->setTextColor(Color4B(110, 50, 0, 255));
         text->setPosition(Vec2(star->getContentSize().width / 2.f, star->getContentSize().height / 2.f));
         star->addChild(text);
     }

@@ -23,11 +23,13 @@ ZD_InviteWinPopUp::ZD_InviteWinPopUp(const std::function<void()>& closeCallback)
         card->setScaleX(0.85f);
         card->setScaleY(0.9f);
     }
-    DrawCircle(0, at(384.f, 575.f), 80.f, Color4F(0.5f, 0.5f, 0.5f, 1.f));
+    // A dark grey disc, on which the white amount reads.
+    const Color3B disc(110, 110, 110);
+    DrawCircle(0, at(384.f, 575.f), 80.f, Color4F(disc));
     // Always two, whatever the hint setting.
     Label* amount = addText("+2\n" + tr("Hints"), 30.f, 0.f, 384.f, 575.f, 2, true);
     amount->setName("HintAmount");
-    edgeInShadeOf(amount, Color3B(128, 128, 128));
+    edgeInShadeOf(amount, disc);
     fitOnDisc(at(384.f, 575.f), 80.f, {amount});
     addText(tr("ForEveryFrndInvite"), 35.f, 600.f, 384.f, 455.f, 2, true, Color3B::BLACK);
     addText(tr("getmoreintsFrndPlays"), 30.f, 500.f, 384.f, 385.f, 2, false, Color3B::BLACK);

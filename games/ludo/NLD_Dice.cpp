@@ -55,8 +55,10 @@ bool NLD_Dice::init() {
     m_nameLabel = engine::Label::createWithSystemFont(m_name, "Fonts/Oswald.ttf", 20.f);
     m_nameLabel->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     m_nameLabel->setPosition(engine::Vec2(0.f, -70.f));
-    // The yellow seat's plate is light: every name takes a dark edge.
-    edgeLightText(m_nameLabel, 40, 30, 20);
+    // White reads on the red and blue seats' plates, not on the green's or
+    // the yellow's.
+    const engine::Color3B ink = inkOn(m_colour);
+    m_nameLabel->setTextColor(engine::Color4B(ink.r, ink.g, ink.b, 255));
     addChild(m_nameLabel, 1);
     // A fresh dice shows any face but holds the value 1 until it rolls.
     m_face = engine::ui::ImageView::create(facePicture(engine::Random::randomInt(1, 6)));

@@ -19,8 +19,8 @@ namespace {
 constexpr float kGlowScale = 1.38f;
 constexpr float kGlowScalePressed = 1.28f;
 constexpr float kPressDrop = 10.f;
-// The tile's dark rim: it parts a placed unit's white letters from the
-// bright glow they stand on.
+// The tile's dark rim round a placed unit's white letters: it keeps their
+// shapes where the glow under them fades into the tile.
 const Color4B kLetterEdge(46, 14, 30, 255);
 
 FiniteTimeAction* easedPair(float first, float scaleA, float second, float scaleB) {
@@ -42,7 +42,9 @@ Quilo_AnswerObject::Quilo_AnswerObject(Quilo_GameLayer* layer, const Vec2& posit
     m_pTileSprite->setScale(0.f);
     layer->addChild(m_pTileSprite, 0);
     m_pGlowSprite = picture("particle.png");
-    m_pGlowSprite->setColor(Color3B(255, 178, 32));
+    // A burnt orange: the placed unit's white letters stand on the glow's
+    // middle, where the option tiles' bright amber read at under 2:1.
+    m_pGlowSprite->setColor(Color3B(176, 78, 0));
     m_pGlowSprite->setVisible(false);
     m_pTileSprite->addChild(m_pGlowSprite, 1);
     // A wide unit (a Tamil தொ, a Malayalam conjunct) shrinks to stay inside

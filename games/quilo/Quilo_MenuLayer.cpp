@@ -34,6 +34,7 @@
 #include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
+#include "popups/WelcomeBackKey.h"
 #include "stats/StatsManager.h"
 
 using namespace engine;
@@ -495,7 +496,14 @@ void Quilo_MenuLayer::onTouchEnded(const Vec2& point) { m_pPopUpManager->OnTouch
 void Quilo_MenuLayer::onTouchCancelled(const Vec2& point) { m_pPopUpManager->OnTouchCancelled(point); }
 
 void Quilo_MenuLayer::onKeyReleased(int keyCode, Event*) {
-    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || !m_bIsBackKeyEnabled || m_bLeaving) return;
+    if (keyCode != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || m_bLeaving) return;
+    // The welcome takes no back key of its own: the back key is its Okay,
+    // as a new player pressing back expects the screen to answer.
+    if (m_iTutorialStep == 2 && m_bWelcomePending) {
+        tapWelcomeOnBack(this, m_pPopUpManager, 42, "OkayButton");
+        return;
+    }
+    if (!m_bIsBackKeyEnabled) return;
     if (m_pBettingLayer != nullptr) {
         m_pBettingLayer->OnKeyButtonPressed();
     } else {

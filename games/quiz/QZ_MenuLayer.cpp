@@ -34,6 +34,7 @@
 #include "games/shared_word/ModeHud.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
+#include "popups/WelcomeBackKey.h"
 #include "stats/StatsManager.h"
 
 using namespace engine;
@@ -433,7 +434,11 @@ bool QZ_MenuLayer::onTouchBegan(Touch* touch, Event*) {
 }
 
 void QZ_MenuLayer::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
-    if (code != EventKeyboard::KeyCode::KEY_BACK || m_backbutton) return;
+    if (code != EventKeyboard::KeyCode::KEY_BACK) return;
+    if (m_backbutton) {
+        if (m_bWelcomePending) tapWelcomeOnBack(this, m_pPopUpManager, 41, "OkayButton");
+        return;
+    }
     if (m_pBettingLayer != nullptr) {
         m_pBettingLayer->OnKeyButtonPressed();
     } else if (m_pPopUpManager != nullptr) {

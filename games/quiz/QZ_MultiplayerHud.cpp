@@ -145,12 +145,12 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     m_pOpponentClockBar->setPercentage(100.f);
     addChild(m_pOpponentClockBar, 1);
 
-    Sprite* oppPlate = plate(Vec2(w / 2.f + 556.f, rh(848.f)), 1.3f, 0.9f, Color3B(96, 147, 65), 2);
+    Sprite* oppPlate = plate(Vec2(w / 2.f + 556.f, rh(848.f)), 1.3f, 0.9f, Color3B(64, 120, 44), 2);
     Label* oppName = systemLabel(store()->getStringForKey("QZ_OpponentName"), kMatchNameSize, Size(0.f, 420.f));
     oppName->setName("OpponentName");
     oppName->setTextColor(Color4B::WHITE);
     oppName->enableShadow(kShadow, Size(2.f, -2.f), 0);
-    edgeInShadeOf(oppName, Color3B(96, 147, 65));
+    edgeInShadeOf(oppName, Color3B(64, 120, 44));
     oppName->setScaleY(me_fScaleY);
     // Centred on what the avatar's frame, drawn over the plate's right end,
     // leaves of it.
@@ -191,8 +191,9 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     addChild(m_pBackMenu, 3);
 
     Label* vs = ttfLabel("VS", 35.f);
-    vs->setTextColor(Color4B::WHITE);
-    edgeLightText(vs, 90, 60, 45);
+    // The sand top bar is light: a white sign on it did not read.
+    const Color3B ink = inkOn(me_colorTopBar);
+    vs->setTextColor(Color4B(ink.r, ink.g, ink.b, 255));
     vs->setScaleY(me_fScaleY);
     vs->setPosition(Vec2(385.f, rh(995.f)));
     addChild(vs, 2);
@@ -224,12 +225,12 @@ QZ_MultiplayerHud::QZ_MultiplayerHud() {
     m_pPlayerWinsLabel->setTextColor(Color4B::WHITE);
     m_pPlayerWinsLabel->setPosition(Vec2(ps.width / 2.f + 15.f, ps.height / 2.f));
     m_pPlayerWinsPlate->addChild(m_pPlayerWinsLabel, 2);
-    m_pOpponentWinsPlate = plate(Vec2(w / 2.f + 556.f, rh(800.f)), 1.f, 0.9f, Color3B(57, 157, 224), 1);
+    m_pOpponentWinsPlate = plate(Vec2(w / 2.f + 556.f, rh(800.f)), 1.f, 0.9f, Color3B(30, 110, 190), 1);
     m_pOpponentWinsLabel = ttfLabel(std::to_string(readInt("QZ_OppoWins")), 30.f);
     m_pOpponentWinsLabel->setName("OpponentWins");
     m_pOpponentWinsLabel->setTextColor(Color4B::WHITE);
     m_pOpponentWinsLabel->setPosition(Vec2(ps.width / 2.f - 15.f, ps.height / 2.f));
-    edgeInShadeOf(m_pOpponentWinsLabel, Color3B(57, 157, 224));
+    edgeInShadeOf(m_pOpponentWinsLabel, Color3B(30, 110, 190));
     m_pOpponentWinsPlate->addChild(m_pOpponentWinsLabel, 2);
 
     m_pResultCard = std::make_unique<MatchResultCard>(this, "ResultDimBackground");

@@ -51,8 +51,6 @@ QZ_OptionsObject::QZ_OptionsObject(QZ_GameLayer* layer, const Vec2& position, co
                         normal->getContentSize().width, Color4B::WHITE);
     m_pButton = option.button;
     m_pLabel = option.label;
-    // White on the option blue is just under 3:1: a dark blue edge lifts it.
-    edgeLightText(m_pLabel, 10, 70, 120);
     m_pMenu = option.menu;
     m_pButton->setScaleY(me_fScaleY);
 }

@@ -497,8 +497,10 @@ void Snake_GameLayer::createDi(const Vec2& position, const engine::Color3B& colo
         engine::Label* label = engine::Label::createWithSystemFont(name, "Fonts/Oswald.ttf", 20.f,
                                                                   engine::Size(box.width - 16.f, box.height));
         label->setName("SnakeName" + std::to_string(playerNumber));
-        // The yellow seat's plate is light: every name takes a dark edge.
-        edgeLightText(label, 40, 30, 20);
+        // White reads on the red and blue seats' plates, not on the green's
+        // or the yellow's.
+        const engine::Color3B ink = inkOn(colour);
+        label->setTextColor(engine::Color4B(ink.r, ink.g, ink.b, 255));
         label->setOverflow(engine::Label::Overflow::SHRINK);
         label->setPosition(Vec2(box.width / 2.f, box.height / 2.f));
         plate->addChild(label, 1);

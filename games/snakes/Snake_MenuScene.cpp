@@ -30,6 +30,7 @@
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
+#include "popups/WelcomeBackKey.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -404,7 +405,16 @@ void Snake_MenuLayer::showRatePopup() {
 }
 
 void Snake_MenuLayer::onKeyReleased(int code) {
-    if (code != static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) || m_backbutton || m_bLeaving) return;
+    if (code != static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) || m_bLeaving) return;
+    if (m_backbutton) {
+        // The first visit's welcome takes the back key as its "Okay".
+        if (m_bTutorialPending && m_iTutorialStage == 1)
+            tapWelcomeOnBack(this, [this]() -> engine::Node* {
+                return m_pPopUps != nullptr ? dynamic_cast<Snake_TutorialPopUp*>(m_pPopUps->getPopUp()) : nullptr;
+            }, [this]() { return m_pPopUps != nullptr && m_pPopUps->isAnimationDone() && !m_pPopUps->isSlidingOut(); },
+                             "SnakeTutorialOkay");
+        return;
+    }
     if (m_pBettingLayer != nullptr) {
         m_pBettingLayer->OnKeyButtonPressed();
         return;

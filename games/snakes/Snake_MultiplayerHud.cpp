@@ -159,7 +159,7 @@ void Snake_MultiplayerHud::addMiddleWinsUI() {
     addChild(versus, 2);
     engine::Sprite* box = games::picture("TimerBg.png");
     box->setName("SnakeStakeBox");
-    box->setColor(engine::Color3B(128, 128, 128));
+    box->setColor(engine::Color3B(110, 110, 110));
     box->setPosition(Vec2(385.f, getRespectiveHeight(940.f)));
     box->setScaleY(s);
     addChild(box, 2);

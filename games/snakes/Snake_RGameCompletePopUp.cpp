@@ -180,10 +180,12 @@ void Snake_RGameCompletePopUp::createPlayerIcon(int players) {
             addChild(mark, 2);
             // Fireworks from the winner's circle.
             doParticleEffect(at(x, y), 200);
+            // It shimmers through pale tints: on the popup's deep green only a
+            // colour near white reads, and a pink or a green one did not.
             mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::TintTo::create(0.125f, engine::Color3B(255, 51, 153)),
-                engine::TintTo::create(0.125f, engine::Color3B(51, 255, 153)),
-                engine::TintTo::create(0.125f, engine::Color3B(51, 255, 255)), nullptr)));
+                engine::TintTo::create(0.125f, engine::Color3B(255, 245, 190)),
+                engine::TintTo::create(0.125f, engine::Color3B(215, 255, 255)),
+                engine::TintTo::create(0.125f, engine::Color3B::WHITE), nullptr)));
         }
     }
     if (m_iCoinsEarned > 0) addRewardLine(m_iCoinsEarned);

@@ -123,8 +123,8 @@ bool WC_MultiplayerHud::build() {
     // the first avatar.
     const std::string theirs = FlowPopUp::avatarPicture(games::store()->getIntegerForKey("OpponentAvatarNumber", 1));
     m_pPlayerProfile = profile(5.f, mine, me_ProfileName, Color3B(142, 52, 85), Color3B(151, 49, 194), &m_pPlayerWords, 15.f);
-    m_pOpponentProfile = profile(660.f, theirs, games::store()->getStringForKey("OpponentName"), Color3B(96, 147, 65),
-                                 Color3B(57, 157, 224), &m_pOpponentWords, -15.f);
+    m_pOpponentProfile = profile(660.f, theirs, games::store()->getStringForKey("OpponentName"), Color3B(64, 120, 44),
+                                 Color3B(30, 110, 190), &m_pOpponentWords, -15.f);
     m_pBack = games::backButton(968.f, [this] { backToMainMenu(); });
     m_pBack->setName("WC_MatchBack");
     m_pBack->setEnabled(false);
@@ -133,7 +133,8 @@ bool WC_MultiplayerHud::build() {
     vs->setScaleY(me_fScaleY);
     addChild(vs, 2);
     Sprite* stake = games::picture("TimerBg.png");
-    stake->setColor(Color3B(128, 128, 128));
+    // A dark grey, on which the white prize reads.
+    stake->setColor(Color3B(110, 110, 110));
     stake->setPosition(Vec2(385.f, R(940.f)));
     stake->setScaleY(me_fScaleY);
     addChild(stake, 1);

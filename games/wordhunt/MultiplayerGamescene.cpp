@@ -191,9 +191,9 @@ void MultiplayerHud::buildLayout() {
     m_lblOpponentScore->setName("OpponentScore");
     m_lblOpponentScore->setPosition(Vec2(0.5f * m_lblOpponentScore->getContentSize().width + 590.f, h(813.f)));
     m_lblOpponentScore->setScaleY(me_fScaleY);
-    edgeInShadeOf(m_lblOpponentScore, Color3B(57, 157, 224));
+    edgeInShadeOf(m_lblOpponentScore, Color3B(30, 110, 190));
     addChild(m_lblOpponentScore, 2);
-    Sprite* opponentPlate = plate(Vec2(0.f, h(863.f)), 1.3f, Color3B(96, 147, 65));
+    Sprite* opponentPlate = plate(Vec2(0.f, h(863.f)), 1.3f, Color3B(64, 120, 44));
     opponentPlate->setPositionX(0.5f * opponentPlate->getContentSize().width + 556.f);
     addChild(opponentPlate, 1);
     Label* opponentName = systemLabel(kv->getStringForKey("OpponentName"), kMatchNameSize, Size(0.f, 150.f));
@@ -202,9 +202,9 @@ void MultiplayerHud::buildLayout() {
     fitPersonName(opponentName, opponentFrame->getBoundingBox().getMinX() - 4.f - 566.f);
     opponentName->setPosition(Vec2(0.5f * opponentName->getContentSize().width + 566.f, h(863.f)));
     opponentName->setScaleY(me_fScaleY);
-    edgeInShadeOf(opponentName, Color3B(96, 147, 65));
+    edgeInShadeOf(opponentName, Color3B(64, 120, 44));
     addChild(opponentName, 1);
-    Sprite* opponentScorePlate = plate(Vec2(0.f, h(813.f)), 1.f, Color3B(57, 157, 224));
+    Sprite* opponentScorePlate = plate(Vec2(0.f, h(813.f)), 1.f, Color3B(30, 110, 190));
     opponentScorePlate->setPositionX(0.5f * opponentScorePlate->getContentSize().width + 556.f);
     addChild(opponentScorePlate, 1);
 

@@ -37,6 +37,7 @@
 #include "games/wordsearch/WS_WordSearchUi.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
+#include "popups/WelcomeBackKey.h"
 #include "stats/StatsManager.h"
 
 using namespace engine;
@@ -157,7 +158,11 @@ WS_MenuLayer::WS_MenuLayer() : m_pListeners(std::make_unique<games::KeptListener
     touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     games::listenToKeys(this, [](int) {}, [this](int code) {
-        if (code != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK) || m_backbutton) return;
+        if (code != static_cast<int>(EventKeyboard::KeyCode::KEY_BACK)) return;
+        if (m_backbutton) {
+            if (m_bTutorialRunning) tapWelcomeOnBack(this, m_pPopUpManager, 28, "WelcomeOkay");
+            return;
+        }
         if (m_pBettingLayer != nullptr)
             m_pBettingLayer->OnKeyButtonPressed();
         else if (m_pPopUpManager != nullptr)

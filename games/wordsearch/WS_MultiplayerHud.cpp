@@ -169,7 +169,7 @@ void WS_MultiplayerHud::buildLayout() {
     opponentAvatar->setScale(0.6f);
     opponentAvatar->setPosition(Vec2(m_pOpponentFrame->getContentSize().width / 2.f, m_pOpponentFrame->getContentSize().height / 2.f));
     m_pOpponentFrame->addChild(opponentAvatar, 1);
-    plate(556.f, 845.f, 1.3f, Color3B(96, 147, 65));
+    plate(556.f, 845.f, 1.3f, Color3B(64, 120, 44));
     Label* oname = games::systemLabel(store()->getStringForKey("OpponentName"), kMatchNameSize, Size(120, 50));
     fitPersonName(oname, 120.f);
     oname->setName("OpponentName");
@@ -178,13 +178,13 @@ void WS_MultiplayerHud::buildLayout() {
     oname->setPosition(Vec2(593.f, T(845.f)));
     oname->setScaleY(me_fScaleY);
     addChild(oname, 1);
-    Sprite* opponentPoints = plate(556.f, 795.f, 1.f, Color3B(57, 157, 224));
+    Sprite* opponentPoints = plate(556.f, 795.f, 1.f, Color3B(30, 110, 190));
     m_pOpponentPoints = games::ttfLabel(std::to_string(store()->getIntegerForKey("OppoWins")), 30);
     m_pOpponentPoints->setName("OpponentPoints");
     m_pOpponentPoints->setColor(Color3B::WHITE);
     m_pOpponentPoints->setPosition(
         Vec2(opponentPoints->getContentSize().width / 2.f - 15.f, opponentPoints->getContentSize().height / 2.f));
-    edgeInShadeOf(m_pOpponentPoints, Color3B(57, 157, 224));
+    edgeInShadeOf(m_pOpponentPoints, Color3B(30, 110, 190));
     opponentPoints->addChild(m_pOpponentPoints, 2);
 
     m_pBackButton = games::backButton(T(968.f), [this] { backToMainMenu(); });
@@ -193,8 +193,8 @@ void WS_MultiplayerHud::buildLayout() {
     backMenu->setPosition(Vec2::ZERO);
     addChild(backMenu, 3);
     Label* versus = games::ttfLabel("VS", 35);
-    versus->setColor(Color3B::WHITE);
-    edgeLightText(versus, 90, 80, 50);
+    // The sand top bar is light: a white sign on it did not read.
+    versus->setColor(inkOn(me_colorTopBar));
     versus->setPosition(Vec2(385.f, T(995.f)));
     versus->setScaleY(me_fScaleY);
     addChild(versus, 2);

@@ -212,24 +212,32 @@ TEST_F(AtlasChecksTest, APictureDrawnOverATextsLettersHidesThem) {
 }
 
 TEST_F(AtlasChecksTest, ATextMustStandOutFromWhatIsBehindItByThreeToOne) {
+    const Color4B none(0, 0, 0, 0);
     struct Case {
         const char* name;
         Color4B behind, text;
-        bool outlined;
+        Color4B outline;  // alpha 0: none
         bool faint;
     };
     const Case cases[] = {
-        {"white on white", Color4B::WHITE, Color4B::WHITE, false, true},
-        {"black on a dark plate", Color4B(35, 42, 61, 255), Color4B::BLACK, false, true},
-        {"black on white", Color4B::WHITE, Color4B::BLACK, false, false},
-        {"white on a dark plate", Color4B(35, 42, 61, 255), Color4B::WHITE, false, false},
-        {"white outlined in black on white", Color4B::WHITE, Color4B::WHITE, true, false},
+        {"white on white", Color4B::WHITE, Color4B::WHITE, none, true},
+        {"black on a dark plate", Color4B(35, 42, 61, 255), Color4B::BLACK, none, true},
+        {"black on white", Color4B::WHITE, Color4B::BLACK, none, false},
+        {"white on a dark plate", Color4B(35, 42, 61, 255), Color4B::WHITE, none, false},
+        // A rim round the letters is a pixel or two at their edge: the fill
+        // inside it is what is read, against what is behind it.
+        {"white outlined in black on white", Color4B::WHITE, Color4B::WHITE, Color4B(0, 0, 0, 255), true},
+        {"black outlined in white on white", Color4B::WHITE, Color4B::BLACK, Color4B::WHITE, false},
+        {"white edged in deep blue on a sky-blue button (2.9:1)", Color4B(24, 159, 231, 255), Color4B::WHITE,
+         Color4B(10, 70, 120, 255), true},
+        {"white edged in deep blue on a deep blue button", Color4B(16, 110, 180, 255), Color4B::WHITE,
+         Color4B(10, 70, 120, 255), false},
     };
     for (const Case& c : cases) {
         Scene* scene = runScene(Scene::create());
         scene->addChild(LayerColor::create(c.behind), -1);
         Label* label = caption("Play", c.text);
-        if (c.outlined) label->enableOutline(Color4B::BLACK, 3);
+        if (c.outline.a != 0) label->enableOutline(c.outline, 2);
         scene->addChild(label);
         const std::vector<std::string> found = checks(problems());
         EXPECT_EQ(std::count(found.begin(), found.end(), "contrast") > 0, c.faint) << c.name;
@@ -261,7 +269,8 @@ TEST_F(AtlasChecksTest, SmallLettersMustStandOutByFourAndAHalfToOne) {
         {"a small font drawn at twice its size", orange, 20.f, 2.f, false, false, nullptr},
         {"a large font drawn at half its size", orange, 40.f, 0.5f, false, false, "4.5:1"},
         {"a small caption on a deeper shade", deepOrange, 20.f, 1.f, false, false, nullptr},
-        {"a small caption edged in a deep shade", orange, 20.f, 1.f, false, true, nullptr},
+        {"a small caption edged in a deep shade", orange, 20.f, 1.f, false, true, "4.5:1"},
+        {"a large caption edged in a deep shade", orange, 40.f, 1.f, false, true, nullptr},
         {"a large caption under 3:1", sand, 40.f, 1.f, false, false, "3:1"},
     };
     for (const Case& c : cases) {

@@ -120,8 +120,9 @@ void InterimLayer::addInterimLayerContent() {
 
     m_pTitle = systemLabel("", 72.f);
     m_pTitle->setName("InterimTitle");
-    // The sky behind the title is light: an edge of the night blue keeps it read.
-    edgeLightText(m_pTitle, 25, 45, 75);
+    // The sky behind the title is light: white letters on it did not read,
+    // the night blue's do.
+    m_pTitle->setTextColor(Color4B(25, 45, 75, 255));
     m_pTitle->setPosition(Vec2(bg.width * 0.5f, bg.height * 0.825f));
     m_pBackground->addChild(m_pTitle, 0);
 

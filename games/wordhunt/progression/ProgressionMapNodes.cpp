@@ -1,5 +1,7 @@
 #include "games/wordhunt/progression/ProgressionMapNodes.h"
 
+#include <algorithm>
+
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "engine/2d/Label.h"
@@ -120,9 +122,15 @@ void MapUnitNode::setHeaderNode(LevelStatus status) {
     }
     const std::string number = std::to_string(m_iLevelNumber);
     if (m_pNumberLabel == nullptr) {
+        // The number stands on the map's sky or hills, light in places:
+        // a night-blue disc under it is the ground its white reads on.
+        m_pNumberBadge = picture("Solid_circle.png");
+        m_pNumberBadge->setName("LevelNumberBadge");
+        m_pNumberBadge->setColor(Color3B(25, 45, 75));
+        m_pNumberBadge->setOpacity(230);
+        addChild(m_pNumberBadge, 3);
         m_pNumberLabel = oswald(number, 60.f, Color4B::WHITE);
         m_pNumberLabel->setName("LevelNumber");
-        m_pNumberLabel->enableOutline(Color4B(40, 40, 40, 255), 3);
         addChild(m_pNumberLabel, 3);
     } else {
         m_pNumberLabel->setString(number);
@@ -171,7 +179,7 @@ void MapUnitNode::setHeaderNode(LevelStatus status) {
 
     m_pHeaderButton->setPosition(at);
     // The number stands under its button, whose tick, star or lock it would
-    // otherwise cover; an edge keeps it read on any part of the map. The
+    // otherwise cover, on its disc. The
     // first level's button is the lowest, over the map's progress bar: its
     // number stands low on the button's inner side, under the way that
     // arrives there.
@@ -180,6 +188,10 @@ void MapUnitNode::setHeaderNode(LevelStatus status) {
                                     ? at + Vec2((m_bLeftSide ? 1.f : -1.f) * (0.5f * buttonWidth + 25.f),
                                                 -0.35f * buttonHeight)
                                     : at - Vec2(0.f, 0.5f * buttonHeight + 38.f));
+    const Size digits = m_pNumberLabel->getContentSize();
+    const float across = std::max(digits.width, 0.7f * digits.height) + 20.f;
+    m_pNumberBadge->setPosition(m_pNumberLabel->getPosition());
+    m_pNumberBadge->setScale(across / m_pNumberBadge->getContentSize().width);
     if (m_pPulseCircle != nullptr) m_pPulseCircle->setPosition(at);
 }
 

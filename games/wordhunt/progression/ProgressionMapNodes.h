@@ -62,6 +62,7 @@ private:
     std::function<void(int)> m_OnTap;
     engine::MenuItemSprite* m_pHeaderButton = nullptr;
     engine::Label* m_pNumberLabel = nullptr;
+    engine::Sprite* m_pNumberBadge = nullptr;
     engine::Label* m_pNameLabel = nullptr;
     engine::Sprite* m_pPathCurve = nullptr;
     engine::Sprite* m_pLocatorIcon = nullptr;

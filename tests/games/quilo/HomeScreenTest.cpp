@@ -60,25 +60,33 @@ TEST_F(HomeScreenTest, TheFirstVisitShowsTheWelcomeOnceAndItsOkayStartsQuest) {
     EXPECT_TRUE(home()->getPlayButton()->isEnabled());
 }
 
-TEST_F(HomeScreenTest, TheWelcomeIgnoresTheBackKeyAndItsOkayStartsQuestOnce) {
+// The back key on the welcome closes it as its Okay does, and Quest starts:
+// pressed while the welcome is still to come or sliding in, it acts once
+// the welcome has come to rest.
+TEST_F(HomeScreenTest, TheWelcomeTakesTheBackKeyAsItsOkayAndQuestStarts) {
     PopUpRegistry::getInstance()->add(42, PopUpPlacement::Standard, popUpFactory<Quilo_WelcomePopUp>(),
                                       eScreenType_Menu);
-    for (const char* language : {"TAMIL", "HINDI"}) {
-        SCOPED_TRACE(language);
-        me_Language = language;
+    struct Case {
+        const char* language;
+        float pressedAt;  // seconds after the home opened
+    };
+    for (const Case& c : {Case{"TAMIL", 1.5f}, Case{"HINDI", 1.5f}, Case{"HINDI", 0.1f}, Case{"HINDI", 0.45f}}) {
+        SCOPED_TRACE(std::string(c.language) + " at " + std::to_string(c.pressedAt));
+        me_Language = c.language;
         store()->setBoolForKey("Quilo_WelcomePopUp_shown", false);
         openHome();
-        stepSeconds(1.5f);
-        auto* welcome = engine::test::findFirst<Quilo_WelcomePopUp>(runningScene());
-        ASSERT_NE(welcome, nullptr);
-        auto* name = dynamic_cast<engine::Label*>(engine::test::findByName(welcome, "GameName"));
-        ASSERT_NE(name, nullptr);
-        EXPECT_FLOAT_EQ(name->getSystemFontSize(), std::string(language) == "TAMIL" ? 35.f : 40.f);
+        stepSeconds(c.pressedAt);
+        if (c.pressedAt >= 1.f) {
+            auto* welcome = engine::test::findFirst<Quilo_WelcomePopUp>(runningScene());
+            ASSERT_NE(welcome, nullptr);
+            auto* name = dynamic_cast<engine::Label*>(engine::test::findByName(welcome, "GameName"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_FLOAT_EQ(name->getSystemFontSize(), std::string(c.language) == "TAMIL" ? 35.f : 40.f);
+        }
         backKey();
-        stepSeconds(1.f);
-        EXPECT_NE(engine::test::findFirst<Quilo_WelcomePopUp>(runningScene()), nullptr);
-        tapNode(welcome->getOkayButton(), 1.5f);
+        waitForPlay();
         EXPECT_NE(quest(), nullptr);
+        EXPECT_EQ(engine::test::findFirst<Quilo_WelcomePopUp>(runningScene()), nullptr);
     }
 }
 

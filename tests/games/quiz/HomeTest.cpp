@@ -71,11 +71,6 @@ TEST_F(QuizNewPlayerTest, TheFirstVisitWelcomesThePlayerOnceAndItsOkayStartsTheC
     EXPECT_FALSE(home->getMultiplayerButton()->isEnabled());
     EXPECT_FALSE(home->getBackButton()->isEnabled());
 
-    // The back key neither closes it nor leaves the home.
-    backKey();
-    stepSeconds(1.f);
-    EXPECT_EQ(menu(), home);
-    EXPECT_EQ(popup(manager), welcome);
     // Taps on the disabled mode buttons behind it do nothing.
     tapNode(home->getMultiplayerButton());
     stepSeconds(0.6f);
@@ -99,6 +94,27 @@ TEST_F(QuizNewPlayerTest, TheFirstVisitWelcomesThePlayerOnceAndItsOkayStartsTheC
     EXPECT_EQ(popup(menu()->getPopUpManager()), nullptr);
     EXPECT_TRUE(menu()->getChallengeButton()->isEnabled());
     EXPECT_TRUE(menu()->getBackButton()->isEnabled());
+}
+
+// The back key on the welcome is its "Okay", the home's own back button
+// being off: pressed before the welcome has come to rest, it acts once it
+// has, and the Challenge starts once.
+TEST_F(QuizNewPlayerTest, TheBackKeyOnTheWelcomeStartsTheChallengeAsItsOkayDoes) {
+    for (float pressedAt : {0.1f, 1.5f}) {
+        SCOPED_TRACE(pressedAt);
+        store()->setBoolForKey("QZ_WelcomePopUp_shown_new", false);
+        QZ_MenuLayer* home = openHome();
+        ASSERT_NE(home, nullptr);
+        stepSeconds(pressedAt);
+        backKey();
+        for (int i = 0; i < 180 && play() == nullptr; ++i) stepFrames(1);
+        ASSERT_NE(play(), nullptr);
+        stepSeconds(0.6f);
+        EXPECT_EQ(firs("Quiz_Mode").size(), 1u);
+        runScene(Scene::create());
+        stepFrames(2);
+        bridge->clearCalls();
+    }
 }
 
 TEST_F(QuizNewPlayerTest, TamilRuleLinesAreSmallerAndTheOtherTextsKeepTheirSizes) {

@@ -57,9 +57,8 @@ TEST_F(SnakesTutorialTest, TheFirstVisitWelcomesOnceHoldsTheLobbyUntilOkayAndSho
     stepSeconds(0.3f);
     EXPECT_TRUE(store()->getBoolForKey("SNAKEVERYFIRSTTUT"));
     EXPECT_TRUE(lobby()->getMenuLayer()->isTutorialPending());
-    // Before the welcome is up the lobby's buttons and the back key wait.
+    // Before the welcome is up the lobby's buttons wait.
     press(findByName(lobby(), "SnakePlayvsComp"));
-    backKey();
     stepSeconds(0.6f);
     ASSERT_NE(lobby(), nullptr);
     ASSERT_NE(welcome(), nullptr);
@@ -68,8 +67,7 @@ TEST_F(SnakesTutorialTest, TheFirstVisitWelcomesOnceHoldsTheLobbyUntilOkayAndSho
     EXPECT_FALSE(bridge->named("HideBanner").empty());
     EXPECT_EQ(label(welcome(), "SnakeTutorialWelcome")->getString(), tr("Welcome"));
     EXPECT_EQ(label(welcome(), "SnakeRule2")->getString(), tr("SnakeRule2"));
-    // The back key does not take it away; taps beside it reach nothing.
-    backKey();
+    // Taps beside it reach nothing.
     press(findByName(lobby(), "SnakeLocal"));
     stepSeconds(1.f);
     ASSERT_NE(welcome(), nullptr);
@@ -100,6 +98,27 @@ TEST_F(SnakesTutorialTest, TheFirstVisitWelcomesOnceHoldsTheLobbyUntilOkayAndSho
     press(findByName(lobby(), "SnakeLocal"));
     stepSeconds(0.8f);
     EXPECT_EQ(lobby()->getMenuLayer()->getPopUpManager()->getPopUpType(), Snake_ChoosePlayerPopUp::kType);
+}
+
+// The back key on the welcome is its "Okay": pressed before the welcome is
+// up, it acts once the welcome rests, and the lobby is the player's again,
+// with no coin paid or taken and no game started.
+TEST_F(SnakesTutorialTest, TheBackKeyOnTheWelcomeClosesItAsItsOkayDoes) {
+    for (float pressedAt : {0.3f, 1.5f}) {
+        SCOPED_TRACE(pressedAt);
+        store()->setBoolForKey("SNAKEVERYFIRSTTUT", false);
+        const int coins = wallet()->getCoinCount();
+        runScene(Snake_MenuScene::create());
+        stepSeconds(pressedAt);
+        backKey();
+        stepSeconds(2.f);
+        ASSERT_NE(lobby(), nullptr);
+        EXPECT_EQ(welcome(), nullptr);
+        EXPECT_FALSE(lobby()->getMenuLayer()->isTutorialPending());
+        EXPECT_FALSE(m_backbutton);
+        EXPECT_EQ(game(), nullptr);
+        EXPECT_EQ(wallet()->getCoinCount(), coins);
+    }
 }
 
 // The welcome's art is this game's own picture, the one its hub tile shows,

@@ -36,15 +36,28 @@ TEST_F(GuidedWordTest, TheWelcomeWritesTheGamesNameUnderItsPicture) {
     }
 }
 
+// The back key on the welcome is its "Okay": pressed before the welcome has
+// come, it leaves the home for nothing else and acts once the welcome rests.
+TEST_F(GuidedWordTest, TheBackKeyOnTheWelcomeStartsTheGuidedWordAsItsOkayDoes) {
+    for (float pressedAt : {0.f, 2.f}) {
+        SCOPED_TRACE(pressedAt);
+        store()->setBoolForKey("Is_First_Launch_WS", false);
+        runScene(WS_MenuScene::create());
+        stepSeconds(pressedAt);
+        backKey();
+        stepFrames(2);
+        EXPECT_NE(dynamic_cast<WS_MenuScene*>(runningScene()), nullptr);
+        ASSERT_TRUE(waitFor([this] { return board() != nullptr; }, 4.f));
+        EXPECT_TRUE(board()->IsTutorial());
+        EXPECT_TRUE(store()->getBoolForKey("Is_First_Launch_WS"));
+    }
+}
+
 TEST_F(GuidedWordTest, TheWelcomeStartsTheGuidedWordAndItsDragLeadsToTheFirstBoard) {
     setCoins(100);
     runScene(WS_MenuScene::create());
     auto* home = first<WS_MenuLayer>();
     ASSERT_TRUE(home->isLocked());
-    // The back key is held and the mode buttons are off under the lock.
-    backKey();
-    stepFrames(2);
-    EXPECT_NE(dynamic_cast<WS_MenuScene*>(runningScene()), nullptr);
     ASSERT_TRUE(waitFor([this] { return named("WelcomeOkay") != nullptr; }, 2.f));
     stepSeconds(1.f);
     tapNode(named("WelcomeOkay"));
