@@ -60,16 +60,8 @@ TEST_F(ChallengePopUpsTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACoun
         auto* option = dynamic_cast<Label*>(engine::test::findByText(revive, tr("ReviveOption")));
         ASSERT_NE(title, nullptr);
         ASSERT_NE(option, nullptr);
-        const float top = engine::test::worldLinesBox(title).getMinY();
-        const float bottom = engine::test::worldLinesBox(option).getMaxY();
-        ASSERT_GT(top - bottom, 100.f);
-        bool filled = false;
-        for (Node* n : engine::test::findAll<Node>(revive)) {
-            if (n == revive || !n->isVisible() || n->getDisplayedOpacity() == 0) continue;
-            const Rect box = engine::test::worldBoundingBox(n);
-            filled = filled || (box.getMinY() >= bottom && box.getMaxY() <= top && box.size.height >= 0.4f * (top - bottom));
-        }
-        EXPECT_TRUE(filled) << "nothing stands between the title and the question";
+        EXPECT_TRUE(engine::test::somethingStandsBetween(revive, title, option))
+            << "nothing stands between the title and the question";
         // Declined: by its count running out, or by its close button.
         if (revive->hasCountdown()) {
             stepSeconds(4.f);
