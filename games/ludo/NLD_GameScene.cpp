@@ -348,12 +348,6 @@ void NLD_GameScene::onBackButtonPressed() {
         m_exitPopup->noButtonPressed();
         return;
     }
-    // The result up (its prize already paid): the key goes home, as its
-    // Home button does.
-    if (m_completePopup != nullptr && m_completePopup->isShown()) {
-        m_completePopup->homeButtonPressed();
-        return;
-    }
     if (!m_backKeyEnabled) {
         return;
     }

@@ -521,29 +521,6 @@ TEST_F(PlaySceneTest, TwoBackPressesWithinTwoSecondsForfeitAMatch) {
     EXPECT_EQ(bridge->count("ShowToastMessage"), 2);
 }
 
-// The result's back key goes home, as its Home button does, once: it did
-// nothing, and the player had to find the button.
-TEST_F(PlaySceneTest, TheBackKeyOnTheResultGoesHomeOnce) {
-    store()->setIntegerForKey("BetEntryFee", 50);
-    store()->setIntegerForKey("WinAmount", 100);
-    setCoins(300);
-    NLD_GameScene* scene = startGame(kGameTypeMatch, personAndComputers(1));
-    backKey();
-    stepFrames(1);
-    backKey();
-    stepFrames(1);
-    ASSERT_TRUE(scene->getCompletePopup()->isShown());
-    const int coins = wallet()->getCoinCount();
-    backKey();
-    stepFrames(1);
-    backKey();
-    stepSeconds(1.5f);
-    EXPECT_NE(dynamic_cast<NLD_MenuScene*>(runningScene()), nullptr) << "the result took the back key";
-    EXPECT_EQ(wallet()->getCoinCount(), coins);
-    stepSeconds(1.f);
-    EXPECT_NE(dynamic_cast<NLD_MenuScene*>(runningScene()), nullptr);
-}
-
 // A match lost, whichever way, leaves no open match on disk from the frame
 // its result shows: a kill after it must not have the next launch record
 // the same loss again as a forfeit.
