@@ -341,14 +341,7 @@ void NLD_GameScene::onGameFinished(int winner) {
 }
 
 void NLD_GameScene::onBackButtonPressed() {
-    if (m_leaving) return;
-    // The exit question open: the key answers it No, as the phone's back
-    // answers any question, and the game goes on.
-    if (m_exitPopup != nullptr && m_exitPopup->isVisible() && !m_exitPopup->isAnswered()) {
-        m_exitPopup->noButtonPressed();
-        return;
-    }
-    if (!m_backKeyEnabled) {
+    if (!m_backKeyEnabled || m_leaving) {
         return;
     }
     if (m_gameType != kGameTypeMatch) {

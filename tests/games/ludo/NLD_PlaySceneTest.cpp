@@ -308,8 +308,7 @@ TEST_F(PlaySceneTest, AMoveThatEndsWhileTheExitPopupIsOpenIsDecidedWhenPlayGoesO
     // The board behind takes no tap.
     press(person->getDice()->getFace());
     EXPECT_FALSE(person->getDice()->isRolling());
-    // A second back key answers No; the No pressed as it slides out
-    // counts with it once.
+    // A second back key while it is open changes nothing.
     backKey();
     stepFrames(2);
     press(scene->getExitPopup()->getNoButton());
@@ -327,27 +326,6 @@ TEST_F(PlaySceneTest, AMoveThatEndsWhileTheExitPopupIsOpenIsDecidedWhenPlayGoesO
     }
     // And the game goes on to its end.
     EXPECT_TRUE(playToTheEnd(scene, 3600.f));
-}
-
-// The back key answers the exit question No, while it still slides in or
-// once it is at rest, and the next back key asks it again: the key worked
-// once and then did nothing until the popup's own No was tapped.
-TEST_F(PlaySceneTest, TheBackKeyAnswersTheExitQuestionNoAndAsksItAgainEveryTime) {
-    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
-    stepSeconds(1.f);
-    for (float wait : {0.1f, 1.5f, 1.5f}) {
-        SCOPED_TRACE(wait);
-        backKey();
-        stepFrames(1);
-        ASSERT_TRUE(scene->getExitPopup()->isVisible());
-        stepSeconds(wait);
-        backKey();
-        stepSeconds(1.f);
-        EXPECT_FALSE(scene->getExitPopup()->isVisible());
-        EXPECT_TRUE(scene->isBackKeyEnabled());
-        EXPECT_FALSE(scene->getGameManager()->m_stopped);
-        EXPECT_EQ(runningScene(), scene);
-    }
 }
 
 TEST_F(PlaySceneTest, TheExitAndResultPopupsAreBuiltOnlyWhenTheGameNeedsThem) {
