@@ -75,6 +75,10 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback, const Reviv
         addChild(m_pRing, 1);
         m_fRingFill = 100.f;
         m_pRing->runAction(EaseSineInOut::create(ProgressFromTo::create(3.5f, m_pRing->getPercentage(), 100.f)));
+    } else if (Sprite* clock = addSprite("timer.png", 384.f, 680.f, 1)) {
+        // Without a count the ring's place would stand empty under the
+        // title: the clock says what the offer is about in its stead.
+        clock->setName("ReviveClock");
     }
     addStrip(Vec2(384.f, 454.f), 8.59f, 2.75f);
     Label* option = addText(tr("ReviveOption"), 40.f, Size(520.f, 150.f), 384.f, 492.f);

@@ -217,6 +217,7 @@ void ZD_RgameCompletePopUp::buildCard() {
     if (Sprite* icon = Sprite::create("HomeIcon_Big.png")) {
         icon->setPosition(Vec2(s.width / 2.f - 70.f, s.height / 2.f));
         m_pHomeButton->addCustomChild(icon, 1);
+        fitCaptionBesideIcon(home, icon, 6.f, nullptr, kButtonRimMargin);
     }
     m_pReplayButton = getButtonMadeSmall([this](Ref* r) { onReplayPressed(r); });
     m_pReplayButton->setName("ReplayButton");
@@ -224,6 +225,7 @@ void ZD_RgameCompletePopUp::buildCard() {
     m_pReplayButton->setTag(2);
     s = m_pReplayButton->getContentSize();
     if (Sprite* icon = Sprite::create("Repeat.png")) {
+        icon->setName("ReplayIcon");
         icon->setPosition(Vec2(s.width / 2.f - 70.f, s.height / 2.f));
         m_pReplayButton->addCustomChild(icon, 1);
     }
@@ -231,6 +233,7 @@ void ZD_RgameCompletePopUp::buildCard() {
     again->setPosition(Vec2(s.width / 2.f + 30.f, s.height / 2.f + 5.f));
     m_pReplayButton->addCustomChild(again, 2);
     fitLabelToParent(again);
+    fitCaptionBesideIcon(again, m_pReplayButton->getChildByName("ReplayIcon"), 6.f, nullptr, kButtonRimMargin);
     m_pMenu = Menu::create(m_pHomeButton, m_pReplayButton, nullptr);
     m_pMenu->setPosition(Vec2(0.f, -70.f));
     addChild(m_pMenu, 4);

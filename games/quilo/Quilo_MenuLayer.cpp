@@ -330,11 +330,13 @@ void Quilo_MenuLayer::OnChallengeButtonPressed() {
         m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
-    Scene* scene = newQuiloChallengeScene();
-    if (scene == nullptr) return;
     m_bShowHintsPopUp = false;
+    // The run's HUD reads the wallet and the run keys as it is built, before
+    // it runs and hears of any change: the fee is paid and the keys cleared
+    // first.
     wallet()->addCoins(-kChallengeFee, COIN_USED_FOR_CHALLENGE_ENTRY, eGame_Quilo);
     Quilo_RushHudLayer::ResetRunKeys();
+    Scene* scene = newQuiloChallengeScene();
     SessionManager::getInstance()->setShutterMessageType(eShutterMessageType_Title);
     postMode("Challenge");
     postZandriSpent("FourLetterChallenge", kChallengeFee);

@@ -48,6 +48,31 @@ TEST_F(ChallengePopUpsTest, TheCountdownClosesTheOfferOnceAtThreeAndAHalfSeconds
     EXPECT_EQ(popups()->getPopUp(), nullptr);
 }
 
+// The space between the offer's title and its question holds the count in
+// one group; in the other it is not left a bare stretch of the panel.
+TEST_F(ChallengePopUpsTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACount) {
+    for (int v : {0, 2}) {
+        SCOPED_TRACE(v);
+        variant(v);
+        auto* revive = open<RevivePopUp>(15);
+        ASSERT_NE(revive, nullptr);
+        auto* title = dynamic_cast<Label*>(findByName(revive, "Title"));
+        auto* option = dynamic_cast<Label*>(engine::test::findByText(revive, tr("ReviveOption")));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(option, nullptr);
+        EXPECT_TRUE(engine::test::somethingStandsBetween(revive, title, option))
+            << "nothing stands between the title and the question";
+        // Declined: by its count running out, or by its close button.
+        if (revive->hasCountdown()) {
+            stepSeconds(4.f);
+        } else {
+            press(named("CloseButton"));
+        }
+        stepSeconds(1.5f);
+        ASSERT_EQ(popups()->getPopUp(), nullptr);
+    }
+}
+
 TEST_F(ChallengePopUpsTest, ALongFrameTakesOneStep) {
     variant(1);
     auto* revive = open<RevivePopUp>(15);

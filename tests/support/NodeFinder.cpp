@@ -90,5 +90,19 @@ Rect textInParent(const Node* node) {
     return label->getNodeToParentAffineTransform().apply(linesBox(label));
 }
 
+bool somethingStandsBetween(Node* root, const Label* above, const Label* below, float share) {
+    const float top = worldLinesBox(above).getMinY();
+    const float bottom = worldLinesBox(below).getMaxY();
+    if (top <= bottom) return false;
+    std::vector<Node*> nodes;
+    collectAll(root, nodes);
+    for (const Node* n : nodes) {
+        if (n == root || !n->isVisible() || n->getDisplayedOpacity() == 0) continue;
+        const Rect box = worldBoundingBox(n);
+        if (box.getMinY() >= bottom && box.getMaxY() <= top && box.size.height >= share * (top - bottom)) return true;
+    }
+    return false;
+}
+
 }  // namespace test
 }  // namespace engine

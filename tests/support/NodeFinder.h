@@ -61,6 +61,10 @@ Vec2 worldCenter(const Node* node);
 // The extent of a label's laid-out lines (each as wide as its text, a line
 // high) in the label's parent: where its text is drawn on a button.
 Rect textInParent(const Node* label);
+// Whether a shown node below root stands in the space between the lines of
+// the text `above` and those of the text `below`, filling at least `share`
+// of its height: that stretch of a panel is not left bare.
+bool somethingStandsBetween(Node* root, const Label* above, const Label* below, float share = 0.4f);
 
 }  // namespace test
 }  // namespace engine

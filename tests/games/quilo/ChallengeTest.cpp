@@ -116,6 +116,25 @@ TEST_F(ChallengeTest, ARunPaysItsWordsTakesOnePaidReviveAndEndsWithItsXpAndRepor
     EXPECT_EQ(store()->getIntegerForKey("QUILO_ENGLISH_XP_COUNT"), 6);
 }
 
+// The run's coin counter shows what the wallet holds once the fee is paid,
+// and its score starts from nothing though a run the app lost in the
+// background left its score behind: the counter showed the balance before
+// the fee, and the new run counted on from the lost one's score.
+TEST_F(ChallengeTest, ANewRunShowsTheBalanceTheFeeLeftAndAScoreOfNothing) {
+    setCoins(100);
+    store()->setIntegerForKey("QUILO_SCORE", 40);
+    openHome();
+    tapNode(home()->getChallengeButton(), 0.5f);
+    waitForWord();
+    EXPECT_EQ(rush()->getCoinLabel()->getString(), "75");
+    EXPECT_EQ(wallet()->getCoinCount(), 75);
+    EXPECT_EQ(rush()->getScoreLabel()->getString(), "0");
+    solveWord();
+    stepSeconds(1.f);
+    EXPECT_EQ(rush()->getScore(), store()->getIntegerForKey("QUILO_SCORE"));
+    EXPECT_EQ(rush()->getScore(), Quilo_RushHudLayer::kPointsPerWord);
+}
+
 // The back key on a revive offer without a count declines it, as its close
 // button does: the run ends in its game over, the coins untouched, where
 // the key did nothing and the offer waited on its buttons for good.

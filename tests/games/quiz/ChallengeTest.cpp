@@ -256,6 +256,25 @@ protected:
     }
 };
 
+// The quiz's offer, with or without its count, shows something between its
+// title and its question: without the count that half of the panel was bare.
+TEST_F(QuizReviveTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACount) {
+    setCoins(100);
+    for (int v : {0, 2}) {
+        SCOPED_TRACE(v);
+        ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", v);
+        QZ_RevivePopUp* revive = offerRevive(0);
+        ASSERT_NE(revive, nullptr);
+        ASSERT_EQ(revive->hasCountdown(), v == 0);
+        auto* title = dynamic_cast<engine::Label*>(engine::test::findByName(revive, "Title"));
+        auto* question = dynamic_cast<engine::Label*>(engine::test::findByName(revive, "ToContinue"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(engine::test::somethingStandsBetween(revive, title, question))
+            << "nothing stands between the title and the question";
+    }
+}
+
 TEST_F(QuizReviveTest, AFailedVideoGivesTheCoinReviveBackOnlyWithinTheRunsCap) {
     setCoins(100);
     for (int used : {0, 1, 2}) {
