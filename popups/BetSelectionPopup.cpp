@@ -7,6 +7,7 @@
 #include "backend/StatsController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/PlayerMatchLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -155,8 +156,11 @@ void BetSelectionPopup::addBuyButton(const Vec2& p, int tag, int fee) {
     button->addCustomChild(amount, 2);
     if (Sprite* coin = Sprite::create("ZandriWhite.png")) {
         coin->setScale(0.7f);
+        coin->setName("FeeCoin");
         coin->setPosition(Vec2(s.width / 2.7f, 0.5f * s.height - 15.f));
         button->addCustomChild(coin, 2);
+        // Five figures reach back to the coin.
+        fitCaptionBesideIcon(amount, coin);
     }
     m_pStakeMenu->addChild(button);
 }
@@ -172,8 +176,14 @@ void BetSelectionPopup::addWinItemsCount(const Vec2& p, int amount) {
     addChild(value, 2);
     if (Sprite* coin = Sprite::create("ZandriWhite.png")) {
         coin->setScale(0.7f);
+        coin->setName("WinCoin");
         coin->setPosition(at(p.x + 10.f, p.y - 20.f));
         addChild(coin, 2);
+        // The popup has no width of its own to fit in: the prize only moves
+        // right, where its row has room, when five figures reach the coin.
+        const float clear = iconDrawnRight(coin) + kCaptionIconGap * value->getSystemFontSize();
+        const float left = value->getPositionX() - 0.5f * value->getContentSize().width;
+        if (left < clear) value->setPositionX(value->getPositionX() + clear - left);
     }
 }
 

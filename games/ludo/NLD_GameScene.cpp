@@ -341,7 +341,20 @@ void NLD_GameScene::onGameFinished(int winner) {
 }
 
 void NLD_GameScene::onBackButtonPressed() {
-    if (!m_backKeyEnabled || m_leaving) {
+    if (m_leaving) {
+        return;
+    }
+    // Over a result the back key is its Home, over the exit question its
+    // No: the player is never left pressing a key that does nothing.
+    if (m_completePopup != nullptr && m_completePopup->isShown()) {
+        m_completePopup->homeButtonPressed();
+        return;
+    }
+    if (m_exitPopup != nullptr && m_exitPopup->isVisible()) {
+        m_exitPopup->noButtonPressed();
+        return;
+    }
+    if (!m_backKeyEnabled) {
         return;
     }
     if (m_gameType != kGameTypeMatch) {

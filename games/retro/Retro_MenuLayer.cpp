@@ -26,6 +26,7 @@
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/PopUpManager.h"
+#include "popups/WelcomeBackKey.h"
 
 using namespace engine;
 
@@ -280,7 +281,19 @@ bool Retro_MenuTopLayer::init() {
     addChild(m_pPopUps, 3);
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) {
-        if (code == EventKeyboard::KeyCode::KEY_BACK && !m_backbutton) m_pPopUps->OnKeyButtonPressed();
+        if (code != EventKeyboard::KeyCode::KEY_BACK) return;
+        if (!m_backbutton) {
+            m_pPopUps->OnKeyButtonPressed();
+            return;
+        }
+        // The first visit's controls help takes the back key as its button.
+        Brick_PopUpManager* popUps = m_pPopUps;
+        tapWelcomeOnBack(
+            this,
+            [popUps]() -> Node* {
+                return popUps->isPopUpOpen() && popUps->openType() == kConsoleHelpPopUp ? popUps->openPopUp() : nullptr;
+            },
+            [popUps]() { return popUps->isAnimationDone(); }, "OkButton");
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     CheckForTutorial();

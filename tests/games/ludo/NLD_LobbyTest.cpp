@@ -2,6 +2,10 @@
 // choose-players popup, the popup host and the coin-bet match from the
 // stake to the prize.
 
+#include <cmath>
+#include <iterator>
+
+#include "common/FitText.h"
 #include "common/GameManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Transition.h"
@@ -12,6 +16,7 @@
 #include "games/shared_board/BoardGameNames.h"
 #include "popups/BetSelectionPopup.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
+#include "tests/support/LabelInk.h"
 #include "tests/support/ReadyPictures.h"
 
 namespace ludo {
@@ -270,6 +275,16 @@ protected:
         store()->setIntegerForKey("OpponentNotAvailable", yes ? 100 : 0);
         store()->setIntegerForKey("OpponentNotAvailableCountCondition", yes ? 0 : -10);
     }
+    // The lobby, online, with 500 coins, its Multiplayer pressed and the
+    // stake picker up.
+    NLD_MenuLayer* openStakePicker() {
+        bridge->numbers["isNetworkAvailable"] = 1;
+        setCoins(500);
+        NLD_MenuLayer* menu = openLobby();
+        pressNamed("LudoMultiplayer");
+        stepSeconds(0.8f);
+        return menu;
+    }
     engine::Node* stakeButton(int tag) {
         for (engine::Node* n : findAllByName(runningScene(), "StakeButton")) {
             if (n->getTag() == tag) return n;
@@ -333,12 +348,51 @@ TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
     EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
 }
 
+// Every stake's fee and prize stand a space clear of the coin before them,
+// the five-figure ones too.
+TEST_F(MatchTest, EachStakesAmountsStandClearOfTheirCoins) {
+    NLD_MenuLayer* menu = openStakePicker();
+    ASSERT_NE(menu->getBettingLayer(), nullptr);
+    const auto clearOfCoin = [](const engine::Node* coin, const engine::Label* amount) {
+        const engine::Vec2 coinRight =
+            coin->getParent()->convertToWorldSpace(engine::Vec2(iconDrawnRight(coin), coin->getPositionY()));
+        const engine::Vec2 space = coin->getParent()->convertToWorldSpace(
+                                       engine::Vec2(kCaptionIconGap * amount->getSystemFontSize(), 0.f)) -
+                                   coin->getParent()->convertToWorldSpace(engine::Vec2::ZERO);
+        return engine::test::worldInkBox(amount).getMinX() - coinRight.x >= 0.7f * space.x;
+    };
+    std::vector<engine::Node*> winCoins = findAllByName(runningScene(), "WinCoin");
+    std::vector<engine::Node*> wins = findAllByName(runningScene(), "WinAmount");
+    ASSERT_EQ(winCoins.size(), std::size(BetSelectionPopup::kStakes));
+    ASSERT_EQ(wins.size(), winCoins.size());
+    for (const BetStake& s : BetSelectionPopup::kStakes) {
+        SCOPED_TRACE(s.entryFee);
+        engine::Node* button = stakeButton(s.tag);
+        ASSERT_NE(button, nullptr);
+        auto* fee = dynamic_cast<engine::Label*>(findByName(button, "Fee"));
+        ASSERT_NE(fee, nullptr);
+        EXPECT_TRUE(clearOfCoin(findByName(button, "FeeCoin"), fee)) << fee->getString();
+        // The prize on the button's row: the coin nearest it in height.
+        const float rowY = button->getParent()->convertToWorldSpace(button->getPosition()).y;
+        engine::Label* prize = nullptr;
+        for (engine::Node* w : wins)
+            if (prize == nullptr || std::fabs(w->getParent()->convertToWorldSpace(w->getPosition()).y - rowY) <
+                                        std::fabs(prize->getParent()->convertToWorldSpace(prize->getPosition()).y - rowY))
+                prize = dynamic_cast<engine::Label*>(w);
+        ASSERT_NE(prize, nullptr);
+        EXPECT_EQ(prize->getString(), std::to_string(s.winAmount));
+        engine::Node* coin = nullptr;
+        const float prizeY = prize->getParent()->convertToWorldSpace(prize->getPosition()).y;
+        for (engine::Node* c : winCoins)
+            if (coin == nullptr || std::fabs(c->getParent()->convertToWorldSpace(c->getPosition()).y - prizeY) <
+                                       std::fabs(coin->getParent()->convertToWorldSpace(coin->getPosition()).y - prizeY))
+                coin = c;
+        EXPECT_TRUE(clearOfCoin(coin, prize)) << prize->getString();
+    }
+}
+
 TEST_F(MatchTest, TheBackKeyWithTheStakePopupOpenGoesToTheBettingLayer) {
-    bridge->numbers["isNetworkAvailable"] = 1;
-    setCoins(500);
-    NLD_MenuLayer* menu = openLobby();
-    pressNamed("LudoMultiplayer");
-    stepSeconds(0.8f);
+    NLD_MenuLayer* menu = openStakePicker();
     ASSERT_NE(menu->getBettingLayer(), nullptr);
     backKey();
     stepSeconds(1.f);

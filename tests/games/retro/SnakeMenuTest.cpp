@@ -228,8 +228,7 @@ TEST_F(SnakeMenuTest, TheFirstVisitOfEachConsoleShowsItsOwnControlsHelp) {
         EXPECT_TRUE(store()->getBoolForKey(c.key));
         EXPECT_EQ(bridge->count("HideBanner"), 1);
         EXPECT_EQ(find("Brick_WelcomePopUp"), nullptr);  // it waits 0.6 s
-        backKey();                                       // held while the help is pending
-        tap(kUp);                                        // and the buttons are off
+        tap(kUp);                                        // the buttons are off
         stepSeconds(0.5f);
         EXPECT_EQ(find("Brick_WelcomePopUp"), nullptr);
         stepSeconds(0.2f);
@@ -241,9 +240,7 @@ TEST_F(SnakeMenuTest, TheFirstVisitOfEachConsoleShowsItsOwnControlsHelp) {
         EXPECT_EQ(find("UpCaption") != nullptr, c.snake);
         EXPECT_EQ(find("RotateCaption") != nullptr, !c.snake);
         EXPECT_EQ(find("RotatePicture")->isVisible(), !c.snake);
-        stepSeconds(0.5f);
-        backKey();  // still held while the help is shown
-        stepSeconds(0.5f);
+        stepSeconds(1.f);
         EXPECT_NE(find("Brick_WelcomePopUp"), nullptr);
         EXPECT_NE(runningName(), "hub");
         tap(kOk);
@@ -264,6 +261,35 @@ TEST_F(SnakeMenuTest, TheFirstVisitOfEachConsoleShowsItsOwnControlsHelp) {
     stepSeconds(1.f);
     EXPECT_EQ(find("Brick_WelcomePopUp"), nullptr);
     EXPECT_TRUE(m_bBrickMenu);
+}
+
+// The back key on the first visit's controls help is its button: pressed
+// before the help has come or once it rests, it closes the help once, the
+// console stays, and its keys are live again.
+TEST_F(SnakeMenuTest, TheBackKeyOnTheFirstVisitsHelpClosesItAsItsButtonDoes) {
+    for (bool snake : {true, false}) {
+        for (float pressedAt : {0.1f, 1.5f}) {
+            SCOPED_TRACE(std::string(snake ? "snake " : "brick ") + std::to_string(pressedAt));
+            store()->setBoolForKey(snake ? "RETROSNAKEVERYFIRSTTUT" : "BRICKVERYFIRSTTUT", false);
+            store()->setIntegerForKey("MenuSpeedNumber", 1);
+            bridge->clearCalls();
+            runScene(snake ? static_cast<engine::Scene*>(MainMenuScene::create()) : Brick_MainMenuScene::create());
+            stepSeconds(pressedAt);
+            backKey();
+            stepSeconds(2.f);
+            EXPECT_EQ(find("Brick_WelcomePopUp"), nullptr);
+            EXPECT_NE(runningName(), "hub");
+            EXPECT_EQ(bridge->count("ShowBanner"), 1);
+            auto* scene = dynamic_cast<Retro_MenuScene*>(director()->getRunningScene());
+            ASSERT_NE(scene, nullptr);
+            keyPress(Key::KEY_UP_ARROW);
+            EXPECT_EQ(scene->menuLayer()->speed(), 2);
+            // The next back key is the console's own: to the hub.
+            backKey();
+            stepSeconds(0.5f);
+            EXPECT_EQ(runningName(), "hub");
+        }
+    }
 }
 
 TEST_F(SnakeMenuTest, TheHelpsCaptionsMakeRoomForTheirScripts) {
