@@ -341,20 +341,7 @@ void NLD_GameScene::onGameFinished(int winner) {
 }
 
 void NLD_GameScene::onBackButtonPressed() {
-    if (m_leaving) {
-        return;
-    }
-    // Over a result the back key is its Home, over the exit question its
-    // No: the player is never left pressing a key that does nothing.
-    if (m_completePopup != nullptr && m_completePopup->isShown()) {
-        m_completePopup->homeButtonPressed();
-        return;
-    }
-    if (m_exitPopup != nullptr && m_exitPopup->isVisible()) {
-        m_exitPopup->noButtonPressed();
-        return;
-    }
-    if (!m_backKeyEnabled) {
+    if (!m_backKeyEnabled || m_leaving) {
         return;
     }
     if (m_gameType != kGameTypeMatch) {

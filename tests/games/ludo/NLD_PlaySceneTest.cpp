@@ -308,6 +308,9 @@ TEST_F(PlaySceneTest, AMoveThatEndsWhileTheExitPopupIsOpenIsDecidedWhenPlayGoesO
     // The board behind takes no tap.
     press(person->getDice()->getFace());
     EXPECT_FALSE(person->getDice()->isRolling());
+    // A second back key while it is open changes nothing.
+    backKey();
+    stepFrames(2);
     press(scene->getExitPopup()->getNoButton());
     stepSeconds(0.3f);
     EXPECT_FALSE(scene->getExitPopup()->isVisible());
@@ -468,44 +471,6 @@ TEST_F(PlaySceneTest, AMatchSeatThatLetsItsTimerRunOutThreeTimesLoses) {
     EXPECT_EQ(wallet()->getCoinCount(), 300);
     EXPECT_TRUE(me_bMultiPlayerComplete);
     EXPECT_EQ(occurrences(economy(), "multiplayer_game_complete"), 0);
-}
-
-// The back key over the exit question is its No, pressed while the question
-// still slides in or once it rests: the game goes on. Over a result it is
-// the result's Home, once.
-TEST_F(PlaySceneTest, TheBackKeyAnswersTheExitQuestionNoAndTakesAResultHome) {
-    for (float pressedAt : {0.05f, 1.f}) {
-        SCOPED_TRACE(pressedAt);
-        NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
-        backKey();
-        stepSeconds(pressedAt);
-        ASSERT_TRUE(scene->getExitPopup()->isVisible());
-        backKey();
-        stepSeconds(1.f);
-        EXPECT_FALSE(scene->getExitPopup()->isVisible());
-        EXPECT_FALSE(scene->getGameManager()->m_stopped);
-        EXPECT_TRUE(scene->isBackKeyEnabled());
-        EXPECT_EQ(runningName(), "NLD_GameScene");
-        // The question comes again on the next back key.
-        backKey();
-        stepSeconds(0.6f);
-        EXPECT_TRUE(scene->getExitPopup()->isVisible());
-    }
-    store()->setIntegerForKey("BetEntryFee", 50);
-    store()->setIntegerForKey("WinAmount", 100);
-    setCoins(300);
-    NLD_GameScene* match = startGame(kGameTypeMatch, personAndComputers(1));
-    backKey();
-    stepFrames(1);
-    backKey();
-    stepFrames(1);
-    ASSERT_TRUE(match->getCompletePopup()->isShown());
-    stepSeconds(0.2f);
-    backKey();
-    backKey();
-    stepSeconds(1.5f);
-    EXPECT_EQ(runningName(), "NLD_MenuScene");
-    EXPECT_EQ(wallet()->getCoinCount(), 300);
 }
 
 TEST_F(PlaySceneTest, TwoBackPressesWithinTwoSecondsForfeitAMatch) {
