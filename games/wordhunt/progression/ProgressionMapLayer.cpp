@@ -74,7 +74,16 @@ ProgressionMapLayer::ProgressionMapLayer(std::function<void(int)> onLevelTap, st
 
 ProgressionMapLayer::~ProgressionMapLayer() {
     games::breadcrumb("ProgressionMapLayer", "Destructor");
-    for (Texture2D* texture : m_aheadPictures) texture->release();
+    letGoOf(m_aheadPictures);
+}
+
+void ProgressionMapLayer::letGoOf(const std::vector<Texture2D*>& textures) {
+    for (Texture2D* texture : textures) {
+        // One that no sprite shows leaves the cache too, so that its pixels,
+        // drawn or not, are the decoded-picture budget's to keep or drop.
+        if (texture->getReferenceCount() == 2) TextureCache::getInstance()->removeTexture(texture);
+        texture->release();
+    }
 }
 
 void ProgressionMapLayer::readAheadAround(int region) {
@@ -86,7 +95,7 @@ void ProgressionMapLayer::readAheadAround(int region) {
             ahead.push_back(texture);
         }
     }
-    for (Texture2D* texture : m_aheadPictures) texture->release();
+    letGoOf(m_aheadPictures);
     m_aheadPictures.swap(ahead);
 }
 

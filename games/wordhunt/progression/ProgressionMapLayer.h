@@ -85,6 +85,7 @@ private:
     // Holds the textures of the regions next to `region` (their pixels
     // decoding on the workers), letting go of those held before.
     void readAheadAround(int region);
+    static void letGoOf(const std::vector<engine::Texture2D*>& textures);
 
     int m_iLevelCount = 0;
     int m_iCurrentLevelIndex = 0;

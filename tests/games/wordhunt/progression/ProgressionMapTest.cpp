@@ -11,6 +11,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "games/wordhunt/progression/ProgressionMapLayer.h"
@@ -271,6 +272,11 @@ TEST_F(ProgressionMapTest, TheRegionsBesideTheOneInViewAreDecodedBeforeAScrollRe
     EXPECT_EQ(texture(map->getBackground()), "ProgressionMap/Regions/Region_3.jpg");
     EXPECT_EQ(decodes(3), 1);
     EXPECT_EQ(decodes(4), 1);
+    // The region left two behind is no longer held: no sprite shows it, so
+    // it leaves the cache and its pixels are the budget's to drop, not kept
+    // for a draw that is not coming.
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("ProgressionMap/Regions/Region_1.jpg"), nullptr);
+    EXPECT_NE(TextureCache::getInstance()->getTextureForKey("ProgressionMap/Regions/Region_4.jpg"), nullptr);
 }
 
 TEST_F(ProgressionMapTest, AMapOfOneRegionIsItsOwnNeighbour) {
