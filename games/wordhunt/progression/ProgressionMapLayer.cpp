@@ -1,6 +1,7 @@
 #include "games/wordhunt/progression/ProgressionMapLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
@@ -86,7 +87,25 @@ void ProgressionMapLayer::letGoOf(const std::vector<Texture2D*>& textures) {
     }
 }
 
+void ProgressionMapLayer::onEnter() {
+    CommonHudLayer::onEnter();
+    if (m_bReadingAhead) return;
+    // The frame that visits the map first is this one, or the next when it
+    // enters between frames; the one after it finds that frame drawn.
+    const std::uint64_t firstFrame = Director::getInstance()->getTotalFrames();
+    schedule(
+        [this, firstFrame](float) {
+            if (Director::getInstance()->getTotalFrames() <= firstFrame) return;
+            m_bReadingAhead = true;
+            readAheadAround(m_iAheadRegion);
+            unschedule("map_read_ahead");
+        },
+        "map_read_ahead");
+}
+
 void ProgressionMapLayer::readAheadAround(int region) {
+    m_iAheadRegion = region;
+    if (!m_bReadingAhead) return;
     std::vector<Texture2D*> ahead;
     for (int next : {region - 1, region + 1}) {
         if (next < 1 || next > regionCount()) continue;
@@ -118,7 +137,9 @@ bool ProgressionMapLayer::init() {
 
     m_pBackground = regionSprite(m_iCurrentRegion);
     m_pBackground->setName("MapBackground");
-    m_pIncomingBackground = regionSprite(m_iShownRegion);
+    // Transparent until a cross-fade gives it the region it brings in: the
+    // current region's picture, decoded for the background already.
+    m_pIncomingBackground = regionSprite(m_iCurrentRegion);
     m_pIncomingBackground->setName("MapIncomingBackground");
     const float s = ProgressionManager::getScaleFector(m_pBackground->getContentSize(), size);
     for (Sprite* background : {m_pBackground, m_pIncomingBackground}) {
