@@ -9,7 +9,11 @@
 #include "tests/games/wordhunt/progression/ProgressionTest.h"
 #include "tests/support/NoDeadEnds.h"
 
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/base/Director.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/base/Clock.h"
 #include "popups/PopUpManager.h"
 #include "engine/platform/FileUtils.h"
@@ -236,6 +240,48 @@ TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
     EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
     EXPECT_FALSE(gameScreen()->isVisible());
     EXPECT_FALSE(mapScreen()->isVisible());
+}
+
+// Play is built over the frames after the tap, the home drawn meanwhile: the
+// tap's frame makes no game, and the game slides in only once the workers
+// have decoded its background, so its first drawn frame waits for no
+// decoding and the draw decodes nothing itself.
+TEST_F(ProgressionSceneTest, PlayBuildsTheGameAfterTheTapAndSlidesItInWithItsBackgroundDecoded) {
+    ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+    const std::string background = FileUtils::getInstance()->fullPathForFilename(
+        "Backgrounds/WH/BG" + std::to_string(UserConfiguration::getInstance()->getBackgroundId()) + ".jpg");
+    MenuLayer* menu = openHome();
+    ASSERT_NE(menu, nullptr);
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    renderer.renderRunningScene(frame);
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    decoded->waitForWorker();
+    const int onDraw = decoded->decodedOnDraw();
+
+    tapNode(menu->getPlayButton());
+    EXPECT_EQ(home(), menu);
+    EXPECT_TRUE(Director::getInstance()->isBuildingScene());
+    renderer.renderRunningScene(frame);
+    int framesOnTheHome = 1;
+    while (home() == menu && framesOnTheHome < 60) {
+        stepFrames(1);
+        if (home() != menu) {
+            EXPECT_FALSE(decoded->busyWith({background}));
+            EXPECT_EQ(decoded->decodeCount(background), 1);
+        }
+        renderer.renderRunningScene(frame);
+        // The workers' time passes between frames, as it does on a phone.
+        decoded->waitForWorker();
+        ++framesOnTheHome;
+    }
+    EXPECT_GT(framesOnTheHome, 2);
+    EXPECT_LT(framesOnTheHome, 60);
+    stepSeconds(0.6f);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_NE(gameScreen(), nullptr);
+    EXPECT_EQ(decoded->decodeCount(background), 1);
+    EXPECT_EQ(decoded->decodedOnDraw(), onDraw);
 }
 
 // The map or the screen between levels shown first builds no screen behind
