@@ -199,6 +199,7 @@ struct TapCase {
     const char* node;
 };
 const TapCase kTapCases[] = {
+    {"wordhunt-play", "home", "PlayButton"},
     {"wordsearch-quest", "wordsearch-home-returning", "QuestButton"},
     {"wordsearch-challenge", "wordsearch-home-returning", "ChallengeButton"},
     {"wordconnect-quest", "wordconnect-lobby", "WC_PlayButton"},
