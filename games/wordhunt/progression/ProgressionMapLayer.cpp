@@ -123,9 +123,14 @@ int ProgressionMapLayer::regionCount() const { return static_cast<int>(progressi
 void ProgressionMapLayer::readPosition() {
     ProgressionManager* p = progression();
     m_iCurrentLevelIndex = p->currentLevel != nullptr ? p->currentLevel->Level_id - 1 : 0;
-    m_iCurrentRegion = p->currentRegion != nullptr ? p->currentRegion->Region_id : 1;
+    m_iCurrentRegion = savedRegion();
+}
+
+int ProgressionMapLayer::savedRegion() {
+    const ProgressionManager* p = progression();
+    const int region = p->currentRegion != nullptr ? p->currentRegion->Region_id : 1;
     // Past the end of the game the position names a region after the last.
-    m_iCurrentRegion = std::clamp(m_iCurrentRegion, 1, std::max(1, regionCount()));
+    return std::clamp(region, 1, std::max(1, static_cast<int>(p->regions.size())));
 }
 
 bool ProgressionMapLayer::init() {

@@ -40,6 +40,11 @@ public:
     // Re-reads the saved position and refreshes counts, nodes, scroll and
     // the progress bar; the scene calls it each time the map comes back.
     void setCurrentProgress();
+    // The region of the saved position, which the map opens on.
+    static int savedRegion();
+    // Releases textures held for pictures read ahead; one that no sprite
+    // shows leaves the texture cache too.
+    static void letGoOf(const std::vector<engine::Texture2D*>& textures);
     void setEnableUIButtons(bool enable) override;
     void scrollToPlayerPosition();
     void onLocateMeButtonPressed();
@@ -88,7 +93,6 @@ private:
     // map's first frame it only notes the region: the workers decode what
     // that frame draws first.
     void readAheadAround(int region);
-    static void letGoOf(const std::vector<engine::Texture2D*>& textures);
 
     int m_iLevelCount = 0;
     int m_iCurrentLevelIndex = 0;

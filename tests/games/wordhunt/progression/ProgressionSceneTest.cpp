@@ -10,6 +10,7 @@
 #include "tests/support/NoDeadEnds.h"
 
 #include "engine/2d/DecodedPictures.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/base/Director.h"
 #include "engine/render/FrameBuffer.h"
@@ -282,6 +283,30 @@ TEST_F(ProgressionSceneTest, PlayBuildsTheGameAfterTheTapAndSlidesItInWithItsBac
     EXPECT_NE(gameScreen(), nullptr);
     EXPECT_EQ(decoded->decodeCount(background), 1);
     EXPECT_EQ(decoded->decodedOnDraw(), onDraw);
+}
+
+// The game read the map's picture ahead while it was played: the back to
+// the map slides in the picture the workers decoded, not one decoded on the
+// back's frame, and the map was not built before it.
+TEST_F(ProgressionSceneTest, TheBackToTheMapFindsItsPictureDecodedWhileTheGameWasPlayed) {
+    playFromHome();
+    stepSeconds(1.5f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(mapScreen(), nullptr);
+    const std::string region = FileUtils::getInstance()->fullPathForFilename(
+        "ProgressionMap/Regions/Region_" + std::to_string(ProgressionMapLayer::savedRegion()) + ".jpg");
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    decoded->waitForWorker();
+    EXPECT_EQ(decoded->decodeCount(region), 1);
+
+    tapNode(hud()->getBackButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    ASSERT_NE(mapScreen(), nullptr);
+    ASSERT_NE(mapScreen()->getBackground()->getTexture(), nullptr);
+    EXPECT_EQ(mapScreen()->getBackground()->getTexture()->getPath(), region);
+    decoded->waitForWorker();
+    EXPECT_EQ(decoded->decodeCount(region), 1);
 }
 
 // The map or the screen between levels shown first builds no screen behind
