@@ -569,13 +569,19 @@ void MenuLayer::OnPlayButtonPressed() {
         return;
     }
     if (m_pPlayButton != nullptr) m_pPlayButton->setEnabled(false);
-    if (Scene* scene = progressionFactory()()) {
-        Director::getInstance()->replaceScene(TransitionSlideInR::create(0.3f, scene));
-    } else {
-        // No progression to play in this language (its files are missing
-        // or unusable): the plain quest instead.
-        replaceWith(new GameScene(), true);
-    }
+    // Built over the frames after the tap, not inside it: the home stays on
+    // screen while the game's background decodes on the workers, and the
+    // game slides in with its pictures ready.
+    Director::getInstance()->replaceSceneWhenBuilt(
+        [] {
+            if (Scene* scene = progressionFactory()()) return scene;
+            // No progression to play in this language (its files are
+            // missing or unusable): the plain quest instead.
+            Scene* quest = new GameScene();
+            quest->autorelease();
+            return quest;
+        },
+        [](Scene* scene) { return TransitionSlideInR::create(0.3f, scene); });
 }
 
 void MenuLayer::OnChallengeButtonPressed() {

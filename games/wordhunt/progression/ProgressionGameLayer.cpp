@@ -76,6 +76,9 @@ bool ProgressionGameLayer::init() {
     addChild(LayerColor::create(me_colorBg));
     const float w = visibleSize.width;
     const float h = visibleSize.height;
+    // The background first: the workers take the pictures in the order they
+    // are made, and it is the first drawn and the longest to decode.
+    if (backgroundVariant() > 1) addBackGround();
     appreciationBanner = picture("InGameScreenAssets/AppreciationBG.png");
     appreciationBanner->setName("AppreciationBanner");
     const float bannerHeight = appreciationBanner->getContentSize().height;
@@ -88,7 +91,6 @@ bool ProgressionGameLayer::init() {
     appreciationLabel->setName("AppreciationLabel");
     appreciationLabel->setPosition(Vec2(appreciationBanner->getContentSize().width / 2.f, bannerHeight / 2.f));
     appreciationBanner->addChild(appreciationLabel);
-    if (backgroundVariant() > 1) addBackGround();
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "backend/UserConfiguration.h"
 #include "base/Globals.h"
 #include "common/AdsPrioritywrapper.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -72,6 +74,7 @@ ProgressionGameScene::ProgressionGameScene() { games::breadcrumb("ProgressionGam
 
 ProgressionGameScene::~ProgressionGameScene() {
     games::breadcrumb("ProgressionGameScene", "Destructor");
+    if (m_pMapPicture != nullptr) m_pMapPicture->release();
     removeAllChildrenWithCleanup(true);
 }
 
@@ -104,6 +107,7 @@ bool ProgressionGameScene::init() {
 // answer that wins the level, and the slide that follows, then find it made
 // and its pictures ready.
 void ProgressionGameScene::update(float /*dt*/) {
+    readMapPictureAhead();
     constexpr int kFramesBeforeInterim = 30;
     const ProgressionManager* p = progression();
     const bool lastQuestion = p->currentLevel != nullptr && !p->isLevelComplete &&
@@ -113,6 +117,25 @@ void ProgressionGameScene::update(float /*dt*/) {
         return;
     }
     if (++m_iFramesOnLastQuestion >= kFramesBeforeInterim) prepareInterim();
+}
+
+// A second into the game, when its own pictures are long decoded: the map
+// is not built (most visits never go back to it), only its picture asked for.
+void ProgressionGameScene::readMapPictureAhead() {
+    constexpr int kFramesBeforeMapPicture = 60;
+    if (mapLayer != nullptr || currentScreen != kGameScreen) return;
+    if (m_iFramesOnGame < kFramesBeforeMapPicture) {
+        ++m_iFramesOnGame;
+        return;
+    }
+    // A level won into the next region opens the map on that region.
+    const int region = ProgressionMapLayer::savedRegion();
+    if (m_pMapPicture != nullptr && region == m_iMapPictureRegion) return;
+    Texture2D* picture = TextureCache::getInstance()->addImage(CommonHudLayer::regionPicture(region));
+    if (picture != nullptr) picture->retain();
+    if (m_pMapPicture != nullptr) ProgressionMapLayer::letGoOf({m_pMapPicture});
+    m_pMapPicture = picture;
+    m_iMapPictureRegion = region;
 }
 
 void ProgressionGameScene::prepareInterim() {

@@ -12,6 +12,9 @@
 
 #include "engine/base/Scene.h"
 
+namespace engine {
+class Texture2D;
+}
 class InterimLayer;
 class ProgressionGameLayer;
 class ProgressionMapLayer;
@@ -79,6 +82,9 @@ private:
     // Builds the screen between levels, hidden, and asks for its pictures
     // where it comes to rest, ahead of the level's end.
     void prepareInterim();
+    // Has the picture the map opens on decoded while the game is played, so
+    // that a back to the map slides it in without waiting for it.
+    void readMapPictureAhead();
 
     InterimLayer* interimLayer = nullptr;
     ProgressionGameLayer* progressionGameLayer = nullptr;
@@ -88,4 +94,7 @@ private:
     // Frames the level's last question has been played, until the screen
     // between levels is built.
     int m_iFramesOnLastQuestion = 0;
+    int m_iFramesOnGame = 0;
+    engine::Texture2D* m_pMapPicture = nullptr;  // retained
+    int m_iMapPictureRegion = 0;
 };

@@ -1,6 +1,7 @@
 #include "games/wordhunt/progression/ProgressionMapLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
@@ -74,10 +75,37 @@ ProgressionMapLayer::ProgressionMapLayer(std::function<void(int)> onLevelTap, st
 
 ProgressionMapLayer::~ProgressionMapLayer() {
     games::breadcrumb("ProgressionMapLayer", "Destructor");
-    for (Texture2D* texture : m_aheadPictures) texture->release();
+    letGoOf(m_aheadPictures);
+}
+
+void ProgressionMapLayer::letGoOf(const std::vector<Texture2D*>& textures) {
+    for (Texture2D* texture : textures) {
+        // One that no sprite shows leaves the cache too, so that its pixels,
+        // drawn or not, are the decoded-picture budget's to keep or drop.
+        if (texture->getReferenceCount() == 2) TextureCache::getInstance()->removeTexture(texture);
+        texture->release();
+    }
+}
+
+void ProgressionMapLayer::onEnter() {
+    CommonHudLayer::onEnter();
+    if (m_bReadingAhead) return;
+    // The frame that visits the map first is this one, or the next when it
+    // enters between frames; the one after it finds that frame drawn.
+    const std::uint64_t firstFrame = Director::getInstance()->getTotalFrames();
+    schedule(
+        [this, firstFrame](float) {
+            if (Director::getInstance()->getTotalFrames() <= firstFrame) return;
+            m_bReadingAhead = true;
+            readAheadAround(m_iAheadRegion);
+            unschedule("map_read_ahead");
+        },
+        "map_read_ahead");
 }
 
 void ProgressionMapLayer::readAheadAround(int region) {
+    m_iAheadRegion = region;
+    if (!m_bReadingAhead) return;
     std::vector<Texture2D*> ahead;
     for (int next : {region - 1, region + 1}) {
         if (next < 1 || next > regionCount()) continue;
@@ -86,7 +114,7 @@ void ProgressionMapLayer::readAheadAround(int region) {
             ahead.push_back(texture);
         }
     }
-    for (Texture2D* texture : m_aheadPictures) texture->release();
+    letGoOf(m_aheadPictures);
     m_aheadPictures.swap(ahead);
 }
 
@@ -95,9 +123,14 @@ int ProgressionMapLayer::regionCount() const { return static_cast<int>(progressi
 void ProgressionMapLayer::readPosition() {
     ProgressionManager* p = progression();
     m_iCurrentLevelIndex = p->currentLevel != nullptr ? p->currentLevel->Level_id - 1 : 0;
-    m_iCurrentRegion = p->currentRegion != nullptr ? p->currentRegion->Region_id : 1;
+    m_iCurrentRegion = savedRegion();
+}
+
+int ProgressionMapLayer::savedRegion() {
+    const ProgressionManager* p = progression();
+    const int region = p->currentRegion != nullptr ? p->currentRegion->Region_id : 1;
     // Past the end of the game the position names a region after the last.
-    m_iCurrentRegion = std::clamp(m_iCurrentRegion, 1, std::max(1, regionCount()));
+    return std::clamp(region, 1, std::max(1, static_cast<int>(p->regions.size())));
 }
 
 bool ProgressionMapLayer::init() {
@@ -109,7 +142,9 @@ bool ProgressionMapLayer::init() {
 
     m_pBackground = regionSprite(m_iCurrentRegion);
     m_pBackground->setName("MapBackground");
-    m_pIncomingBackground = regionSprite(m_iShownRegion);
+    // Transparent until a cross-fade gives it the region it brings in: the
+    // current region's picture, decoded for the background already.
+    m_pIncomingBackground = regionSprite(m_iCurrentRegion);
     m_pIncomingBackground->setName("MapIncomingBackground");
     const float s = ProgressionManager::getScaleFector(m_pBackground->getContentSize(), size);
     for (Sprite* background : {m_pBackground, m_pIncomingBackground}) {

@@ -40,6 +40,11 @@ public:
     // Re-reads the saved position and refreshes counts, nodes, scroll and
     // the progress bar; the scene calls it each time the map comes back.
     void setCurrentProgress();
+    // The region of the saved position, which the map opens on.
+    static int savedRegion();
+    // Releases textures held for pictures read ahead; one that no sprite
+    // shows leaves the texture cache too.
+    static void letGoOf(const std::vector<engine::Texture2D*>& textures);
     void setEnableUIButtons(bool enable) override;
     void scrollToPlayerPosition();
     void onLocateMeButtonPressed();
@@ -82,8 +87,11 @@ private:
     engine::Node* listViewElemGenerator(int index);
     void listViewElemUpdater(engine::Node* node, int index);
     int regionCount() const;
+    void onEnter() override;
     // Holds the textures of the regions next to `region` (their pixels
-    // decoding on the workers), letting go of those held before.
+    // decoding on the workers), letting go of those held before. Before the
+    // map's first frame it only notes the region: the workers decode what
+    // that frame draws first.
     void readAheadAround(int region);
 
     int m_iLevelCount = 0;
@@ -95,6 +103,8 @@ private:
     float m_fNodeScale = 0.75f;
     std::function<void(int)> m_OnLevelTap;
     std::vector<engine::Texture2D*> m_aheadPictures;  // retained
+    int m_iAheadRegion = 0;
+    bool m_bReadingAhead = false;
     CustomListView* m_pListView = nullptr;
     LocateMeButton* m_pLocateMe = nullptr;
     engine::Sprite* m_pBackground = nullptr;

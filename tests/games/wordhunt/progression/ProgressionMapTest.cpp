@@ -11,6 +11,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "games/wordhunt/progression/ProgressionMapLayer.h"
@@ -271,6 +272,44 @@ TEST_F(ProgressionMapTest, TheRegionsBesideTheOneInViewAreDecodedBeforeAScrollRe
     EXPECT_EQ(texture(map->getBackground()), "ProgressionMap/Regions/Region_3.jpg");
     EXPECT_EQ(decodes(3), 1);
     EXPECT_EQ(decodes(4), 1);
+    // The region left two behind is no longer held: no sprite shows it, so
+    // it leaves the cache and its pixels are the budget's to drop, not kept
+    // for a draw that is not coming.
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("ProgressionMap/Regions/Region_1.jpg"), nullptr);
+    EXPECT_NE(TextureCache::getInstance()->getTextureForKey("ProgressionMap/Regions/Region_4.jpg"), nullptr);
+}
+
+// The first frame of the map draws the current region's picture; the
+// regions beside it are not decoded before that frame, so the workers spend
+// the opening on what it draws, and they come in on the frame after.
+TEST_F(ProgressionMapTest, TheRegionsBesideTheOneInViewWaitForTheMapsFirstFrame) {
+    writeProgression({6, 6, 6, 6});
+    setPosition(9);
+    runScene();
+    manager()->initialise();
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const auto decodes = [decoded](int region) {
+        decoded->waitForWorker();
+        return decoded->decodeCount(FileUtils::getInstance()->fullPathForFilename(
+            "ProgressionMap/Regions/Region_" + std::to_string(region) + ".jpg"));
+    };
+    map = ProgressionMapLayer::create([](int) {}, []() {});
+    ASSERT_NE(map, nullptr);
+    runningScene()->addChild(map);
+    map->setCurrentProgress();
+    ASSERT_EQ(map->getCurrentRegion(), 2);
+    EXPECT_EQ(texture(map->getBackground()), "ProgressionMap/Regions/Region_2.jpg");
+    EXPECT_EQ(decodes(2), 1);
+    EXPECT_EQ(decodes(1), 0);
+    EXPECT_EQ(decodes(3), 0);
+
+    stepFrames(1);
+    EXPECT_EQ(decodes(1), 0);
+    EXPECT_EQ(decodes(3), 0);
+    stepFrames(1);
+    EXPECT_EQ(decodes(1), 1);
+    EXPECT_EQ(decodes(3), 1);
+    EXPECT_EQ(decodes(2), 1);
 }
 
 TEST_F(ProgressionMapTest, AMapOfOneRegionIsItsOwnNeighbour) {

@@ -9,7 +9,12 @@
 #include "tests/games/wordhunt/progression/ProgressionTest.h"
 #include "tests/support/NoDeadEnds.h"
 
+#include "engine/2d/DecodedPictures.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/base/Director.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/base/Clock.h"
 #include "popups/PopUpManager.h"
 #include "engine/platform/FileUtils.h"
@@ -236,6 +241,72 @@ TEST_F(ProgressionSceneTest, EachScreenIsBuiltTheFirstTimeItIsShown) {
     EXPECT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
     EXPECT_FALSE(gameScreen()->isVisible());
     EXPECT_FALSE(mapScreen()->isVisible());
+}
+
+// Play is built over the frames after the tap, the home drawn meanwhile: the
+// tap's frame makes no game, and the game slides in only once the workers
+// have decoded its background, so its first drawn frame waits for no
+// decoding and the draw decodes nothing itself.
+TEST_F(ProgressionSceneTest, PlayBuildsTheGameAfterTheTapAndSlidesItInWithItsBackgroundDecoded) {
+    ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+    const std::string background = FileUtils::getInstance()->fullPathForFilename(
+        "Backgrounds/WH/BG" + std::to_string(UserConfiguration::getInstance()->getBackgroundId()) + ".jpg");
+    MenuLayer* menu = openHome();
+    ASSERT_NE(menu, nullptr);
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    renderer.renderRunningScene(frame);
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    decoded->waitForWorker();
+    const int onDraw = decoded->decodedOnDraw();
+
+    tapNode(menu->getPlayButton());
+    EXPECT_EQ(home(), menu);
+    EXPECT_TRUE(Director::getInstance()->isBuildingScene());
+    renderer.renderRunningScene(frame);
+    int framesOnTheHome = 1;
+    while (home() == menu && framesOnTheHome < 60) {
+        stepFrames(1);
+        if (home() != menu) {
+            EXPECT_FALSE(decoded->busyWith({background}));
+            EXPECT_EQ(decoded->decodeCount(background), 1);
+        }
+        renderer.renderRunningScene(frame);
+        // The workers' time passes between frames, as it does on a phone.
+        decoded->waitForWorker();
+        ++framesOnTheHome;
+    }
+    EXPECT_GT(framesOnTheHome, 2);
+    EXPECT_LT(framesOnTheHome, 60);
+    stepSeconds(0.6f);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_NE(gameScreen(), nullptr);
+    EXPECT_EQ(decoded->decodeCount(background), 1);
+    EXPECT_EQ(decoded->decodedOnDraw(), onDraw);
+}
+
+// The game read the map's picture ahead while it was played: the back to
+// the map slides in the picture the workers decoded, not one decoded on the
+// back's frame, and the map was not built before it.
+TEST_F(ProgressionSceneTest, TheBackToTheMapFindsItsPictureDecodedWhileTheGameWasPlayed) {
+    playFromHome();
+    stepSeconds(1.5f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    EXPECT_EQ(mapScreen(), nullptr);
+    const std::string region = FileUtils::getInstance()->fullPathForFilename(
+        "ProgressionMap/Regions/Region_" + std::to_string(ProgressionMapLayer::savedRegion()) + ".jpg");
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    decoded->waitForWorker();
+    EXPECT_EQ(decoded->decodeCount(region), 1);
+
+    tapNode(hud()->getBackButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    ASSERT_NE(mapScreen(), nullptr);
+    ASSERT_NE(mapScreen()->getBackground()->getTexture(), nullptr);
+    EXPECT_EQ(mapScreen()->getBackground()->getTexture()->getPath(), region);
+    decoded->waitForWorker();
+    EXPECT_EQ(decoded->decodeCount(region), 1);
 }
 
 // The map or the screen between levels shown first builds no screen behind
