@@ -407,6 +407,27 @@ TEST_F(RendererTest, APictureScalingInIsResampledOnceItComesToRest) {
     EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
 }
 
+// A picture moving between pixels keeps the size its scale gives it: a
+// popup sliding in draws the one copy made for it, not a copy a pixel wider
+// or narrower wherever its edges round the other way (25.5 pixels wide, it
+// spans 26 pixels centred at 32 and 25 at 32.5).
+TEST_F(RendererTest, APictureSlidingBetweenPixelsKeepsItsOneCopy) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(40));
+    sprite->setScale(25.5f / 40.f);
+    scene->addChild(sprite);
+    const float xs[] = {32.f, 32.f, 32.f, 32.1f, 32.2f, 32.3f, 32.4f, 32.5f, 32.5f, 32.5f, 32.5f};
+    const std::size_t before = renderer.resampledPictureCount();
+    for (float x : xs) {
+        SCOPED_TRACE(x);
+        sprite->setPosition(x, 32.f);
+        draw();
+        EXPECT_TRUE(near(at(x - 6.f, 38.f), kRed, 40)) << text(at(x - 6.f, 38.f));
+        EXPECT_TRUE(near(at(x + 6.f, 26.f), kWhite, 40)) << text(at(x + 6.f, 26.f));
+    }
+    EXPECT_EQ(renderer.resampledPictureCount() - before, 1u);
+}
+
 // A screen's first frame resamples a frame's worth of its pictures and
 // draws the others through their transforms, resampling them over the next
 // frames: it shows every picture from the first frame without paying for
