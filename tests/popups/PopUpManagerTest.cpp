@@ -499,7 +499,7 @@ struct HeldWorkers {
 };
 HeldWorkers* s_held = nullptr;
 
-Image::Pixels holdOrCopy(const Image::Pixels&, int, int, const DecodedPictures::ScaleRequest& request) {
+Image::Pixels holdOrCopy(const Image::Pixels&, int, int, const DecodedPictures::ScaleRequest& request, Image::Pixels*) {
     if (request.x < 0.f) {
         std::unique_lock<std::mutex> lock(s_held->mutex);
         ++s_held->held;

@@ -38,7 +38,7 @@ struct Recorder {
 };
 Recorder* s_recorder = nullptr;
 
-Image::Pixels record(const Image::Pixels& pixels, int, int, const DecodedPictures::ScaleRequest& request) {
+Image::Pixels record(const Image::Pixels& pixels, int, int, const DecodedPictures::ScaleRequest& request, Image::Pixels*) {
     Recorder& r = *s_recorder;
     const int id = static_cast<int>(request.x);
     if (id < 0) {

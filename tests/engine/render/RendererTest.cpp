@@ -1464,6 +1464,42 @@ TEST_F(ScreenPicturesTest, AScreenHandedOverDrawsItsFirstFramesFromPicturesReadi
     }
 }
 
+// A tinted picture's tint is made on the worker with its copy, upright or
+// turned at an angle (drawn through its transform, with no copy to ask
+// for): the screen's first frames tint nothing on the engine thread.
+TEST_F(ScreenPicturesTest, AScreensTintsAreMadeOnTheWorkerUprightOrTurned) {
+    runScene();
+    draw();
+    Scene* in = Scene::create();
+    const std::string bar = writablePath() + "tintbar.png";
+    ASSERT_TRUE(writeSolidPng(bar, 16, 8, 255, 255, 255, 255));
+    Sprite* upright = Sprite::create(bar);
+    upright->setScale(2.f, 1.f);  // 32 x 8, from 0 to 32 and 12 to 20
+    upright->setPosition(16.f, 16.f);
+    upright->setColor(Color3B(255, 128, 0));
+    in->addChild(upright);
+    const std::string square = writablePath() + "tintsquare.png";
+    ASSERT_TRUE(writeSolidPng(square, 16, 16, 255, 255, 255, 255));
+    Sprite* turned = Sprite::create(square);
+    turned->setRotation(30.f);
+    turned->setPosition(44.f, 44.f);
+    turned->setColor(Color3B(0, 128, 255));
+    in->addChild(turned);
+    director()->replaceScene(in);
+    DecodedPictures::getInstance()->waitForWorker();
+    const std::size_t tinted = renderer.tintedPictureCount();
+    const int decoded = decodedOnDraw();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        stepFrames(1);
+        draw();
+        EXPECT_TRUE(near(at(16, 16), Color4B(255, 128, 0, 255), 12)) << text(at(16, 16));
+        EXPECT_TRUE(near(at(44, 44), Color4B(0, 128, 255, 255), 12)) << text(at(44, 44));
+        EXPECT_EQ(renderer.tintedPictureCount(), tinted);
+        EXPECT_EQ(decodedOnDraw(), decoded);
+    }
+}
+
 // Drawn at once, before the worker may have done anything, the screen shows
 // the same: a picture not ready is decoded and resampled by the draw.
 TEST_F(ScreenPicturesTest, AScreenDrawnBeforeTheWorkerIsDoneStillShowsEveryPicture) {
