@@ -167,13 +167,7 @@ PictureCache::PictureCache() { DecodedPictures::setResampler(&resampleOnWorker);
 PictureCache::~PictureCache() { clear(); }
 
 void PictureCache::clear() {
-    for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
-    m_scaled.clear();
-    m_scaledUse.clear();
-    m_lastSizes.clear();
-    m_scaledBytes = 0;
-    for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
-    m_tinted.clear();
+    dropCopies();
     for (auto& entry : m_pictures)
         if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
     m_pictures.clear();
@@ -471,6 +465,10 @@ void PictureCache::makeRoomForTinted() {
     if (m_tinted.size() < kMaxTinted) return;
     // Resampled copies of the tinted pictures go with them (a new
     // picture may come at a freed one's address).
+    dropCopies();
+}
+
+void PictureCache::dropCopies() {
     for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
     m_scaled.clear();
     m_scaledUse.clear();

@@ -142,6 +142,8 @@ private:
     void adoptTinted(const TintKey& key, const Image::Pixels& pixels);
     // Lets every tinted copy go when there are as many as are kept.
     void makeRoomForTinted();
+    // Lets every resampled and tinted copy go.
+    void dropCopies();
     std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool, bool>, cairo_surface_t*>
         m_scaled;
     std::size_t m_scaledBytes = 0;
