@@ -246,14 +246,19 @@ void DecodedPictures::scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock)
     if (!source) return;
     const auto scaling = m_scaling.insert(job.path);
     lock.unlock();
-    Image::Pixels copy = resample(source, job.width, job.height, job.request);
+    Image::Pixels tinted;
+    Image::Pixels copy = resample(source, job.width, job.height, job.request, &tinted);
     lock.lock();
     m_scaling.erase(scaling);
-    if (copy) m_scaled.push_back(ScaledCopy{std::move(source), job.width, job.height, job.request, std::move(copy)});
+    if (copy || tinted)
+        m_scaled.push_back(
+            ScaledCopy{std::move(source), job.width, job.height, job.request, std::move(copy), std::move(tinted)});
 }
 
 void DecodedPictures::prepareScaled(const std::string& path, int width, int height, const ScaleRequest& request) {
     if (path.empty() || width <= 0 || height <= 0) return;
+    const bool tintAlone = request.width == 0 && request.height == 0 && request.tint != 0xffffff;
+    if (!tintAlone && (request.width <= 0 || request.height <= 0)) return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_scaleQueue.push_back(ScaleJob{path, width, height, request});

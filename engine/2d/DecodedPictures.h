@@ -79,20 +79,25 @@ public:
         bool operator<(const ScaleRequest& o) const;
     };
     // Makes a copy from pixels as the renderer draws them (a picture of
-    // pictureWidth x pictureHeight); null when it cannot. Must be safe to
-    // run on the worker.
+    // pictureWidth x pictureHeight); null when it cannot. A tinted request
+    // also leaves in `tinted` the tinted picture the copy was made from (of
+    // the picture's size), which the renderer keeps as a draw would have
+    // made it; a tinted request of no size (width and height 0) asks for
+    // that alone. Must be safe to run on the worker.
     using Resampler = Image::Pixels (*)(const Image::Pixels& pixels, int pictureWidth, int pictureHeight,
-                                        const ScaleRequest& request);
+                                        const ScaleRequest& request, Image::Pixels* tinted);
     static void setResampler(Resampler resampler);
     static Resampler resampler();
     struct ScaledCopy {
         Image::Pixels source;  // the pixels it was made from
         int pictureWidth = 0, pictureHeight = 0;
         ScaleRequest request;
-        Image::Pixels copy;
+        Image::Pixels copy;    // null for a tint alone
+        Image::Pixels tinted;  // of a tinted request
     };
     // Queues the resampling of the picture at `path` (which must be width x
-    // height) on the worker, after the decodings queued before it.
+    // height) on the worker, after the decodings queued before it (or its
+    // tint alone, for a tinted request of no size).
     void prepareScaled(const std::string& path, int width, int height, const ScaleRequest& request);
     // The copies the worker has finished since the last call.
     std::vector<ScaledCopy> takeScaled();

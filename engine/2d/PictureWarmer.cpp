@@ -9,6 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "engine/widgets/ParticleSystem.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ void gather(Node* node, const Rect& screen, std::vector<Texture2D*>& out) {
     Texture2D* texture = nullptr;
     if (auto* sprite = dynamic_cast<Sprite*>(node)) texture = sprite->getTexture();
     if (auto* nine = dynamic_cast<ui::Scale9Sprite*>(node)) texture = nine->getTexture();
+    // Particles are drawn straight from their picture, emitted around the
+    // emitter's place.
+    if (auto* particles = dynamic_cast<ParticleSystem*>(node)) texture = particles->getTexture();
     if (texture != nullptr && std::find(out.begin(), out.end(), texture) == out.end() && onScreen(node, screen)) {
         texture->retain();
         out.push_back(texture);

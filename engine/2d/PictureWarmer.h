@@ -17,10 +17,10 @@ class Texture2D;
 
 class PictureWarmer {
 public:
-    // The textures of the sprites under `root`, the root included, that a
-    // frame drawn now would show on the screen: one lying wholly off it (a
-    // popup yet to slide in) is left to the worker's own order and not
-    // waited for. The worker is told to decode the others first. Each is
+    // The textures of the sprites and particles under `root`, the root
+    // included, that a frame drawn now would show on the screen: one lying
+    // wholly off it (a popup yet to slide in) is left to the worker's own
+    // order and not waited for. The worker is told to decode the others first. Each is
     // kept alive until it is readied or the warmer goes.
     explicit PictureWarmer(Node* root);
     ~PictureWarmer();

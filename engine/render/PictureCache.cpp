@@ -116,18 +116,34 @@ void resampleInto(cairo_surface_t* picture, const Rect& source, int width, int h
 
 // A resampled copy made on the worker, from pixels as the renderer draws them.
 Image::Pixels resampleOnWorker(const Image::Pixels& pixels, int pictureWidth, int pictureHeight,
-                               const DecodedPictures::ScaleRequest& r) {
+                               const DecodedPictures::ScaleRequest& r, Image::Pixels* tintedOut) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, r.width);
     if (stride != r.width * 4) return nullptr;
     cairo_surface_t* picture = surfaceOver(pixels, pictureWidth, pictureHeight);
     if (picture == nullptr) return nullptr;
     if (r.tint != 0xffffff) {
-        // Tinted first, as a draw tints the picture and resamples the tint.
-        cairo_surface_t* tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pictureWidth, pictureHeight);
-        tintInto(picture, tinted, r.tintX0, r.tintY0, r.tintX1, r.tintY1, r.tint);
-        cairo_surface_mark_dirty(tinted);
+        // Tinted first, as a draw tints the picture and resamples the tint;
+        // the tint is handed back too, for the draw not to make it again.
+        auto tinted = std::make_shared<std::vector<unsigned char>>(
+            static_cast<std::size_t>(pictureWidth) * pictureHeight * 4, 0);
+        cairo_surface_t* over = cairo_image_surface_create_for_data(tinted->data(), CAIRO_FORMAT_ARGB32, pictureWidth,
+                                                                    pictureHeight, pictureWidth * 4);
+        const bool made = cairo_surface_status(over) == CAIRO_STATUS_SUCCESS;
+        if (made) {
+            tintInto(picture, over, r.tintX0, r.tintY0, r.tintX1, r.tintY1, r.tint);
+            cairo_surface_mark_dirty(over);
+        }
         cairo_surface_destroy(picture);
-        picture = tinted;
+        picture = over;
+        if (!made) {
+            cairo_surface_destroy(picture);
+            return nullptr;
+        }
+        if (tintedOut != nullptr) *tintedOut = Image::Pixels(tinted);
+    }
+    if (r.width <= 0 || r.height <= 0) {
+        cairo_surface_destroy(picture);
+        return nullptr;
     }
     auto copy = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(stride) * r.height, 0);
     cairo_surface_t* out =
@@ -151,13 +167,7 @@ PictureCache::PictureCache() { DecodedPictures::setResampler(&resampleOnWorker);
 PictureCache::~PictureCache() { clear(); }
 
 void PictureCache::clear() {
-    for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
-    m_scaled.clear();
-    m_scaledUse.clear();
-    m_lastSizes.clear();
-    m_scaledBytes = 0;
-    for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
-    m_tinted.clear();
+    dropCopies();
     for (auto& entry : m_pictures)
         if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
     m_pictures.clear();
@@ -214,16 +224,34 @@ cairo_surface_t* PictureCache::pictureOf(const Image::Pixels& drawn, int width, 
     return surface;
 }
 
+namespace {
+// A request for the texture's picture under `tint` over the part `tinted`;
+// false when the tint covers no pixel.
+bool tintRequest(const Texture2D* texture, const Color3B& tint, const Rect& tinted,
+                 DecodedPictures::ScaleRequest& request) {
+    if (tint == Color3B::WHITE) return true;
+    request.tint = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
+    tintBox(tinted, texture->getPixelsWide(), texture->getPixelsHigh(), request.tintX0, request.tintY0,
+            request.tintX1, request.tintY1);
+    return request.tintX1 > request.tintX0 && request.tintY1 > request.tintY0;
+}
+}  // namespace
+
+void PictureCache::prepareTint(const Texture2D* texture, const Color3B& tint, const Rect& tinted) {
+    if (!texture || texture->getPath().empty() || tint == Color3B::WHITE) return;
+    DecodedPictures::ScaleRequest request;
+    if (!tintRequest(texture, tint, tinted, request)) return;
+    if (m_requested.size() > 4096) m_requested.clear();
+    if (!m_requested.emplace(texture->getPath(), request).second) return;
+    DecodedPictures::getInstance()->prepareScaled(texture->getPath(), texture->getPixelsWide(),
+                                                  texture->getPixelsHigh(), request);
+}
+
 void PictureCache::prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX,
                            bool mirrorY, bool turned, const Color3B& tint, const Rect& tinted) {
     if (!texture || texture->getPath().empty() || width <= 0 || height <= 0) return;
     DecodedPictures::ScaleRequest request;
-    if (!(tint == Color3B::WHITE)) {
-        request.tint = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
-        tintBox(tinted, texture->getPixelsWide(), texture->getPixelsHigh(), request.tintX0, request.tintY0,
-                request.tintX1, request.tintY1);
-        if (request.tintX1 <= request.tintX0 || request.tintY1 <= request.tintY0) return;
-    }
+    if (!tintRequest(texture, tint, tinted, request)) return;
     request.x = source.origin.x;
     request.y = source.origin.y;
     request.w = source.size.width;
@@ -248,15 +276,17 @@ void PictureCache::beginFrame() {
     for (DecodedPictures::ScaledCopy& made : DecodedPictures::getInstance()->takeScaled()) {
         cairo_surface_t* picture = pictureOf(made.source, made.pictureWidth, made.pictureHeight);
         const DecodedPictures::ScaleRequest& r = made.request;
-        m_awaited.erase(awaitedKey(r));
+        if (made.copy) m_awaited.erase(awaitedKey(r));
         if (picture && r.tint != 0xffffff) {
+            const auto key = std::make_tuple(picture, r.tintX0, r.tintY0, r.tintX1, r.tintY1, r.tint);
+            if (made.tinted && m_tinted.count(key) == 0) adoptTinted(key, made.tinted);
             const Color3B tint((r.tint >> 16) & 0xff, (r.tint >> 8) & 0xff, r.tint & 0xff);
             picture = tinted(picture,
                              Rect(static_cast<float>(r.tintX0), static_cast<float>(r.tintY0),
                                   static_cast<float>(r.tintX1 - r.tintX0), static_cast<float>(r.tintY1 - r.tintY0)),
                              tint);
         }
-        if (!picture) continue;
+        if (!picture || !made.copy) continue;
         const auto key = std::make_tuple(picture, r.x, r.y, r.w, r.h, r.width, r.height, r.mirrorX, r.mirrorY,
                                          r.turned);
         if (m_scaled.count(key) != 0) continue;
@@ -431,6 +461,56 @@ bool PictureCache::sizeSettled(cairo_surface_t* picture, const Rect& source, int
     return !changing;
 }
 
+void PictureCache::makeRoomForTinted() {
+    if (m_tinted.size() < kMaxTinted) return;
+    // Resampled copies of the tinted pictures go with them (a new
+    // picture may come at a freed one's address).
+    dropCopies();
+}
+
+void PictureCache::dropCopies() {
+    for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
+    m_scaled.clear();
+    m_scaledUse.clear();
+    m_lastSizes.clear();
+    m_scaledBytes = 0;
+    for (auto& entry : m_tinted) destroy(entry.second);
+    m_tinted.clear();
+}
+
+void PictureCache::keepTinted(const TintKey& key, cairo_surface_t* out) {
+    m_tinted.emplace(key, out);
+    cairo_surface_t* picture = std::get<0>(key);
+    const int x0 = std::get<1>(key), y0 = std::get<2>(key), x1 = std::get<3>(key), y1 = std::get<4>(key);
+    const std::uint32_t rgb = std::get<5>(key);
+    std::uint32_t argb = 0;
+    if (isOpaqueUniform(picture, Rect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                                      static_cast<float>(y1 - y0)),
+                        argb)) {
+        const unsigned r = (((argb >> 16) & 0xff) * ((rgb >> 16) & 0xff) + 127) / 255;
+        const unsigned g = (((argb >> 8) & 0xff) * ((rgb >> 8) & 0xff) + 127) / 255;
+        const unsigned b = ((argb & 0xff) * (rgb & 0xff) + 127) / 255;
+        m_uniform[out] = Uniform{(argb & 0xff000000u) | (r << 16) | (g << 8) | b, x0, y0, x1, y1};
+    }
+}
+
+void PictureCache::adoptTinted(const TintKey& key, const Image::Pixels& pixels) {
+    cairo_surface_t* picture = std::get<0>(key);
+    const int pw = cairo_image_surface_get_width(picture);
+    const int ph = cairo_image_surface_get_height(picture);
+    if (!pixels || pixels->size() < static_cast<std::size_t>(pw) * ph * 4) return;
+    makeRoomForTinted();
+    cairo_surface_t* out = cairo_image_surface_create_for_data(const_cast<unsigned char*>(pixels->data()),
+                                                               CAIRO_FORMAT_ARGB32, pw, ph, pw * 4);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        return;
+    }
+    cairo_surface_set_user_data(out, &kCopyPixels, new Image::Pixels(pixels), dropCopyPixels);
+    keepTinted(key, out);
+    ++m_adopted;
+}
+
 cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect, const Color3B& tint) {
     if (!picture) return nullptr;
     const int pw = cairo_image_surface_get_width(picture);
@@ -439,36 +519,18 @@ cairo_surface_t* PictureCache::tinted(cairo_surface_t* picture, const Rect& rect
     tintBox(rect, pw, ph, x0, y0, x1, y1);
     if (x1 <= x0 || y1 <= y0) return nullptr;
     const std::uint32_t rgb = (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
-    const auto key = std::make_tuple(picture, x0, y0, x1, y1, rgb);
+    const TintKey key = std::make_tuple(picture, x0, y0, x1, y1, rgb);
     auto found = m_tinted.find(key);
     if (found != m_tinted.end()) return found->second;
-    if (m_tinted.size() >= kMaxTinted) {
-        // Resampled copies of the tinted pictures go with them (a new
-        // picture may come at a freed one's address).
-        for (auto& entry : m_scaled) cairo_surface_destroy(entry.second);
-        m_scaled.clear();
-        m_scaledUse.clear();
-        m_lastSizes.clear();
-        m_scaledBytes = 0;
-        for (auto& entry : m_tinted) destroy(entry.second);
-        m_tinted.clear();
-    }
+    makeRoomForTinted();
     // The copy covers the whole picture so that texture coordinates stay
     // the same; only the rectangle asked for is filled.
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_surface_flush(picture);
     tintInto(picture, out, x0, y0, x1, y1, rgb);
     cairo_surface_mark_dirty(out);
-    m_tinted.emplace(key, out);
-    std::uint32_t argb = 0;
-    if (isOpaqueUniform(picture, Rect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                                      static_cast<float>(y1 - y0)),
-                        argb)) {
-        const unsigned r = (((argb >> 16) & 0xff) * tint.r + 127) / 255;
-        const unsigned g = (((argb >> 8) & 0xff) * tint.g + 127) / 255;
-        const unsigned b = ((argb & 0xff) * tint.b + 127) / 255;
-        m_uniform[out] = Uniform{(argb & 0xff000000u) | (r << 16) | (g << 8) | b, x0, y0, x1, y1};
-    }
+    ++m_tintedHere;
+    keepTinted(key, out);
     return out;
 }
 

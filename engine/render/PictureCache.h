@@ -70,6 +70,10 @@ public:
     // tint covers, as tinted() is given them.
     void prepare(const Texture2D* texture, const Rect& source, int width, int height, bool mirrorX, bool mirrorY,
                  bool turned, const Color3B& tint = Color3B::WHITE, const Rect& tinted = Rect());
+    // Asks the worker for the tinted copy tinted() would make, for a
+    // picture drawn through its transform (turned at an angle), which has
+    // no resampled copy to ask for.
+    void prepareTint(const Texture2D* texture, const Color3B& tint, const Rect& tinted);
     // A new frame is drawn (what a copy was last used in); the copies the
     // worker has made since the last frame are taken in.
     void beginFrame();
@@ -96,8 +100,11 @@ public:
     std::size_t pictureCount() const { return m_pictures.size(); }
     std::size_t surfacesMade() const { return m_surfacesMade; }
     std::size_t resampledCount() const { return m_resampled; }
-    // Copies made on the worker and taken in (not counted above).
+    // Copies made on the worker and taken in (not counted above), tinted
+    // ones included.
     std::size_t preparedCount() const { return m_adopted; }
+    // Tinted copies made by draws, on the calling thread.
+    std::size_t tintedCount() const { return m_tintedHere; }
 
 private:
     // Drops the least recently drawn pictures no texture holds until what
@@ -126,7 +133,17 @@ private:
         std::uint64_t lastUse = 0;
     };
     std::map<const void*, Picture> m_pictures;
-    std::map<std::tuple<cairo_surface_t*, int, int, int, int, std::uint32_t>, cairo_surface_t*> m_tinted;
+    // A picture, the box [x0, x1) x [y0, y1) its tint covers, and the tint.
+    using TintKey = std::tuple<cairo_surface_t*, int, int, int, int, std::uint32_t>;
+    std::map<TintKey, cairo_surface_t*> m_tinted;
+    // Keeps a tinted copy, noting it as a plain colour where its part is.
+    void keepTinted(const TintKey& key, cairo_surface_t* out);
+    // Keeps the tint the worker made (pixels of the picture's size).
+    void adoptTinted(const TintKey& key, const Image::Pixels& pixels);
+    // Lets every tinted copy go when there are as many as are kept.
+    void makeRoomForTinted();
+    // Lets every resampled and tinted copy go.
+    void dropCopies();
     std::map<std::tuple<cairo_surface_t*, float, float, float, float, int, int, bool, bool, bool>, cairo_surface_t*>
         m_scaled;
     std::size_t m_scaledBytes = 0;
@@ -148,6 +165,7 @@ private:
     std::size_t m_surfacesMade = 0;
     std::size_t m_resampled = 0;
     std::size_t m_adopted = 0;
+    std::size_t m_tintedHere = 0;
     std::set<std::pair<std::string, DecodedPictures::ScaleRequest>> m_requested;
     // The parts and sizes of copies asked of the worker and not taken in
     // yet, with the frame they were asked in.

@@ -829,7 +829,13 @@ void Renderer::preparePicture(const Texture2D* texture, const Rect& source, bool
         dest.size.height <= 0.f)
         return;
     const Laid laid = lay(source, rotated, dest, flipX, flipY, toDevice);
-    if (!(laid.upright || laid.turned) || laid.width <= 0 || laid.height <= 0) return;
+    if (!(laid.upright || laid.turned)) {
+        // Drawn through its transform at any size: only its tint is made
+        // once, and that can be made ahead.
+        m_pictures.prepareTint(texture, tint, tinted);
+        return;
+    }
+    if (laid.width <= 0 || laid.height <= 0) return;
     if (laid.left >= m_width || laid.top >= m_height || laid.left + laid.width <= 0 || laid.top + laid.height <= 0)
         return;
     m_pictures.prepare(texture, laid.region, laid.width, laid.height, laid.mirrorX, laid.mirrorY, laid.turned, tint,

@@ -107,6 +107,7 @@ public:
     std::size_t pictureSurfacesMade() const { return m_pictures.surfacesMade(); }
     std::size_t resampledPictureCount() const { return m_pictures.resampledCount(); }
     std::size_t preparedPictureCount() const { return m_pictures.preparedCount(); }
+    std::size_t tintedPictureCount() const { return m_pictures.tintedCount(); }
     void setPictureBudget(std::size_t bytes) { m_pictures.setBudget(bytes); }
     // Asks the worker to decode and resample every picture the tree under
     // `root` draws, at the sizes it draws them where it stands now (at the

@@ -112,6 +112,8 @@ void WS_PopUpManager::LoadPopUp(int type, int value) {
     popup->autorelease();
     addChild(popup, 3);
     m_pPopUp = popup;
+    m_opening.prepare(popup, type == 8 ? Vec2::ZERO : Vec2(384.f, 512.f));
+    if (m_pAlphaBg != nullptr) Director::prepareToShow(m_pAlphaBg);
     if (m_pAlphaBg != nullptr) {
         m_pAlphaBg->runAction(FadeTo::create(0.2f, static_cast<uint8_t>(m_fAlphaBgOpacity)));
         PopUpTransitionAnimation(0);
@@ -144,11 +146,16 @@ void WS_PopUpManager::PopUpTransitionAnimation(int transition) {
     PopUp* popup = m_pPopUp;
     if (transition == 0) {
         m_bPopUpAnimationCompleted = false;
-        me_bAds = TimerClass::getInstance()->IsAdsEnabled();
-        popup->runAction(Sequence::create(CallFunc::create([popup] { popup->setNativeAdsVisible(me_bAds); }),
-                                          Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
-                                                        CallFunc::create([this] { PlayTransitionSound(); })),
-                                          CallFunc::create([this] { setPopUpAnimationCompleted(); })));
+        m_opening.slideInWhenReady(
+            this, popup, [this, popup] { return m_pPopUp == popup && !m_bClosing; },
+            [this, popup] {
+                me_bAds = TimerClass::getInstance()->IsAdsEnabled();
+                popup->runAction(Sequence::create(
+                    CallFunc::create([popup] { popup->setNativeAdsVisible(me_bAds); }),
+                    Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
+                                  CallFunc::create([this] { PlayTransitionSound(); })),
+                    CallFunc::create([this] { setPopUpAnimationCompleted(); })));
+            });
     } else if (transition == 1) {
         m_bClosing = true;
         if (m_pAlphaBg != nullptr)
@@ -189,6 +196,7 @@ void WS_PopUpManager::LoadOtherPopUp(const std::string& name) {
 
 void WS_PopUpManager::UnLoadPopUp() {
     if (m_pPopUp == nullptr) return;
+    m_opening.cancel(this);
     m_bPopUpLoaded = false;
     m_bClosing = false;
     m_pPopUp->stopAllActions();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "common/PopUpOpening.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
 
@@ -132,5 +133,7 @@ private:
     int m_iPendingValue = 0;
     // The result the popup left when it closed, for the unload.
     std::string m_strClosedResult;
+    // Readies the popup's pictures where it comes to rest before it slides.
+    PopUpOpening m_opening;
     engine::Lifetime m_captureLifetime;
 };

@@ -59,7 +59,7 @@ private:
         return held;
     }
     static Image::Pixels holdOrCopy(const Image::Pixels& pixels, int width, int height,
-                                    const DecodedPictures::ScaleRequest& request) {
+                                    const DecodedPictures::ScaleRequest& request, Image::Pixels* tinted) {
         HeldPictureWorkers* self = instance();
         if (self == nullptr) return nullptr;
         if (request.x < 0.f) {
@@ -69,7 +69,7 @@ private:
             self->m_changed.wait(lock, [self]() { return self->m_released; });
             return nullptr;
         }
-        return self->m_before != nullptr ? self->m_before(pixels, width, height, request) : nullptr;
+        return self->m_before != nullptr ? self->m_before(pixels, width, height, request, tinted) : nullptr;
     }
 
     std::mutex m_mutex;

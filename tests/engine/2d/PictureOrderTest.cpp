@@ -15,7 +15,9 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/PictureWarmer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/base/Scene.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Patience.h"
 
@@ -38,7 +40,7 @@ struct Recorder {
 };
 Recorder* s_recorder = nullptr;
 
-Image::Pixels record(const Image::Pixels& pixels, int, int, const DecodedPictures::ScaleRequest& request) {
+Image::Pixels record(const Image::Pixels& pixels, int, int, const DecodedPictures::ScaleRequest& request, Image::Pixels*) {
     Recorder& r = *s_recorder;
     const int id = static_cast<int>(request.x);
     if (id < 0) {
@@ -161,6 +163,15 @@ TEST_F(PictureOrderTest, AWarmerLeavesOutSpritesLyingOffTheScreen) {
     panel->setPosition(Vec2(-2.f * screen.width, 0.f));
     panel->addChild(Sprite::create(picture("onpanel.png")));
     root->addChild(panel);
+    // Particles are drawn from their picture too, on the screen or off it.
+    for (const Place& p : {Place{"spark.png", Vec2(60.f, 60.f), false, true},
+                           Place{"sparkoff.png", Vec2(-2.f * screen.width, 60.f), false, false}}) {
+        ParticleSystem* sparks = ParticleSystem::createWithTotalParticles(8);
+        sparks->setTexture(TextureCache::getInstance()->addImage(picture(p.name)));
+        sparks->setPosition(p.at);
+        root->addChild(sparks);
+        if (p.waited) ++waited;
+    }
 
     PictureWarmer warmer(root);
     EXPECT_EQ(warmer.pendingCount(), waited);

@@ -408,6 +408,27 @@ TEST_F(RendererTest, APictureScalingInIsResampledOnceItComesToRest) {
     EXPECT_EQ(renderer.resampledPictureCount() - before, 2u);
 }
 
+// A picture moving between pixels keeps the size its scale gives it: a
+// popup sliding in draws the one copy made for it, not a copy a pixel wider
+// or narrower wherever its edges round the other way (25.5 pixels wide, it
+// spans 26 pixels centred at 32 and 25 at 32.5).
+TEST_F(RendererTest, APictureSlidingBetweenPixelsKeepsItsOneCopy) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(40));
+    sprite->setScale(25.5f / 40.f);
+    scene->addChild(sprite);
+    const float xs[] = {32.f, 32.f, 32.f, 32.1f, 32.2f, 32.3f, 32.4f, 32.5f, 32.5f, 32.5f, 32.5f};
+    const std::size_t before = renderer.resampledPictureCount();
+    for (float x : xs) {
+        SCOPED_TRACE(x);
+        sprite->setPosition(x, 32.f);
+        draw();
+        EXPECT_TRUE(near(at(x - 6.f, 38.f), kRed, 40)) << text(at(x - 6.f, 38.f));
+        EXPECT_TRUE(near(at(x + 6.f, 26.f), kWhite, 40)) << text(at(x + 6.f, 26.f));
+    }
+    EXPECT_EQ(renderer.resampledPictureCount() - before, 1u);
+}
+
 // A screen's first frame resamples a frame's worth of its pictures and
 // draws the others through their transforms, resampling them over the next
 // frames: it shows every picture from the first frame without paying for
@@ -1534,9 +1555,44 @@ TEST_F(ScreenPicturesTest, AReplacedSceneWaitsForItsPicturesOnlyWhenTheyAreNotDe
     }
 }
 
-// Drawn at once, before the worker may have done anything (a pushed scene
-// comes in at once), the screen shows the same: a picture not ready is
-// decoded and resampled by the draw.
+// A tinted picture's tint is made on the worker with its copy, upright or
+// turned at an angle (drawn through its transform, with no copy to ask
+// for): the screen's first frames tint nothing on the engine thread.
+TEST_F(ScreenPicturesTest, AScreensTintsAreMadeOnTheWorkerUprightOrTurned) {
+    runScene();
+    draw();
+    Scene* in = Scene::create();
+    const std::string bar = writablePath() + "tintbar.png";
+    ASSERT_TRUE(writeSolidPng(bar, 16, 8, 255, 255, 255, 255));
+    Sprite* upright = Sprite::create(bar);
+    upright->setScale(2.f, 1.f);  // 32 x 8, from 0 to 32 and 12 to 20
+    upright->setPosition(16.f, 16.f);
+    upright->setColor(Color3B(255, 128, 0));
+    in->addChild(upright);
+    const std::string square = writablePath() + "tintsquare.png";
+    ASSERT_TRUE(writeSolidPng(square, 16, 16, 255, 255, 255, 255));
+    Sprite* turned = Sprite::create(square);
+    turned->setRotation(30.f);
+    turned->setPosition(44.f, 44.f);
+    turned->setColor(Color3B(0, 128, 255));
+    in->addChild(turned);
+    director()->replaceScene(in);
+    DecodedPictures::getInstance()->waitForWorker();
+    const std::size_t tinted = renderer.tintedPictureCount();
+    const int decoded = decodedOnDraw();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        stepFrames(1);
+        draw();
+        EXPECT_TRUE(near(at(16, 16), Color4B(255, 128, 0, 255), 12)) << text(at(16, 16));
+        EXPECT_TRUE(near(at(44, 44), Color4B(0, 128, 255, 255), 12)) << text(at(44, 44));
+        EXPECT_EQ(renderer.tintedPictureCount(), tinted);
+        EXPECT_EQ(decodedOnDraw(), decoded);
+    }
+}
+
+// Drawn at once, before the worker may have done anything, the screen shows
+// the same: a picture not ready is decoded and resampled by the draw.
 TEST_F(ScreenPicturesTest, AScreenDrawnBeforeTheWorkerIsDoneStillShowsEveryPicture) {
     Scene* old = runScene();
     draw();

@@ -13,6 +13,7 @@
 #include "games/wordsearch/WS_PopUpManager.h"
 #include "tests/games/HomeBadges.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
+#include "tests/support/ReadyPictures.h"
 
 namespace wordsearch_test {
 namespace {
@@ -216,6 +217,22 @@ TEST_F(HomeRewardsTest, AFirstVisitGetsTheWelcomeAndNoHintOffer) {
     stepSeconds(1.5f);
     EXPECT_EQ(shownPopUp(), 28);
     EXPECT_TRUE(store()->getBoolForKey("HINT_SHOW_AVAILABLE"));
+}
+
+// The welcome readies its pictures on the workers as it opens, where it
+// comes to rest: no frame of its slide decodes, resamples or tints a
+// picture on the engine thread, and it comes to rest in the middle.
+TEST_F(HomeRewardsTest, TheWelcomeSlidesInFromPicturesReadiedAsItOpens) {
+    store()->setBoolForKey("Is_First_Launch_WS", false);
+    engine::Renderer renderer;
+    engine::FrameBuffer frame{1, 1};
+    runScene(WS_MenuScene::create());
+    renderer.renderRunningScene(frame);
+    ASSERT_TRUE(waitFor([this] { return shownPopUp() == 28; }, 2.f));
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
+    engine::Node* welcome = home()->getPopUpManager()->getPopUp();
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_EQ(welcome->getPosition(), engine::Vec2(384.f, 512.f));
 }
 
 TEST_F(HomeRewardsTest, TheStoreButtonsOpenTheirStoresAndCountTheOpening) {
