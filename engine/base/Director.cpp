@@ -106,6 +106,10 @@ struct Director::SceneBuild {
     std::uint64_t builtIn = 0;
     // Of a scene handed to replaceScene whole: the pictures it waits for.
     std::unique_ptr<PictureWarmer> pictures;
+    // The player asked to leave: the screen held on takes no more touches
+    // or keys (a button that pays and leaves must not be pressed twice),
+    // as under the transition that usually follows.
+    bool blocksInput = false;
 };
 
 void Director::replaceSceneWhenBuilt(SceneMaker make, SceneWrapper wrap) {
@@ -123,6 +127,7 @@ void Director::dropSceneBuild() {
     SceneBuild* build = m_build;
     if (build == nullptr) return;
     m_build = nullptr;
+    if (build->blocksInput) m_eventDispatcher->setInputBlocked(false);
     if (build->scene != nullptr) build->scene->release();
     delete build;
 }
@@ -159,6 +164,9 @@ void Director::stepSceneBuild() {
     m_build = nullptr;
     Scene* scene = build->scene;
     Scene* shown = build->wrap ? build->wrap(scene) : scene;
+    // Let go before the switch: a transition brought in blocks input again
+    // as it enters, in this same frame.
+    if (build->blocksInput) m_eventDispatcher->setInputBlocked(false);
     delete build;
     switchTo(shown != nullptr ? shown : scene);
     scene->release();
@@ -182,6 +190,12 @@ bool Director::waitForPictures(Scene* scene) {
     m_build->builtIn = m_totalFrames;
     m_build->firstFrame = m_totalFrames;
     m_build->pictures = std::move(pictures);
+    // Under a transition input is blocked already, and the transition lets
+    // it go at its end.
+    if (!m_eventDispatcher->isInputBlocked()) {
+        m_eventDispatcher->setInputBlocked(true);
+        m_build->blocksInput = true;
+    }
     return true;
 }
 

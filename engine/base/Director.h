@@ -22,9 +22,11 @@
 // stack as they come, so the last one decides the scene that runs. The new
 // scene is built by the caller before the old one is released. While a
 // renderer draws frames, a scene replaced in whose pictures are not decoded
-// yet is held back the same way as a built one below: the old scene runs on
-// until the workers have readied them (a few frames at most), so the first
-// frame of the new one decodes nothing on the engine thread.
+// yet is held back the same way as a built one below: the old scene runs on,
+// taking no touches or keys (as under a transition), until the workers have
+// readied them (a few frames at most), so the first frame of the new one
+// decodes nothing on the engine thread. A transition ending meanwhile leaves
+// the held scene to come in after it.
 //
 // runWithScene with no scene running makes the scene run at once (entered
 // immediately); with a scene running it behaves like replaceScene.

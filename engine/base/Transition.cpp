@@ -82,8 +82,10 @@ void TransitionScene::finish() {
     unscheduleUpdate();
     restoreScenes();
     Director* director = Director::getInstance();
-    // A scene asked for in the meantime wins; it completes this transition.
-    if (director->getRunningScene() == this && !director->getNextScene()) director->replaceScene(m_inScene);
+    // A scene asked for in the meantime wins, one still being built or
+    // waiting for its pictures too; it completes this transition.
+    if (director->getRunningScene() == this && !director->getNextScene() && !director->isBuildingScene())
+        director->replaceScene(m_inScene);
 }
 
 void TransitionScene::onExit() {

@@ -18,6 +18,8 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListenerTouch.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Transition.h"
 #include "engine/platform/Device.h"
@@ -1591,8 +1593,86 @@ TEST_F(ScreenPicturesTest, AScreensTintsAreMadeOnTheWorkerUprightOrTurned) {
     }
 }
 
-// Drawn at once, before the worker may have done anything, the screen shows
-// the same: a picture not ready is decoded and resampled by the draw.
+// The player asked to leave: while the screen is held on for the next
+// one's pictures, a second tap on it (a button that pays and leaves) reaches
+// nothing, nor does a key; the screen brought in takes both at once, and a
+// hold given up for another request gives the input back.
+TEST_F(ScreenPicturesTest, AScreenHeldOnForTheNextOnesPicturesTakesNoMoreInput) {
+    int n = 0;
+    const auto countTaps = [](Scene* scene, int* taps) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [taps](Touch*, Event*) {
+            ++*taps;
+            return true;
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    };
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "the hold given up for a pushed scene" : "the held scene brought in");
+        int oldTaps = 0, newTaps = 0;
+        Scene* old = runScene();
+        countTaps(old, &oldTaps);
+        draw();
+        tap(Vec2(32.f, 32.f));
+        ASSERT_EQ(oldTaps, 1);
+        const std::string name = "input" + std::to_string(n++) + "_";
+        auto held = std::make_unique<test::HeldPictureWorkers>(writablePath() + name + "blocker.png");
+        ASSERT_TRUE(held->held());
+        Scene* in = static_cast<Scene*>(buildScreen(Scene::create(), name));
+        countTaps(in, &newTaps);
+        director()->replaceScene(in);
+        stepFrames(1);
+        draw();
+        ASSERT_EQ(director()->getRunningScene(), old);
+        tap(Vec2(32.f, 32.f));
+        EXPECT_EQ(oldTaps, 1);
+        Scene* next = in;
+        if (givenUp) {
+            next = Scene::create();
+            countTaps(next, &newTaps);
+            director()->pushScene(next);
+        }
+        held.reset();
+        stepFrames(2);
+        draw();
+        ASSERT_EQ(director()->getRunningScene(), next);
+        tap(Vec2(32.f, 32.f));
+        EXPECT_EQ(newTaps, 1);
+        EXPECT_EQ(oldTaps, 1);
+    }
+}
+
+// A screen asked for while a transition slides another in wins over it
+// when its pictures hold it back past the transition's end: the screen
+// slid in does not take its place.
+TEST_F(ScreenPicturesTest, AScreenHeldForItsPicturesWinsOverATransitionEndingMeanwhile) {
+    runScene();
+    draw();
+    Scene* slid = Scene::create();
+    slid->addChild(LayerColor::create(kBlack, 64.f, 64.f));
+    director()->replaceScene(TransitionSlideInR::create(0.1f, slid));
+    stepFrames(1);
+    draw();
+    ASSERT_NE(dynamic_cast<TransitionScene*>(director()->getRunningScene()), nullptr);
+    auto held = std::make_unique<test::HeldPictureWorkers>(writablePath() + "meanwhile_blocker.png");
+    ASSERT_TRUE(held->held());
+    Scene* asked = static_cast<Scene*>(buildScreen(Scene::create(), "meanwhile_"));
+    director()->replaceScene(asked);
+    // Past the transition's end, the workers still busy.
+    stepFrames(10);
+    draw();
+    EXPECT_NE(director()->getRunningScene(), slid);
+    held.reset();
+    stepFrames(2);
+    draw();
+    EXPECT_EQ(director()->getRunningScene(), asked);
+    expectScreen();
+    EXPECT_FALSE(director()->getEventDispatcher()->isInputBlocked());
+}
+
+// Drawn at once, before the worker may have done anything (a pushed scene
+// comes in at once), the screen shows the same: a picture not ready is
+// decoded and resampled by the draw.
 TEST_F(ScreenPicturesTest, AScreenDrawnBeforeTheWorkerIsDoneStillShowsEveryPicture) {
     Scene* old = runScene();
     draw();
