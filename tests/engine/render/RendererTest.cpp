@@ -1582,6 +1582,12 @@ TEST_F(ScreenPicturesTest, AScreensTintsAreMadeOnTheWorkerUprightOrTurned) {
     DecodedPictures::getInstance()->waitForWorker();
     const std::size_t tinted = renderer.tintedPictureCount();
     const int decoded = decodedOnDraw();
+    // The old screen may stay up a frame while the new one's pictures come in.
+    for (int frame = 0; frame < Director::kMaxFramesForPictures && director()->getRunningScene() != in; ++frame) {
+        stepFrames(1);
+        draw();
+    }
+    ASSERT_EQ(director()->getRunningScene(), in);
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         stepFrames(1);
