@@ -3,11 +3,14 @@
 // frames' time, a time-out with a coin revive, a second with the offer
 // left to run out, and the game over with its run report.
 
+#include "backend/ExperimentController.h"
+#include "games/shared_word/ModeCommon.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 #include "games/wordsearch/WS_RevivePopUp.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/NodeFinder.h"
 
 namespace wordsearch_test {
 namespace {
@@ -115,6 +118,29 @@ TEST_F(ChallengeTest, ATimeOutOffersARevivesTheSecondRunsOutAndTheGameOverReport
     EXPECT_EQ(store()->getIntegerForKey("WS_WORD_FOUND"), 0);
     EXPECT_EQ(store()->getIntegerForKey("WS_BEST_SCORE"), 3);
     EXPECT_EQ(wallet()->getCoinCount(), 52);
+}
+
+// The offer, with or without its count, shows something between its title
+// and its question: without the count that half of the panel was bare.
+TEST_F(ChallengeTest, TheReviveOfferShowsAPictureUnderItsTitleWithOrWithoutACount) {
+    for (int variant : {0, 2}) {
+        SCOPED_TRACE(variant);
+        ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", variant);
+        setCoins(100);
+        startFromHome();
+        waitForRevive();
+        auto* revive = dynamic_cast<WS_RevivePopUp*>(hud()->getPopUpManager()->getPopUp());
+        ASSERT_NE(revive, nullptr);
+        EXPECT_EQ(engine::test::findByName(revive, "ReviveCountdown") != nullptr, variant == 0);
+        auto* title = dynamic_cast<engine::Label*>(
+            engine::test::findByText(revive, games::tr("Revive")));
+        auto* question = dynamic_cast<engine::Label*>(
+            engine::test::findByText(revive, games::tr("ReviveOption")));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(engine::test::somethingStandsBetween(revive, title, question))
+            << "nothing stands between the title and the question";
+    }
 }
 
 TEST_F(ChallengeTest, AGameOverThatLevelsUpStillReportsTheRunOnce) {
