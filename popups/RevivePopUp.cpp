@@ -128,7 +128,7 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback, const Reviv
             icon->setPosition(Vec2(120.f, s.height / 2.f - 18.f));
             m_pVideoButton->addCustomChild(icon, 2);
         }
-        fitCaptionBesideIcon(caption, icon);
+        fitCaptionBesideIcon(caption, icon, 6.f, nullptr, kButtonRimMargin);
     }
     if (store()->getBoolForKey((m_settings.keyPrefix + "VIDEO_BUTTON_REVIVE").c_str(), false)) {
         m_pVideoButton->setEnabled(false);

@@ -90,7 +90,7 @@ QZ_RevivePopUp::QZ_RevivePopUp(const std::function<void()>& closeCallback)
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(130.f, s.height / 2.f - 20.f));
         m_pVideoButton->addCustomChild(icon, 2);
-        fitCaptionBesideIcon(caption, icon);
+        fitCaptionBesideIcon(caption, icon, 6.f, nullptr, kButtonRimMargin);
     }
     if (kv()->getBoolForKey("QZ_VIDEO_BUTTON_REVIVE")) {
         m_pVideoButton->setEnabled(false);

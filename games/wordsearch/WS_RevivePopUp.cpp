@@ -126,7 +126,7 @@ WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
     icon->setScale(0.75f);
     icon->setPosition(Vec2(120.f, vs.height / 2.f - 18.f));
     m_pVideoButton->addCustomChild(icon, 2);
-    fitCaptionBesideIcon(watch, icon);
+    fitCaptionBesideIcon(watch, icon, 6.f, nullptr, kButtonRimMargin);
     if (games::store()->getBoolForKey("WS_VIDEO_BUTTON_REVIVE")) disable(m_pVideoButton);
 
     m_pMenu = Menu::create();

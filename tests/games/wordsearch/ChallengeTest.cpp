@@ -4,6 +4,7 @@
 // left to run out, and the game over with its run report.
 
 #include "backend/ExperimentController.h"
+#include "common/FitText.h"
 #include "games/shared_word/ModeCommon.h"
 #include "games/wordsearch/WS_PopUpManager.h"
 #include "games/wordsearch/WS_RevivePopUp.h"
@@ -120,9 +121,15 @@ TEST_F(ChallengeTest, ATimeOutOffersARevivesTheSecondRunsOutAndTheGameOverReport
     EXPECT_EQ(wallet()->getCoinCount(), 52);
 }
 
+// HINDI, whose "watch a video" runs longest on one line.
+class HindiChallengeTest : public ChallengeTest {
+protected:
+    std::string language() const override { return "HINDI"; }
+};
+
 // The offer, with or without its count, shows something between its title
 // and its question: without the count that half of the panel was bare.
-TEST_F(ChallengeTest, TheReviveOfferShowsAPictureUnderItsTitleWithOrWithoutACount) {
+TEST_F(HindiChallengeTest, TheReviveOfferShowsAPictureUnderItsTitleWithOrWithoutACount) {
     for (int variant : {0, 2}) {
         SCOPED_TRACE(variant);
         ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", variant);
@@ -140,6 +147,12 @@ TEST_F(ChallengeTest, TheReviveOfferShowsAPictureUnderItsTitleWithOrWithoutACoun
         ASSERT_NE(question, nullptr);
         EXPECT_TRUE(engine::test::somethingStandsBetween(revive, title, question))
             << "nothing stands between the title and the question";
+        // The video's caption keeps the homes' room from its button's rim.
+        engine::Node* video = engine::test::findByName(revive, "ReviveVideoButton");
+        ASSERT_NE(video, nullptr);
+        auto* watch = dynamic_cast<engine::Label*>(engine::test::findByText(video, games::tr("WatchVideo")));
+        ASSERT_NE(watch, nullptr);
+        EXPECT_LE(engine::test::textInParent(watch).getMaxX(), video->getContentSize().width - kButtonRimMargin + 1.f);
     }
 }
 
