@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,15 @@ using namespace engine;
 
 namespace {
 
-// While set, every regular file opened read-only is added to it.
+// While set, every regular file opened read-only is added to it. The
+// picture and store workers open files too, so it is taken under a lock.
 std::vector<std::string>* g_filesRead = nullptr;
+std::mutex g_filesReadMutex;
+
+void recordFilesIn(std::vector<std::string>* files) {
+    std::lock_guard<std::mutex> lock(g_filesReadMutex);
+    g_filesRead = files;
+}
 
 }  // namespace
 
@@ -68,8 +76,9 @@ extern "C" int open(const char* path, int flags, ...) {
     }
     const int fd = next(path, flags, mode);
     struct stat st;
-    if (fd >= 0 && g_filesRead && (flags & O_ACCMODE) == O_RDONLY && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        g_filesRead->push_back(path);
+    if (fd < 0 || (flags & O_ACCMODE) != O_RDONLY) return fd;
+    std::lock_guard<std::mutex> lock(g_filesReadMutex);
+    if (g_filesRead && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) g_filesRead->push_back(path);
     return fd;
 }
 
@@ -88,9 +97,9 @@ void launchToFirstFrame() {
 std::vector<std::string> recordLaunch(const std::string& dir) {
     std::vector<std::string> files;
     newProcess(dir);
-    g_filesRead = &files;
+    recordFilesIn(&files);
     launchToFirstFrame();
-    g_filesRead = nullptr;
+    recordFilesIn(nullptr);
     return files;
 }
 
