@@ -50,10 +50,8 @@ QZ_RevivePopUp::QZ_RevivePopUp(const std::function<void()>& closeCallback)
         addChild(m_pTimerLabel, 1);
         m_pProgressTimer = games::addReviveRing(this, at(384.f, 680.f));
         m_fProgressPercentage = 100.f;
-    } else if (Sprite* clock = addSprite("timer.png", 384.f, 680.f, 1)) {
-        // Without a count the ring's place would stand empty under the
-        // title: the clock says what the offer is about in its stead.
-        clock->setName("ReviveClock");
+    } else {
+        games::addReviveClock(this, at(384.f, 680.f));
     }
     addStrip(Vec2(384.f, 455.f), 8.59f, 2.75f);
     addText(tr("ToContinue"), 40.f, Size(520.f, 420.f), 384.f, 492.f)->setName("ToContinue");

@@ -315,6 +315,14 @@ ProgressTimer* addReviveRing(Node* popup, const Vec2& at) {
     return ring;
 }
 
+Sprite* addReviveClock(Node* popup, const Vec2& at) {
+    Sprite* clock = picture("timer.png");
+    clock->setName("ReviveClock");
+    clock->setPosition(at);
+    popup->addChild(clock, 1);
+    return clock;
+}
+
 bool reviveSecondPassed(engine::TickClock& elapsed, float dt) {
     elapsed.add(dt);
     if (!elapsed.reached(1.5)) return false;

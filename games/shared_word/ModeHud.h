@@ -129,6 +129,9 @@ int nextHintOffer();
 // first after 1.5 s of frame time and each next after 1 s; `tick` moves
 // `elapsed` on by a frame and is true when a second went by.
 engine::ProgressTimer* addReviveRing(engine::Node* popup, const engine::Vec2& at);
+// The clock an offer without a countdown shows in the ring's place, so that
+// the panel under its title does not stand empty ("ReviveClock", z 1).
+engine::Sprite* addReviveClock(engine::Node* popup, const engine::Vec2& at);
 bool reviveSecondPassed(engine::TickClock& elapsed, float dt);
 
 // The coin flight of a wallet change: the coin and its "+n" (or "-n")

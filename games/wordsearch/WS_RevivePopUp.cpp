@@ -72,12 +72,7 @@ WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
         m_pProgressTimer = games::addReviveRing(this, at(384.f, 680.f));
         m_fProgress = 100.f;
     } else {
-        // Without a count the ring's place would stand empty under the
-        // title: the clock says what the offer is about in its stead.
-        Sprite* clock = games::picture("timer.png");
-        clock->setName("ReviveClock");
-        clock->setPosition(at(384.f, 680.f));
-        addChild(clock, 1);
+        games::addReviveClock(this, at(384.f, 680.f));
     }
     Sprite* band = games::picture("particle.png");
     band->setColor(Color3B::BLACK);
