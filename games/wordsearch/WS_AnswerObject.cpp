@@ -281,10 +281,13 @@ void WS_AnswerObjectManager::showAnswerFromOpponent(const std::string& /*unused*
     }
 }
 
-void WS_AnswerObjectManager::setAnswerIndex(const std::string& word, const std::vector<WS_Cell>& cells) {
-    // Each copy of a word that stands twice on a board gets its own cells.
+void WS_AnswerObjectManager::setAnswerIndex(const std::string& word, const std::vector<std::string>& units,
+                                            const std::vector<WS_Cell>& cells) {
+    // Each copy of a word that stands twice on a board gets its own cells,
+    // and a word split into other units ("AB,C" beside "A,B,C" reads the
+    // same) takes only the cells laid with its own units.
     for (WS_AnswerObject* answer : m_vAnswers) {
-        if (answer->getAnsString() == word && !answer->hasCells()) {
+        if (answer->getAnsString() == word && !answer->hasCells() && answer->getstringArray() == units) {
             answer->setIndexOftheAnswer(cells);
             return;
         }

@@ -88,7 +88,8 @@ public:
     void changeIndexForHint() { ++m_iCurrentWord; }
     void showRemainingWords(const engine::Vec2& position, WS_AnswerObject* found);
     void showAnswerFromOpponent(const std::string& unused);
-    void setAnswerIndex(const std::string& word, const std::vector<WS_Cell>& cells);
+    void setAnswerIndex(const std::string& word, const std::vector<std::string>& units,
+                        const std::vector<WS_Cell>& cells);
     void getStrtPositionofCurrentWord(int n);
     // Drops the words the grid could not place, so a board never asks for
     // a word that is not on it; the Quest rows close up.

@@ -225,7 +225,7 @@ void WS_OptionObjectmanager::createOptionObjects(int gridSize, const std::vector
             m_vLeftOut.push_back(text);
             continue;
         }
-        if (list != nullptr) list->setAnswerIndex(text, cells);
+        if (list != nullptr) list->setAnswerIndex(text, units, cells);
     }
     if (!m_vLeftOut.empty()) {
         // A board never asks for a word it does not hold: the words left

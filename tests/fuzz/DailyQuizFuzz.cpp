@@ -24,9 +24,11 @@
 
 namespace {
 
+#if DAILY_READER != 0
 const char* const kOneQuestion =
     R"([{"title":"Monday quiz","questions":[{"id":21,"question":"Which is a fruit?","answer":1,)"
     R"("options":["Brick","Mango","Spoon","Chair"]}]}])";
+#endif
 
 CH_GameScene* showDay(const std::string& text, const std::string& id) {
     me_eStrDailyChallengeStr = text;

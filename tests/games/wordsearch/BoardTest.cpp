@@ -202,6 +202,22 @@ TEST_F(BoardTest, DamagedShortOrShadowingListsNeverBreakABoard) {
     EXPECT_EQ(store()->getIntegerForKey(WS_LevelManager::counterKey("PUNJABI", 4).c_str()), 7);
 }
 
+TEST_F(BoardTest, AWordInTwoListsSplitIntoOtherUnitsIsLaidOnceForEachSplit) {
+    // "CA,T" and "C,A,T" read the same: each copy is on the grid, laid
+    // with its own units, whichever is placed first.
+    packaged("WS_LevelData/WS_LevelData.xml", R"(<L><LevelInfo Level="1" Grid="7" Two="1" Three="1"/></L>)");
+    packaged("WS_LevelData/English_2.json", R"([{"AnswerWords":"CA,T","GameID":5}])");
+    packaged("WS_LevelData/English_3.json", R"([{"AnswerWords":"C,A,T","GameID":7}])");
+    store()->setIntegerForKey("WS_LEVEL_ENGLISH", 1);
+    me_iLevelEnglish = 1;
+    runScene();
+    for (int round = 0; round < 4; ++round) {
+        WS_GameLayer* layer = build(1);
+        ASSERT_EQ(layer->getAnswerManagerObject()->getAnswers().size(), 2u);
+        expectSoundPlacement(layer);
+    }
+}
+
 TEST_F(BoardTest, TableValuesOutOfRangeAreHeldToWhatABoardCanTake) {
     packaged("WS_LevelData/WS_LevelData.xml",
              R"(<L><LevelInfo Level="07" Grid="7" Two="1"/><LevelInfo Level="7" Grid="40" Two="1" Three="90" Six="99"/></L>)");
