@@ -24,5 +24,5 @@ public:
 private:
     engine::Sprite* m_pBackground = nullptr;
     CMenuItemImage* m_pBackButton = nullptr;
-    int m_iTileType = 0;
+    [[maybe_unused]] int m_iTileType = 0;
 };

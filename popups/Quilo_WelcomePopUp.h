@@ -13,7 +13,7 @@ public:
     explicit Quilo_WelcomePopUp(const std::function<void()>& closeCallback);
     ~Quilo_WelcomePopUp() override;
 
-    void OnButtonPressed(engine::Ref* sender);
+    void OnButtonPressed(engine::Ref* sender) override;
     void onRules();
     static CMenuItemImage* getButtonMadeSmall(const std::function<void(engine::Ref*)>& callback);
 

@@ -45,7 +45,7 @@ ZD_SharePopUp::ZD_SharePopUp(const std::function<void()>& closeCallback)
     message->setPosition(at(384.f, 640.f));
     addChild(message, 1);
     fitLabelToParent(message);
-    auto button = [this](const std::function<void(Ref*)>& callback, const std::string& text, float y) {
+    auto button = [](const std::function<void(Ref*)>& callback, const std::string& text, float y) {
         CMenuItemImage* item = CMenuItemImage::create("RedButton_N.png", "RedButton_P.png", callback, Vec2(0.f, -10.f));
         item->setPosition(at(384.f, y));
         const Size s = item->getContentSize();

@@ -51,7 +51,7 @@ private:
     void setactualParams();
     void setTouchedParams();
 
-    Quilo_GameLayer* m_pGameLayer;
+    [[maybe_unused]] Quilo_GameLayer* m_pGameLayer;
     engine::Vec2 m_vPosition;
     std::string m_strAnswerLetter;
     std::string m_strAnsweredLetter;

@@ -125,7 +125,7 @@ private:
     void buildLayout();
     void countHint();
     void refreshHintLabel();
-    void pause();
+    void pause() override;
     void postCompletion();
 
     Quilo_GameLayer* m_pGameLayer = nullptr;

@@ -29,7 +29,7 @@ public:
     static float getRespectiveHeight(float y);
 
 private:
-    Quilo_LifeBarParentLayer* m_pParentLayer;
+    [[maybe_unused]] Quilo_LifeBarParentLayer* m_pParentLayer;
     engine::Sprite* m_pBarSprite = nullptr;
     float m_fLife = kFull;
 };

@@ -51,7 +51,7 @@ private:
     void setactualParams();
     void setonTouchedParams();
 
-    Quilo_GameLayer* m_pGameLayer;
+    [[maybe_unused]] Quilo_GameLayer* m_pGameLayer;
     engine::Vec2 m_vPosition;
     std::string m_strLetter;
     int m_iTileIndex;

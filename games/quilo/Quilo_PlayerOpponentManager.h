@@ -50,7 +50,7 @@ private:
     void after(float delay, void (Quilo_PlayerOpponentManager::*step)());
 
     Quilo_MultiplayerHud* m_pHud;
-    Quilo_GameLayer* m_pGameLayer;
+    [[maybe_unused]] Quilo_GameLayer* m_pGameLayer;
     int m_iAITime = 0;
     int m_iTimerSeconds = 0;
     bool m_bTimeOverScenario = false;

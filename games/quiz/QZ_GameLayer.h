@@ -42,7 +42,7 @@ public:
     engine::Label* getLabel() const { return m_pLabel; }
 
 private:
-    QZ_GameLayer* m_pGameLayer;
+    [[maybe_unused]] QZ_GameLayer* m_pGameLayer;
     engine::Label* m_pLabel = nullptr;
     engine::Vec2 m_Position;
 };

@@ -269,7 +269,7 @@ void QZ_MultiplayerHud::setGameLayer(QZ_GameLayer* layer) {
         // Once the scene is on stage: the scene that is still being built
         // must not be replaced from its own construction.
         stopAllActions();
-        runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([this]() {
+        runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([]() {
                                        if (!me_bMultiPlayerComplete &&
                                            open_match::refunded(eGame_Quiz, COIN_REWARD_MULTIPLAYER_GAME_COMPLETE) > 0) {
                                            Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(

@@ -82,7 +82,7 @@ private:
     PopUp* m_pPopUp = nullptr;
     engine::Sprite* m_pAlphaBg = nullptr;
     int m_ePopUpType = 0;
-    int m_eScreenType = 0;
+    [[maybe_unused]] int m_eScreenType = 0;
     float m_fAlphaBgOpacity = 230.4f;
     bool m_bPopUpAnimationCompleted = true;
     bool m_bIsLocked = false;

@@ -69,7 +69,7 @@ public:
     int livesLost() const { return m_iLivesLost; }
 
 private:
-    G4_Layer* m_pLayer;
+    [[maybe_unused]] G4_Layer* m_pLayer;
     G4_SnakeManager* m_pManager;
     LedTileManager* m_pField;
     engine::Vec2 m_square;
@@ -85,7 +85,7 @@ public:
     const engine::Vec2& getTileLocation() const { return m_square; }
 
 private:
-    G4_SnakeManager* m_pManager;
+    [[maybe_unused]] G4_SnakeManager* m_pManager;
     LedTileManager* m_pField;
     engine::Vec2 m_square;
 };
@@ -107,7 +107,7 @@ public:
     engine::Sprite* sprite() const { return m_pSprite; }
 
 private:
-    G4_SnakeManager* m_pManager;
+    [[maybe_unused]] G4_SnakeManager* m_pManager;
     engine::Sprite* m_pSprite = nullptr;
     engine::Vec2 m_position;
 };

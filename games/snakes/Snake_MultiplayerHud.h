@@ -44,7 +44,7 @@ public:
 
 private:
     Snake_MultiplayerHud* m_pHud;
-    Snake_GameLayer* m_pGameLayer;
+    [[maybe_unused]] Snake_GameLayer* m_pGameLayer;
     bool m_bInterrupted = false;
 };
 

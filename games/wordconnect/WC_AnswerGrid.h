@@ -28,6 +28,7 @@ class WC_GridElement : public engine::Node {
 public:
     static WC_GridElement* create(std::string unit);
     ~WC_GridElement() override;
+    using engine::Node::init;
     bool init(const std::string& unit);
     static engine::Size getElementSize();
     void show(float delay, engine::CallFunc* action);

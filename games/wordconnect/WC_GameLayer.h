@@ -25,6 +25,7 @@ class WC_GameLayer : public engine::Layer {
 public:
     static WC_GameLayer* create(eGameType type, std::function<void(int)> levelCallback);
     ~WC_GameLayer() override;
+    using engine::Layer::init;
     bool init(std::function<void(int)> levelCallback);
 
     void refresh();

@@ -76,7 +76,7 @@ private:
                engine::FiniteTimeAction* then);
     void levelComplete();
     void slideHomeInOver(engine::Node* leaving);
-    bool m_bLevelFinished = false;  // the Quest level on the board was finished
+    [[maybe_unused]] bool m_bLevelFinished = false;  // the Quest level on the board was finished
 
     WC_GameLayer* m_pBoard = nullptr;
     WC_InterimLayer* m_pHome = nullptr;

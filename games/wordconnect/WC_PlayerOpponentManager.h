@@ -57,7 +57,7 @@ private:
     void openingAfterInternetReconnection();
 
     WC_MultiplayerHud* m_pHud;
-    WC_GameLayer* m_pBoard;
+    [[maybe_unused]] WC_GameLayer* m_pBoard;
     int m_iAITime = 0;
     bool m_bTimeOverDue = false;
     bool m_bNoConnection = false;

@@ -37,7 +37,7 @@ public:
 
 private:
     std::string m_strFileName;
-    MultiPlayer* m_pOwner;
+    [[maybe_unused]] MultiPlayer* m_pOwner;
     int m_iLevel;
     bool m_bHasRow = false;
     int m_iLowerLevel = 0;

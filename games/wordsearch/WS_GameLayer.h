@@ -91,7 +91,7 @@ private:
     WS_TutorialManager* m_pTutorialManager = nullptr;      // owned
     bool m_bTutorial = false;
     int m_iTutorialCount = 0;
-    bool m_bTutorialArmed = false;
+    [[maybe_unused]] bool m_bTutorialArmed = false;
     bool m_bTutorialStepScheduled = false;
     bool m_bTouchEnabled = true;
 };

@@ -53,8 +53,8 @@ public:
     void CheckForTuotrial() override { OnPlayButtonPressed(); }
     void LoadOtherPopUpWithDelay(float delay, const std::string& name) override;
     engine::Node* getOwnerNode() override { return this; }
-    void UpdateCoins();
-    void UpdateHints();
+    void UpdateCoins() override;
+    void UpdateHints() override;
 
     // --- mode starts ----------------------------------------------------------
     void OnPlayButtonPressed();
@@ -63,7 +63,7 @@ public:
     void removeMatchLayer(bool start) override;
     void onStakeAboveWallet(int fee) override;
     void loadMultiPlayerGame();
-    void OnBackButtonPressed();
+    void OnBackButtonPressed() override;
 
     // --- rewards and offers ---------------------------------------------------
     void createRewardVideoButton();

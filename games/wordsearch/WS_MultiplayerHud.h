@@ -64,7 +64,7 @@ private:
     WS_MultiplayerHud* m_pHud = nullptr;
     int m_iCountdown = 0;
     int m_iSecondsRemainder = 0;
-    WS_GameLayer* m_pGameLayer = nullptr;
+    [[maybe_unused]] WS_GameLayer* m_pGameLayer = nullptr;
     bool m_bLeavingDue = false;
     bool m_bWillReconnect = false;
     bool m_bSlowStart = false;

@@ -34,11 +34,11 @@ FriendRow::FriendRow(FriendPickerPopUp* owner, int rowNumber, int tagOffset)
     setName("FriendRow");
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](Touch* t, Event*) {
-        onTouchBegan(t);
+        onPressBegan(t);
         return m_presses.count(t->getID()) > 0;
     };
-    listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
+    listener->onTouchMoved = [this](Touch* t, Event*) { onPressMoved(t); };
+    listener->onTouchEnded = [this](Touch* t, Event*) { onPressEnded(t); };
     listener->onTouchCancelled = [this](Touch* t, Event*) { m_presses.erase(t->getID()); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
@@ -174,18 +174,18 @@ Sprite* FriendRow::tileAt(const Vec2& worldPoint) const {
     return nullptr;
 }
 
-void FriendRow::onTouchBegan(Touch* touch) {
+void FriendRow::onPressBegan(Touch* touch) {
     if (Sprite* tile = tileAt(touch->getLocation())) {
         m_presses[touch->getID()] = Press{tile->getTag(), touch->getLocation()};
     }
 }
 
-void FriendRow::onTouchMoved(Touch* touch) {
+void FriendRow::onPressMoved(Touch* touch) {
     auto it = m_presses.find(touch->getID());
     if (it != m_presses.end() && it->second.start.distance(touch->getLocation()) > kTapSlop) m_presses.erase(it);
 }
 
-void FriendRow::onTouchEnded(Touch* touch) {
+void FriendRow::onPressEnded(Touch* touch) {
     auto it = m_presses.find(touch->getID());
     if (it == m_presses.end()) return;
     const Press press = it->second;

@@ -72,9 +72,9 @@ protected:
 
 private:
     engine::Sprite* tileAt(const engine::Vec2& worldPoint) const;
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
+    void onPressBegan(engine::Touch* touch);
+    void onPressMoved(engine::Touch* touch);
+    void onPressEnded(engine::Touch* touch);
 
     struct Press {
         int tileTag = 0;
