@@ -87,6 +87,7 @@ Image::Pixels DecodedPictures::pixelsFor(const std::string& path, int width, int
     const std::uint64_t stamp = stampOf(path);
     std::unique_lock<std::mutex> lock(m_mutex);
     Entry& entry = m_entries[path];
+    entry.letGo = false;
     m_decoded.wait(lock, [&]() { return !entry.decoding; });
     if (entry.queued) {
         // Needed now: decode it here rather than wait behind the queue.
@@ -126,7 +127,9 @@ void DecodedPictures::claim(const std::string& path) {
     if (path.empty()) return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_entries[path].claims;
+        Entry& entry = m_entries[path];
+        ++entry.claims;
+        entry.letGo = false;
     }
     preload(path);
 }
@@ -290,8 +293,16 @@ int DecodedPictures::decodedOnDraw() const {
 
 void DecodedPictures::enforceBudgetLocked() {
     std::size_t idleTotal = 0;
-    for (const auto& item : m_entries)
-        if (idle(item.second)) idleTotal += bytesOf(item.second);
+    for (auto& item : m_entries) {
+        Entry& entry = item.second;
+        if (!idle(entry)) continue;
+        if (entry.letGo) {
+            entry.pixels = nullptr;
+            entry.letGo = false;
+        } else {
+            idleTotal += bytesOf(entry);
+        }
+    }
     while (idleTotal + m_copyBytes > m_budget) {
         auto oldest = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
@@ -357,6 +368,27 @@ void DecodedPictures::setCopyBytes(std::size_t bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_copyBytes = bytes;
     enforceBudgetLocked();
+}
+
+void DecodedPictures::letGo(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(path);
+    if (it == m_entries.end() || !it->second.pixels) return;
+    it->second.letGo = true;
+    m_letGo.push_back(LetGo{it->second.pixels.get(), path});
+    enforceBudgetLocked();
+}
+
+std::vector<DecodedPictures::LetGo> DecodedPictures::takeLetGo() {
+    std::vector<LetGo> out;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    out.swap(m_letGo);
+    return out;
+}
+
+std::size_t DecodedPictures::copyBytes() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_copyBytes;
 }
 
 void DecodedPictures::trim() {

@@ -136,6 +136,21 @@ public:
     void enforceBudget();
     // Drops every picture no texture holds.
     void trim();
+    // A picture its screen will not show again soon (a region of a map
+    // scrolled past): once no frame draws it (within the renderer's
+    // PictureCache::kAwaitFrames), the renderer drops its copies of it, and
+    // once no texture holds it either, its own picture and these pixels go
+    // at once rather than wait on the budgets. Asked for again, it is kept
+    // as any other.
+    void letGo(const std::string& path);
+    struct LetGo {
+        const void* pixels = nullptr;
+        std::string path;
+    };
+    // The pictures let go since the last call, for the renderer.
+    std::vector<LetGo> takeLetGo();
+    // Bytes of the renderer's copies, as last told (setCopyBytes).
+    std::size_t copyBytes() const;
 
 private:
     friend Singleton;
@@ -152,6 +167,7 @@ private:
         int decodes = 0;
         int claims = 0;
         std::uint64_t lastUse = 0;
+        bool letGo = false;  // dropped as soon as it is idle
     };
 
     void workerLoop();
@@ -185,6 +201,7 @@ private:
     void scaleOne(ScaleJob job, std::unique_lock<std::mutex>& lock);
     std::size_t m_budget = kDefaultBudget;
     std::size_t m_copyBytes = 0;
+    std::vector<LetGo> m_letGo;
     std::uint64_t m_clock = 0;
     bool m_stop = false;
     // Two, so that a long decoding of a picture shown later (a popup's

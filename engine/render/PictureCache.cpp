@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "engine/2d/DecodedPictures.h"
@@ -209,11 +210,13 @@ cairo_surface_t* PictureCache::pictureOf(const Image::Pixels& drawn, int width, 
     auto found = m_pictures.find(drawn.get());
     if (found != m_pictures.end()) {
         found->second.lastUse = ++m_clock;
+        found->second.frame = m_frame;
         return found->second.surface;
     }
     Picture picture;
     picture.drawn = drawn;
     picture.lastUse = ++m_clock;
+    picture.frame = m_frame;
     picture.surface = surfaceOver(drawn, width, height);
     if (picture.surface) ++m_surfacesMade;
     std::uint32_t argb = 0;
@@ -273,6 +276,7 @@ void PictureCache::prepare(const Texture2D* texture, const Rect& source, int wid
 void PictureCache::beginFrame() {
     ++m_frame;
     m_resampledThisFrame = 0;
+    dropLetGo();
     for (DecodedPictures::ScaledCopy& made : DecodedPictures::getInstance()->takeScaled()) {
         cairo_surface_t* picture = pictureOf(made.source, made.pictureWidth, made.pictureHeight);
         const DecodedPictures::ScaleRequest& r = made.request;
@@ -308,6 +312,44 @@ void PictureCache::beginFrame() {
     }
     // The copies the last frame made, and those just taken in.
     reportCopyBytes();
+}
+
+void PictureCache::dropLetGo() {
+    for (DecodedPictures::LetGo& picture : DecodedPictures::getInstance()->takeLetGo()) {
+        // Shown again, its copies are asked of the worker again.
+        for (auto it = m_requested.begin(); it != m_requested.end();) {
+            it = it->first == picture.path ? m_requested.erase(it) : std::next(it);
+        }
+        m_letGo.push_back(LetGoing{std::move(picture), m_frame});
+    }
+    if (m_letGo.empty()) return;
+    const std::set<const void*> decoded = DecodedPictures::getInstance()->heldPixels();
+    bool dropped = false;
+    for (auto it = m_letGo.begin(); it != m_letGo.end();) {
+        auto found = m_pictures.find(it->picture.pixels);
+        // Drawn by the last frame (a sprite fading out in it), it is looked
+        // at again at the next; one still drawn kAwaitFrames later is one
+        // its screen shows after all, and keeps everything.
+        if (found != m_pictures.end() && found->second.frame + 1 >= m_frame) {
+            it = m_frame - it->since > kAwaitFrames ? m_letGo.erase(it) : std::next(it);
+            continue;
+        }
+        if (found != m_pictures.end()) {
+            Picture& p = found->second;
+            const long holders = p.drawn.use_count() - 1 - (decoded.count(it->picture.pixels) != 0 ? 1 : 0);
+            if (p.surface) dropDerived(p.surface);
+            // A texture keeps its pixels for a draw to come (a picture read
+            // ahead); only its copies, at a size it may not come back at, go.
+            if (holders == 0) {
+                if (p.surface) destroy(p.surface);
+                m_pictures.erase(found);
+            }
+            dropped = true;
+        }
+        it = m_letGo.erase(it);
+    }
+    // The store's own reference goes with the copies' bytes reported.
+    if (dropped) reportCopyBytes();
 }
 
 void PictureCache::reportCopyBytes() const {

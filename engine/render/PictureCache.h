@@ -113,6 +113,15 @@ private:
     // Tells the decoded-picture store what the copies here take, which its
     // budget covers.
     void reportCopyBytes() const;
+    // Drops the pictures let go in the decoded-picture store that no
+    // texture holds, with their copies, and the copies of those a texture
+    // holds that the last frame did not draw (a picture read ahead).
+    void dropLetGo();
+    struct LetGoing {
+        DecodedPictures::LetGo picture;
+        std::uint64_t since = 0;  // the frame it was let go in
+    };
+    std::vector<LetGoing> m_letGo;
     void dropDerived(cairo_surface_t* picture);
     void destroy(cairo_surface_t* surface);
     // The picture of the pixels (width x height), made once.
@@ -131,6 +140,7 @@ private:
         Image::Pixels drawn;
         cairo_surface_t* surface = nullptr;
         std::uint64_t lastUse = 0;
+        std::uint64_t frame = 0;  // the last frame that drew it
     };
     std::map<const void*, Picture> m_pictures;
     // A picture, the box [x0, x1) x [y0, y1) its tint covers, and the tint.

@@ -7,6 +7,7 @@
 #include "backend/UserConfiguration.h"
 #include "base/Globals.h"
 #include "common/CustomListView.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
@@ -80,10 +81,15 @@ ProgressionMapLayer::~ProgressionMapLayer() {
 
 void ProgressionMapLayer::letGoOf(const std::vector<Texture2D*>& textures) {
     for (Texture2D* texture : textures) {
-        // One that no sprite shows leaves the cache too, so that its pixels,
-        // drawn or not, are the decoded-picture budget's to keep or drop.
-        if (texture->getReferenceCount() == 2) TextureCache::getInstance()->removeTexture(texture);
+        // One that no sprite shows leaves the cache, and its pixels and the
+        // renderer's copies of them go too rather than stay within the
+        // budgets beside the region in view: a region is read ahead again
+        // before a scroll can bring it back.
+        const bool unshown = texture->getReferenceCount() == 2;
+        const std::string path = texture->getPath();
+        if (unshown) TextureCache::getInstance()->removeTexture(texture);
         texture->release();
+        if (unshown) DecodedPictures::getInstance()->letGo(path);
     }
 }
 
@@ -372,7 +378,20 @@ void ProgressionMapLayer::playBackgroundUpdateAnimation(int region) {
     m_pIncomingBackground->runAction(Sequence::create(FadeTo::create(0.5f, 255), CallFunc::create([this, tint]() {
         m_bBackgroundBusy = false;
         m_pBackground->setColor(tint);
+        // The region faded out is not shown again until the player scrolls
+        // back to it: its picture, copies and all, need not stay beside the
+        // one in view (one of the regions read ahead stays held for that).
+        Texture2D* faded = m_pBackground->getTexture();
+        if (faded != nullptr) faded->retain();
         setBackgroundTexture(m_pBackground, m_iShownRegion);
+        if (faded != nullptr && faded != m_pBackground->getTexture()) {
+            // Held still as a region beside the one in view, it keeps its
+            // pixels but not the copies it was drawn from.
+            DecodedPictures::getInstance()->letGo(faded->getPath());
+            letGoOf({faded});
+        } else if (faded != nullptr) {
+            faded->release();
+        }
         m_pBackground->setOpacity(255);
         m_pIncomingBackground->setOpacity(0);
         m_pIncomingRegionName->setOpacity(0);

@@ -1099,6 +1099,56 @@ TEST_F(PictureReuseTest, APictureOnScreenIsKeptWhateverTheBudget) {
     EXPECT_EQ(renderer.pictureCount(), 2u);
 }
 
+// A picture let go on purpose goes from every store once nothing shows it:
+// its pixels, its surface and its copies, whatever the budgets would keep.
+TEST_F(PictureReuseTest, APictureLetGoLeavesEveryStoreOnceNothingShowsIt) {
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const auto pixelsShown = [this]() -> std::weak_ptr<const std::vector<unsigned char>> {
+        auto* sprite = dynamic_cast<Sprite*>(scene->getChildren().front());
+        return sprite != nullptr ? sprite->getTexture()->getDrawnPixels() : nullptr;
+    };
+    show(0);
+    draw();  // the copies a frame made are counted at the next
+    const std::weak_ptr<const std::vector<unsigned char>> first = pixelsShown();
+    ASSERT_FALSE(first.expired());
+    ASSERT_EQ(decoded->copyBytes(), 4 * kOne);  // drawn at twice its size
+    // Still on screen: let go, it stays, neither decoded nor resampled again.
+    const std::size_t resampled = renderer.resampledPictureCount();
+    decoded->letGo(paths[0]);
+    draw();
+    draw();
+    EXPECT_FALSE(first.expired());
+    EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+    EXPECT_EQ(decoded->decodeCount(paths[0]), 1);
+    // Its sprite gone, it goes at the next frame: only the one shown stays.
+    show(1);
+    draw();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(renderer.pictureCount(), 1u);
+    EXPECT_EQ(decoded->heldBytes(), kOne);
+    EXPECT_EQ(decoded->copyBytes(), 4 * kOne);
+
+    // A picture the budgets keep for a return goes as soon as it is let go.
+    const std::weak_ptr<const std::vector<unsigned char>> second = pixelsShown();
+    show(2);
+    draw();
+    EXPECT_FALSE(second.expired());
+    EXPECT_EQ(renderer.pictureCount(), 2u);
+    decoded->letGo(paths[1]);
+    draw();
+    EXPECT_TRUE(second.expired());
+    EXPECT_EQ(renderer.pictureCount(), 1u);
+    EXPECT_EQ(decoded->copyBytes(), 4 * kOne);
+
+    // Shown again, it is decoded and its copy made again, as any picture;
+    // a path never decoded is nothing to let go.
+    show(0);
+    EXPECT_EQ(decoded->decodeCount(paths[0]), 2);
+    decoded->letGo(writablePath() + "none.png");
+    draw();
+    EXPECT_EQ(renderer.pictureCount(), 2u);
+}
+
 // Text: frames big enough for a line of it.
 class TextRenderTest : public RendererTest {
 protected:

@@ -13,6 +13,8 @@
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "games/wordhunt/progression/ProgressionMapLayer.h"
 
@@ -277,6 +279,64 @@ TEST_F(ProgressionMapTest, TheRegionsBesideTheOneInViewAreDecodedBeforeAScrollRe
     // for a draw that is not coming.
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("ProgressionMap/Regions/Region_1.jpg"), nullptr);
     EXPECT_NE(TextureCache::getInstance()->getTextureForKey("ProgressionMap/Regions/Region_4.jpg"), nullptr);
+}
+
+// A region scrolled two past is let go: its pixels leave the texture, the
+// decoded pictures and the renderer, copies and all, rather than stay
+// beside the region in view; the region read ahead behind the one in view
+// stays decoded. Scrolled back, the region is read ahead again.
+TEST_F(ProgressionMapTest, ARegionScrolledPastLeavesEveryPictureStore) {
+    writeProgression({6, 6, 6, 6});
+    setPosition(3);
+    Renderer renderer;
+    FrameBuffer frame(768, 1024);
+    openMap();
+    const auto drawn = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
+            stepFrames(1);
+            renderer.renderRunningScene(frame);
+        }
+    };
+    drawn(0.5f);
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const auto decodes = [decoded](int region) {
+        decoded->waitForWorker();
+        return decoded->decodeCount(FileUtils::getInstance()->fullPathForFilename(
+            "ProgressionMap/Regions/Region_" + std::to_string(region) + ".jpg"));
+    };
+    ASSERT_EQ(texture(map->getBackground()), "ProgressionMap/Regions/Region_1.jpg");
+    std::weak_ptr<const std::vector<unsigned char>> first = map->getBackground()->getTexture()->getDrawnPixels();
+    ASSERT_FALSE(first.expired());
+    const std::size_t copiesOnOne = decoded->copyBytes();
+    const std::size_t heldOnOne = decoded->heldBytes();
+
+    // Scrolled a stroke at a time until the region comes into view.
+    const auto scrollTo = [&](int region) {
+        for (int i = 0; i < 40 && map->getShownRegion() != region; ++i) {
+            scrollBy(region > map->getShownRegion() ? 400.f : -400.f);
+            drawn(0.1f);
+        }
+        drawn(1.f);
+        ASSERT_EQ(map->getShownRegion(), region);
+    };
+    scrollTo(2);
+    scrollTo(3);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(decodes(1), 1);
+    // What stays is the region in view and the two beside it, where one
+    // was beside region 1.
+    const std::size_t region = std::size_t{768} * 1024 * 4;
+    EXPECT_LT(decoded->heldBytes(), heldOnOne + 2 * region);
+    // The copies are those of the screen in view: region 3's tinted picture
+    // and its copy at the frame's size stand for region 1's copy.
+    EXPECT_LT(decoded->copyBytes(), copiesOnOne + 2 * region);
+
+    // Back down: region 1 comes in through the read-ahead, decoded again.
+    scrollTo(2);
+    EXPECT_EQ(decodes(1), 2);
+    scrollTo(1);
+    EXPECT_EQ(decodes(1), 2);
+    EXPECT_EQ(texture(map->getBackground()), "ProgressionMap/Regions/Region_1.jpg");
 }
 
 // The first frame of the map draws the current region's picture; the
