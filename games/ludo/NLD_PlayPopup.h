@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/PopUpOpening.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 #include "platform/AdPlacement.h"
@@ -33,6 +34,8 @@ public:
 protected:
     // The dim picture and the content node off the screen to the left.
     bool initPopup();
+    // Slides the content in once its pictures are ready where it comes to
+    // rest (at most PopUpOpening::kFramesHeld frames later).
     void slideIn(const std::function<void()>& then);
     void slideOut(const std::function<void()>& done);
     static CMenuItemImage* getButtonMadeSmall(const std::function<void(engine::Ref*)>& callback);
@@ -57,6 +60,11 @@ protected:
     engine::ui::ImageView* m_dim = nullptr;
     engine::Node* m_content = nullptr;
     engine::Size m_body;
+
+private:
+    void slide(const std::function<void()>& then);
+
+    PopUpOpening m_opening;
 };
 
 }  // namespace ludo

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 #include "base/GameTable.h"
 #include "engine/base/Random.h"
@@ -17,6 +18,7 @@
 #include "games/ludo/NLD_Board.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/ReadyPictures.h"
 #include "tests/support/StoreFile.h"
 
 namespace ludo {
@@ -431,6 +433,46 @@ TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnc
     EXPECT_EQ(occurrences(StatsController::sharedController()->serializeCounterQueue(), "game_end"), 1);
     stepSeconds(0.5f);
     EXPECT_EQ(runningName(), "NLD_MenuScene");
+}
+
+// The exit and result popups slide in from off the screen, where nothing
+// of them is readied with the scene: they ready their pictures on the
+// workers where they come to rest, so no frame of their slide tints or
+// resamples a picture on the engine thread, and they still come to rest.
+TEST_F(PlaySceneTest, TheExitAndResultPopupsSlideInFromPicturesReadiedWhereTheyRest) {
+    struct Case {
+        const char* name;
+        std::function<NLD_PlayPopup*(NLD_GameScene*)> open;
+    };
+    const Case cases[] = {
+        {"exit",
+         [this](NLD_GameScene* scene) -> NLD_PlayPopup* {
+             backKey();
+             return scene->getExitPopup();
+         }},
+        {"result",
+         [](NLD_GameScene* scene) -> NLD_PlayPopup* {
+             scene->getGameManager()->gameOver();
+             scene->getCompletePopup()->show(1);
+             return scene->getCompletePopup();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Renderer renderer;
+        engine::FrameBuffer frame{540, 960};
+        NLD_GameScene* scene = startGame(kGameTypeComputer, computers(2));
+        stepSeconds(1.f);
+        // The board comes to rest first: its own moves resample their
+        // pictures as they land.
+        scene->getGameManager()->m_stopped = true;
+        stepSeconds(2.f);
+        renderer.renderRunningScene(frame);
+        NLD_PlayPopup* popup = c.open(scene);
+        EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
+        EXPECT_TRUE(popup->getContent()->isVisible());
+        EXPECT_FLOAT_EQ(popup->getContent()->getPositionX(), 0.f);
+    }
 }
 
 TEST_F(PlaySceneTest, ARollStillInFlightWhenTheTurnTimesOutNeverReachesTheSeat) {
