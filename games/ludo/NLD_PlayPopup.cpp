@@ -78,7 +78,9 @@ void NLD_PlayPopup::addTipBand(float width, float height, float y) {
     m_content->addChild(band);
 }
 
-void NLD_PlayPopup::slideIn(const std::function<void()>& then) {
+void NLD_PlayPopup::slideIn(const std::function<void()>& then) { slide(then); }
+
+void NLD_PlayPopup::slideInReadied(const std::function<void()>& then) {
     // The content comes in from off the screen, where nothing of it is
     // readied with the scene: its pictures are readied where it comes to
     // rest, and the slide held until they are, so that its first frames on

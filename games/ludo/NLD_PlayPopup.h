@@ -34,9 +34,12 @@ public:
 protected:
     // The dim picture and the content node off the screen to the left.
     bool initPopup();
-    // Slides the content in once its pictures are ready where it comes to
-    // rest (at most PopUpOpening::kFramesHeld frames later).
     void slideIn(const std::function<void()>& then);
+    // The same once the content's pictures are ready where it comes to rest
+    // (at most PopUpOpening::kFramesHeld frames later). Not for the result
+    // popup: readied at rest, its copies came on top of those its opening
+    // draws make, some 11 MiB more at its peak.
+    void slideInReadied(const std::function<void()>& then);
     void slideOut(const std::function<void()>& done);
     static CMenuItemImage* getButtonMadeSmall(const std::function<void(engine::Ref*)>& callback);
     // A button's icon and text as custom children that sink with it.

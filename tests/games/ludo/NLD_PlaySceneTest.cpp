@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 
 #include "base/GameTable.h"
 #include "engine/base/Random.h"
@@ -435,44 +434,25 @@ TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnc
     EXPECT_EQ(runningName(), "NLD_MenuScene");
 }
 
-// The exit and result popups slide in from off the screen, where nothing
-// of them is readied with the scene: they ready their pictures on the
-// workers where they come to rest, so no frame of their slide tints or
-// resamples a picture on the engine thread, and they still come to rest.
-TEST_F(PlaySceneTest, TheExitAndResultPopupsSlideInFromPicturesReadiedWhereTheyRest) {
-    struct Case {
-        const char* name;
-        std::function<NLD_PlayPopup*(NLD_GameScene*)> open;
-    };
-    const Case cases[] = {
-        {"exit",
-         [this](NLD_GameScene* scene) -> NLD_PlayPopup* {
-             backKey();
-             return scene->getExitPopup();
-         }},
-        {"result",
-         [](NLD_GameScene* scene) -> NLD_PlayPopup* {
-             scene->getGameManager()->gameOver();
-             scene->getCompletePopup()->show(1);
-             return scene->getCompletePopup();
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Renderer renderer;
-        engine::FrameBuffer frame{540, 960};
-        NLD_GameScene* scene = startGame(kGameTypeComputer, computers(2));
-        stepSeconds(1.f);
-        // The board comes to rest first: its own moves resample their
-        // pictures as they land.
-        scene->getGameManager()->m_stopped = true;
-        stepSeconds(2.f);
-        renderer.renderRunningScene(frame);
-        NLD_PlayPopup* popup = c.open(scene);
-        EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
-        EXPECT_TRUE(popup->getContent()->isVisible());
-        EXPECT_FLOAT_EQ(popup->getContent()->getPositionX(), 0.f);
-    }
+// The exit popup slides in from off the screen, where nothing of it is
+// readied with the scene: it readies its pictures on the workers where it
+// comes to rest, so no frame of its slide tints or resamples a picture on
+// the engine thread, and it still comes to rest.
+TEST_F(PlaySceneTest, TheExitPopupSlidesInFromPicturesReadiedWhereItRests) {
+    engine::Renderer renderer;
+    engine::FrameBuffer frame{540, 960};
+    NLD_GameScene* scene = startGame(kGameTypeComputer, computers(2));
+    stepSeconds(1.f);
+    // The board comes to rest first: its own moves resample their pictures
+    // as they land.
+    scene->getGameManager()->m_stopped = true;
+    stepSeconds(2.f);
+    renderer.renderRunningScene(frame);
+    backKey();
+    NLD_ExitPopup* popup = scene->getExitPopup();
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
+    EXPECT_TRUE(popup->getContent()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getContent()->getPositionX(), 0.f);
 }
 
 TEST_F(PlaySceneTest, ARollStillInFlightWhenTheTurnTimesOutNeverReachesTheSeat) {
