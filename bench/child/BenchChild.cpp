@@ -192,6 +192,9 @@ std::string timeFrames(Renderer& renderer, FrameBuffer& frame, const std::functi
     double first = 0.0;
     double longest = 0.0;
     int syncFrames = 0;
+    // The frames over half a frame, on the steady clock (CLOCK_MONOTONIC):
+    // the window to look at in `perf record -k mono` of this process.
+    const bool tellFrames = std::getenv("ZUZE_BENCH_FRAMES") != nullptr;
     for (int i = 0; i < frames; ++i) {
         const int syncedBefore = syncs.onThisThread();
         const Steady::time_point start = Steady::now();
@@ -201,6 +204,11 @@ std::string timeFrames(Renderer& renderer, FrameBuffer& frame, const std::functi
         const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
         if (i == 0) first = ms;
         longest = std::max(longest, ms);
+        if (tellFrames && ms > 8.0) {
+            std::fprintf(stderr, "frame %d %.6f %.6f %.3f\n", i,
+                         std::chrono::duration<double>(start.time_since_epoch()).count(),
+                         std::chrono::duration<double>(Steady::now().time_since_epoch()).count(), ms);
+        }
         if (syncs.onThisThread() > syncedBefore) ++syncFrames;
         std::this_thread::sleep_until(begin + std::chrono::duration_cast<Steady::duration>(
                                                   std::chrono::duration<double>(kFrame * (i + 1))));

@@ -90,7 +90,7 @@ void NLD_ExitPopup::show() {
     setNativeAdsVisible(true);
     m_answered = false;
     m_leaving = false;
-    slideIn(nullptr);
+    slideInReadied(nullptr);
 }
 
 void NLD_ExitPopup::hide(const std::function<void()>& done) {

@@ -78,7 +78,20 @@ void NLD_PlayPopup::addTipBand(float width, float height, float y) {
     m_content->addChild(band);
 }
 
-void NLD_PlayPopup::slideIn(const std::function<void()>& then) {
+void NLD_PlayPopup::slideIn(const std::function<void()>& then) { slide(then); }
+
+void NLD_PlayPopup::slideInReadied(const std::function<void()>& then) {
+    // The content comes in from off the screen, where nothing of it is
+    // readied with the scene: its pictures are readied where it comes to
+    // rest, and the slide held until they are, so that its first frames on
+    // the screen do not tint and resample them on the engine thread.
+    m_opening.prepare(m_content, Vec2::ZERO);
+    m_opening.slideInWhenReady(
+        this, m_content, [this]() { return isRunning() && isVisible(); }, [this, then]() { slide(then); });
+}
+
+void NLD_PlayPopup::slide(const std::function<void()>& then) {
+    m_content->setVisible(true);
     m_dim->stopAllActions();
     m_dim->runAction(engine::FadeTo::create(0.2f, 200));
     m_content->stopAllActions();
@@ -88,6 +101,8 @@ void NLD_PlayPopup::slideIn(const std::function<void()>& then) {
 }
 
 void NLD_PlayPopup::slideOut(const std::function<void()>& done) {
+    m_opening.cancel(this);
+    m_content->setVisible(true);
     const Size win = engine::Director::getInstance()->getWinSize();
     m_dim->stopAllActions();
     m_dim->runAction(engine::FadeTo::create(0.1f, 0));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/PopUpOpening.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 #include "platform/AdPlacement.h"
@@ -34,6 +35,11 @@ protected:
     // The dim picture and the content node off the screen to the left.
     bool initPopup();
     void slideIn(const std::function<void()>& then);
+    // The same once the content's pictures are ready where it comes to rest
+    // (at most PopUpOpening::kFramesHeld frames later). Not for the result
+    // popup: readied at rest, its copies came on top of those its opening
+    // draws make, some 11 MiB more at its peak.
+    void slideInReadied(const std::function<void()>& then);
     void slideOut(const std::function<void()>& done);
     static CMenuItemImage* getButtonMadeSmall(const std::function<void(engine::Ref*)>& callback);
     // A button's icon and text as custom children that sink with it.
@@ -57,6 +63,11 @@ protected:
     engine::ui::ImageView* m_dim = nullptr;
     engine::Node* m_content = nullptr;
     engine::Size m_body;
+
+private:
+    void slide(const std::function<void()>& then);
+
+    PopUpOpening m_opening;
 };
 
 }  // namespace ludo

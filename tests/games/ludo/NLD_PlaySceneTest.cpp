@@ -17,6 +17,7 @@
 #include "games/ludo/NLD_Board.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/ReadyPictures.h"
 #include "tests/support/StoreFile.h"
 
 namespace ludo {
@@ -431,6 +432,27 @@ TEST_F(PlaySceneTest, TheExitPopupSlidesInAgainAfterNoAndYesLeavesForTheLobbyOnc
     EXPECT_EQ(occurrences(StatsController::sharedController()->serializeCounterQueue(), "game_end"), 1);
     stepSeconds(0.5f);
     EXPECT_EQ(runningName(), "NLD_MenuScene");
+}
+
+// The exit popup slides in from off the screen, where nothing of it is
+// readied with the scene: it readies its pictures on the workers where it
+// comes to rest, so no frame of its slide tints or resamples a picture on
+// the engine thread, and it still comes to rest.
+TEST_F(PlaySceneTest, TheExitPopupSlidesInFromPicturesReadiedWhereItRests) {
+    engine::Renderer renderer;
+    engine::FrameBuffer frame{540, 960};
+    NLD_GameScene* scene = startGame(kGameTypeComputer, computers(2));
+    stepSeconds(1.f);
+    // The board comes to rest first: its own moves resample their pictures
+    // as they land.
+    scene->getGameManager()->m_stopped = true;
+    stepSeconds(2.f);
+    renderer.renderRunningScene(frame);
+    backKey();
+    NLD_ExitPopup* popup = scene->getExitPopup();
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
+    EXPECT_TRUE(popup->getContent()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getContent()->getPositionX(), 0.f);
 }
 
 TEST_F(PlaySceneTest, ARollStillInFlightWhenTheTurnTimesOutNeverReachesTheSeat) {
