@@ -19,6 +19,7 @@
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/ImageView.h"
 #include "stats/StatsManager.h"
 #include "common/LanguageTranslator.h"
 #include "games/ludo/NLD_GameCompletePopup.h"
@@ -652,6 +653,26 @@ engine::Node* snakesTurnHolder(engine::Node* root, const std::string& name) {
     return board->getHolder(turn + 1);
 }
 
+// "LudoTurnTap": what a person taps now on a ludo board, their blinking
+// dice or else the first of their coins that glow, while play goes on under
+// no popup. A script clicks it once each time it is named. A coin is named
+// by itself, not by its picture, which beats while it glows: the picture's
+// centre, scaled on a shared square, need not come to rest to the pixel.
+engine::Node* ludoTurnTap(engine::Node* root, const std::string& name) {
+    using namespace ludo;
+    if (name != "LudoTurnTap") return nullptr;
+    NLD_GameLayer* board = findShown<NLD_GameLayer>(root);
+    if (board == nullptr || showsNamed(root, "NLD_GameCompletePopup") || showsNamed(root, "NLD_ExitPopup")) return nullptr;
+    for (NLD_Player* p : board->getPlayers()) {
+        if (p->isComputer()) continue;
+        NLD_Dice* dice = p->getDice();
+        if (dice->isTouchArmed() && dice->getFace()->getScale() > 0.5f) return dice->getFace();
+        for (NLD_PlayerCoin* c : p->getCoins())
+            if (c->isHighlighted() && c->isTouchArmed()) return c;
+    }
+    return nullptr;
+}
+
 // Quilo as the hub opens it: its colours, and a returning player (the
 // welcome popup seen), so the screen asked for is the one shown.
 void enterQuilo(const std::string& language) {
@@ -1141,5 +1162,6 @@ void closeHostGamePopUp(engine::Node* root) {
 engine::Node* findHostNamedNode(engine::Node* root, const std::string& name) {
     if (engine::Node* tile = wordSearchWordEndOf(root, name)) return tile;
     if (engine::Node* holder = snakesTurnHolder(root, name)) return holder;
+    if (engine::Node* tap = ludoTurnTap(root, name)) return tap;
     return quiloNextTile(root, name);
 }

@@ -196,7 +196,18 @@ void PopUpManager::PlayTransitionSound() {
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_transition.mp3", false, 1.f, 0.f, 1.f);
 }
 
-void PopUpManager::setPopUpAnimationCompleted() { m_bPopUpAnimationCompleted = true; }
+void PopUpManager::setPopUpAnimationCompleted() {
+    m_bPopUpAnimationCompleted = true;
+    if (!m_bBackAfterSlideIn) return;
+    m_bBackAfterSlideIn = false;
+    OnKeyButtonPressed();
+}
+
+bool PopUpManager::keepBackForSlideIn() {
+    if (m_pPopUp == nullptr || m_bPopUpAnimationCompleted) return false;
+    m_bBackAfterSlideIn = true;
+    return true;
+}
 
 Vec2 PopUpManager::slideInTarget() const { return m_iPopUpType == 11 ? Vec2(320.f, 512.f) : kCentre; }
 
@@ -276,6 +287,7 @@ void PopUpManager::UnLoadPopUp() {
     m_pPopUp = nullptr;
     m_bPopUpLock = false;
     m_bClosing = false;
+    m_bBackAfterSlideIn = false;
     m_opening.cancel(this);
     popup->stopAllActions();
     popup->removeFromParentAndCleanup(true);
@@ -749,6 +761,7 @@ void PopUpManager::OnKeyButtonPressed() {
 }
 
 void PopUpManager::keyForMenu() {
+    if (keepBackForSlideIn()) return;
     const int type = m_iPopUpType;
     if (type == 0) {
         if (!m_bPopUpAnimationCompleted || me_bIsMiniRollStart) return;

@@ -154,6 +154,8 @@ private:
     void openPending();
     PopUpOwner* owner() const;
     void socialClose();
+    // True when a popup is still sliding in: the press is kept for it.
+    bool keepBackForSlideIn();
     void clickSound() const;
     bool settledNoRollRemovable() const;
     void hubExitFlow();
@@ -181,6 +183,9 @@ private:
     bool m_bPopUpAnimationCompleted = true;
     bool m_bPopUpLock = false;
     bool m_bClosing = false;
+    // A back press that came while the popup slid in: it answers the press
+    // once it rests.
+    bool m_bBackAfterSlideIn = false;
     // The pictures of the popup opening, as it comes to rest: its slide
     // waits, hidden, until the worker has them ready.
     PopUpOpening m_opening;

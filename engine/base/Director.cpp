@@ -361,6 +361,7 @@ void Director::mainLoop(float dt) {
     m_deltaTime = dt;
 
     drainEngineThreadQueue();
+    m_eventDispatcher->deliverHeldKeys();
     if (!m_paused) {
         // The actions run inside the pass, as its first update.
         m_scheduler->update(dt);
@@ -452,6 +453,7 @@ void Director::reset() {
     m_eventDispatcher->removeAllEventListeners();
     m_eventDispatcher->setEnabled(true);
     m_eventDispatcher->setInputBlocked(false);
+    m_eventDispatcher->dropHeldKeys();
     AutoreleasePool::getInstance()->clear();
     // Objects freed by the pool may have scheduled or listened; clear again.
     m_scheduler->unscheduleAll();

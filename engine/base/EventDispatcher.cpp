@@ -452,7 +452,11 @@ void EventDispatcher::dispatchEvent(Event* event) {
                 break;
             case Event::Type::KEYBOARD: {
                 auto* key = static_cast<EventKeyboard*>(event);
-                if (m_inputBlocked || !EventKeyboard::isValidKeyCode(key->getKeyCode())) break;
+                if (!EventKeyboard::isValidKeyCode(key->getKeyCode())) break;
+                if (m_inputBlocked) {
+                    if (key->getKeyCode() == EventKeyboard::KeyCode::KEY_BACK) holdBackKey(key->isPressed());
+                    break;
+                }
                 const Ordered ordered = orderedListeners(listOfType(EventListener::Type::KEYBOARD, false));
                 if (!ordered) break;
                 for (EventListener* l : *ordered) {
@@ -488,6 +492,25 @@ void EventDispatcher::dispatchEvent(Event* event) {
     }
     event->setCurrentTarget(nullptr);
     if (m_dispatchDepth == 0 && (m_needsCleanup || !m_toAdd.empty())) cleanup();
+}
+
+void EventDispatcher::holdBackKey(bool pressed) {
+    // One press and one release at most: presses made while the screens
+    // change count as one back press, as they would on a screen that has
+    // just taken one.
+    for (bool held : m_heldKeys)
+        if (held == pressed) return;
+    m_heldKeys.push_back(pressed);
+}
+
+void EventDispatcher::deliverHeldKeys() {
+    if (m_inputBlocked || !m_enabled || m_heldKeys.empty()) return;
+    std::vector<bool> held;
+    held.swap(m_heldKeys);
+    for (bool pressed : held) {
+        EventKeyboard key(EventKeyboard::KeyCode::KEY_BACK, pressed);
+        dispatchEvent(&key);
+    }
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* optionalUserData) {

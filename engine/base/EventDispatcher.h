@@ -80,9 +80,16 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
     // While input is blocked (during scene transitions) touch and key events
-    // are dropped; custom and acceleration events still go out.
+    // are dropped; custom and acceleration events still go out. The back key
+    // alone is held (one press and one release) and goes out with
+    // deliverHeldKeys() once the block is over: a player who presses back
+    // while a screen slides in means the screen coming in.
     void setInputBlocked(bool blocked) { m_inputBlocked = blocked; }
     bool isInputBlocked() const { return m_inputBlocked; }
+    // Delivers the back key held while input was blocked, when it no longer
+    // is (the director calls it at the start of each frame).
+    void deliverHeldKeys();
+    void dropHeldKeys() { m_heldKeys.clear(); }
 
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
@@ -147,6 +154,7 @@ private:
     void claim(EventListenerTouchOneByOne* listener, Touch* touch, std::size_t at);
     void endClaims(const Touch* touch);
     void endClaimsIfEnding(const EventTouch* event);
+    void holdBackKey(bool pressed);
     void forgetClaims(EventListenerTouchOneByOne* listener);
 
     // Lists are never dropped before the dispatcher: listeners point at theirs.
@@ -172,6 +180,8 @@ private:
     bool m_enabled = true;
     bool m_inputBlocked = false;
     bool m_needsCleanup = false;
+    // The back key's press and release (true for a press) held under a block.
+    std::vector<bool> m_heldKeys;
 };
 
 }  // namespace engine

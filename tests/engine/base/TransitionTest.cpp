@@ -6,6 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
+#include "engine/base/EventListenerKeyboard.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Transition.h"
 #include "tests/support/EngineTest.h"
@@ -124,6 +125,46 @@ TEST_F(TransitionTest, InputIsBlockedWhileTheTransitionRuns) {
     framesUntilRunning(b);
     tap(Vec2(10, 10));
     EXPECT_EQ(touches, 1);
+}
+
+// The back key pressed while a screen slides in is the incoming screen's,
+// once it has come in: a second press of a player going back two screens
+// must not vanish. Presses during one slide count as one; other keys are
+// dropped as before; a block lifted by a reset leaves nothing behind.
+TEST_F(TransitionTest, TheBackKeyPressedDuringTheTransitionReachesTheSceneComingInOnceItIsIn) {
+    HookScene* b = HookScene::make("B");
+    std::vector<std::string> heard;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](EventKeyboard::KeyCode code, Event*) {
+        heard.push_back("down " + std::to_string(static_cast<int>(code)) + " " +
+                        (director()->getRunningScene() == b ? "in" : "sliding"));
+    };
+    keys->onKeyReleased = [&](EventKeyboard::KeyCode code, Event*) {
+        heard.push_back("up " + std::to_string(static_cast<int>(code)));
+    };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, b);
+    director()->replaceScene(TransitionSlideInL::create(0.3f, b));
+    stepFrames(3);
+    backKey();
+    keyPress(EventKeyboard::KeyCode::KEY_RETURN);
+    stepFrames(5);
+    backKey();
+    EXPECT_TRUE(heard.empty());
+    framesUntilRunning(b);
+    stepFrames(1);
+    const std::string back = std::to_string(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK));
+    EXPECT_EQ(heard, (std::vector<std::string>{"down " + back + " in", "up " + back}));
+    stepFrames(30);
+    EXPECT_EQ(heard.size(), 2u);
+
+    HookScene* c = HookScene::make("C");
+    director()->replaceScene(TransitionSlideInL::create(0.3f, c));
+    stepFrames(3);
+    backKey();
+    director()->reset();
+    director()->runWithScene(HookScene::make("D"));
+    stepFrames(2);
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(TransitionTest, TouchDownWhenATransitionStartsIsCancelled) {

@@ -18,6 +18,7 @@
 #include "tests/games/ludo/LudoScreenFixture.h"
 #include "tests/support/LabelInk.h"
 #include "tests/support/ReadyPictures.h"
+#include "tests/support/StoreFile.h"
 
 namespace ludo {
 namespace test {
@@ -330,9 +331,21 @@ TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
     const int winner = scene->getCompletePopup()->getWinner();
     // Under this seed the player's taps win the match, so the prize is paid.
     EXPECT_EQ(winner, 0);
+    // Won on the board, all four coins home, not by the opponent's timeouts.
+    NLD_Player* person = scene->getGameLayer()->getPlayers()[0];
+    EXPECT_EQ(finished(person), 4);
+    EXPECT_LT(finished(scene->getGameLayer()->getPlayers()[1]), 4);
+    EXPECT_EQ(scene->getGameLayer()->getPlayers()[1]->m_crossCount, 0);
     stepSeconds(3.f);
     const int prize = winner == 0 ? first.winAmount : 0;
     EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
+    // What a kill now would leave holds the prize once.
+    EXPECT_EQ(engine::test::committedText("Coins"), std::to_string(500 - first.entryFee + prize));
+    // The match's start and its end went out once each, the end as a win.
+    const std::string counters = StatsController::sharedController()->serializeCounterQueue();
+    EXPECT_EQ(occurrences(counters, "game_start"), 1) << counters;
+    EXPECT_EQ(occurrences(counters, "game_end"), 1) << counters;
+    EXPECT_NE(counters.find("|game_end,1,ludo_multiplayer_"), std::string::npos) << counters;
     const std::string records = economy();
     EXPECT_EQ(occurrences(records, "multiplayer_game_complete"), winner == 0 ? 1 : 0);
     EXPECT_EQ(occurrences(records, "used_for_multiplayer_entry"), 0);
@@ -346,6 +359,10 @@ TEST_F(MatchTest, ACoinBetMatchChargesTheStakeOnceAndPaysThePrizeOnce) {
     stepSeconds(1.f);
     EXPECT_EQ(runningName(), "NLD_MenuScene");
     EXPECT_EQ(wallet()->getCoinCount(), 500 - first.entryFee + prize);
+    // The lobby's count is the wallet's, the prize in it once.
+    auto* count = dynamic_cast<engine::Label*>(findByName(runningScene(), "LudoCoinCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), std::to_string(500 - first.entryFee + prize));
 }
 
 // Every stake's fee and prize stand a space clear of the coin before them,

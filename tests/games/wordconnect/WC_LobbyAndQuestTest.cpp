@@ -40,6 +40,26 @@ protected:
         tap(worldCenter(node));
         stepFrames(1);
     }
+    // A Quest level of CAT, ACT and AT played through to the screen
+    // between levels.
+    void playToTheBetweenLevelsScreen() {
+        writeCatLevels(6);
+        runScene(WC_GameScene::create(eGameType_Play));
+        stepFrames(1);
+        spellWord(game()->getBoard(), "CAT");
+        spellWord(game()->getBoard(), "ACT");
+        spellWord(game()->getBoard(), "AT");
+        stepSeconds(3.f);
+        ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kInterim);
+    }
+    // The hub installs how it is built; a stand-in named "hub" here.
+    static void standInForTheHub() {
+        PopUpManager::setHubSceneFactory([] {
+            engine::Scene* scene = engine::Scene::create();
+            scene->setName("hub");
+            return scene;
+        });
+    }
 };
 
 TEST_F(WC_LobbyAndQuestTest, ThePaidSkipMovesTheQuestOnToTheNextLevel) {
@@ -122,21 +142,11 @@ TEST_F(WC_LobbyAndQuestTest, EachLevelLeftEndsItsGameOnce) {
 // The screen between levels left by its own back button or by the back
 // key: the home it leads to goes on to the lobby on the first back press.
 TEST_F(WC_LobbyAndQuestTest, AfterTheBetweenLevelsScreenTheHomesFirstBackPressLeadsToTheLobby) {
-    PopUpManager::setHubSceneFactory([] {
-        engine::Scene* scene = engine::Scene::create();
-        scene->setName("hub");
-        return scene;
-    });
+    standInForTheHub();
     for (bool button : {true, false}) {
         SCOPED_TRACE(button ? "left by its back button" : "left by the back key");
-        writeCatLevels(6);
-        runScene(WC_GameScene::create(eGameType_Play));
-        stepFrames(1);
-        spellWord(game()->getBoard(), "CAT");
-        spellWord(game()->getBoard(), "ACT");
-        spellWord(game()->getBoard(), "AT");
-        stepSeconds(3.f);
-        ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kInterim);
+        playToTheBetweenLevelsScreen();
+        if (HasFatalFailure()) return;
         if (button) {
             engine::Node* back = engine::test::findByName(runningScene(), "BackButton");
             ASSERT_NE(back, nullptr);
@@ -155,6 +165,29 @@ TEST_F(WC_LobbyAndQuestTest, AfterTheBetweenLevelsScreenTheHomesFirstBackPressLe
         stepSeconds(1.f);
         ASSERT_NE(runningScene(), nullptr);
         EXPECT_EQ(runningScene()->getName(), "hub") << "the lobby took no back press";
+    }
+    PopUpManager::setHubSceneFactory(nullptr);
+}
+
+// Out of the between-levels screen by its back button, then back from the
+// home and back again at once: the second press falls while the lobby
+// slides in, on whichever frame, and still takes the lobby to the hub.
+TEST_F(WC_LobbyAndQuestTest, ABackPressWhileTheLobbySlidesInIsTheLobbysOnceItIsIn) {
+    standInForTheHub();
+    for (int frames = 1; frames <= 24; ++frames) {
+        SCOPED_TRACE(std::to_string(frames) + " frames after the home's back press");
+        store()->setIntegerForKey("LEVEL_ID__GAME_WORD_CONNECT_ENGLISH", 1);
+        playToTheBetweenLevelsScreen();
+        if (HasFatalFailure()) return;
+        tapNode(engine::test::findByName(runningScene(), "BackButton"));
+        stepSeconds(0.5f);
+        ASSERT_EQ(game()->getCurrentScreen(), WC_GameScene::kHome);
+        backKey();
+        stepFrames(frames);
+        backKey();
+        stepSeconds(1.5f);
+        ASSERT_NE(runningScene(), nullptr);
+        EXPECT_EQ(runningScene()->getName(), "hub");
     }
     PopUpManager::setHubSceneFactory(nullptr);
 }

@@ -107,19 +107,31 @@ TEST_F(HomeScreenTest, LayoutFollowsTheLanguageTheWalletAndTheExperiments) {
 
 // The achievement popup that comes on arriving home takes the first press
 // that acts on it, the back key or its Later, as soon as it is there (while
-// it still slides in as well), and the home is the player's again.
+// it still slides in as well: a back press then closes it once it rests),
+// and the home is the player's again.
 TEST_F(HomeScreenTest, TheAchievementPopUpOnArrivingHomeClosesOnTheFirstBackOrLater) {
     PopUpRegistry::getInstance()->add(1, PopUpPlacement::Standard, [](const PopUpRequest& r) -> PopUp* {
         return new AchievementPopUp(r.closeCallback);
     });
+    // Frames from the one the popup is first there: every frame of its slide
+    // in, the frame it rests on, and later.
+    std::vector<int> waits;
+    for (int f = 0; f <= 40; ++f) waits.push_back(f);
+    for (int f : {48, 60, 90}) waits.push_back(f);
     for (bool back : {true, false}) {
-        for (float wait : {0.65f, 0.8f, 1.5f}) {
-            SCOPED_TRACE(std::string(back ? "back key" : "Later") + " after " + std::to_string(wait));
+        for (int wait : waits) {
+            SCOPED_TRACE(std::string(back ? "back key" : "Later") + " " + std::to_string(wait) + " frames after it came");
             AchievementManager::getInstance()->OnAchievementUpdate("Puzzle", 1);
             AchievementManager::getInstance()->CheckAllAchievementsComplete();
             me_bShareAchievement = true;
-            MenuLayer* menu = openHome();
-            stepSeconds(wait);
+            auto* scene = new MenuScene();
+            scene->autorelease();
+            runScene(scene);
+            for (int f = 0; f < 120 && (home() == nullptr || home()->getPopUpManager()->getPopUp() == nullptr); ++f)
+                stepFrames(1);
+            MenuLayer* menu = home();
+            ASSERT_NE(menu, nullptr);
+            stepFrames(wait);
             auto* popup = dynamic_cast<AchievementPopUp*>(menu->getPopUpManager()->getPopUp());
             ASSERT_NE(popup, nullptr);
             if (back) {

@@ -133,12 +133,34 @@ TEST_F(ProgressionSceneTest, BackDuringASlideDoesNothingAndTheMapsBackGoesHomeOn
     const int endsBefore = countOf("game_end");
     MenuItem* mapBack = mapScreen()->getBackButton();
     tapNode(mapBack);
-    backKey();
     tapNode(mapBack);
     stepSeconds(0.6f);
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(countOf("game_end"), endsBefore + 1);
     EXPECT_TRUE(home()->getPlayButton()->isEnabled());
+
+    // The back key pressed while the home slides in over the map is the
+    // home's once it is in: the map leaves once, the home for the hub.
+    int hubs = 0;
+    PopUpManager::setHubSceneFactory([&hubs]() -> Scene* {
+        ++hubs;
+        return Scene::create();
+    });
+    playFromHome();
+    ASSERT_NE(hud(), nullptr);
+    tapNode(hud()->getBackButton());
+    stepSeconds(0.6f);
+    ASSERT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    const int endsThen = countOf("game_end");
+    MenuItem* leave = mapScreen()->getBackButton();
+    tapNode(leave);
+    backKey();
+    tapNode(leave);
+    stepSeconds(1.2f);
+    EXPECT_EQ(countOf("game_end"), endsThen + 1);
+    EXPECT_EQ(hubs, 1);
+    EXPECT_EQ(home(), nullptr);
+    PopUpManager::setHubSceneFactory(nullptr);
 }
 
 TEST_F(ProgressionSceneTest, FinishedLevelsGoThroughTheScreenBetweenLevelsToTheEndOfTheGame) {
