@@ -110,21 +110,27 @@ constexpr float kSlack = 0.5f;
 
 }  // namespace
 
-float iconDrawnRight(const Node* icon) {
+namespace {
+
+// Where an icon's drawing ends on one side, in its parent's space: the last
+// column of its picture on that side with anything drawn in it.
+float iconDrawnEdge(const Node* icon, bool right) {
     const Rect box = icon->getBoundingBox();
+    const float whole = right ? box.getMaxX() : box.getMinX();
     const auto* sprite = dynamic_cast<const Sprite*>(icon);
-    if (sprite == nullptr || sprite->isTextureRectRotated() || sprite->getTexture() == nullptr) return box.getMaxX();
+    if (sprite == nullptr || sprite->isTextureRectRotated() || sprite->getTexture() == nullptr) return whole;
     const Texture2D* texture = sprite->getTexture();
     const unsigned char* pixels = texture->getPixels();
     const Rect r = sprite->getTextureRect();
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     const int x0 = std::max(0, static_cast<int>(r.getMinX())), x1 = std::min(w, static_cast<int>(r.getMaxX()));
     const int y0 = std::max(0, static_cast<int>(r.getMinY())), y1 = std::min(h, static_cast<int>(r.getMaxY()));
-    if (pixels == nullptr || x1 <= x0 || y1 <= y0 || sprite->isFlippedX()) return box.getMaxX();
-    for (int x = x1 - 1; x >= x0; --x) {
+    if (pixels == nullptr || x1 <= x0 || y1 <= y0 || sprite->isFlippedX()) return whole;
+    for (int i = 0; i < x1 - x0; ++i) {
+        const int x = right ? x1 - 1 - i : x0 + i;
         for (int y = y0; y < y1; ++y) {
             if (pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] > 24) {
-                const float share = static_cast<float>(x + 1 - x0) / static_cast<float>(x1 - x0);
+                const float share = static_cast<float>(right ? x + 1 - x0 : x - x0) / static_cast<float>(x1 - x0);
                 return box.getMinX() + share * box.size.width;
             }
         }
@@ -132,20 +138,37 @@ float iconDrawnRight(const Node* icon) {
     return box.getMinX();
 }
 
+// The caption's width on one line as its text sets it, however its box was
+// asked.
+float oneLineWidth(Label* label) {
+    const Size asked = label->getDimensions();
+    label->setDimensions(0.f, asked.height);
+    const float wide = label->getContentSize().width * std::fabs(label->getScaleX());
+    label->setDimensions(asked.width, asked.height);
+    return wide;
+}
+
+float captionIconGap(const Label* label, float margin) {
+    return std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
+}
+
+}  // namespace
+
+float iconDrawnRight(const Node* icon) { return iconDrawnEdge(icon, true); }
+
+float iconDrawnLeft(const Node* icon) { return iconDrawnEdge(icon, false); }
+
 void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const Node* rightEnd, float rightMargin) {
     if (label == nullptr) return;
     const Node* parent = label->getParent();
     if (icon != nullptr && icon->isVisible() && parent != nullptr && icon->getParent() == parent &&
         parent->getContentSize().width > 0.f) {
-        // The caption's width as its text sets it, however its box was asked.
         const Size asked = label->getDimensions();
-        label->setDimensions(0.f, asked.height);
-        const float wide = label->getContentSize().width * std::fabs(label->getScaleX());
-        label->setDimensions(asked.width, asked.height);
+        const float wide = oneLineWidth(label);
         // The first letter stands a space's width from the icon: letters
         // that touch its edge read as part of the picture.
         const float iconEnd = iconDrawnRight(icon);
-        const float gap = std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
+        const float gap = captionIconGap(label, margin);
         const float clear = iconEnd + gap;
         float right = parent->getContentSize().width - (rightMargin >= 0.f ? rightMargin : margin);
         // A badge given by a part of it (its reward icon) bounds the room
@@ -174,6 +197,34 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
         }
     }
     fitLabelToParent(label, margin);
+}
+
+void centreCaptionBesideIcon(Label* label, Node* icon, float rightMargin) {
+    if (label == nullptr) return;
+    const Node* parent = label->getParent();
+    if (icon != nullptr && icon->isVisible() && parent != nullptr && icon->getParent() == parent &&
+        parent->getContentSize().width > 0.f) {
+        const float width = parent->getContentSize().width;
+        const float iconLeft = iconDrawnLeft(icon);
+        const float iconWide = iconDrawnRight(icon) - iconLeft;
+        const float gap = captionIconGap(label, 6.f);
+        // A caption with a box of its own wraps in it: the group holds the
+        // narrower of its line and its box.
+        const Size asked = label->getDimensions();
+        const float boxWide = asked.width * std::fabs(label->getScaleX());
+        const float wide = asked.width > 0.f ? std::min(oneLineWidth(label), boxWide) : oneLineWidth(label);
+        // The group's middle on the button's, as far as the rims leave room:
+        // a group too wide for that starts at the left rim's room.
+        const float group = iconWide + gap + wide;
+        const float start = std::max(rightMargin, 0.5f * (width - group));
+        icon->setPositionX(icon->getPositionX() + start - iconLeft);
+        const float anchor = label->getAnchorPoint().x;
+        label->setPositionX(start + iconWide + gap + anchor * wide);
+        // A point over its line, so that the line is not wrapped by a
+        // rounding.
+        if (asked.width > 0.f) label->setDimensions(wide / std::fabs(label->getScaleX()) + 1.f, asked.height);
+    }
+    fitCaptionBesideIcon(label, icon, 6.f, nullptr, rightMargin);
 }
 
 void placeCaptionUnder(Label* caption, const Node* picture, float width, float gap) {

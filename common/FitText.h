@@ -51,6 +51,8 @@ constexpr float kMatchNameSize = 20.f;
 // last column of its picture with anything drawn in it (a picture's clear
 // border is not in a caption's way).
 float iconDrawnRight(const engine::Node* icon);
+// And where it starts on the left.
+float iconDrawnLeft(const engine::Node* icon);
 
 // The room a caption keeps from either end of a home's mode button: the
 // button's body stops short of its picture's edge by a clear border and a
@@ -72,6 +74,15 @@ constexpr float kCaptionIconGap = 0.3f;
 // edge instead of `margin` (kButtonRimMargin on a home's mode button).
 void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float margin = 6.f,
                           const engine::Node* rightEnd = nullptr, float rightMargin = -1.f);
+
+// Lays an icon and its caption as one group in the middle of the button
+// both stand on, as the coins and their price stand on a price button: the
+// caption a space's width right of the icon's drawing, and the group kept
+// `rightMargin` from either end of the button (kButtonRimMargin on a big
+// button). A caption too long for the room beside the icon is fitted there
+// as fitCaptionBesideIcon does (its font steps down). The icon's height and
+// the caption's stay.
+void centreCaptionBesideIcon(engine::Label* label, engine::Node* icon, float rightMargin);
 
 // Sets a picture's name under it, as the hub's tiles stand theirs: the
 // name's top a little under the picture, centred on it, on one line no

@@ -63,13 +63,6 @@ struct AtlasScreen {
     float popUpSettle = 0.f;  // beyond kPopUpSettle
 };
 
-// The games' homes and lobbies, and the game-over card each Challenge ends
-// on, whose buttons' captions are held to the rims their pictures draw.
-bool holdsCaptionsToRims(const AtlasScreen& screen) {
-    static const std::regex homes("home|game-.*|.*-home|.*-home-returning|.*-lobby|.*-menu");
-    return screen.popup == 16 || (screen.popup == 0 && std::regex_match(screen.name, homes));
-}
-
 struct Shot {
     const AtlasScreen* screen;
     std::string language;
@@ -445,7 +438,7 @@ int runAtlas(const AtlasRequest& request, Renderer& renderer, GLView& view) {
                 AtlasFindings found =
                     checkScreen(checked, designToFrame, frameSize.width, frameSize.height, texts, language,
                                 atlasTextsUnderDim(running, designToFrame, frameSize.width, frameSize.height),
-                                holdsCaptionsToRims(screen));
+                                atlasHoldsCaptionsToRims(screen.name, screen.popup != 0));
                 for (AtlasProblem& p : found.problems) shot.problems.push_back(std::move(p));
                 for (AtlasProblem& p : checkWhatIsSeen(found.seen, running, designToFrame, frame, renderer, language))
                     shot.problems.push_back(std::move(p));

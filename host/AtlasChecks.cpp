@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <regex>
 #include <typeinfo>
 
 #include <rapidjson/document.h>
@@ -519,6 +520,11 @@ AtlasFindings checkScreen(Node* root, const AffineTransform& designToFrame, floa
                  nullptr);
     walker.overlaps();
     return findings;
+}
+
+bool atlasHoldsCaptionsToRims(const std::string& row, bool popup) {
+    static const std::regex homes("home|game-.*|.*-home|.*-home-returning|.*-lobby|.*-menu");
+    return popup || std::regex_match(row, homes);
 }
 
 std::string atlasClassName(const Node* node) { return className(node); }

@@ -59,6 +59,11 @@ AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& des
                           float frameHeight, const AtlasTexts& texts, const std::string& language,
                           const std::vector<const engine::Label*>& underDim = {}, bool rims = false);
 
+// Whether the atlas's row of that name holds its buttons' captions to the
+// rims their pictures draw: every popup, and the games' homes and lobbies.
+// A row of a screen in play is not: its controls are read at a glance.
+bool atlasHoldsCaptionsToRims(const std::string& row, bool popup);
+
 // The node's class without its namespace ("Label").
 std::string atlasClassName(const engine::Node* node);
 // Where the node sits, as problems name it: its nearest named ancestor

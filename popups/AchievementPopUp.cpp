@@ -93,14 +93,8 @@ AchievementPopUp::AchievementPopUp(const std::function<void()>& closeCallback)
             icon->setScale(1.25f);
             icon->setPosition(Vec2(23.f + 1.25f * icon->getContentSize().width / 2.f, 17.f));
             share->addCustomChild(icon, 1);
-            // A long word keeps clear of the icon: it is centred in what is
-            // left of the button.
-            const float iconRight = 23.f + 1.25f * icon->getContentSize().width + 6.f;
-            if (text->getContentSize().width / 2.f > s.width / 2.f - iconRight) {
-                text->setPosition(Vec2((iconRight + s.width) / 2.f, s.height / 2.f + 5.f));
-            }
         }
-        fitLabelToParent(text);
+        fitCaptionBesideIcon(text, icon, 6.f, nullptr, kButtonRimMargin);
     }
     MenuItem* close = makeCloseButton(623.f, 864.f, [this](Ref* s) { OnButtonPressed(s); });
     CMenuItemImage* later = CMenuItemImage::create("T_OptTile.png", "T_OptTile.png",

@@ -88,12 +88,12 @@ BuyCoinsPopUp::BuyCoinsPopUp(const std::function<void()>& closeCallback)
         label->setName("FreeZandriLabel");
         label->setPosition(p);
         free->addCustomChild(label, 2);
-        fitLabelToParent(label);
+        fitLabelToParent(label, kButtonRimMargin);
         if (Sprite* icon = Sprite::create("FreeCoinsIcon.png")) {
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setPosition(Vec2(icon->getContentSize().width / 2.f + 23.f, 17.f));
             free->addCustomChild(icon, 1);
-            fitCaptionBesideIcon(label, icon);
+            fitCaptionBesideIcon(label, icon, 6.f, nullptr, kButtonRimMargin);
         }
     }
     MenuItem* close = makeCloseButton(623.f + a, 928.f + d, [this](Ref* s) { OnButtonPressed(s); });

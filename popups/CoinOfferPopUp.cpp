@@ -185,7 +185,7 @@ void CoinOfferPopUp::buildLikeRow(float y) {
     m_pLikeLabel = systemLabel(tr("LikeUs"), 30.f, Size(150.f, 150.f));
     m_pLikeLabel->setPosition(Vec2(s.width / 2.f + 10.f, s.height / 2.f + 5.f));
     m_pLikeButton->addCustomChild(m_pLikeLabel, 2);
-    fitCaptionBesideIcon(m_pLikeLabel, icon);
+    fitCaptionBesideIcon(m_pLikeLabel, icon, 6.f, nullptr, kButtonRimMargin);
     addHundred(y);
 }
 

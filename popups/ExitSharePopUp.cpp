@@ -37,7 +37,7 @@ ExitSharePopUp::ExitSharePopUp(const std::function<void()>& closeCallback) : Eco
         label->setColor(Color3B::WHITE);
         label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
         button->addCustomChild(label, 2);
-        fitLabelToParent(label);
+        fitLabelToParent(label, kButtonRimMargin);
     };
     CMenuItemImage* share = getButtonMadeSmall([this](Ref*) { OnShareButtonPressed(); });
     share->setName("ShareButton");

@@ -5,6 +5,7 @@
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -70,6 +71,7 @@ FeedbackPopup::FeedbackPopup(const std::function<void()>& closeCallback, int cat
     label->setOverflow(Label::Overflow::SHRINK);
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 5.f));
     submit->addCustomChild(label, 2);
+    fitLabelToParent(label, kButtonRimMargin);
     m_pMenu = Menu::create(close, submit, nullptr);
     m_pMenu->setName("FeedbackMenu");
     m_pMenu->setPosition(Vec2::ZERO);

@@ -1,5 +1,7 @@
 #include "popups/InviteOfferPopUp.h"
 
+#include <algorithm>
+
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
@@ -40,6 +42,8 @@ namespace {
 // to on one line.
 constexpr float kInviteCaptionSize = 40.f;
 constexpr float kOneLineAtLeast = 0.75f;
+// Where the invite mark starts on the button's face.
+constexpr float kMarkLeft = 16.f;
 }  // namespace
 
 InviteOfferPopUp::InviteOfferPopUp(const std::function<void()>& closeCallback, const char* className)
@@ -58,25 +62,27 @@ CMenuItemImage* InviteOfferPopUp::makeInviteButton(float x, float y) {
     const Size s = button->getContentSize();
     if (Sprite* mark = Sprite::create("fb.png")) {
         mark->setAnchorPoint(Vec2(0.5f, 0.f));
-        mark->setPosition(Vec2(mark->getContentSize().width / 2.f + 28.f, 26.f));
+        // The mark stands near the face's left end, which leaves the long
+        // scripts' two lines the room they need between it and the rim.
+        mark->setPosition(Vec2(mark->getContentSize().width / 2.f + kMarkLeft, 26.f));
         button->addCustomChild(mark, 1);
         Label* text = systemLabel(tr("Invitefriends"), kInviteCaptionSize);
         // Centred in what the mark leaves free when the words are long.
-        const float left = 28.f + mark->getContentSize().width + 8.f;
-        const bool crowded = text->getContentSize().width / 2.f > s.width / 2.f - left;
-        text->setPosition(Vec2(crowded ? (left + s.width) / 2.f : s.width / 2.f, s.height / 2.f));
+        const float left = kMarkLeft + mark->getContentSize().width + 8.f;
+        const bool crowded = text->getContentSize().width / 2.f > s.width / 2.f - std::max(left, kButtonRimMargin);
+        text->setPosition(Vec2(crowded ? (left + s.width - kButtonRimMargin) / 2.f : s.width / 2.f, s.height / 2.f));
         // A caption on two lines crosses the button's gloss: an edge of the
         // button's deep green keeps it reading there.
         edgeInShadeOf(text, Color3B(29, 111, 54));
         button->addCustomChild(text, 2);
-        fitLabelToParent(text, 6.f, true);
+        fitLabelToParent(text, kButtonRimMargin, true);
         if (text->getSystemFontSize() < kOneLineAtLeast * kInviteCaptionSize) {
             // Too long for one line at a size that reads (TAMIL's, MALAYALAM's
             // and TELUGU's "invite friends"): two lines in the room right of
             // the mark.
             text->setSystemFontSize(kInviteCaptionSize);
-            text->setPosition(Vec2((left + s.width - 6.f) / 2.f, s.height / 2.f));
-            text->setDimensions(s.width - 6.f - left, s.height - 12.f);
+            text->setPosition(Vec2((left + s.width - kButtonRimMargin) / 2.f, s.height / 2.f));
+            text->setDimensions(s.width - kButtonRimMargin - left, s.height - 12.f);
             text->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
             text->setOverflow(Label::Overflow::SHRINK);
         }

@@ -174,7 +174,7 @@ LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPop
     const Size is = icon->getContentSize();
     icon->setPosition(Vec2(30.f + is.width / 2.f, is.height / 2.f + 16.f));
     m_pNextButton->addCustomChild(icon, 1);
-    fitCaptionBesideIcon(next, icon);
+    fitCaptionBesideIcon(next, icon, 6.f, nullptr, kButtonRimMargin);
 
     LoadLevelUpElement();
     Menu* menu = Menu::create(m_pNextButton, nullptr);

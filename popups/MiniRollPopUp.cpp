@@ -237,7 +237,7 @@ CMenuItemImage* MiniRollPopUp::bigButton(const std::string& text, float fontSize
     label->setColor(Color3B::WHITE);
     label->setPosition(Vec2(s.width / 2.f, s.height / 2.f + 3.f));
     button->addCustomChild(label, 2);
-    fitLabelToParent(label);
+    fitLabelToParent(label, kButtonRimMargin);
     return button;
 }
 

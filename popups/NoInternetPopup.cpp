@@ -3,6 +3,7 @@
 #include "backend/PlayerController.h"
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -60,6 +61,7 @@ NoInternetPopup::NoInternetPopup(const std::function<void()>& closeCallback, boo
         l->setColor(Color3B::WHITE);
         l->setPosition(Vec2(0.5f * s.width, 0.5f * s.height));
         b->addCustomChild(l, 2);
+        fitLabelToParent(l, kButtonRimMargin);
         return b;
     };
     Menu* menu = Menu::create(

@@ -142,7 +142,7 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     Sprite* icon = Sprite::create(look.icon);
     if (icon != nullptr) {
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
-        icon->setPosition(Vec2(28.f + icon->getContentSize().width / 2.f, 26.f));
+        icon->setPosition(Vec2(16.f + icon->getContentSize().width / 2.f, 26.f));
         button->addCustomChild(icon, 1);
     }
     Label* buttonLabel = systemLabel(tr(look.buttonTag), 40.f, Size(0.f, 150.f));
@@ -151,7 +151,7 @@ OutOfHintsPopUp::OutOfHintsPopUp(const std::function<void()>& closeCallback, Off
     // edge keeps it read.
     edgeLightText(buttonLabel, 10, 80, 30);
     button->addCustomChild(buttonLabel, 2);
-    fitCaptionBesideIcon(buttonLabel, icon);
+    fitCaptionBesideIcon(buttonLabel, icon, 6.f, nullptr, kButtonRimMargin);
     Label* linkLabel = systemLabel(tr("BuyHints"), 40.f, Size(0.f, 48.f));
     if (video) {
         if (Sprite* underline = Sprite::create("particle.png")) {

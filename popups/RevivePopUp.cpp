@@ -123,12 +123,13 @@ RevivePopUp::RevivePopUp(const std::function<void()>& closeCallback, const Reviv
         m_pVideoButton->addCustomChild(caption, 2);
         Sprite* icon = Sprite::create("Watch_video-new.png");
         if (icon != nullptr) {
+            icon->setName("VideoIcon");
             icon->setAnchorPoint(Vec2(0.5f, 0.f));
             icon->setScale(0.75f);
             icon->setPosition(Vec2(120.f, s.height / 2.f - 18.f));
             m_pVideoButton->addCustomChild(icon, 2);
         }
-        fitCaptionBesideIcon(caption, icon, 6.f, nullptr, kButtonRimMargin);
+        centreCaptionBesideIcon(caption, icon, kButtonRimMargin);
     }
     if (store()->getBoolForKey((m_settings.keyPrefix + "VIDEO_BUTTON_REVIVE").c_str(), false)) {
         m_pVideoButton->setEnabled(false);

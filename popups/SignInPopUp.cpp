@@ -4,6 +4,7 @@
 
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -55,10 +56,11 @@ SignInPopUp::SignInPopUp(const std::function<void()>& closeCallback) : EconomyPo
     // The caption keeps clear of the store mark on the left of the button.
     const float textLeft = markWidth + 40.f;
     m_pSignInLabel = systemLabel(tr(m_bIsSignedIn ? "SignOut" : "SignIn"), malayalam() ? 30.f : 35.f,
-                                 Size(b.width - textLeft - 16.f, b.height - 10.f));
+                                 Size(b.width - textLeft - kButtonRimMargin, b.height - 10.f));
     m_pSignInLabel->setName("SignInCaption");
     m_pSignInLabel->setOverflow(Label::Overflow::SHRINK);
-    m_pSignInLabel->setPosition(Vec2(textLeft + 0.5f * (b.width - textLeft - 16.f), b.height / 2.f + 4.f));
+    m_pSignInLabel->setPosition(
+        Vec2(textLeft + 0.5f * (b.width - textLeft - kButtonRimMargin), b.height / 2.f + 4.f));
     if (malayalam()) shiftLabelForMalayalam();
     signIn->addCustomChild(m_pSignInLabel, 2);
     mark->setAnchorPoint(Vec2(0.5f, 0.f));
@@ -135,8 +137,12 @@ CMenuItemImage* SignInPopUp::getMenuItemForTop(const std::string& picture, const
 }
 
 void SignInPopUp::shiftLabelForMalayalam() {
+    // Further from the store mark, its right end where it was: the box's
+    // right side stays clear of the button's rim.
     m_pSignInLabel->setSystemFontSize(30.f);
-    m_pSignInLabel->setPositionX(m_pSignInLabel->getPositionX() + 20.f);
+    m_pSignInLabel->setPositionX(m_pSignInLabel->getPositionX() + 10.f);
+    const Size box = m_pSignInLabel->getDimensions();
+    m_pSignInLabel->setDimensions(box.width - 20.f, box.height);
 }
 
 void SignInPopUp::OnPlayServiceButtonPressed(Ref*) {

@@ -85,10 +85,11 @@ QZ_RevivePopUp::QZ_RevivePopUp(const std::function<void()>& closeCallback)
         caption->setPosition(Vec2(s.width / 2.f + 35.f, s.height / 2.f - 2.f));
         m_pVideoButton->addCustomChild(caption, 2);
         Sprite* icon = quiz::picture("Watch_video-new.png");
+        icon->setName("VideoIcon");
         icon->setAnchorPoint(Vec2(0.5f, 0.f));
         icon->setPosition(Vec2(130.f, s.height / 2.f - 20.f));
         m_pVideoButton->addCustomChild(icon, 2);
-        fitCaptionBesideIcon(caption, icon, 6.f, nullptr, kButtonRimMargin);
+        centreCaptionBesideIcon(caption, icon, kButtonRimMargin);
     }
     if (kv()->getBoolForKey("QZ_VIDEO_BUTTON_REVIVE")) {
         m_pVideoButton->setEnabled(false);

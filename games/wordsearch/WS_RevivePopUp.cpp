@@ -117,11 +117,12 @@ WS_RevivePopUp::WS_RevivePopUp(const std::function<void()>& closeCallback) {
     watch->setPosition(Vec2(vs.width / 2.f + 20.f, vs.height / 2.f - 2.f));
     m_pVideoButton->addCustomChild(watch, 2);
     Sprite* icon = games::picture("Watch_video-new.png");
+    icon->setName("VideoIcon");
     icon->setAnchorPoint(Vec2(0.5f, 0.f));
     icon->setScale(0.75f);
     icon->setPosition(Vec2(120.f, vs.height / 2.f - 18.f));
     m_pVideoButton->addCustomChild(icon, 2);
-    fitCaptionBesideIcon(watch, icon, 6.f, nullptr, kButtonRimMargin);
+    centreCaptionBesideIcon(watch, icon, kButtonRimMargin);
     if (games::store()->getBoolForKey("WS_VIDEO_BUTTON_REVIVE")) disable(m_pVideoButton);
 
     m_pMenu = Menu::create();

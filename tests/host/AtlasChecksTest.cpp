@@ -63,6 +63,27 @@ protected:
         return label;
     }
 
+    // A 400 x 100 button whose body is drawn from 20 to 380 across and 10
+    // to 90 up, inside a clear border, with a dark rim the outer 6 of it.
+    MenuItemSprite* rimmedButton() {
+        const int w = 400, h = 100;
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(w * h * 4), 0);
+        for (int y = 10; y < 90; ++y)
+            for (int x = 20; x < 380; ++x) {
+                const bool rim = x < 26 || x >= 374 || y < 16 || y >= 84;
+                unsigned char* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+                p[0] = rim ? 20 : 30;
+                p[1] = rim ? 40 : 90;
+                p[2] = rim ? 80 : 160;
+                p[3] = 255;
+            }
+        auto* texture = new Texture2D();
+        texture->initWithRgba(w, h, rgba.data());
+        texture->autorelease();
+        return MenuItemSprite::create(Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h)),
+                                      Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h)), [](Ref*) {});
+    }
+
     // Every problem the atlas finds on the running scene, pixels included.
     std::vector<AtlasProblem> problems(const std::string& language = "ENGLISH", bool rims = false) {
         stepFrames(1);
@@ -457,26 +478,10 @@ TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundOnTheHomes) 
         {"in the middle", 200.f, 0.5f, true, false},
         {"ending on the rim, on a screen not held to rims", 386.f, 1.f, false, false},
     };
-    const int w = 400, h = 100;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(w * h * 4), 0);
-    for (int y = 10; y < 90; ++y)
-        for (int x = 20; x < 380; ++x) {
-            const bool rim = x < 26 || x >= 374 || y < 16 || y >= 84;
-            unsigned char* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
-            p[0] = rim ? 20 : 30;
-            p[1] = rim ? 40 : 90;
-            p[2] = rim ? 80 : 160;
-            p[3] = 255;
-        }
     for (const Case& c : cases) {
         Scene* scene = runScene(Scene::create());
-        auto* texture = new Texture2D();
-        texture->initWithRgba(w, h, rgba.data());
-        texture->autorelease();
         scene->addChild(LayerColor::create(Color4B(230, 220, 190, 255)), -1);
-        MenuItemSprite* item = MenuItemSprite::create(Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h)),
-                                                      Sprite::createWithTexture(texture, Rect(0.f, 0.f, w, h)),
-                                                      [](Ref*) {});
+        MenuItemSprite* item = rimmedButton();
         item->setPosition(Vec2(270.f, 480.f));
         Label* label = caption("Multiplayer", Color4B::WHITE);
         label->setAnchorPoint(Vec2(c.anchor, 0.5f));
@@ -490,6 +495,46 @@ TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundOnTheHomes) 
         // Each stays inside the picture's box, which is all the check of a
         // text running past its button sees.
         EXPECT_EQ(std::count(found.begin(), found.end(), "overflow"), 0) << c.name;
+    }
+}
+
+// A popup's buttons are read as closely as a home's: an offer's caption
+// run into its button's rim is found on every popup's row, whether the
+// hub's popup manager or a game's own opens it.
+TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundInEveryPopup) {
+    struct Case {
+        const char* row;
+        bool popup;
+        bool found;
+    };
+    const Case cases[] = {
+        {"popup-15", true, true},
+        {"wordsearch-challenge-popup-15", true, true},
+        {"popup-02", true, true},
+        {"game-wordsearch", false, true},
+        {"wordsearch-challenge", false, false},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)), -1);
+        Node* popup = Node::create();
+        popup->setName("RevivePopUp");
+        scene->addChild(popup);
+        Sprite* panel = square(Color4B(230, 220, 190, 255), 480.f);
+        panel->setPosition(Vec2(270.f, 480.f));
+        popup->addChild(panel);
+        MenuItemSprite* video = rimmedButton();
+        video->setPosition(Vec2(270.f, 400.f));
+        Label* label = caption("Watch a video", Color4B::WHITE);
+        label->setAnchorPoint(Vec2(1.f, 0.5f));
+        label->setPosition(Vec2(386.f, 50.f));
+        video->addChild(label);
+        Menu* menu = Menu::createWithItem(video);
+        menu->setPosition(Vec2::ZERO);
+        popup->addChild(menu);
+        const std::vector<std::string> found =
+            checks(problems("ENGLISH", atlasHoldsCaptionsToRims(c.row, c.popup)));
+        EXPECT_EQ(std::count(found.begin(), found.end(), "rim") > 0, c.found) << c.row;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "popups/LevelUpPopUp.h"
 #include "popups/ZD_RgameCompletePopUp.h"
 #include "tests/popups/FlowPopUpTest.h"
+#include "tests/support/ButtonGroup.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -68,6 +69,27 @@ TEST_F(ChallengePopUpsTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACoun
         } else {
             press(named("CloseButton"));
         }
+        stepSeconds(1.5f);
+        ASSERT_EQ(popups()->getPopUp(), nullptr);
+    }
+}
+
+// The video's icon and caption stand together in the middle of their
+// button, as the coin and its price do above it, in every language: a
+// short caption no longer leaves the group right of the button's middle.
+TEST_F(ChallengePopUpsTest, TheVideoOffersIconAndCaptionStandTogetherInTheButtonsMiddle) {
+    variant(2);
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        auto* revive = open<RevivePopUp>(15);
+        ASSERT_NE(revive, nullptr);
+        Node* video = findByName(revive, "VideoButton");
+        ASSERT_NE(video, nullptr);
+        engine::test::expectIconAndCaptionCentred(
+            video, findByName(video, "VideoIcon"),
+            dynamic_cast<Label*>(engine::test::findByText(video, tr("WatchVideo"))));
+        press(named("CloseButton"));
         stepSeconds(1.5f);
         ASSERT_EQ(popups()->getPopUp(), nullptr);
     }

@@ -2,12 +2,17 @@
 // manager.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/TextShaper.h"
 #include "popups/ConsentPopup.h"
 #include "popups/ZD_InstructionsPopUp.h"
 #include "popups/ZD_NewUser_Tutor_1.h"
 #include "popups/ZD_OldUser_Tutor_1.h"
 #include "popups/ZD_TutorialGamesPopUp.h"
+#include "base/LanguageNames.h"
 #include "tests/popups/FlowPopUpTest.h"
+#include "tests/support/LabelInk.h"
 
 using namespace engine;
 using engine::test::findAllByName;
@@ -134,6 +139,33 @@ TEST_F(HubFlowPopUpsTest, TheWelcomeAsksForThePlayersDataWithoutWaitingAndOkayGo
         }
         stepSeconds(1.5f);
         EXPECT_EQ(owner->countOf("showTutorForNewUser"), 1);
+    }
+}
+
+// The welcome's orange line of words and the rule drawn under it part it
+// from the invitation below: in every language its letters stay above the
+// rule, however many lines its words take (TAMIL's three ran through it).
+TEST_F(HubFlowPopUpsTest, TheWelcomesWordsStayAboveTheRuleUnderThem) {
+    // A phone's 9:16 frame draws the popup's rows closer together than the
+    // design's 3:4 does; the words are broken into lines as the window
+    // shapes them.
+    me_fScaleY = 0.75f;
+    struct Shaped {
+        Shaped() { Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>()); }
+        ~Shaped() { Label::setTextMeasurer(nullptr); }
+    } shaped;
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        auto* welcome = open<ZD_NewUser_Tutor_1>(32);
+        ASSERT_NE(welcome, nullptr);
+        auto* text = dynamic_cast<Label*>(findByName(welcome, "NewUserPopUpText1"));
+        auto* rule = dynamic_cast<Label*>(findByName(welcome, "Literal"));
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_GT(engine::test::worldInkBox(text).getMinY(), engine::test::worldInkBox(rule).getMaxY());
+        popups()->UnLoadPopUp();
+        stepSeconds(1.f);
     }
 }
 

@@ -11,6 +11,7 @@
 using namespace engine;
 using namespace engine::test;
 
+#include "tests/support/ButtonGroup.h"
 #include "tests/support/Contrast.h"
 
 namespace quiz_test {
@@ -272,6 +273,25 @@ TEST_F(QuizReviveTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACount) {
         ASSERT_NE(question, nullptr);
         EXPECT_TRUE(engine::test::somethingStandsBetween(revive, title, question))
             << "nothing stands between the title and the question";
+    }
+}
+
+// The video's icon and caption stand together in the middle of their
+// button, as the coin and its price do above it: a short caption no longer
+// leaves the group right of the button's middle, and a long one keeps clear
+// of the rim.
+TEST_F(QuizReviveTest, TheVideosIconAndCaptionStandTogetherInTheButtonsMiddle) {
+    setCoins(100);
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        QZ_RevivePopUp* revive = offerRevive(0);
+        ASSERT_NE(revive, nullptr);
+        engine::Node* video = engine::test::findByName(revive, "VideoButton");
+        ASSERT_NE(video, nullptr);
+        engine::test::expectIconAndCaptionCentred(
+            video, engine::test::findByName(video, "VideoIcon"),
+            dynamic_cast<engine::Label*>(engine::test::findByText(video, tr("WatchVideo"))));
     }
 }
 

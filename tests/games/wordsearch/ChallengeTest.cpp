@@ -10,6 +10,7 @@
 #include "games/wordsearch/WS_RevivePopUp.h"
 #include "games/wordsearch/WS_RushHudLayer.h"
 #include "tests/games/wordsearch/WordSearchTest.h"
+#include "tests/support/ButtonGroup.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/NodeFinder.h"
 
@@ -154,6 +155,53 @@ TEST_F(HindiChallengeTest, TheReviveOfferShowsAPictureUnderItsTitleWithOrWithout
         ASSERT_NE(watch, nullptr);
         EXPECT_LE(engine::test::textInParent(watch).getMaxX(), video->getContentSize().width - kButtonRimMargin + 1.f);
     }
+}
+
+// The video's icon and caption stand together in the middle of their
+// button, as the coin and its price do above it: a short caption no longer
+// leaves the group right of the button's middle, and a long one keeps clear
+// of the rim.
+TEST_F(ChallengeTest, TheVideosIconAndCaptionStandTogetherInTheButtonsMiddle) {
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        setCoins(100);
+        startFromHome();
+        waitForRevive();
+        auto* revive = dynamic_cast<WS_RevivePopUp*>(hud()->getPopUpManager()->getPopUp());
+        ASSERT_NE(revive, nullptr);
+        engine::Node* video = engine::test::findByName(revive, "ReviveVideoButton");
+        ASSERT_NE(video, nullptr);
+        engine::test::expectIconAndCaptionCentred(
+            video, engine::test::findByName(video, "VideoIcon"),
+            dynamic_cast<engine::Label*>(engine::test::findByText(video, games::tr("WatchVideo"))));
+    }
+}
+
+// A run that ends on its clock earned its coins word by word; the game over
+// flies the coins of the unfinished grid, which are none, and shows nothing
+// by the coin box rather than a coin rising with "+0".
+TEST_F(ChallengeTest, AGameOverThatEarnedNothingMoreShowsNoGainByTheCoinBox) {
+    setCoins(100);
+    startFromHome();
+    const int paid = wallet()->getCoinCount();
+    waitForRevive();
+    bool shown = false;
+    auto flying = [&] {
+        shown = shown || engine::test::findByText(runningScene(), "+0") != nullptr ||
+                named("CoinFlight") != nullptr || named("CoinFlightAmount") != nullptr;
+    };
+    // Declined by letting the offer run out; the card follows the game over.
+    ASSERT_TRUE(waitFor([&] {
+        flying();
+        return popUpType() == 16;
+    }, 10.f));
+    for (int frame = 0; frame < 150; ++frame) {
+        stepFrames(1);
+        flying();
+    }
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(wallet()->getCoinCount(), paid);
 }
 
 TEST_F(ChallengeTest, AGameOverThatLevelsUpStillReportsTheRunOnce) {
