@@ -278,7 +278,8 @@ def build(language, directory=wordlist.WORDS_DIR, everyday_dir=EVERYDAY_DIR, qui
     known = dictionary_words(language) if dictionary is None else dictionary
     uses = text_uses(language, quiz_dir, table_dir)
     texts = set(uses)
-    avoid = contentcheck.avoid_list(language)
+    classes = contentcheck.avoid_classes(language)
+    avoid = [e for e in contentcheck.avoid_list(language) if classes.get(e) not in contentcheck.TAKEN_WHEN_TYPED]
     names = wordlist.proper_names(language)
     candidates = {}
     for w in wordlist.one_a_line(os.path.join(everyday_dir, "%s.txt" % language), language):

@@ -110,6 +110,10 @@ def avoided_in_text(text, language, directory=AVOID_DIR, entries=None):
 # dictionary's oddity. Every other class (a weapon, a drink, DIE, BETS) may be taken as typed
 # but is never dealt or asked.
 NEVER_TAKEN = ("vulgar", "slurs", "not words")
+# The class of pairs a speaker says as two words (গোছগাছ, আধাআধি): never
+# dealt, as no board hides two words in one, but a word when typed, so the
+# accepted lists keep them where every other avoided word leaves.
+TAKEN_WHEN_TYPED = ("pairs",)
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

@@ -107,9 +107,12 @@ class CommittedListTest(unittest.TestCase):
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
         self.assertEqual(run.returncode, 0, run.stdout)
 
-    def test_the_forms_the_dealt_lists_let_go_are_taken_when_typed(self):
+    def test_the_forms_and_pairs_the_dealt_lists_let_go_are_taken_when_typed(self):
         for language, words in [("TAMIL", ["அழகான", "அருகில்"]), ("TELUGU", ["తెలివైన", "అందమైన"]),
-                                ("MALAYALAM", ["മുന്നിൽ", "മുകളിൽ"]), ("HINDI", ["गरम", "सरदी"])]:
+                                ("MALAYALAM", ["മുന്നിൽ", "മുകളിൽ"]), ("HINDI", ["गरम", "सरदी"]),
+                                # pairs said as two words, never dealt
+                                ("BANGLA", ["গোছগাছ", "আধাআধি", "হাবিজাবি", "টাপুরটুপুর"]),
+                                ("BANGLADESH", ["সোনাদানা", "তাড়াহুড়া"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
