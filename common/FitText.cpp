@@ -208,21 +208,30 @@ void centreCaptionBesideIcon(Label* label, Node* icon, float rightMargin) {
         const float iconLeft = iconDrawnLeft(icon);
         const float iconWide = iconDrawnRight(icon) - iconLeft;
         const float gap = captionIconGap(label, 6.f);
-        // A caption with a box of its own wraps in it: the group holds the
-        // narrower of its line and its box.
+        const float sx = std::fabs(label->getScaleX()) > 0.f ? std::fabs(label->getScaleX()) : 1.f;
+        // A caption with a box of its own wraps in it: the group holds its
+        // widest line.
         const Size asked = label->getDimensions();
-        const float boxWide = asked.width * std::fabs(label->getScaleX());
-        const float wide = asked.width > 0.f ? std::min(oneLineWidth(label), boxWide) : oneLineWidth(label);
-        // The group's middle on the button's, as far as the rims leave room:
-        // a group too wide for that starts at the left rim's room.
+        float wide = oneLineWidth(label);
+        if (asked.width > 0.f && wide > asked.width * sx) {
+            wide = 0.f;
+            for (const Label::Line& line : label->getLines()) wide = std::max(wide, line.width * sx);
+        }
         const float group = iconWide + gap + wide;
-        const float start = std::max(rightMargin, 0.5f * (width - group));
-        icon->setPositionX(icon->getPositionX() + start - iconLeft);
-        const float anchor = label->getAnchorPoint().x;
-        label->setPositionX(start + iconWide + gap + anchor * wide);
-        // A point over its line, so that the line is not wrapped by a
-        // rounding.
-        if (asked.width > 0.f) label->setDimensions(wide / std::fabs(label->getScaleX()) + 1.f, asked.height);
+        if (group <= width - 2.f * rightMargin) {
+            // The group's middle on the button's.
+            const float start = 0.5f * (width - group);
+            icon->setPositionX(icon->getPositionX() + start - iconLeft);
+            label->setPositionX(start + iconWide + gap + label->getAnchorPoint().x * wide);
+            // A point over its widest line, so that no line is wrapped anew
+            // by a rounding.
+            if (asked.width > 0.f) label->setDimensions(wide / sx + 1.f, asked.height);
+            fitLabelToParent(label, 6.f);
+            return;
+        }
+        // Too wide for the room between the rims: the icon stands at the
+        // left one's, and the caption is fitted beside it.
+        icon->setPositionX(icon->getPositionX() + rightMargin - iconLeft);
     }
     fitCaptionBesideIcon(label, icon, 6.f, nullptr, rightMargin);
 }

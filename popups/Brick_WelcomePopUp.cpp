@@ -14,29 +14,35 @@ using namespace engine;
 
 namespace {
 
+struct Nudge {
+    const char* language;
+    int kind;
+    bool snakeOnly;
+    float dx;
+};
+
+// Where a script's captions need room beside their pictures.
+constexpr Nudge kNudges[] = {
+    {"MALAYALAM", 3, false, 20}, {"MALAYALAM", 4, false, 20}, {"HINDI", 2, false, 20},  {"HINDI", 3, false, 20},
+    {"HINDI", 4, false, 20},     {"HINDI", 7, false, 20},     {"HINDI", 5, true, 30},   {"TELUGU", 2, false, 20},
+    {"TELUGU", 7, false, 50},    {"TELUGU", 5, true, 50},     {"MARATHI", 7, false, 20}, {"MARATHI", 5, true, 10},
+};
+
 // The name plate: its rounded corner in the popup picture it is cut from,
 // and the sizes it may take.
 constexpr float kPlateCorner = 48.f;
 constexpr float kPlateHeight = 110.f;
 constexpr float kPlateNarrowest = 250.f;
 constexpr float kPlateWidest = 600.f;
-// The panel's edges less a margin, and the room kept free between its two
-// columns: each caption stands centred under its picture within its column.
-constexpr float kPanelLeft = 60.f;
+// Where a caption of the left column must end (the right column's captions
+// start after it), and the panel's right edge less a margin.
+constexpr float kLeftColumnEnd = 440.f;
 constexpr float kPanelRight = 708.f;
-constexpr float kColumnGap = 20.f;
 
-// The two captions of a row of pictures in one size, the smaller of their
-// fitted sizes: a caption that fits at the size asked is not drawn larger
-// than its neighbour, which had to step down.
-void named(Node* node, const char* name) {
-    if (node != nullptr) node->setName(name);
-}
-
-void sameSize(Label* a, Label* b) {
-    const float size = std::min(a->getSystemFontSize(), b->getSystemFontSize());
-    a->setSystemFontSize(size);
-    b->setSystemFontSize(size);
+float nudgeFor(int kind) {
+    for (const Nudge& n : kNudges)
+        if (me_Language == n.language && kind == n.kind && (!n.snakeOnly || m_bBrickMenu)) return n.dx;
+    return 0.f;
 }
 
 }  // namespace
@@ -103,29 +109,25 @@ Brick_WelcomePopUp::Brick_WelcomePopUp(const std::function<void()>& closeCallbac
     name->setOverflow(Label::Overflow::SHRINK);
 
     CreateDiffLabels(tr("Controls"), Vec2(384, 685), 0)->setName("Controls");
-    named(picture("BrickStart_N.png", 226.5f, 620, 1.f), "StartPicture");
-    named(picture("BrickPause_N.png", 546, 620, 1.f), "PausePicture");
-    Label* start = CreateDiffLabels(tr("Brick_Start"), Vec2(226.5f, 560), 1);
-    sameSize(start, CreateDiffLabels(tr("Brick_Pause"), Vec2(546, 560), 2));
-    named(picture("BrickLeft_N.png", 226.5f, 470, 0.8f), "LeftPicture");
-    named(picture("BrickRight_N.png", 543, 470, 0.8f), "RightPicture");
-    Label* moveLeft = CreateDiffLabels(tr("Brick_moveleft"), Vec2(226.5f, 380), 3);
-    sameSize(moveLeft, CreateDiffLabels(tr("Brick_moveRight"), Vec2(543, 380), 4));
-    named(picture("BrickDown_N.png", 226.5f, 290, 0.8f), "DownPicture");
+    picture("BrickStart_N.png", 226.5f, 620, 1.f);
+    picture("BrickPause_N.png", 546, 620, 1.f);
+    CreateDiffLabels(tr("Brick_Start"), Vec2(140, 560), 1);
+    CreateDiffLabels(tr("Brick_Pause"), Vec2(450, 560), 2);
+    picture("BrickLeft_N.png", 226.5f, 470, 0.8f);
+    picture("BrickRight_N.png", 543, 470, 0.8f);
+    CreateDiffLabels(tr("Brick_moveleft"), Vec2(150, 380), 3);
+    CreateDiffLabels(tr("Brick_moveRight"), Vec2(465, 380), 4);
+    picture("BrickDown_N.png", 226.5f, 290, 0.8f);
     if (Sprite* rotate = picture("BrickRotate_N.png", 543, 290, 0.6f)) {
         rotate->setName("RotatePicture");
         rotate->setVisible(!snake);
     }
-    Label* down = CreateDiffLabels(tr(snake ? "Snake_movedown" : "Brick_SpeedDown"), Vec2(226.5f, 200), 5);
+    CreateDiffLabels(tr(snake ? "Snake_movedown" : "Brick_SpeedDown"), Vec2(135, 200), 5);
     if (snake) {
-        Label* upCaption = CreateDiffLabels(tr("Snake_moveUp"), Vec2(543, 200), 7);
-        upCaption->setName("UpCaption");
-        sameSize(down, upCaption);
+        CreateDiffLabels(tr("Snake_moveUp"), Vec2(465, 200), 7)->setName("UpCaption");
         if (Sprite* up = picture("BrickUp_N.png", 543, 290, 0.8f)) up->setName("UpPicture");
     } else {
-        Label* rotateCaption = CreateDiffLabels(tr("Brick_Rotate"), Vec2(543, 200), 6);
-        rotateCaption->setName("RotateCaption");
-        sameSize(down, rotateCaption);
+        CreateDiffLabels(tr("Brick_Rotate"), Vec2(495, 200), 6)->setName("RotateCaption");
     }
 
     CMenuItemImage* ok = getButtonMadeSmall(Color3B(21, 154, 65), [this](Ref* s) { OnButtonPressed(s); });
@@ -145,19 +147,28 @@ Brick_WelcomePopUp::Brick_WelcomePopUp(const std::function<void()>& closeCallbac
 }
 
 Label* Brick_WelcomePopUp::CreateDiffLabels(const std::string& text, const Vec2& point, int kind) {
-    Label* label = systemLabel(text, 35.f, Size(420.f, 150.f), kind == 0);
+    const float size = me_Language == "MARATHI" && kind == 4 ? 33.f : 35.f;
+    Label* label = systemLabel(text, size, Size(420.f, 150.f), kind == 0);
     label->setColor(Color3B::WHITE);
     label->setScaleY(me_fScaleY);
+    Vec2 p = point;
     if (kind != 0) {
-        // A caption stands centred under the picture at its x, on one line
-        // inside its column: a long one steps its font down until it fits.
-        const bool left = point.x < 384.f;
-        const float low = left ? kPanelLeft : 384.f + 0.5f * kColumnGap;
-        const float high = left ? 384.f - 0.5f * kColumnGap : kPanelRight;
-        label->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
-        fitLabelToWidth(label, 2.f * std::min(point.x - low, high - point.x));
+        // A caption that starts at its x may not run into the column on its
+        // right or past the panel: a long one steps its font down until it
+        // ends there.
+        const float start = point.x + nudgeFor(kind);
+        const float room = (point.x < 384.f ? kLeftColumnEnd : kPanelRight) - start;
+        const Size box = label->getDimensions();
+        label->setDimensions(0.f, 0.f);
+        float fontSize = size;
+        while (fontSize > 1.f && label->getContentSize().width > room) {
+            fontSize -= 1.f;
+            label->setSystemFontSize(fontSize);
+        }
+        label->setDimensions(box);
+        p.x += label->getContentSize().width / 2.f + nudgeFor(kind);
     }
-    label->setPosition(at(point.x, point.y));
+    label->setPosition(at(p.x, p.y));
     addChild(label, 2);
     return label;
 }

@@ -118,9 +118,7 @@ void stopPulse(CMenuItemImage* button, float s, bool withCover) {
 }
 
 void flyCoins(Node* parent, const Vec2& start, float scale, int amount) {
-    // Nothing earned or spent flies nothing: a coin rising with "+0" by the
-    // coin box (a Challenge's game over) told the player of a gain of none.
-    if (parent == nullptr || amount == 0) return;
+    if (parent == nullptr) return;
     Sprite* coin = sprite("Zandri.png");
     coin->setName("CoinFlight");
     coin->setScaleX(scale);

@@ -40,8 +40,7 @@ void startPulse(CMenuItemImage* button, float scale, bool withCover);
 void stopPulse(CMenuItemImage* button, float scale, bool withCover);
 
 // A wallet change shown as a coin and its amount ("+5", "-25") rising (or,
-// for a spend, falling) 100 points and fading out; an amount of 0 shows
-// nothing.
+// for a spend, falling) 100 points and fading out.
 void flyCoins(engine::Node* parent, const engine::Vec2& start, float scale, int amount);
 
 }  // namespace wordsearch

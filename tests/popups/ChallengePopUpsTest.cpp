@@ -12,6 +12,7 @@
 #include "popups/ZD_RgameCompletePopUp.h"
 #include "tests/popups/FlowPopUpTest.h"
 #include "tests/support/ButtonGroup.h"
+#include "tests/support/LabelInk.h"
 
 using namespace engine;
 using engine::test::findByName;
@@ -79,6 +80,9 @@ TEST_F(ChallengePopUpsTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACoun
 // short caption no longer leaves the group right of the button's middle.
 TEST_F(ChallengePopUpsTest, TheVideoOffersIconAndCaptionStandTogetherInTheButtonsMiddle) {
     variant(2);
+    // Broken into lines as the window breaks them: a caption on two lines
+    // is centred by its widest line, not by the box it wraps in.
+    const engine::test::ShapedLabels shaped;
     for (const std::string& language : allLanguageNames()) {
         SCOPED_TRACE(language);
         me_Language = language;

@@ -2,9 +2,6 @@
 // manager.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/render/TextShaper.h"
 #include "popups/ConsentPopup.h"
 #include "popups/ZD_InstructionsPopUp.h"
 #include "popups/ZD_NewUser_Tutor_1.h"
@@ -150,10 +147,7 @@ TEST_F(HubFlowPopUpsTest, TheWelcomesWordsStayAboveTheRuleUnderThem) {
     // design's 3:4 does; the words are broken into lines as the window
     // shapes them.
     me_fScaleY = 0.75f;
-    struct Shaped {
-        Shaped() { Label::setTextMeasurer(std::make_shared<ShapedTextMeasurer>()); }
-        ~Shaped() { Label::setTextMeasurer(nullptr); }
-    } shaped;
+    const engine::test::ShapedLabels shaped;
     for (const std::string& language : allLanguageNames()) {
         SCOPED_TRACE(language);
         me_Language = language;

@@ -14,5 +14,14 @@ namespace test {
 // draws nothing.
 Rect worldInkBox(const Label* label);
 
+// While one lives, labels break their words into lines and measure them as
+// the window shapes them (the tests' own measurer is a fixed-width stand-in).
+struct ShapedLabels {
+    ShapedLabels();
+    ~ShapedLabels();
+    ShapedLabels(const ShapedLabels&) = delete;
+    ShapedLabels& operator=(const ShapedLabels&) = delete;
+};
+
 }  // namespace test
 }  // namespace engine

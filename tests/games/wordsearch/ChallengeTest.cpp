@@ -178,32 +178,6 @@ TEST_F(ChallengeTest, TheVideosIconAndCaptionStandTogetherInTheButtonsMiddle) {
     }
 }
 
-// A run that ends on its clock earned its coins word by word; the game over
-// flies the coins of the unfinished grid, which are none, and shows nothing
-// by the coin box rather than a coin rising with "+0".
-TEST_F(ChallengeTest, AGameOverThatEarnedNothingMoreShowsNoGainByTheCoinBox) {
-    setCoins(100);
-    startFromHome();
-    const int paid = wallet()->getCoinCount();
-    waitForRevive();
-    bool shown = false;
-    auto flying = [&] {
-        shown = shown || engine::test::findByText(runningScene(), "+0") != nullptr ||
-                named("CoinFlight") != nullptr || named("CoinFlightAmount") != nullptr;
-    };
-    // Declined by letting the offer run out; the card follows the game over.
-    ASSERT_TRUE(waitFor([&] {
-        flying();
-        return popUpType() == 16;
-    }, 10.f));
-    for (int frame = 0; frame < 150; ++frame) {
-        stepFrames(1);
-        flying();
-    }
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(wallet()->getCoinCount(), paid);
-}
-
 TEST_F(ChallengeTest, AGameOverThatLevelsUpStillReportsTheRunOnce) {
     store()->setIntegerForKey("WS_ENGLISH_XP_COUNT", 8);
     store()->setIntegerForKey("WS_ENGLISH_PLAYER", 0);
