@@ -283,7 +283,6 @@ void GamesVembaLayer::startUp() {
         CheckForBonusAndMiniroll();
     }
     schedule([this](float dt) { OnUpdateFrame(dt); }, "OnUpdateFrame");
-    shapeLanguageNamesAhead();
 
     HintExperimentController* claim = HintExperimentController::sharedController();
     const int online = variant("zandri_online_DAU_popup");

@@ -86,9 +86,6 @@ public:
     void checkAndLoadNoInternetPopup();
     void CheckForBonusAndMiniroll() {}
     void OnUpdateFrame(float dt);
-    // Shapes the language popup's names, one a frame, once the hub's first
-    // frames are drawn.
-    void shapeLanguageNamesAhead();
     void ShowPromotionWisePopUp(float dt = 0.f);
 
     // --- buttons, popups by name, menu data -----------------------------------------

@@ -5,9 +5,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
-#include <utility>
-#include <vector>
 
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
@@ -29,7 +26,6 @@
 #include "platform/DeviceInfoInterface.h"
 #include "platform/InterfaceManager.h"
 #include "popups/FreeHintsClaimPopup.h"
-#include "popups/LanguagePopUp.h"
 #include "popups/PopUpManager.h"
 #include "popups/PopUpNames.h"
 #include "popups/social/InboxScene.h"
@@ -191,24 +187,6 @@ void GamesVembaLayer::OnUpdateFrame(float) {
         }
         wallet->shareStatus = -1;
     }
-}
-
-void GamesVembaLayer::shapeLanguageNamesAhead() {
-    // The language button's popup shows each language's name in its own
-    // script, and a script's first line loads its font: eight fonts in the
-    // popup's first frame. A name a frame, after the hub's own first frames,
-    // costs a frame little; the popup then finds them shaped.
-    constexpr float kAfterFirstFrames = 0.1f;
-    auto names = std::make_shared<std::vector<std::pair<std::string, FontDescription>>>(LanguagePopUp::shownNames());
-    if (names->empty()) return;
-    auto next = std::make_shared<std::size_t>(0);
-    schedule(
-        [names, next](float) {
-            if (*next >= names->size()) return;
-            const auto& name = (*names)[(*next)++];
-            Label::getTextMeasurer().lineWidth(name.first, name.second);
-        },
-        0.f, static_cast<unsigned int>(names->size() - 1), kAfterFirstFrames, "ShapeLanguageNames");
 }
 
 void GamesVembaLayer::ShowPromotionWisePopUp(float) {

@@ -253,13 +253,6 @@ Label* EconomyPopUp::systemLabel(const std::string& text, float size, const Size
     return l;
 }
 
-FontDescription EconomyPopUp::systemLabelFont(float size) {
-    FontDescription font;
-    font.fontName = kFont;
-    font.fontSize = size;
-    return font;
-}
-
 Label* EconomyPopUp::ttfLabel(const std::string& text, float size) {
     Label* l = Label::createWithTTF(text, kFont, size, Size::ZERO, TextHAlignment::CENTER);
     return l != nullptr ? l : systemLabel(text, size);

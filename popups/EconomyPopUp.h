@@ -14,7 +14,6 @@
 
 #include "common/PopUp.h"
 #include "common/RewardedVideo.h"
-#include "engine/2d/Label.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -99,8 +98,6 @@ public:
                                       const engine::Size& box = engine::Size::ZERO,
                                       bool centred = true);
     static engine::Label* ttfLabel(const std::string& text, float size);
-    // The font systemLabel's labels of `size` are shown in.
-    static engine::FontDescription systemLabelFont(float size);
     // The body "Popupbg.png" at the centre (its box is the content rectangle)
     // and the header "PopupbgTop.png" at `headerY`, both tinted with the
     // popup colours; the header takes the body's horizontal scale.

@@ -54,7 +54,6 @@ const LanguageButton* buttonOfTag(int tag) {
 // A deep green on the marked stripe's green, dark enough for its small letters.
 const Color4B kMarkedInk(2, 40, 5, 255);
 constexpr int kLabelTag = 1;
-constexpr float kNameSize = 40.f;
 constexpr int kFlagTag = 2;
 const Vec2 kPressOffset(0.f, -8.f);
 
@@ -75,12 +74,6 @@ Sprite* look(const char* picture, float stripeY, const Color3B& stripe) {
 const Color3B kMarkedStripe(0, 255, 0);
 
 }  // namespace
-
-std::vector<std::pair<std::string, FontDescription>> LanguagePopUp::shownNames() {
-    std::vector<std::pair<std::string, FontDescription>> names;
-    for (const LanguageButton& b : kButtons) names.emplace_back(b.label, systemLabelFont(kNameSize));
-    return names;
-}
 
 std::string LanguagePopUp::languageOfTag(int tag) {
     const LanguageButton* b = buttonOfTag(tag);
@@ -114,7 +107,7 @@ LanguagePopUp::LanguagePopUp(const std::function<void()>& closeCallback)
         item->setTag(b.tag);
         item->setPosition(at(b.x, b.y));
         const Size s = item->getContentSize();
-        Label* label = systemLabel(b.label, kNameSize, b.tag == 1 ? Size::ZERO : Size(0.f, 350.f));
+        Label* label = systemLabel(b.label, 40.f, b.tag == 1 ? Size::ZERO : Size(0.f, 350.f));
         label->setTextColor(Color4B::WHITE);
         label->setPosition(Vec2((b.flag != nullptr ? 0.65f : 0.5f) * s.width, 0.5f * s.height + 4.f));
         item->addCustomChild(label, 1, kLabelTag);

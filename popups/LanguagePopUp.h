@@ -8,8 +8,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "popups/EconomyPopUp.h"
 
@@ -37,10 +35,6 @@ public:
 
     // The language a button's tag stands for; "" for a tag of no button.
     static std::string languageOfTag(int tag);
-    // The buttons' names, each in its own script, in the font they are
-    // shown in: the first showing of the popup otherwise loads a font for
-    // each script in its frame.
-    static std::vector<std::pair<std::string, engine::FontDescription>> shownNames();
 
     engine::MenuItem* getCloseButton() const { return m_pCloseButton; }
 

@@ -77,6 +77,12 @@
 //   zuze_bench_child pictures FILE...      decodes and keeps every picture,
 //                                          holds a 540 x 960 frame, and
 //                                          answers its peak resident memory
+//
+// With ZUZE_BENCH_FRAMES set, the timed modes also write to standard error
+// each frame over half a frame: "frame I START END MS", START and END on the
+// steady clock (CLOCK_MONOTONIC) in seconds, so that a record of the child
+// made with `perf record -k mono` is read for that frame alone
+// (`perf report --time START,END`, the engine thread by its --tid).
 
 #include <unistd.h>
 

@@ -1,15 +1,10 @@
 // The hub's start-up popups, the first-run hold, the remote-value tests, the
 // wallet cards, the watch-video button and its gift box, and the share
 // strip: as the player and the stores see them.
-#include <memory>
-#include <set>
-#include <string>
-
 #include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/widgets/SkeletonAnimation.h"
-#include "popups/LanguagePopUp.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;
@@ -71,48 +66,6 @@ TEST_F(HubStartUpTest, LanguageButtonOpensTheLanguagePopupAndTheHubSpeaksTheChoi
     EXPECT_EQ(hub->getLanguageLabel()->getString(), "மொழி");
     EXPECT_EQ(tile(hub, GamePlayType_WordHunt)->getLocalTitleLabel()->getString(), "சொல் வேட்டை");
     EXPECT_EQ(hub->getWatchVideoLabel()->getString(), "வீடியோ பாருங்கள்");
-}
-
-// Text measured as the shaper is asked for it: which lines it has been
-// asked for so far (a line asked again is a cached layout).
-class RecordingMeasurer : public DefaultTextMeasurer {
-public:
-    float lineWidth(const std::string& utf8Line, const FontDescription& font) const override {
-        asked->insert(utf8Line + '\x1f' + font.fontName);
-        return DefaultTextMeasurer::lineWidth(utf8Line, font);
-    }
-    std::shared_ptr<std::set<std::string>> asked = std::make_shared<std::set<std::string>>();
-};
-
-// Each language's name in its own script loads that script's font the first
-// time it is shaped: the hub shapes the names a frame at a time once it is
-// shown, so the popup's first opening half a second later shapes none of
-// them for the first time, and no hub frame shapes more than one.
-TEST_F(HubStartUpTest, TheLanguagePopUpsNamesAreShapedAFrameAtATimeBeforeItFirstOpens) {
-    auto measurer = std::make_shared<RecordingMeasurer>();
-    Label::setTextMeasurer(measurer);
-    // Some names are the same word (the two Bengali buttons').
-    std::set<std::string> names;
-    for (const auto& name : LanguagePopUp::shownNames()) names.insert(name.first + '\x1f' + name.second.fontName);
-    auto shapedNames = [&] {
-        std::size_t n = 0;
-        for (const std::string& name : names) n += measurer->asked->count(name);
-        return n;
-    };
-    GamesVembaLayer* hub = showHub();
-    std::size_t before = shapedNames();
-    for (int frame = 0; frame < 30; ++frame) {
-        stepFrames(1);
-        const std::size_t now = shapedNames();
-        EXPECT_LE(now, before + 1) << "frame " << frame;
-        before = now;
-    }
-    EXPECT_EQ(before, names.size());
-    tap(test::worldCenter(hub->getLanguageButton()));
-    stepFrames(1);
-    ASSERT_EQ(hub->getPopUpManager()->getPopUpType(), 7);
-    EXPECT_EQ(shapedNames(), before);
-    Label::setTextMeasurer(nullptr);
 }
 
 TEST_F(HubStartUpTest, ForceUpdateAnswersByTheVersionsAndIgnoresShortValues) {
