@@ -298,6 +298,38 @@ TEST_F(SnakeConsoleTest, TheFourthLostLifeEndsTheGameOnceWithOneInterstitialThro
     }
 }
 
+// A game that beats the best: its score stands on the game over until the
+// menu comes back, and the menu shows it as the best, kept on disk.
+TEST_F(SnakeConsoleTest, ANewBestIsTheGameOversScoreAndTheMenusBestAfterIt) {
+    store()->setIntegerForKey("G4_HighScore", 0);
+    open(13, 15);
+    ASSERT_TRUE(eatOneFood());
+    ASSERT_EQ(snake().score(), 10);
+    // Then straight up into the top wall, four times.
+    for (int life = 1; life <= 4; ++life) {
+        keyPress(Key::KEY_UP_ARROW);
+        for (int i = 0; i < 60 && snake().getSnakeHead()->livesLost() < life; ++i) stepFrames(1);
+        ASSERT_EQ(snake().getSnakeHead()->livesLost(), life);
+        if (life < 4) {
+            while (field().isCurtainRunning()) stepFrames(1);
+        }
+    }
+    ASSERT_TRUE(field().isGameOver());
+    std::string scoreShown;
+    for (int i = 0; i < 400 && onGame(); ++i) {
+        stepFrames(1);
+        if (!onGame()) break;
+        if (engine::Node* n = engine::test::findByName(scene, "RetroGameOverScore")) scoreShown = engine::test::textOf(n);
+    }
+    EXPECT_EQ(scoreShown, "10");
+    ASSERT_FALSE(onGame());
+    auto* menu = dynamic_cast<MainMenuScene*>(director()->getRunningScene());
+    ASSERT_NE(menu, nullptr);
+    stepFrames(2);
+    EXPECT_EQ(menu->menuLayer()->highScoreDisplay()->getScore(), 10);
+    EXPECT_EQ(engine::test::committedText("G4_HighScore"), "10");
+}
+
 TEST_F(SnakeConsoleTest, LeavingByTheQuitQuestionDuringTheLastCurtainEndsTheGameOnce) {
     store()->setBoolForKey("ADVERTISEMENTS", true);
     open(13, 15);
