@@ -260,6 +260,20 @@ public:
 
     std::string getDescription() const override;
 
+    // --- drawing -------------------------------------------------------------
+    // The scale the renderer last drew the text at (the linear part of its
+    // device matrix and the font size) and in which of its frames: a scale
+    // that differs from the frame before's is being animated.
+    struct DrawnTextScale {
+        float a = 0.f, b = 0.f, c = 0.f, d = 0.f, fontSize = 0.f;
+        std::uint64_t frame = 0;
+        bool sameScale(const DrawnTextScale& o) const {
+            return a == o.a && b == o.b && c == o.c && d == o.d && fontSize == o.fontSize;
+        }
+    };
+    const DrawnTextScale& getDrawnTextScale() const { return m_drawnTextScale; }
+    void setDrawnTextScale(const DrawnTextScale& scale) { m_drawnTextScale = scale; }
+
 protected:
     bool initWithSystemFont(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
                             TextHAlignment hAlignment, TextVAlignment vAlignment);
@@ -303,6 +317,7 @@ protected:
     Color4B m_glowColor = Color4B::WHITE;
     bool m_bold = false;
     bool m_italics = false;
+    DrawnTextScale m_drawnTextScale;
     bool m_underline = false;
     bool m_strikethrough = false;
 };

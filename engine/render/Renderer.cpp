@@ -189,7 +189,10 @@ void Renderer::draw(Node* root, const AffineTransform& designToFrame, FrameBuffe
     m_drawnNodes = 0;
     m_stencilThreshold = -1.f;
     m_visible = Rect(0.f, 0.f, static_cast<float>(m_width), static_cast<float>(m_height));
-    if (clear) m_pictures.beginFrame();
+    if (clear) {
+        m_pictures.beginFrame();
+        ++m_wholeFrames;
+    }
     // A renderer that draws frames readies the pictures of the screens
     // handed to the director after it; without one (a test that never
     // draws) nothing is decoded or resampled ahead.
@@ -944,6 +947,28 @@ void Renderer::drawProgress(ProgressTimer* timer, const AffineTransform& toDevic
 
 // --- text ------------------------------------------------------------------------------------
 
+namespace {
+
+// Appends the outlines of `layout`, its top-left corner at the user-space
+// origin. They are taken with the layout's own font (at the shaper's
+// reference size, an identity matrix) whatever the matrix they are filled
+// through, so Cairo makes no font for that matrix.
+void appendLayoutOutlines(cairo_t* cr, PangoLayout* layout) {
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_layout_path(cr, layout);
+    cairo_path_t* outlines = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_set_matrix(cr, &userToDevice);
+    cairo_append_path(cr, outlines);
+    cairo_path_destroy(outlines);
+}
+
+}  // namespace
+
 void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
     if (m_stencilThreshold >= 0.f) return;  // text writes no stencil here
     const auto& lines = label->getLines();
@@ -954,6 +979,22 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
     const Color4B textColor = label->getTextColor();
     const Color3B fill = multiply(Color3B(textColor.r, textColor.g, textColor.b), label->getDisplayedColor());
     const float fillAlpha = unit(textColor.a) * opacity;
+    // A scale that differs from the last frame's is one being animated: it
+    // is drawn once, so its text is filled as outlines rather than shown
+    // through a font made for it. A still label keeps its glyphs.
+    const Label::DrawnTextScale drawn{toDevice.a, toDevice.b, toDevice.c,
+                                      toDevice.d, style.font.fontSize, m_wholeFrames};
+    const Label::DrawnTextScale& before = label->getDrawnTextScale();
+    const bool outlined = before.frame != 0 && before.frame + 1 == m_wholeFrames && !before.sameScale(drawn);
+    label->setDrawnTextScale(drawn);
+    auto show = [&](PangoLayout* layout) {
+        if (!outlined) {
+            pango_cairo_show_layout(m_cr, layout);
+            return;
+        }
+        appendLayoutOutlines(m_cr, layout);
+        cairo_fill(m_cr);
+    };
     cairo_save(m_cr);
     const Size content = label->getContentSize();
     if (label->getOverflow() == Label::Overflow::CLAMP && content.width > 0.f && content.height > 0.f) {
@@ -980,11 +1021,14 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
             const Size offset = label->getShadowOffset();
             place(offset.width, offset.height);
             setColor(m_cr, Color3B(sc.r, sc.g, sc.b), unit(sc.a) * opacity);
-            pango_cairo_show_layout(m_cr, layout);
+            show(layout);
         }
         if (label->isGlowEnabled() || label->isOutlineEnabled()) {
             place(0.f, 0.f);
-            pango_cairo_layout_path(m_cr, layout);
+            if (outlined)
+                appendLayoutOutlines(m_cr, layout);
+            else
+                pango_cairo_layout_path(m_cr, layout);
             cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
             if (label->isGlowEnabled()) {
                 const Color4B gc = label->getGlowColor();
@@ -1002,7 +1046,7 @@ void Renderer::drawLabel(Label* label, const AffineTransform& toDevice) {
         }
         place(0.f, 0.f);
         setColor(m_cr, fill, fillAlpha);
-        pango_cairo_show_layout(m_cr, layout);
+        show(layout);
     }
     cairo_restore(m_cr);
 }

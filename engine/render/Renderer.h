@@ -201,6 +201,11 @@ private:
     std::shared_ptr<FrameBuffer> m_frameForCapture;
     std::uint64_t m_frameForCaptureNumber = 0;
     std::unordered_map<std::type_index, Kind> m_kinds;
+    // Frames drawn whole. Cairo keeps a font and its glyph images for each
+    // new scale text is shown at; a label whose scale changed since the
+    // frame before is filled as outlines taken at one fixed scale instead,
+    // so an animated scale makes no fonts.
+    std::uint64_t m_wholeFrames = 0;
     // Frame-sized surfaces reused by nested stencil passes (two per depth).
     std::vector<cairo_surface_t*> m_scratch;
     std::size_t m_scratchDepth = 0;

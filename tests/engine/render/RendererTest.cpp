@@ -1,6 +1,7 @@
 // The desktop renderer, checked on small frames by what a person would see:
 // where colours land, what a clip hides, how much of a timer shows.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
@@ -1401,6 +1402,89 @@ TEST_F(TextRenderTest, OutlineAndShadowDrawInTheirColoursAroundTheText) {
         }
     EXPECT_GT(red, 50) << "outline";
     EXPECT_GT(blue, 50) << "fill";
+}
+
+// Labels a win or a popup scales in: plain, and with the effects that
+// draw the text's outlines.
+struct ScaledLabelCase {
+    const char* name;
+    const char* text;
+    bool effects;
+};
+const ScaledLabelCase kScaledLabels[] = {
+    {"plain", "Level complete!", false},
+    {"outlined and shadowed", "शब्द खोज 250", true},
+};
+
+Label* scaledLabel(Scene* scene, const ScaledLabelCase& c) {
+    Label* label = Label::createWithTTF(c.text, "Fonts/Oswald.ttf", 30.f);
+    label->setPosition(160.f, 60.f);
+    if (c.effects) {
+        label->enableOutline(Color4B(255, 0, 0, 255), 2);
+        label->enableShadow(Color4B(0, 0, 0, 200), Size(2.f, -2.f));
+    }
+    scene->addChild(label);
+    return label;
+}
+
+std::vector<Color4B> pixelsOf(const FrameBuffer& frame) {
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) pixels.push_back(frame.pixel(x, y));
+    return pixels;
+}
+
+TEST_F(TextRenderTest, TextScaledOverManyFramesLeavesTheHeapBounded) {
+    // Every frame of a scale animation is a scale never drawn before; each
+    // one made Cairo keep a font and its glyph images.
+    for (const ScaledLabelCase& c : kScaledLabels) {
+        SCOPED_TRACE(c.name);
+        Scene* scene = runScene(Scene::create());
+        Label* label = scaledLabel(scene, c);
+        float scale = 0.5f;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                scale += 0.004f;
+                label->setScale(scale);
+                draw();
+            }
+        };
+        frames(20);
+        const std::size_t before = mallinfo2().uordblks;
+        frames(240);
+        const std::size_t after = mallinfo2().uordblks;
+        EXPECT_LT(after, before + 512 * 1024) << "heap grew by " << (after - before) / 1024 << " KiB";
+    }
+}
+
+TEST_F(TextRenderTest, TextScaledInDrawsWhereItsStillLabelDrawsAndSettlesToTheSamePixels) {
+    for (const ScaledLabelCase& c : kScaledLabels) {
+        SCOPED_TRACE(c.name);
+        // The same label still at 1.3, drawn in its first frame.
+        Scene* still = runScene(Scene::create());
+        scaledLabel(still, c)->setScale(1.3f);
+        draw();
+        const std::vector<Color4B> settled = pixelsOf(frame);
+        const Rect stillInk = ink();
+
+        Scene* scene = runScene(Scene::create());
+        Label* label = scaledLabel(scene, c);
+        for (float scale = 0.6f; scale < 1.29f; scale += 0.05f) {
+            label->setScale(scale);
+            draw();
+        }
+        label->setScale(1.3f);
+        draw();
+        // The last frame of the animation: the text at its place and size.
+        const Rect movingInk = ink();
+        EXPECT_NEAR(movingInk.getMinX(), stillInk.getMinX(), 1.f);
+        EXPECT_NEAR(movingInk.getMaxX(), stillInk.getMaxX(), 1.f);
+        EXPECT_NEAR(movingInk.getMinY(), stillInk.getMinY(), 1.f);
+        EXPECT_NEAR(movingInk.getMaxY(), stillInk.getMaxY(), 1.f);
+        // Still again: what a label never scaled draws.
+        draw();
+        EXPECT_TRUE(pixelsOf(frame) == settled);
+    }
 }
 
 TEST_F(TextRenderTest, SkeletonShowsItsStandInPictureCaptionedWithTheCurrentAnimation) {
