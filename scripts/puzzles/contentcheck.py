@@ -110,10 +110,12 @@ def avoided_in_text(text, language, directory=AVOID_DIR, entries=None):
 # dictionary's oddity. Every other class (a weapon, a drink, DIE, BETS) may be taken as typed
 # but is never dealt or asked.
 NEVER_TAKEN = ("vulgar", "slurs", "not words")
-# The class of pairs a speaker says as two words (গোছগাছ, আধাআধি): never
-# dealt, as no board hides two words in one, but a word when typed, so the
-# accepted lists keep them where every other avoided word leaves.
-TAKEN_WHEN_TYPED = ("pairs",)
+# The classes the Indic accepted lists keep where every other avoided word
+# leaves: never dealt, but a word when typed. The pairs a speaker says as
+# two words (গোছগাছ, আধাআধি), as no board hides two words in one; and the
+# names for a person's faults (a coward, a glutton), which a family game
+# calls no one but a player may well type, as ENGLISH takes COWARD.
+TAKEN_WHEN_TYPED = ("pairs", "faults")
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

@@ -16,6 +16,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
 import acceptedwords  # noqa: E402
+import contentcheck  # noqa: E402
 import letters  # noqa: E402
 import quilocheck  # noqa: E402
 import wordconnect as wc  # noqa: E402
@@ -118,6 +119,27 @@ class CommittedListTest(unittest.TestCase):
                 with self.subTest(language=language, word=word):
                     self.assertIn(word, accepted)
                     self.assertNotIn(word, wordlist.words(language))
+
+    def test_an_avoided_word_taken_when_typed_still_fails_as_an_answer(self):
+        # A pair said as two words, or a name for a person's fault (as
+        # ENGLISH takes COWARD when typed), is a word a player may type; the
+        # checkers still refuse it wherever a game would deal or ask for it.
+        for language, word in [("BANGLA", "গোছগাছ"), ("TELUGU", "పిరికిపంద"), ("TELUGU", "తిండిపోతు"),
+                               ("TELUGU", "కోతలరాయుడు"), ("TELUGU", "పిసినారితనం"), ("ENGLISH", "COWARD")]:
+            with self.subTest(language=language, word=word):
+                self.assertIn(word, wordlist.accepted_words(language))
+                faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
+                self.assertTrue(any("avoid-list" in f for f in faults), faults)
+        # Every other avoided word (the vulgar words, slurs and insults,
+        # violence, drink) stays out of what a player may type.
+        for language in ["BANGLA", "TELUGU"]:
+            classes = contentcheck.avoid_classes(language)
+            kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]
+            with self.subTest(language=language):
+                self.assertGreater(len(kept_out), 20)
+                taken = [w for w in wordlist.accepted_words(language)
+                         if contentcheck.avoided([w], language, entries=kept_out)]
+                self.assertEqual(taken, [])
 
 
 class IndicRefusalTest(unittest.TestCase):
