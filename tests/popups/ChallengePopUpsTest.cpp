@@ -99,6 +99,36 @@ TEST_F(ChallengePopUpsTest, TheVideoOffersIconAndCaptionStandTogetherInTheButton
     }
 }
 
+// The video's caption reads on its button's face in every language, on two
+// lines too (TAMIL's, MALAYALAM's, TELUGU's): its letters stand clear of the
+// rim above and below the face, not on it.
+TEST_F(ChallengePopUpsTest, TheVideoOffersCaptionStaysOnItsButtonsFace) {
+    variant(2);
+    const engine::test::ShapedLabels shaped;
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        auto* revive = open<RevivePopUp>(15);
+        ASSERT_NE(revive, nullptr);
+        auto* video = dynamic_cast<MenuItemSprite*>(findByName(revive, "VideoButton"));
+        ASSERT_NE(video, nullptr);
+        auto* caption = dynamic_cast<Label*>(engine::test::findByText(video, tr("WatchVideo")));
+        ASSERT_NE(caption, nullptr);
+        Node* image = video->getNormalImage();
+        ASSERT_NE(image, nullptr);
+        ASSERT_FALSE(image->getChildren().empty());
+        const Node* face = image->getChildren().front();
+        const Rect band = image->getNodeToWorldAffineTransform().apply(face->getBoundingBox());
+        const Rect ink = engine::test::worldInkBox(caption);
+        const float room = 0.1f * caption->getRenderingFontSize() * video->getNodeToWorldAffineTransform().d;
+        EXPECT_GE(ink.getMinY(), band.getMinY() + room) << caption->getString();
+        EXPECT_LE(ink.getMaxY(), band.getMaxY() - room) << caption->getString();
+        press(named("CloseButton"));
+        stepSeconds(1.5f);
+        ASSERT_EQ(popups()->getPopUp(), nullptr);
+    }
+}
+
 TEST_F(ChallengePopUpsTest, ALongFrameTakesOneStep) {
     variant(1);
     auto* revive = open<RevivePopUp>(15);
