@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/2d/Label.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/base/Node.h"
@@ -152,6 +153,28 @@ float captionIconGap(const Label* label, float margin) {
     return std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
 }
 
+// A caption its box wraps onto lines keeps to the face its button's picture
+// is inlaid with, an eighth of its letters clear of the face's top and foot
+// about the caption's middle: two lines at the caption's size stood on the
+// rim above and below it. Its font steps down only as far as that needs.
+void keepToButtonFace(Label* label) {
+    const auto* item = dynamic_cast<const MenuItemSprite*>(label->getParent());
+    const Node* image = item != nullptr ? item->getNormalImage() : nullptr;
+    if (image == nullptr || label->getDimensions().width <= 0.f) return;
+    const Node* face = nullptr;
+    for (const Node* child : image->getChildren())
+        if (face == nullptr && dynamic_cast<const Sprite*>(child) != nullptr) face = child;
+    if (face == nullptr) return;
+    const Rect band = face->getBoundingBox();
+    const float sy = std::fabs(label->getScaleY()) > 0.f ? std::fabs(label->getScaleY()) : 1.f;
+    const float room = 0.125f * label->getSystemFontSize() * sy;
+    const float y = label->getPositionY();
+    const float half = std::min(y - band.getMinY(), band.getMaxY() - y) - room;
+    if (half <= 0.f) return;
+    label->setDimensions(label->getDimensions().width, 2.f * half / sy);
+    label->setOverflow(Label::Overflow::SHRINK);
+}
+
 }  // namespace
 
 float iconDrawnRight(const Node* icon) { return iconDrawnEdge(icon, true); }
@@ -201,6 +224,8 @@ void fitCaptionBesideIcon(Label* label, const Node* icon, float margin, const No
 
 void centreCaptionBesideIcon(Label* label, Node* icon, float rightMargin) {
     if (label == nullptr) return;
+    // Its lines as they fit the face, before the group is measured.
+    keepToButtonFace(label);
     const Node* parent = label->getParent();
     if (icon != nullptr && icon->isVisible() && parent != nullptr && icon->getParent() == parent &&
         parent->getContentSize().width > 0.f) {

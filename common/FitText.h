@@ -81,7 +81,9 @@ void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float 
 // `rightMargin` from either end of the button (kButtonRimMargin on a big
 // button). A caption too long for the room beside the icon is fitted there
 // as fitCaptionBesideIcon does (its font steps down). The icon's height and
-// the caption's stay.
+// the caption's stay; a caption its box wraps onto lines keeps to the face
+// the button's picture is inlaid with, clear of the rim above and below it
+// (its font steps down).
 void centreCaptionBesideIcon(engine::Label* label, engine::Node* icon, float rightMargin);
 
 // Sets a picture's name under it, as the hub's tiles stand theirs: the

@@ -21,6 +21,10 @@ using namespace engine;
 
 namespace {
 
+// The height of the header's band a title keeps to: the part of its
+// picture between its rounded top and the shade along its foot.
+constexpr float kHeaderBand = 77.f;
+
 UserDefault* store() { return UserDefault::getInstance(); }
 
 Sprite* spriteOf(const std::string& file) {
@@ -115,10 +119,21 @@ void BetSelectionPopup::loadBetSelectionPopUp() {
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_transition.mp3");
     addBody(Vec2(1.f, 1.165f), 928.f);
     const bool narrow = me_Language == "TAMIL" || me_Language == "MALAYALAM";
-    addText(tr("BetSelection"), narrow ? 35.f : 40.f, Size(0.f, 150.f), 384.f, 928.f)->setName("Title");
+    Label* title = addText(tr("BetSelection"), narrow ? 35.f : 40.f, Size(0.f, 150.f), 384.f, 928.f);
+    title->setName("Title");
     addWinsLabel(Vec2(384.f, 830.f));
     for (const BetStake& s : kStakes) addBetItemBg(Vec2(384.f, s.rowY), s.tag - 1);
-    m_pStakeMenu = Menu::create(makeCloseButton(623.f, 928.f, [this](Ref* r) { OnButtonPressed(r); }), nullptr);
+    MenuItem* close = makeCloseButton(623.f, 928.f, [this](Ref* r) { OnButtonPressed(r); });
+    // A title longer than the header between the close button and its
+    // mirror (TAMIL's and MALAYALAM's) wraps there, its font stepping down
+    // only as far as the header's band needs: it ran under the button and
+    // past the popup's sides.
+    const float room = 2.f * (close->getBoundingBox().getMinX() - 0.3f * title->getSystemFontSize() - title->getPositionX());
+    if (room > 0.f && title->getContentSize().width > room) {
+        title->setDimensions(room, kHeaderBand);
+        title->setOverflow(Label::Overflow::SHRINK);
+    }
+    m_pStakeMenu = Menu::create(close, nullptr);
     m_pStakeMenu->setPosition(Vec2::ZERO);
     addChild(m_pStakeMenu, 2);
     for (const BetStake& s : kStakes) addBuyButton(Vec2(543.f, s.rowY), s.tag, s.entryFee);

@@ -2,6 +2,7 @@
 // Challenge HUD's popup manager and answered through it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,6 +30,24 @@ protected:
         makeChallengeOwner();
     }
     void variant(int v) { ExperimentController::sharedController()->addExperiment("zandri_reward_video_coin", v); }
+    // Opens the offer in every language, its lines broken as the window
+    // breaks them, and hands `check` its video button and caption.
+    void eachLanguagesVideoOffer(const std::function<void(Node* video, Label* caption)>& check) {
+        variant(2);
+        const engine::test::ShapedLabels shaped;
+        for (const std::string& language : allLanguageNames()) {
+            SCOPED_TRACE(language);
+            me_Language = language;
+            auto* revive = open<RevivePopUp>(15);
+            ASSERT_NE(revive, nullptr);
+            Node* video = findByName(revive, "VideoButton");
+            ASSERT_NE(video, nullptr);
+            check(video, dynamic_cast<Label*>(engine::test::findByText(video, tr("WatchVideo"))));
+            press(named("CloseButton"));
+            stepSeconds(1.5f);
+            ASSERT_EQ(popups()->getPopUp(), nullptr);
+        }
+    }
 };
 
 TEST_F(ChallengePopUpsTest, TheCountdownClosesTheOfferOnceAtThreeAndAHalfSeconds) {
@@ -79,24 +98,31 @@ TEST_F(ChallengePopUpsTest, TheOfferShowsAPictureUnderItsTitleWithOrWithoutACoun
 // button, as the coin and its price do above it, in every language: a
 // short caption no longer leaves the group right of the button's middle.
 TEST_F(ChallengePopUpsTest, TheVideoOffersIconAndCaptionStandTogetherInTheButtonsMiddle) {
-    variant(2);
     // Broken into lines as the window breaks them: a caption on two lines
     // is centred by its widest line, not by the box it wraps in.
-    const engine::test::ShapedLabels shaped;
-    for (const std::string& language : allLanguageNames()) {
-        SCOPED_TRACE(language);
-        me_Language = language;
-        auto* revive = open<RevivePopUp>(15);
-        ASSERT_NE(revive, nullptr);
-        Node* video = findByName(revive, "VideoButton");
+    eachLanguagesVideoOffer([](Node* video, Label* caption) {
+        engine::test::expectIconAndCaptionCentred(video, findByName(video, "VideoIcon"), caption);
+    });
+}
+
+// The video's caption reads on its button's face in every language, on two
+// lines too (TAMIL's, MALAYALAM's, TELUGU's): its letters stand clear of the
+// rim above and below the face, not on it.
+TEST_F(ChallengePopUpsTest, TheVideoOffersCaptionStaysOnItsButtonsFace) {
+    eachLanguagesVideoOffer([](Node* button, Label* caption) {
+        auto* video = dynamic_cast<MenuItemSprite*>(button);
         ASSERT_NE(video, nullptr);
-        engine::test::expectIconAndCaptionCentred(
-            video, findByName(video, "VideoIcon"),
-            dynamic_cast<Label*>(engine::test::findByText(video, tr("WatchVideo"))));
-        press(named("CloseButton"));
-        stepSeconds(1.5f);
-        ASSERT_EQ(popups()->getPopUp(), nullptr);
-    }
+        ASSERT_NE(caption, nullptr);
+        Node* image = video->getNormalImage();
+        ASSERT_NE(image, nullptr);
+        ASSERT_FALSE(image->getChildren().empty());
+        const Node* face = image->getChildren().front();
+        const Rect band = image->getNodeToWorldAffineTransform().apply(face->getBoundingBox());
+        const Rect ink = engine::test::worldInkBox(caption);
+        const float room = 0.1f * caption->getRenderingFontSize() * video->getNodeToWorldAffineTransform().d;
+        EXPECT_GE(ink.getMinY(), band.getMinY() + room) << caption->getString();
+        EXPECT_LE(ink.getMaxY(), band.getMaxY() - room) << caption->getString();
+    });
 }
 
 TEST_F(ChallengePopUpsTest, ALongFrameTakesOneStep) {

@@ -1,6 +1,7 @@
 """Tests of scripts/make-sounds on a small sound set: what it writes, what
 it leaves alone, what it refuses, and the sound set's own recipes."""
 
+import math
 import os
 import shutil
 import subprocess
@@ -138,6 +139,8 @@ class MakeSoundsTest(unittest.TestCase):
             ("a tap that runs past half a second", "kind tap\nnote 0 wood A5 0.3\nnote 0.3 wood A5 0.2\n",
              "not before 0.5"),
             ("a loop note past the loop's end", "kind loop 0.5\nnote 0.4 wood A5 0.2\n", "past the loop's end"),
+            ("a tick that rings on past a tap", "kind tick 1.0\nnote 0 wood A5 0.6\n", "a tick ends at"),
+            ("a tick that rings into the next", "kind tick 0.1\nnote 0 wood A5 0.2\n", "past the next"),
             ("a timbre outside the palette", "kind tap\nnote 0 violin A5 0.1\n", "no timbre"),
             ("a pitch that is no note", "kind tap\nnote 0 wood H5 0.1\n", "no pitch"),
             ("a pitch out of hearing", "kind tap\nnote 0 wood 40000 0.1\n", "out of hearing"),
@@ -170,6 +173,8 @@ class MakeSoundsTest(unittest.TestCase):
             # they are limited to reach the loudness.
             "Sound/knock.mp3": "kind tap\nnote 0 wood D4 0.08\nnote 0.1 wood C4 0.1 -2\n",
             "Sound/quiet.mp3": "kind tap\nnote 0 soft A4 0.2 -40\n",
+            # A clock's one knock a second.
+            "Sound/tick.mp3": "kind tick 1.0\nnote 0 wood G6 0.05\n",
         }
         table = "Sound/loop.mp3\tloop.sound\n"
         for n, (name, recipe) in enumerate(shapes.items()):
@@ -181,7 +186,11 @@ class MakeSoundsTest(unittest.TestCase):
         for name in list(shapes) + ["Sound/loop.mp3"]:
             with self.subTest(name):
                 rms, peak = decoded_level(self.path(name), self.dir)
-                self.assertAlmostEqual(rms, LOOP_LOUDNESS if name == "Sound/loop.mp3" else EFFECT_LOUDNESS, delta=1.0)
+                if name == "Sound/tick.mp3":
+                    # One knock a second, as loud over its second as the loop.
+                    rms += 10 * math.log10(lame_samples(self.path(name)) / RATE)
+                clock = name in ("Sound/loop.mp3", "Sound/tick.mp3")
+                self.assertAlmostEqual(rms, LOOP_LOUDNESS if clock else EFFECT_LOUDNESS, delta=1.0)
                 self.assertLess(peak, HIGHEST_PEAK)
 
     def test_bad_table_rows_are_refused(self):
@@ -234,15 +243,18 @@ class SoundSetTest(unittest.TestCase):
             with self.subTest(sound):
                 path = os.path.join(self.assets, sound)
                 samples = lame_samples(path)
-                if kind[1] == "tap":
+                if kind[1] in ("tap", "tick"):
                     self.assertLess(samples, RATE // 2)
                 elif kind[1] == "loop":
                     self.assertEqual(samples, round(float(kind[2]) * RATE))
                 rms, peak = decoded_level(path, self.dir)
+                if kind[1] == "tick":
+                    # Heard once a period: measured over it, as a loop is.
+                    rms += 10 * math.log10(samples / (float(kind[2]) * RATE))
                 # One loudness, whatever the shape: every effect within 3 dB
                 # of the set's, the clocks at least 10 dB under it, no file
                 # near full scale.
-                if kind[1] == "loop":
+                if kind[1] in ("loop", "tick"):
                     self.assertLessEqual(rms, EFFECT_LOUDNESS - 10.0)
                     self.assertAlmostEqual(rms, LOOP_LOUDNESS, delta=3.0)
                 else:

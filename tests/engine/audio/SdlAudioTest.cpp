@@ -123,7 +123,8 @@ Level levelOf(const std::vector<float>& samples) {
 // Effects heard one after another sound equally loud, whatever their shape
 // (a knock, a held square, a bell's long ring): every tap and cue has one
 // RMS over its whole length. The clock loops run under a whole round and
-// its effects, so they sit well below that; no file reaches full scale,
+// its effects, so they sit well below that, and so does a clock ticked one
+// sound a second, over its second; no file reaches full scale,
 // and the console's game over is one short phrase as its curtain starts.
 // (The set as made measures, with sox after a gapless decode: effects from
 // -20.6 to -20.3 dBFS RMS, clocks -36.4, no peak over -1.7 dBFS.)
@@ -139,8 +140,14 @@ TEST_F(SdlAudioTest, EverySoundIsAtTheSetsLoudnessTheClocksUnderItAndTheGameOver
         SCOPED_TRACE(row.sound);
         const std::vector<float> samples = output->device()->decodedSamples(kAssets + row.sound);
         ASSERT_FALSE(samples.empty());
-        const Level level = levelOf(samples);
-        if (row.kind == "loop") {
+        Level level = levelOf(samples);
+        // A clock ticked one sound at a time is heard once every period, the
+        // silence to the next tick included, as a loop of that period is.
+        if (row.kind == "tick") {
+            const double frames = static_cast<double>(samples.size()) / output->device()->channels();
+            level.rms += 10 * std::log10(frames / (row.loop * output->rate()));
+        }
+        if (row.kind == "loop" || row.kind == "tick") {
             EXPECT_LE(level.rms, kEffectLoudness - kClocksUnder);
             // ... and still heard over a round's effects.
             EXPECT_GT(level.rms, kEffectLoudness - 2 * kClocksUnder);

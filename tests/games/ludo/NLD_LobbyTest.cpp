@@ -408,6 +408,32 @@ TEST_F(MatchTest, EachStakesAmountsStandClearOfTheirCoins) {
     }
 }
 
+// The stake picker's title reads whole on its header in the languages whose
+// title is long: inside the popup's body and clear of its close button.
+TEST_F(MatchTest, TheStakePickersTitleStandsOnItsHeaderClearOfTheCloseButton) {
+    const engine::test::ShapedLabels shaped;
+    for (const char* language : {"ENGLISH", "TAMIL", "MALAYALAM", "TELUGU", "KANNADA", "HINDI"}) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        openStakePicker();
+        const std::vector<BetSelectionPopup*> pickers = engine::test::findAll<BetSelectionPopup>(runningScene());
+        ASSERT_EQ(pickers.size(), 1u);
+        BetSelectionPopup* picker = pickers.front();
+        auto* title = dynamic_cast<engine::Label*>(findByName(picker, "Title"));
+        engine::Node* close = findByName(picker, "CloseButton");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(close, nullptr);
+        const engine::Rect ink = engine::test::worldInkBox(title);
+        const engine::Rect shut =
+            close->getParent()->getNodeToWorldAffineTransform().apply(close->getBoundingBox());
+        EXPECT_LE(ink.getMaxX(), shut.getMinX()) << title->getString();
+        // The title stays centred over the stakes, as far from either end.
+        const engine::Vec2 middle = title->getParent()->convertToWorldSpace(title->getPosition());
+        EXPECT_NEAR(ink.getMidX(), middle.x, 0.05f * ink.size.width);
+        EXPECT_GE(ink.getMinX(), 2.f * middle.x - shut.getMinX());
+    }
+}
+
 TEST_F(MatchTest, TheBackKeyWithTheStakePopupOpenGoesToTheBettingLayer) {
     NLD_MenuLayer* menu = openStakePicker();
     ASSERT_NE(menu->getBettingLayer(), nullptr);
