@@ -69,6 +69,23 @@ int count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// text with its ASCII letters in lower case: "Hints" names the hint as "Hint" does.
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// text without its last letter when that is an Indic vowel sign (U+0900 to
+// U+0D7F, offsets 3E to 4C in each script's block: three bytes in UTF-8).
+std::string withoutLastVowelSign(const std::string& text) {
+    if (text.size() < 3) return text;
+    const unsigned char a = text[text.size() - 3], b = text[text.size() - 2], c = text[text.size() - 1];
+    if (a != 0xE0 || b < 0xA4 || b > 0xB5) return text;
+    const unsigned codePoint = ((b & 0x3Fu) << 6) | (c & 0x3Fu);
+    const unsigned offset = codePoint & 0x7Fu;
+    return offset >= 0x3E && offset <= 0x4C ? text.substr(0, text.size() - 3) : text;
+}
+
 TEST_F(PackagedTextsTest, TranslationsFollowOneConventionPerLanguage) {
     LanguageTranslator* tr = LanguageTranslator::getInstance();
     tr->LoadTranslationFile();
@@ -93,6 +110,10 @@ TEST_F(PackagedTextsTest, TranslationsFollowOneConventionPerLanguage) {
         // The coin has one name: every text that names it in English names it
         // as the "Zandri" tag does in the language.
         const std::string coin = text("Zandri");
+        // So has the hint, though a language may bend its last vowel (TAMIL
+        // துப்பு, துப்பைப், துப்பின்றி): the word without it must stand in
+        // every text whose English names a hint.
+        const std::string hint = withoutLastVowelSign(text("Hint"));
         for (auto it = table.MemberBegin(); it != table.MemberEnd(); ++it) {
             const rapidjson::Value& texts = it->value;
             if (!texts.IsObject() || !texts.HasMember("ENGLISH") || !texts.HasMember(language.c_str())) continue;
@@ -102,6 +123,9 @@ TEST_F(PackagedTextsTest, TranslationsFollowOneConventionPerLanguage) {
                 EXPECT_NE(own.find(coin), std::string::npos) << it->name.GetString() << ": " << own;
             }
             EXPECT_EQ(english.find("Zandris"), std::string::npos) << it->name.GetString();
+            if (lowered(english).find("hint") != std::string::npos) {
+                EXPECT_NE(lowered(own).find(lowered(hint)), std::string::npos) << it->name.GetString() << ": " << own;
+            }
             // Numbers are written in the digits the game fills in (0-9):
             // no Indic digits (U+0966.. in each script's block, E0 A5 A6..AF
             // for Devanagari, E0 A7 A6..AF for Bengali, and so on).
