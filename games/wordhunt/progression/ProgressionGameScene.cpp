@@ -121,12 +121,30 @@ void ProgressionGameScene::update(float /*dt*/) {
 
 // A second into the game, when its own pictures are long decoded: the map
 // is not built (most visits never go back to it), only its picture asked for.
+// A level won into the next region opens the map on that region, whose
+// picture the screen between levels shows too: it is read once the finished
+// board has slid away, not beside the board's pictures.
 void ProgressionGameScene::readMapPictureAhead() {
     constexpr int kFramesBeforeMapPicture = 60;
-    if (mapLayer != nullptr || currentScreen != kGameScreen) return;
-    if (m_iFramesOnGame < kFramesBeforeMapPicture) {
-        ++m_iFramesOnGame;
-        return;
+    // The renderer lets the board's copies go at the first frame that does
+    // not draw it.
+    constexpr int kFramesAfterBoard = 2;
+    if (mapLayer != nullptr) return;
+    if (currentScreen == kGameScreen) {
+        m_iFramesWithoutBoard = 0;
+        if (progressionGameLayer != nullptr && progressionGameLayer->isLevelWon()) return;
+        if (m_iFramesOnGame < kFramesBeforeMapPicture) {
+            ++m_iFramesOnGame;
+            return;
+        }
+    } else {
+        const bool boardGone = currentScreen == kInterimScreen && progressionGameLayer != nullptr &&
+                               !progressionGameLayer->isVisible();
+        if (!boardGone) return;
+        if (m_iFramesWithoutBoard <= kFramesAfterBoard) {
+            ++m_iFramesWithoutBoard;
+            return;
+        }
     }
     // A level won into the next region opens the map on that region.
     const int region = ProgressionMapLayer::savedRegion();
@@ -248,6 +266,7 @@ void ProgressionGameScene::onLevelComplete() {
     currentScreen = kInterimScreen;
     interim()->setCurrentInfo();
     progressionGameLayer->stopAllActions();
+    progressionGameLayer->letGoOfPictures();
     moveLayer(interimLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(progressionGameLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
@@ -258,6 +277,11 @@ void ProgressionGameScene::onNext() {
     counters()->sendProgressionButtonCounter("interim_next");
     currentScreen = kGameScreen;
     game()->resetLayer(true);
+    // Its pictures' copies were let go with the level won: they are made
+    // again on the workers while it slides in.
+    progressionGameLayer->setPositionX(0.f);
+    progressionGameLayer->setVisible(true);
+    Director::prepareToShow(progressionGameLayer);
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }

@@ -95,6 +95,8 @@ private:
     // between levels is built.
     int m_iFramesOnLastQuestion = 0;
     int m_iFramesOnGame = 0;
+    // Frames the screen between levels has shown without the finished board.
+    int m_iFramesWithoutBoard = 0;
     engine::Texture2D* m_pMapPicture = nullptr;  // retained
     int m_iMapPictureRegion = 0;
 };
