@@ -3,6 +3,7 @@
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "base/Globals.h"
+#include "common/CMenuItemImage.h"
 #include "common/AdsPrioritywrapper.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
@@ -108,6 +109,7 @@ bool ProgressionGameScene::init() {
 // and its pictures ready.
 void ProgressionGameScene::update(float /*dt*/) {
     readMapPictureAhead();
+    prepareBoardAhead();
     constexpr int kFramesBeforeInterim = 30;
     const ProgressionManager* p = progression();
     const bool lastQuestion = p->currentLevel != nullptr && !p->isLevelComplete &&
@@ -156,14 +158,39 @@ void ProgressionGameScene::readMapPictureAhead() {
     m_iMapPictureRegion = region;
 }
 
+// The board's copies, let go while the screen between levels covers it,
+// are made again on the workers once that screen offers Next (after a
+// region's completion, once the finished region's picture has gone): Next
+// then slides the board in from copies made.
+void ProgressionGameScene::prepareBoardAhead() {
+    constexpr int kFramesBeforeBoard = 15;
+    const CMenuItemImage* next = interimLayer != nullptr ? interimLayer->getNextButton() : nullptr;
+    const bool offered = currentScreen == kInterimScreen && progressionGameLayer != nullptr &&
+                         !progressionGameLayer->isVisible() && next != nullptr && next->isVisible() &&
+                         next->isEnabled();
+    if (!offered) {
+        m_iFramesNextOffered = 0;
+        return;
+    }
+    if (m_iFramesNextOffered > kFramesBeforeBoard || ++m_iFramesNextOffered <= kFramesBeforeBoard) return;
+    prepareAtRest(progressionGameLayer);
+}
+
+void ProgressionGameScene::prepareAtRest(Node* layer) {
+    const float x = layer->getPositionX();
+    const bool shown = layer->isVisible();
+    layer->setPositionX(0.f);
+    layer->setVisible(true);
+    Director::prepareToShow(layer);
+    layer->setPositionX(x);
+    layer->setVisible(shown);
+}
+
 void ProgressionGameScene::prepareInterim() {
     InterimLayer* layer = interim();
     // The level won keeps to its region: its picture is the one shown.
     if (progression()->currentRegion != nullptr) layer->setRegionPicture(progression()->currentRegion->Region_id);
-    layer->setPositionX(0.f);
-    layer->setVisible(true);
-    Director::prepareToShow(layer);
-    layer->setVisible(false);
+    prepareAtRest(layer);
 }
 
 void ProgressionGameScene::onExitTransitionDidStart() {
@@ -277,11 +304,9 @@ void ProgressionGameScene::onNext() {
     counters()->sendProgressionButtonCounter("interim_next");
     currentScreen = kGameScreen;
     game()->resetLayer(true);
-    // Its pictures' copies were let go with the level won: they are made
-    // again on the workers while it slides in.
-    progressionGameLayer->setPositionX(0.f);
-    progressionGameLayer->setVisible(true);
-    Director::prepareToShow(progressionGameLayer);
+    // What the new board shows beyond the old one's pictures, and those
+    // copies of them still to make when Next came quickly.
+    prepareAtRest(progressionGameLayer);
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }

@@ -406,7 +406,8 @@ protected:
 // screen between levels has covered it, and only then do the workers read
 // the next region's picture, which that screen shows when the new region
 // is unlocked; the finished region's picture goes then. Next brings the
-// board back with the picture it had, not decoded again.
+// board back with the picture it had, not decoded again, and its copies
+// made again while Next was offered.
 TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsReadAndTheFinishedRegionAfter) {
     ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
     const auto full = [](const std::string& file) { return FileUtils::getInstance()->fullPathForFilename(file); };
@@ -462,6 +463,12 @@ TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsRe
     EXPECT_LE(decoded->heldBytes() + std::size_t{768} * 1024 * 4, heldWithBoth);
     EXPECT_EQ(decoded->decodeCount(finishedRegion), 1);
 
+    // Offered Next, the hidden board has its copies made again before the
+    // slide it comes in by.
+    const std::size_t copiesWithoutBoard = decoded->copyBytes();
+    for (int i = 0; i < 30; ++i) drawFrame();
+    EXPECT_GE(decoded->copyBytes(), copiesWithoutBoard + frameBytes / 2);
+    EXPECT_FALSE(decoded->busyWith({boardPicture}));
     tapNode(interim()->getNextButton());
     for (int i = 0; i < 36; ++i) drawFrame();
     ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
