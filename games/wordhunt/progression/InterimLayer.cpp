@@ -25,6 +25,7 @@
 #include "games/shared_word/ModeCommon.h"
 #include "games/wordhunt/WordHuntCommon.h"
 #include "games/wordhunt/progression/ProgressionManager.h"
+#include "games/wordhunt/progression/ProgressionMapLayer.h"
 #include "popups/PopUpManager.h"
 
 using namespace engine;
@@ -469,7 +470,8 @@ void InterimLayer::showNewRegionUnlocked() {
     m_pGiftBox->setPosition(m_GiftHome);
     m_pGiftBox->setScale(0.2f);
     m_pProgressFill->setScaleX(0.f);
-    if (region != nullptr) setRegionPicture(region->Region_id);
+    // The finished region is not shown here again.
+    if (region != nullptr) ProgressionMapLayer::replaceRegionPicture(m_pBackground, region->Region_id);
     m_pName->setString(nameOf(region));
     fitAndPop(m_pName, 395.f, 0.f, 0.5f);
     m_pProgressText->setString(nameOf(region) + " 0 / " + std::to_string(n));

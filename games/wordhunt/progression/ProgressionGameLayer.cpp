@@ -6,8 +6,10 @@
 #include "base/Globals.h"
 #include "common/ScaleXY.h"
 #include "common/TimerClass.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
@@ -109,6 +111,7 @@ void ProgressionGameLayer::resetLayer(bool allowBackgroundPicker) {
     ProgressionManager* progression = ProgressionManager::getInstance();
     progression->appreciationCount = 0;
     m_bSolvePending = false;
+    m_bLevelWon = false;
     const int sets = static_cast<int>(progression->appreciations.size());
     const int chosen = sets > 0 ? Random::randomInt(0, sets - 1) : 0;
     createProgressNodes();
@@ -118,6 +121,13 @@ void ProgressionGameLayer::resetLayer(bool allowBackgroundPicker) {
     appreciationTexts.resize(3, ProgressionManager::defaultAppreciations().back());
     for (int i = 0; i <= progression->currentQuestion; ++i) updateProgressNodes();
     if (allowBackgroundPicker && backgroundVariant() > 1) openBackgroundPickerIfDue();
+}
+
+void ProgressionGameLayer::letGoOfPictures() {
+    for (Sprite* sprite : {background, appreciationBanner, gameLayer != nullptr ? gameLayer->getBackground() : nullptr}) {
+        if (sprite != nullptr && sprite->getTexture() != nullptr)
+            DecodedPictures::getInstance()->letGo(sprite->getTexture()->getPath());
+    }
 }
 
 void ProgressionGameLayer::openBackgroundPickerIfDue() {
@@ -238,6 +248,7 @@ void ProgressionGameLayer::loadNextPuzzel() {
     ProgressionManager* progression = ProgressionManager::getInstance();
     progression->setNextQuestion();
     if (progression->isLevelComplete) {
+        m_bLevelWon = true;
         runAction(Sequence::create(DelayTime::create(kLevelCompleteDelay), CallFunc::create([this]() {
                                        updateProgressNodes();
                                        if (onLevelComplete) onLevelComplete();

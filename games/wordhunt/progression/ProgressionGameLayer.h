@@ -38,6 +38,10 @@ public:
     // Starts the current level of ProgressionManager on this screen; the
     // background picker may open by itself only when `allowBackgroundPicker`.
     void resetLayer(bool allowBackgroundPicker);
+    // The level is won and the screen between levels slides over this one:
+    // the board's large pictures keep no copies beside that screen's own
+    // once no frame draws them (their pictures stay for the next level).
+    void letGoOfPictures();
     // Replaces the board and the HUD by new ones for the current question.
     void refreshGameLayers();
     void createProgressNodes();
@@ -61,6 +65,9 @@ public:
     engine::Sprite* getAppreciationBanner() const { return appreciationBanner; }
     engine::Label* getAppreciationLabel() const { return appreciationLabel; }
     engine::Sprite* getBackground() const { return background; }
+    // Its level's last question is solved: the screen between levels comes
+    // next, until the layer is reset for another level.
+    bool isLevelWon() const { return m_bLevelWon; }
     std::string getDescription() const override { return "ProgressionGameLayer"; }
 
     static constexpr const char* kLockedNode = "InGameScreenAssets/Locked_Question_Node.png";
@@ -88,4 +95,5 @@ private:
     std::function<void()> onBack;
     // A solved question whose position has not moved on yet.
     bool m_bSolvePending = false;
+    bool m_bLevelWon = false;
 };

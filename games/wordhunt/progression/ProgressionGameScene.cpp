@@ -3,6 +3,7 @@
 #include "backend/PlayerController.h"
 #include "backend/UserConfiguration.h"
 #include "base/Globals.h"
+#include "common/CMenuItemImage.h"
 #include "common/AdsPrioritywrapper.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
@@ -108,6 +109,7 @@ bool ProgressionGameScene::init() {
 // and its pictures ready.
 void ProgressionGameScene::update(float /*dt*/) {
     readMapPictureAhead();
+    prepareBoardAhead();
     constexpr int kFramesBeforeInterim = 30;
     const ProgressionManager* p = progression();
     const bool lastQuestion = p->currentLevel != nullptr && !p->isLevelComplete &&
@@ -121,12 +123,30 @@ void ProgressionGameScene::update(float /*dt*/) {
 
 // A second into the game, when its own pictures are long decoded: the map
 // is not built (most visits never go back to it), only its picture asked for.
+// A level won into the next region opens the map on that region, whose
+// picture the screen between levels shows too: it is read once the finished
+// board has slid away, not beside the board's pictures.
 void ProgressionGameScene::readMapPictureAhead() {
     constexpr int kFramesBeforeMapPicture = 60;
-    if (mapLayer != nullptr || currentScreen != kGameScreen) return;
-    if (m_iFramesOnGame < kFramesBeforeMapPicture) {
-        ++m_iFramesOnGame;
-        return;
+    // The renderer lets the board's copies go at the first frame that does
+    // not draw it.
+    constexpr int kFramesAfterBoard = 2;
+    if (mapLayer != nullptr) return;
+    if (currentScreen == kGameScreen) {
+        m_iFramesWithoutBoard = 0;
+        if (progressionGameLayer != nullptr && progressionGameLayer->isLevelWon()) return;
+        if (m_iFramesOnGame < kFramesBeforeMapPicture) {
+            ++m_iFramesOnGame;
+            return;
+        }
+    } else {
+        const bool boardGone = currentScreen == kInterimScreen && progressionGameLayer != nullptr &&
+                               !progressionGameLayer->isVisible();
+        if (!boardGone) return;
+        if (m_iFramesWithoutBoard <= kFramesAfterBoard) {
+            ++m_iFramesWithoutBoard;
+            return;
+        }
     }
     // A level won into the next region opens the map on that region.
     const int region = ProgressionMapLayer::savedRegion();
@@ -138,14 +158,39 @@ void ProgressionGameScene::readMapPictureAhead() {
     m_iMapPictureRegion = region;
 }
 
+// The board's copies, let go while the screen between levels covers it,
+// are made again on the workers once that screen offers Next (after a
+// region's completion, once the finished region's picture has gone): Next
+// then slides the board in from copies made.
+void ProgressionGameScene::prepareBoardAhead() {
+    constexpr int kFramesBeforeBoard = 15;
+    const CMenuItemImage* next = interimLayer != nullptr ? interimLayer->getNextButton() : nullptr;
+    const bool offered = currentScreen == kInterimScreen && progressionGameLayer != nullptr &&
+                         !progressionGameLayer->isVisible() && next != nullptr && next->isVisible() &&
+                         next->isEnabled();
+    if (!offered) {
+        m_iFramesNextOffered = 0;
+        return;
+    }
+    if (m_iFramesNextOffered > kFramesBeforeBoard || ++m_iFramesNextOffered <= kFramesBeforeBoard) return;
+    prepareAtRest(progressionGameLayer);
+}
+
+void ProgressionGameScene::prepareAtRest(Node* layer) {
+    const float x = layer->getPositionX();
+    const bool shown = layer->isVisible();
+    layer->setPositionX(0.f);
+    layer->setVisible(true);
+    Director::prepareToShow(layer);
+    layer->setPositionX(x);
+    layer->setVisible(shown);
+}
+
 void ProgressionGameScene::prepareInterim() {
     InterimLayer* layer = interim();
     // The level won keeps to its region: its picture is the one shown.
     if (progression()->currentRegion != nullptr) layer->setRegionPicture(progression()->currentRegion->Region_id);
-    layer->setPositionX(0.f);
-    layer->setVisible(true);
-    Director::prepareToShow(layer);
-    layer->setVisible(false);
+    prepareAtRest(layer);
 }
 
 void ProgressionGameScene::onExitTransitionDidStart() {
@@ -248,6 +293,7 @@ void ProgressionGameScene::onLevelComplete() {
     currentScreen = kInterimScreen;
     interim()->setCurrentInfo();
     progressionGameLayer->stopAllActions();
+    progressionGameLayer->letGoOfPictures();
     moveLayer(interimLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(progressionGameLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
@@ -258,6 +304,9 @@ void ProgressionGameScene::onNext() {
     counters()->sendProgressionButtonCounter("interim_next");
     currentScreen = kGameScreen;
     game()->resetLayer(true);
+    // What the new board shows beyond the old one's pictures, and those
+    // copies of them still to make when Next came quickly.
+    prepareAtRest(progressionGameLayer);
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }

@@ -82,6 +82,10 @@ private:
     // Builds the screen between levels, hidden, and asks for its pictures
     // where it comes to rest, ahead of the level's end.
     void prepareInterim();
+    void prepareBoardAhead();
+    // Asks the workers for the pictures of a screen, hidden or sliding, as
+    // drawn where it comes to rest.
+    static void prepareAtRest(engine::Node* layer);
     // Has the picture the map opens on decoded while the game is played, so
     // that a back to the map slides it in without waiting for it.
     void readMapPictureAhead();
@@ -95,6 +99,10 @@ private:
     // between levels is built.
     int m_iFramesOnLastQuestion = 0;
     int m_iFramesOnGame = 0;
+    // Frames the screen between levels has shown without the finished board.
+    int m_iFramesWithoutBoard = 0;
+    // Frames the screen between levels has offered Next over the hidden board.
+    int m_iFramesNextOffered = 0;
     engine::Texture2D* m_pMapPicture = nullptr;  // retained
     int m_iMapPictureRegion = 0;
 };

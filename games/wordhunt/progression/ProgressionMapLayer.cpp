@@ -93,6 +93,22 @@ void ProgressionMapLayer::letGoOf(const std::vector<Texture2D*>& textures) {
     }
 }
 
+void ProgressionMapLayer::replaceRegionPicture(Sprite* sprite, int region) {
+    if (sprite == nullptr) return;
+    Texture2D* before = sprite->getTexture();
+    if (before != nullptr) before->retain();
+    setBackgroundTexture(sprite, region);
+    if (before == nullptr) return;
+    if (before == sprite->getTexture()) {
+        before->release();
+        return;
+    }
+    // Held still (a region read ahead beside the one in view), it keeps its
+    // pixels but not the copies it was drawn from.
+    DecodedPictures::getInstance()->letGo(before->getPath());
+    letGoOf({before});
+}
+
 void ProgressionMapLayer::onEnter() {
     CommonHudLayer::onEnter();
     if (m_bReadingAhead) return;
@@ -381,17 +397,7 @@ void ProgressionMapLayer::playBackgroundUpdateAnimation(int region) {
         // The region faded out is not shown again until the player scrolls
         // back to it: its picture, copies and all, need not stay beside the
         // one in view (one of the regions read ahead stays held for that).
-        Texture2D* faded = m_pBackground->getTexture();
-        if (faded != nullptr) faded->retain();
-        setBackgroundTexture(m_pBackground, m_iShownRegion);
-        if (faded != nullptr && faded != m_pBackground->getTexture()) {
-            // Held still as a region beside the one in view, it keeps its
-            // pixels but not the copies it was drawn from.
-            DecodedPictures::getInstance()->letGo(faded->getPath());
-            letGoOf({faded});
-        } else if (faded != nullptr) {
-            faded->release();
-        }
+        replaceRegionPicture(m_pBackground, m_iShownRegion);
         m_pBackground->setOpacity(255);
         m_pIncomingBackground->setOpacity(0);
         m_pIncomingRegionName->setOpacity(0);

@@ -45,6 +45,10 @@ public:
     // Releases textures held for pictures read ahead; one that no sprite
     // shows leaves the texture cache too.
     static void letGoOf(const std::vector<engine::Texture2D*>& textures);
+    // Shows the region's picture on `sprite` instead of the one it shows,
+    // which is not shown there again soon: its copies go once no frame
+    // draws it, and the picture too when nothing else holds it.
+    static void replaceRegionPicture(engine::Sprite* sprite, int region);
     void setEnableUIButtons(bool enable) override;
     void scrollToPlayerPosition();
     void onLocateMeButtonPressed();

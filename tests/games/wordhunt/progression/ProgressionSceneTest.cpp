@@ -395,6 +395,90 @@ TEST_F(ProgressionSceneTest, TheScreenBetweenLevelsIsReadyBeforeTheLevelIsWonAnd
     EXPECT_GT(ready->getRegionHintsGranted(), 0);
 }
 
+// On a phone's frame, where the board's background and the regions'
+// pictures are drawn from copies at the frame's size.
+class ProgressionOnAPhoneTest : public ProgressionSceneTest {
+protected:
+    Size frameSize() const override { return Size(540.f, 960.f); }
+};
+
+// A level that closes its region: the finished board's copies go once the
+// screen between levels has covered it, and only then do the workers read
+// the next region's picture, which that screen shows when the new region
+// is unlocked; the finished region's picture goes then. Next brings the
+// board back with the picture it had, not decoded again, and its copies
+// made again while Next was offered.
+TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsReadAndTheFinishedRegionAfter) {
+    ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+    const auto full = [](const std::string& file) { return FileUtils::getInstance()->fullPathForFilename(file); };
+    const std::string boardPicture =
+        full("Backgrounds/WH/BG" + std::to_string(UserConfiguration::getInstance()->getBackgroundId()) + ".jpg");
+    const std::string finishedRegion = full(CommonHudLayer::regionPicture(1));
+    const std::string newRegion = full(CommonHudLayer::regionPicture(2));
+    const std::size_t frameBytes = std::size_t{540} * 960 * 4;
+    Renderer renderer;
+    FrameBuffer frame(540, 960);
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    // The workers' time passes between frames, as it does on a phone.
+    const auto drawFrame = [&]() {
+        stepFrames(1);
+        renderer.renderRunningScene(frame);
+        decoded->waitForWorker();
+    };
+    playFromHome();
+    solveAndWait();
+    solveAndWait();
+    ASSERT_EQ(boardGameId(), 5);
+    for (int i = 0; i < 60; ++i) drawFrame();
+    solveBoard(board());
+
+    std::size_t copiesWithBoard = 0;
+    int framesWithoutBoard = 0;
+    for (int i = 0; i < 6 * 60 && framesWithoutBoard < 5; ++i) {
+        drawFrame();
+        if (gameScreen()->isVisible()) {
+            EXPECT_EQ(decoded->decodeCount(newRegion), 0) << "read beside the finished board";
+            copiesWithBoard = decoded->copyBytes();
+        } else {
+            ++framesWithoutBoard;
+        }
+    }
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    ASSERT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
+    ASSERT_EQ(framesWithoutBoard, 5);
+    // The board's background covered the frame from a copy of the frame's
+    // size; what the screen between levels added since is far less.
+    EXPECT_LT(decoded->copyBytes() + frameBytes / 2, copiesWithBoard);
+    EXPECT_EQ(decoded->decodeCount(newRegion), 1);
+    EXPECT_EQ(decoded->decodeCount(boardPicture), 1);
+
+    for (int i = 0; i < 8 * 60 && interim()->getContent() != InterimLayer::Content::NewRegionUnlocked; ++i)
+        drawFrame();
+    ASSERT_EQ(interim()->getContent(), InterimLayer::Content::NewRegionUnlocked);
+    const std::size_t heldWithBoth = decoded->heldBytes();
+    for (int i = 0; i < 3; ++i) drawFrame();
+    EXPECT_EQ(interim()->getBackground()->getTexture()->getPath(), newRegion);
+    EXPECT_EQ(decoded->decodeCount(newRegion), 1);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(CommonHudLayer::regionPicture(1)), nullptr);
+    EXPECT_LE(decoded->heldBytes() + std::size_t{768} * 1024 * 4, heldWithBoth);
+    EXPECT_EQ(decoded->decodeCount(finishedRegion), 1);
+
+    // Offered Next, the hidden board has its copies made again before the
+    // slide it comes in by.
+    const std::size_t copiesWithoutBoard = decoded->copyBytes();
+    for (int i = 0; i < 30; ++i) drawFrame();
+    EXPECT_GE(decoded->copyBytes(), copiesWithoutBoard + frameBytes / 2);
+    EXPECT_FALSE(decoded->busyWith({boardPicture}));
+    tapNode(interim()->getNextButton());
+    for (int i = 0; i < 36; ++i) drawFrame();
+    ASSERT_EQ(screen(), ProgressionGameScene::kGameScreen);
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(boardGameId(), 6);
+    ASSERT_NE(board()->getBackground(), nullptr);
+    EXPECT_EQ(board()->getBackground()->getTexture()->getPath(), boardPicture);
+    EXPECT_EQ(decoded->decodeCount(boardPicture), 1);
+}
+
 TEST_F(ProgressionSceneTest, TheOkayOfTheCompletedGameGoesToTheHub) {
     store()->setIntegerForKey("PROGRESSION_LEVEL_HINDI", 2);
     store()->setIntegerForKey("PROGRESSION_REGION_HINDI", 2);
