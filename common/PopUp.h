@@ -41,6 +41,12 @@ public:
     virtual engine::Rect getPopUpContentRect();
     // The banner hook the hub's manager calls before the slide out.
     virtual void SetBannerHide();
+    // Work a popup spreads over the frames it is held hidden before it
+    // slides in (see PopUpOpening), a step a frame: text in scripts whose
+    // fonts no screen has loaded yet, shaped a line a frame rather than all
+    // in the frame that opens it. True while some is left; the base has none.
+    virtual bool hasOpeningWorkLeft() const { return false; }
+    virtual void doOpeningStep() {}
 
     // The popup show (true) or hide (false) counter through the wallet.
     void sendStatsData(bool show, const std::string& popupName, const std::string& kingdom,

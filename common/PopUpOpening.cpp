@@ -1,5 +1,6 @@
 #include "common/PopUpOpening.h"
 
+#include "common/PopUp.h"
 #include "engine/2d/PictureWarmer.h"
 #include "engine/base/Director.h"
 #include "engine/base/Node.h"
@@ -8,6 +9,24 @@ using namespace engine;
 
 namespace {
 const char* const kKey = "OpeningPictures";
+
+// Does a step of the popup's opening work; true while some is left.
+bool workLeft(Node* node) {
+    auto* popup = dynamic_cast<PopUp*>(node);
+    if (popup == nullptr || !popup->hasOpeningWorkLeft()) return false;
+    popup->doOpeningStep();
+    return popup->hasOpeningWorkLeft();
+}
+
+void finishWork(Node* node) {
+    auto* popup = dynamic_cast<PopUp*>(node);
+    while (popup != nullptr && popup->hasOpeningWorkLeft()) popup->doOpeningStep();
+}
+
+bool hasWork(Node* node) {
+    auto* popup = dynamic_cast<PopUp*>(node);
+    return popup != nullptr && popup->hasOpeningWorkLeft();
+}
 }  // namespace
 
 PopUpOpening::PopUpOpening() = default;
@@ -43,8 +62,11 @@ void PopUpOpening::ready(Node* popup, const Vec2& restingAt) {
 
 void PopUpOpening::slideInWhenReady(Node* host, Node* popup, const std::function<bool()>& stillOpening,
                                     const std::function<void()>& slideIn) {
-    if (!m_deferred && (m_pictures == nullptr || m_pictures->settled())) {
+    // Without a renderer nothing is drawn: nothing is worth a wait.
+    const bool drawn = Director::screenPreparer() != nullptr;
+    if (!m_deferred && (m_pictures == nullptr || m_pictures->settled()) && (!drawn || !hasWork(popup))) {
         m_pictures.reset();
+        finishWork(popup);
         slideIn();
         return;
     }
@@ -57,7 +79,9 @@ void PopUpOpening::slideInWhenReady(Node* host, Node* popup, const std::function
                 ready(popup, m_restingAt);
                 return;
             }
-            if (opening && m_pictures != nullptr && !m_pictures->settled() && ++m_framesHeld < kFramesHeld) return;
+            const bool working = opening && workLeft(popup);
+            const bool waiting = m_pictures != nullptr && !m_pictures->settled() && ++m_framesHeld < kFramesHeld;
+            if (opening && (working || waiting)) return;
             m_pictures.reset();
             m_deferred = false;
             // What the schedule holds goes with it: copies outlive it.
@@ -65,6 +89,7 @@ void PopUpOpening::slideInWhenReady(Node* host, Node* popup, const std::function
             const std::function<void()> slide = slideIn;
             host->unschedule(kKey);
             if (!opening) return;
+            finishWork(shown);
             shown->setVisible(true);
             slide();
         },

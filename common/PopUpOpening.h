@@ -4,7 +4,9 @@
 // of popups ready them on the picture workers as the popup is built, at the
 // place it comes to rest, and hold its slide, the popup hidden, until they
 // are ready (at most kFramesHeld frames), so that it slides in from ready
-// copies.
+// copies. A popup with work of its own to spread over frames (see
+// PopUp::hasOpeningWorkLeft) is held too, a step of it done each frame,
+// until none is left: it slides in with all of it done.
 
 #include <functional>
 #include <memory>
@@ -31,9 +33,12 @@ public:
     // is drawn, and nothing is readied.
     void prepare(engine::Node* popup, const engine::Vec2& restingAt);
     // Runs `slideIn` at once when the pictures are ready (or none were
-    // readied); otherwise hides `popup` and, on a frame of `host`, shows it
-    // and runs `slideIn` once they are ready or kFramesHeld frames have
-    // passed. A frame on which `stillOpening` is false lets it go unslid.
+    // readied) and the popup has no opening work left; otherwise hides
+    // `popup` and, on each frame of `host`, does a step of its work, and
+    // shows it and runs `slideIn` once its work is done and its pictures are
+    // ready or kFramesHeld frames have passed. Without a renderer nothing
+    // is held: its work is done at once. A frame on which `stillOpening` is
+    // false lets it go unslid.
     void slideInWhenReady(engine::Node* host, engine::Node* popup, const std::function<bool()>& stillOpening,
                           const std::function<void()>& slideIn);
     // Forgets the popup being readied (it is gone).

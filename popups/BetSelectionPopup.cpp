@@ -48,6 +48,7 @@ const BetStake BetSelectionPopup::kStakes[6] = {
 BetSelectionPopup::BetSelectionPopup(const std::function<void()>& closeCallback, int type)
     : FlowPopUp(closeCallback, "BetSelectionPopup"), m_iType(type) {
     setName("BetSelectionPopup");
+    holdStarBurstPicture();
     me_bIsPopUpCanRemove = true;
     if (type == kStakePicker) loadBetSelectionPopUp();
     if (type == kMatching) loadPlayerMatchingPopUp();

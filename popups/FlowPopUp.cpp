@@ -40,7 +40,7 @@ ParticleSystem* FlowPopUp::starBurst(Node* parent, const Vec2& position, const S
     if (p == nullptr) return nullptr;
     p->setName("StarBurst");
     p->setBlendAdditive(true);
-    p->setTexture(TextureCache::getInstance()->addImage("StarParticle.png"));
+    p->setTexture(TextureCache::getInstance()->addImage(kStarBurstPicture));
     p->setEmitterMode(ParticleSystem::Mode::GRAVITY);
     p->setDuration(0.07f);
     p->setPosVar(Vec2(50.f, 0.f));

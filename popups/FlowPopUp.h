@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/2d/HeldPicture.h"
 #include "popups/EconomyPopUp.h"
 
 namespace engine {
@@ -34,7 +35,9 @@ class FlowPopUp : public EconomyPopUp {
 public:
     // "MM:SS" of a number of seconds, "H:MM:SS" from one hour up.
     static std::string getStringForValue(float seconds);
-    // A star burst of "StarParticle.png" at `position` in `parent`.
+    // The picture of a star burst.
+    static constexpr const char* kStarBurstPicture = "StarParticle.png";
+    // A star burst of kStarBurstPicture at `position` in `parent`.
     static engine::ParticleSystem* starBurst(engine::Node* parent, const engine::Vec2& position,
                                              const StarBurst& burst, int z);
     // The avatar picture of a stored name or number: one of "Avatar1.png"
@@ -65,7 +68,12 @@ protected:
     bool answer(const std::string& result, bool click = false);
     // Every menu of the popup on or off.
     void setMenusEnabled(bool enabled);
+    // A popup that bursts stars takes their picture as it is made: its file
+    // decodes on the picture workers while the popup runs, and the burst's
+    // first frame draws it ready.
+    void holdStarBurstPicture() { m_StarBurstPicture.hold(kStarBurstPicture); }
 
 private:
     bool m_bAnswered = false;
+    engine::HeldPicture m_StarBurstPicture;
 };

@@ -107,7 +107,10 @@ LanguagePopUp::LanguagePopUp(const std::function<void()>& closeCallback)
         item->setTag(b.tag);
         item->setPosition(at(b.x, b.y));
         const Size s = item->getContentSize();
-        Label* label = systemLabel(b.label, 40.f, b.tag == 1 ? Size::ZERO : Size(0.f, 350.f));
+        // English is in the hub's own script: shaped at once.
+        const bool ownScript = b.tag != 1;
+        Label* label = systemLabel(ownScript ? "" : b.label, 40.f, ownScript ? Size(0.f, 350.f) : Size::ZERO);
+        if (ownScript) m_vNames.emplace_back(label, b.label);
         label->setTextColor(Color4B::WHITE);
         label->setPosition(Vec2((b.flag != nullptr ? 0.65f : 0.5f) * s.width, 0.5f * s.height + 4.f));
         item->addCustomChild(label, 1, kLabelTag);
@@ -145,6 +148,12 @@ LanguagePopUp::LanguagePopUp(const std::function<void()>& closeCallback)
         me_bIsPopUpCanRemove = true;
         markCurrent();
     }
+}
+
+void LanguagePopUp::doOpeningStep() {
+    if (m_iNamesShaped >= m_vNames.size()) return;
+    const auto& name = m_vNames[m_iNamesShaped++];
+    name.first->setString(name.second);
 }
 
 CMenuItemImage* LanguagePopUp::getButtonMadeSmall(const std::function<void(Ref*)>& callback) {

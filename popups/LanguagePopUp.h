@@ -4,14 +4,20 @@
 // a flag). A tap stores the language, tells the Java side and the analytics,
 // and closes the popup at once. The very first time it is shown (a new
 // player's first run) it has no close button: the player leaves it by
-// choosing.
+// choosing. The names are in eight scripts whose fonts no other screen
+// loads: they are shaped a name a frame while the popup waits hidden to
+// slide in, not all in the frame that opens it.
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "popups/EconomyPopUp.h"
 
 namespace engine {
+class Label;
 class Menu;
 class MenuItem;
 }  // namespace engine
@@ -26,6 +32,9 @@ public:
     void OnButtonPressed(engine::Ref* sender) override;
     void OnLanguageButtonPressed(engine::Ref* sender);
     void SetBannerHide() override;
+    bool hasOpeningWorkLeft() const override { return m_iNamesShaped < m_vNames.size(); }
+    // Gives the next button its name.
+    void doOpeningStep() override;
 
     // The language button in its normal look (stripes in the game's button
     // colour), and the pictures of the marked look (green stripes).
@@ -42,5 +51,8 @@ private:
     void setMarked(CMenuItemImage* button, bool marked);
 
     engine::Menu* m_pMenu = nullptr;
+    // The buttons' labels and the names they are given over the opening.
+    std::vector<std::pair<engine::Label*, std::string>> m_vNames;
+    std::size_t m_iNamesShaped = 0;
     engine::MenuItem* m_pCloseButton = nullptr;
 };

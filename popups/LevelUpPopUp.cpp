@@ -68,6 +68,7 @@ int oldLevel(int level) { return newLevel(level) - 1; }
 
 LevelUpPopUp::LevelUpPopUp(const std::function<void()>& closeCallback) : FlowPopUp(closeCallback, "LevelUpPopUp") {
     setName("LevelUpPopUp");
+    holdStarBurstPicture();
     me_bIsVideoAds = false;
     m_PopUpCentre = Vec2::ZERO;
     me_iRewardCoin = 10;

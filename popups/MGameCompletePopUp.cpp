@@ -47,6 +47,7 @@ MGameCompletePopUp::MGameCompletePopUp(const std::function<void()>& closeCallbac
       m_iPlayerRounds(std::max(0, playerRounds)),
       m_iOpponentRounds(std::max(0, opponentRounds)) {
     setName("MGameCompletePopUp");
+    holdStarBurstPicture();
     // The match has its result; a win's payout below commits it with it.
     open_match::settled();
     PlayerController::sharedController()->sendGameEndCounter(won);

@@ -1,5 +1,7 @@
 #include "games/ludo/NLD_Dice.h"
 
+#include <cmath>
+
 #include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -19,6 +21,44 @@ constexpr float kFaceScale = 0.59f;
 const engine::Vec2 kFaceAt(48.f, 1.f);
 
 std::string facePicture(int value) { return "Dice-Face" + std::to_string(value) + ".png"; }
+
+// Each half of the blink, from one colour to the other.
+constexpr float kBlinkLeg = 0.2f;
+// The tints a half steps through: one a frame at 60 Hz, the colours a
+// smooth tint shows on time. A holder of a new colour each frame (a late
+// frame lands between steps) would be tinted and resampled anew each frame;
+// these few are made once and drawn again.
+constexpr int kBlinkSteps = 12;
+
+// Runs its inner action at the nearest of `steps` even steps of its time.
+class SteppedAction : public engine::ActionEase {
+public:
+    static SteppedAction* create(engine::ActionInterval* action, int steps) {
+        auto* stepped = new SteppedAction();
+        stepped->m_steps = steps;
+        if (stepped->initWithAction(action)) {
+            stepped->autorelease();
+            return stepped;
+        }
+        delete stepped;
+        return nullptr;
+    }
+    SteppedAction* clone() const override { return create(m_inner->clone(), m_steps); }
+    SteppedAction* reverse() const override {
+        engine::ActionInterval* inner = m_inner->reverse();
+        return inner != nullptr ? create(inner, m_steps) : nullptr;
+    }
+    float ease(float t) const override {
+        return std::round(t * static_cast<float>(m_steps)) / static_cast<float>(m_steps);
+    }
+
+private:
+    int m_steps = 1;
+};
+
+engine::ActionInterval* blinkLeg(const engine::Color3B& to) {
+    return SteppedAction::create(engine::TintTo::create(kBlinkLeg, to), kBlinkSteps);
+}
 }  // namespace
 
 NLD_Dice* NLD_Dice::create(const engine::Color3B& colour, const engine::Color3B& blinkColour,
@@ -120,9 +160,8 @@ void NLD_Dice::highLight(bool on) {
     m_blinking = on;
     m_holder->stopAllActionsByTag(kBlinkTag);
     if (on) {
-        auto* blink = engine::RepeatForever::create(engine::Sequence::create(
-            engine::TintTo::create(0.2f, m_blinkColour.r, m_blinkColour.g, m_blinkColour.b),
-            engine::TintTo::create(0.2f, m_colour.r, m_colour.g, m_colour.b), nullptr));
+        auto* blink = engine::RepeatForever::create(
+            engine::Sequence::create(blinkLeg(m_blinkColour), blinkLeg(m_colour), nullptr));
         blink->setTag(kBlinkTag);
         m_holder->runAction(blink);
     } else {

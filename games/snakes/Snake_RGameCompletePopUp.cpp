@@ -13,7 +13,6 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/UserDefault.h"
 #include "games/shared_word/ModeCommon.h"
@@ -36,6 +35,7 @@ using games::bridge;
 // under each and the winner's label above the top row stays below the
 // header.
 constexpr float kCircleScale = 1.5f;
+const char* const kFireworksPicture = "shine.png";
 constexpr float kHeaderY = 928.f;
 constexpr float kButtonsY = 129.5f;
 float rowHeight(int players, int i) { return players == 2 ? 744.f : (i < 2 ? 784.f : 644.f); }
@@ -63,6 +63,7 @@ CMenuItemImage* iconButton(const std::string& caption, const char* iconFile, int
 Snake_RGameCompletePopUp::Snake_RGameCompletePopUp(const std::function<void()>& closeCallback)
     : EconomyPopUp(closeCallback, "Snake_RGameCompletePopUp") {
     setName("Snake_RGameCompletePopUp");
+    m_FireworksPicture.hold(kFireworksPicture);
     m_bIsButtonPressed = false;
     // The back key may close the result (it leads to the lobby).
     me_bIsPopUpCanRemove = true;
@@ -229,14 +230,14 @@ void Snake_RGameCompletePopUp::addRewardLine(int coins) {
 }
 
 // The winner's fireworks: a short burst of grey-to-white sparks of
-// "shine.png" that rise, fall back under gravity and fade, gone by
+// kFireworksPicture that rise, fall back under gravity and fade, gone by
 // themselves once the last spark has died.
 void Snake_RGameCompletePopUp::doParticleEffect(const Vec2& point, int particles) {
     engine::ParticleFireworks* p = engine::ParticleFireworks::createWithTotalParticles(particles);
     if (p == nullptr) return;
     p->setName("SnakeResultFireworks");
     p->setBlendAdditive(true);
-    p->setTexture(engine::TextureCache::getInstance()->addImage("shine.png"));
+    p->setTexture(m_FireworksPicture.texture());
     p->setDuration(0.1f);
     p->setPosVar(Vec2(50.f, 0.f));
     p->setLife(0.75f);

@@ -6,6 +6,7 @@
 // reward once, as the popup is built; a game between people on one device
 // pays nothing (nobody staked anything).
 
+#include "engine/2d/HeldPicture.h"
 #include "engine/base/Types.h"
 #include "popups/EconomyPopUp.h"
 
@@ -33,6 +34,8 @@ public:
     Snake_TutorialGame* getTutorial() const { return m_pTutorial; }
 
 private:
+    // What the fireworks draw, decoded while the result comes in.
+    engine::HeldPicture m_FireworksPicture;
     bool m_bNativeAd = false;
     int m_iCoinsEarned = 0;
     engine::Menu* m_pMenu = nullptr;

@@ -41,6 +41,7 @@ float WC_GameLayer::getRespectiveHeight(float y) { return wordconnect::getRespec
 bool WC_GameLayer::init(std::function<void(int)> levelCallback) {
     if (!Layer::init()) return false;
     setName("WC_GameLayer");
+    m_BurstPicture.hold(FlowPopUp::kStarBurstPicture);
     const Size size = getContentSize();
     const float w = size.width;
     const float h = size.height;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "backend/BackendTypes.h"
+#include "engine/2d/HeldPicture.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Types.h"
 
@@ -61,6 +62,8 @@ private:
     engine::Sprite* m_pAppreciationBanner = nullptr;
     engine::Sprite* m_pBackground = nullptr;
     eGameType m_eGameType;
+    // What a found word's star burst draws, decoded while the level runs.
+    engine::HeldPicture m_BurstPicture;
     bool m_bTouchEnabled = true;
     int m_iLevelId = 0;
     int m_iStartsReported = 0;

@@ -10,7 +10,6 @@
 #include "common/GameManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TextureCache.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -33,6 +32,7 @@ using namespace engine;
 
 namespace {
 constexpr float kGridBox = 350.f;
+const char* const kBurstPicture = "StarParticle.png";
 constexpr int kRingTag = 1;
 constexpr int kRingActionTag = 1;
 const Color3B kGrey(178, 178, 178);
@@ -146,6 +146,7 @@ void ClueLetterTile::doReset() {
 
 ClueGrid::ClueGrid(GameLayer* board, bool embedded) : m_pBoard(board), m_bEmbedded(embedded) {
     games::breadcrumb("WH_ClueGrid", "Constructor");
+    m_BurstPicture.hold(kBurstPicture);
 }
 
 ClueGrid::~ClueGrid() {
@@ -486,7 +487,7 @@ void ClueGrid::doParticleEffect(const Vec2& point) {
     ParticleFireworks* burst = ParticleFireworks::createWithTotalParticles(15);
     if (burst == nullptr) return;
     burst->setName("SolvedBurst");
-    if (Texture2D* texture = TextureCache::getInstance()->addImage("StarParticle.png")) burst->setTexture(texture);
+    burst->setTexture(m_BurstPicture.texture());
     burst->setBlendAdditive(true);
     burst->setDuration(0.07f);
     burst->setEmissionRate(1000.f);

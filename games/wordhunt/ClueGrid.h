@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/CPoint.h"
+#include "engine/2d/HeldPicture.h"
 #include "engine/base/Node.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -127,6 +128,8 @@ private:
     void resetProgressionAppreciation();
 
     GameLayer* m_pBoard;
+    // What a solved answer's burst draws.
+    engine::HeldPicture m_BurstPicture;
     ClueLetterTile* m_pFlyingTile = nullptr;
     std::vector<ClueLetterTile*> m_vTiles;
     ClueLetterTile* m_aCells[5][5] = {};

@@ -9,13 +9,17 @@
 
 #include "common/CMenuItemImage.h"
 #include "engine/2d/Sprite.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "popups/BetNewPopUp.h"
+#include "popups/LevelUpPopUp.h"
 #include "popups/MGameCompletePopUp.h"
 #include "popups/Toasts.h"
 #include "popups/Tonts.h"
 #include "popups/ZD_GameCompletePopUp.h"
 #include "popups/ZD_RgameCompletePopUp.h"
 #include "tests/support/AdSlotCheck.h"
+#include "tests/support/ReadyPictures.h"
 #include "tests/popups/FlowPopUpTest.h"
 
 using namespace engine;
@@ -25,7 +29,31 @@ using engine::test::textOf;
 
 namespace {
 
-class FlowBlocksTest : public FlowPopUpTest {};
+class FlowBlocksTest : public FlowPopUpTest {
+protected:
+    // The popup opened over the running scene and run, drawn, to its first
+    // star burst: what its first frame decoded on the engine thread (see
+    // burstPictureWork).
+    std::string firstStarBurstOf(PopUp* popup) {
+        popup->autorelease();
+        runningScene()->addChild(popup);
+        Renderer renderer;
+        FrameBuffer frame{1, 1};
+        return engine::test::burstPictureWork("StarBurst", FlowPopUp::kStarBurstPicture, renderer, frame, 300,
+                                              [this] { stepFrames(1); });
+    }
+};
+
+// A popup that bursts stars (a level up as its new level comes, a match won
+// as its rays come in) takes their picture as it is made: the workers decode
+// it while the popup opens, and the burst's first frame decodes nothing.
+TEST_F(FlowBlocksTest, ALevelUpsStarBurstDrawsAPictureDecodedAsThePopUpOpened) {
+    EXPECT_EQ(firstStarBurstOf(new LevelUpPopUp(nullptr)), "");
+}
+
+TEST_F(FlowBlocksTest, AMatchWonsStarBurstDrawsAPictureDecodedAsThePopUpOpened) {
+    EXPECT_EQ(firstStarBurstOf(new MGameCompletePopUp(nullptr, true, 2, 1)), "");
+}
 
 // Whole hours used to be dropped: an hour and two minutes read "02:05".
 TEST_F(FlowBlocksTest, TheTimeTextShowsHoursFromOneHourUp) {

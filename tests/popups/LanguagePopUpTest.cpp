@@ -1,7 +1,9 @@
 // The language popup on a stand-in hub: the first showing without its close
 // button, the mark of the current language, one choice per popup and what a
-// choice stores and reports.
+// choice stores and reports; its names shaped over the frames it waits.
 #include "common/CMenuItemImage.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "popups/LanguagePopUp.h"
 #include "tests/popups/PopUpTest.h"
 
@@ -24,6 +26,53 @@ protected:
     }
     UserDefault* store() const { return UserDefault::getInstance(); }
 };
+
+// Its names are in eight scripts no other screen loads: the frame that
+// opens it shapes none of them, and each frame it waits hidden shapes one;
+// it slides in with every button named. Without a renderer (nothing drawn)
+// it has them all at once.
+TEST_F(LanguagePopUpTest, TheNamesAreShapedANameAFrameWhileThePopUpWaitsHidden) {
+    const std::pair<const char*, const char*> names[] = {
+        {"ENGLISH", "ENGLISH"}, {"HINDI", "हिंदी"},   {"MARATHI", "मराठी"},     {"KANNADA", "ಕನ್ನಡ"},
+        {"TAMIL", "தமிழ்"},      {"TELUGU", "తెలుగు"}, {"MALAYALAM", "മലയാളം"}, {"BANGLA", "বাংলা"},
+        {"BANGLADESH", "বাংলা"}, {"GUJARATI", "ગુજરાતી"}, {"ODIA", "ଓଡ଼ିଆ"},
+    };
+    auto named = [&](LanguagePopUp* popup) {
+        int n = 0;
+        for (const auto& name : names) {
+            const std::string text = static_cast<Label*>(button(popup, name.first)->getChildByTag(1))->getString();
+            EXPECT_TRUE(text.empty() || text == name.second) << name.first << ": " << text;
+            n += text == name.second;
+        }
+        return n;
+    };
+    store()->setBoolForKey(LanguagePopUp::kShownOnceKey, true);
+    auto* plain = open<LanguagePopUp>(7);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(named(plain), 11);
+    press(plain->getCloseButton());
+    stepSeconds(1.f);
+    ASSERT_EQ(shown(), nullptr);
+
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    renderer.renderRunningScene(frame);
+    popups()->LoadPopUp(7, 0);
+    auto* popup = dynamic_cast<LanguagePopUp*>(shown());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(named(popup), 1);
+    EXPECT_FALSE(popup->isVisible());
+    int last = 1;
+    for (int frameNumber = 0; frameNumber < 20 && !popup->isVisible(); ++frameNumber) {
+        stepFrames(1);
+        renderer.renderRunningScene(frame);
+        const int now = named(popup);
+        EXPECT_LE(now - last, 1) << "frame " << frameNumber;
+        last = now;
+    }
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(named(popup), 11);
+}
 
 TEST_F(LanguagePopUpTest, FirstShowingHasNoCloseButtonAndLaterOnesMarkTheLanguage) {
     me_Language = "TAMIL";

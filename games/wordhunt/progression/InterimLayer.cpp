@@ -35,6 +35,8 @@ using games::tr;
 
 namespace {
 
+const char* const kGiftBurst = "InterimLayer/GiftBoxStarBurstParticle.plist";
+
 ProgressionManager* progression() { return ProgressionManager::getInstance(); }
 
 int economyVariant() {
@@ -169,6 +171,9 @@ void InterimLayer::addInterimLayerContent() {
                       barInBackground.y + gift.height * 0.05f * m_fK);
     m_pGiftBox->setPosition(m_GiftHome);
     m_pBackground->addChild(m_pGiftBox, 1);
+    // The burst's picture is named in its file: a burst made now, never
+    // shown, takes it.
+    if (ParticleSystemQuad* burst = ParticleSystemQuad::create(kGiftBurst)) m_BurstPicture.hold(burst->getTexture());
 
     m_pProgressText = systemLabel("", 48.f);
     m_pProgressText->setName("InterimProgressText");
@@ -403,8 +408,7 @@ void InterimLayer::showRegionComplete() {
     const float fit = titleWidth > titleLimit() ? titleLimit() / titleWidth : 1.f;
     m_pTitle->setScale(0.f);
     m_pTitle->runAction(Sequence::create(DelayTime::create(0.5f), ScaleTo::create(0.5f, fit), CallFunc::create([this]() {
-                                             ParticleSystemQuad* burst =
-                                                 ParticleSystemQuad::create("InterimLayer/GiftBoxStarBurstParticle.plist");
+                                             ParticleSystemQuad* burst = ParticleSystemQuad::create(kGiftBurst);
                                              if (burst != nullptr) {
                                                  burst->setName("InterimStarBurst");
                                                  const Size gift = m_pGiftBox->getContentSize();

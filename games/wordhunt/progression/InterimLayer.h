@@ -17,6 +17,7 @@
 #include <string>
 
 #include "backend/BackendTypes.h"
+#include "engine/2d/HeldPicture.h"
 #include "engine/base/Types.h"
 #include "popups/CommonHudLayer.h"
 
@@ -91,6 +92,8 @@ private:
     void fitAndPop(engine::Label* label, float limit, float delay, float duration);
 
     std::function<void()> m_NextCallback;
+    // What the gift box's burst draws, decoded while the screen runs.
+    engine::HeldPicture m_BurstPicture;
     Content m_eContent = Content::None;
     bool m_bRewardFlag = false;
     int m_iLevelHints = 0;

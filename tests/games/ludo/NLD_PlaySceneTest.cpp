@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 #include "base/GameTable.h"
 #include "engine/base/Random.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "common/OpenMatch.h"
 #include "games/ludo/NLD_Board.h"
+#include "games/ludo/NLD_Dice.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
 #include "tests/support/NodeFinder.h"
 #include "tests/support/ReadyPictures.h"
@@ -453,6 +456,40 @@ TEST_F(PlaySceneTest, TheExitPopupSlidesInFromPicturesReadiedWhereItRests) {
     EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 60, [this] { stepFrames(1); }), "");
     EXPECT_TRUE(popup->getContent()->isVisible());
     EXPECT_FLOAT_EQ(popup->getContent()->getPositionX(), 0.f);
+}
+
+// A person's dice blinks its holder between the seat's colour and its
+// blink colour while it waits for a tap. Frames come late now and then, as
+// on a phone: the blink still steps through the same few tints, so once it
+// has shown them, no frame of it tints or resamples the holder again on
+// the engine thread, and it still goes from one colour to the other.
+TEST_F(PlaySceneTest, ABlinkingDiceDrawsFromTheFewTintsItStepsThrough) {
+    engine::Renderer renderer;
+    engine::FrameBuffer frame{540, 960};
+    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
+    NLD_Dice* dice = scene->getGameLayer()->getPlayers()[0]->getDice();
+    for (int i = 0; i < 600 && !dice->isBlinking(); ++i) stepFrames(1);
+    ASSERT_TRUE(dice->isBlinking());
+    const engine::Color3B seat = dice->getHolder()->getColor();
+    // The board comes to rest, and the blink goes round once.
+    for (int i = 0; i < 60; ++i) {
+        stepFrames(1);
+        renderer.renderRunningScene(frame);
+        engine::DecodedPictures::getInstance()->waitForWorker();
+    }
+    const float late[] = {kFrame, kFrame, 1.f / 50.f, kFrame, 1.f / 57.f, 1.f / 45.f, kFrame};
+    int n = 0;
+    std::set<std::tuple<int, int, int>> shades;
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 120,
+                                                    [&] {
+                                                        stepFrames(1, late[n++ % 7]);
+                                                        const engine::Color3B c = dice->getHolder()->getColor();
+                                                        shades.insert({c.r, c.g, c.b});
+                                                    }),
+              "");
+    EXPECT_GT(shades.size(), 2u);
+    EXPECT_TRUE(shades.count({seat.r, seat.g, seat.b}));
+    EXPECT_TRUE(dice->isBlinking());
 }
 
 TEST_F(PlaySceneTest, ARollStillInFlightWhenTheTurnTimesOutNeverReachesTheSeat) {

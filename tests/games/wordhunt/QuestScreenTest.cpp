@@ -1,16 +1,20 @@
 // The quest screen's own parts: the wallet display, the background and
 // pattern, the popups by result name, the share and rate step, leaving by
 // the back button, the praise after a clean fast solve and the user
-// property every 25 solved puzzles.
+// property every 25 solved puzzles, the solved answer's burst drawn from a
+// picture decoded ahead.
 
 #include "tests/games/wordhunt/WordHuntTest.h"
 
 #include "backend/StatsController.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "games/wordhunt/MenuLayer.h"
 #include "games/wordhunt/MultiplayerGamescene.h"
 #include "games/wordhunt/RushGameScene.h"
+#include "tests/support/ReadyPictures.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -19,6 +23,25 @@ namespace wordhunt_test {
 namespace {
 
 class QuestScreenTest : public WordHuntTest {};
+
+// The last letter of the answers bursts stars over every answer tile: their
+// picture was decoded on the workers while the board was played, so the
+// burst's first frame decodes nothing itself.
+TEST_F(QuestScreenTest, TheSolvedBurstDrawsAPictureDecodedWhileTheBoardWasPlayed) {
+    writeStandardContent();
+    openQuest();
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    renderer.renderRunningScene(frame);
+    std::vector<std::string> units;
+    for (const std::string& w : answerWords()) LevelManager::split(w, ',', units);
+    ASSERT_FALSE(units.empty());
+    for (std::size_t i = 0; i + 1 < units.size(); ++i) tapLetter(units[i]);
+    ClueLetterTile* last = freeTile(units.back());
+    ASSERT_NE(last, nullptr);
+    tap(worldCenter(last->getClueLetterSprite()));
+    EXPECT_EQ(burstPictureWork("SolvedBurst", "StarParticle.png", renderer, frame, 60, [this] { stepFrames(1); }), "");
+}
 
 TEST_F(QuestScreenTest, TheWalletDisplayFitsItsNumbers) {
     writeStandardContent();

@@ -8,8 +8,11 @@
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/widgets/SkeletonAnimation.h"
+#include "tests/support/ReadyPictures.h"
 #include "tests/support/StoreFile.h"
 
 using namespace engine;
@@ -176,6 +179,20 @@ TEST_F(InterimLayerTest, ARegionCompleteBurstsOpensTheGiftAndTurnsIntoTheNewRegi
     stepSeconds(0.6f);
     EXPECT_EQ(screen(), ProgressionGameScene::kGameScreen);
     EXPECT_EQ(boardGameId(), 6);
+}
+
+// The gift box's burst draws the picture its file names, decoded on the
+// workers while the screen came in: its first frame decodes nothing itself.
+TEST_F(InterimLayerTest, TheGiftBoxBurstDrawsAPictureDecodedWhileTheScreenCameIn) {
+    variant(2);
+    Renderer renderer;
+    FrameBuffer frame{1, 1};
+    renderer.renderRunningScene(frame);
+    finishLevel(5, 5);
+    ASSERT_EQ(interim()->getContent(), InterimLayer::Content::RegionComplete);
+    EXPECT_EQ(engine::test::burstPictureWork("InterimStarBurst", "InterimLayer/StarBurst.png", renderer, frame, 120,
+                                             [this] { stepFrames(1); }),
+              "");
 }
 
 TEST_F(InterimLayerTest, ARegionAlreadyRewardedSaysSoAndPaysNothing) {
