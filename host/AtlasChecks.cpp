@@ -523,7 +523,7 @@ AtlasFindings checkScreen(Node* root, const AffineTransform& designToFrame, floa
 }
 
 bool atlasHoldsCaptionsToRims(const std::string& row, bool popup) {
-    static const std::regex homes("home|game-.*|.*-home|.*-home-returning|.*-lobby|.*-menu");
+    static const std::regex homes("hub|home|game-.*|.*-home|.*-home-returning|.*-lobby|.*-menu");
     return popup || std::regex_match(row, homes);
 }
 

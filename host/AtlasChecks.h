@@ -60,7 +60,8 @@ AtlasFindings checkScreen(engine::Node* root, const engine::AffineTransform& des
                           const std::vector<const engine::Label*>& underDim = {}, bool rims = false);
 
 // Whether the atlas's row of that name holds its buttons' captions to the
-// rims their pictures draw: every popup, and the games' homes and lobbies.
+// rims their pictures draw: every popup, the hub and the games' homes and
+// lobbies.
 // A row of a screen in play is not: its controls are read at a glance.
 bool atlasHoldsCaptionsToRims(const std::string& row, bool popup);
 

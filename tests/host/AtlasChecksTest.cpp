@@ -498,9 +498,9 @@ TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundOnTheHomes) 
     }
 }
 
-// A popup's buttons are read as closely as a home's: an offer's caption
-// run into its button's rim is found on every popup's row, whether the
-// hub's popup manager or a game's own opens it.
+// A popup's buttons are read as closely as a home's or the hub's: an
+// offer's caption run into its button's rim is found on every popup's row,
+// whether the hub's popup manager or a game's own opens it.
 TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundInEveryPopup) {
     struct Case {
         const char* row;
@@ -512,6 +512,7 @@ TEST_F(AtlasChecksTest, ACaptionRunningIntoItsButtonsDrawnRimIsFoundInEveryPopup
         {"wordsearch-challenge-popup-15", true, true},
         {"popup-02", true, true},
         {"game-wordsearch", false, true},
+        {"hub", false, true},
         {"wordsearch-challenge", false, false},
     };
     for (const Case& c : cases) {
