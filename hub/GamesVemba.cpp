@@ -212,12 +212,9 @@ void GamesVembaLayer::buildTopAndCards() {
                                                   TextHAlignment::CENTER, TextVAlignment::CENTER);
     m_languageLabel->setName("LanguageLabel");
     m_languageLabel->setTextColor(Color4B::BLACK);
-    // The pill draws nothing beside its caption: the name stands in its
-    // middle, clear of the round ends' rim (a longer name shrinks on
-    // setString, inside the same room).
-    m_languageLabel->setPosition(Vec2(0.5f * langSize.width, 0.5f * langSize.height));
+    m_languageLabel->setPosition(Vec2(0.4f * langSize.width, 0.5f * langSize.height));
     m_languageButton->addCustomChild(m_languageLabel, 1);
-    fitLabelToParent(m_languageLabel, kButtonRimMargin);
+    fitLabelToParent(m_languageLabel);
 
     if (!TimerClass::getInstance()->IsAdsEnabled()) {
         m_sprAdFreeBalloon = Sprite::create("Adsfreebaloon.png");

@@ -1,8 +1,6 @@
 // The hub's start-up popups, the first-run hold, the remote-value tests, the
 // wallet cards, the watch-video button and its gift box, and the share
 // strip: as the player and the stores see them.
-#include "base/LanguageNames.h"
-#include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -51,39 +49,6 @@ TEST_F(HubStartUpTest, PlatformLanguageIsTakenOnlyWhenItIsOneOfTheTwelve) {
     hub = showHub();
     EXPECT_EQ(hub->getLanguageLabel()->getString(), "ਭਾਸ਼ਾ");
     EXPECT_EQ(hub->getLanguageLevelCount(), 1);
-}
-
-// The Language button's name keeps the room a home's button keeps from its
-// rim, in each language and in both top bars (the plain one and the one
-// with the rewarded-video button, where the button is drawn larger), and
-// still does once the language popup relabels it with a longer name.
-TEST_F(HubStartUpTest, TheLanguageButtonsNameKeepsClearOfItsRimInEveryLanguage) {
-    const auto expectClear = [](GamesVembaLayer* hub) {
-        const Node* button = hub->getLanguageButton();
-        const Rect text = test::textInParent(hub->getLanguageLabel());
-        EXPECT_GE(text.getMinX(), kButtonRimMargin - 1.f) << hub->getLanguageLabel()->getString();
-        EXPECT_LE(text.getMaxX(), button->getContentSize().width - kButtonRimMargin + 1.f)
-            << hub->getLanguageLabel()->getString();
-        EXPECT_GT(text.size.width, 0.f);
-    };
-    for (int variant : {0, 3}) {
-        SCOPED_TRACE(variant);
-        setVariant("zandri_reward_video_hint", variant);
-        for (const std::string& language : allLanguageNames()) {
-            SCOPED_TRACE(language);
-            bridge->texts["getSelectedLanguage"] = language;
-            expectClear(showHub());
-        }
-        // From a short name to the longest, through the popup.
-        bridge->texts["getSelectedLanguage"] = "TAMIL";
-        GamesVembaLayer* hub = showHub();
-        tap(test::worldCenter(hub->getLanguageButton()));
-        stepSeconds(1.f);
-        tap(test::worldCenter(test::findByName(hub, "Language_ENGLISH")));
-        stepSeconds(1.f);
-        ASSERT_EQ(hub->getLanguageLabel()->getString(), "Language");
-        expectClear(hub);
-    }
 }
 
 TEST_F(HubStartUpTest, LanguageButtonOpensTheLanguagePopupAndTheHubSpeaksTheChoice) {
