@@ -112,10 +112,13 @@ def avoided_in_text(text, language, directory=AVOID_DIR, entries=None):
 NEVER_TAKEN = ("vulgar", "slurs", "not words")
 # The classes the Indic accepted lists keep where every other avoided word
 # leaves: never dealt, but a word when typed. The pairs a speaker says as
-# two words (গোছগাছ, আধাআধি), as no board hides two words in one; and the
+# two words (গোছগাছ, আধাআধি), as no board hides two words in one; the
 # names for a person's faults (a coward, a glutton), which a family game
-# calls no one but a player may well type, as ENGLISH takes COWARD.
-TAKEN_WHEN_TYPED = ("pairs", "faults")
+# calls no one but a player may well type, as ENGLISH takes COWARD; and the
+# animals whose names are also said to insult a person (the donkey, the
+# pig): an answer or a board would read as the insult, but a player who
+# types the animal means the animal, as ENGLISH takes DONKEY.
+TAKEN_WHEN_TYPED = ("pairs", "faults", "animals")
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

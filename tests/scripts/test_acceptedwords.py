@@ -121,18 +121,28 @@ class CommittedListTest(unittest.TestCase):
                     self.assertNotIn(word, wordlist.words(language))
 
     def test_an_avoided_word_taken_when_typed_still_fails_as_an_answer(self):
-        # A pair said as two words, or a name for a person's fault (as
-        # ENGLISH takes COWARD when typed), is a word a player may type; the
+        # A pair said as two words, a name for a person's fault (as ENGLISH
+        # takes COWARD when typed) or an animal whose name is also said to
+        # insult (as ENGLISH takes DONKEY) is a word a player may type; the
         # checkers still refuse it wherever a game would deal or ask for it.
-        for language, word in [("BANGLA", "গোছগাছ"), ("TELUGU", "పిరికిపంద"), ("TELUGU", "తిండిపోతు"),
-                               ("TELUGU", "కోతలరాయుడు"), ("TELUGU", "పిసినారితనం"), ("ENGLISH", "COWARD")]:
+        for language, word in [("BANGLA", "গোছগাছ"), ("TELUGU", "ఇరుగుపొరుగు"),
+                               ("TELUGU", "పిరికిపంద"), ("TELUGU", "తిండిపోతు"), ("TELUGU", "కోతలరాయుడు"),
+                               ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
+                               ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
                 self.assertTrue(any("avoid-list" in f for f in faults), faults)
+        # The insults that name no animal, and the slur that names a dog's
+        # female, stay refused beside them, whatever a player types.
+        for language, word in [("TELUGU", "వెధవ"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "మూర్ఖుడు"),
+                               ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
+                               ("HINDI", "हरामी"), ("HINDI", "पागल")]:
+            with self.subTest(language=language, word=word):
+                self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
         # violence, drink) stays out of what a player may type.
-        for language in ["BANGLA", "TELUGU"]:
+        for language in ["BANGLA", "TELUGU", "HINDI"]:
             classes = contentcheck.avoid_classes(language)
             kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]
             with self.subTest(language=language):
