@@ -128,7 +128,9 @@ class CommittedListTest(unittest.TestCase):
         for language, word in [("BANGLA", "গোছগাছ"), ("TELUGU", "ఇరుగుపొరుగు"),
                                ("TELUGU", "పిరికిపంద"), ("TELUGU", "తిండిపోతు"), ("TELUGU", "కోతలరాయుడు"),
                                ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
-                               ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर")]:
+                               ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर"),
+                               ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("KANNADA", "ಕತ್ತೆ"),
+                               ("KANNADA", "ಸೋಮಾರಿ")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
