@@ -1,11 +1,14 @@
 #include "games/ludo/NLD_Dice.h"
 
 #include <cmath>
+#include <cstdint>
+#include <set>
 
 #include "common/FitText.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/base/Random.h"
 #include "engine/ui/ImageView.h"
 #include "games/ludo/NLD_Sound.h"
@@ -160,6 +163,8 @@ void NLD_Dice::highLight(bool on) {
     m_blinking = on;
     m_holder->stopAllActionsByTag(kBlinkTag);
     if (on) {
+        // Its first cycle finds its tints made, as the ones after it do.
+        readyBlinkTints();
         auto* blink = engine::RepeatForever::create(
             engine::Sequence::create(blinkLeg(m_blinkColour), blinkLeg(m_colour), nullptr));
         blink->setTag(kBlinkTag);
@@ -167,6 +172,37 @@ void NLD_Dice::highLight(bool on) {
     } else {
         m_holder->setColor(m_colour);
     }
+}
+
+void NLD_Dice::readyBlinkTints() {
+    // Without a renderer nothing is drawn, and nothing is readied.
+    if (engine::Director::screenPreparer() == nullptr) return;
+    // The blink's own legs, run on a stand-in from the holder's colour, give
+    // the very tints its frames will show: the first cycle from the colour
+    // it starts from, the next ones from the seat's.
+    const engine::Color3B shown = m_holder->getColor();
+    auto* probe = engine::Node::create();
+    probe->setColor(shown);
+    std::set<std::uint32_t> tints;
+    auto stepThrough = [&](const engine::Color3B& to) {
+        engine::ActionInterval* leg = blinkLeg(to);
+        leg->startWithTarget(probe);
+        for (int k = 1; k <= kBlinkSteps; ++k) {
+            leg->update(static_cast<float>(k) / static_cast<float>(kBlinkSteps));
+            const engine::Color3B& c = probe->getColor();
+            tints.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+        }
+    };
+    stepThrough(m_blinkColour);
+    stepThrough(m_colour);
+    if (!(shown == m_colour)) stepThrough(m_blinkColour);
+    // Each tint is asked of the picture workers as the holder is drawn
+    // where it stands, its tinted copy and that copy resampled at its size.
+    for (const std::uint32_t rgb : tints) {
+        m_holder->setColor(engine::Color3B((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff));
+        engine::Director::prepareToShow(m_holder);
+    }
+    m_holder->setColor(shown);
 }
 
 void NLD_Dice::diceTouched() {

@@ -58,6 +58,9 @@ public:
 
 private:
     void deliver();
+    // Asks the picture workers for the holder in each tint its blink steps
+    // through, before the blink's frames draw them.
+    void readyBlinkTints();
     void showFrame(int frame);
 
     int m_faceValue = 1;

@@ -460,33 +460,40 @@ TEST_F(PlaySceneTest, TheExitPopupSlidesInFromPicturesReadiedWhereItRests) {
 
 // A person's dice blinks its holder between the seat's colour and its
 // blink colour while it waits for a tap. Frames come late now and then, as
-// on a phone: the blink still steps through the same few tints, so once it
-// has shown them, no frame of it tints or resamples the holder again on
-// the engine thread, and it still goes from one colour to the other.
+// on a phone, and the picture workers' time passes between them: from the
+// frame it starts blinking in, through the blink's first cycle and the ones
+// after it, no frame tints or resamples on the engine thread, and the blink
+// still goes from one colour to the other.
 TEST_F(PlaySceneTest, ABlinkingDiceDrawsFromTheFewTintsItStepsThrough) {
     engine::Renderer renderer;
     engine::FrameBuffer frame{540, 960};
-    NLD_GameScene* scene = startGame(kGameTypeComputer, personAndComputers(1));
-    NLD_Dice* dice = scene->getGameLayer()->getPlayers()[0]->getDice();
-    for (int i = 0; i < 600 && !dice->isBlinking(); ++i) stepFrames(1);
-    ASSERT_TRUE(dice->isBlinking());
+    // A computer plays first: the person's dice first blinks once the
+    // board has been drawn, its pictures readied.
+    NLD_GameScene* scene = startGame(kGameTypeComputer, {makeSeat(0, "CPU 1", BLUE, COMPUTER, AI_RANKED),
+                                                         makeSeat(1, "Asha", RED, HUMAN, AI_NONE)});
+    NLD_Dice* dice = scene->getGameLayer()->getPlayers()[1]->getDice();
     const engine::Color3B seat = dice->getHolder()->getColor();
-    // The board comes to rest, and the blink goes round once.
-    for (int i = 0; i < 60; ++i) {
-        stepFrames(1);
-        renderer.renderRunningScene(frame);
-        engine::DecodedPictures::getInstance()->waitForWorker();
-    }
     const float late[] = {kFrame, kFrame, 1.f / 50.f, kFrame, 1.f / 57.f, 1.f / 45.f, kFrame};
     int n = 0;
+    for (int i = 0; i < 1200 && !dice->isBlinking(); ++i) {
+        renderer.renderRunningScene(frame);
+        engine::DecodedPictures::getInstance()->waitForWorker();
+        stepFrames(1, late[n++ % 7]);
+    }
+    ASSERT_TRUE(dice->isBlinking());
+    int blinkingFrames = 0;
     std::set<std::tuple<int, int, int>> shades;
-    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 120,
+    EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 240,
                                                     [&] {
+                                                        engine::DecodedPictures::getInstance()->waitForWorker();
                                                         stepFrames(1, late[n++ % 7]);
+                                                        blinkingFrames += dice->isBlinking();
                                                         const engine::Color3B c = dice->getHolder()->getColor();
                                                         shades.insert({c.r, c.g, c.b});
                                                     }),
               "");
+    // Its first cycle, and more, was drawn.
+    EXPECT_GT(blinkingFrames, 30);
     EXPECT_GT(shades.size(), 2u);
     EXPECT_TRUE(shades.count({seat.r, seat.g, seat.b}));
     EXPECT_TRUE(dice->isBlinking());
