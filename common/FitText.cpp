@@ -280,6 +280,22 @@ void keepAboveText(Label* label, const Label* below, float width, float tallest)
     label->setOverflow(Label::Overflow::SHRINK);
 }
 
+engine::Rect inkInParent(const Label* label) {
+    if (label == nullptr) return engine::Rect();
+    const engine::Rect ink = label->getInkBox();
+    if (ink.size.width <= 0.f && ink.size.height <= 0.f) return ink;
+    return label->getNodeToParentAffineTransform().apply(ink);
+}
+
+void keepInkAbove(Label* upper, const Label* lower, float gap) {
+    if (upper == nullptr || lower == nullptr || upper->getParent() != lower->getParent()) return;
+    const engine::Rect below = inkInParent(lower);
+    const engine::Rect above = inkInParent(upper);
+    if (below.size.height <= 0.f || above.size.height <= 0.f) return;
+    const float short_ = below.getMaxY() + gap - above.getMinY();
+    if (short_ > 0.f) upper->setPositionY(upper->getPositionY() + short_);
+}
+
 namespace {
 
 float channelLight(unsigned char c) {

@@ -100,6 +100,19 @@ void placeCaptionUnder(engine::Label* caption, const engine::Node* picture, floa
 // Both stand at their places on one parent already.
 void keepAboveText(engine::Label* label, const engine::Label* below, float width, float tallest);
 
+// Keeps what a text draws clear of what the text just below it draws (a
+// caption over its amount on a coin field): where the two inks would come
+// within `gap` of each other, the upper text stands just that much higher,
+// at its size. Line boxes are not compared: two short lines may stand
+// closer than their boxes as long as their letters do not meet, and the
+// scripts whose letters run taller than Latin ones meet where Latin ones
+// do not. Both stand at their places on one parent already.
+void keepInkAbove(engine::Label* upper, const engine::Label* lower, float gap = 2.f);
+
+// Where a label draws, in its parent's space: its ink box carried by its
+// place, anchor and scale.
+engine::Rect inkInParent(const engine::Label* label);
+
 // The ink a text drawn straight on a plain ground of that colour reads in:
 // white, or a brown deep enough to be all but black where white would stand
 // out from the ground by less than 4.5:1 (word search's beige, a board

@@ -460,6 +460,15 @@ engine::Scene* ludoResult(const std::string& language) {
     return scene;
 }
 
+// A coin-bet match the player has just won: the match's result popup, with
+// its avatars, coin fields and the prize flying to the player.
+engine::Scene* ludoMatchResult(const std::string& language) {
+    auto* scene = static_cast<ludo::NLD_GameScene*>(ludoMatch(language));
+    scene->getGameManager()->gameOver();
+    scene->getCompletePopup()->show(0);
+    return scene;
+}
+
 // A game against the computer with its exit popup open.
 engine::Scene* ludoExit(const std::string& language) {
     auto* scene = static_cast<ludo::NLD_GameScene*>(ludoComputer(language));
@@ -1072,6 +1081,7 @@ const std::vector<HostScreen>& hostScreens() {
         {"ludo-local", "a ludo game of four players on one device", &ludoLocal},
         {"ludo-match", "a ludo coin-bet match for a stake of 50 coins", &ludoMatch},
         {"ludo-result", "the result popup of a four-player ludo game won by yellow", &ludoResult},
+        {"ludo-match-result", "the result popup of a coin-bet ludo match the player won", &ludoMatchResult},
         {"ludo-exit", "a ludo game against the computer with its exit popup open", &ludoExit},
         {"inbox", "the inbox of social requests (signed out until its Sign in is tapped)", &inbox},
         {"rsnake-menu", "the retro snake console's menu (demo, speed and level, Start)", &snakeMenu},

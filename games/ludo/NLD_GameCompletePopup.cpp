@@ -38,6 +38,11 @@ using games::bridge;
 // Two seats: blue, then green.
 const Color3B kSeatTint[2] = {Color3B(14, 48, 128), Color3B(33, 154, 65)};
 constexpr float kWinnerSize = 40.f;
+// The room kept between a name or the winner's label and what stands beside
+// it in the middle (the pot, "VS").
+constexpr float kNameGap = 8.f;
+// The popup body's frame, inside which texts keep.
+constexpr float kBodyRim = 20.f;
 constexpr float kHeaderHeight = 72.f;
 }  // namespace
 
@@ -99,6 +104,7 @@ bool NLD_GameCompletePopup::init() {
     auto* versus = text("VS", 35.f);
     versus->setPosition(Vec2(0.f, 0.25f * H));
     m_content->addChild(versus, 1);
+    m_versus = versus;
     // Over one seat; show() fits it to the room there.
     m_winnerLabel = text(tr("Winner"), kWinnerSize);
     m_winnerLabel->setName("LudoWinnerLabel");
@@ -129,11 +135,28 @@ void NLD_GameCompletePopup::addSeats() {
     const size_t n = m_seats.size();
     m_seatPictures.clear();
     m_seatNames.clear();
-    auto name = [this](size_t i, float size, const Vec2& at) {
+    auto name = [this, W](size_t i, float size, const Vec2& at) {
         auto* label = text(m_seats[i]->name, size);
         label->setPosition(at);
         m_content->addChild(label, 1);
         m_seatNames.push_back(label);
+        // In a match the pot stands between the two names, as low as they
+        // are: a name keeps to its side of it, standing out towards the
+        // popup's edge as far as it must, and a name longer than that room
+        // shows its given name.
+        if (m_middleField != nullptr) {
+            const float potEdge =
+                0.5f * m_middleField->getContentSize().width * std::fabs(m_middleField->getScaleX()) + kNameGap;
+            const float edge = 0.5f * W - kBodyRim;
+            fitPersonName(label, edge - potEdge);
+            const float half = label->getInkHalfWidth();
+            const float inner = std::fabs(at.x) - half;
+            const float outer = std::fabs(at.x) + half;
+            float shift = 0.f;
+            if (inner < potEdge) shift = potEdge - inner;
+            else if (outer > edge) shift = edge - outer;
+            label->setPositionX(at.x + (at.x < 0.f ? -shift : shift));
+        }
     };
     if (m_match && n >= 2) {
         const std::string pictures[2] = {
@@ -208,6 +231,9 @@ void NLD_GameCompletePopup::addExtraItemsForMultiPlayer() {
     m_middleAmount = text(std::to_string(win), big ? 25.f : 30.f);
     m_middleAmount->setPosition(Vec2(0.4f * fs.width + (big ? 5.f : 0.f), 0.35f * fs.height));
     m_middleField->addChild(m_middleAmount, 1);
+    // The field is low: a caption whose script has marks below its letters
+    // (TAMIL's "வெற்றி") would reach into the amount under it.
+    keepInkAbove(caption, m_middleAmount);
     m_playerField = field(Vec2(-0.25f * W, 0.1f * H), 0.8f);
     m_opponentField = field(Vec2(0.25f * W, 0.1f * H), 0.8f);
     for (engine::Sprite* side : {m_playerField, m_opponentField}) {
@@ -271,13 +297,22 @@ void NLD_GameCompletePopup::placeWinnerLabel() {
     }
     const float room = ceiling - pictureTop;
     m_winnerLabel->setSystemFontSize(kWinnerSize);
-    fitLabelToWidth(m_winnerLabel, 0.45f * W);
+    // Over a seat of the lower row the label stands level with "VS" in the
+    // middle: a long word keeps to its side of it.
+    float width = 0.45f * W;
+    const float middle = 0.5f * (ceiling + pictureTop);
+    if (m_versus != nullptr && std::fabs(middle - m_versus->getPositionY()) <
+                                   0.5f * (room + m_versus->getContentSize().height)) {
+        const float versusEdge = 0.5f * m_versus->getContentSize().width;
+        width = std::min(width, 2.f * (std::fabs(at.x) - versusEdge - kNameGap));
+    }
+    fitLabelToWidth(m_winnerLabel, width);
     float size = m_winnerLabel->getSystemFontSize();
     while (size > 1.f && m_winnerLabel->getContentSize().height > room) {
         size -= 1.f;
         m_winnerLabel->setSystemFontSize(size);
     }
-    m_winnerLabel->setPosition(Vec2(at.x, 0.5f * (ceiling + pictureTop)));
+    m_winnerLabel->setPosition(Vec2(at.x, middle));
 }
 
 void NLD_GameCompletePopup::celebrate() {

@@ -59,6 +59,7 @@ private:
     // placed in the room between its seat and what stands above it.
     std::vector<engine::Node*> m_seatPictures;
     std::vector<engine::Label*> m_seatNames;
+    engine::Label* m_versus = nullptr;
     engine::Sprite* m_sunrays = nullptr;
     engine::Sprite* m_middleField = nullptr;
     engine::Sprite* m_playerField = nullptr;

@@ -14,10 +14,15 @@ using namespace engine;
 namespace quiz {
 
 namespace {
-// Room kept free at each end of an option button, and the share of its
-// height that is its face (the rest is the shadow under it).
+// Room kept free at each end of an option button. Its picture is a white
+// face over a grey lip and a shadow: the face runs from 0.18 to 0.98 of its
+// height, and an option's text stands in the middle of the face, an eighth
+// of its letters clear of the lip (a second line centred on the whole
+// picture stood on the lip).
 constexpr float kOptionSideMargin = 18.f;
-constexpr float kOptionFaceShare = 0.8f;
+constexpr float kOptionFaceBottom = 0.18f;
+constexpr float kOptionFaceTop = 0.98f;
+constexpr float kOptionFaceRoom = 0.125f;
 }  // namespace
 
 void showScene(Scene* scene) { Director::getInstance()->replaceScene(scene); }
@@ -36,12 +41,13 @@ OptionButton addOptionButton(Node* layer, Sprite* normal, Sprite* pressed, const
     // and of the shadow under it: a long option wraps to a second line, and
     // its font steps down only as far as two lines need.
     const float faceWidth = std::min(boxWidth, size.width - 2.f * kOptionSideMargin);
-    const float faceHeight = std::min(420.f, size.height * kOptionFaceShare);
+    const float faceHeight =
+        std::min(420.f, size.height * (kOptionFaceTop - kOptionFaceBottom) - 2.f * kOptionFaceRoom * fontSize);
     option.label = systemLabel(text, fontSize, Size(faceWidth, faceHeight));
     option.label->setOverflow(Label::Overflow::SHRINK);
     option.label->setName("OptionLabel");
     option.label->setTextColor(colour);
-    option.label->setPosition(Vec2(size.width / 2.f, size.height / 2.f));
+    option.label->setPosition(Vec2(size.width / 2.f, size.height * 0.5f * (kOptionFaceBottom + kOptionFaceTop)));
     option.button->addCustomChild(option.label, 1);
     option.menu = Menu::create(option.button, nullptr);
     option.menu->setPosition(Vec2::ZERO);

@@ -215,6 +215,67 @@ TEST_F(ResultTest, TheWinnerLabelStaysClearOfEverySeatAndName) {
     }
 }
 
+// What a text draws, in world space.
+engine::Rect worldInk(const engine::Label* label) {
+    return label->getNodeToWorldAffineTransform().apply(label->getInkBox());
+}
+
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// A match's result in every language, with the long names the matching
+// screen gives: no two texts' letters meet (the pot's "Win" over its amount,
+// in the scripts whose letters run taller; the winner's word beside "VS"),
+// and neither name reaches into the pot between them. Nor does the word over
+// a four-player game's lower seat reach "VS".
+TEST_F(ResultTest, NoTwoTextsMeetAndTheNamesKeepClearOfThePot) {
+    store()->setIntegerForKey("WinAmount", 100);
+    store()->setIntegerForKey("BetEntryFee", 50);
+    for (const std::string& language : allLanguageNames()) {
+        me_Language = language;
+        struct Case {
+            SeatList seats;
+            bool match;
+            int winner;
+        };
+        SeatList match = {makeSeat(0, "Guest", BLUE, HUMAN, AI_NONE),
+                          makeSeat(1, "Ananya Krishnan", GREEN, COMPUTER, AI_RANKED)};
+        SeatList four;
+        const BoardZone zones[4] = {BLUE, RED, GREEN, YELLOW};
+        for (int i = 0; i < 4; ++i)
+            four.push_back(makeSeat(i, "PLAYER " + std::to_string(i + 1), zones[i], HUMAN, AI_NONE));
+        const Case cases[] = {{match, true, 0}, {match, true, 1}, {four, false, 2}, {four, false, 3}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(language + (c.match ? ", a match" : ", four seats") + ", winner " +
+                         std::to_string(c.winner));
+            NLD_GameCompletePopup* p = popup(c.seats, c.match);
+            p->show(c.winner);
+            // Before the coins fly: every amount at its first figure.
+            stepSeconds(0.1f);
+            std::vector<engine::Label*> texts;
+            for (engine::Label* l : engine::test::findAll<engine::Label>(p->getContent()))
+                if (l->isVisible() && !l->getString().empty() && l->getParent()->getName() != "LudoFlyingCoin" &&
+                    worldInk(l).size.height > 0.f)
+                    texts.push_back(l);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(meet(worldInk(texts[i]), worldInk(texts[j])))
+                        << "\"" << texts[i]->getString() << "\" meets \"" << texts[j]->getString() << "\"";
+            if (c.match) {
+                engine::Node* pot = p->getMiddleAmount()->getParent();
+                const engine::Rect potBox = engine::test::worldBoundingBox(pot);
+                for (engine::Label* l : texts) {
+                    if (l->getParent() != p->getContent()) continue;
+                    EXPECT_FALSE(meet(worldInk(l), potBox)) << "\"" << l->getString() << "\" reaches into the pot";
+                }
+            }
+            p->removeFromParent();
+        }
+    }
+}
+
 TEST_F(ResultTest, AMatchWonFliesTwentyCoinsAndPaysThePrizeOnce) {
     store()->setIntegerForKey("WinAmount", 200);
     store()->setIntegerForKey("BetEntryFee", 100);

@@ -203,8 +203,9 @@ TEST_F(DailyQuizTest, EveryOptionStaysOnItsButtonAndTheBoardShowsOnlyWithItsQues
             const Rect drawn = textInParent(label);
             EXPECT_GE(drawn.getMinX(), 0.f);
             EXPECT_LE(drawn.getMaxX(), face.width);
-            // Clear of the shadow along the button's foot.
-            EXPECT_GE(drawn.getMinY(), 0.1f * face.height);
+            // On the white face, clear of the grey lip and the shadow along
+            // the button's foot (the lower fifth of its picture).
+            EXPECT_GE(drawn.getMinY(), 0.18f * face.height);
             EXPECT_LE(drawn.getMaxY(), face.height);
             EXPECT_LE(label->getStringNumLines(), 2);
             EXPECT_GE(label->getRenderingFontSize(), 0.75f * label->getSystemFontSize());
