@@ -153,10 +153,8 @@ float captionIconGap(const Label* label, float margin) {
     return std::max(margin, kCaptionIconGap * label->getSystemFontSize() * std::fabs(label->getScaleX()));
 }
 
-// A caption its box wraps onto lines keeps to the face its button's picture
-// is inlaid with, an eighth of its letters clear of the face's top and foot
-// about the caption's middle: two lines at the caption's size stood on the
-// rim above and below it. Its font steps down only as far as that needs.
+}  // namespace
+
 void keepToButtonFace(Label* label) {
     const auto* item = dynamic_cast<const MenuItemSprite*>(label->getParent());
     const Node* image = item != nullptr ? item->getNormalImage() : nullptr;
@@ -174,8 +172,6 @@ void keepToButtonFace(Label* label) {
     label->setDimensions(label->getDimensions().width, 2.f * half / sy);
     label->setOverflow(Label::Overflow::SHRINK);
 }
-
-}  // namespace
 
 float iconDrawnRight(const Node* icon) { return iconDrawnEdge(icon, true); }
 

@@ -86,6 +86,13 @@ void fitCaptionBesideIcon(engine::Label* label, const engine::Node* icon, float 
 // (its font steps down).
 void centreCaptionBesideIcon(engine::Label* label, engine::Node* icon, float rightMargin);
 
+// A caption its box wraps onto lines keeps to the face its button's picture
+// is inlaid with, an eighth of its letters clear of the face's top and foot
+// about the caption's middle: two lines at the caption's size stood on the
+// rim above and below it. Its font steps down only as far as that needs. The
+// caption is on its button already.
+void keepToButtonFace(engine::Label* label);
+
 // Sets a picture's name under it, as the hub's tiles stand theirs: the
 // name's top a little under the picture, centred on it, on one line no
 // wider than `width` (its font steps down). A name laid across the

@@ -234,6 +234,8 @@ void ZD_RgameCompletePopUp::buildCard() {
     m_pReplayButton->addCustomChild(again, 2);
     fitLabelToParent(again);
     fitCaptionBesideIcon(again, m_pReplayButton->getChildByName("ReplayIcon"), 6.f, nullptr, kButtonRimMargin);
+    // "Play Again" takes two lines in most languages.
+    keepToButtonFace(again);
     m_pMenu = Menu::create(m_pHomeButton, m_pReplayButton, nullptr);
     m_pMenu->setPosition(Vec2(0.f, -70.f));
     addChild(m_pMenu, 4);

@@ -145,6 +145,8 @@ void NLD_PlayPopup::addButtonFace(CMenuItemImage* button, const std::string& ico
                                     : Vec2(s.width / 2.f + 30.f, s.height / 2.f + 5.f));
     button->addCustomChild(label, 2);
     fitLabelToParent(label);
+    // "Play Again" takes two lines in most languages.
+    keepToButtonFace(label);
 }
 
 Size NLD_PlayPopup::getNativeAds(int width, int height) {

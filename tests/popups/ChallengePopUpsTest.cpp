@@ -307,6 +307,32 @@ TEST_F(ChallengePopUpsTest, TheLevelUpCoinsShownInTheChallengeArePaidOnce) {
 
 class GameOverTest : public ChallengePopUpsTest {};
 
+// "Play Again" takes two lines in most languages: they read on the replay
+// button's face, their letters clear of the rim above and below it, not on it.
+TEST_F(GameOverTest, PlayAgainReadsOnItsButtonsFaceInEveryLanguage) {
+    const engine::test::ShapedLabels shaped;
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        auto* card = open<ZD_RgameCompletePopUp>(16);
+        ASSERT_NE(card, nullptr);
+        auto* replay = dynamic_cast<MenuItemSprite*>(findByName(card, "ReplayButton"));
+        ASSERT_NE(replay, nullptr);
+        auto* caption = dynamic_cast<Label*>(engine::test::findByText(replay, tr("PlayAgain")));
+        ASSERT_NE(caption, nullptr);
+        Node* image = replay->getNormalImage();
+        ASSERT_FALSE(image->getChildren().empty());
+        const Rect band = image->getNodeToWorldAffineTransform().apply(image->getChildren().front()->getBoundingBox());
+        const Rect ink = engine::test::worldInkBox(caption);
+        const float room = 0.1f * caption->getRenderingFontSize() * replay->getNodeToWorldAffineTransform().d;
+        EXPECT_GE(ink.getMinY(), band.getMinY() + room) << caption->getString();
+        EXPECT_LE(ink.getMaxY(), band.getMaxY() - room) << caption->getString();
+        // Still read at arm's length.
+        EXPECT_GE(caption->getRenderingFontSize(), 20.f);
+        popups()->UnLoadPopUp();
+    }
+}
+
 TEST_F(GameOverTest, TheRunIsScoredSubmittedAndReset) {
     me_Language = "ODIA";
     SessionManager::getInstance()->UpdateCollectedItem(CollectedItemType_Score, 140);
