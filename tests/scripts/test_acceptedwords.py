@@ -122,10 +122,12 @@ class CommittedListTest(unittest.TestCase):
 
     def test_an_avoided_word_taken_when_typed_still_fails_as_an_answer(self):
         # A pair said as two words, a name for a person's fault (as ENGLISH
-        # takes COWARD when typed) or an animal whose name is also said to
-        # insult (as ENGLISH takes DONKEY) is a word a player may type; the
+        # takes COWARD when typed), an animal whose name is also said to
+        # insult (as ENGLISH takes DONKEY) or the soldier and the police
+        # (as ENGLISH takes SOLDIER) is a word a player may type; the
         # checkers still refuse it wherever a game would deal or ask for it.
         for language, word in [("BANGLA", "গোছগাছ"), ("TELUGU", "ఇరుగుపొరుగు"),
+                               ("TELUGU", "సైనికుడు"), ("TELUGU", "పోలీసు"), ("ENGLISH", "SOLDIER"),
                                ("TELUGU", "పిరికిపంద"), ("TELUGU", "తిండిపోతు"), ("TELUGU", "కోతలరాయుడు"),
                                ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
                                ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर"),
