@@ -117,8 +117,11 @@ NEVER_TAKEN = ("vulgar", "slurs", "not words")
 # calls no one but a player may well type, as ENGLISH takes COWARD; and the
 # animals whose names are also said to insult a person (the donkey, the
 # pig): an answer or a board would read as the insult, but a player who
-# types the animal means the animal, as ENGLISH takes DONKEY.
-TAKEN_WHEN_TYPED = ("pairs", "faults", "animals")
+# types the animal means the animal, as ENGLISH takes DONKEY; and the mild
+# insults (a fool, a madman), which no game deals or asks for but a player
+# may type, as ENGLISH takes IDIOT and FOOL. The vulgar words, the slurs
+# and the harsher insults stay out.
+TAKEN_WHEN_TYPED = ("pairs", "faults", "animals", "mild insults")
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

@@ -130,16 +130,24 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
                                ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर"),
                                ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("KANNADA", "ಕತ್ತೆ"),
-                               ("KANNADA", "ಸೋಮಾರಿ")]:
+                               ("KANNADA", "ಸೋಮಾರಿ"),
+                               # the mild insults, as ENGLISH takes IDIOT and FOOL
+                               ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
+                               ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
+                               ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
+                               ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
                 self.assertTrue(any("avoid-list" in f for f in faults), faults)
-        # The insults that name no animal, and the slur that names a dog's
-        # female, stay refused beside them, whatever a player types.
+        # The insults the lists keep out (the harsher ones, and TELUGU's fool
+        # and madman still), and the slur that names a dog's female, stay
+        # refused beside them, whatever a player types.
         for language, word in [("TELUGU", "వెధవ"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "మూర్ఖుడు"),
                                ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
-                               ("HINDI", "हरामी"), ("HINDI", "पागल")]:
+                               ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
+                               ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
+                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா")]:
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
