@@ -65,6 +65,14 @@ class GrammarWordsTest(unittest.TestCase):
         first = [e.word for e in entries if e.band == 1][:30]
         self.assertTrue(all(self.script.concrete(w.lower(), self.senses) for w in first), first)
 
+    def test_every_word_of_a_childs_first_reader_is_dealt_in_band_one_but_a_name(self):
+        # An avoid-list stem must not swallow a first reader's word: RABBI
+        # begins RABBIT. ROSE is said mostly as a name and is asked nowhere.
+        bands = {e.word: e.band for e in wordlist.read("ENGLISH")}
+        missing = sorted(w.upper() for w in self.script.CHILD_WORDS if bands.get(w.upper()) != 1)
+        self.assertEqual(missing, ["ROSE"])
+        self.assertEqual(bands.get("RABBIT"), 1)
+
     def test_only_word_search_deals_words_of_grammar_after_its_others_and_every_game_takes_them(self):
         grammar = wordlist.everyday_words("ENGLISH")
         self.assertTrue({"THE", "TO", "YOU", "THAT", "WHAT", "THIS", "WITH", "FROM", "HAVE", "WERE",
