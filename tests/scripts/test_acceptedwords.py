@@ -132,7 +132,9 @@ class CommittedListTest(unittest.TestCase):
                                ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("KANNADA", "ಕತ್ತೆ"),
                                ("KANNADA", "ಸೋಮಾರಿ"),
                                # the mild insults, as ENGLISH takes IDIOT and FOOL
-                               ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
+                               ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
+                               # a word of injury or violence, never dealt
+                               ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
                                ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்")]:
@@ -147,7 +149,9 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
                                ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
                                ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
-                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா")]:
+                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"),
+                               # nor a spelling of talk, which no player means as a word
+                               ("ENGLISH", "THRU"), ("ENGLISH", "THO"), ("ENGLISH", "WOT")]:
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
