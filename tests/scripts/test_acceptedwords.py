@@ -113,7 +113,10 @@ class CommittedListTest(unittest.TestCase):
                                 ("MALAYALAM", ["മുന്നിൽ", "മുകളിൽ"]), ("HINDI", ["गरम", "सरदी"]),
                                 # pairs said as two words, never dealt
                                 ("BANGLA", ["গোছগাছ", "আধাআধি", "হাবিজাবি", "টাপুরটুপুর"]),
-                                ("BANGLADESH", ["সোনাদানা", "তাড়াহুড়া"])]:
+                                ("BANGLADESH", ["সোনাদানা", "তাড়াহুড়া"]),
+                                # the family a child calls by name
+                                ("HINDI", ["पापा", "मम्मी", "दीदी"]), ("GUJARATI", ["પપ્પા", "મમ્મી"]),
+                                ("ODIA", ["ମାଆ", "ବିଲେଇ"]), ("PUNJABI", ["ਪਾਪਾ", "ਮੰਮੀ"]), ("MALAYALAM", ["മാമൻ"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
