@@ -116,7 +116,9 @@ class CommittedListTest(unittest.TestCase):
                                 ("BANGLADESH", ["সোনাদানা", "তাড়াহুড়া"]),
                                 # the family a child calls by name
                                 ("HINDI", ["पापा", "मम्मी", "दीदी"]), ("GUJARATI", ["પપ્પા", "મમ્મી"]),
-                                ("ODIA", ["ମାଆ", "ବିଲେଇ"]), ("PUNJABI", ["ਪਾਪਾ", "ਮੰਮੀ"]), ("MALAYALAM", ["മാമൻ"])]:
+                                ("ODIA", ["ମାଆ", "ବିଲେଇ"]), ("PUNJABI", ["ਪਾਪਾ", "ਮੰਮੀ"]), ("MALAYALAM", ["മാമൻ"]),
+                                # words a wheel spells that a player strokes and means
+                                ("TAMIL", ["பிட்டு", "துரு"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
