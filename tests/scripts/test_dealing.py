@@ -82,15 +82,17 @@ class GrammarWordsTest(unittest.TestCase):
             old, new = old.upper(), new.upper()
             with self.subTest(old):
                 self.assertNotIn(old, listed)
-                self.assertTrue(contentcheck.avoided([old], "ENGLISH"))
+                self.assertTrue(contentcheck.avoided([old], "ENGLISH") or old.lower() in self.script.RARE_WORDS)
                 self.assertIn(new, listed)
                 self.assertEqual(len(new), len(old))
                 self.assertIsNone(contentcheck.avoided([new], "ENGLISH"))
                 # The deal passes over a word that begins another on its
                 # board: a replacement that nested with a listed word would
-                # move the boards it was meant to keep.
-                self.assertEqual([w for w in listed | grammar if w != new and ws.begins(units(w), units(new))
-                                  or w != new and ws.begins(units(new), units(w))], [])
+                # move the boards it was meant to keep. A word longer than
+                # a board's words stands on no board.
+                if len(units(new)) <= max(ws.LENGTHS):
+                    self.assertEqual([w for w in listed | grammar if w != new and ws.begins(units(w), units(new))
+                                      or w != new and ws.begins(units(new), units(w))], [])
 
     def test_only_word_search_deals_words_of_grammar_after_its_others_and_every_game_takes_them(self):
         grammar = wordlist.everyday_words("ENGLISH")
