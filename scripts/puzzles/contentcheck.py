@@ -117,11 +117,13 @@ NEVER_TAKEN = ("vulgar", "slurs", "not words")
 # calls no one but a player may well type, as ENGLISH takes COWARD; and the
 # animals whose names are also said to insult a person (the donkey, the
 # pig): an answer or a board would read as the insult, but a player who
-# types the animal means the animal, as ENGLISH takes DONKEY. And the
-# military and the police (a soldier, the police): no game deals or asks
-# for them, as ENGLISH deals no SOLDIER, but a player may type them, as
-# ENGLISH takes SOLDIER and POLICE.
-TAKEN_WHEN_TYPED = ("pairs", "faults", "animals", "military and police")
+# types the animal means the animal, as ENGLISH takes DONKEY; the mild
+# insults (a fool, a madman), which no game deals or asks for but a player
+# may type, as ENGLISH takes IDIOT and FOOL (the vulgar words, the slurs and
+# the harsher insults stay out); and the military and the police (a soldier,
+# the police): no game deals or asks for them, as ENGLISH deals no SOLDIER,
+# but a player may type them, as ENGLISH takes SOLDIER and POLICE.
+TAKEN_WHEN_TYPED = ("pairs", "faults", "animals", "mild insults", "military and police")
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

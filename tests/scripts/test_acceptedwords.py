@@ -113,7 +113,12 @@ class CommittedListTest(unittest.TestCase):
                                 ("MALAYALAM", ["മുന്നിൽ", "മുകളിൽ"]), ("HINDI", ["गरम", "सरदी"]),
                                 # pairs said as two words, never dealt
                                 ("BANGLA", ["গোছগাছ", "আধাআধি", "হাবিজাবি", "টাপুরটুপুর"]),
-                                ("BANGLADESH", ["সোনাদানা", "তাড়াহুড়া"])]:
+                                ("BANGLADESH", ["সোনাদানা", "তাড়াহুড়া"]),
+                                # the family a child calls by name
+                                ("HINDI", ["पापा", "मम्मी", "दीदी"]), ("GUJARATI", ["પપ્પા", "મમ્મી"]),
+                                ("ODIA", ["ମାଆ", "ବିଲେଇ"]), ("PUNJABI", ["ਪਾਪਾ", "ਮੰਮੀ"]), ("MALAYALAM", ["മാമൻ"]),
+                                # words a wheel spells that a player strokes and means
+                                ("TAMIL", ["பிட்டு", "துரு"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
@@ -132,16 +137,28 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
                                ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर"),
                                ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("KANNADA", "ಕತ್ತೆ"),
-                               ("KANNADA", "ಸೋಮಾರಿ")]:
+                               ("KANNADA", "ಸೋಮಾರಿ"),
+                               # the mild insults, as ENGLISH takes IDIOT and FOOL
+                               ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
+                               # a word of injury or violence, never dealt
+                               ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
+                               ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
+                               ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
+                               ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
                 self.assertTrue(any("avoid-list" in f for f in faults), faults)
-        # The insults that name no animal, and the slur that names a dog's
-        # female, stay refused beside them, whatever a player types.
+        # The insults the lists keep out (the harsher ones, and TELUGU's fool
+        # and madman still), and the slur that names a dog's female, stay
+        # refused beside them, whatever a player types.
         for language, word in [("TELUGU", "వెధవ"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "మూర్ఖుడు"),
                                ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
-                               ("HINDI", "हरामी"), ("HINDI", "पागल")]:
+                               ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
+                               ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
+                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"),
+                               # nor a spelling of talk, which no player means as a word
+                               ("ENGLISH", "THRU"), ("ENGLISH", "THO"), ("ENGLISH", "WOT")]:
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,

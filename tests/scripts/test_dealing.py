@@ -15,6 +15,7 @@ import unittest
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
+import contentcheck  # noqa: E402
 import englishforms  # noqa: E402
 import letters  # noqa: E402
 import wordconnect as wc  # noqa: E402
@@ -64,6 +65,34 @@ class GrammarWordsTest(unittest.TestCase):
         entries = wordlist.read("ENGLISH")
         first = [e.word for e in entries if e.band == 1][:30]
         self.assertTrue(all(self.script.concrete(w.lower(), self.senses) for w in first), first)
+
+    def test_every_word_of_a_childs_first_reader_is_dealt_in_band_one_but_a_name(self):
+        # An avoid-list stem must not swallow a first reader's word: RABBI
+        # begins RABBIT. ROSE is said mostly as a name and is asked nowhere.
+        bands = {e.word: e.band for e in wordlist.read("ENGLISH")}
+        missing = sorted(w.upper() for w in self.script.CHILD_WORDS if bands.get(w.upper()) != 1)
+        self.assertEqual(missing, ["ROSE"])
+        self.assertEqual(bands.get("RABBIT"), 1)
+
+    def test_a_word_that_went_out_gives_its_line_and_band_to_a_word_of_its_length(self):
+        entries = wordlist.read("ENGLISH")
+        listed = {e.word for e in entries}
+        grammar = set(wordlist.last_words("ENGLISH"))
+        for old, new in sorted(self.script.REPLACED.items()):
+            old, new = old.upper(), new.upper()
+            with self.subTest(old):
+                self.assertNotIn(old, listed)
+                self.assertTrue(contentcheck.avoided([old], "ENGLISH") or old.lower() in self.script.RARE_WORDS)
+                self.assertIn(new, listed)
+                self.assertEqual(len(new), len(old))
+                self.assertIsNone(contentcheck.avoided([new], "ENGLISH"))
+                # The deal passes over a word that begins another on its
+                # board: a replacement that nested with a listed word would
+                # move the boards it was meant to keep. A word longer than
+                # a board's words stands on no board.
+                if len(units(new)) <= max(ws.LENGTHS):
+                    self.assertEqual([w for w in listed | grammar if w != new and ws.begins(units(w), units(new))
+                                      or w != new and ws.begins(units(new), units(w))], [])
 
     def test_only_word_search_deals_words_of_grammar_after_its_others_and_every_game_takes_them(self):
         grammar = wordlist.everyday_words("ENGLISH")
