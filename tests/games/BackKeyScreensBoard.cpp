@@ -29,6 +29,8 @@ public:
         backKey();
         stepSeconds(2.f);
     }
+    void pressBack() override { backKey(); }
+    void frames(int n) override { stepFrames(n); }
     std::string where() override {
         if (lobby() != nullptr) return "lobby";
         if (game() == nullptr) return "elsewhere";

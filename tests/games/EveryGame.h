@@ -115,6 +115,10 @@ public:
     // Where the player is: "exit question", "lobby", "home", the screen's own
     // name while nothing changed, or "elsewhere".
     virtual std::string where() = 0;
+    // The back key alone, and frames on the engine clock, for presses timed
+    // within what a press starts.
+    virtual void pressBack() = 0;
+    virtual void frames(int n) = 0;
 };
 
 // While it lives, every game's way back to the hub builds a plain scene
@@ -279,6 +283,8 @@ public:
         this->backKey();
         this->stepSeconds(2.f);
     }
+    void pressBack() override { this->backKey(); }
+    void frames(int n) override { this->stepFrames(n); }
 
 protected:
     // Where a Challenge's screen leaves the player, by the popup it shows

@@ -93,5 +93,45 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
     }
 }
 
+// A hurried player presses back again while the exit question the first
+// press asked still slides in: it stays up through its slide, and once it
+// rests the press is its answer, as a press then would be: play goes on.
+// However many presses came during the slide, one acts (a second would ask
+// again).
+TEST(EveryGameTest, BackPressedWhileTheExitQuestionSlidesInAnswersItOnceItRests) {
+    struct Case {
+        const char* screen;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"word hunt Challenge", "word hunt Challenge"},
+        {"word search Quest", "word search Quest"},
+        {"word search Challenge", "word search Challenge"},
+        {"quiz Challenge", "quiz Challenge"},
+        {"snakes game against the computer", "snakes game"},
+        {"retro snake game", "retro snake game"},
+        {"retro bricks game", "retro bricks game"},
+    };
+    for (const Case& c : cases) {
+        for (int presses : {1, 3}) {
+            SCOPED_TRACE(std::string(c.screen) + ", " + std::to_string(presses) + " presses in the slide");
+            const Entry<BackKeyScreen>* entry = find<BackKeyScreen>(c.screen);
+            ASSERT_NE(entry, nullptr);
+            std::unique_ptr<BackKeyScreen> screen = entry->make();
+            screen->open();
+            screen->pressBack();
+            for (int f = 0; f < 30 && screen->where() != "exit question"; ++f) screen->frames(1);
+            ASSERT_EQ(screen->where(), "exit question");
+            for (int i = 0; i < presses; ++i) {
+                screen->pressBack();
+                screen->frames(2);
+            }
+            EXPECT_EQ(screen->where(), "exit question");
+            screen->frames(180);
+            EXPECT_EQ(screen->where(), c.after);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace every_game

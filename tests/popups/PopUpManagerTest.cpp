@@ -395,13 +395,28 @@ TEST_F(PopUpManagerTest, BackKeyByOwnerAndRound) {
     }
 }
 
-TEST_F(PopUpManagerTest, BackKeyIgnoredWhileSlidingInOrSpinning) {
-    registerProbes({3});
+// A press while the popup slides in waits for it to rest and then acts
+// once, however many came; one while a prize roll spins does nothing. A
+// press whose popup closes by its own button before it rests goes with it:
+// on the hub it would otherwise ask whether to leave the app.
+TEST_F(PopUpManagerTest, BackKeyWaitsForTheSlideInAndDoesNothingWhileSpinning) {
+    registerProbes({3, 60});
     makeOwner(eScreenType_Hub);
     popups()->LoadPopUp(3, 0);
     me_bIsPopUpCanRemove = true;
     popups()->OnKeyButtonPressed();
+    popups()->OnKeyButtonPressed();
     EXPECT_FALSE(popups()->IsPopUpClosing());
+    stepSeconds(0.45f);
+    EXPECT_FALSE(popups()->IsPopUpClosing());
+    stepSeconds(0.15f);
+    EXPECT_TRUE(popups()->IsPopUpClosing());
+    EXPECT_EQ(owner->countOf("UpdateMenuData(false)"), 1);
+    stepSeconds(0.6f);
+    ASSERT_EQ(popups()->getPopUp(), nullptr);
+
+    popups()->LoadPopUp(3, 0);
+    me_bIsPopUpCanRemove = true;
     stepSeconds(0.6f);
     me_bIsMiniRollStart = true;
     popups()->OnKeyButtonPressed();
@@ -409,7 +424,18 @@ TEST_F(PopUpManagerTest, BackKeyIgnoredWhileSlidingInOrSpinning) {
     me_bIsMiniRollStart = false;
     popups()->OnKeyButtonPressed();
     EXPECT_TRUE(popups()->IsPopUpClosing());
-    EXPECT_TRUE(owner->called("UpdateMenuData(false)"));
+    EXPECT_EQ(owner->countOf("UpdateMenuData(false)"), 2);
+    stepSeconds(0.6f);
+
+    popups()->LoadPopUp(3, 0);
+    me_bIsPopUpCanRemove = true;
+    stepSeconds(0.2f);
+    popups()->OnKeyButtonPressed();
+    finish("Close");
+    stepSeconds(1.2f);
+    EXPECT_EQ(popups()->getPopUp(), nullptr);
+    EXPECT_EQ(popups()->getPopUpType(), 0);
+    EXPECT_FALSE(owner->called("setEnableUIButtons(false)"));
 }
 
 TEST_F(PopUpManagerTest, MenuBackKeyBuildsANewHub) {
