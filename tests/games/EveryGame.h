@@ -119,6 +119,8 @@ public:
     // within what a press starts.
     virtual void pressBack() = 0;
     virtual void frames(int n) = 0;
+    // A tap where the player sees the thing at that point now.
+    virtual void tapAt(const engine::Vec2& point) = 0;
 };
 
 // While it lives, every game's way back to the hub builds a plain scene
@@ -285,6 +287,7 @@ public:
     }
     void pressBack() override { this->backKey(); }
     void frames(int n) override { this->stepFrames(n); }
+    void tapAt(const engine::Vec2& point) override { this->tap(point); }
 
 protected:
     // Where a Challenge's screen leaves the player, by the popup it shows

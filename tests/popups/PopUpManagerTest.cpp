@@ -438,6 +438,48 @@ TEST_F(PopUpManagerTest, BackKeyWaitsForTheSlideInAndDoesNothingWhileSpinning) {
     EXPECT_FALSE(owner->called("setEnableUIButtons(false)"));
 }
 
+// Where the back key acts at once it does so on a popup still sliding in as
+// well; everywhere else the press waits for the popup to rest and acts then.
+TEST_F(PopUpManagerTest, BackKeyOnAPopUpSlidingInActsAtOnceOnlyWhereItAlwaysMay) {
+    registerProbes({3, 13, 52});
+    struct Case {
+        eScreenType owner;
+        eGameState round;
+        int type;
+        bool atOnce;
+        const char* sign;  // the owner call it makes, "close" for a slide-out
+    };
+    const Case cases[] = {
+        {eScreenType_QuestHud, eGameState_Playing, 52, true, "OnGameExit"},
+        {eScreenType_ChallengeHud, eGameState_Playing, 3, true, "onButtonBack"},
+        {eScreenType_ChallengeHud, eGameState_RoundOver, 13, true, "close"},
+        {eScreenType_MultiplayerHud, eGameState_Paused, 3, true, "setEnableUIButtons(true)"},
+        {eScreenType_DailyQuizHud, eGameState_Paused, 3, true, "onNoFromExitPopUp"},
+        {eScreenType_TopBar, eGameState_Paused, 3, true, "close"},
+        {eScreenType_QuestHud, eGameState_Paused, 3, false, "UpdateGameData"},
+        {eScreenType_ChallengeHud, eGameState_Paused, 3, false, "close"},
+        {eScreenType_Menu, eGameState_Paused, 3, false, "UpdateMenuData"},
+        {eScreenType_Hub, eGameState_Paused, 3, false, "UpdateMenuData(false)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owner) + "/" + std::to_string(c.round) + "/" + std::to_string(c.type));
+        makeOwner(c.owner);
+        setRound(c.round);
+        popups()->LoadPopUp(c.type, 0);
+        me_bIsPopUpCanRemove = true;
+        stepSeconds(0.1f);
+        ASSERT_FALSE(popups()->IsPopUpAnimation());
+        const std::string sign = c.sign;
+        auto seen = [&]() { return sign == "close" ? popups()->IsPopUpClosing() : owner->called(sign); };
+        popups()->OnKeyButtonPressed();
+        EXPECT_EQ(seen(), c.atOnce);
+        stepSeconds(0.5f);
+        EXPECT_TRUE(seen());
+        stepSeconds(1.f);
+        owner->removeFromParent();
+    }
+}
+
 TEST_F(PopUpManagerTest, MenuBackKeyBuildsANewHub) {
     makeOwner(eScreenType_Menu);
     Scene* built = nullptr;
