@@ -3,7 +3,8 @@
 // in, yet a hurried player's press must not vanish either: it is held and
 // acted on as a fresh press in the frame the popup comes to rest. However
 // many presses came during the slide, one acts; a popup that starts to close,
-// or a screen that goes, before it rests drops it.
+// or a screen that goes, before it rests drops it. A tap a popup takes only
+// once it rests is held the same way.
 
 #include <functional>
 

@@ -212,6 +212,7 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
                 slidePopUpIn(popup, slideInTarget(), me_bAds, [this]() { PlayTransitionSound(); }, [this]() {
                     setPopUpAnimationCompleted();
                     m_slideInBack.settled(this, [this]() { OnKeyButtonPressed(); });
+                    m_slideInTap.settled(this, [this]() { OnTouchBegan(m_heldTapAt); });
                 });
             });
         return;
@@ -220,6 +221,7 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
     if (m_bClosing) return;
     m_bClosing = true;
     m_slideInBack.drop();
+    m_slideInTap.drop();
     popup->m_bIsButtonPressed = true;
     disableMenus(popup);
     if (Sprite* bg = m_pAlphaBg) {
@@ -280,6 +282,7 @@ void PopUpManager::UnLoadPopUp() {
     m_bPopUpLock = false;
     m_bClosing = false;
     m_slideInBack.drop();
+    m_slideInTap.drop();
     m_opening.cancel(this);
     popup->stopAllActions();
     popup->removeFromParentAndCleanup(true);
@@ -414,8 +417,14 @@ bool PopUpManager::OnTouchBegan(const Vec2& point) {
     }
     if (m_pHub == nullptr || m_pPopUp == nullptr || m_bClosing || me_bIsMiniRollStart) return false;
     if (m_iPopUpType != 11 && m_iPopUpType != 46) return false;
+    if (!m_bPopUpAnimationCompleted) {
+        // Where the tap lands beside the popup once it rests, it is taken then.
+        m_slideInTap.hold(true);
+        m_heldTapAt = point;
+        return false;
+    }
     const Vec2 local = m_pPopUp->convertToNodeSpace(point);
-    if (m_pPopUp->getPopUpContentRect().containsPoint(local) || !m_bPopUpAnimationCompleted) return false;
+    if (m_pPopUp->getPopUpContentRect().containsPoint(local)) return false;
     if (m_iPopUpType == 11) {
         if (!me_bIsPopUpCanRemove) return false;
         m_pHub->UpdateMenuData(false);

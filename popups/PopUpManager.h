@@ -194,6 +194,10 @@ private:
     bool m_bClosing = false;
     // A back press that came while the popup slid in.
     SlideInBackPress m_slideInBack;
+    // A tap beside the hub's side menu or hint claim while it slid in, and
+    // where it landed.
+    SlideInBackPress m_slideInTap;
+    engine::Vec2 m_heldTapAt;
     // The pictures of the popup opening, as it comes to rest: its slide
     // waits, hidden, until the worker has them ready.
     PopUpOpening m_opening;

@@ -105,14 +105,15 @@ TEST_F(HubAccountPopUpsTest, TilesTakeTapsOnlyOnceAClosingPopupIsGone) {
     }
 }
 
-// The back key pressed while the side menu still slides in: the menu does
-// not move off mid-slide, it starts to go in the frame it comes to rest, and
-// one press acts however many came (a second would have asked the player
-// whether to leave the app). A press followed by a screen change before the
-// menu rests acts on nothing.
-TEST_F(HubAccountPopUpsTest, ABackPressWhileTheSideMenuSlidesInClosesItOnceItRests) {
+// The back key pressed, or the screen tapped beside the side menu, while the
+// menu still slides in: the menu does not move off mid-slide, it starts to
+// go in the frame it comes to rest, and one press acts however many came (a
+// second back press would have asked the player whether to leave the app).
+// A press followed by a screen change before the menu rests acts on nothing.
+TEST_F(HubAccountPopUpsTest, ABackPressOrATapBesideWhileTheSideMenuSlidesInClosesItOnceItRests) {
+    for (bool beside : {false, true})
     for (int presses : {1, 3}) {
-        SCOPED_TRACE(std::to_string(presses) + " presses");
+        SCOPED_TRACE(std::string(beside ? "taps beside" : "back presses") + ": " + std::to_string(presses));
         GamesVembaLayer* hub = showHub();
         PopUpManager* popups = hub->getPopUpManager();
         tap(test::worldCenter(hub->getMenuButton()));
@@ -120,7 +121,12 @@ TEST_F(HubAccountPopUpsTest, ABackPressWhileTheSideMenuSlidesInClosesItOnceItRes
         ASSERT_EQ(popups->getPopUpType(), 11);
         ASSERT_FALSE(popups->IsPopUpAnimation());
         for (int i = 0; i < presses; ++i) {
-            backKey();
+            if (beside) {
+                // Right of where the menu comes to rest, over the games' grid.
+                tap(Vec2(700.f, 450.f));
+            } else {
+                backKey();
+            }
             stepFrames(2);
         }
         for (int f = 0; f < 60 && !popups->IsPopUpAnimation(); ++f) {

@@ -333,14 +333,15 @@ TEST_F(PopUpManagerTest, HubOutsideTapClosesTheSideMenuAndTheClaim) {
     popups()->OnTouchBegan(Vec2(5.f, 5.f));
     EXPECT_TRUE(popups()->IsPopUpClosing());
     stepSeconds(0.6f);
-    // The claim closes on a tap outside whatever the flag says, not while it
-    // slides in.
+    // The claim closes on a tap outside whatever the flag says; one made
+    // while it slides in closes it once it rests.
     me_bIsPopUpCanRemove = false;
     popups()->LoadPopUp(46, 0);
     popups()->OnTouchBegan(Vec2(5.f, 5.f));
     EXPECT_FALSE(popups()->IsPopUpClosing());
-    stepSeconds(0.6f);
-    popups()->OnTouchBegan(Vec2(5.f, 5.f));
+    stepSeconds(0.45f);
+    EXPECT_FALSE(popups()->IsPopUpClosing());
+    stepSeconds(0.15f);
     EXPECT_TRUE(popups()->IsPopUpClosing());
     EXPECT_TRUE(shown()->m_bIsButtonPressed);
 }
