@@ -196,18 +196,7 @@ void PopUpManager::PlayTransitionSound() {
     if (me_bSound) AudioEngine::getInstance()->playEffect("Sound/sfx_transition.mp3", false, 1.f, 0.f, 1.f);
 }
 
-void PopUpManager::setPopUpAnimationCompleted() {
-    m_bPopUpAnimationCompleted = true;
-    if (!m_bBackAfterSlideIn) return;
-    m_bBackAfterSlideIn = false;
-    OnKeyButtonPressed();
-}
-
-bool PopUpManager::keepBackForSlideIn() {
-    if (m_pPopUp == nullptr || m_bPopUpAnimationCompleted) return false;
-    m_bBackAfterSlideIn = true;
-    return true;
-}
+void PopUpManager::setPopUpAnimationCompleted() { m_bPopUpAnimationCompleted = true; }
 
 Vec2 PopUpManager::slideInTarget() const { return m_iPopUpType == 11 ? Vec2(320.f, 512.f) : kCentre; }
 
@@ -220,14 +209,19 @@ void PopUpManager::PopUpTransitionAnimation(int transition) {
             this, popup, [this, popup]() { return m_pPopUp == popup && !m_bClosing; },
             [this, popup]() {
                 me_bAds = TimerClass::getInstance()->IsAdsEnabled();
-                slidePopUpIn(popup, slideInTarget(), me_bAds, [this]() { PlayTransitionSound(); },
-                             [this]() { setPopUpAnimationCompleted(); });
+                slidePopUpIn(popup, slideInTarget(), me_bAds, [this]() { PlayTransitionSound(); }, [this]() {
+                    setPopUpAnimationCompleted();
+                    m_slideInBack.settled(this, [this]() { OnKeyButtonPressed(); });
+                    m_slideInTap.settled(this, [this]() { OnTouchBegan(m_heldTapAt); });
+                });
             });
         return;
     }
     // Once a close has begun, nothing may close or answer again.
     if (m_bClosing) return;
     m_bClosing = true;
+    m_slideInBack.drop();
+    m_slideInTap.drop();
     popup->m_bIsButtonPressed = true;
     disableMenus(popup);
     if (Sprite* bg = m_pAlphaBg) {
@@ -287,7 +281,8 @@ void PopUpManager::UnLoadPopUp() {
     m_pPopUp = nullptr;
     m_bPopUpLock = false;
     m_bClosing = false;
-    m_bBackAfterSlideIn = false;
+    m_slideInBack.drop();
+    m_slideInTap.drop();
     m_opening.cancel(this);
     popup->stopAllActions();
     popup->removeFromParentAndCleanup(true);
@@ -422,8 +417,14 @@ bool PopUpManager::OnTouchBegan(const Vec2& point) {
     }
     if (m_pHub == nullptr || m_pPopUp == nullptr || m_bClosing || me_bIsMiniRollStart) return false;
     if (m_iPopUpType != 11 && m_iPopUpType != 46) return false;
+    if (!m_bPopUpAnimationCompleted) {
+        // Where the tap lands beside the popup once it rests, it is taken then.
+        m_slideInTap.hold(true);
+        m_heldTapAt = point;
+        return false;
+    }
     const Vec2 local = m_pPopUp->convertToNodeSpace(point);
-    if (m_pPopUp->getPopUpContentRect().containsPoint(local) || !m_bPopUpAnimationCompleted) return false;
+    if (m_pPopUp->getPopUpContentRect().containsPoint(local)) return false;
     if (m_iPopUpType == 11) {
         if (!me_bIsPopUpCanRemove) return false;
         m_pHub->UpdateMenuData(false);
@@ -748,9 +749,23 @@ void PopUpManager::socialClose() {
     m_bClosed = true;
 }
 
+bool PopUpManager::backActsWhileSliding() const {
+    const eGameState state = roundState();
+    if (m_pQuestHud != nullptr) return state == eGameState_Playing;
+    if (m_pChallengeHud != nullptr) {
+        // A revive offer waiting on its buttons takes the key as its close
+        // button, once it rests.
+        auto* revive = m_iPopUpType == 15 ? dynamic_cast<RevivePopUp*>(m_pPopUp) : nullptr;
+        if (revive != nullptr && !revive->hasCountdown()) return false;
+        return state == eGameState_Playing || (state == eGameState_RoundOver && m_iPopUpType == 13);
+    }
+    return m_pMultiplayerHud != nullptr || m_pDailyQuizHud != nullptr || m_pTopBar != nullptr;
+}
+
 void PopUpManager::OnKeyButtonPressed() {
     // A popup that is already leaving answers nothing more.
     if (m_bClosing) return;
+    if (!backActsWhileSliding() && holdBackWhileSliding()) return;
     if (m_pMenu != nullptr) keyForMenu();
     else if (m_pQuestHud != nullptr) keyForQuestHud();
     else if (m_pChallengeHud != nullptr) keyForChallengeHud();
@@ -761,7 +776,6 @@ void PopUpManager::OnKeyButtonPressed() {
 }
 
 void PopUpManager::keyForMenu() {
-    if (keepBackForSlideIn()) return;
     const int type = m_iPopUpType;
     if (type == 0) {
         if (!m_bPopUpAnimationCompleted || me_bIsMiniRollStart) return;

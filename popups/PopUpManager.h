@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/PopUpOpening.h"
+#include "common/SlideInBackPress.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
 #include "popups/PopUpRegistry.h"
@@ -83,7 +84,9 @@ public:
     void BackToGameWithDelay(float delay, const std::function<void()>& call);
 
     // --- the back key ---------------------------------------------------------
-    void OnKeyButtonPressed();
+    // A game's own manager answers the key its own way; a press held while
+    // a popup slid in comes back through here once it rests.
+    virtual void OnKeyButtonPressed();
 
     // --- the owner --------------------------------------------------------------
     eScreenType getScreenType() const { return m_eScreenType; }
@@ -120,6 +123,11 @@ public:
     std::string getDescription() const override { return "PopUpManager"; }
 
 protected:
+    // True while the popup shown is still sliding in.
+    bool isSlidingIn() const { return m_pPopUp != nullptr && !m_bPopUpAnimationCompleted && !m_bClosing; }
+    // For a game's own manager's back key: holds the press while the popup
+    // slides in (true: act on nothing now); it comes back once it rests.
+    bool holdBackWhileSliding() { return m_slideInBack.hold(isSlidingIn()); }
     // A game's own manager may build some of the table's types itself (word
     // connect's revive offer); the table's factory by default.
     virtual PopUp* buildPopUp(const PopUpRequest& request, const std::function<PopUp*(const PopUpRequest&)>& factory) {
@@ -154,8 +162,9 @@ private:
     void openPending();
     PopUpOwner* owner() const;
     void socialClose();
-    // True when a popup is still sliding in: the press is kept for it.
-    bool keepBackForSlideIn();
+    // The owners and states whose back key acts at once, even on a popup
+    // still sliding in.
+    bool backActsWhileSliding() const;
     void clickSound() const;
     bool settledNoRollRemovable() const;
     void hubExitFlow();
@@ -183,9 +192,12 @@ private:
     bool m_bPopUpAnimationCompleted = true;
     bool m_bPopUpLock = false;
     bool m_bClosing = false;
-    // A back press that came while the popup slid in: it answers the press
-    // once it rests.
-    bool m_bBackAfterSlideIn = false;
+    // A back press that came while the popup slid in.
+    SlideInBackPress m_slideInBack;
+    // A tap beside the hub's side menu or hint claim while it slid in, and
+    // where it landed.
+    SlideInBackPress m_slideInTap;
+    engine::Vec2 m_heldTapAt;
     // The pictures of the popup opening, as it comes to rest: its slide
     // waits, hidden, until the worker has them ready.
     PopUpOpening m_opening;

@@ -66,7 +66,7 @@ void NLD_PopupManager::CheckOptionForEarnCoins() {
     LoadPopUp(13);
 }
 
-void NLD_PopupManager::OnKeyButtonPressed() {
+void NLD_PopupManager::onBackKey() {
     if (getPopUpType() != 0) {
         if (isAnimationDone() && me_bIsPopUpCanRemove) {
             bridge()->HideNativeAds();

@@ -21,12 +21,12 @@ public:
     void LoadOtherPopUp(const std::string& name);
     void setGamePlayAndEnableButtons(bool enable);
     void CheckOptionForEarnCoins();
-    void OnKeyButtonPressed();
 
 protected:
     PopUp* createOwnPopUp(int type, const std::function<void()>& close) override;
     void onNothingOpened(int type) override;
     void onUnloaded(int type) override;
+    void onBackKey() override;
     void onSlideIn() override;
 
 private:

@@ -154,11 +154,15 @@ void QZ_PopUpManager::PopUpTransitionAnimation(int transition) {
         m_bPopUpAnimationCompleted = false;
         me_bAds = TimerClass::getInstance()->IsAdsEnabled();
         PopUpManager::slidePopUpIn(popup, kCentre, me_bAds, [this]() { PlayTransitionSound(); },
-                                   [this]() { setPopUpAnimationCompleted(); });
+                                   [this]() {
+                                       setPopUpAnimationCompleted();
+                                       m_slideInBack.settled(this, [this]() { OnKeyButtonPressed(); });
+                                   });
         return;
     }
     if (m_bClosing) return;
     m_bClosing = true;
+    m_slideInBack.drop();
     popup->m_bIsButtonPressed = true;
     PopUpManager::disableMenus(popup);
     if (Sprite* bg = m_pAlphaBg) {
@@ -190,6 +194,7 @@ void QZ_PopUpManager::UnLoadPopUp() {
     if (m_pPopUp == nullptr) return;
     m_bIsLocked = false;
     m_bClosing = false;
+    m_slideInBack.drop();
     PopUp* popup = m_pPopUp;
     m_pPopUp = nullptr;
     popup->stopAllActions();
@@ -414,8 +419,21 @@ void QZ_PopUpManager::keyForHud() {
     }
 }
 
+bool QZ_PopUpManager::hudKeyActsAtOnce() const {
+    const int t = m_ePopUpType;
+    switch (game()->getGameState()) {
+        case eGameState_Playing: return true;
+        case eGameState_Paused: return t == 49 || t == 50 || t == 51;
+        case eGameState_RoundOver: return t == 16;
+    }
+    return false;
+}
+
 void QZ_PopUpManager::OnKeyButtonPressed() {
     store()->setBoolForKey("EXIT_SCREEN_SHARE", false);
+    const bool slidingIn = m_pPopUp != nullptr && !m_bPopUpAnimationCompleted && !m_bClosing;
+    const bool actsAtOnce = m_pHudLayer != nullptr && hudKeyActsAtOnce();
+    if (!actsAtOnce && m_slideInBack.hold(slidingIn)) return;
     if (m_pMenuLayer != nullptr) keyForMenu();
     if (m_pHudLayer != nullptr) keyForHud();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/SlideInBackPress.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
 #include "engine/base/Types.h"
@@ -70,6 +71,7 @@ private:
     void closeForHud(int type);
     void keyForMenu();
     void keyForHud();
+    bool hudKeyActsAtOnce() const;
     bool settled() const { return m_bPopUpAnimationCompleted; }
     bool settledIdleRemovable() const;
     void slideOut() { PopUpTransitionAnimation(QZ_PopUpTransition_Out); }
@@ -87,5 +89,7 @@ private:
     bool m_bPopUpAnimationCompleted = true;
     bool m_bIsLocked = false;
     bool m_bClosing = false;
+    // A back press that came while the popup slid in.
+    SlideInBackPress m_slideInBack;
     engine::Lifetime m_Lifetime;
 };

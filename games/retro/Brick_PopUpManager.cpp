@@ -77,11 +77,17 @@ void Brick_PopUpManager::PopUpTransitionAnimation(int transition) {
     if (transition == 0) {
         Action* in = Sequence::create(Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384, 512)), 0.85f),
                                                     CallFunc::create([this] { PlayTransitionSound(); }), nullptr),
-                                      CallFunc::create([this] { setPopUpAnimationCompleted(); }), nullptr);
+                                      CallFunc::create([this] {
+                                          setPopUpAnimationCompleted();
+                                          m_slideInBack.settled(this, [this] { OnKeyButtonPressed(); });
+                                      }),
+                                      nullptr);
         in->setTag(kSlideTag);
         m_pPopUp->runAction(in);
         return;
     }
+    m_bSlidingOut = true;
+    m_slideInBack.drop();
     if (m_pAlphaBg) {
         Action* fade = Sequence::create(DelayTime::create(0.3f), FadeOut::create(0.2f),
                                         CallFunc::create([this] { RemoveAlphaBg(); }), nullptr);
@@ -117,6 +123,8 @@ void Brick_PopUpManager::UnLoadPopUp() {
     if (onGameScreen() && m_bQuitShown) m_pOwner->OnPlayOnFromExitPopUp();
     m_iType = 0;
     m_bAnimationDone = true;
+    m_bSlidingOut = false;
+    m_slideInBack.drop();
 }
 
 void Brick_PopUpManager::PopUpCallBack() {
@@ -140,6 +148,7 @@ void Brick_PopUpManager::PopUpCallBack() {
 }
 
 void Brick_PopUpManager::OnKeyButtonPressed() {
+    if (m_slideInBack.hold(m_pPopUp != nullptr && !m_bAnimationDone && !m_bSlidingOut)) return;
     if (!m_bAnimationDone) return;
     if (!m_bPopUpOpen) {
         if (onGameScreen())

@@ -3,6 +3,7 @@
 // and the quit question over a dimmed screen, slides them in and out, acts
 // on the answer and routes the back key for the screen that owns it.
 
+#include "common/SlideInBackPress.h"
 #include "engine/base/Node.h"
 
 class PopUp;
@@ -48,4 +49,7 @@ private:
     bool m_bAnimationDone = true;
     bool m_bPopUpOpen = false;
     bool m_bQuitShown = false;
+    bool m_bSlidingOut = false;
+    // A back press that came while the popup slid in.
+    SlideInBackPress m_slideInBack;
 };

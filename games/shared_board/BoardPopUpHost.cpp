@@ -102,7 +102,11 @@ void BoardPopUpHost::PopUpTransitionAnimation(int transition) {
                     engine::CallFunc::create([popup]() { popup->setNativeAdsVisible(me_bAds); }),
                     engine::Spawn::create(engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, kRestingPlace), 0.85f),
                                           engine::CallFunc::create([this]() { PlayTransitionSound(); }), nullptr),
-                    engine::CallFunc::create([this]() { setPopUpAnimationCompleted(); }), nullptr);
+                    engine::CallFunc::create([this]() {
+                        setPopUpAnimationCompleted();
+                        m_slideInBack.settled(this, [this]() { onBackKey(); });
+                    }),
+                    nullptr);
                 in->setTag(kSlideTag);
                 popup->runAction(in);
             });
@@ -110,6 +114,7 @@ void BoardPopUpHost::PopUpTransitionAnimation(int transition) {
     }
     if (m_bSlidingOut) return;
     m_bSlidingOut = true;
+    m_slideInBack.drop();
     if (m_pDim != nullptr) {
         engine::Sprite* dim = m_pDim;
         dim->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeTo::create(0.2f, 0),
@@ -143,10 +148,16 @@ void BoardPopUpHost::UnLoadPopUp() {
     m_iType = 0;
     m_bSlidingOut = false;
     m_bAnimationDone = true;
+    m_slideInBack.drop();
     popup->stopAllActions();
     popup->removeFromParentAndCleanup(true);
     RemoveAlphaBg();
     onUnloaded(type);
+}
+
+void BoardPopUpHost::OnKeyButtonPressed() {
+    if (m_slideInBack.hold(m_pPopUp != nullptr && !m_bAnimationDone && !m_bSlidingOut)) return;
+    onBackKey();
 }
 
 void BoardPopUpHost::PlayTransitionSound() { games::playSound("Sound/sfx_transition.mp3"); }

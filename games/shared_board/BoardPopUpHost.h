@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/PopUpOpening.h"
+#include "common/SlideInBackPress.h"
 #include "engine/base/Node.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
     // is.
     void LoadEconomyPopUpNamed(const std::string& name, const std::function<void()>& beforeOpen);
 
+    // The back key: a press while the popup still slides in is held and
+    // answered (onBackKey) in the frame it comes to rest.
+    void OnKeyButtonPressed();
+
     PopUp* getPopUp() const { return m_pPopUp; }
     int getPopUpType() const { return m_iType; }
     bool isAnimationDone() const { return m_bAnimationDone; }
@@ -65,6 +70,8 @@ protected:
     virtual void onUnloaded(int type) = 0;
     // The popup starts sliding in.
     virtual void onSlideIn() {}
+    // The game's answer to the back key.
+    virtual void onBackKey() = 0;
     // After a delay, on `owner` as its action of tag 1 (so it stops with the
     // owner, and a screen may cancel it).
     static void afterDelay(engine::Node* owner, float delay, const std::function<void()>& step);
@@ -84,4 +91,6 @@ private:
     // The popup's pictures readied where it comes to rest: it slides in
     // once they are.
     PopUpOpening m_opening;
+    // A back press that came while the popup slid in.
+    SlideInBackPress m_slideInBack;
 };

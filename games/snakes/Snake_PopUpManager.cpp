@@ -133,7 +133,7 @@ void Snake_PopUpManager::CheckOptionForEarnCoins() {
     LoadPopUp(13);
 }
 
-void Snake_PopUpManager::OnKeyButtonPressed() {
+void Snake_PopUpManager::onBackKey() {
     if (getPopUp() != nullptr) {
         if (!isAnimationDone() || !me_bIsPopUpCanRemove || isSlidingOut()) return;
         const int type = getPopUpType();

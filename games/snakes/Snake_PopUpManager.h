@@ -20,7 +20,6 @@ public:
 
     void PopUpCallBack() override;
     void LoadOtherPopUp(const std::string& name);
-    void OnKeyButtonPressed();
     void CheckOptionForEarnCoins();
     void PlayGame();
     void OnLoadButtonPressed();
@@ -32,6 +31,7 @@ protected:
     PopUp* createOwnPopUp(int type, const std::function<void()>& close) override;
     void onNothingOpened(int type) override;
     void onUnloaded(int type) override;
+    void onBackKey() override;
 
 private:
     Snake_PopUpManager(Snake_MenuLayer* lobby, Snake_HudLayer* hud);

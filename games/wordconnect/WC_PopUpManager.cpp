@@ -345,6 +345,9 @@ void WC_PopUpManager::OnKeyButtonPressed() {
     UserDefault::getInstance()->setBoolForKey("EXIT_SCREEN_SHARE", false);
     const bool hasPopUp = getPopUp() != nullptr && getPopUpType() != 0;
     const eGameState state = roundState();
+    // The Challenge's not-enough-coins offer after the round goes at once.
+    const bool actsAtOnce = m_eScreen == WC_Screen_Challenge && state == eGameState_RoundOver && getPopUpType() == 13;
+    if (!actsAtOnce && holdBackWhileSliding()) return;
     switch (m_eScreen) {
     case WC_Screen_Lobby:
         if (!hasPopUp) {

@@ -29,7 +29,7 @@ public:
     static WC_PopUpManager* create(engine::Node* owner, WC_ScreenType screen);
 
     void PopUpCallBack() override;
-    void OnKeyButtonPressed();
+    void OnKeyButtonPressed() override;
     void CheckOptionForEarnCoins();
     void setGamePlayAndEnableButtons(bool enable);
     // Slides the popup out and asks the owner for `name` 0.5 s later.

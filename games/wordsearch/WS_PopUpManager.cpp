@@ -154,10 +154,14 @@ void WS_PopUpManager::PopUpTransitionAnimation(int transition) {
                     CallFunc::create([popup] { popup->setNativeAdsVisible(me_bAds); }),
                     Spawn::create(EaseElasticOut::create(MoveTo::create(0.5f, Vec2(384.f, 512.f)), 0.85f),
                                   CallFunc::create([this] { PlayTransitionSound(); })),
-                    CallFunc::create([this] { setPopUpAnimationCompleted(); })));
+                    CallFunc::create([this] {
+                        setPopUpAnimationCompleted();
+                        m_slideInBack.settled(this, [this] { OnKeyButtonPressed(); });
+                    })));
             });
     } else if (transition == 1) {
         m_bClosing = true;
+        m_slideInBack.drop();
         if (m_pAlphaBg != nullptr)
             m_pAlphaBg->runAction(Sequence::create(DelayTime::create(0.3f), FadeOut::create(0.2f),
                                                    CallFunc::create([this] { RemoveAlphaBg(); })));
@@ -199,6 +203,7 @@ void WS_PopUpManager::UnLoadPopUp() {
     m_opening.cancel(this);
     m_bPopUpLoaded = false;
     m_bClosing = false;
+    m_slideInBack.drop();
     m_pPopUp->stopAllActions();
     m_pPopUp->removeFromParentAndCleanup(true);
     m_pPopUp = nullptr;
@@ -394,6 +399,13 @@ void WS_PopUpManager::OnKeyButtonPressed() {
     if (owner == nullptr) return;
     const int type = m_pPopUp != nullptr ? m_ePopUpType : 0;
     const bool social = type == 54 || type == 55;
+    // In play the key is the HUD's own way out, as is the Challenge's
+    // not-enough-coins offer after the round: those act at once.
+    const bool inPlay = m_eScreenType != WS_ScreenType_Home && state() == eGameState_Playing;
+    const bool actsAtOnce =
+        inPlay || (m_eScreenType == WS_ScreenType_Challenge && state() == eGameState_RoundOver && type == 13);
+    const bool slidingIn = m_pPopUp != nullptr && !m_bPopUpAnimationCompleted && !m_bClosing;
+    if (!actsAtOnce && m_slideInBack.hold(slidingIn)) return;
     if (m_eScreenType == WS_ScreenType_Home) {
         if (m_pPopUp == nullptr) {
             if (!m_bPopUpAnimationCompleted || me_bIsMiniRollStart) return;

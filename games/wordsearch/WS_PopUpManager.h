@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/PopUpOpening.h"
+#include "common/SlideInBackPress.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Node.h"
 
@@ -135,5 +136,7 @@ private:
     std::string m_strClosedResult;
     // Readies the popup's pictures where it comes to rest before it slides.
     PopUpOpening m_opening;
+    // A back press that came while the popup slid in.
+    SlideInBackPress m_slideInBack;
     engine::Lifetime m_captureLifetime;
 };

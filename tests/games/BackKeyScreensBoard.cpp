@@ -29,6 +29,9 @@ public:
         backKey();
         stepSeconds(2.f);
     }
+    void pressBack() override { backKey(); }
+    void frames(int n) override { stepFrames(n); }
+    void tapAt(const engine::Vec2& point) override { tap(point); }
     std::string where() override {
         if (lobby() != nullptr) return "lobby";
         if (game() == nullptr) return "elsewhere";

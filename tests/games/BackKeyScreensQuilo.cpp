@@ -14,6 +14,9 @@ public:
         backKey();
         stepSeconds(1.f);
     }
+    void pressBack() override { backKey(); }
+    void frames(int n) override { stepFrames(n); }
+    void tapAt(const engine::Vec2& point) override { tap(point); }
     std::string where() override {
         if (hud() != nullptr && hud()->getPopUpManager()->getPopUpType() == 6) return "exit question";
         if (quest() != nullptr) return "Quilo Quest puzzle";

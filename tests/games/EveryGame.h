@@ -115,6 +115,12 @@ public:
     // Where the player is: "exit question", "lobby", "home", the screen's own
     // name while nothing changed, or "elsewhere".
     virtual std::string where() = 0;
+    // The back key alone, and frames on the engine clock, for presses timed
+    // within what a press starts.
+    virtual void pressBack() = 0;
+    virtual void frames(int n) = 0;
+    // A tap where the player sees the thing at that point now.
+    virtual void tapAt(const engine::Vec2& point) = 0;
 };
 
 // While it lives, every game's way back to the hub builds a plain scene
@@ -279,6 +285,9 @@ public:
         this->backKey();
         this->stepSeconds(2.f);
     }
+    void pressBack() override { this->backKey(); }
+    void frames(int n) override { this->stepFrames(n); }
+    void tapAt(const engine::Vec2& point) override { this->tap(point); }
 
 protected:
     // Where a Challenge's screen leaves the player, by the popup it shows

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Director.h"
 #include "tests/games/EveryGame.h"
+#include "tests/support/NodeFinder.h"
 
 namespace every_game {
 
@@ -90,6 +92,87 @@ TEST(EveryGameTest, TheBackKeyDoesWhatEachScreenSays) {
         bool listed = false;
         for (const Case& c : cases) listed = listed || e.name == c.screen;
         EXPECT_TRUE(listed) << e.name;
+    }
+}
+
+// The screen in play, the back key pressed: its exit question is up, just
+// starting its slide (null if it is not).
+std::unique_ptr<BackKeyScreen> exitQuestionSlidingIn(const std::string& name) {
+    const Entry<BackKeyScreen>* entry = find<BackKeyScreen>(name);
+    if (entry == nullptr) return nullptr;
+    std::unique_ptr<BackKeyScreen> screen = entry->make();
+    screen->open();
+    screen->pressBack();
+    for (int f = 0; f < 30 && screen->where() != "exit question"; ++f) screen->frames(1);
+    if (screen->where() != "exit question") return nullptr;
+    return screen;
+}
+
+// A hurried player presses back again while the exit question the first
+// press asked still slides in: it stays up through its slide, and once it
+// rests the press is its answer, as a press then would be: play goes on.
+// However many presses came during the slide, one acts (a second would ask
+// again).
+TEST(EveryGameTest, BackPressedWhileTheExitQuestionSlidesInAnswersItOnceItRests) {
+    struct Case {
+        const char* screen;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"word hunt Challenge", "word hunt Challenge"},
+        {"word search Quest", "word search Quest"},
+        {"word search Challenge", "word search Challenge"},
+        {"quiz Challenge", "quiz Challenge"},
+        {"snakes game against the computer", "snakes game"},
+        {"retro snake game", "retro snake game"},
+        {"retro bricks game", "retro bricks game"},
+    };
+    for (const Case& c : cases) {
+        for (int presses : {1, 3}) {
+            SCOPED_TRACE(std::string(c.screen) + ", " + std::to_string(presses) + " presses in the slide");
+            std::unique_ptr<BackKeyScreen> screen = exitQuestionSlidingIn(c.screen);
+            ASSERT_NE(screen, nullptr);
+            for (int i = 0; i < presses; ++i) {
+                screen->pressBack();
+                screen->frames(2);
+            }
+            EXPECT_EQ(screen->where(), "exit question");
+            screen->frames(180);
+            EXPECT_EQ(screen->where(), c.after);
+        }
+    }
+}
+
+// The exit question's keep-playing button tapped while the question still
+// slides in, where the player sees it then: the tap is not lost, play goes on.
+TEST(EveryGameTest, TheExitQuestionsKeepPlayingButtonTakesATapWhileItSlidesIn) {
+    struct Case {
+        const char* screen;
+        const char* button;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"word hunt Challenge", "NoButton", "word hunt Challenge"},
+        {"word search Quest", "NoButton", "word search Quest"},
+        {"word search Challenge", "NoButton", "word search Challenge"},
+        {"quiz Challenge", "NoButton", "quiz Challenge"},
+        {"snakes game against the computer", "SnakeExitNo", "snakes game"},
+        {"retro snake game", "NoButton", "retro snake game"},
+        {"retro bricks game", "NoButton", "retro bricks game"},
+    };
+    for (const Case& c : cases) {
+        for (int frame : {4, 12, 20}) {
+            SCOPED_TRACE(std::string(c.screen) + ", frame " + std::to_string(frame) + " of the slide");
+            std::unique_ptr<BackKeyScreen> screen = exitQuestionSlidingIn(c.screen);
+            ASSERT_NE(screen, nullptr);
+            screen->frames(frame);
+            engine::Node* button =
+                engine::test::findByName(engine::Director::getInstance()->getRunningScene(), c.button);
+            ASSERT_NE(button, nullptr);
+            screen->tapAt(engine::test::worldCenter(button));
+            screen->frames(180);
+            EXPECT_EQ(screen->where(), c.after);
+        }
     }
 }
 

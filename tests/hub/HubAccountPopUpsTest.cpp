@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/LanguageNames.h"
+#include "engine/base/Transition.h"
 #include "engine/ui/EditBox.h"
 #include "hub/GamePlayButton.h"
 #include "popups/ComingSoon.h"
@@ -102,6 +103,59 @@ TEST_F(HubAccountPopUpsTest, TilesTakeTapsOnlyOnceAClosingPopupIsGone) {
         tapTile(hub, 0);
         EXPECT_EQ(runningName(), "MenuScene");
     }
+}
+
+// The back key pressed, or the screen tapped beside the side menu, while the
+// menu still slides in: the menu does not move off mid-slide, it starts to
+// go in the frame it comes to rest, and one press acts however many came (a
+// second back press would have asked the player whether to leave the app).
+// A press followed by a screen change before the menu rests acts on nothing.
+TEST_F(HubAccountPopUpsTest, ABackPressOrATapBesideWhileTheSideMenuSlidesInClosesItOnceItRests) {
+    for (bool beside : {false, true})
+    for (int presses : {1, 3}) {
+        SCOPED_TRACE(std::string(beside ? "taps beside" : "back presses") + ": " + std::to_string(presses));
+        GamesVembaLayer* hub = showHub();
+        PopUpManager* popups = hub->getPopUpManager();
+        tap(test::worldCenter(hub->getMenuButton()));
+        stepSeconds(0.1f);
+        ASSERT_EQ(popups->getPopUpType(), 11);
+        ASSERT_FALSE(popups->IsPopUpAnimation());
+        for (int i = 0; i < presses; ++i) {
+            if (beside) {
+                // Right of where the menu comes to rest, over the games' grid.
+                tap(Vec2(700.f, 450.f));
+            } else {
+                backKey();
+            }
+            stepFrames(2);
+        }
+        for (int f = 0; f < 60 && !popups->IsPopUpAnimation(); ++f) {
+            EXPECT_FALSE(popups->IsPopUpClosing());
+            stepFrames(1);
+        }
+        ASSERT_TRUE(popups->IsPopUpAnimation());
+        EXPECT_TRUE(popups->IsPopUpClosing());
+        stepSeconds(1.f);
+        EXPECT_EQ(popups->getPopUp(), nullptr);
+        EXPECT_EQ(popups->getPopUpType(), 0);
+        EXPECT_EQ(runningName(), "GamesVemba");
+        EXPECT_TRUE(hub->isGameLaunchEnabled());
+    }
+    GamesVembaLayer* hub = showHub();
+    PopUpManager* popups = hub->getPopUpManager();
+    popups->retain();
+    tap(test::worldCenter(hub->getMenuButton()));
+    stepSeconds(0.1f);
+    ASSERT_EQ(popups->getPopUpType(), 11);
+    backKey();
+    stepFrames(1);
+    director()->replaceScene(TransitionSlideInL::create(1.f, Scene::create()));
+    for (int f = 0; f < 60 && !popups->IsPopUpAnimation(); ++f) stepFrames(1);
+    EXPECT_TRUE(popups->IsPopUpAnimation());
+    EXPECT_FALSE(popups->IsPopUpClosing());
+    EXPECT_EQ(popups->getPopUpType(), 11);
+    stepSeconds(1.f);
+    popups->release();
 }
 
 TEST_F(HubAccountPopUpsTest, APollChoiceLeadsToTheFeedbackFormWhichSendsNothingTheFormHolds) {

@@ -333,14 +333,15 @@ TEST_F(PopUpManagerTest, HubOutsideTapClosesTheSideMenuAndTheClaim) {
     popups()->OnTouchBegan(Vec2(5.f, 5.f));
     EXPECT_TRUE(popups()->IsPopUpClosing());
     stepSeconds(0.6f);
-    // The claim closes on a tap outside whatever the flag says, not while it
-    // slides in.
+    // The claim closes on a tap outside whatever the flag says; one made
+    // while it slides in closes it once it rests.
     me_bIsPopUpCanRemove = false;
     popups()->LoadPopUp(46, 0);
     popups()->OnTouchBegan(Vec2(5.f, 5.f));
     EXPECT_FALSE(popups()->IsPopUpClosing());
-    stepSeconds(0.6f);
-    popups()->OnTouchBegan(Vec2(5.f, 5.f));
+    stepSeconds(0.45f);
+    EXPECT_FALSE(popups()->IsPopUpClosing());
+    stepSeconds(0.15f);
     EXPECT_TRUE(popups()->IsPopUpClosing());
     EXPECT_TRUE(shown()->m_bIsButtonPressed);
 }
@@ -395,13 +396,28 @@ TEST_F(PopUpManagerTest, BackKeyByOwnerAndRound) {
     }
 }
 
-TEST_F(PopUpManagerTest, BackKeyIgnoredWhileSlidingInOrSpinning) {
-    registerProbes({3});
+// A press while the popup slides in waits for it to rest and then acts
+// once, however many came; one while a prize roll spins does nothing. A
+// press whose popup closes by its own button before it rests goes with it:
+// on the hub it would otherwise ask whether to leave the app.
+TEST_F(PopUpManagerTest, BackKeyWaitsForTheSlideInAndDoesNothingWhileSpinning) {
+    registerProbes({3, 60});
     makeOwner(eScreenType_Hub);
     popups()->LoadPopUp(3, 0);
     me_bIsPopUpCanRemove = true;
     popups()->OnKeyButtonPressed();
+    popups()->OnKeyButtonPressed();
     EXPECT_FALSE(popups()->IsPopUpClosing());
+    stepSeconds(0.45f);
+    EXPECT_FALSE(popups()->IsPopUpClosing());
+    stepSeconds(0.15f);
+    EXPECT_TRUE(popups()->IsPopUpClosing());
+    EXPECT_EQ(owner->countOf("UpdateMenuData(false)"), 1);
+    stepSeconds(0.6f);
+    ASSERT_EQ(popups()->getPopUp(), nullptr);
+
+    popups()->LoadPopUp(3, 0);
+    me_bIsPopUpCanRemove = true;
     stepSeconds(0.6f);
     me_bIsMiniRollStart = true;
     popups()->OnKeyButtonPressed();
@@ -409,7 +425,60 @@ TEST_F(PopUpManagerTest, BackKeyIgnoredWhileSlidingInOrSpinning) {
     me_bIsMiniRollStart = false;
     popups()->OnKeyButtonPressed();
     EXPECT_TRUE(popups()->IsPopUpClosing());
-    EXPECT_TRUE(owner->called("UpdateMenuData(false)"));
+    EXPECT_EQ(owner->countOf("UpdateMenuData(false)"), 2);
+    stepSeconds(0.6f);
+
+    popups()->LoadPopUp(3, 0);
+    me_bIsPopUpCanRemove = true;
+    stepSeconds(0.2f);
+    popups()->OnKeyButtonPressed();
+    finish("Close");
+    stepSeconds(1.2f);
+    EXPECT_EQ(popups()->getPopUp(), nullptr);
+    EXPECT_EQ(popups()->getPopUpType(), 0);
+    EXPECT_FALSE(owner->called("setEnableUIButtons(false)"));
+}
+
+// Where the back key acts at once it does so on a popup still sliding in as
+// well; everywhere else the press waits for the popup to rest and acts then.
+TEST_F(PopUpManagerTest, BackKeyOnAPopUpSlidingInActsAtOnceOnlyWhereItAlwaysMay) {
+    registerProbes({3, 13, 52});
+    struct Case {
+        eScreenType owner;
+        eGameState round;
+        int type;
+        bool atOnce;
+        const char* sign;  // the owner call it makes, "close" for a slide-out
+    };
+    const Case cases[] = {
+        {eScreenType_QuestHud, eGameState_Playing, 52, true, "OnGameExit"},
+        {eScreenType_ChallengeHud, eGameState_Playing, 3, true, "onButtonBack"},
+        {eScreenType_ChallengeHud, eGameState_RoundOver, 13, true, "close"},
+        {eScreenType_MultiplayerHud, eGameState_Paused, 3, true, "setEnableUIButtons(true)"},
+        {eScreenType_DailyQuizHud, eGameState_Paused, 3, true, "onNoFromExitPopUp"},
+        {eScreenType_TopBar, eGameState_Paused, 3, true, "close"},
+        {eScreenType_QuestHud, eGameState_Paused, 3, false, "UpdateGameData"},
+        {eScreenType_ChallengeHud, eGameState_Paused, 3, false, "close"},
+        {eScreenType_Menu, eGameState_Paused, 3, false, "UpdateMenuData"},
+        {eScreenType_Hub, eGameState_Paused, 3, false, "UpdateMenuData(false)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owner) + "/" + std::to_string(c.round) + "/" + std::to_string(c.type));
+        makeOwner(c.owner);
+        setRound(c.round);
+        popups()->LoadPopUp(c.type, 0);
+        me_bIsPopUpCanRemove = true;
+        stepSeconds(0.1f);
+        ASSERT_FALSE(popups()->IsPopUpAnimation());
+        const std::string sign = c.sign;
+        auto seen = [&]() { return sign == "close" ? popups()->IsPopUpClosing() : owner->called(sign); };
+        popups()->OnKeyButtonPressed();
+        EXPECT_EQ(seen(), c.atOnce);
+        stepSeconds(0.5f);
+        EXPECT_TRUE(seen());
+        stepSeconds(1.f);
+        owner->removeFromParent();
+    }
 }
 
 TEST_F(PopUpManagerTest, MenuBackKeyBuildsANewHub) {

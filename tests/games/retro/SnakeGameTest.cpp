@@ -426,7 +426,14 @@ TEST_F(SnakeConsoleTest, TheBackKeyAsksAndASecondBackKeyClosesTheQuestion) {
     open(1, 15);
     backKey();
     ASSERT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
-    backKey();  // during the slide in: ignored
+    backKey();  // during the slide in: answered once the question rests
+    stepSeconds(0.45f);
+    EXPECT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+    stepSeconds(0.7f);
+    EXPECT_EQ(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+    EXPECT_TRUE(onGame());
+    backKey();
+    ASSERT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
     stepSeconds(0.6f);
     EXPECT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
     backKey();

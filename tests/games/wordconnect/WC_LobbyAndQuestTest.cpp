@@ -192,6 +192,34 @@ TEST_F(WC_LobbyAndQuestTest, ABackPressWhileTheLobbySlidesInIsTheLobbysOnceItIsI
     PopUpManager::setHubSceneFactory(nullptr);
 }
 
+// The coin store opened from the lobby, the back key pressed twice while it
+// still slides in: it stays until it rests, then goes, once: the lobby is
+// the player's again (a second press would have left for the hub).
+TEST_F(WC_LobbyAndQuestTest, BackPressedWhileTheLobbysCoinStoreSlidesInClosesItOnceItRests) {
+    standInForTheHub();
+    writeCatLevels(6);
+    runScene(WC_MenuScene::create());
+    stepFrames(2);
+    tapNode(engine::test::findByName(runningScene(), "WC_LobbyCoinStore"));
+    WC_PopUpManager* popups = lobby()->getPopUpManager();
+    ASSERT_EQ(popups->getPopUpType(), 2);
+    stepFrames(3);
+    ASSERT_FALSE(popups->IsPopUpAnimation());
+    backKey();
+    stepFrames(2);
+    backKey();
+    for (int f = 0; f < 60 && !popups->IsPopUpAnimation(); ++f) {
+        EXPECT_FALSE(popups->IsPopUpClosing());
+        stepFrames(1);
+    }
+    EXPECT_TRUE(popups->IsPopUpClosing());
+    stepSeconds(1.5f);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(lobby()->getPopUpManager()->getPopUp(), nullptr);
+    EXPECT_TRUE(lobby()->getMultiplayerButton()->isEnabled());
+    PopUpManager::setHubSceneFactory(nullptr);
+}
+
 // The between-levels title as the player reads it: white letters on the
 // pale disc laid over the sea, which parts them from it by less than 3:1,
 // so an edge of their own must.
