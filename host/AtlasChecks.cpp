@@ -300,6 +300,10 @@ struct Walker {
             }
         }
         if (dimmed(label)) return false;
+        // A tile's letters are a unit of a word of the player's language,
+        // which may be spelled as another language's short text (HINDI's
+        // हो is MARATHI's Yes).
+        if (label->getParent() != nullptr && atlasIsBoardTile(label->getParent())) return false;
         // A text of another language where this one has its own: English
         // left in place, or a text kept from the language shown before.
         for (const auto& use : texts.usesOf(trimmed)) {

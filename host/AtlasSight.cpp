@@ -317,12 +317,6 @@ const Node* iconInText(const std::vector<DrawnNode>& order, const Label* label, 
     return worst;
 }
 
-// A board tile: a picture named for one ("AnswerTile", "OptionTile2",
-// "LetterTile").
-bool isBoardTile(const Node* n) {
-    return dynamic_cast<const Sprite*>(n) != nullptr && n->getName().find("Tile") != std::string::npos;
-}
-
 // Part of the shutter that closes over the whole board between two words
 // on purpose.
 bool inShutter(const Node* n) {
@@ -377,6 +371,10 @@ private:
 Color3B under(const FrameBuffer& bare, const FrameBuffer& letters, int x0, int y0);
 
 }  // namespace
+
+bool atlasIsBoardTile(const Node* n) {
+    return dynamic_cast<const Sprite*>(n) != nullptr && n->getName().find("Tile") != std::string::npos;
+}
 
 float atlasContrast(const Color3B& a, const Color3B& b) {
     const float la = luminance(a), lb = luminance(b);
@@ -595,7 +593,7 @@ std::vector<AtlasProblem> checkBoardPieces(Node* scene, const AffineTransform& d
     constexpr float kOffMiddle = 0.03f;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const DrawnNode& tile = order[i];
-        if (!isBoardTile(tile.node) || tile.box.size.width <= 1.f || tile.box.size.height <= 1.f) continue;
+        if (!atlasIsBoardTile(tile.node) || tile.box.size.width <= 1.f || tile.box.size.height <= 1.f) continue;
         const AffineTransform tileToFrame = tile.node->getNodeToParentAffineTransform().concat(tile.parentToFrame);
         for (const Node* held : tile.node->getChildren()) {
             if (!held->isVisible() || held->getDisplayedOpacity() == 0) continue;
@@ -621,7 +619,7 @@ std::vector<AtlasProblem> checkBoardPieces(Node* scene, const AffineTransform& d
         const float area = tile.box.size.width * tile.box.size.height;
         for (std::size_t j = i + 1; j < order.size(); ++j) {
             const DrawnNode& over = order[j];
-            if (!drawsPicture(over.node) || isAncestor(tile.node, over.node) || isBoardTile(over.node) ||
+            if (!drawsPicture(over.node) || isAncestor(tile.node, over.node) || atlasIsBoardTile(over.node) ||
                 inShutter(over.node))
                 continue;
             if (contains(over.box, frame)) continue;

@@ -29,6 +29,10 @@ struct AtlasSeenText {
 // The ratio of two colours' relative luminances, lighter to darker: 1 to 21.
 float atlasContrast(const engine::Color3B& a, const engine::Color3B& b);
 
+// Whether the node is a board tile: a picture named for one ("AnswerTile",
+// "OptionTile2", "LetterTile").
+bool atlasIsBoardTile(const engine::Node* n);
+
 // The texts under root that a picture over the whole frame (a popup's dim)
 // drawn after them covers, or a veil drawn after them lies over whole (a
 // picture that lets them show through, a tutorial's band): they are not

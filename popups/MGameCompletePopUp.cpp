@@ -7,6 +7,7 @@
 #include "common/OpenMatch.h"
 #include "backend/PlayerController.h"
 #include "common/CMenuItemImage.h"
+#include "common/FitText.h"
 #include "common/SessionManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
@@ -190,23 +191,31 @@ void MGameCompletePopUp::build(bool adLayout) {
     m_pSunRays->setScale(0.f);
     addChild(m_pSunRays, 0);
 
-    auto button = [this](float x, int tag, const char* caption, float box, const char* icon, const char* name) {
+    // A caption longer than its room (TAMIL's two-line Play Again) keeps
+    // right of its icon and off the button's rim, its font stepping down.
+    auto button = [this](float x, int tag, const char* caption, float box, const char* icon, const char* name,
+                         const char* iconName) {
         CMenuItemImage* b = getButtonMadeSmall([this](Ref* s) { OnButtonPressed(s); });
         b->setName(name);
         b->setPosition(at(x, 185.f));
         b->setTag(tag);
         const Size s = b->getContentSize();
-        Label* text = systemLabel(tr(caption), 35.f, Size(box, 150.f));
-        text->setPosition(Vec2(0.5f * s.width + 30.f, 0.5f * s.height + 5.f));
-        b->addCustomChild(text, 2);
-        if (Sprite* i = Sprite::create(icon)) {
+        Sprite* i = Sprite::create(icon);
+        if (i != nullptr) {
+            i->setName(iconName);
             i->setPosition(Vec2(0.5f * s.width - 70.f, 0.5f * s.height));
             b->addCustomChild(i, 1);
         }
+        Label* text = systemLabel(tr(caption), 35.f, Size(box, 150.f));
+        text->setPosition(Vec2(0.5f * s.width + 30.f, 0.5f * s.height + 5.f));
+        b->addCustomChild(text, 2);
+        fitLabelToParent(text);
+        fitCaptionBesideIcon(text, i, 6.f, nullptr, kButtonRimMargin);
         return b;
     };
-    CMenuItemImage* again = button(521.5f, 2, "PlayAgain", 170.f, "Repeat.png", "PlayAgainButton");
-    CMenuItemImage* home = button(246.5f, 3, "Home", 150.f, "HomeIcon_Big.png", "HomeButton");
+    CMenuItemImage* again =
+        button(521.5f, 2, "PlayAgain", 170.f, "Repeat.png", "PlayAgainButton", "PlayAgainIcon");
+    CMenuItemImage* home = button(246.5f, 3, "Home", 150.f, "HomeIcon_Big.png", "HomeButton", "HomeIcon");
     m_pMenu = Menu::create(again, home, nullptr);
     m_pMenu->setPosition(Vec2(0.f, -70.f));
     m_pMenu->setEnabled(false);

@@ -114,6 +114,22 @@ AffineTransform scale9Transform(const ui::Scale9Sprite* sprite, const AffineTran
         .concat(toDevice);
 }
 
+// Where a nine-slice's slice is drawn. Each slice lands on whole pixels by
+// its own position and size, so a slice's rounded end can fall a pixel short
+// of its neighbour's rounded start and what lies under the sprite shows
+// through as a hairline across it. A slice with a neighbour right of it or
+// above it reaches one frame pixel further, under that neighbour, which is
+// drawn after it.
+Rect seamlessSliceDest(const ui::Scale9Sprite::Slice& slice, const Size& content, const AffineTransform& toDevice) {
+    Rect dest = slice.dest;
+    constexpr float kSlack = 1e-3f;
+    const float acrossPixel = std::hypot(toDevice.a, toDevice.b);
+    const float upPixel = std::hypot(toDevice.c, toDevice.d);
+    if (dest.getMaxX() < content.width - kSlack && acrossPixel > 0.f) dest.size.width += 1.f / acrossPixel;
+    if (dest.getMaxY() < content.height - kSlack && upPixel > 0.f) dest.size.height += 1.f / upPixel;
+    return dest;
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -867,11 +883,12 @@ void Renderer::prepareVisit(Node* node, const AffineTransform& parentToDevice) {
     } else if (kind == Kind::SCALE9) {
         auto* sprite = static_cast<ui::Scale9Sprite*>(node);
         if (sprite->getTexture() != nullptr) {
+            const AffineTransform t = scale9Transform(sprite, toDevice);
             for (const auto& slice : sprite->getSlices())
                 if (slice.isDrawn())
-                    preparePicture(sprite->getTexture(), slice.source, false, slice.dest, false, false,
-                                   scale9Transform(sprite, toDevice), sprite->getDisplayedColor(),
-                                   sprite->getTextureRect());
+                    preparePicture(sprite->getTexture(), slice.source, false,
+                                   seamlessSliceDest(slice, sprite->getContentSize(), t), false, false, t,
+                                   sprite->getDisplayedColor(), sprite->getTextureRect());
         }
     }
     for (Node* child : node->getChildren()) prepareVisit(child, toDevice);
@@ -903,7 +920,9 @@ void Renderer::drawScale9(ui::Scale9Sprite* sprite, const AffineTransform& toDev
     }
     const AffineTransform t = scale9Transform(sprite, toDevice);
     for (const auto& slice : sprite->getSlices()) {
-        if (slice.isDrawn()) drawPicture(picture, slice.source, false, slice.dest, false, false, t, alpha);
+        if (slice.isDrawn())
+            drawPicture(picture, slice.source, false, seamlessSliceDest(slice, sprite->getContentSize(), t), false,
+                        false, t, alpha);
     }
 }
 

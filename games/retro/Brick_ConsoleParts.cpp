@@ -99,13 +99,16 @@ void Retro_addDisplayCaptions(engine::Node* layer) {
     for (const Caption& c : captions) {
         engine::Label* label = engine::Label::createWithSystemFont(
             LanguageTranslator::getInstance()->getTranslatorStringWithTag(c.tag), "Fonts/Oswald.ttf", 22.f,
-            engine::Size(140.f, 30.f), engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM);
+            engine::Size(130.f, 30.f), engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM);
         label->setOverflow(engine::Label::Overflow::SHRINK);
         label->setName(c.name);
         label->setTextColor(engine::Color4B(196, 202, 188, 255));
-        // Right-aligned with the digits' right end, just above them.
+        // Right-aligned with the digits' right end (the sixth digit's edge,
+        // 600), just above them: further right, a long word (TAMIL's
+        // மதிப்பெண்) ran onto the glass's rim. Its box starts clear of the
+        // LED field's right edge (468).
         label->setAnchorPoint(engine::Vec2(1.f, 0.f));
-        label->setPosition(engine::Vec2(620.f, c.y + 18.f));
+        label->setPosition(engine::Vec2(600.f, c.y + 18.f));
         layer->addChild(label, 3);
     }
 }

@@ -85,11 +85,12 @@ protected:
     }
 
     // Every problem the atlas finds on the running scene, pixels included.
-    std::vector<AtlasProblem> problems(const std::string& language = "ENGLISH", bool rims = false) {
+    std::vector<AtlasProblem> problems(const std::string& language = "ENGLISH", bool rims = false,
+                                       const char* table = "{}") {
         stepFrames(1);
         Scene* scene = runningScene();
         AtlasTexts texts;
-        texts.load("{}");
+        texts.load(table);
         const AffineTransform designToFrame;  // the frame is the design size
         AtlasFindings found = checkScreen(scene, designToFrame, 540.f, 960.f, texts, language,
                                           atlasTextsUnderDim(scene, designToFrame, 540.f, 960.f), rims);
@@ -616,6 +617,27 @@ TEST_F(AtlasChecksTest, LatinWordsOnAScreenOfAnotherLanguageAreFound) {
         scene->addChild(caption("PLAYER 1", Color4B::WHITE));
         const std::vector<std::string> found = checks(problems(language));
         EXPECT_EQ(std::count(found.begin(), found.end(), "latin") > 0, std::string(language) == "HINDI") << language;
+    }
+}
+
+// Another language's text on a screen is found, but not as the letters of
+// a board tile: those are a unit of a word of the player's language, and a
+// unit may be spelled as another language's short text.
+TEST_F(AtlasChecksTest, AnotherLanguagesTextIsFoundUnlessItIsATilesUnit) {
+    const char* table = R"({"Yes": {"HINDI": "हाँ", "MARATHI": "हो"}})";
+    for (bool onTile : {false, true}) {
+        Scene* scene = runScene(Scene::create());
+        Sprite* tile = answerSlot(scene);
+        Label* letters = caption("हो", Color4B::WHITE);
+        if (onTile) {
+            letters->setPosition(Vec2(40.f, 40.f));
+            tile->addChild(letters, 1);
+        } else {
+            letters->setPosition(Vec2(270.f, 700.f));
+            scene->addChild(letters, 1);
+        }
+        const std::vector<std::string> found = checks(problems("HINDI", false, table));
+        EXPECT_EQ(std::count(found.begin(), found.end(), "other-language") > 0, !onTile) << (onTile ? "on a tile" : "alone");
     }
 }
 

@@ -3,11 +3,14 @@
 // directly, their close callbacks read the result name.
 #include <gtest/gtest.h>
 
+#include "base/LanguageNames.h"
+#include "common/FitText.h"
 #include "common/PlayerMatchLayer.h"
 #include "engine/platform/Device.h"
 #include "popups/BetSelectionPopup.h"
 #include "popups/MGameCompletePopUp.h"
 #include "tests/popups/FlowPopUpTest.h"
+#include "tests/support/LabelInk.h"
 
 using namespace engine;
 using engine::test::findAllByName;
@@ -297,6 +300,40 @@ TEST_F(MatchResultTest, TheButtonsComeOnWithTheLastCoinWhetherOrNotTheCaptureRep
         answers.clear();
         drop();
         stepFrames(2);  // a capture that does report finds the card gone
+    }
+}
+
+// Each button's caption reads beside its icon, not over it, and keeps off
+// the button's rim in every language: TAMIL's Play Again runs to two lines.
+TEST_F(MatchResultTest, EachButtonsCaptionStandsBesideItsIconInsideTheButtonInEveryLanguage) {
+    const engine::test::ShapedLabels shaped;
+    struct Button {
+        const char* name;
+        const char* icon;
+        const char* tag;
+    };
+    const Button buttons[] = {{"PlayAgainButton", "PlayAgainIcon", "PlayAgain"}, {"HomeButton", "HomeIcon", "Home"}};
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        me_iMatchStake = 50;
+        auto* card = show<MGameCompletePopUp>(true, 0, 0);
+        for (const Button& b : buttons) {
+            SCOPED_TRACE(b.name);
+            Node* button = findByName(card, b.name);
+            ASSERT_NE(button, nullptr);
+            Node* icon = findByName(button, b.icon);
+            auto* caption = dynamic_cast<Label*>(engine::test::findByText(button, tr(b.tag)));
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(caption, nullptr);
+            const Rect text = engine::test::textInParent(caption);
+            const Size size = button->getContentSize();
+            EXPECT_GT(text.getMinX(), iconDrawnRight(icon)) << "the caption runs under the icon";
+            EXPECT_LE(text.getMaxX(), size.width - kButtonRimMargin + 1.f) << "the caption reaches the rim";
+            EXPECT_GE(text.getMinY(), 0.f);
+            EXPECT_LE(text.getMaxY(), size.height);
+        }
+        drop();
     }
 }
 

@@ -597,6 +597,52 @@ TEST_F(RendererTest, NineSliceKeepsItsBordersWhenStretched) {
     EXPECT_TRUE(near(at(32, 50.5f), kBlack)) << "nothing above the panel";
 }
 
+// Each slice of a stretched panel lands on whole pixels on its own: wherever
+// the panel stands between pixels and however wide it is, no line of what
+// lies under it shows between two slices.
+TEST_F(RendererTest, NineSliceShowsNothingBetweenItsSlicesWhereverItStands) {
+    // A 30 x 30 picture in two reds, so it is resampled rather than filled.
+    std::vector<unsigned char> rgba(30 * 30 * 4, 255);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            unsigned char* p = &rgba[(y * 30 + x) * 4];
+            p[0] = static_cast<unsigned char>(x < 15 ? 250 : 210);
+            p[1] = 0;
+            p[2] = 0;
+        }
+    struct Case {
+        float x, y, width, height, scale;
+    };
+    const Case cases[] = {
+        {2.3f, 3.4f, 41.4f, 30.4f, 1.f},  {2.5f, 3.5f, 40.6f, 31.3f, 1.f},  {1.7f, 2.2f, 45.45f, 33.35f, 1.f},
+        {3.2f, 4.6f, 50.3f, 36.7f, 0.85f}, {2.4f, 2.4f, 38.2f, 28.2f, 1.15f}, {4.45f, 5.45f, 47.55f, 35.55f, 0.95f},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        auto* texture = new Texture2D();
+        texture->initWithRgba(30, 30, rgba.data());
+        texture->autorelease();
+        auto* panel = ui::Scale9Sprite::createWithSpriteFrame(
+            SpriteFrame::createWithTexture(texture, Rect(0, 0, 30, 30)), Rect(10, 10, 10, 10));
+        ASSERT_NE(panel, nullptr);
+        panel->setAnchorPoint(Vec2::ZERO);
+        panel->setPosition(c.x, c.y);
+        panel->setScale(c.scale);
+        panel->setPreferredSize(Size(c.width, c.height));
+        scene->addChild(panel);
+        draw();
+        const int left = static_cast<int>(std::ceil(c.x)) + 1;
+        const int right = static_cast<int>(std::floor(c.x + c.width * c.scale)) - 2;
+        const int bottom = static_cast<int>(std::ceil(c.y)) + 1;
+        const int top = static_cast<int>(std::floor(c.y + c.height * c.scale)) - 2;
+        int seams = 0;
+        for (int x = left; x <= right; ++x)
+            for (int y = bottom; y <= top; ++y) seams += at(x + 0.5f, y + 0.5f).r < 150;
+        EXPECT_EQ(seams, 0) << "at (" << c.x << ", " << c.y << ") " << c.width << " x " << c.height << " scaled "
+                            << c.scale;
+    }
+}
+
 TEST_F(RendererTest, AdditiveParticlesAddUpWhereTheyOverlap) {
     Scene* scene = runScene();
     scene->addChild(LayerColor::create(Color4B(0, 0, 100, 255), 64.f, 64.f));

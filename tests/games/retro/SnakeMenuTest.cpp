@@ -355,6 +355,11 @@ TEST_F(SnakeMenuTest, EachDisplaySaysWhatItCountsAndTheHelpNamesTheConsoleOnItsP
                 const engine::Rect box = label->getBoundingBox();
                 EXPECT_GE(box.getMinY(), c.digitsY + 12.f);
                 EXPECT_LE(box.getMaxY(), c.digitsY + 60.f);
+                // On the glass between the LED field and the digits' right
+                // end, clear of the glass's rim beyond them.
+                const engine::Rect text = engine::test::textInParent(label);
+                EXPECT_GE(text.getMinX(), 468.f);
+                EXPECT_LE(text.getMaxX(), 601.f);
             }
             engine::Node* popup = find("Brick_WelcomePopUp");
             ASSERT_NE(popup, nullptr);
