@@ -113,6 +113,11 @@ inline bool firstLaunch(const std::string& writable) {
     store->setIntegerForKey(ConsentPopup::kVersionKey, ConsentPopup::kConsentTextVersion);
     store->setStringForKey(ConsentPopup::kTimeKey, Clock::ctimeText(Clock::now()));
     store->setBoolForKey("ISFIRSTLANGUAGESEL", true);
+    // The free hints' claim as a launch a day before left it: every later
+    // launch finds it due, as a returning player's does, not only those
+    // that start in a later second than this one (its popup on the hub, or
+    // not, was the difference between two runs of a row).
+    store->setStringForKey("CLAIM_START_TIME", Clock::ctimeText(Clock::now() - 24 * 60 * 60));
     // Committed now: the child that made the first launch ends as soon as
     // it answers, before a frame would commit a flush asked for.
     return store->flushNow();

@@ -353,6 +353,14 @@ std::set<const void*> DecodedPictures::heldPixels() const {
     return out;
 }
 
+std::set<const void*> DecodedPictures::claimedPixels() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::set<const void*> out;
+    for (const auto& item : m_entries)
+        if (item.second.pixels && item.second.claims > 0) out.insert(item.second.pixels.get());
+    return out;
+}
+
 void DecodedPictures::enforceBudget() {
     std::lock_guard<std::mutex> lock(m_mutex);
     enforceBudgetLocked();
@@ -362,6 +370,11 @@ void DecodedPictures::setBudget(std::size_t bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_budget = bytes;
     enforceBudgetLocked();
+}
+
+std::size_t DecodedPictures::budget() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_budget;
 }
 
 void DecodedPictures::setCopyBytes(std::size_t bytes) {

@@ -127,7 +127,10 @@ public:
     std::set<const void*> idlePixels() const;
     // The pixels held here, for a texture or not.
     std::set<const void*> heldPixels() const;
+    // The pixels held here for a texture that has not drawn them yet.
+    std::set<const void*> claimedPixels() const;
     void setBudget(std::size_t bytes);
+    std::size_t budget() const;
     // Bytes of the renderer's copies made from pictures (resampled and
     // tinted): the budget covers them as well as the pixels held for no
     // texture, whose longest unused go first while the two exceed it.

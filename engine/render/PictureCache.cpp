@@ -314,6 +314,17 @@ void PictureCache::beginFrame() {
     reportCopyBytes();
 }
 
+void PictureCache::endFrame() {
+    // Applied once the frame is drawn, when the pictures it drew are their
+    // textures' (one made for this frame holds its pixels only once drawn).
+    const std::size_t copies = copyBytes();
+    if (copies > m_copyBytesApplied) {
+        enforceBudget();
+    } else {
+        m_copyBytesApplied = copies;
+    }
+}
+
 void PictureCache::dropLetGo() {
     for (DecodedPictures::LetGo& picture : DecodedPictures::getInstance()->takeLetGo()) {
         // Shown again, its copies are asked of the worker again.
@@ -352,10 +363,14 @@ void PictureCache::dropLetGo() {
     if (dropped) reportCopyBytes();
 }
 
-void PictureCache::reportCopyBytes() const {
+std::size_t PictureCache::copyBytes() const {
     std::size_t bytes = m_scaledBytes;
     for (const auto& entry : m_tinted) bytes += bytesOfSurface(entry.second);
-    if (DecodedPictures* decoded = DecodedPictures::existingInstance()) decoded->setCopyBytes(bytes);
+    return bytes;
+}
+
+void PictureCache::reportCopyBytes() const {
+    if (DecodedPictures* decoded = DecodedPictures::existingInstance()) decoded->setCopyBytes(copyBytes());
 }
 
 void PictureCache::dropDerived(cairo_surface_t* picture) {
@@ -389,9 +404,15 @@ void PictureCache::enforceBudget() {
         auto own = derived.find(entry.second);
         derived[std::get<0>(entry.first)] += bytesOfSurface(entry.second) + (own == derived.end() ? 0 : own->second);
     }
+    const std::size_t copies = copyBytes();
+    m_copyBytesApplied = copies;
     // The decoded-picture store may hold a picture's pixels too: the
     // holders beyond it and this cache are textures.
     const std::set<const void*> decoded = DecodedPictures::getInstance()->heldPixels();
+    // A texture made for a frame to come (a popup yet to slide in) holds
+    // its pixels only once drawn: its picture and the copies made for it
+    // ahead are not unused.
+    const std::set<const void*> claimed = DecodedPictures::getInstance()->claimedPixels();
     struct Unused {
         std::uint64_t lastUse;
         const void* key;
@@ -400,11 +421,16 @@ void PictureCache::enforceBudget() {
     };
     std::vector<Unused> unused;
     std::size_t unusedBytes = 0;
+    // The unused pictures' pixels and every copy: what the store's budget
+    // would count of them.
+    std::size_t shared = copies;
     for (const auto& entry : m_pictures) {
         const Picture& p = entry.second;
         const long holders = p.drawn.use_count() - 1;
-        if (holders > 1 || (holders == 1 && decoded.count(entry.first) == 0)) continue;
+        if (holders > 1 || (holders == 1 && decoded.count(entry.first) == 0) || claimed.count(entry.first) != 0)
+            continue;
         std::size_t bytes = p.drawn->size();
+        shared += p.drawn->size();
         if (p.surface) {
             auto d = derived.find(p.surface);
             if (d != derived.end()) bytes += d->second;
@@ -412,11 +438,15 @@ void PictureCache::enforceBudget() {
         unused.push_back(Unused{p.lastUse, entry.first, bytes});
         unusedBytes += bytes;
     }
-    if (unusedBytes <= m_budget) return;
+    const std::size_t sharedBudget = DecodedPictures::getInstance()->budget();
+    const auto over = [&]() { return unusedBytes > m_budget || shared > sharedBudget; };
+    if (!over()) return;
     std::sort(unused.begin(), unused.end());
     for (const Unused& item : unused) {
-        if (unusedBytes <= m_budget) break;
+        if (!over()) break;
         auto it = m_pictures.find(item.key);
+        // The picture's pixels and its copies, all counted in both.
+        shared -= item.bytes;
         if (it->second.surface) {
             dropDerived(it->second.surface);
             destroy(it->second.surface);
@@ -424,6 +454,7 @@ void PictureCache::enforceBudget() {
         m_pictures.erase(it);
         unusedBytes -= item.bytes;
     }
+    m_copyBytesApplied = copyBytes();
     // What was let go here may now be the decoded store's alone.
     DecodedPictures::getInstance()->enforceBudget();
 }

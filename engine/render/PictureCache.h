@@ -77,6 +77,9 @@ public:
     // A new frame is drawn (what a copy was last used in); the copies the
     // worker has made since the last frame are taken in.
     void beginFrame();
+    // The frame is drawn: the budgets are applied again when it left more
+    // copies than when they last were.
+    void endFrame();
     // Bytes of copies one frame resamples, past its first: a screen's first
     // frame does not resample all its pictures at once; those over it are
     // drawn through their transforms and resampled over the next frames.
@@ -108,11 +111,19 @@ public:
 
 private:
     // Drops the least recently drawn pictures no texture holds until what
-    // they keep fits the budget.
+    // they keep fits the budget, and until they and every copy kept here fit
+    // the decoded-picture store's budget too: a screen whose own copies are
+    // many (the word-hunt map) does not keep the last screen's pictures
+    // beside them, as the store would not keep their pixels.
     void enforceBudget();
     // Tells the decoded-picture store what the copies here take, which its
     // budget covers.
     void reportCopyBytes() const;
+    // Bytes of the resampled and tinted copies kept.
+    std::size_t copyBytes() const;
+    // The copies' bytes when the budgets were last applied: a frame that
+    // ends with more applies them again.
+    std::size_t m_copyBytesApplied = 0;
     // Drops the pictures let go in the decoded-picture store that no
     // texture holds, with their copies, and the copies of those a texture
     // holds that the last frame did not draw (a picture read ahead).

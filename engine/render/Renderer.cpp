@@ -227,6 +227,7 @@ void Renderer::draw(Node* root, const AffineTransform& designToFrame, FrameBuffe
     ScissorState::reset();
     if (root) visit(root, designToFrame);
     ScissorState::reset();
+    if (clear) m_pictures.endFrame();
     cairo_destroy(m_cr);
     m_cr = nullptr;
     cairo_surface_flush(frame.surface());

@@ -33,6 +33,11 @@ public:
     void show(std::function<void()> done);
     void hide();
     void highLight(bool on);
+    // Asks the picture workers for the holder in each tint its blink steps
+    // through, drawn where it stands now: the board asks as it is built, so
+    // that the first blink finds them made however far behind the workers
+    // are by then (the blink asks again as it starts, for what is not).
+    void readyBlinkTints();
     void setTouchEnable(bool on);
     // The touch-ended phase on the face.
     void diceTouched();
@@ -58,9 +63,6 @@ public:
 
 private:
     void deliver();
-    // Asks the picture workers for the holder in each tint its blink steps
-    // through, before the blink's frames draw them.
-    void readyBlinkTints();
     void showFrame(int frame);
 
     int m_faceValue = 1;

@@ -111,6 +111,9 @@ bool NLD_GameLayer::initWithBack(const std::function<void(engine::Ref*)>& onBack
         }
         addChild(player);
         m_players.push_back(player);
+        // A seat whose dice blinks while it waits (a person's, or any in a
+        // match) has its blink's tints made while the board is shown.
+        if (!player->isComputer() || m_gameType == kGameTypeMatch) dice->readyBlinkTints();
     }
     if (m_gameType == kGameTypeMatch) {
         addMiddleWinsUI();

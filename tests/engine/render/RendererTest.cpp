@@ -1119,6 +1119,39 @@ TEST_F(PictureReuseTest, PicturesNoTextureShowsAreDroppedLeastRecentlyDrawnFirst
     EXPECT_EQ(renderer.pictureSurfacesMade(), made + 1);
 }
 
+// The store's budget covers the renderer's copies beside the pictures no
+// texture holds: a screen whose own copies fill it does not keep the last
+// screen's pictures beside them (the word-hunt map after the hub), however
+// much room the renderer's own budget has left.
+TEST_F(PictureReuseTest, PicturesNoTextureShowsGoWhenTheCopiesShownFillTheStoresBudget) {
+    struct Case {
+        const char* what;
+        std::size_t storeBudget;
+        std::size_t pictures;  // kept once the second screen is drawn
+    };
+    // Each picture drawn at twice its size: its copy takes four of its own
+    // pixels' bytes. Shown, picture 1 and its copy; unshown, picture 0 and its copy.
+    const Case cases[] = {
+        {"room for both copies and the unshown pixels", 9 * kOne, 2u},
+        {"room for both copies alone", 8 * kOne, 1u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer.clearCaches();
+        DecodedPictures::getInstance()->setBudget(c.storeBudget);
+        show(0);
+        show(1);
+        draw();
+        EXPECT_EQ(renderer.pictureCount(), c.pictures);
+        // Shown again, it is not decoded again while the store has room
+        // for its pixels.
+        const std::size_t made = renderer.pictureSurfacesMade();
+        show(0);
+        EXPECT_EQ(renderer.pictureSurfacesMade(), made + (c.pictures == 2u ? 0u : 1u));
+        EXPECT_EQ(DecodedPictures::getInstance()->decodeCount(paths[0]), 1);
+    }
+}
+
 TEST_F(PictureReuseTest, APictureOnScreenIsKeptWhateverTheBudget) {
     renderer.setPictureBudget(0);
     show(0);

@@ -19,6 +19,7 @@
 #include "games/ludo/NLD_Board.h"
 #include "games/ludo/NLD_Dice.h"
 #include "tests/games/ludo/LudoScreenFixture.h"
+#include "tests/support/HeldPictureWorkers.h"
 #include "tests/support/NodeFinder.h"
 #include "tests/support/ReadyPictures.h"
 #include "tests/support/StoreFile.h"
@@ -459,14 +460,18 @@ TEST_F(PlaySceneTest, TheExitPopupSlidesInFromPicturesReadiedWhereItRests) {
 }
 
 // A person's dice blinks its holder between the seat's colour and its
-// blink colour while it waits for a tap. Frames come late now and then, as
-// on a phone, and the picture workers' time passes between them: from the
-// frame it starts blinking in, through the blink's first cycle and the ones
-// after it, no frame tints or resamples on the engine thread, and the blink
-// still goes from one colour to the other.
+// blink colour while it waits for a tap. Its tints are asked of the picture
+// workers as the board is built: a blink that starts while the workers are
+// held up by other work still draws its first cycle from copies made, with
+// no tint or resampling on the engine thread. Frames come late now and then,
+// as on a phone, and the workers' time passes between them: through the
+// cycles after it no frame tints or resamples on the engine thread either,
+// and the blink still goes from one colour to the other.
 TEST_F(PlaySceneTest, ABlinkingDiceDrawsFromTheFewTintsItStepsThrough) {
     engine::Renderer renderer;
     engine::FrameBuffer frame{540, 960};
+    // The renderer draws frames before the board is built, as the host's has.
+    renderer.renderRunningScene(frame);
     // A computer plays first: the person's dice first blinks once the
     // board has been drawn, its pictures readied.
     NLD_GameScene* scene = startGame(kGameTypeComputer, {makeSeat(0, "CPU 1", BLUE, COMPUTER, AI_RANKED),
@@ -475,12 +480,33 @@ TEST_F(PlaySceneTest, ABlinkingDiceDrawsFromTheFewTintsItStepsThrough) {
     const engine::Color3B seat = dice->getHolder()->getColor();
     const float late[] = {kFrame, kFrame, 1.f / 50.f, kFrame, 1.f / 57.f, 1.f / 45.f, kFrame};
     int n = 0;
-    for (int i = 0; i < 1200 && !dice->isBlinking(); ++i) {
+    for (int i = 0; i < 30; ++i) {
         renderer.renderRunningScene(frame);
         engine::DecodedPictures::getInstance()->waitForWorker();
         stepFrames(1, late[n++ % 7]);
     }
-    ASSERT_TRUE(dice->isBlinking());
+    ASSERT_FALSE(dice->isBlinking());
+    {
+        // From before the frame the blink starts in, the workers do nothing.
+        engine::test::HeldPictureWorkers held(writablePath() + "blocker.png");
+        ASSERT_TRUE(held.held());
+        std::size_t tinted = 0, resampled = 0;
+        for (int i = 0; i < 1200 && !dice->isBlinking(); ++i) {
+            tinted = renderer.tintedPictureCount();
+            resampled = renderer.resampledPictureCount();
+            stepFrames(1, late[n++ % 7]);
+            renderer.renderRunningScene(frame);
+        }
+        ASSERT_TRUE(dice->isBlinking());
+        // Its first cycle and a little more.
+        for (int i = 0; i < 30; ++i) {
+            stepFrames(1, late[n++ % 7]);
+            renderer.renderRunningScene(frame);
+        }
+        EXPECT_EQ(renderer.tintedPictureCount(), tinted);
+        EXPECT_EQ(renderer.resampledPictureCount(), resampled);
+        EXPECT_TRUE(dice->isBlinking());
+    }
     int blinkingFrames = 0;
     std::set<std::tuple<int, int, int>> shades;
     EXPECT_EQ(engine::test::pictureWorkWhileDrawing(renderer, frame, 240,
@@ -492,7 +518,7 @@ TEST_F(PlaySceneTest, ABlinkingDiceDrawsFromTheFewTintsItStepsThrough) {
                                                         shades.insert({c.r, c.g, c.b});
                                                     }),
               "");
-    // Its first cycle, and more, was drawn.
+    // Further cycles, and more, were drawn.
     EXPECT_GT(blinkingFrames, 30);
     EXPECT_GT(shades.size(), 2u);
     EXPECT_TRUE(shades.count({seat.r, seat.g, seat.b}));
