@@ -180,6 +180,9 @@ void MGameCompletePopUp::build(bool adLayout) {
     m_pWinningsLabel->setName("WinningsLabel");
     m_pWinningsLabel->setPosition(Vec2(0.4f * w.width + (large ? 5.f : 0.f), 0.35f * w.height));
     m_pWinningsField->addChild(m_pWinningsLabel, 1);
+    // The field is low: a caption whose script's letters run taller (TAMIL's
+    // "வெற்றி") would reach into the amount under it.
+    keepInkAbove(winText, m_pWinningsLabel);
     m_pPlayerField = addField(216.5f, 610.f, m_pPlayerAmount, large);
     m_pPlayerAmount->setName("PlayerAmount");
     m_pOpponentField = addField(551.5f, 610.f, m_pOpponentAmount, large);

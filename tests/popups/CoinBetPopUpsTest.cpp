@@ -337,6 +337,25 @@ TEST_F(MatchResultTest, EachButtonsCaptionStandsBesideItsIconInsideTheButtonInEv
     }
 }
 
+// The pot's "Win" and its amount are drawn apart in every language: the
+// scripts whose letters run taller than Latin ones (TAMIL's "வெற்றி")
+// reached into the figure under it.
+TEST_F(MatchResultTest, ThePotsCaptionStandsClearOfItsAmountInEveryLanguage) {
+    const engine::test::ShapedLabels shaped;
+    for (const std::string& language : allLanguageNames()) {
+        SCOPED_TRACE(language);
+        me_Language = language;
+        me_iMatchStake = 50;
+        auto* card = show<MGameCompletePopUp>(true, 0, 0);
+        Label* amount = card->getWinningsLabel();
+        ASSERT_NE(amount, nullptr);
+        auto* caption = dynamic_cast<Label*>(engine::test::findByText(amount->getParent(), tr("Win")));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GT(engine::test::worldInkBox(caption).getMinY(), engine::test::worldInkBox(amount).getMaxY());
+        drop();
+    }
+}
+
 TEST_F(MatchResultTest, TheRoundsComeFromTheMatchNotFromOldKeys) {
     store()->setIntegerForKey("PlayerWins", 5);
     store()->setIntegerForKey("OppoWins", 5);
