@@ -46,7 +46,11 @@
 // last letter of a level's last answer tapped, eight seconds of frames from
 // it (the level won, the screen between levels sliding in). Beside each, a
 // frame of the settled screen the tap is made on, run and drawn
-// (BM_Baseline_TapCold/<case>, BM_Baseline_LevelWonCold).
+// (BM_Baseline_TapCold/<case>, BM_Baseline_LevelWonCold). Next on the
+// screen between levels is tapped there as a player meets it after the
+// first region's last level (BM_TapCold/progression-next-region): the
+// level played and won as in the level won, its screen run until it offers
+// the new region, a second of that and then Next.
 //
 // The progression map scrolled (BM_ScrollCold/map, target: every frame
 // under 16 ms): five new processes each opening the map, running a second of
@@ -62,7 +66,12 @@
 // of it at 540 x 960; its peak resident memory (rss_peak_mib) and the
 // decoded picture bytes it holds then (pictures_mib). Beside it, a process of
 // the same program and libraries that decodes and keeps every picture the
-// screen shows and holds one frame.
+// screen shows and holds one frame. A popup that opens over a screen is
+// measured the same way on that screen, a second more run once it is
+// opened on the screen's own popup manager
+// (BM_ScreenMemory/<screen>-popup-<type>), and opened cold as the hub's
+// popups are, the screen opened and run a second before
+// (BM_OpenPopUpCold/<screen>-<type>, beside a frame of the settled screen).
 
 #include <benchmark/benchmark.h>
 
@@ -209,10 +218,17 @@ struct TapCase {
     const char* name;
     const char* screen;
     const char* node;
+    // The host's screen whose settled frame is the baseline, when `screen`
+    // is a state the child plays to rather than a screen of the host.
+    const char* settledOn = nullptr;
 };
 // The screen "hub" is the hub itself, a node "tile:TAG" its tile of that
 // game tag; several comma-separated nodes are tapped a second apart, the
-// last one timed (a stake after Multiplayer).
+// last one timed (a stake after Multiplayer). "region-won" is the screen
+// between levels once the first region's last level is won and the new
+// region offered, the board that level was played on still behind it;
+// Next opens the background picker too when the picker is due
+// ("region-won-picker-due": a player never shown it).
 const TapCase kTapCases[] = {
     {"hub-wordhunt", "hub", "tile:0"},
     {"hub-wordsearch", "hub", "tile:1"},
@@ -254,6 +270,18 @@ const TapCase kTapCases[] = {
     {"snakes-stake", "snakes-lobby", "SnakeMultiplayer,StakeButton"},
     {"brick-start", "brick-menu", "BrickStart"},
     {"rsnake-start", "rsnake-menu", "BrickStart"},
+    {"progression-next-region", "region-won", "InterimNextButton", "between-levels"},
+    {"progression-next-region-picker", "region-won-picker-due", "InterimNextButton", "between-levels"},
+};
+
+// A popup opened on a screen's own popup manager (BM_OpenPopUpCold/
+// <screen>-<type>, BM_ScreenMemory/<screen>-popup-<type>).
+struct ScreenPopUp {
+    const char* screen;
+    int type;
+};
+const ScreenPopUp kScreenPopUps[] = {
+    {"between-levels", 66},  // the background picker
 };
 
 // A list scrolled, cold (BM_ScrollCold/<case>): signed in to a social
@@ -305,7 +333,7 @@ void settledFrames(benchmark::State& state, const HostScreen* screen) {
 }
 
 void BM_Baseline_TapCold(benchmark::State& state, const TapCase* tap) {
-    settledFrames(state, hostScreenNamed(tap->screen));
+    settledFrames(state, hostScreenNamed(tap->settledOn != nullptr ? tap->settledOn : tap->screen));
 }
 
 void BM_ScrollCold(benchmark::State& state, const ScrollCase* scroll) {
@@ -363,14 +391,21 @@ void BM_OpenScreenCold(benchmark::State& state, const HostScreen* screen) {
     state.SetLabel("baseline=BM_Baseline_OpenScreen");
 }
 
-// What the screen shows once opened from the hub as a returning player.
-Shown shownBy(const HostScreen& screen) {
+// What the screen shows once opened from the hub as a returning player,
+// with the popup of type `popUp` (0: none) opened on it and run a second.
+Shown shownBy(const HostScreen& screen, int popUp = 0) {
     Shown shown;
     ScratchDir dir;
     enterHubReturning(dir.path);
     Renderer renderer;
     FrameBuffer frame(540, 960);
     open(screen, renderer, frame);
+    if (popUp != 0 && openHostGamePopUp(Director::getInstance()->getRunningScene(), popUp)) {
+        for (int i = 0; i < 60; ++i) {
+            Director::getInstance()->mainLoop(kFrame);
+            renderer.renderRunningScene(frame);
+        }
+    }
     std::set<std::string> pictures;
     collect(Director::getInstance()->getRunningScene(), pictures, shown);
     return shown;
@@ -428,6 +463,32 @@ void BM_Baseline_ScreenMemory(benchmark::State& state, const HostScreen* screen)
     std::vector<std::string> args{"pictures"};
     for (const std::string& path : shownBy(*screen).pictures) args.push_back(path);
     runMemoryChild(state, args);
+}
+
+void BM_ScreenPopUpMemory(benchmark::State& state, const ScreenPopUp* popUp) {
+    ScratchDir dir;
+    if (!runBenchChild({"first", dir.path}).ok) {
+        state.SkipWithError("the first launch failed");
+        return;
+    }
+    runMemoryChild(state, {"screen", dir.path, popUp->screen, std::to_string(popUp->type)});
+    state.SetLabel("baseline=BM_Baseline_ScreenMemory");
+}
+
+void BM_Baseline_ScreenPopUpMemory(benchmark::State& state, const ScreenPopUp* popUp) {
+    std::vector<std::string> args{"pictures"};
+    for (const std::string& path : shownBy(*hostScreenNamed(popUp->screen), popUp->type).pictures) args.push_back(path);
+    runMemoryChild(state, args);
+}
+
+void BM_ScreenPopUpCold(benchmark::State& state, const ScreenPopUp* popUp) {
+    coldOpenings(state, "popup", std::to_string(popUp->type), popUp->screen);
+    state.SetLabel("baseline=BM_Baseline_OpenPopUp");
+}
+
+// A frame of the settled screen under the popup.
+void BM_Baseline_ScreenPopUpCold(benchmark::State& state, const ScreenPopUp* popUp) {
+    settledFrames(state, hostScreenNamed(popUp->screen));
 }
 
 // A popup of the library's table opened on the hub, warm: each iteration
@@ -532,6 +593,26 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Baseline_LevelWonCold", BM_Baseline_LevelWonCold)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20);
+    for (const ScreenPopUp& popUp : kScreenPopUps) {
+        const std::string opened = std::string(popUp.screen) + "-" + std::to_string(popUp.type);
+        const std::string shown = std::string(popUp.screen) + "-popup-" + std::to_string(popUp.type);
+        benchmark::RegisterBenchmark(("BM_OpenPopUpCold/" + opened).c_str(), BM_ScreenPopUpCold, &popUp)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("BM_Baseline_OpenPopUp/" + opened).c_str(), BM_Baseline_ScreenPopUpCold, &popUp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+        benchmark::RegisterBenchmark(("BM_ScreenMemory/" + shown).c_str(), BM_ScreenPopUpMemory, &popUp)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("BM_Baseline_ScreenMemory/" + shown).c_str(), BM_Baseline_ScreenPopUpMemory,
+                                     &popUp)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+    }
     for (const HostScreen& screen : hostScreens()) {
         const std::string name = screen.name;
         benchmark::RegisterBenchmark(("BM_OpenScreen/" + name).c_str(), BM_OpenScreen, &screen)

@@ -21,6 +21,11 @@ namespace {
 UserConfiguration* config() { return UserConfiguration::getInstance(); }
 
 std::string pictureOf(int id) { return "Backgrounds/WH/BG" + std::to_string(id) + ".jpg"; }
+// Each background is shown at a tenth of its size: from a thumbnail of a
+// quarter of it, not from the whole picture (three of those, decoded, took
+// some 9 MiB to draw three small squares).
+std::string thumbnailOf(int id) { return "Backgrounds/WH/Thumbs/BG" + std::to_string(id) + ".jpg"; }
+constexpr float kThumbnailScale = 0.4f;
 
 const char* const kShownName[3] = {"Default", "WH_Background_Waves", "WH_Background_Ocean"};
 
@@ -82,7 +87,7 @@ void UiBgPopup::addAlphaBg(const Vec2& p, int id) {
     Label* name = systemLabel(tr(kShownName[id - 1]), 35.f);
     name->setPosition(at(p.x - 75.f, y));
     addChild(name, 1);
-    if (Sprite* thumb = addSprite(pictureOf(id), p.x - 250.f, y, 1)) thumb->setScale(0.1f);
+    if (Sprite* thumb = addSprite(thumbnailOf(id), p.x - 250.f, y, 1)) thumb->setScale(kThumbnailScale);
     if (shifted) createRewardVideoProgressBar(p);
 }
 

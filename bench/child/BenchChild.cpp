@@ -32,10 +32,26 @@
 //                                          resident memory, the syncs the
 //                                          engine thread made in the second
 //                                          and the frames that made one
+//   zuze_bench_child screen DIR NAME TYPE  the same, the popup TYPE then
+//                                          opened on the screen's own popup
+//                                          manager and a second more of it
+//                                          run and drawn
 //   zuze_bench_child popup DIR TYPE        the same for the popup TYPE shown
 //                                          on the hub
+//   zuze_bench_child popup DIR TYPE SCREEN the same for the popup TYPE shown
+//                                          on the host's screen SCREEN, opened
+//                                          from the hub and run and drawn a
+//                                          second before
 //   zuze_bench_child tap DIR SCREEN NODES  opens the host's screen SCREEN from
-//                                          the hub ("hub": stays on the hub),
+//                                          the hub ("hub": stays on the hub;
+//                                          "region-won": the progression's
+//                                          first region's last level won as
+//                                          won does, until the screen between
+//                                          levels offers Next on the new
+//                                          region, the background picker
+//                                          shown today; "region-won-picker-
+//                                          due": the same, the picker never
+//                                          shown, which Next then opens),
 //                                          runs and draws a second of it, then
 //                                          taps the node named NODE (touched
 //                                          down and up before a frame, as the
@@ -99,7 +115,9 @@
 #include <vector>
 
 #include "bench/BenchProcess.h"
+#include "backend/UserConfiguration.h"
 #include "base/Globals.h"
+#include "engine/base/Clock.h"
 #include "bench/PlainPng.h"
 #include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Label.h"
@@ -111,8 +129,11 @@
 #include "games/wordhunt/ClueGrid.h"
 #include "games/wordhunt/GameLayer.h"
 #include "games/wordhunt/LevelManager.h"
+#include "games/wordhunt/progression/InterimLayer.h"
 #include "games/wordhunt/progression/ProgressionGameLayer.h"
 #include "games/wordhunt/progression/ProgressionGameScene.h"
+#include "games/wordhunt/progression/ProgressionManager.h"
+#include "common/CMenuItemImage.h"
 #include "hub/GamePlayButton.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
@@ -362,6 +383,95 @@ ClueLetterTile* freeTile(GameLayer* board, const std::string& letter) {
     return nullptr;
 }
 
+// The progression opened at the last question of level `level` (0: the
+// saved one) by a player long past the tutorials, a second of it run, and
+// the letters of its answers tapped a quarter of a second apart but the
+// last: the scene and where that last letter is, or an error.
+struct LastLetter {
+    ProgressionGameScene* scene = nullptr;
+    Vec2 point;
+    std::string error;
+};
+LastLetter playToLastLetter(Renderer& renderer, FrameBuffer& frame, int level) {
+    LastLetter last;
+    Director* director = Director::getInstance();
+    UserDefault* store = UserDefault::getInstance();
+    store->setBoolForKey("TUTORIAL_COMPLTE", true);
+    store->setBoolForKey("ISFIRSTNEWTUT", true);
+    me_bTutorialClue = me_bTutorialAnswer = false;
+    if (level > 0) store->setIntegerForKey(("PROGRESSION_LEVEL_" + me_Language).c_str(), level);
+    store->setIntegerForKey(("PROGRESSION_QUESTION_" + me_Language).c_str(), 2);
+    director->replaceScene(hostScreenNamed("progression")->make(""));
+    runPaced(renderer, frame, 1.f);
+    last.scene = dynamic_cast<ProgressionGameScene*>(director->getRunningScene());
+    GameLayer* board = last.scene != nullptr && last.scene->getGameLayer() != nullptr
+                           ? last.scene->getGameLayer()->getGameLayer()
+                           : nullptr;
+    if (board == nullptr) {
+        last.error = "error no progression board";
+        return last;
+    }
+    std::vector<std::string> units = answerUnits(board);
+    if (units.empty()) {
+        last.error = "error no answer";
+        return last;
+    }
+    const std::string final = units.back();
+    units.pop_back();
+    for (const std::string& unit : units) {
+        ClueLetterTile* tile = freeTile(board, unit);
+        if (tile == nullptr) {
+            last.error = "error no tile " + unit;
+            return last;
+        }
+        tapAt(test::worldCenter(tile->getClueLetterSprite()));
+        runPaced(renderer, frame, 0.25f);
+    }
+    ClueLetterTile* tile = freeTile(board, final);
+    if (tile == nullptr) {
+        last.error = "error no tile " + final;
+        return last;
+    }
+    last.point = test::worldCenter(tile->getClueLetterSprite());
+    return last;
+}
+
+// A new process on the files of `dir` launched to the hub, shown half a
+// second, the host's screen then opened from it and a second of that run
+// and drawn: false when the hub never showed.
+bool openFromHub(const char* dir, const HostScreen& screen, Renderer& renderer, FrameBuffer& frame) {
+    if (!launchAndDrawHub(dir, renderer, frame).reachedHub) return false;
+    settleHub(renderer, frame);
+    Director::getInstance()->replaceScene(screen.make(""));
+    runPaced(renderer, frame, 1.f);
+    return true;
+}
+
+// The last level of the first region won, as a player wins it, and the
+// screen between levels run until it offers Next on the new region: an
+// error, or nothing.
+std::string winRegion(Renderer& renderer, FrameBuffer& frame, bool pickerDue) {
+    ProgressionManager* progression = ProgressionManager::getInstance();
+    if (!progression->initialise() || progression->regions.empty()) return "error no progression";
+    const LastLetter last = playToLastLetter(renderer, frame, progression->regions.front()->Number_of_levels);
+    if (!last.error.empty()) return last.error;
+    // Next opens the background picker by itself when it is due: for a
+    // player never shown it, not for one shown it today.
+    UserConfiguration* saved = UserConfiguration::getInstance();
+    saved->setCountForBgPopup(0);
+    saved->setTimeForBgPopup(pickerDue ? std::string() : Clock::ctimeText(Clock::now()));
+    tapAt(last.point);
+    for (int i = 0; i < 15 * 60; ++i) {
+        runPaced(renderer, frame, kFrame);
+        const InterimLayer* interim = last.scene->getInterimLayer();
+        const CMenuItemImage* next = interim != nullptr ? interim->getNextButton() : nullptr;
+        if (interim != nullptr && interim->getContent() == InterimLayer::Content::NewRegionUnlocked &&
+            next != nullptr && next->isVisible() && next->isEnabled())
+            return "";
+    }
+    return "error the new region was never offered";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -381,7 +491,7 @@ int main(int argc, char** argv) {
                       longestStep(frames) * 1e3, frames.frames, syncs.onThisThread());
         return answer(line);
     }
-    if (mode == "screen" && argc == 4) {
+    if (mode == "screen" && (argc == 4 || argc == 5)) {
         const HostScreen* screen = hostScreenNamed(argv[3]);
         if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
@@ -389,14 +499,33 @@ int main(int argc, char** argv) {
         launchAndDrawHub(argv[2], renderer, frame);
         Director* director = Director::getInstance();
         director->replaceScene(screen->make(""));
-        for (int i = 0; i < 60; ++i) {
-            director->mainLoop(kFrame);
-            renderer.renderRunningScene(frame);
+        const auto second = [&] {
+            for (int i = 0; i < 60; ++i) {
+                director->mainLoop(kFrame);
+                renderer.renderRunningScene(frame);
+            }
+        };
+        second();
+        if (argc == 5) {
+            if (!openHostGamePopUp(director->getRunningScene(), std::atoi(argv[4])))
+                return answer("error no popup manager");
+            second();
         }
         const double pictures = static_cast<double>(DecodedPictures::getInstance()->heldBytes()) / (1024.0 * 1024.0);
         char line[96];
         std::snprintf(line, sizeof line, "%.3f %.3f", peakResidentMiB(), pictures);
         return answer(line);
+    }
+    if (mode == "popup" && argc == 5) {
+        const HostScreen* screen = hostScreenNamed(argv[4]);
+        if (screen == nullptr) return answer("error unknown screen");
+        Renderer renderer;
+        FrameBuffer frame(540, 960);
+        if (!openFromHub(argv[2], *screen, renderer, frame)) return answer("error the hub did not show");
+        Director* director = Director::getInstance();
+        const int type = std::atoi(argv[3]);
+        Scene* running = director->getRunningScene();
+        return answer(timeOpening(renderer, frame, [running, type] { openHostGamePopUp(running, type); }));
     }
     if ((mode == "open" || mode == "popup") && argc == 4) {
         const HostScreen* screen = mode == "open" ? hostScreenNamed(argv[3]) : nullptr;
@@ -418,8 +547,10 @@ int main(int argc, char** argv) {
     }
     if (mode == "tap" && argc == 5) {
         const bool onHub = std::strcmp(argv[3], "hub") == 0;
-        const HostScreen* screen = onHub ? nullptr : hostScreenNamed(argv[3]);
-        if (!onHub && screen == nullptr) return answer("error unknown screen");
+        const bool pickerDue = std::strcmp(argv[3], "region-won-picker-due") == 0;
+        const bool regionWon = pickerDue || std::strcmp(argv[3], "region-won") == 0;
+        const HostScreen* screen = onHub || regionWon ? nullptr : hostScreenNamed(argv[3]);
+        if (!onHub && !regionWon && screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
         if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
@@ -427,6 +558,10 @@ int main(int argc, char** argv) {
         settleHub(renderer, frame);
         Director* director = Director::getInstance();
         if (screen != nullptr) director->replaceScene(screen->make(""));
+        if (regionWon) {
+            const std::string error = winRegion(renderer, frame, pickerDue);
+            if (!error.empty()) return answer(error);
+        }
         // A player closes the hub's start-up popup (a free hint to claim)
         // before tapping a tile under it.
         if (onHub) closeHubPopUp(director);
@@ -474,11 +609,8 @@ int main(int argc, char** argv) {
         if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
-        if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
-        settleHub(renderer, frame);
+        if (!openFromHub(argv[2], *screen, renderer, frame)) return answer("error the hub did not show");
         Director* director = Director::getInstance();
-        director->replaceScene(screen->make(""));
-        runPaced(renderer, frame, 1.f);
         Node* node = test::findByName(director->getRunningScene(), argv[4]);
         if (node == nullptr) return answer(std::string("error no node ") + argv[4]);
         const Vec2 from = test::worldCenter(node) + Vec2(0.f, 300.f);
@@ -490,39 +622,15 @@ int main(int argc, char** argv) {
             180));
     }
     if (mode == "won" && argc == 3) {
-        const HostScreen* screen = hostScreenNamed("progression");
         Renderer renderer;
         FrameBuffer frame(540, 960);
         if (!launchAndDrawHub(argv[2], renderer, frame).reachedHub) return answer("error the hub did not show");
         settleHub(renderer, frame);
-        Director* director = Director::getInstance();
-        // A player at a level's last question finished the tutorials long ago.
-        UserDefault* store = UserDefault::getInstance();
-        store->setBoolForKey("TUTORIAL_COMPLTE", true);
-        store->setBoolForKey("ISFIRSTNEWTUT", true);
-        me_bTutorialClue = me_bTutorialAnswer = false;
-        store->setIntegerForKey(("PROGRESSION_QUESTION_" + me_Language).c_str(), 2);
-        director->replaceScene(screen->make(""));
-        runPaced(renderer, frame, 1.f);
-        auto* scene = dynamic_cast<ProgressionGameScene*>(director->getRunningScene());
-        GameLayer* board = scene != nullptr && scene->getGameLayer() != nullptr ? scene->getGameLayer()->getGameLayer()
-                                                                                : nullptr;
-        if (board == nullptr) return answer("error no progression board");
-        std::vector<std::string> units = answerUnits(board);
-        if (units.empty()) return answer("error no answer");
-        const std::string last = units.back();
-        units.pop_back();
-        for (const std::string& unit : units) {
-            ClueLetterTile* tile = freeTile(board, unit);
-            if (tile == nullptr) return answer("error no tile " + unit);
-            tapAt(test::worldCenter(tile->getClueLetterSprite()));
-            runPaced(renderer, frame, 0.25f);
-        }
-        ClueLetterTile* tile = freeTile(board, last);
-        if (tile == nullptr) return answer("error no tile " + last);
-        const Vec2 point = test::worldCenter(tile->getClueLetterSprite());
+        const LastLetter last = playToLastLetter(renderer, frame, 0);
+        if (!last.error.empty()) return answer(last.error);
+        const Vec2 point = last.point;
         const std::string line = timeOpening(renderer, frame, [point] { tapAt(point); }, 480);
-        if (scene->getCurrentScreen() != ProgressionGameScene::kInterimScreen)
+        if (last.scene->getCurrentScreen() != ProgressionGameScene::kInterimScreen)
             return answer("error the level won did not lead to the screen between levels");
         return answer(line);
     }
@@ -541,7 +649,7 @@ int main(int argc, char** argv) {
         std::snprintf(line, sizeof line, "%.3f %.3f", peakResidentMiB(), bytes / (1024.0 * 1024.0));
         return answer(line);
     }
-    std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME | open DIR NAME | popup DIR TYPE | "
+    std::fprintf(stderr, "usage: zuze_bench_child bare | first DIR | launch DIR | screen DIR NAME [TYPE] | open DIR NAME | popup DIR TYPE [SCREEN] | "
                  "tap DIR SCREEN NODES | scroll DIR WHAT | scroll DIR SCREEN NODE | won DIR | pictures FILE...\n");
     return 2;
 }

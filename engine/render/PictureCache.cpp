@@ -291,6 +291,11 @@ void PictureCache::beginFrame() {
                              tint);
         }
         if (!picture || !made.copy) continue;
+        // A part of one opaque colour is drawn as a fill: its copy, asked
+        // for before the picture was decoded (a screen readied ahead), would
+        // only be kept beside it, a frame's worth for a full-screen veil.
+        std::uint32_t argb = 0;
+        if (isOpaqueUniform(picture, Rect(r.x, r.y, r.w, r.h), argb)) continue;
         const auto key = std::make_tuple(picture, r.x, r.y, r.w, r.h, r.width, r.height, r.mirrorX, r.mirrorY,
                                          r.turned);
         if (m_scaled.count(key) != 0) continue;

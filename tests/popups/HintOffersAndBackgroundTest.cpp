@@ -3,7 +3,11 @@
 
 #include "backend/UserConfiguration.h"
 #include "common/CMenuItemImage.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "popups/OutOfHintsPopUp.h"
 #include "popups/UiBgPopup.h"
 #include "tests/popups/PopUpTest.h"
@@ -121,6 +125,50 @@ TEST_F(HintOffersAndBackgroundTest, BackgroundPickerAppliesAndUnlocksTheOcean) {
     press(named("CloseButton"));
     stepSeconds(0.6f);
     EXPECT_FALSE(wallet()->backgroundPopupOpen);
+}
+
+// Each background is shown as a small square: drawn, the picker decodes a
+// thumbnail of each and no background the screen under it does not show,
+// and every square keeps the size a tenth of its background took.
+TEST_F(HintOffersAndBackgroundTest, ThePickerDrawsThumbnailsNotTheBackgrounds) {
+    makeOwner(eScreenType_Menu);
+    me_iGame = 0;
+    const auto full = [](const std::string& file) { return FileUtils::getInstance()->fullPathForFilename(file); };
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    Renderer renderer;
+    FrameBuffer frame(768, 1024);
+    const auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            stepFrames(1);
+            renderer.renderRunningScene(frame);
+            decoded->waitForWorker();
+        }
+    };
+    draw(2);
+    const std::size_t heldUnder = decoded->heldBytes();
+    ASSERT_NE(open<UiBgPopup>(66), nullptr);
+    draw(30);
+    std::vector<Sprite*> squares;
+    const std::function<void(Node*)> walk = [&](Node* node) {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        if (sprite != nullptr && sprite->getTexture() != nullptr &&
+            sprite->getTexture()->getPath().find("/Thumbs/") != std::string::npos)
+            squares.push_back(sprite);
+        for (Node* child : node->getChildren()) walk(child);
+    };
+    walk(popups()->getPopUp());
+    ASSERT_EQ(squares.size(), 3u);
+    for (Sprite* square : squares) {
+        EXPECT_EQ(decoded->decodeCount(square->getTexture()->getPath()), 1);
+        EXPECT_NEAR(square->getBoundingBox().size.width, 76.8f, 0.01f);
+        EXPECT_NEAR(square->getBoundingBox().size.height, 102.4f, 0.01f);
+    }
+    for (const char* background : {"Backgrounds/WH/BG2.jpg", "Backgrounds/WH/BG3.jpg"})
+        EXPECT_EQ(decoded->decodeCount(full(background)), 0) << background;
+    // The picker's panel and buttons take about one background's pixels;
+    // the two backgrounds it does not show took two more.
+    const std::size_t background = std::size_t{768} * 1024 * 4;
+    EXPECT_LT(decoded->heldBytes(), heldUnder + 2 * background);
 }
 
 TEST_F(HintOffersAndBackgroundTest, BackgroundPickerWithoutABackground) {

@@ -1812,6 +1812,45 @@ TEST_F(ScreenPicturesTest, AScreensTintsAreMadeOnTheWorkerUprightOrTurned) {
     }
 }
 
+// A picture of one opaque colour is drawn as a fill, tinted or not: the
+// copy the worker made of it for a screen readied ahead is not kept, while
+// a picture with translucent pixels keeps the copy it is drawn from.
+TEST_F(ScreenPicturesTest, APlainOpaquePictureReadiedAheadKeepsNoCopy) {
+    struct Case {
+        const char* name;
+        int alpha;
+        bool copyKept;
+    };
+    const Case cases[] = {{"opaque", 255, false}, {"translucent", 200, true}};
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runScene();
+        draw();
+        Scene* in = Scene::create();
+        const std::string veil = writablePath() + "veil" + std::to_string(c.alpha) + ".png";
+        ASSERT_TRUE(writeSolidPng(veil, 16, 16, 255, 255, 255, c.alpha));
+        Sprite* sprite = Sprite::create(veil);
+        sprite->setScale(4.f);  // the whole 64 x 64 frame
+        sprite->setPosition(32.f, 32.f);
+        sprite->setColor(Color3B(0, 128, 255));
+        in->addChild(sprite);
+        director()->replaceScene(in);
+        decoded->waitForWorker();
+        for (int frame = 0; frame < Director::kMaxFramesForPictures && director()->getRunningScene() != in; ++frame) {
+            stepFrames(1);
+            draw();
+        }
+        ASSERT_EQ(director()->getRunningScene(), in);
+        stepFrames(1);
+        draw();
+        const int a = c.alpha;
+        EXPECT_TRUE(near(at(32, 32), Color4B(0, 128 * a / 255, a, 255), 12)) << text(at(32, 32));
+        const std::size_t frameCopy = std::size_t{64} * 64 * 4;
+        EXPECT_EQ(decoded->copyBytes() >= frameCopy, c.copyKept) << decoded->copyBytes();
+    }
+}
+
 // The player asked to leave: while the screen is held on for the next
 // one's pictures, a second tap on it (a button that pays and leaves) reaches
 // nothing, nor does a key; the screen brought in takes both at once, and a
