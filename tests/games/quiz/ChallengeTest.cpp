@@ -187,10 +187,7 @@ TEST_F(ChallengeTest, TheFiftyFiftyButtonPulsesOverTheSecondHalfOfTheQuestion) {
 // A second back press as the run's result card leaves does not start a
 // second way home: one quiz home is built and shown.
 TEST_F(ChallengeTest, ASecondBackPressAsTheResultCardLeavesGoesHomeOnce) {
-    QZ_MenuLayer* home = openHome();
-    tapNode(home->getChallengeButton());
-    stepSeconds(0.4f);
-    waitUntilPlaying();
+    startRunFromHome();
     stepSeconds(1.2f);
     backKey();
     QZ_PopUpManager* manager = hud()->getPopUpManager();
