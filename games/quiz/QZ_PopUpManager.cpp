@@ -434,6 +434,10 @@ void QZ_PopUpManager::OnKeyButtonPressed() {
     const bool slidingIn = m_pPopUp != nullptr && !m_bPopUpAnimationCompleted && !m_bClosing;
     const bool actsAtOnce = m_pHudLayer != nullptr && hudKeyActsAtOnce();
     if (!actsAtOnce && m_slideInBack.hold(slidingIn)) return;
+    // A popup on its way out has had its answer; only the HUD's own key in
+    // play still acts.
+    if (m_pPopUp != nullptr && m_bClosing && !(m_pHudLayer != nullptr && game()->getGameState() == eGameState_Playing))
+        return;
     if (m_pMenuLayer != nullptr) keyForMenu();
     if (m_pHudLayer != nullptr) keyForHud();
 }

@@ -10,6 +10,7 @@
 #include "games/shared_word/ModeCommon.h"
 #include "platform/InterfaceManager.h"
 #include "popups/Brick_WelcomePopUp.h"
+#include "popups/PopUpManager.h"
 #include "popups/RBrick_ExitPopUp.h"
 
 using namespace engine;
@@ -86,8 +87,13 @@ void Brick_PopUpManager::PopUpTransitionAnimation(int transition) {
         m_pPopUp->runAction(in);
         return;
     }
+    // The back key sends the popup away without pressing its buttons: once
+    // it is leaving, nothing on it may answer again or send it off twice.
+    if (m_bSlidingOut) return;
     m_bSlidingOut = true;
     m_slideInBack.drop();
+    m_pPopUp->m_bIsButtonPressed = true;
+    PopUpManager::disableMenus(m_pPopUp);
     if (m_pAlphaBg) {
         Action* fade = Sequence::create(DelayTime::create(0.3f), FadeOut::create(0.2f),
                                         CallFunc::create([this] { RemoveAlphaBg(); }), nullptr);

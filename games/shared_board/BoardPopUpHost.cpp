@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "games/shared_word/ModeCommon.h"
+#include "popups/PopUpManager.h"
 #include "popups/PopUpRegistry.h"
 
 using engine::Vec2;
@@ -115,6 +116,10 @@ void BoardPopUpHost::PopUpTransitionAnimation(int transition) {
     if (m_bSlidingOut) return;
     m_bSlidingOut = true;
     m_slideInBack.drop();
+    // The back key sends a popup away without pressing its buttons: once it
+    // is leaving, none of them may answer (play, quit, report) after all.
+    popup->m_bIsButtonPressed = true;
+    PopUpManager::disableMenus(popup);
     if (m_pDim != nullptr) {
         engine::Sprite* dim = m_pDim;
         dim->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeTo::create(0.2f, 0),

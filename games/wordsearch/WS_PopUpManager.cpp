@@ -160,8 +160,13 @@ void WS_PopUpManager::PopUpTransitionAnimation(int transition) {
                     })));
             });
     } else if (transition == 1) {
+        // The back key sends a popup away without pressing its buttons: once
+        // it is leaving, nothing on it may answer or send it off again.
+        if (m_bClosing) return;
         m_bClosing = true;
         m_slideInBack.drop();
+        popup->m_bIsButtonPressed = true;
+        PopUpManager::disableMenus(popup);
         if (m_pAlphaBg != nullptr)
             m_pAlphaBg->runAction(Sequence::create(DelayTime::create(0.3f), FadeOut::create(0.2f),
                                                    CallFunc::create([this] { RemoveAlphaBg(); })));
@@ -406,6 +411,9 @@ void WS_PopUpManager::OnKeyButtonPressed() {
         inPlay || (m_eScreenType == WS_ScreenType_Challenge && state() == eGameState_RoundOver && type == 13);
     const bool slidingIn = m_pPopUp != nullptr && !m_bPopUpAnimationCompleted && !m_bClosing;
     if (!actsAtOnce && m_slideInBack.hold(slidingIn)) return;
+    // A popup on its way out has had its answer; the screen's own key acts
+    // in play (a request then waits for the unload).
+    if (m_pPopUp != nullptr && m_bClosing && !inPlay) return;
     if (m_eScreenType == WS_ScreenType_Home) {
         if (m_pPopUp == nullptr) {
             if (!m_bPopUpAnimationCompleted || me_bIsMiniRollStart) return;

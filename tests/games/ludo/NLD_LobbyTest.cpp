@@ -192,6 +192,26 @@ TEST_F(LobbyTest, ClosingChoosePlayersGivesTheLobbyItsButtonsBack) {
     EXPECT_NE(game(), nullptr);
 }
 
+// The back key sends the popup away; a tap on its Play as it starts to go
+// must not start the game the player has just backed out of.
+TEST_F(LobbyTest, PlayTappedAsTheBackKeySendsChoosePlayersAwayStartsNothing) {
+    NLD_MenuLayer* menu = openLobby();
+    pressNamed("LudoPlayLocal");
+    stepSeconds(0.6f);
+    backKey();
+    stepSeconds(0.1f);
+    pressNamed("ChoosePlayerPlay");
+    stepSeconds(1.5f);
+    EXPECT_EQ(menu->getPopupManager()->getPopUp(), nullptr);
+    EXPECT_EQ(runningName(), "NLD_MenuScene");
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(GameManager::getInstance()->getGameState(), eGameState_Playing);
+    // The lobby still answers: its button opens the popup again.
+    pressNamed("LudoPlayLocal");
+    stepSeconds(0.6f);
+    EXPECT_NE(dynamic_cast<ChoosePlayerPopUp*>(menu->getPopupManager()->getPopUp()), nullptr);
+}
+
 TEST_F(LobbyTest, TwoQuickTapsOnTheStoreOpenOneStore) {
     NLD_MenuLayer* menu = openLobby();
     pressNamed("LudoPlus");

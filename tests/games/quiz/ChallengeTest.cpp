@@ -184,6 +184,27 @@ TEST_F(ChallengeTest, TheFiftyFiftyButtonPulsesOverTheSecondHalfOfTheQuestion) {
     EXPECT_FLOAT_EQ(fifty->getScaleX(), rest);
 }
 
+// A second back press as the run's result card leaves does not start a
+// second way home: one quiz home is built and shown.
+TEST_F(ChallengeTest, ASecondBackPressAsTheResultCardLeavesGoesHomeOnce) {
+    startRunFromHome();
+    stepSeconds(1.2f);
+    backKey();
+    QZ_PopUpManager* manager = hud()->getPopUpManager();
+    ASSERT_TRUE(waitForPopUp(manager, 6, 2.f));
+    tapNode(findByName(manager->getPopUp(), "YesButton"));
+    ASSERT_TRUE(waitForPopUp(manager, 16, 3.f));
+    stepSeconds(0.6f);
+    bridge->clearCalls();
+    backKey();
+    stepSeconds(0.1f);
+    backKey();
+    stepSeconds(2.f);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(bridge->count("PostAnalyticsFirebaseScreen"), 1);
+    EXPECT_EQ(bridge->count("PostAnalyticsScreen"), 1);
+}
+
 TEST_F(ChallengeTest, LeavingARunFromTheExitQuestionReportsItsTimeOverAndAnUnfinishedGame) {
     QZ_MenuLayer* home = openHome();
     tapNode(home->getChallengeButton());

@@ -263,3 +263,37 @@ TEST_F(BrickScreenTest, TheQuitQuestionKeepsTheGamePausedOnNoAndReportsTheQuitOn
 }
 
 }  // namespace
+
+namespace {
+
+// Once the back key has sent the quit question away, a hurried tap on its
+// buttons as it starts to leave must not act again: no second slide that
+// keeps it on the screen, and never a quit the player has just declined.
+TEST_F(BrickScreenTest, ATapOnTheQuitQuestionWhileTheBackKeySendsItAwayDoesNothing) {
+    struct Case {
+        const char* button;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{"No", Vec2(523, 350)}, Case{"Yes", Vec2(246.5f, 350)}}) {
+        SCOPED_TRACE(c.button);
+        backKey();
+        stepSeconds(0.6f);
+        ASSERT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+        backKey();
+        stepSeconds(0.1f);
+        tap(c.at);
+        stepSeconds(0.55f);
+        EXPECT_EQ(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+        stepSeconds(0.5f);
+        EXPECT_TRUE(stillOnGame());
+        EXPECT_EQ(bridge->count("PostFirBaseAnalyticsEvents"), 0);
+        EXPECT_TRUE(game().isPausedByPlayer());
+        EXPECT_TRUE(engine::test::findByName(scene, "BrickResume")->isVisible());
+    }
+    // The question still comes back on the next back key.
+    backKey();
+    stepSeconds(0.6f);
+    EXPECT_NE(engine::test::findByName(scene, "RBrick_ExitPopUp"), nullptr);
+}
+
+}  // namespace

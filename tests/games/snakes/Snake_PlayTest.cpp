@@ -192,6 +192,26 @@ TEST_F(SnakesTest, TheBackButtonOpensTheExitPopupWhoseNoResumesAndYesLeavesForTh
     EXPECT_EQ(store()->getIntegerForKey("PLAYER_STATE"), 1);
 }
 
+// The back key sends the exit question away as No does; a tap on its Yes
+// as it starts to go neither reports a quit nor leaves the game.
+TEST_F(SnakesTest, YesTappedAsTheBackKeySendsTheExitPopupAwayLeavesNothing) {
+    engine::Random::seed(3);
+    Snake_GameScene* scene = startGame(true, 2);
+    Snake_GameLayer* layer = scene->getGameLayer();
+    backKey();
+    stepSeconds(0.8f);
+    ASSERT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 6);
+    backKey();
+    stepSeconds(0.1f);
+    press(findByName(scene, "SnakeExitYes"));
+    stepSeconds(2.f);
+    EXPECT_EQ(game(), scene);
+    EXPECT_EQ(layer->getHudLayer()->getPopUpManager()->getPopUpType(), 0);
+    EXPECT_TRUE(layer->isPlayEnabled());
+    for (const auto& call : bridge->named("PostFirBaseAnalyticsEvents"))
+        EXPECT_NE(call.values.at(0), "Snakes_LaddersQuit");
+}
+
 TEST_F(SnakesTest, TheLobbyStartsAGameAgainstTheComputerAndALocalGameOfTheChosenCount) {
     Snake_MenuScene* menu = openLocalPlayers();
     ASSERT_NE(menu, nullptr);

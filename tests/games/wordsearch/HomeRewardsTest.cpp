@@ -256,6 +256,23 @@ TEST_F(HomeRewardsTest, TheStoreButtonsOpenTheirStoresAndCountTheOpening) {
     }
 }
 
+// A second back press as the hint offer leaves does not send it off again:
+// it is gone when one slide ends and the home screen answers once more.
+TEST_F(HomeRewardsTest, ASecondBackPressAsTheHintOfferLeavesDoesNotKeepItOnTheScreen) {
+    me_bExperiment1Enabled = true;
+    openHome();
+    tapNode(named("FreeHintButton"));
+    stepSeconds(0.6f);
+    ASSERT_EQ(shownPopUp(), 45);
+    backKey();
+    stepSeconds(0.1f);
+    backKey();
+    stepSeconds(0.45f);
+    EXPECT_EQ(shownPopUp(), 0);
+    EXPECT_TRUE(static_cast<engine::MenuItem*>(named("QuestButton"))->isEnabled());
+    EXPECT_EQ(runningScene()->getDescription(), "WS_MenuScene");
+}
+
 // Other popups name the one to open next; the names outside the table open
 // nothing and leave the screen usable.
 TEST_F(HomeRewardsTest, PopUpsAskedForByName) {
