@@ -144,7 +144,8 @@ class CommittedListTest(unittest.TestCase):
                                ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
-                               ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்")]:
+                               ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்"),
+                               ("KANNADA", "ಮೂರ್ಖ"), ("KANNADA", "ದಡ್ಡ"), ("KANNADA", "ಹುಚ್ಚ")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
@@ -156,7 +157,7 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
                                ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
                                ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
-                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"),
+                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"), ("KANNADA", "ಬೇವರ್ಸಿ"),
                                # nor a spelling of talk, which no player means as a word
                                ("ENGLISH", "THRU"), ("ENGLISH", "THO"), ("ENGLISH", "WOT")]:
             with self.subTest(language=language, word=word):
