@@ -145,16 +145,17 @@ class CommittedListTest(unittest.TestCase):
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
                                ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்"),
-                               ("KANNADA", "ಮೂರ್ಖ"), ("KANNADA", "ದಡ್ಡ"), ("KANNADA", "ಹುಚ್ಚ")]:
+                               ("KANNADA", "ಮೂರ್ಖ"), ("KANNADA", "ದಡ್ಡ"), ("KANNADA", "ಹುಚ್ಚ"),
+                               ("TELUGU", "మూర్ఖుడు"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "పిచ్చివాడు"),
+                               ("TELUGU", "పిచ్చోడు")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
                 self.assertTrue(any("avoid-list" in f for f in faults), faults)
-        # The insults the lists keep out (the harsher ones, and TELUGU's fool
-        # and madman still), and the slur that names a dog's female, stay
-        # refused beside them, whatever a player types.
-        for language, word in [("TELUGU", "వెధవ"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "మూర్ఖుడు"),
-                               ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
+        # The insults the lists keep out (the harsher ones), and the slur
+        # that names a dog's female, stay refused beside them, whatever a
+        # player types.
+        for language, word in [("TELUGU", "వెధవ"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
                                ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
                                ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
                                ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"), ("KANNADA", "ಬೇವರ್ಸಿ"),
