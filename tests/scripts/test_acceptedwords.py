@@ -147,7 +147,9 @@ class CommittedListTest(unittest.TestCase):
                                ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்"),
                                ("KANNADA", "ಮೂರ್ಖ"), ("KANNADA", "ದಡ್ಡ"), ("KANNADA", "ಹುಚ್ಚ"),
                                ("TELUGU", "మూర్ఖుడు"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "పిచ్చివాడు"),
-                               ("TELUGU", "పిచ్చోడు"), ("MARATHI", "मूर्ख"), ("MARATHI", "बावळट"), ("MARATHI", "वेडा")]:
+                               ("TELUGU", "పిచ్చోడు"), ("MARATHI", "मूर्ख"), ("MARATHI", "बावळट"), ("MARATHI", "वेडा"),
+                               ("BANGLA", "বোকা"), ("BANGLA", "পাগল"), ("BANGLA", "মূর্খ"), ("BANGLADESH", "বোকা"),
+                               ("BANGLADESH", "পাগল"), ("BANGLADESH", "মূর্খ")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
@@ -159,7 +161,8 @@ class CommittedListTest(unittest.TestCase):
                                ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
                                ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
                                ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"), ("KANNADA", "ಬೇವರ್ಸಿ"),
-                               ("MARATHI", "नालायक"), ("MARATHI", "हलकट"),
+                               ("MARATHI", "नालायक"), ("MARATHI", "हलकट"), ("BANGLA", "শালা"),
+                               ("BANGLA", "হারামি"), ("BANGLADESH", "শালা"),
                                # nor a spelling of talk, which no player means as a word
                                ("ENGLISH", "THRU"), ("ENGLISH", "THO"), ("ENGLISH", "WOT")]:
             with self.subTest(language=language, word=word):
