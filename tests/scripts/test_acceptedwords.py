@@ -137,7 +137,7 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
                                ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर"),
                                ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("KANNADA", "ಕತ್ತೆ"),
-                               ("KANNADA", "ಸೋಮಾರಿ"),
+                               ("KANNADA", "ಸೋಮಾರಿ"), ("ENGLISH", "PIG"), ("ENGLISH", "PIGS"),
                                # the mild insults, as ENGLISH takes IDIOT and FOOL
                                ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
                                # a word of injury or violence, never dealt
