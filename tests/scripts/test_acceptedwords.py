@@ -118,7 +118,10 @@ class CommittedListTest(unittest.TestCase):
                                 ("HINDI", ["पापा", "मम्मी", "दीदी"]), ("GUJARATI", ["પપ્પા", "મમ્મી"]),
                                 ("ODIA", ["ମାଆ", "ବିଲେଇ"]), ("PUNJABI", ["ਪਾਪਾ", "ਮੰਮੀ"]), ("MALAYALAM", ["മാമൻ"]),
                                 # words a wheel spells that a player strokes and means
-                                ("TAMIL", ["பிட்டு", "துரு"])]:
+                                ("TAMIL", ["பிட்டு", "துரு"]),
+                                # the family words of Britain a medium dictionary leaves
+                                # out, and plurals of its words it does not hold
+                                ("ENGLISH", ["GRAN", "NAN", "TELLY", "TEDDY", "TEDDIES", "PRAMS"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
