@@ -336,7 +336,8 @@ def accepted_words(language, directory=WORDS_DIR, fragments=True):
     list than the words it deals: the list's words, the word-hunt answers,
     the reviewed everyday words (everyday_words) and, in ENGLISH, every
     word of a medium British dictionary (english_dictionary, which holds no
-    vulgar word or slur) and the regular forms of listed words; None when
+    vulgar word or slur), the regular forms of listed words and the
+    hand-read family words of words/everyday/ENGLISH.txt; None when
     the language has no list yet. Without fragments, the words the word
     hunt holds only as pieces of a longer answer (hunt_fragments) are left
     out: a game that deals single words takes none of them."""
@@ -350,6 +351,9 @@ def accepted_words(language, directory=WORDS_DIR, fragments=True):
     if language == "ENGLISH":
         dictionary = english_dictionary()
         words |= english_forms(words, dictionary) | set(dictionary)
+        # The family words of Britain a medium dictionary leaves to a larger
+        # one (GRAN, TELLY, TEDDY), read by hand with the forms a player types.
+        words |= one_a_line(os.path.join(directory, "everyday", "ENGLISH.txt"), language)
     return words
 
 

@@ -118,7 +118,10 @@ class CommittedListTest(unittest.TestCase):
                                 ("HINDI", ["पापा", "मम्मी", "दीदी"]), ("GUJARATI", ["પપ્પા", "મમ્મી"]),
                                 ("ODIA", ["ମାଆ", "ବିଲେଇ"]), ("PUNJABI", ["ਪਾਪਾ", "ਮੰਮੀ"]), ("MALAYALAM", ["മാമൻ"]),
                                 # words a wheel spells that a player strokes and means
-                                ("TAMIL", ["பிட்டு", "துரு"])]:
+                                ("TAMIL", ["பிட்டு", "துரு"]),
+                                # the family words of Britain a medium dictionary leaves
+                                # out, and plurals of its words it does not hold
+                                ("ENGLISH", ["GRAN", "NAN", "TELLY", "TEDDY", "TEDDIES", "PRAMS"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
@@ -137,26 +140,32 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిసినారితనం"), ("TELUGU", "అబద్ధాలకోరు"), ("ENGLISH", "COWARD"),
                                ("TELUGU", "గాడిద"), ("HINDI", "गधा"), ("HINDI", "सूअर"), ("HINDI", "सुअर"),
                                ("BANGLA", "গাধা"), ("BANGLADESH", "গাধা"), ("KANNADA", "ಕತ್ತೆ"),
-                               ("KANNADA", "ಸೋಮಾರಿ"),
+                               ("KANNADA", "ಸೋಮಾರಿ"), ("ENGLISH", "PIG"), ("ENGLISH", "PIGS"),
                                # the mild insults, as ENGLISH takes IDIOT and FOOL
                                ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
                                # a word of injury or violence, never dealt
                                ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
-                               ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்")]:
+                               ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்"),
+                               ("KANNADA", "ಮೂರ್ಖ"), ("KANNADA", "ದಡ್ಡ"), ("KANNADA", "ಹುಚ್ಚ"),
+                               ("TELUGU", "మూర్ఖుడు"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "పిచ్చివాడు"),
+                               ("TELUGU", "పిచ్చోడు"), ("MARATHI", "मूर्ख"), ("MARATHI", "बावळट"), ("MARATHI", "वेडा"),
+                               ("BANGLA", "বোকা"), ("BANGLA", "পাগল"), ("BANGLA", "মূর্খ"), ("BANGLADESH", "বোকা"),
+                               ("BANGLADESH", "পাগল"), ("BANGLADESH", "মূর্খ")]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
                 self.assertTrue(any("avoid-list" in f for f in faults), faults)
-        # The insults the lists keep out (the harsher ones, and TELUGU's fool
-        # and madman still), and the slur that names a dog's female, stay
-        # refused beside them, whatever a player types.
-        for language, word in [("TELUGU", "వెధవ"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "మూర్ఖుడు"),
-                               ("TELUGU", "పిచ్చివాడు"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
+        # The insults the lists keep out (the harsher ones), and the slur
+        # that names a dog's female, stay refused beside them, whatever a
+        # player types.
+        for language, word in [("TELUGU", "వెధవ"), ("HINDI", "कुतिया"), ("HINDI", "कमीना"),
                                ("HINDI", "हरामी"), ("GUJARATI", "નાલાયક"), ("GUJARATI", "હરામી"),
                                ("MALAYALAM", "പൊട്ടൻ"), ("MALAYALAM", "തെണ്ടി"), ("ODIA", "ଶଳା"),
-                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"),
+                               ("PUNJABI", "ਕਮੀਨਾ"), ("TAMIL", "தேவடியா"), ("KANNADA", "ಬೇವರ್ಸಿ"),
+                               ("MARATHI", "नालायक"), ("MARATHI", "हलकट"), ("BANGLA", "শালা"),
+                               ("BANGLA", "হারামি"), ("BANGLADESH", "শালা"),
                                # nor a spelling of talk, which no player means as a word
                                ("ENGLISH", "THRU"), ("ENGLISH", "THO"), ("ENGLISH", "WOT")]:
             with self.subTest(language=language, word=word):
