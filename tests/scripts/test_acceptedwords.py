@@ -121,7 +121,8 @@ class CommittedListTest(unittest.TestCase):
                                 ("TAMIL", ["பிட்டு", "துரு"]),
                                 # the family words of Britain a medium dictionary leaves
                                 # out, and plurals of its words it does not hold
-                                ("ENGLISH", ["GRAN", "NAN", "TELLY", "TEDDY", "TEDDIES", "PRAMS"])]:
+                                ("ENGLISH", ["GRAN", "NAN", "TELLY", "TEDDY", "TEDDIES", "PRAMS", "GRANDAD",
+                                             "COURGETTES", "AUBERGINE", "CONKERS", "BROLLY", "CUPPA"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
