@@ -122,7 +122,8 @@ class CommittedListTest(unittest.TestCase):
                                 # the family words of Britain a medium dictionary leaves
                                 # out, and plurals of its words it does not hold
                                 ("ENGLISH", ["GRAN", "NAN", "TELLY", "TEDDY", "TEDDIES", "PRAMS", "GRANDAD",
-                                             "COURGETTES", "AUBERGINE", "CONKERS", "BROLLY", "CUPPA"])]:
+                                             "COURGETTES", "AUBERGINE", "CONKERS", "BROLLY", "CUPPA",
+                                             "LOO", "HOOVERING", "FOOTY", "BUTTIES", "SARNIE", "CHIPPY"])]:
             accepted = wordlist.accepted_words(language)
             for word in words:
                 with self.subTest(language=language, word=word):
