@@ -262,13 +262,46 @@ class ListFormAndNameTest(unittest.TestCase):
         ("BANGLADESH", ["বাড়ি", "বাড়িতে", "কলকাতা", "মা", "মাটি"],
          {"বাড়িতে": "a form of বাড়ি", "কলকাতা": "a name"}),
         ("MALAYALAM", ["മലയാളം", "വീട്"], {"മലയാളം": "a name"}),
+        # Every language's names list and its case, number and verb endings:
+        # -ING, an -ES and -IES plural and an irregular one in ENGLISH, a -ம்
+        # noun's plural and the locative that doubles the last consonant
+        # (வீட்டில், വീട്ടിൽ), the plural of a Gujarati -ો noun; a word that
+        # only ends like a form stands (the cradle, the radish, MORNING).
+        ("ENGLISH", ["JUMP", "JUMPING", "BOX", "BOXES", "BABY", "BABIES", "MOUSE", "MICE", "MORNING", "EVENING",
+                     "LONDON"],
+         {"JUMPING": "a form of JUMP", "BOXES": "a form of BOX", "BABIES": "a form of BABY",
+          "MICE": "a form of MOUSE", "LONDON": "a name"}),
+        ("TAMIL", ["மரம்", "மரங்கள்", "வீடு", "வீட்டில்", "ஆறு", "ஆற்றில்", "பூ", "பூக்கள்", "பள்ளி", "பள்ளிக்கு",
+                   "தொடு", "தொட்டில்", "மதுரை"],
+         {"மரங்கள்": "a form of மரம்", "வீட்டில்": "a form of வீடு", "ஆற்றில்": "a form of ஆறு",
+          "பூக்கள்": "a form of பூ", "பள்ளிக்கு": "a form of பள்ளி", "மதுரை": "a name"}),
+        ("MALAYALAM", ["പൂവ്", "പൂവുകൾ", "മരം", "മരങ്ങൾ", "മരത്തിൽ", "വീട്", "വീട്ടിൽ", "പുഴ", "പുഴകൾ", "കൊച്ചി"],
+         {"പൂവുകൾ": "a form of പൂവ്", "മരങ്ങൾ": "a form of മരം", "മരത്തിൽ": "a form of മരം",
+          "വീട്ടിൽ": "a form of വീട്", "പുഴകൾ": "a form of പുഴ", "കൊച്ചി": "a name"}),
+        ("GUJARATI", ["ઘર", "ઘરમાં", "ઘરોમાં", "છોકરો", "છોકરાઓ", "ચોપડી", "ચોપડીઓ", "મૂળ", "મૂળો", "અમદાવાદ"],
+         {"ઘરમાં": "a form of ઘર", "ઘરોમાં": "a form of ઘર", "છોકરાઓ": "a form of છોકરો",
+          "ચોપડીઓ": "a form of ચોપડી", "અમદાવાદ": "a name"}),
+        ("KANNADA", ["ಮರ", "ಮರಗಳು", "ಹೂವು", "ಹೂವುಗಳು", "ಮೈಸೂರು"],
+         {"ಮರಗಳು": "a form of ಮರ", "ಹೂವುಗಳು": "a form of ಹೂವು", "ಮೈಸೂರು": "a name"}),
+        ("MARATHI", ["घर", "घरात", "घरांना", "पुणे"], {"घरात": "a form of घर", "घरांना": "a form of घर", "पुणे": "a name"}),
+        ("ODIA", ["ଘର", "ଘରରେ", "ପିଲା", "ପିଲାମାନେ", "କଟକ"],
+         {"ଘରରେ": "a form of ଘର", "ପିଲାମାନେ": "a form of ପିଲା", "କଟକ": "a name"}),
+        ("PUNJABI", ["ਕੁੜੀ", "ਕੁੜੀਆਂ", "ਮੁੰਡਾ", "ਮੁੰਡੇ", "ਮੁੰਡਿਆਂ", "ਘਰ", "ਘਰਾਂ", "ਪਟਿਆਲਾ"],
+         {"ਕੁੜੀਆਂ": "a form of ਕੁੜੀ", "ਮੁੰਡੇ": "a form of ਮੁੰਡਾ", "ਮੁੰਡਿਆਂ": "a form of ਮੁੰਡਾ", "ਘਰਾਂ": "a form of ਘਰ",
+          "ਪਟਿਆਲਾ": "a name"}),
+        ("BANGLA", ["পাখি", "পাখিরা", "বই", "বইটি", "ঘর", "ঘরের", "মা", "মাটি", "ঢাকা"],
+         {"পাখিরা": "a form of পাখি", "বইটি": "a form of বই", "ঘরের": "a form of ঘর", "ঢাকা": "a name"}),
+        ("TELUGU", ["బడి", "బడిలో", "పువ్వు", "పువ్వులు", "తిరుపతి"],
+         {"బడిలో": "a form of బడి", "పువ్వులు": "a form of పువ్వు", "తిరుపతి": "a name"}),
+        ("HINDI", ["लड़की", "लड़कियाँ", "माला", "मालाएँ", "खाना", "खाने", "पटना"],
+         {"लड़कियाँ": "a form of लड़की", "मालाएँ": "a form of माला", "खाने": "a form of खाना", "पटना": "a name"}),
     ]
 
     def test_a_planted_form_or_name_fails_and_a_word_of_its_own_passes(self):
         for language, words, faults in self.CASES:
             entries = [wordlist.Entry(w, tuple(), 1, n) for n, w in enumerate(words, 1)]
             found = self.check.list_form_faults(language, entries)
-            with self.subTest(language):
+            with self.subTest(language=language, words=words[:2]):
                 for word, fault in faults.items():
                     self.assertTrue(any(("%s is %s" % (word, fault)) in f for f in found), (word, found))
                 flagged = {f.split(": ", 1)[1].split(" is ", 1)[0] for f in found}
