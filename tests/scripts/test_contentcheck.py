@@ -235,6 +235,46 @@ class AvoidByStemTest(unittest.TestCase):
                 self.assertIn(word, band_1)
 
 
+class AvoidClassesTest(unittest.TestCase):
+    """The packaged avoid-lists refuse a word of crime, violence, injury,
+    insult and the body's functions as an answer, by its stem where the
+    entry is one; a question may still name the ones no answer may be."""
+
+    # (language, a word planted as an answer, the class of the entry it
+    # falls under)
+    CASES = [
+        ("ENGLISH", "THIEVES", "crime"), ("ENGLISH", "ATTACKED", "violence"), ("ENGLISH", "BLEEDING", "injury"),
+        ("ENGLISH", "LIAR", "insults"), ("ENGLISH", "VOMITING", "bodily"),
+        ("HINDI", "चोरी", "crime"), ("HINDI", "झगड़ा", "violence"), ("HINDI", "घाव", "injury"),
+        ("HINDI", "बेवकूफ", "mild insults"),
+        ("TAMIL", "திருடன்", "crime"), ("TAMIL", "சிறைச்சாலை", "crime"), ("TAMIL", "சண்டை", "violence"),
+        ("TAMIL", "ரத்தம்", "injury"), ("TAMIL", "முட்டாள்", "mild insults"), ("TAMIL", "வாந்தி", "bodily"),
+        ("TAMIL", "கொலைகாரன்", "avoid"),
+        ("MALAYALAM", "കള്ളൻ", "crime"), ("MALAYALAM", "ജയിലിൽ", "crime"), ("MALAYALAM", "വഴക്ക്", "violence"),
+        ("MALAYALAM", "രക്തം", "injury"), ("MALAYALAM", "തെണ്ടി", "avoid"), ("MALAYALAM", "മൂത്രം", "bodily"),
+        ("MALAYALAM", "കൊലപാതകി", "avoid"),
+        ("GUJARATI", "ચોર", "crime"), ("GUJARATI", "ઝઘડો", "violence"), ("GUJARATI", "લોહી", "injury"),
+        ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "avoid"),
+    ]
+    # Words that begin like an avoided one and are no kin of it: a
+    # flower, a mountain, a square, a wing.
+    KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ")]
+
+    def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
+        for language, word, kind in self.CASES:
+            with self.subTest(language=language, word=word):
+                faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
+                self.assertTrue(any("is on the avoid-list" in f for f in faults), faults)
+                entry = contentcheck.avoided([word], language)
+                self.assertEqual(contentcheck.avoid_classes(language).get(entry), kind)
+                named = contentcheck.avoided_in_text("a %s here" % word, language)
+                # What stands nowhere fails in a clue too; the rest a clue may name.
+                self.assertEqual(named is None, entry not in contentcheck.avoid_list(language, answers=False))
+        for language, word in self.KEPT:
+            with self.subTest(language=language, word=word):
+                self.assertIsNone(contentcheck.avoided([word], language))
+
+
 class ListFormAndNameTest(unittest.TestCase):
     """A list holds plain words a game deals: the checker fails on a form
     of another listed word and on a name, which no dictionary flags."""
