@@ -37,6 +37,17 @@ class GiveawayTest(unittest.TestCase):
         ("TAMIL", "நேரம் காட்டும் கருவி", ["கடிகாரம்"], None),
         # A consonant doubled where the compound joins is still the same part.
         ("MALAYALAM", "നീളമുള്ള മഞ്ഞ പഴം", ["വാഴപ്പഴം"], "പ്പഴം"),
+        # A two-unit answer as an ending bends its last letter: the -m of
+        # a tree as "on the tree" and "trees", the doubled ட of the house,
+        # the chillu of the leg before a vowel sign; time is no leg.
+        ("TAMIL", "மரத்தில் வாழும் பறவை", ["மரம்"], "மரம்"),
+        ("TAMIL", "மரங்கள் நிறைந்த இடம்", ["மரம்"], "மரம்"),
+        ("TAMIL", "வீட்டில் வளரும் நாய்", ["வீடு"], "வீடு"),
+        ("TAMIL", "ஆற்றில் ஓடும் நீர்", ["ஆறு"], "ஆறு"),
+        ("MALAYALAM", "മരത്തിൽ കയറുന്ന കുരങ്ങ്", ["മരം"], "മരം"),
+        ("MALAYALAM", "കാലിൽ ഇടുന്നത്", ["കാൽ"], "കാൽ"),
+        ("MALAYALAM", "കാലം മാറുമ്പോൾ പൊഴിയുന്നത്", ["കാൽ"], None),
+        ("GUJARATI", "ઘરમાં રહેતું પ્રાણી", ["ઘર"], "ઘર"),
         # Any word of a multi-word answer.
         ("HINDI", "ट्रेन का स्टेशन", ["रेलवे", "स्टेशन"], "स्टेशन"),
         ("HINDI", "सबसे बड़ा ज़मीनी जानवर", ["हाथी"], None),
