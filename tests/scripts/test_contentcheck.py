@@ -158,6 +158,12 @@ class PlantedFaultsTest(unittest.TestCase):
              "gives away 'गुला' of the answer गुलाबी", False),
             ("repeated clue", self.planted("लाल दानों से भरा फल | अनार", "लंबा पीला फल, बंदर को बहुत पसंद | अनार"),
              "the same clue as puzzle", False),
+            ("answer of no list", self.planted("| केला\n", "| कैला\n"), "the answer word कैला is not on words/HINDI.txt",
+             False),
+            ("answer of crime", self.planted("| केला\n", "| चोरी\n"), "the answer चोरी is on the avoid-list (चोरी)",
+             False),
+            ("clue of drink", self.planted("लाल दानों से भरा फल | अनार", "शराब जैसे लाल दानों से भरा फल | अनार"),
+             "the clue holds a word on the avoid-list (शराब*)", False),
         ]
         have_dictionaries = dictionaries_installed()
         clean = self.check(self.table, "--require-dictionaries" if have_dictionaries else "--no-dictionary")
