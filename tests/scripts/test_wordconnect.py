@@ -11,11 +11,14 @@ import sys
 import tempfile
 import unittest
 from contextlib import redirect_stderr, redirect_stdout
+from unittest import mock
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
+import contentcheck  # noqa: E402
 import wordconnect as wc  # noqa: E402
+import wordlist  # noqa: E402
 from test_indiclists import load_checker  # noqa: E402
 
 
@@ -93,14 +96,13 @@ class PackagedLevelsCheckTest(unittest.TestCase):
             self.levels = json.load(f)
         self.checker = load_checker()
 
-    def check(self, levels):
+    def check(self, levels, use_dictionary=False):
         with open(wc.level_file(self.dir, self.LANGUAGE), "w", encoding="utf-8") as f:
             json.dump(levels, f, ensure_ascii=False)
         with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()):
-            return self.checker.check_wordconnect(self.dir, [self.LANGUAGE], False, False)
+            return self.checker.check_wordconnect(self.dir, [self.LANGUAGE], use_dictionary, use_dictionary)
 
     def test_a_wheel_refusing_a_typed_word_or_taking_a_non_word_fails(self):
-        import wordlist
         self.assertEqual(self.check(self.levels), [])
         # The tail: an everyday word on no band of the list, which a player
         # strokes on the wheel of the rainbow.
@@ -119,6 +121,26 @@ class PackagedLevelsCheckTest(unittest.TestCase):
             with self.subTest(what):
                 levels = [dict(l, Extra=extra) if l is rainbow else l for l in self.levels]
                 self.assertIn(fault, self.check(levels))
+
+    def test_an_answer_no_list_holds_or_avoided_or_damaged_praise_fails(self):
+        first = self.levels[0]
+        n = first["Level_id"]
+        # (what, the first level's answers, what the checker says)
+        cases = [
+            ("an answer of no list", first["Words"] + ["மரமம்"],
+             "word connect level %d: மரமம் is not on words/TAMIL.txt nor a word-hunt answer" % n),
+            ("an answer of a fight", first["Words"] + ["சண்டை"],
+             "word connect level %d: the answer சண்டை is on the avoid-list (சண்டை)" % n),
+        ]
+        for what, words, fault in cases:
+            with self.subTest(what):
+                levels = [dict(first, Words=words)] + self.levels[1:]
+                self.assertIn(fault, self.check(levels))
+        with open(wc.appreciation_file(self.dir, self.LANGUAGE), "w", encoding="utf-8") as f:
+            json.dump([{"Msg_1": "நன்று", "Msg_2": "", "Msg_3": "அருமை"}], f, ensure_ascii=False)
+        self.assertIn("TAMIL praise 1: Msg_1, Msg_2 and Msg_3 must be texts", self.check(self.levels))
+        with mock.patch.object(contentcheck, "dictionary_misses", return_value=None):
+            self.assertIn("no dictionary of ta is installed", self.check(self.levels, use_dictionary=True))
 
 
 if __name__ == "__main__":
