@@ -9,7 +9,8 @@ word-hunt checker and the content scripts of the other word games.
   misspelling cannot pass unseen.
 - A clue must not hold its answer or a part of it: any word of the answer,
   or a leading or trailing run of two or more letter units of a word (the
-  "भाजी" of पावभाजी, the "রস" of রসগোল্লা).
+  "भाजी" of पावभाजी, the "রস" of রসগোল্লা), or the word's stem as an ending
+  bends it (the மரத் of மரத்தில் for மரம்).
 - No clue may stand twice in a language.
 - No answer may be on the language's avoid-list, avoid/<LANGUAGE>.txt.
 - Answers and clues are in Unicode's composed form (NFC), so that a nukta
