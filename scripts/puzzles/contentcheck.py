@@ -9,7 +9,8 @@ word-hunt checker and the content scripts of the other word games.
   misspelling cannot pass unseen.
 - A clue must not hold its answer or a part of it: any word of the answer,
   or a leading or trailing run of two or more letter units of a word (the
-  "भाजी" of पावभाजी, the "রস" of রসগোল্লা).
+  "भाजी" of पावभाजी, the "রস" of রসগোল্লা), or the word's stem as an ending
+  bends it (the மரத் of மரத்தில் for மரம்).
 - No clue may stand twice in a language.
 - No answer may be on the language's avoid-list, avoid/<LANGUAGE>.txt.
 - Answers and clues are in Unicode's composed form (NFC), so that a nukta
@@ -371,6 +372,38 @@ def _contains(units, run):
     return any(units[i:i + k] == run for i in range(len(units) - k + 1))
 
 
+# The last letter of a Tamil or Malayalam word bends before an ending: the
+# -m of மரம் and മരം is -த்த- and -ത്ത- (மரத்தில், മരത്തിൽ) and -ங்க- and
+# -ങ്ങ- in the plural, Tamil doubles the ட and ற of வீடு and ஆறு
+# (வீட்டில், ஆற்றில்), and a Malayalam chillu letter is its consonant again
+# before a vowel sign (കാൽ, കാലിൽ). A clue that holds the bent stem holds
+# the answer.
+_BENT_M = {"TAMIL": ("\u0bae\u0bcd", ("\u0ba4\u0bcd\u0ba4", "\u0b99\u0bcd\u0b95")),
+           "MALAYALAM": ("\u0d02", ("\u0d24\u0d4d\u0d24", "\u0d19\u0d4d\u0d19"))}
+_CHILLU_LETTER = {"\u0d7a": "\u0d23", "\u0d7b": "\u0d28", "\u0d7c": "\u0d30", "\u0d7d": "\u0d32",
+                  "\u0d7e": "\u0d33", "\u0d7f": "\u0d15"}
+
+
+def _bent_stem(text, word, language):
+    """The bent stem of word that text begins with, or None."""
+    stems = []
+    if language in _BENT_M:
+        end, bends = _BENT_M[language]
+        if word.endswith(end) and len(word) > len(end):
+            stems += [word[:-len(end)] + b for b in bends]
+    if language == "TAMIL" and word.endswith(("\u0b9f\u0bc1", "\u0bb1\u0bc1")):
+        stems.append(word[:-1] + "\u0bcd" + word[-2])
+    for stem in stems:
+        if text.startswith(stem):
+            return stem
+    if language == "MALAYALAM" and word[-1:] in _CHILLU_LETTER and len(word) > 1:
+        stem = word[:-1] + _CHILLU_LETTER[word[-1]]
+        # A vowel sign, not the anusvara of another word (കാലം, time, is no kin of കാൽ).
+        if text.startswith(stem) and len(text) > len(stem) and "\u0d3e" <= text[len(stem)] <= "\u0d4c":
+            return stem
+    return None
+
+
 def giveaway(clue, answers, language, least_stem=3):
     """The part of an answer (a word, or a run of a word's letter units) that
     the clue holds, or None. ENGLISH compares words and their forms, the
@@ -388,6 +421,8 @@ def giveaway(clue, answers, language, least_stem=3):
         units = letters.units_of_word(word, language)
         tokens = _clue_tokens(clue, language)
         if any(_contains(t, units) for t in tokens):
+            return word
+        if any(_bent_stem("".join(t), word, language) for t in tokens):
             return word
         units = syllables(units)
         # A two-unit answer is its own leading run: রস in রসে.

@@ -96,6 +96,20 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(left.get("ഇന്ത്യയിൽ"), "a form of the name ഇന്ത്യ")
         self.assertEqual(left.get("ഇന്ത്യയിലെ"), "a form of the name ഇന്ത്യ")
 
+    def test_a_dictionary_word_no_game_could_hold_is_left_out_with_why(self):
+        # (word, why): a Latin letter, a loan sound's nukta the games do not
+        # write, a word too short or too long for a wheel or a Quilo rack,
+        # a unit that begins with a vowel sign; a hand-read word stands.
+        cases = [("कमलx", "not in the script alone"), ("ज़मीन", "a loan sound's nukta"), ("घ", "1 letter units"),
+                 ("कमलकमलकमल", "9 letter units"), ("ाकमल", "a unit that begins with a sign")]
+        # Each stands in two of the language's sentences, as a word a speaker writes.
+        questions = ["%s कहाँ है?" % w for w, _ in cases] + ["यह %s है" % w for w, _ in cases]
+        words, left = self.build("HINDI", ["घर"], {w for w, _ in cases}, questions, ["घी"])
+        for word, why in cases:
+            with self.subTest(word):
+                self.assertEqual(left.get(word), why)
+        self.assertIn("घी", words)
+
     def test_an_old_malayalam_chillu_is_read_as_its_letter(self):
         self.assertEqual(acceptedwords.modern_spelling("അവന്\u200d"), "അവൻ")
         self.assertEqual(acceptedwords.text_words("“അവന്\u200d” വന്നു, പോയി."), {"അവൻ", "വന്നു", "പോയി"})
@@ -107,6 +121,43 @@ class CommittedListTest(unittest.TestCase):
         run = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "make-accepted-words"), "--check"],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
         self.assertEqual(run.returncode, 0, run.stdout)
+
+    def test_a_list_not_what_its_sources_make_fails_the_check(self):
+        out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, out)
+        script = os.path.join(ROOT, "scripts", "make-accepted-words")
+
+        def check(*languages):
+            return subprocess.run([sys.executable, script, "--check", "--out", out] + list(languages),
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
+        with open(os.path.join(wordlist.ACCEPTED_DIR, "TAMIL.txt"), encoding="utf-8") as f:
+            committed = f.read()
+        # (what, the list as committed, what the check says)
+        cases = [
+            ("the committed list", committed, None),
+            ("a word left out", committed.replace("\nவால்\n", "\n"), "TAMIL not what the sources make"),
+            ("a word put in", committed + "திருடன்\n", "TAMIL not what the sources make"),
+            ("no list", None, "TAMIL not what the sources make"),
+        ]
+        for what, text, message in cases:
+            with self.subTest(what):
+                path = os.path.join(out, "TAMIL.txt")
+                if text is None:
+                    os.remove(path)
+                else:
+                    self.assertNotEqual(text == committed, bool(message))
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(text)
+                run = check("TAMIL")
+                self.assertEqual(run.returncode, 1 if message else 0, run.stdout + run.stderr)
+                if message:
+                    self.assertIn(message, run.stderr)
+                    self.assertIn("STALE", run.stdout)
+                # The check writes nothing.
+                self.assertEqual(os.path.exists(path), text is not None)
+        unknown = check("KLINGON")
+        self.assertEqual(unknown.returncode, 2)
+        self.assertIn("no accepted list is made for KLINGON", unknown.stderr)
 
     def test_the_forms_and_pairs_the_dealt_lists_let_go_are_taken_when_typed(self):
         for language, words in [("TAMIL", ["அழகான", "அருகில்"]), ("TELUGU", ["తెలివైన", "అందమైన"]),

@@ -37,6 +37,17 @@ class GiveawayTest(unittest.TestCase):
         ("TAMIL", "நேரம் காட்டும் கருவி", ["கடிகாரம்"], None),
         # A consonant doubled where the compound joins is still the same part.
         ("MALAYALAM", "നീളമുള്ള മഞ്ഞ പഴം", ["വാഴപ്പഴം"], "പ്പഴം"),
+        # A two-unit answer as an ending bends its last letter: the -m of
+        # a tree as "on the tree" and "trees", the doubled ட of the house,
+        # the chillu of the leg before a vowel sign; time is no leg.
+        ("TAMIL", "மரத்தில் வாழும் பறவை", ["மரம்"], "மரம்"),
+        ("TAMIL", "மரங்கள் நிறைந்த இடம்", ["மரம்"], "மரம்"),
+        ("TAMIL", "வீட்டில் வளரும் நாய்", ["வீடு"], "வீடு"),
+        ("TAMIL", "ஆற்றில் ஓடும் நீர்", ["ஆறு"], "ஆறு"),
+        ("MALAYALAM", "മരത്തിൽ കയറുന്ന കുരങ്ങ്", ["മരം"], "മരം"),
+        ("MALAYALAM", "കാലിൽ ഇടുന്നത്", ["കാൽ"], "കാൽ"),
+        ("MALAYALAM", "കാലം മാറുമ്പോൾ പൊഴിയുന്നത്", ["കാൽ"], None),
+        ("GUJARATI", "ઘરમાં રહેતું પ્રાણી", ["ઘર"], "ઘર"),
         # Any word of a multi-word answer.
         ("HINDI", "ट्रेन का स्टेशन", ["रेलवे", "स्टेशन"], "स्टेशन"),
         ("HINDI", "सबसे बड़ा ज़मीनी जानवर", ["हाथी"], None),
@@ -147,6 +158,12 @@ class PlantedFaultsTest(unittest.TestCase):
              "gives away 'गुला' of the answer गुलाबी", False),
             ("repeated clue", self.planted("लाल दानों से भरा फल | अनार", "लंबा पीला फल, बंदर को बहुत पसंद | अनार"),
              "the same clue as puzzle", False),
+            ("answer of no list", self.planted("| केला\n", "| कैला\n"), "the answer word कैला is not on words/HINDI.txt",
+             False),
+            ("answer of crime", self.planted("| केला\n", "| चोरी\n"), "the answer चोरी is on the avoid-list (चोरी)",
+             False),
+            ("clue of drink", self.planted("लाल दानों से भरा फल | अनार", "शराब जैसे लाल दानों से भरा फल | अनार"),
+             "the clue holds a word on the avoid-list (शराब*)", False),
         ]
         have_dictionaries = dictionaries_installed()
         clean = self.check(self.table, "--require-dictionaries" if have_dictionaries else "--no-dictionary")
@@ -235,6 +252,46 @@ class AvoidByStemTest(unittest.TestCase):
                 self.assertIn(word, band_1)
 
 
+class AvoidClassesTest(unittest.TestCase):
+    """The packaged avoid-lists refuse a word of crime, violence, injury,
+    insult and the body's functions as an answer, by its stem where the
+    entry is one; a question may still name the ones no answer may be."""
+
+    # (language, a word planted as an answer, the class of the entry it
+    # falls under)
+    CASES = [
+        ("ENGLISH", "THIEVES", "crime"), ("ENGLISH", "ATTACKED", "violence"), ("ENGLISH", "BLEEDING", "injury"),
+        ("ENGLISH", "LIAR", "insults"), ("ENGLISH", "VOMITING", "bodily"),
+        ("HINDI", "चोरी", "crime"), ("HINDI", "झगड़ा", "violence"), ("HINDI", "घाव", "injury"),
+        ("HINDI", "बेवकूफ", "mild insults"),
+        ("TAMIL", "திருடன்", "crime"), ("TAMIL", "சிறைச்சாலை", "crime"), ("TAMIL", "சண்டை", "violence"),
+        ("TAMIL", "ரத்தம்", "injury"), ("TAMIL", "முட்டாள்", "mild insults"), ("TAMIL", "வாந்தி", "bodily"),
+        ("TAMIL", "கொலைகாரன்", "avoid"),
+        ("MALAYALAM", "കള്ളൻ", "crime"), ("MALAYALAM", "ജയിലിൽ", "crime"), ("MALAYALAM", "വഴക്ക്", "violence"),
+        ("MALAYALAM", "രക്തം", "injury"), ("MALAYALAM", "തെണ്ടി", "avoid"), ("MALAYALAM", "മൂത്രം", "bodily"),
+        ("MALAYALAM", "കൊലപാതകി", "avoid"),
+        ("GUJARATI", "ચોર", "crime"), ("GUJARATI", "ઝઘડો", "violence"), ("GUJARATI", "લોહી", "injury"),
+        ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "avoid"),
+    ]
+    # Words that begin like an avoided one and are no kin of it: a
+    # flower, a mountain, a square, a wing.
+    KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ")]
+
+    def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
+        for language, word, kind in self.CASES:
+            with self.subTest(language=language, word=word):
+                faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
+                self.assertTrue(any("is on the avoid-list" in f for f in faults), faults)
+                entry = contentcheck.avoided([word], language)
+                self.assertEqual(contentcheck.avoid_classes(language).get(entry), kind)
+                named = contentcheck.avoided_in_text("a %s here" % word, language)
+                # What stands nowhere fails in a clue too; the rest a clue may name.
+                self.assertEqual(named is None, entry not in contentcheck.avoid_list(language, answers=False))
+        for language, word in self.KEPT:
+            with self.subTest(language=language, word=word):
+                self.assertIsNone(contentcheck.avoided([word], language))
+
+
 class ListFormAndNameTest(unittest.TestCase):
     """A list holds plain words a game deals: the checker fails on a form
     of another listed word and on a name, which no dictionary flags."""
@@ -262,13 +319,46 @@ class ListFormAndNameTest(unittest.TestCase):
         ("BANGLADESH", ["বাড়ি", "বাড়িতে", "কলকাতা", "মা", "মাটি"],
          {"বাড়িতে": "a form of বাড়ি", "কলকাতা": "a name"}),
         ("MALAYALAM", ["മലയാളം", "വീട്"], {"മലയാളം": "a name"}),
+        # Every language's names list and its case, number and verb endings:
+        # -ING, an -ES and -IES plural and an irregular one in ENGLISH, a -ம்
+        # noun's plural and the locative that doubles the last consonant
+        # (வீட்டில், വീട്ടിൽ), the plural of a Gujarati -ો noun; a word that
+        # only ends like a form stands (the cradle, the radish, MORNING).
+        ("ENGLISH", ["JUMP", "JUMPING", "BOX", "BOXES", "BABY", "BABIES", "MOUSE", "MICE", "MORNING", "EVENING",
+                     "LONDON"],
+         {"JUMPING": "a form of JUMP", "BOXES": "a form of BOX", "BABIES": "a form of BABY",
+          "MICE": "a form of MOUSE", "LONDON": "a name"}),
+        ("TAMIL", ["மரம்", "மரங்கள்", "வீடு", "வீட்டில்", "ஆறு", "ஆற்றில்", "பூ", "பூக்கள்", "பள்ளி", "பள்ளிக்கு",
+                   "தொடு", "தொட்டில்", "மதுரை"],
+         {"மரங்கள்": "a form of மரம்", "வீட்டில்": "a form of வீடு", "ஆற்றில்": "a form of ஆறு",
+          "பூக்கள்": "a form of பூ", "பள்ளிக்கு": "a form of பள்ளி", "மதுரை": "a name"}),
+        ("MALAYALAM", ["പൂവ്", "പൂവുകൾ", "മരം", "മരങ്ങൾ", "മരത്തിൽ", "വീട്", "വീട്ടിൽ", "പുഴ", "പുഴകൾ", "കൊച്ചി"],
+         {"പൂവുകൾ": "a form of പൂവ്", "മരങ്ങൾ": "a form of മരം", "മരത്തിൽ": "a form of മരം",
+          "വീട്ടിൽ": "a form of വീട്", "പുഴകൾ": "a form of പുഴ", "കൊച്ചി": "a name"}),
+        ("GUJARATI", ["ઘર", "ઘરમાં", "ઘરોમાં", "છોકરો", "છોકરાઓ", "ચોપડી", "ચોપડીઓ", "મૂળ", "મૂળો", "અમદાવાદ"],
+         {"ઘરમાં": "a form of ઘર", "ઘરોમાં": "a form of ઘર", "છોકરાઓ": "a form of છોકરો",
+          "ચોપડીઓ": "a form of ચોપડી", "અમદાવાદ": "a name"}),
+        ("KANNADA", ["ಮರ", "ಮರಗಳು", "ಹೂವು", "ಹೂವುಗಳು", "ಮೈಸೂರು"],
+         {"ಮರಗಳು": "a form of ಮರ", "ಹೂವುಗಳು": "a form of ಹೂವು", "ಮೈಸೂರು": "a name"}),
+        ("MARATHI", ["घर", "घरात", "घरांना", "पुणे"], {"घरात": "a form of घर", "घरांना": "a form of घर", "पुणे": "a name"}),
+        ("ODIA", ["ଘର", "ଘରରେ", "ପିଲା", "ପିଲାମାନେ", "କଟକ"],
+         {"ଘରରେ": "a form of ଘର", "ପିଲାମାନେ": "a form of ପିଲା", "କଟକ": "a name"}),
+        ("PUNJABI", ["ਕੁੜੀ", "ਕੁੜੀਆਂ", "ਮੁੰਡਾ", "ਮੁੰਡੇ", "ਮੁੰਡਿਆਂ", "ਘਰ", "ਘਰਾਂ", "ਪਟਿਆਲਾ"],
+         {"ਕੁੜੀਆਂ": "a form of ਕੁੜੀ", "ਮੁੰਡੇ": "a form of ਮੁੰਡਾ", "ਮੁੰਡਿਆਂ": "a form of ਮੁੰਡਾ", "ਘਰਾਂ": "a form of ਘਰ",
+          "ਪਟਿਆਲਾ": "a name"}),
+        ("BANGLA", ["পাখি", "পাখিরা", "বই", "বইটি", "ঘর", "ঘরের", "মা", "মাটি", "ঢাকা"],
+         {"পাখিরা": "a form of পাখি", "বইটি": "a form of বই", "ঘরের": "a form of ঘর", "ঢাকা": "a name"}),
+        ("TELUGU", ["బడి", "బడిలో", "పువ్వు", "పువ్వులు", "తిరుపతి"],
+         {"బడిలో": "a form of బడి", "పువ్వులు": "a form of పువ్వు", "తిరుపతి": "a name"}),
+        ("HINDI", ["लड़की", "लड़कियाँ", "माला", "मालाएँ", "खाना", "खाने", "पटना"],
+         {"लड़कियाँ": "a form of लड़की", "मालाएँ": "a form of माला", "खाने": "a form of खाना", "पटना": "a name"}),
     ]
 
     def test_a_planted_form_or_name_fails_and_a_word_of_its_own_passes(self):
         for language, words, faults in self.CASES:
             entries = [wordlist.Entry(w, tuple(), 1, n) for n, w in enumerate(words, 1)]
             found = self.check.list_form_faults(language, entries)
-            with self.subTest(language):
+            with self.subTest(language=language, words=words[:2]):
                 for word, fault in faults.items():
                     self.assertTrue(any(("%s is %s" % (word, fault)) in f for f in found), (word, found))
                 flagged = {f.split(": ", 1)[1].split(" is ", 1)[0] for f in found}

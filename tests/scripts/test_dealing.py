@@ -7,10 +7,14 @@ the game deals them, passing over a word that nests with one the board holds
 
 import importlib.machinery
 import importlib.util
+import io
 import json
 import os
+import shutil
 import sys
+import tempfile
 import unittest
+from contextlib import redirect_stderr, redirect_stdout
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
@@ -21,6 +25,7 @@ import letters  # noqa: E402
 import wordconnect as wc  # noqa: E402
 import wordlist  # noqa: E402
 import wordsearch as ws  # noqa: E402
+from test_indiclists import load_checker  # noqa: E402
 
 WORDNET = "/usr/share/wordnet"
 
@@ -257,3 +262,94 @@ class PlayedBoardsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PackagedWordSearchCheckTest(unittest.TestCase):
+    """check-puzzles over a copy of the packaged word search: the copy of
+    TAMIL's lists passes, and each planted word or damaged file or level
+    row fails with what a player would meet."""
+
+    LANGUAGE = "TAMIL"
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        shutil.copytree(os.path.join(ROOT, "assets", "WS_LevelData"), os.path.join(self.dir, "WS_LevelData"))
+        self.checker = load_checker()
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def check(self, use_dictionary=False):
+        err = io.StringIO()
+        with redirect_stdout(io.StringIO()), redirect_stderr(err):
+            failed = self.checker.check_wordsearch(self.dir, [self.LANGUAGE], use_dictionary, False)
+        return failed, err.getvalue()
+
+    def edit_list(self, length, change):
+        name = self.path(ws.list_name(self.LANGUAGE, length))
+        with open(name, encoding="utf-8") as f:
+            records = json.load(f)
+        records = change(records)
+        with open(name, "w", encoding="utf-8") as f:
+            json.dump(records, f, ensure_ascii=False)
+
+    def edit_table(self, old, new):
+        name = self.path(ws.LEVEL_TABLE)
+        with open(name, encoding="utf-8") as f:
+            text = f.read()
+        self.assertEqual(text.count(old), 1, old)
+        with open(name, "w", encoding="utf-8") as f:
+            f.write(text.replace(old, new))
+
+    def test_the_copy_passes_and_each_planted_fault_fails(self):
+        have_dictionary = contentcheck.dictionary_misses(self.LANGUAGE, ["மரம்"]) is not None
+        self.assertEqual(self.check(have_dictionary), (False, ""))
+        three = ws.list_name(self.LANGUAGE, 3)
+
+        def word(k, text):
+            def change(records):
+                records[k]["AnswerWords"] = text
+                return records
+            return lambda: self.edit_list(3, change)
+
+        def records(change):
+            return lambda: self.edit_list(3, change)
+
+        def row(old, new):
+            return lambda: self.edit_table(old, new)
+        cases = [
+            # (what, the fault planted, what the checker says, needs the dictionary)
+            ("a fight dealt", word(0, "ச,ண்,டை"), "%s word 0: சண்டை is on the avoid-list (சண்டை)" % three, False),
+            ("a word of no list", word(0, "ம,ர,ம"), "%s word 0: மரம is not on words/TAMIL.txt" % three, False),
+            ("a misspelling", word(0, "ம,ர,ம"), "மரம is in no dictionary of TAMIL", True),
+            ("a word of four units", word(0, "மா,து,ளை,ம்"), "%s word 0: மாதுளைம் has 4 units, not 3" % three,
+             False),
+            ("a word twice", records(lambda r: r[:2] + [dict(r[2], AnswerWords=r[0]["AnswerWords"])] + r[3:]),
+             "%s word 2: மூக்கு stands twice" % three, False),
+            ("a record that is no object", records(lambda r: ["மூக்கு"] + r[1:]),
+             "%s word 0: not an object with a text AnswerWords" % three, False),
+            ("a list that is no array", records(lambda r: {"words": r}), "%s: the root is not an array" % three,
+             False),
+            ("a list too short", records(lambda r: r[:1]), "%s: 1 words, a board takes up to" % three, False),
+            ("a level twice", row('<LevelInfo Level="2" ', '<LevelInfo Level="1" '),
+             "level 1: the level stands twice", False),
+            ("a level missing", row('<LevelInfo Level="2" ', '<LevelInfo Level="0" '),
+             "no row for level 2", False),
+            ("a grid the game has not", row('<LevelInfo Level="3" Grid="7"', '<LevelInfo Level="3" Grid="12"'),
+             "level 3: Grid 12 is not one of", False),
+            ("words of seven units", row('Level="4" Grid="7" Two="0" Three="2" Four="1" Five="0" Six="0" Seven="0"',
+                                         'Level="4" Grid="7" Two="0" Three="2" Four="1" Five="0" Six="0" Seven="1"'),
+             "level 4: asks for words of 7 or 8 units", False),
+        ]
+        pristine = os.path.join(ROOT, "assets", "WS_LevelData")
+        for what, plant, message, needs_dictionary in cases:
+            with self.subTest(what):
+                if needs_dictionary and not have_dictionary:
+                    continue
+                shutil.rmtree(self.path("WS_LevelData"))
+                shutil.copytree(pristine, self.path("WS_LevelData"))
+                plant()
+                failed, err = self.check(needs_dictionary)
+                self.assertTrue(failed, what)
+                self.assertIn(message, err)

@@ -1,7 +1,8 @@
 """Tests of the Indic list rules (scripts/puzzles/indiclists.py) that the
 dictionaries cannot check: a language or institution name and an inflected
 form are refused, the base words that only look like one are not, and the
-checker of the word lists fails a planted one at its line."""
+checker of the word lists fails a planted name, form, avoided or misspelt
+word or faulty line at its line."""
 
 import importlib.machinery
 import importlib.util
@@ -16,6 +17,7 @@ from contextlib import redirect_stderr, redirect_stdout
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "scripts", "puzzles"))
 
+import contentcheck  # noqa: E402
 import indiclists  # noqa: E402
 import letters  # noqa: E402
 import wordlist  # noqa: E402
@@ -83,12 +85,12 @@ class CheckerTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder)
         self.checker = load_checker()
 
-    def run_checker(self, text):
+    def run_checker(self, text, use_dictionary=False):
         with open(os.path.join(self.folder, "TAMIL.txt"), "w", encoding="utf-8") as f:
             f.write(text)
         out, err = io.StringIO(), io.StringIO()
         with redirect_stdout(out), redirect_stderr(err):
-            failed = self.checker.check_word_lists(["TAMIL"], False, directory=self.folder)
+            failed = self.checker.check_word_lists(["TAMIL"], use_dictionary, directory=self.folder)
         return failed, err.getvalue()
 
     def test_a_planted_form_fails_at_its_line_and_the_clean_list_passes(self):
@@ -99,6 +101,31 @@ class CheckerTest(unittest.TestCase):
         failed, err = self.run_checker(planted)
         self.assertTrue(failed)
         self.assertIn("line 4: அழகான is an adjective", err)
+
+    def test_each_planted_word_fails_at_its_line(self):
+        def line(word, band=1):
+            return "%s\t%s\t%d\n" % (word, " ".join(letters.units_of_word(word, "TAMIL")), band)
+        clean = "# TAMIL test list\n" + line("மரம்") + line("வீடு")
+        have_dictionary = contentcheck.dictionary_misses("TAMIL", ["மரம்"]) is not None
+        self.assertEqual(self.run_checker(clean, have_dictionary), (False, ""))
+        # (what, the planted line, what the checker says at line 4, needs the dictionary)
+        cases = [
+            ("a language's name", line("தமிழ்"), "line 4: தமிழ் is a language or institution name", False),
+            ("a town", line("மதுரை"), "line 4: மதுரை is a name", False),
+            ("a plural", line("மரங்கள்"), "line 4: மரங்கள் is a form of மரம்", False),
+            ("a locative", line("வீட்டில்", 2), "line 4: வீட்டில் is a form of வீடு", False),
+            ("a word of crime", line("திருடன்"), "line 4: திருடன் is on the avoid-list (திருடன்)", False),
+            ("a word of death, by its stem", line("மரணம்"), "line 4: மரணம் is on the avoid-list (மரண*)", False),
+            ("a misspelling", line("மரமம்"), "line 4: மரமம் is in no dictionary of ta", True),
+            ("a faulty line", "மரம்\tம ரம்\t1\n", "TAMIL.txt:4: ", False),
+        ]
+        for what, planted, message, needs_dictionary in cases:
+            with self.subTest(what):
+                if needs_dictionary and not have_dictionary:
+                    continue
+                failed, err = self.run_checker(clean + planted, needs_dictionary)
+                self.assertTrue(failed, what)
+                self.assertIn(message, err)
 
 
 if __name__ == "__main__":

@@ -145,6 +145,20 @@ class PuzzleFilesTest(unittest.TestCase):
         def id_list(name, ids):
             return lambda: self.save(name, ids)
 
+        def first_record(value):
+            def apply():
+                records = self.load("HindiData1.json")
+                records[0] = value
+                self.save("HindiData1.json", records)
+            return apply
+
+        def fewer_than_the_least():
+            os.remove(os.path.join(self.level, "HindiData2.json"))
+            self.save("HindiData1.json", self.load("HindiData1.json")[:99])
+
+        def first_extra(unit):
+            return lambda r: r.update(Extra=",".join([unit] + r["Extra"].split(",")[1:]))
+
         def own_game_ids():
             # The puzzles the plan ids read, written as they are: the match
             # loader then reads the record before each of them.
@@ -161,6 +175,19 @@ class PuzzleFilesTest(unittest.TestCase):
             ("grid not filled", record(lambda r: r.update(Extra=r["Extra"] + ",क")), "do not fill"),
             ("grid too large", record(lambda r: r.update(GridSize=6)), "GridSize 6"),
             ("no answer", record(lambda r: r.update(AnswerWords=[])), "at least one string"),
+            ("record not an object", first_record("पहेली"), "puzzle 1: not an object"),
+            ("game id out of place", record(lambda r: r.update(GameID=r["GameID"] + 1)), "GameID is"),
+            ("another language", record(lambda r: r.update(Language="MARATHI")), "Language is 'MARATHI'"),
+            ("extras not a text", record(lambda r: r.update(Extra=r["Extra"].split(","))), "Extra is not a string"),
+            ("blank clue", record(lambda r: r.update(Clue="  ")), "no clue"),
+            ("two letters in one extra tile", record(first_extra("कक")), "extra unit 'कक' is not one letter unit"),
+            ("answers past the grid", record(lambda r: r.update(GridSize=2)), "do not fit a 2x2 grid"),
+            ("file not an array", lambda: self.save("HindiData2.json", {"records": []}),
+             "HindiData2.json: not an array of records"),
+            ("id list of texts", id_list("hindiquestv.json", ["2"] * 900), "not an array of integers"),
+            ("a puzzle left out of the pool", id_list("hindiquestv.json", list(range(2, 150)) * 7),
+             "not every puzzle is in the first"),
+            ("too few puzzles", fewer_than_the_least, "99 puzzles, fewer than 100"),
             ("clue gives the answer",
              record(lambda r: r.update(Clue="यह " + r["AnswerWords"][0].replace(",", ""))),
              "clue gives away"),
@@ -174,8 +201,8 @@ class PuzzleFilesTest(unittest.TestCase):
             ("short match list", id_list("hindimultv.json", [2] * 10), "the match plan reads 780"),
             ("match list of game ids", own_game_ids, "outside the section's difficulty"),
         ]
-        pristine = {n: self.load(n) for n in ("HindiData1.json", "hindimultv.json", "hindiquestv.json",
-                                              "DifficultyExperiment/var_2/hindiquestv.json")}
+        pristine = {n: self.load(n) for n in ("HindiData1.json", "HindiData2.json", "hindimultv.json",
+                                              "hindiquestv.json", "DifficultyExperiment/var_2/hindiquestv.json")}
         for name, spoil, message in cases:
             with self.subTest(name):
                 for n, value in pristine.items():
@@ -194,6 +221,19 @@ class PuzzleFilesTest(unittest.TestCase):
         result = self.check()
         self.assertEqual(result.returncode, 1)
         self.assertIn("level 100 takes [1, 1, 1, 2, 3], not 7 puzzles", result.stderr)
+        # (the row as written, the row planted, what the checker says)
+        cases = [
+            ('<Levelnfo Level="7" Wins="0"', '<Levelnfo Level="7" Wins="none"', "lacks a number"),
+            ('<Levelnfo Level="7" ', '<Levelnfo Level="6" ', "levels are not 1 to 100 once each"),
+        ]
+        for old, new, message in cases:
+            with self.subTest(message):
+                self.assertEqual(text.count(old), 1, old)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text.replace(old, new))
+                result = self.check()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(message, result.stderr)
 
     def test_partial_file_must_be_last(self):
         records = self.load("HindiData1.json")

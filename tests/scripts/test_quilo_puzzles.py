@@ -40,7 +40,7 @@ class QuiloPuzzleFilesTest(unittest.TestCase):
     def edit(self, change):
         with open(self.path, encoding="utf-8") as f:
             data = json.load(f)
-        change(data)
+        data = change(data) or data
         with open(self.path, "w", encoding="utf-8") as f:
             json.dump(data, f, ensure_ascii=False)
 
@@ -64,8 +64,26 @@ class QuiloPuzzleFilesTest(unittest.TestCase):
         def not_units(d):
             d[5]["Words"][0] = "न,ा,रि,यल"
 
+        def no_language(d):
+            d[2]["Language"] = None
+
+        def words_not_texts(d):
+            d[4]["Words"] = "क,म,ल,रा"
+
+        def entry_not_object(d):
+            d[6] = ["क,म,ल,रा"]
+
+        def not_array(d):
+            return {"puzzles": d}
+
+        def unlisted(d):
+            # Four units that spell no word a player means.
+            d[7]["Words"] = ["क,म,ल,रा", "रा,ल,म,क"]
+
         cases = [(three_units, "not 4"), (not_anagram, "not an anagram"), (missing_entry, "table says"),
-                 (bad_id, "GameId"), (not_units, "letter units")]
+                 (bad_id, "GameId"), (not_units, "letter units"), (no_language, "entry 3: no Language text"),
+                 (words_not_texts, "entry 5: Words is not a list of texts"), (entry_not_object, "entry 7: not an object"),
+                 (not_array, "not an array"), (unlisted, "entry 8: रालमक is not on words/HINDI.txt")]
         for change, fault in cases:
             with self.subTest(fault=fault):
                 self.setUp()
@@ -90,6 +108,14 @@ class QuiloPuzzleFilesTest(unittest.TestCase):
         result = check()
         self.assertEqual(result.returncode, 1)
         self.assertIn("is not on words/PUNJABI.txt", result.stderr)
+
+    def test_a_language_the_game_table_lacks_or_counts_too_few_for_a_match_fails(self):
+        faults = quilocheck.check_language("HINDI", self.dir, {}, False)[0]
+        self.assertEqual(faults, ["HINDI has no row in the game's language table"])
+        stem, count = quilocheck.language_table()["HINDI"]
+        faults = quilocheck.check_language("HINDI", self.dir, {"HINDI": (stem, 20)}, False)[0]
+        self.assertIn("%d entries, the game's table says 20" % count, faults)
+        self.assertIn("the match plan can draw ids the data lacks (1)", faults)
 
     def test_every_plan_id_lies_in_the_data(self):
         for count in (500, 470, 214, 25):
