@@ -53,15 +53,16 @@ _CHILLU = {"\u0d7a": "\u0d23\u0d4d", "\u0d7b": "\u0d28\u0d4d", "\u0d7c": "\u0d30
            "\u0d7d": "\u0d32\u0d4d", "\u0d7e": "\u0d33\u0d4d", "\u0d7f": "\u0d15\u0d4d",
            "\u0d54": "\u0d2e\u0d4d"}
 
-# ENGLISH: (British, American) endings and words, folded to the first.
+# ENGLISH: (British, American) endings and words, folded to the first. A
+# doubled L (TRAVELLED) is not folded: FILLED and FILED are two words.
 _ENGLISH_ENDINGS = [
-    (re.compile(r"(?<=[A-Z]{2})OUR(?=S?$|ED$|ING$|ITE|FUL|ABLE|LESS)"), "OR"),
+    # A vowel before the ending: COLOUR, ARMOUR, not SCOUR, FLOUR or FOUR.
+    (re.compile(r"([AEIOUY][A-Z]*?)OUR(?=S?$|ED$|ING$|ITE|FUL|ABLE|LESS)"), r"\1OR"),
     (re.compile(r"(?<=[A-Z]{2})TRE(S?)$"), r"TER\1"),
     (re.compile(r"(?<=[A-Z]{3})IS(E|ED|ES|ING|ATION)$"), r"IZ\1"),
     (re.compile(r"(?<=[A-Z])YS(E|ED|ES|ING)$"), r"YZ\1"),
     (re.compile(r"(?<=[A-Z]{2})OGUE(S?)$"), r"OG\1"),
     (re.compile(r"(?<=[A-Z])AE(?=[A-Z])"), "E"),
-    (re.compile(r"(?<=[AEIOU])LL(ED|ING|ER|ERS)$"), r"L\1"),
 ]
 # Only the American spellings that British writing does not use for
 # another word (a British TIRE is tired, a PROGRAM runs on a computer).

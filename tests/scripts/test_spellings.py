@@ -34,6 +34,7 @@ class FoldTest(unittest.TestCase):
         ("MALAYALAM", "കടൽ", "കടല്\u200d"),           # chillu / its older form
         ("BANGLA", "নয়ন", "নযন"),
         ("ENGLISH", "COLOUR", "COLOR"),
+        ("ENGLISH", "NEIGHBOURS", "NEIGHBORS"),
         ("ENGLISH", "CENTRE", "CENTER"),
         ("ENGLISH", "GREY", "GRAY"),
         ("ENGLISH", "REALISE", "REALIZE"),
@@ -59,6 +60,8 @@ class FoldTest(unittest.TestCase):
         ("ENGLISH", "POET", "PET"),
         ("ENGLISH", "FOUR", "FOR"),
         ("ENGLISH", "TYRE", "TIRE"),
+        ("ENGLISH", "FILLED", "FILED"),
+        ("ENGLISH", "SCOURED", "SCORED"),
     ]
 
     def test_two_spellings_of_one_word_share_a_key_and_different_words_do_not(self):
