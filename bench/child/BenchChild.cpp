@@ -437,14 +437,17 @@ LastLetter playToLastLetter(Renderer& renderer, FrameBuffer& frame, int level) {
 }
 
 // A new process on the files of `dir` launched to the hub, shown half a
-// second, the host's screen then opened from it and a second of that run
-// and drawn: false when the hub never showed.
-bool openFromHub(const char* dir, const HostScreen& screen, Renderer& renderer, FrameBuffer& frame) {
-    if (!launchAndDrawHub(dir, renderer, frame).reachedHub) return false;
+// second, the host's screen `name` then opened from it and a second of that
+// run and drawn: the running scene. An unknown screen, or a hub that never
+// showed, is answered as an error and ends the process.
+Scene* openFromHub(const char* dir, const char* name, Renderer& renderer, FrameBuffer& frame) {
+    const HostScreen* screen = hostScreenNamed(name);
+    if (screen == nullptr) answer("error unknown screen");
+    if (!launchAndDrawHub(dir, renderer, frame).reachedHub) answer("error the hub did not show");
     settleHub(renderer, frame);
-    Director::getInstance()->replaceScene(screen.make(""));
+    Director::getInstance()->replaceScene(screen->make(""));
     runPaced(renderer, frame, 1.f);
-    return true;
+    return Director::getInstance()->getRunningScene();
 }
 
 // The last level of the first region won, as a player wins it, and the
@@ -517,14 +520,10 @@ int main(int argc, char** argv) {
         return answer(line);
     }
     if (mode == "popup" && argc == 5) {
-        const HostScreen* screen = hostScreenNamed(argv[4]);
-        if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
-        if (!openFromHub(argv[2], *screen, renderer, frame)) return answer("error the hub did not show");
-        Director* director = Director::getInstance();
+        Scene* running = openFromHub(argv[2], argv[4], renderer, frame);
         const int type = std::atoi(argv[3]);
-        Scene* running = director->getRunningScene();
         return answer(timeOpening(renderer, frame, [running, type] { openHostGamePopUp(running, type); }));
     }
     if ((mode == "open" || mode == "popup") && argc == 4) {
@@ -605,13 +604,9 @@ int main(int argc, char** argv) {
         return answer(timeFrames(renderer, frame, [box](int i) { flickUp(box, i); }));
     }
     if (mode == "scroll" && argc == 5) {
-        const HostScreen* screen = hostScreenNamed(argv[3]);
-        if (screen == nullptr) return answer("error unknown screen");
         Renderer renderer;
         FrameBuffer frame(540, 960);
-        if (!openFromHub(argv[2], *screen, renderer, frame)) return answer("error the hub did not show");
-        Director* director = Director::getInstance();
-        Node* node = test::findByName(director->getRunningScene(), argv[4]);
+        Node* node = test::findByName(openFromHub(argv[2], argv[3], renderer, frame), argv[4]);
         if (node == nullptr) return answer(std::string("error no node ") + argv[4]);
         const Vec2 from = test::worldCenter(node) + Vec2(0.f, 300.f);
         return answer(timeFrames(
