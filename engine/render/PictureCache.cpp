@@ -1,6 +1,9 @@
 #include "engine/render/PictureCache.h"
 
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +163,16 @@ Image::Pixels resampleOnWorker(const Image::Pixels& pixels, int pictureWidth, in
 // The copy's surface keeps its pixels alive for as long as it lives.
 const cairo_user_data_key_t kCopyPixels{};
 void dropCopyPixels(void* held) { delete static_cast<Image::Pixels*>(held); }
+
+// Hands the pages the allocator keeps free back to the system. Pictures and
+// their copies are made on the workers' threads, whose heaps keep what a
+// picture let go leaves for those threads alone to reuse: without this, the
+// next screen's pictures came on top of the pages its last ones left.
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -341,6 +354,8 @@ void PictureCache::dropLetGo() {
     if (m_letGo.empty()) return;
     const std::set<const void*> decoded = DecodedPictures::getInstance()->heldPixels();
     bool dropped = false;
+    const std::size_t copiesBefore = copyBytes();
+    std::size_t picturesFreed = 0;
     for (auto it = m_letGo.begin(); it != m_letGo.end();) {
         auto found = m_pictures.find(it->picture.pixels);
         // Drawn by the last frame (a sprite fading out in it), it is looked
@@ -357,6 +372,8 @@ void PictureCache::dropLetGo() {
             // A texture keeps its pixels for a draw to come (a picture read
             // ahead); only its copies, at a size it may not come back at, go.
             if (holders == 0) {
+                // Freed once the store's reference goes too, below.
+                if (p.drawn) picturesFreed += p.drawn->size();
                 if (p.surface) destroy(p.surface);
                 m_pictures.erase(found);
             }
@@ -364,8 +381,13 @@ void PictureCache::dropLetGo() {
         }
         it = m_letGo.erase(it);
     }
+    if (!dropped) return;
     // The store's own reference goes with the copies' bytes reported.
-    if (dropped) reportCopyBytes();
+    reportCopyBytes();
+    if (copiesBefore - copyBytes() + picturesFreed >= kReturnedBytes) {
+        returnFreedPages();
+        ++m_pagesReturned;
+    }
 }
 
 std::size_t PictureCache::copyBytes() const {

@@ -108,6 +108,12 @@ public:
     std::size_t preparedCount() const { return m_adopted; }
     // Tinted copies made by draws, on the calling thread.
     std::size_t tintedCount() const { return m_tintedHere; }
+    // Pictures let go whose pixels and copies, once dropped, come to this
+    // many bytes or more have the pages they leave free handed back to the
+    // system at once; smaller ones are left to the allocator.
+    static constexpr std::size_t kReturnedBytes = std::size_t{1} << 20;
+    // Times that was done.
+    std::size_t pagesReturnedCount() const { return m_pagesReturned; }
 
 private:
     // Drops the least recently drawn pictures no texture holds until what
@@ -187,6 +193,7 @@ private:
     std::size_t m_resampled = 0;
     std::size_t m_adopted = 0;
     std::size_t m_tintedHere = 0;
+    std::size_t m_pagesReturned = 0;
     std::set<std::pair<std::string, DecodedPictures::ScaleRequest>> m_requested;
     // The parts and sizes of copies asked of the worker and not taken in
     // yet, with the frame they were asked in.

@@ -108,6 +108,7 @@ public:
     std::size_t resampledPictureCount() const { return m_pictures.resampledCount(); }
     std::size_t preparedPictureCount() const { return m_pictures.preparedCount(); }
     std::size_t tintedPictureCount() const { return m_pictures.tintedCount(); }
+    std::size_t pagesReturnedCount() const { return m_pictures.pagesReturnedCount(); }
     void setPictureBudget(std::size_t bytes) { m_pictures.setBudget(bytes); }
     // Asks the worker to decode and resample every picture the tree under
     // `root` draws, at the sizes it draws them where it stands now (at the

@@ -10,9 +10,11 @@
 #include "base/Globals.h"
 #include "common/CMenuItemImage.h"
 #include "common/FitText.h"
+#include "engine/2d/DecodedPictures.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
@@ -333,6 +335,11 @@ float InterimLayer::titleLimit() const {
 }
 
 void InterimLayer::setRegionPicture(int region) { setBackgroundTexture(m_pBackground, region); }
+
+void InterimLayer::letGoOfPictures() {
+    if (m_pBackground != nullptr && m_pBackground->getTexture() != nullptr)
+        DecodedPictures::getInstance()->letGo(m_pBackground->getTexture()->getPath());
+}
 
 void InterimLayer::showLevelComplete() {
     m_eContent = Content::LevelComplete;

@@ -52,6 +52,9 @@ public:
     // The region's picture behind the content (set ahead of the level's end
     // too, so that it is decoded by the time the screen slides in).
     void setRegionPicture(int region);
+    // The screen has slid off: the region's picture keeps no copies once no
+    // frame draws it (the picture itself stays for the next level's end).
+    void letGoOfPictures();
 
     Content getContent() const { return m_eContent; }
     bool getRewardFlag() const { return m_bRewardFlag; }

@@ -32,6 +32,10 @@ namespace {
 constexpr float kNextBoardDelay = 0.72f;
 constexpr float kButtonsAfterNextBoard = 0.25f;
 constexpr float kLevelCompleteDelay = 0.5f;
+// From the board coming to rest to the background picker opening over it:
+// a few frames, in which the renderer drops the copies the screen slid off
+// let go (on the first frame that does not draw them).
+constexpr float kPickerAfterRest = 0.1f;
 constexpr int kCurrentOverlay = 1;
 constexpr int kCompletedOverlay = 2;
 constexpr int kFill = 1;
@@ -107,7 +111,7 @@ void ProgressionGameLayer::addBackGround() {
     addChild(background, 0);
 }
 
-void ProgressionGameLayer::resetLayer(bool allowBackgroundPicker) {
+void ProgressionGameLayer::resetLayer() {
     ProgressionManager* progression = ProgressionManager::getInstance();
     progression->appreciationCount = 0;
     m_bSolvePending = false;
@@ -120,7 +124,12 @@ void ProgressionGameLayer::resetLayer(bool allowBackgroundPicker) {
                                  : ProgressionManager::defaultAppreciations();
     appreciationTexts.resize(3, ProgressionManager::defaultAppreciations().back());
     for (int i = 0; i <= progression->currentQuestion; ++i) updateProgressNodes();
-    if (allowBackgroundPicker && backgroundVariant() > 1) openBackgroundPickerIfDue();
+}
+
+void ProgressionGameLayer::offerBackgroundPickerSoon() {
+    if (backgroundVariant() <= 1) return;
+    runAction(Sequence::create(DelayTime::create(kPickerAfterRest),
+                               CallFunc::create([this]() { openBackgroundPickerIfDue(); })));
 }
 
 void ProgressionGameLayer::letGoOfPictures() {

@@ -35,9 +35,12 @@ public:
     ~ProgressionGameLayer() override;
     bool init() override;
 
-    // Starts the current level of ProgressionManager on this screen; the
-    // background picker may open by itself only when `allowBackgroundPicker`.
-    void resetLayer(bool allowBackgroundPicker);
+    // Starts the current level of ProgressionManager on this screen.
+    void resetLayer();
+    // The board has come to rest after Next: the background picker opens
+    // over it a few frames later when it is due (not if the screen is left
+    // first).
+    void offerBackgroundPickerSoon();
     // The level is won and the screen between levels slides over this one:
     // the board's large pictures keep no copies beside that screen's own
     // once no frame draws them (their pictures stay for the next level).

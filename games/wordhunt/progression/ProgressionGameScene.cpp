@@ -92,7 +92,7 @@ bool ProgressionGameScene::init() {
         currentScreen = kMapScreen;
         map()->setVisible(true);
     } else if (currentScreen != kInterimScreen) {
-        game()->resetLayer(false);
+        game()->resetLayer();
         progressionGameLayer->setVisible(true);
     }
 
@@ -242,7 +242,8 @@ void ProgressionGameScene::setAllButtons(bool enabled) {
     if (interimLayer != nullptr) interimLayer->setEnableUIButtons(enabled);
 }
 
-void ProgressionGameScene::moveLayer(Node* layer, LayerPosition from, LayerPosition to) {
+void ProgressionGameScene::moveLayer(Node* layer, LayerPosition from, LayerPosition to,
+                                     const std::function<void()>& hidden) {
     const float width = layer->getContentSize().width;
     const auto xOf = [width](LayerPosition p) { return p == LayerPosition_Right ? width : p == LayerPosition_Left ? -width : 0.f; };
     layer->setVisible(true);
@@ -254,10 +255,11 @@ void ProgressionGameScene::moveLayer(Node* layer, LayerPosition from, LayerPosit
         layer->runAction(move);
         return;
     }
-    layer->runAction(Sequence::create(move, CallFunc::create([this, layer]() {
+    layer->runAction(Sequence::create(move, CallFunc::create([this, layer, hidden]() {
                                           layer->setVisible(false);
                                           m_bNavigationEnabled = true;
                                           setAllButtons(true);
+                                          if (hidden) hidden();
                                       })));
 }
 
@@ -269,7 +271,7 @@ void ProgressionGameScene::onLevelTapped(int level) {
     currentScreen = kGameScreen;
     if (me_bAds) AdsPrioritywrapper::getInstance()->ShowBanner();
     progression()->reInitialise(level);
-    game()->resetLayer(false);
+    game()->resetLayer();
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
     moveLayer(mapLayer, LayerPosition_OnScreen, LayerPosition_Left);
 }
@@ -303,12 +305,19 @@ void ProgressionGameScene::onNext() {
     m_bNavigationEnabled = false;
     counters()->sendProgressionButtonCounter("interim_next");
     currentScreen = kGameScreen;
-    game()->resetLayer(true);
+    game()->resetLayer();
     // What the new board shows beyond the old one's pictures, and those
     // copies of them still to make when Next came quickly.
     prepareAtRest(progressionGameLayer);
     moveLayer(progressionGameLayer, LayerPosition_Right, LayerPosition_OnScreen);
-    moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left);
+    // The background picker, when due, opens over the board once it rests
+    // and the screen between levels has let its region's copy go: opened
+    // with Next, its panel and its copies came on top of both screens'
+    // frame-sized pictures.
+    moveLayer(interimLayer, LayerPosition_OnScreen, LayerPosition_Left, [this]() {
+        interimLayer->letGoOfPictures();
+        if (currentScreen == kGameScreen) progressionGameLayer->offerBackgroundPickerSoon();
+    });
 }
 
 void ProgressionGameScene::showMapFrom(Node* outgoing, LayerPosition to) {

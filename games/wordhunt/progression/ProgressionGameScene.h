@@ -47,7 +47,10 @@ public:
     void onExitTransitionDidStart() override;
     void update(float dt) override;
 
-    void moveLayer(engine::Node* layer, LayerPosition from, LayerPosition to);
+    // Slides `layer` from one place to another; one slid off is hidden and
+    // `hidden` then runs.
+    void moveLayer(engine::Node* layer, LayerPosition from, LayerPosition to,
+                   const std::function<void()>& hidden = nullptr);
     void mapLayerBackButtonPressed();
     void interimLayerBackButtonPressed();
     void gameLayerBackButtonPressed();

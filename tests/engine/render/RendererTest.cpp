@@ -1229,6 +1229,55 @@ TEST_F(PictureReuseTest, APictureLetGoLeavesEveryStoreOnceNothingShowsIt) {
     EXPECT_EQ(renderer.pictureCount(), 2u);
 }
 
+// Pictures made on the workers leave their pages to the workers' heaps when
+// they go: a large one let go hands them back to the system once it is
+// dropped (not while it is still drawn); a small one is left to the
+// allocator, as is a large one that goes by the budget alone.
+TEST_F(PictureReuseTest, ALargePictureLetGoHandsItsPagesBackOnceDroppedAndASmallOneDoesNot) {
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const std::string large = writablePath() + "large.png";
+    ASSERT_TRUE(writeQuadrantPng(large, 512));  // a MiB of pixels
+    const auto showLarge = [&]() {
+        scene->removeAllChildren();
+        stepFrames(1);
+        TextureCache::getInstance()->removeUnusedTextures();
+        Sprite* sprite = Sprite::create(large);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setScale(0.125f);
+        sprite->setPosition(32.f, 32.f);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(20, 44), kRed)) << text(at(20, 44));
+    };
+    const std::size_t returned = renderer.pagesReturnedCount();
+    show(0);
+    decoded->letGo(paths[0]);
+    show(1);
+    draw();
+    EXPECT_EQ(decoded->decodeCount(paths[0]), 1);
+    EXPECT_EQ(renderer.pagesReturnedCount(), returned) << "a small picture";
+
+    showLarge();
+    decoded->letGo(large);
+    draw();
+    draw();
+    EXPECT_EQ(renderer.pagesReturnedCount(), returned) << "still drawn";
+    show(1);
+    draw();
+    EXPECT_EQ(renderer.pictureCount(), 1u);
+    EXPECT_EQ(renderer.pagesReturnedCount(), returned + 1);
+    draw();
+    EXPECT_EQ(renderer.pagesReturnedCount(), returned + 1) << "once";
+
+    // Shown again and gone by the budget, not let go: nothing handed back.
+    showLarge();
+    show(1);
+    renderer.setPictureBudget(0);
+    draw();
+    EXPECT_EQ(renderer.pictureCount(), 1u);
+    EXPECT_EQ(renderer.pagesReturnedCount(), returned + 1);
+}
+
 // Text: frames big enough for a line of it.
 class TextRenderTest : public RendererTest {
 protected:

@@ -137,5 +137,29 @@ TEST_F(ProgressionGameLayerTest, TheBackgroundExperimentShowsTheChosenPictureAnd
     }
 }
 
+// The picker due after Next opens once the board rests; a player who
+// leaves for the map before then gets none there, and it stays due.
+TEST_F(ProgressionGameLayerTest, BackBeforeTheDuePickerOpensLeavesForTheMapWithoutIt) {
+    ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+    UserConfiguration* saved = UserConfiguration::getInstance();
+    saved->setBgChangeStatus(false);
+    saved->setCountForBgPopup(0);
+    saved->setTimeForBgPopup("");
+    setPosition(1);
+    playFromHome();
+    for (int i = 0; i < 3; ++i) solveAndWait();
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    stepSeconds(6.f);
+    tapNode(interim()->getNextButton());
+    for (int i = 0; i < 60 && interim()->isVisible(); ++i) stepFrames(1);
+    ASSERT_FALSE(interim()->isVisible());
+    EXPECT_EQ(opened(66), 0);
+    backKey();
+    stepSeconds(1.f);
+    EXPECT_EQ(screen(), ProgressionGameScene::kMapScreen);
+    EXPECT_EQ(opened(66), 0);
+    EXPECT_EQ(saved->getCountForBgPopup(), 0);
+}
+
 }  // namespace
 }  // namespace wordhunt_test

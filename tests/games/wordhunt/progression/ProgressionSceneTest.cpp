@@ -5,6 +5,7 @@
 // a level tapped on the map is played.
 
 #include "backend/UserConfiguration.h"
+#include "common/CMenuItemImage.h"
 #include "engine/json/Json.h"
 #include "tests/games/wordhunt/progression/ProgressionTest.h"
 #include "tests/support/NoDeadEnds.h"
@@ -18,6 +19,8 @@
 #include "engine/base/Clock.h"
 #include "popups/PopUpManager.h"
 #include "engine/platform/FileUtils.h"
+
+#include <memory>
 #include "stats/AchievementManager.h"
 #include "stats/AchievementObserver.h"
 
@@ -400,6 +403,21 @@ TEST_F(ProgressionSceneTest, TheScreenBetweenLevelsIsReadyBeforeTheLevelIsWonAnd
 class ProgressionOnAPhoneTest : public ProgressionSceneTest {
 protected:
     Size frameSize() const override { return Size(540.f, 960.f); }
+    void TearDown() override {
+        renderer.reset();
+        ProgressionSceneTest::TearDown();
+    }
+    // A frame run and drawn at the phone's size. The workers' time passes
+    // between frames, as it does on a phone.
+    void drawFrame() {
+        if (!renderer) renderer = std::make_unique<Renderer>();
+        stepFrames(1);
+        renderer->renderRunningScene(frame);
+        DecodedPictures::getInstance()->waitForWorker();
+    }
+    static constexpr std::size_t kFrameBytes = std::size_t{540} * 960 * 4;
+    std::unique_ptr<Renderer> renderer;
+    FrameBuffer frame{540, 960};
 };
 
 // A level that closes its region: the finished board's copies go once the
@@ -415,16 +433,7 @@ TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsRe
         full("Backgrounds/WH/BG" + std::to_string(UserConfiguration::getInstance()->getBackgroundId()) + ".jpg");
     const std::string finishedRegion = full(CommonHudLayer::regionPicture(1));
     const std::string newRegion = full(CommonHudLayer::regionPicture(2));
-    const std::size_t frameBytes = std::size_t{540} * 960 * 4;
-    Renderer renderer;
-    FrameBuffer frame(540, 960);
     DecodedPictures* decoded = DecodedPictures::getInstance();
-    // The workers' time passes between frames, as it does on a phone.
-    const auto drawFrame = [&]() {
-        stepFrames(1);
-        renderer.renderRunningScene(frame);
-        decoded->waitForWorker();
-    };
     playFromHome();
     solveAndWait();
     solveAndWait();
@@ -448,7 +457,7 @@ TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsRe
     ASSERT_EQ(framesWithoutBoard, 5);
     // The board's background covered the frame from a copy of the frame's
     // size; what the screen between levels added since is far less.
-    EXPECT_LT(decoded->copyBytes() + frameBytes / 2, copiesWithBoard);
+    EXPECT_LT(decoded->copyBytes() + kFrameBytes / 2, copiesWithBoard);
     EXPECT_EQ(decoded->decodeCount(newRegion), 1);
     EXPECT_EQ(decoded->decodeCount(boardPicture), 1);
 
@@ -467,7 +476,7 @@ TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsRe
     // slide it comes in by.
     const std::size_t copiesWithoutBoard = decoded->copyBytes();
     for (int i = 0; i < 30; ++i) drawFrame();
-    EXPECT_GE(decoded->copyBytes(), copiesWithoutBoard + frameBytes / 2);
+    EXPECT_GE(decoded->copyBytes(), copiesWithoutBoard + kFrameBytes / 2);
     EXPECT_FALSE(decoded->busyWith({boardPicture}));
     tapNode(interim()->getNextButton());
     for (int i = 0; i < 36; ++i) drawFrame();
@@ -477,6 +486,60 @@ TEST_F(ProgressionOnAPhoneTest, TheFinishedBoardsCopiesGoBeforeTheNextRegionIsRe
     ASSERT_NE(board()->getBackground(), nullptr);
     EXPECT_EQ(board()->getBackground()->getTexture()->getPath(), boardPicture);
     EXPECT_EQ(decoded->decodeCount(boardPicture), 1);
+}
+
+// Next after a region's last level with the background picker due: the
+// picker opens over the board once it rests and the screen between levels,
+// slid off, keeps no copy of its region's picture, not with Next, when it
+// came on top of both screens' frame-sized pictures. The next level won
+// shows that screen's picture again without decoding it again.
+TEST_F(ProgressionOnAPhoneTest, TheDueBackgroundPickerOpensOverTheRestingBoardOnceTheRegionsCopyIsGone) {
+    ExperimentController::sharedController()->addExperiment("zandri_wh_background", 2);
+    UserConfiguration* saved = UserConfiguration::getInstance();
+    saved->setBgChangeStatus(false);
+    saved->setCountForBgPopup(0);
+    saved->setTimeForBgPopup("");
+    DecodedPictures* decoded = DecodedPictures::getInstance();
+    const auto nextOffered = [&]() {
+        const CMenuItemImage* next = interim()->getNextButton();
+        return interim()->getContent() == InterimLayer::Content::NewRegionUnlocked && next->isVisible() &&
+               next->isEnabled();
+    };
+    playFromHome();
+    solveAndWait();
+    solveAndWait();
+    for (int i = 0; i < 60; ++i) drawFrame();
+    solveBoard(board());
+    for (int i = 0; i < 15 * 60 && !(screen() == ProgressionGameScene::kInterimScreen && nextOffered()); ++i)
+        drawFrame();
+    ASSERT_TRUE(nextOffered());
+    // The board's copies are made again while Next is offered.
+    for (int i = 0; i < 60; ++i) drawFrame();
+    const std::string regionPicture = interim()->getBackground()->getTexture()->getPath();
+    const std::size_t copiesOnNext = decoded->copyBytes();
+
+    tapNode(interim()->getNextButton());
+    for (int i = 0; i < 60 && opened(66) == 0; ++i) {
+        drawFrame();
+        if (opened(66) == 0) {
+            EXPECT_EQ(saved->getCountForBgPopup(), 0);
+        }
+    }
+    ASSERT_EQ(opened(66), 1);
+    EXPECT_EQ(saved->getCountForBgPopup(), 1);
+    EXPECT_FALSE(interim()->isVisible());
+    EXPECT_EQ(gameScreen()->getPositionX(), 0.f);
+    // The region's picture covered the frame from a copy of about its size.
+    EXPECT_LT(decoded->copyBytes() + kFrameBytes / 2, copiesOnNext);
+    closePopUp();
+
+    for (int i = 0; i < 60; ++i) drawFrame();
+    solveAndWait();
+    solveBoard(board());
+    for (int i = 0; i < 6 * 60 && screen() != ProgressionGameScene::kInterimScreen; ++i) drawFrame();
+    ASSERT_EQ(screen(), ProgressionGameScene::kInterimScreen);
+    for (int i = 0; i < 60; ++i) drawFrame();
+    EXPECT_EQ(decoded->decodeCount(regionPicture), 1);
 }
 
 TEST_F(ProgressionSceneTest, TheOkayOfTheCompletedGameGoesToTheHub) {
