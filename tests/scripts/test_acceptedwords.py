@@ -68,6 +68,11 @@ class BuildTest(unittest.TestCase):
             # TELUGU's dictionary glues -మైన to any noun: only the texts count.
             ("TELUGU", ["ఉదయం", "అందం"], {"ఉదయమైన", "అందమైన"}, ["అందమైన పువ్వు", "అందమైన నది"], [],
              {"అందమైన"}, {"ఉదయమైన"}),
+            # KANNADA's -ದಲ್ಲಿ follows a noun's inherent a (ಮರದಲ್ಲಿ, on the
+            # tree) where the texts write it; ಮನೆ makes ಮನೆಯಲ್ಲಿ, and the
+            # dictionary alone bears out no -ದಲ್ಲಿ.
+            ("KANNADA", ["ಮರ", "ಮನೆ", "ಹೊಲ"], {"ಹೊಲದಲ್ಲಿ"}, ["ಮರದಲ್ಲಿ ಏನಿದೆ?", "ಮನೆದಲ್ಲಿ ಯಾರು?"], [],
+             {"ಮರದಲ್ಲಿ"}, {"ಮನೆದಲ್ಲಿ", "ಹೊಲದಲ್ಲಿ"}),
             # BENGALI's -তে follows a vowel: বাটিতে, never বনতে.
             ("BANGLA", ["বাটি", "বন"], {"বাটিতে", "বনতে"}, [], [], {"বাটিতে"}, {"বনতে"}),
             # PUNJABI's -ੀ nouns keep their vowel before -ਆਂ (ਕੁੜੀਆਂ) and its
@@ -196,7 +201,8 @@ class CommittedListTest(unittest.TestCase):
                                # the mild insults, as ENGLISH takes IDIOT and FOOL
                                ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
                                # a word of injury or violence, never dealt
-                               ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
+                               ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"),
+                               ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
                                ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்"),
