@@ -202,6 +202,8 @@ class CommittedListTest(unittest.TestCase):
                                ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
                                # a word of injury or violence, never dealt
                                ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"),
+                               # and a quarrel, as ENGLISH takes QUARREL
+                               ("KANNADA", "ಜಗಳ"),
                                ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
@@ -229,7 +231,7 @@ class CommittedListTest(unittest.TestCase):
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
-        # violence, drink) stays out of what a player may type.
+        # killing, drink) stays out of what a player may type.
         for language in ["BANGLA", "TELUGU", "HINDI"]:
             classes = contentcheck.avoid_classes(language)
             kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]

@@ -272,10 +272,15 @@ class AvoidClassesTest(unittest.TestCase):
         ("MALAYALAM", "കൊലപാതകി", "avoid"),
         ("GUJARATI", "ચોર", "crime"), ("GUJARATI", "ઝઘડો", "violence"), ("GUJARATI", "લોહી", "injury"),
         ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "avoid"),
+        ("KANNADA", "ಕಳ್ಳತನ", "crime"), ("KANNADA", "ಜೈಲಿನಲ್ಲಿ", "crime"), ("KANNADA", "ಜಗಳ", "violence"),
+        ("KANNADA", "ರಕ್ತದ", "injury"), ("KANNADA", "ವಾಂತಿ", "bodily"), ("KANNADA", "ಕೊಲೆಗಾರ", "avoid"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
-    KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ")]
+    KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ"),
+            # a singer, a kidney and lunch
+            ("KANNADA", "ಗಾಯಕ"), ("KANNADA", "ಮೂತ್ರಪಿಂಡ"), ("KANNADA", "ಲಂಚ್"),
+            ]
 
     def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
         for language, word, kind in self.CASES:
