@@ -274,12 +274,16 @@ class AvoidClassesTest(unittest.TestCase):
         ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "avoid"),
         ("KANNADA", "ಕಳ್ಳತನ", "crime"), ("KANNADA", "ಜೈಲಿನಲ್ಲಿ", "crime"), ("KANNADA", "ಜಗಳ", "violence"),
         ("KANNADA", "ರಕ್ತದ", "injury"), ("KANNADA", "ವಾಂತಿ", "bodily"), ("KANNADA", "ಕೊಲೆಗಾರ", "avoid"),
+        ("TELUGU", "దొంగతనం", "crime"), ("TELUGU", "లంచం", "crime"), ("TELUGU", "గొడవలు", "violence"),
+        ("TELUGU", "రక్తం", "injury"), ("TELUGU", "వాంతులు", "bodily"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
     KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ"),
             # a singer, a kidney and lunch
             ("KANNADA", "ಗಾಯಕ"), ("KANNADA", "ಮೂತ್ರಪಿಂಡ"), ("KANNADA", "ಲಂಚ್"),
+            # a singer
+            ("TELUGU", "గాయకుడు"),
             ]
 
     def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
