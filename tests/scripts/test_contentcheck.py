@@ -276,6 +276,8 @@ class AvoidClassesTest(unittest.TestCase):
         ("KANNADA", "ರಕ್ತದ", "injury"), ("KANNADA", "ವಾಂತಿ", "bodily"), ("KANNADA", "ಕೊಲೆಗಾರ", "avoid"),
         ("TELUGU", "దొంగతనం", "crime"), ("TELUGU", "లంచం", "crime"), ("TELUGU", "గొడవలు", "violence"),
         ("TELUGU", "రక్తం", "injury"), ("TELUGU", "వాంతులు", "bodily"),
+        ("MARATHI", "चोरटे", "crime"), ("MARATHI", "तुरुंगात", "crime"), ("MARATHI", "भांडणे", "violence"),
+        ("MARATHI", "जखमा", "injury"), ("MARATHI", "लघवी", "bodily"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
@@ -284,6 +286,8 @@ class AvoidClassesTest(unittest.TestCase):
             ("KANNADA", "ಗಾಯಕ"), ("KANNADA", "ಮೂತ್ರಪಿಂಡ"), ("KANNADA", "ಲಂಚ್"),
             # a singer
             ("TELUGU", "గాయకుడు"),
+            # a pot and utensils
+            ("MARATHI", "भांडे"), ("MARATHI", "भांडी"),
             ]
 
     def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
