@@ -278,6 +278,8 @@ class AvoidClassesTest(unittest.TestCase):
         ("TELUGU", "రక్తం", "injury"), ("TELUGU", "వాంతులు", "bodily"),
         ("MARATHI", "चोरटे", "crime"), ("MARATHI", "तुरुंगात", "crime"), ("MARATHI", "भांडणे", "violence"),
         ("MARATHI", "जखमा", "injury"), ("MARATHI", "लघवी", "bodily"),
+        ("ODIA", "ଚୋର", "crime"), ("ODIA", "ଝଗଡ଼ା", "violence"), ("ODIA", "ରକ୍ତ", "injury"),
+        ("ODIA", "ବାନ୍ତି", "bodily"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
