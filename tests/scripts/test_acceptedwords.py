@@ -202,8 +202,9 @@ class CommittedListTest(unittest.TestCase):
                                ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
                                # a word of injury or violence, never dealt
                                ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"),
-                               # and a quarrel, as ENGLISH takes QUARREL
-                               ("KANNADA", "ಜಗಳ"),
+                               # and a quarrel, blood and a robbers' raid, as
+                               # ENGLISH takes QUARREL and BLOOD
+                               ("KANNADA", "ಜಗಳ"), ("BANGLA", "রক্ত"), ("BANGLA", "ডাকাতে"),
                                ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),

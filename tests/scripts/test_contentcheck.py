@@ -280,6 +280,10 @@ class AvoidClassesTest(unittest.TestCase):
         ("MARATHI", "जखमा", "injury"), ("MARATHI", "लघवी", "bodily"),
         ("ODIA", "ଚୋର", "crime"), ("ODIA", "ଝଗଡ଼ା", "violence"), ("ODIA", "ରକ୍ତ", "injury"),
         ("ODIA", "ବାନ୍ତି", "bodily"),
+        ("BANGLA", "ডাকাতি", "crime"), ("BANGLA", "ঝগড়া", "violence"), ("BANGLA", "রক্তের", "injury"),
+        ("BANGLA", "বমি", "bodily"),
+        ("BANGLADESH", "চোর", "crime"), ("BANGLADESH", "মারামারি", "violence"), ("BANGLADESH", "রক্ত", "injury"),
+        ("BANGLADESH", "পেশাব", "bodily"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
@@ -290,6 +294,8 @@ class AvoidClassesTest(unittest.TestCase):
             ("TELUGU", "గాయకుడు"),
             # a pot and utensils
             ("MARATHI", "भांडे"), ("MARATHI", "भांडी"),
+            # the district, the fisherman, harm, an ointment and the red oleander
+            ("BANGLA", "জেলা"), ("BANGLA", "জেলে"), ("BANGLA", "ক্ষতি"), ("BANGLA", "মলম"), ("BANGLADESH", "রক্তকরবী"),
             ]
 
     def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
