@@ -284,6 +284,8 @@ class AvoidClassesTest(unittest.TestCase):
         ("BANGLA", "বমি", "bodily"),
         ("BANGLADESH", "চোর", "crime"), ("BANGLADESH", "মারামারি", "violence"), ("BANGLADESH", "রক্ত", "injury"),
         ("BANGLADESH", "পেশাব", "bodily"),
+        ("PUNJABI", "ਚੋਰੀ", "crime"), ("PUNJABI", "ਝਗੜੇ", "violence"), ("PUNJABI", "ਜ਼ਖ਼ਮੀ", "injury"),
+        ("PUNJABI", "ਖ਼ੂਨ", "injury"), ("PUNJABI", "ਪਿਸ਼ਾਬ", "bodily"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
