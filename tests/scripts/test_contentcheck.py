@@ -262,8 +262,9 @@ class AvoidClassesTest(unittest.TestCase):
     CASES = [
         ("ENGLISH", "THIEVES", "crime"), ("ENGLISH", "ATTACKED", "violence"), ("ENGLISH", "BLEEDING", "injury"),
         ("ENGLISH", "LIAR", "insults"), ("ENGLISH", "VOMITING", "bodily"),
-        ("HINDI", "चोरी", "crime"), ("HINDI", "झगड़ा", "violence"), ("HINDI", "घाव", "injury"),
-        ("HINDI", "बेवकूफ", "mild insults"),
+        ("HINDI", "चोरी", "crime"), ("HINDI", "झगड़ा", "violence"), ("HINDI", "झगड़े", "violence"),
+        ("HINDI", "गुंडे", "crime"), ("HINDI", "घाव", "injury"), ("HINDI", "पेशाब", "bodily"),
+        ("HINDI", "उल्टी", "bodily"), ("HINDI", "बेवकूफ", "mild insults"),
         ("TAMIL", "திருடன்", "crime"), ("TAMIL", "சிறைச்சாலை", "crime"), ("TAMIL", "சண்டை", "violence"),
         ("TAMIL", "ரத்தம்", "injury"), ("TAMIL", "முட்டாள்", "mild insults"), ("TAMIL", "வாந்தி", "bodily"),
         ("TAMIL", "கொலைகாரன்", "avoid"),
@@ -298,6 +299,8 @@ class AvoidClassesTest(unittest.TestCase):
             ("MARATHI", "भांडे"), ("MARATHI", "भांडी"),
             # the district, the fisherman, harm, an ointment and the red oleander
             ("BANGLA", "জেলা"), ("BANGLA", "জেলে"), ("BANGLA", "ক্ষতি"), ("BANGLA", "মলম"), ("BANGLADESH", "রক্তকরবী"),
+            # cream
+            ("HINDI", "मलाई"),
             ]
 
     def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
