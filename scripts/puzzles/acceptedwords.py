@@ -172,13 +172,13 @@ def text_uses(language, quiz_dir=QUIZ_DIR, table_dir=HERE):
 
 # The endings a dictionary's word is no proof of: the TELUGU dictionary
 # glues -ైన and -మైన to every noun (ఉదయమైన, సమాధానమైన), KANNADA's holds
-# plurals that drop the noun's -ು (ನಿಘಂಟಗಳು) and a -ದಲ್ಲಿ glued to -ದ
-# (ಪದಲ್ಲಿ), and BENGALI's -রা after a word is mostly another word (চারা,
+# plurals that drop the noun's -ು (ನಿಘಂಟಗಳು) and a -ದಲ್ಲಿ glued to a noun
+# that takes another locative (ಮನುಷ್ಯದಲ್ಲಿ for ಮನುಷ್ಯನಲ್ಲಿ), and BENGALI's -রা after a word is mostly another word (চারা,
 # মারা). A form with one of these is taken only where the language's own
 # texts write it.
 TEXT_ONLY_ENDINGS = {
     "TELUGU": {"ైన", "మైన"},
-    "KANNADA": {("ಗಳು", "ು"), ("ದಲ್ಲಿ", "ದ")},
+    "KANNADA": {("ಗಳು", "ು"), ("ದಲ್ಲಿ", "")},
     "BANGLA": {"রা"},
     "BANGLADESH": {"রা"},
 }
@@ -186,12 +186,14 @@ TEXT_ONLY_ENDINGS = {
 # The endings that follow only one kind of word: BENGALI's locative -তে a
 # vowel (বাটিতে; after a consonant it is -এ: বনে, not বনতে), MARATHI's
 # plural -ांना and -ांचा and locative -ात the noun's inherent a (गावात,
-# कानांना; मुलगी makes मुलींना).
+# कानांना; मुलगी makes मुलींना), KANNADA's locative -ದಲ್ಲಿ a noun's
+# inherent a (ಮರದಲ್ಲಿ on the tree; ಮನೆ makes ಮನೆಯಲ್ಲಿ).
 AFTER_VOWEL, AFTER_CONSONANT = "vowel", "consonant"
 ENDING_FOLLOWS = {
     "BANGLA": {"তে": AFTER_VOWEL},
     "BANGLADESH": {"তে": AFTER_VOWEL},
     "MARATHI": {"ांना": AFTER_CONSONANT, "ांचा": AFTER_CONSONANT, "ात": AFTER_CONSONANT},
+    "KANNADA": {"ದಲ್ಲಿ": AFTER_CONSONANT},
 }
 
 

@@ -123,8 +123,14 @@ NEVER_TAKEN = ("vulgar", "slurs", "not words")
 # may type, as ENGLISH takes IDIOT and FOOL (the vulgar words, the slurs and
 # the harsher insults stay out); and the military and the police (a soldier,
 # the police): no game deals or asks for them, as ENGLISH deals no SOLDIER,
-# but a player may type them, as ENGLISH takes SOLDIER and POLICE.
-TAKEN_WHEN_TYPED = ("pairs", "faults", "animals", "mild insults", "military and police")
+# but a player may type them, as ENGLISH takes SOLDIER and POLICE. The
+# words of crime, violence, injury and the body's functions the answer
+# lists hold (a thief, a quarrel, blood, vomit) are never dealt or asked
+# for either, but a question may name them and a player who types one
+# means it, as ENGLISH takes THIEF and BLOOD; the killing, the weapons and
+# the rest of what stands nowhere stay out.
+TAKEN_WHEN_TYPED = ("pairs", "faults", "animals", "mild insults", "military and police",
+                    "crime", "violence", "injury", "bodily")
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

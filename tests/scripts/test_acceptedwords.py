@@ -68,6 +68,11 @@ class BuildTest(unittest.TestCase):
             # TELUGU's dictionary glues -మైన to any noun: only the texts count.
             ("TELUGU", ["ఉదయం", "అందం"], {"ఉదయమైన", "అందమైన"}, ["అందమైన పువ్వు", "అందమైన నది"], [],
              {"అందమైన"}, {"ఉదయమైన"}),
+            # KANNADA's -ದಲ್ಲಿ follows a noun's inherent a (ಮರದಲ್ಲಿ, on the
+            # tree) where the texts write it; ಮನೆ makes ಮನೆಯಲ್ಲಿ, and the
+            # dictionary alone bears out no -ದಲ್ಲಿ.
+            ("KANNADA", ["ಮರ", "ಮನೆ", "ಹೊಲ"], {"ಹೊಲದಲ್ಲಿ"}, ["ಮರದಲ್ಲಿ ಏನಿದೆ?", "ಮನೆದಲ್ಲಿ ಯಾರು?"], [],
+             {"ಮರದಲ್ಲಿ"}, {"ಮನೆದಲ್ಲಿ", "ಹೊಲದಲ್ಲಿ"}),
             # BENGALI's -তে follows a vowel: বাটিতে, never বনতে.
             ("BANGLA", ["বাটি", "বন"], {"বাটিতে", "বনতে"}, [], [], {"বাটিতে"}, {"বনতে"}),
             # PUNJABI's -ੀ nouns keep their vowel before -ਆਂ (ਕੁੜੀਆਂ) and its
@@ -197,7 +202,11 @@ class CommittedListTest(unittest.TestCase):
                                # the mild insults, as ENGLISH takes IDIOT and FOOL
                                ("ENGLISH", "IDIOT"), ("ENGLISH", "FOOL"),
                                # a word of injury or violence, never dealt
-                               ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"), ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
+                               ("ENGLISH", "HURT"), ("ENGLISH", "PUNCH"), ("ENGLISH", "THREAT"),
+                               # and a quarrel, blood and a robbers' raid, as
+                               # ENGLISH takes QUARREL and BLOOD
+                               ("KANNADA", "ಜಗಳ"), ("BANGLA", "রক্ত"), ("BANGLA", "ডাকাতে"),
+                               ("HINDI", "मूर्ख"), ("HINDI", "बेवकूफ"),
                                ("HINDI", "पागल"), ("GUJARATI", "મૂર્ખ"), ("MALAYALAM", "മണ്ടൻ"),
                                ("MALAYALAM", "വിഡ്ഢി"), ("ODIA", "ବୋକା"), ("PUNJABI", "ਮੂਰਖ"),
                                ("PUNJABI", "ਬੇਵਕੂਫ਼"), ("TAMIL", "முட்டாள்"), ("TAMIL", "மடையன்"),
@@ -224,7 +233,7 @@ class CommittedListTest(unittest.TestCase):
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
-        # violence, drink) stays out of what a player may type.
+        # killing, drink) stays out of what a player may type.
         for language in ["BANGLA", "TELUGU", "HINDI"]:
             classes = contentcheck.avoid_classes(language)
             kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]

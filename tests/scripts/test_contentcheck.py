@@ -262,8 +262,9 @@ class AvoidClassesTest(unittest.TestCase):
     CASES = [
         ("ENGLISH", "THIEVES", "crime"), ("ENGLISH", "ATTACKED", "violence"), ("ENGLISH", "BLEEDING", "injury"),
         ("ENGLISH", "LIAR", "insults"), ("ENGLISH", "VOMITING", "bodily"),
-        ("HINDI", "चोरी", "crime"), ("HINDI", "झगड़ा", "violence"), ("HINDI", "घाव", "injury"),
-        ("HINDI", "बेवकूफ", "mild insults"),
+        ("HINDI", "चोरी", "crime"), ("HINDI", "झगड़ा", "violence"), ("HINDI", "झगड़े", "violence"),
+        ("HINDI", "गुंडे", "crime"), ("HINDI", "घाव", "injury"), ("HINDI", "पेशाब", "bodily"),
+        ("HINDI", "उल्टी", "bodily"), ("HINDI", "बेवकूफ", "mild insults"),
         ("TAMIL", "திருடன்", "crime"), ("TAMIL", "சிறைச்சாலை", "crime"), ("TAMIL", "சண்டை", "violence"),
         ("TAMIL", "ரத்தம்", "injury"), ("TAMIL", "முட்டாள்", "mild insults"), ("TAMIL", "வாந்தி", "bodily"),
         ("TAMIL", "கொலைகாரன்", "avoid"),
@@ -272,10 +273,35 @@ class AvoidClassesTest(unittest.TestCase):
         ("MALAYALAM", "കൊലപാതകി", "avoid"),
         ("GUJARATI", "ચોર", "crime"), ("GUJARATI", "ઝઘડો", "violence"), ("GUJARATI", "લોહી", "injury"),
         ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "avoid"),
+        ("KANNADA", "ಕಳ್ಳತನ", "crime"), ("KANNADA", "ಜೈಲಿನಲ್ಲಿ", "crime"), ("KANNADA", "ಜಗಳ", "violence"),
+        ("KANNADA", "ರಕ್ತದ", "injury"), ("KANNADA", "ವಾಂತಿ", "bodily"), ("KANNADA", "ಕೊಲೆಗಾರ", "avoid"),
+        ("TELUGU", "దొంగతనం", "crime"), ("TELUGU", "లంచం", "crime"), ("TELUGU", "గొడవలు", "violence"),
+        ("TELUGU", "రక్తం", "injury"), ("TELUGU", "వాంతులు", "bodily"),
+        ("MARATHI", "चोरटे", "crime"), ("MARATHI", "तुरुंगात", "crime"), ("MARATHI", "भांडणे", "violence"),
+        ("MARATHI", "जखमा", "injury"), ("MARATHI", "लघवी", "bodily"),
+        ("ODIA", "ଚୋର", "crime"), ("ODIA", "ଝଗଡ଼ା", "violence"), ("ODIA", "ରକ୍ତ", "injury"),
+        ("ODIA", "ବାନ୍ତି", "bodily"),
+        ("BANGLA", "ডাকাতি", "crime"), ("BANGLA", "ঝগড়া", "violence"), ("BANGLA", "রক্তের", "injury"),
+        ("BANGLA", "বমি", "bodily"),
+        ("BANGLADESH", "চোর", "crime"), ("BANGLADESH", "মারামারি", "violence"), ("BANGLADESH", "রক্ত", "injury"),
+        ("BANGLADESH", "পেশাব", "bodily"),
+        ("PUNJABI", "ਚੋਰੀ", "crime"), ("PUNJABI", "ਝਗੜੇ", "violence"), ("PUNJABI", "ਜ਼ਖ਼ਮੀ", "injury"),
+        ("PUNJABI", "ਖ਼ੂਨ", "injury"), ("PUNJABI", "ਪਿਸ਼ਾਬ", "bodily"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
-    KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ")]
+    KEPT = [("TAMIL", "மலர்"), ("TAMIL", "சிறகு"), ("MALAYALAM", "മല"), ("GUJARATI", "ચોરસ"),
+            # a singer, a kidney and lunch
+            ("KANNADA", "ಗಾಯಕ"), ("KANNADA", "ಮೂತ್ರಪಿಂಡ"), ("KANNADA", "ಲಂಚ್"),
+            # a singer
+            ("TELUGU", "గాయకుడు"),
+            # a pot and utensils
+            ("MARATHI", "भांडे"), ("MARATHI", "भांडी"),
+            # the district, the fisherman, harm, an ointment and the red oleander
+            ("BANGLA", "জেলা"), ("BANGLA", "জেলে"), ("BANGLA", "ক্ষতি"), ("BANGLA", "মলম"), ("BANGLADESH", "রক্তকরবী"),
+            # cream
+            ("HINDI", "मलाई"),
+            ]
 
     def test_a_planted_answer_of_each_class_fails_and_a_question_may_name_it(self):
         for language, word, kind in self.CASES:
@@ -338,8 +364,9 @@ class ListFormAndNameTest(unittest.TestCase):
         ("GUJARATI", ["ઘર", "ઘરમાં", "ઘરોમાં", "છોકરો", "છોકરાઓ", "ચોપડી", "ચોપડીઓ", "મૂળ", "મૂળો", "અમદાવાદ"],
          {"ઘરમાં": "a form of ઘર", "ઘરોમાં": "a form of ઘર", "છોકરાઓ": "a form of છોકરો",
           "ચોપડીઓ": "a form of ચોપડી", "અમદાવાદ": "a name"}),
-        ("KANNADA", ["ಮರ", "ಮರಗಳು", "ಹೂವು", "ಹೂವುಗಳು", "ಮೈಸೂರು"],
-         {"ಮರಗಳು": "a form of ಮರ", "ಹೂವುಗಳು": "a form of ಹೂವು", "ಮೈಸೂರು": "a name"}),
+        ("KANNADA", ["ಮರ", "ಮರಗಳು", "ಮರದಲ್ಲಿ", "ಹೂವು", "ಹೂವುಗಳು", "ಮೈಸೂರು"],
+         {"ಮರಗಳು": "a form of ಮರ", "ಮರದಲ್ಲಿ": "a form of ಮರ", "ಹೂವುಗಳು": "a form of ಹೂವು",
+          "ಮೈಸೂರು": "a name"}),
         ("MARATHI", ["घर", "घरात", "घरांना", "पुणे"], {"घरात": "a form of घर", "घरांना": "a form of घर", "पुणे": "a name"}),
         ("ODIA", ["ଘର", "ଘରରେ", "ପିଲା", "ପିଲାମାନେ", "କଟକ"],
          {"ଘରରେ": "a form of ଘର", "ପିଲାମାନେ": "a form of ପିଲା", "କଟକ": "a name"}),
