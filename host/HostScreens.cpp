@@ -28,6 +28,7 @@
 #include "games/ludo/NLD_MenuScene.h"
 #include "games/quilo/Quilo_AnswerObjectManager.h"
 #include "games/quilo/Quilo_GameLayer.h"
+#include "games/quilo/Quilo_LevelData.h"
 #include "games/quilo/Quilo_LevelManager.h"
 #include "games/quilo/Quilo_OptionObjectManager.h"
 #include "games/quilo/Quilo_MenuLayer.h"
@@ -738,6 +739,12 @@ engine::Scene* quiloMultiplayer(const std::string& language) {
 
 engine::Scene* quiloQuest(const std::string& language) {
     enterQuilo(language);
+    // The home reads the saved counter into the language's puzzle count
+    // before its Quest opens; a Quest opened without the home reads it too,
+    // or the puzzle solved would count on from the first and the saved
+    // level would go back to the second puzzle.
+    if (const QuiloLanguage* row = quiloLanguage(me_Language))
+        *row->levelGlobal = engine::UserDefault::getInstance()->getIntegerForKey(quiloLevelKey(me_Language).c_str());
     auto* scene = new Quilo_GameScene();
     scene->autorelease();
     return scene;
