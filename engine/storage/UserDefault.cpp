@@ -148,7 +148,11 @@ UserDefault::UserDefault() = default;
 UserDefault::~UserDefault() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // The last commit may wait for another process's lock: no frame
+        // runs after it, and what it fails to write is lost.
+        m_mayWait = true;
         if (m_db && !m_dirty.empty()) flushLocked();
+        m_mayWait = false;
     }
     // The worker finishes its syncs (every commit is then durable in the
     // journal) and closes its connection before ours closes.
@@ -421,7 +425,7 @@ int UserDefault::onBusy(void* store, int tries) {
     static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     constexpr int kCount = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);
     constexpr int kLimitMs = 2000;
-    if (!self->m_openMayWait) {
+    if (!self->m_mayWait) {
         ++self->m_lockRefusals;
         return 0;
     }
@@ -441,13 +445,13 @@ void UserDefault::ensureOpenLocked() {
     m_path = FileUtils::getInstance()->getWritablePath() + kFileName;
     std::string reason;
     bool busy = false;
-    // Nothing can be read before the file is, so this first open alone
-    // waits for another process holding it (an older build folding its
-    // journal as it closes, or a launch reading the journal back at the
-    // same moment); nothing else ever sleeps on a lock.
-    m_openMayWait = true;
+    // Nothing can be read before the file is, so this first open waits for
+    // another process holding it (an older build folding its journal as it
+    // closes, or a launch reading the journal back at the same moment); the
+    // close's last commit is the only other call that sleeps on a lock.
+    m_mayWait = true;
     const bool opened = openAt(m_path, reason, busy);
-    m_openMayWait = false;
+    m_mayWait = false;
     if (opened) return;
     if (busy) {
         // Another process is writing it: never move a live store aside;
@@ -459,9 +463,9 @@ void UserDefault::ensureOpenLocked() {
     }
     if (!moveAsideLocked(reason)) return;
     std::string again;
-    m_openMayWait = true;
+    m_mayWait = true;
     const bool reopened = openAt(m_path, again, busy);
-    m_openMayWait = false;
+    m_mayWait = false;
     if (!reopened)
         std::fprintf(stderr, "UserDefault: cannot create %s (%s); values stay in memory only\n", m_path.c_str(),
                      again.c_str());

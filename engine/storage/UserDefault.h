@@ -86,9 +86,10 @@ public:
     // Transactions committed since the store was opened.
     std::uint64_t commitCount() const;
     // Sleeps taken because another connection held the file: only the
-    // first open of the file may take them. A commit that finds the write
-    // lock taken is refused at once instead (counted by lockRefusals) and
-    // tried again at the end of the next frame.
+    // first open of the file and the close's last commit may take them. A
+    // commit that finds the write lock taken is refused at once instead
+    // (counted by lockRefusals) and tried again at the end of the next
+    // frame.
     std::uint64_t lockWaits() const;
     std::uint64_t lockRefusals() const;
     // Called after every commit with its number, on the committing thread
@@ -142,8 +143,8 @@ private:
     bool syncUpTo(std::uint64_t seq);
     void syncLoop();
     void stopSyncer();
-    // The busy handler of the store's connection: sleeps only while the
-    // first open reads the file, else refuses at once.
+    // The busy handler of the store's connection: sleeps only while
+    // m_mayWait, else refuses at once.
     static int onBusy(void* store, int tries);
 
     mutable std::mutex m_mutex;
@@ -164,8 +165,9 @@ private:
     bool m_lastCommitFailed = false;
     // The last commit found another process holding the write lock.
     bool m_commitDeferred = false;
-    // Set while an open may wait for a lock; the counts of onBusy.
-    bool m_openMayWait = false;
+    // Set while a call may wait for a lock (the first open, the close's
+    // last commit); the counts of onBusy.
+    bool m_mayWait = false;
     std::uint64_t m_lockWaits = 0;
     std::uint64_t m_lockRefusals = 0;
     std::uint64_t m_commits = 0;

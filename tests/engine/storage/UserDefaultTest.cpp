@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -299,6 +301,24 @@ TEST_F(UserDefaultTest, ACommitNeverSleepsOnAWriteLockHeldElsewhere) {
         store()->deleteValueForKey("theirs");
         ASSERT_TRUE(store()->flushNow());
     }
+}
+
+// The close's last commit waits for a lock held elsewhere rather than lose
+// what the player did last: no frame runs after it.
+TEST_F(UserDefaultTest, TheLastCommitOfACloseWaitsForALockHeldElsewhere) {
+    store()->setIntegerForKey("coins", 1);
+    ASSERT_TRUE(store()->flushNow());
+    OtherWriter other(storePath());
+    ASSERT_TRUE(other.holding());
+    store()->setIntegerForKey("coins", 300);
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        other.commit();
+    });
+    reopen();
+    letGo.join();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 300);
+    EXPECT_EQ(store()->getIntegerForKey("theirs"), 7);
 }
 
 // The next launch opens while this process is still ending: the close left
