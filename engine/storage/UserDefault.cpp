@@ -148,10 +148,14 @@ UserDefault::UserDefault() = default;
 UserDefault::~UserDefault() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // The last commit may wait for another process's lock: no frame
+        // runs after it, and what it fails to write is lost.
+        m_mayWait = true;
         if (m_db && !m_dirty.empty()) flushLocked();
+        m_mayWait = false;
     }
-    // The worker finishes its syncs and closes its connection first, so the
-    // last one to close (ours) folds the journal into the file.
+    // The worker finishes its syncs (every commit is then durable in the
+    // journal) and closes its connection before ours closes.
     stopSyncer();
     std::lock_guard<std::mutex> lock(m_mutex);
     closeDbLocked();
@@ -223,6 +227,7 @@ void UserDefault::syncLoop() {
             if (!checkpointer &&
                 (sqlite3_open_v2(path.c_str(), &checkpointer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
                      SQLITE_OK ||
+                 sqlite3_db_config(checkpointer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
                  execStatement(checkpointer, "PRAGMA schema_version") != SQLITE_OK)) {
                 sqlite3_close_v2(checkpointer);
                 checkpointer = nullptr;
@@ -256,10 +261,12 @@ void UserDefault::closeDbLocked() {
     if (m_delete) sqlite3_finalize(m_delete);
     m_upsert = nullptr;
     m_delete = nullptr;
-    // The last close folds the journal into the file and removes it: that
-    // fold syncs the file first, or a power cut after it could lose commits
-    // the worker had already made durable in the journal.
-    if (m_db) execStatement(m_db, "PRAGMA synchronous=NORMAL");
+    // The journal stays for the next opener rather than being folded into
+    // the file here: a fold at the last close holds the file alone while it
+    // syncs, and the next launch of the app, started while this process is
+    // still ending, would wait for it before it can read a single value.
+    // Every commit in the journal is already durable (the worker synced
+    // it), and the worker folds it once it has grown.
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -279,7 +286,7 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
     };
     if (rc != SQLITE_OK) return failWith(rc, "open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_handler(db, &UserDefault::onBusy, this);
 
     if (sqlite3_db_readonly(db, "main") == 1) return failWith(SQLITE_READONLY, "read-only file");
 
@@ -367,8 +374,10 @@ bool UserDefault::openAt(const std::string& path, std::string& reason, bool& bus
     rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert,
                             nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &del, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (rc != SQLITE_OK) {
         if (upsert) sqlite3_finalize(upsert);
+        if (del) sqlite3_finalize(del);
         return failWith(rc, "prepare");
     }
 
@@ -410,13 +419,40 @@ bool UserDefault::moveAsideLocked(const std::string& reason) {
     return moved;
 }
 
+int UserDefault::onBusy(void* store, int tries) {
+    auto* self = static_cast<UserDefault*>(store);
+    // SQLite's own steps, 2 s in all.
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int kCount = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);
+    constexpr int kLimitMs = 2000;
+    if (!self->m_mayWait) {
+        ++self->m_lockRefusals;
+        return 0;
+    }
+    int waited = 0;
+    for (int n = 0; n < std::min(tries, kCount); ++n) waited += kSteps[n];
+    if (tries > kCount) waited += (tries - kCount) * kSteps[kCount - 1];
+    const int step = std::min(tries < kCount ? kSteps[tries] : kSteps[kCount - 1], kLimitMs - waited);
+    if (step <= 0) return 0;
+    ++self->m_lockWaits;
+    sqlite3_sleep(step);
+    return 1;
+}
+
 void UserDefault::ensureOpenLocked() {
     if (m_opened) return;
     m_opened = true;
     m_path = FileUtils::getInstance()->getWritablePath() + kFileName;
     std::string reason;
     bool busy = false;
-    if (openAt(m_path, reason, busy)) return;
+    // Nothing can be read before the file is, so this first open waits for
+    // another process holding it (an older build folding its journal as it
+    // closes, or a launch reading the journal back at the same moment); the
+    // close's last commit is the only other call that sleeps on a lock.
+    m_mayWait = true;
+    const bool opened = openAt(m_path, reason, busy);
+    m_mayWait = false;
+    if (opened) return;
     if (busy) {
         // Another process is writing it: never move a live store aside;
         // the next flush tries again.
@@ -427,7 +463,10 @@ void UserDefault::ensureOpenLocked() {
     }
     if (!moveAsideLocked(reason)) return;
     std::string again;
-    if (!openAt(m_path, again, busy))
+    m_mayWait = true;
+    const bool reopened = openAt(m_path, again, busy);
+    m_mayWait = false;
+    if (!reopened)
         std::fprintf(stderr, "UserDefault: cannot create %s (%s); values stay in memory only\n", m_path.c_str(),
                      again.c_str());
 }
@@ -565,12 +604,23 @@ void UserDefault::commitAtFrameEnd() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_flushRequested) return;
     // A failed commit is not retried every frame: the next flush asks again.
+    // One that found the file locked asks again by itself.
     flushLocked();
 }
 
 std::uint64_t UserDefault::commitCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_commits;
+}
+
+std::uint64_t UserDefault::lockWaits() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lockWaits;
+}
+
+std::uint64_t UserDefault::lockRefusals() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lockRefusals;
 }
 
 void UserDefault::setCommitObserver(std::function<void(std::uint64_t)> observer) {
@@ -618,6 +668,7 @@ bool UserDefault::flushLocked() {
     };
 
     auto committed = [this]() {
+        m_commitDeferred = false;
         m_dirty.clear();
         m_unflushed.clear();
         m_lastCommitFailed = false;
@@ -633,6 +684,18 @@ bool UserDefault::flushLocked() {
 
     int rc = writeAll();
     if (rc == SQLITE_OK) return committed();
+    if (isBusy(rc)) {
+        // Another process holds the write lock (an older launch of the app
+        // still ending). The frame does not wait for it: the changes stay
+        // pending and the end of each frame tries again until it lets go.
+        if (!m_commitDeferred)
+            std::fprintf(stderr, "UserDefault: %s is locked by another process; changes to %zu keys wait for it\n",
+                         m_path.c_str(), m_dirty.size());
+        m_commitDeferred = true;
+        m_lastCommitFailed = false;
+        m_flushRequested = true;
+        return false;
+    }
     if (isDamaged(rc)) {
         // The file was damaged under us: keep it aside and write everything
         // we hold into a fresh one.

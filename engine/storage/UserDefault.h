@@ -76,13 +76,22 @@ public:
     // the worker, in commit order (waitUntilSynced waits for it). For the wallet's
     // balances, a purchase credited, a claim consumed, the app going to the
     // background. Returns false when the write failed (the changes stay
-    // pending and are tried again at the next commit).
+    // pending and are tried again at the next commit) or another process
+    // holds the file's write lock (they are tried again at each frame's end
+    // until it lets go: the frame never waits for it).
     bool flushNow();
     // The end of a frame (the director calls it after each frame and when
     // it ends): commits when a flush was asked for since the last commit.
     void commitAtFrameEnd();
     // Transactions committed since the store was opened.
     std::uint64_t commitCount() const;
+    // Sleeps taken because another connection held the file: only the
+    // first open of the file and the close's last commit may take them. A
+    // commit that finds the write lock taken is refused at once instead
+    // (counted by lockRefusals) and tried again at the end of the next
+    // frame.
+    std::uint64_t lockWaits() const;
+    std::uint64_t lockRefusals() const;
     // Called after every commit with its number, on the committing thread
     // and inside the store's lock (it must not use the store): lets a kill
     // test end the process right after an exact commit. Empty: none.
@@ -134,6 +143,9 @@ private:
     bool syncUpTo(std::uint64_t seq);
     void syncLoop();
     void stopSyncer();
+    // The busy handler of the store's connection: sleeps only while
+    // m_mayWait, else refuses at once.
+    static int onBusy(void* store, int tries);
 
     mutable std::mutex m_mutex;
     sqlite3* m_db = nullptr;
@@ -151,6 +163,13 @@ private:
     // A flush was asked for and the frame's end has not committed it yet.
     bool m_flushRequested = false;
     bool m_lastCommitFailed = false;
+    // The last commit found another process holding the write lock.
+    bool m_commitDeferred = false;
+    // Set while a call may wait for a lock (the first open, the close's
+    // last commit); the counts of onBusy.
+    bool m_mayWait = false;
+    std::uint64_t m_lockWaits = 0;
+    std::uint64_t m_lockRefusals = 0;
     std::uint64_t m_commits = 0;
     std::function<void(std::uint64_t)> m_commitObserver;
 

@@ -6,16 +6,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/engine/storage/StorageFixture.h"
+#include "tests/support/StoreFile.h"
 #include "tests/support/SyncCounter.h"
 
 using engine::UserDefault;
@@ -78,6 +81,45 @@ int rowsOnDisk(const std::string& path, const char* key) {
     sqlite3_close(db);
     return count;
 }
+
+// Folds the closed store's journal into its file and removes it, as the
+// last connection of another program would at its close: the file alone
+// then holds every commit.
+void foldJournal(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A connection of its own on the store's file, as another process of the
+// app still ending has, in the middle of a write: it holds the file's write
+// lock, with a row of its own not yet committed, until commit().
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+        m_holding = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                    sqlite3_exec(m_db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES ('theirs', 2, 7)",
+                                 nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~OtherWriter() {
+        commit();
+        sqlite3_close(m_db);
+    }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+    bool holding() const { return m_holding; }
+    bool commit() {
+        if (!m_holding) return false;
+        m_holding = false;
+        return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_holding = false;
+};
 
 class UserDefaultTest : public StorageTest {
 protected:
@@ -217,6 +259,84 @@ TEST_F(UserDefaultTest, TheJournalIsFoldedIntoTheFileAsCommitsGoOn) {
     EXPECT_LT(wal.st_size, 1 << 20);
     reopen();
     EXPECT_EQ(store()->getStringForKey("blob"), text + "299");
+}
+
+// No frame sleeps on a write lock another connection holds: the commit is
+// refused at once, the changes stay in memory for every get, and the end of
+// each frame tries again until the lock is let go.
+TEST_F(UserDefaultTest, ACommitNeverSleepsOnAWriteLockHeldElsewhere) {
+    struct Case {
+        const char* what;
+        bool now;
+    };
+    for (const Case& c : {Case{"asked for at the frame's end", false}, Case{"flushed now", true}}) {
+        SCOPED_TRACE(c.what);
+        store()->setIntegerForKey("coins", 1);
+        ASSERT_TRUE(store()->flushNow());
+        const std::uint64_t commits = store()->commitCount();
+        {
+            OtherWriter other(storePath());
+            ASSERT_TRUE(other.holding());
+            store()->setIntegerForKey("coins", 250);
+            if (c.now)
+                EXPECT_FALSE(store()->flushNow());
+            else
+                EXPECT_TRUE(store()->flush());
+            for (int i = 0; i < 3; ++i) frame();
+            EXPECT_EQ(store()->lockWaits(), 0u);
+            EXPECT_GE(store()->lockRefusals(), 3u);
+            EXPECT_EQ(store()->commitCount(), commits);
+            EXPECT_EQ(store()->getIntegerForKey("coins"), 250);
+            EXPECT_EQ(engine::test::committedText("coins"), "1");
+            ASSERT_TRUE(other.commit());
+        }
+        frame();
+        EXPECT_EQ(store()->commitCount(), commits + 1);
+        EXPECT_EQ(engine::test::committedText("coins"), "250");
+        EXPECT_EQ(store()->lockWaits(), 0u);
+        // What the other connection wrote is kept beside ours.
+        reopen();
+        EXPECT_EQ(store()->getIntegerForKey("coins"), 250);
+        EXPECT_EQ(store()->getIntegerForKey("theirs"), 7);
+        store()->deleteValueForKey("theirs");
+        ASSERT_TRUE(store()->flushNow());
+    }
+}
+
+// The close's last commit waits for a lock held elsewhere rather than lose
+// what the player did last: no frame runs after it.
+TEST_F(UserDefaultTest, TheLastCommitOfACloseWaitsForALockHeldElsewhere) {
+    store()->setIntegerForKey("coins", 1);
+    ASSERT_TRUE(store()->flushNow());
+    OtherWriter other(storePath());
+    ASSERT_TRUE(other.holding());
+    store()->setIntegerForKey("coins", 300);
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        other.commit();
+    });
+    reopen();
+    letGo.join();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 300);
+    EXPECT_EQ(store()->getIntegerForKey("theirs"), 7);
+}
+
+// The next launch opens while this process is still ending: the close left
+// the journal as it was (a fold would hold the file alone while it syncs)
+// and a write still in flight elsewhere keeps no read waiting.
+TEST_F(UserDefaultTest, ALaunchReadsTheStoreWhileTheLastOneIsStillEnding) {
+    store()->setIntegerForKey("coins", 40);
+    ASSERT_TRUE(store()->flushNow());
+    reopen();
+    struct stat wal {};
+    ASSERT_EQ(::stat((storePath() + "-wal").c_str(), &wal), 0);
+    EXPECT_GT(wal.st_size, 0);
+    OtherWriter other(storePath());
+    ASSERT_TRUE(other.holding());
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 40);
+    EXPECT_FALSE(store()->isValueForKey("theirs"));
+    EXPECT_EQ(store()->lockWaits(), 0u);
+    EXPECT_EQ(store()->lockRefusals(), 0u);
 }
 
 TEST_F(UserDefaultTest, FlushNowCommitsEverythingPendingBeforeItReturns) {
@@ -403,6 +523,7 @@ TEST_F(UserDefaultTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
                  store()->setStringForKey(("k" + std::to_string(i)).c_str(), std::string(40, 'v'));
              store()->flush();
              reopen();
+             foldJournal(p);
              std::string bytes = storagetest::readRaw(p);
              ASSERT_GT(bytes.size(), 3 * 4096u);
              storagetest::writeRaw(p, bytes.substr(0, 2 * 4096 + 100));
@@ -455,6 +576,7 @@ TEST_F(UserDefaultTest, AsideNamesNeverOverwriteEachOther) {
     engine::Clock::setNow(1000);
     for (int i = 0; i < 3; ++i) {
         reopen();
+        foldJournal(storePath());
         storagetest::writeRaw(storePath(), "junk " + std::to_string(i));
         testing::internal::CaptureStderr();
         store()->setIntegerForKey("x", i);
