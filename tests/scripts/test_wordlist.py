@@ -363,7 +363,9 @@ class AcceptedListTest(unittest.TestCase):
                      "BEER", "DIE"]:
             with self.subTest(word):
                 self.assertIn(word, accepted)
-        for word in ["HES", "THEES", "WEER", "MES", "FUCK", "COLOR"]:
+        # FART is crude, not a word a family game takes; FARTHER is a word.
+        self.assertIn("FARTHER", accepted)
+        for word in ["HES", "THEES", "WEER", "MES", "FUCK", "FART", "FARTS", "COLOR"]:
             with self.subTest(word):
                 self.assertNotIn(word, accepted)
 
