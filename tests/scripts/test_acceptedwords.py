@@ -186,6 +186,34 @@ class CommittedListTest(unittest.TestCase):
                     self.assertIn(word, accepted)
                     self.assertNotIn(word, wordlist.words(language))
 
+    # Of each language, the avoid-list's crime, violence, injury and the
+    # body's functions as a player types them: a thief, theft, jail, a
+    # bribe, a fight, a wound, blood, urine and vomit, and the forms a
+    # speaker writes (thieves, wounds, in jail).
+    CRIME_AND_BODY = {
+        "KANNADA": ["ಕಳ್ಳ", "ಕಳ್ಳರು", "ಕಳ್ಳತನ", "ದರೋಡೆ", "ಜೈಲು", "ಲಂಚ", "ಹೊಡೆದಾಟ", "ಗಾಯಗಳು", "ರಕ್ತ", "ಮೂತ್ರ",
+                    "ವಾಂತಿ"],
+        "TELUGU": ["దొంగ", "దొంగలు", "దొంగతనం", "దొంగిలించు", "దోపిడీ", "దోపిడి", "జైలు", "లంచం", "గొడవ",
+                   "కొట్లాట", "గాయాలు", "రక్తం", "మూత్రం", "వాంతులు", "సైన్యం"],
+        "TAMIL": ["திருடன்", "திருடர்கள்", "திருட்டு", "கொள்ளைக்காரன்", "சிறை", "லஞ்சம்", "சண்டை", "காயம்",
+                  "இரத்தம்", "ரத்தம்", "சிறுநீர்", "வாந்தி"],
+        "MALAYALAM": ["കള്ളൻ", "കള്ളന്മാർ", "മോഷണം", "ജയിൽ", "ജയിലിൽ", "കൈക്കൂലി", "വഴക്ക്", "മുറിവ്", "രക്തം",
+                      "ചോര", "മൂത്രം", "ഛർദ്ദി"],
+        "HINDI": ["थप्पड़", "झगड़ा", "झगड़े", "चोर", "चोरी", "रिश्वत", "जेल", "कैदी", "खून", "घाव", "पेशाब", "उल्टी",
+                  "उलटी"],
+        "MARATHI": ["चोर", "चोरी", "दरोडा", "दरोडेखोर", "तुरुंग", "कैदी", "लाच", "भांडण", "मारामारी", "जखम", "रक्त",
+                    "लघवी", "उलटी"],
+        "GUJARATI": ["ચોર", "ચોરી", "ચોરવું", "જેલ", "લાંચ", "ઝઘડો", "લડાઈ", "ઘા", "લોહી", "ઈજા", "પેશાબ"],
+        "PUNJABI": ["ਚੋਰ", "ਚੋਰੀ", "ਜੇਲ੍ਹ", "ਜੇਲ", "ਰਿਸ਼ਵਤ", "ਡਾਕੂ", "ਲੜਾਈ", "ਝਗੜਾ", "ਜ਼ਖ਼ਮ", "ਜ਼ਖਮ", "ਖ਼ੂਨ", "ਖੂਨ",
+                    "ਲਹੂ", "ਪਿਸ਼ਾਬ", "ਉਲਟੀ"],
+        "BANGLA": ["চোর", "চুরি", "ডাকাত", "ডাকাতি", "জেল", "জেলখানা", "ঘুষ", "ঝগড়া", "মারামারি", "ঘা", "ক্ষত",
+                   "রক্তে", "রক্তের", "প্রস্রাব", "পায়খানা", "বমি", "শিলপাটা"],
+        "BANGLADESH": ["চোর", "চুরি", "ডাকাতি", "জেল", "ঘুষ", "ঝগড়া", "মারপিট", "রক্ত", "পেশাব", "বমি",
+                       "টাপুরটুপুর", "তাড়াহুড়ো", "মশলাপাতি"],
+        "ODIA": ["ଚୋର", "ଚୋରି", "ଜେଲ", "ଲାଞ୍ଚ", "ଡକାୟତ", "ଡକାୟତି", "ଝଗଡ଼ା", "ଲଢ଼େଇ", "ଘା", "ରକ୍ତ", "ପରିସ୍ରା", "ବାନ୍ତି"],
+        "ENGLISH": ["POO", "VOMIT", "URINE", "JAIL", "THIEVES", "WOUNDS"],
+    }
+
     def test_an_avoided_word_taken_when_typed_still_fails_as_an_answer(self):
         # A pair said as two words, a name for a person's fault (as ENGLISH
         # takes COWARD when typed), an animal whose name is also said to
@@ -214,7 +242,8 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "మూర్ఖుడు"), ("TELUGU", "దద్దమ్మ"), ("TELUGU", "పిచ్చివాడు"),
                                ("TELUGU", "పిచ్చోడు"), ("MARATHI", "मूर्ख"), ("MARATHI", "बावळट"), ("MARATHI", "वेडा"),
                                ("BANGLA", "বোকা"), ("BANGLA", "পাগল"), ("BANGLA", "মূর্খ"), ("BANGLADESH", "বোকা"),
-                               ("BANGLADESH", "পাগল"), ("BANGLADESH", "মূর্খ")]:
+                               ("BANGLADESH", "পাগল"), ("BANGLADESH", "মূর্খ")] + [
+                (language, word) for language, words in self.CRIME_AND_BODY.items() for word in words]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)

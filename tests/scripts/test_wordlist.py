@@ -120,7 +120,7 @@ class AvoidListTest(unittest.TestCase):
         # The donkey of a quiz about animals, the blood a heart pumps, the
         # temple a question places: never answers, fine in a question.
         for word, entry, text in [("गधा", "गधा", "किस जानवर को रेगिस्तान का जहाज़ कहा जाता है? गधा"),
-                                  ("खून", "खून", "हमारे शरीर का कौन सा अंग खून पंप करता है?"),
+                                  ("खून", "खून*", "हमारे शरीर का कौन सा अंग खून पंप करता है?"),
                                   ("मंदिर", "मंदिर*", "स्वर्ण मंदिर किस शहर में है?")]:
             with self.subTest(word):
                 self.assertEqual(contentcheck.avoided([word], "HINDI"), entry)
