@@ -27,6 +27,7 @@ import subprocess
 import tempfile
 import unicodedata
 
+import britishspelling
 import letters
 import wordlist
 
@@ -475,7 +476,6 @@ def _american_words(directory=wordlist.SCOWL_DIR):
 
 
 _CACHE = {}
-_SPELT_AMERICAN = {"gasses"}
 
 
 def english_clue_faults(clue):
@@ -484,7 +484,7 @@ def english_clue_faults(clue):
     faults = []
     american = _american_words()
     for token in sorted(set(_LATIN_TOKEN.findall(clue.lower()))):
-        if token in american or token in _SPELT_AMERICAN:
+        if token in american or token in britishspelling.CLUE_WORDS:
             faults.append("spells %s as American English does" % token)
         if token in JARGON:
             faults.append("uses the jargon word %s" % token)

@@ -14,6 +14,7 @@ every machine.
 import os
 import re
 
+import britishspelling
 import contentcheck
 import wordlist
 
@@ -176,15 +177,6 @@ def _definition(gloss):
     return british_text(re.sub(r"\s+([,.;:)])", r"\1", text))
 
 
-# American spellings and their British forms, tried on a word SCOWL's
-# British lists do not hold: every other ENGLISH text is British.
-_AMERICAN = [(re.compile(r"^gray"), "grey"), (re.compile(r"or(s?)$"), r"our\1"), (re.compile(r"er(s?)$"), r"re\1"),
-             (re.compile(r"iz(e|es|ed|ing|ation|ations)$"), r"is\1"), (re.compile(r"yz(e|es|ed|ing)$"), r"ys\1"),
-             (re.compile(r"og$"), "ogue"), (re.compile(r"^plow"), "plough"), (re.compile(r"ense$"), "ence"),
-             (re.compile(r"eled$"), "elled"), (re.compile(r"eling$"), "elling")]
-_SPELT = {"gasses": "gases", "gassed": "gassed", "aluminum": "aluminium", "pajamas": "pyjamas", "mold": "mould", "molds": "moulds"}
-
-
 def british_text(text):
     """The text with its American spellings written as British English
     writes them (color, center, labor, theater: colour, centre, labour,
@@ -196,11 +188,11 @@ def british_text(text):
     def one(match):
         word = match.group(0)
         low = word.lower()
-        other = _SPELT.get(low)
+        other = britishspelling.CLUE_WORDS.get(low)
         if other is None:
             if low in known:
                 return word
-            for pattern, replacement in _AMERICAN:
+            for pattern, replacement in britishspelling.TO_BRITISH:
                 candidate = pattern.sub(replacement, low)
                 if candidate != low and candidate in known:
                     other = candidate

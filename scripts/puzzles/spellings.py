@@ -25,6 +25,7 @@ import os
 import re
 import unicodedata
 
+import britishspelling
 import letters
 import wordlist
 
@@ -53,32 +54,14 @@ _CHILLU = {"\u0d7a": "\u0d23\u0d4d", "\u0d7b": "\u0d28\u0d4d", "\u0d7c": "\u0d30
            "\u0d7d": "\u0d32\u0d4d", "\u0d7e": "\u0d33\u0d4d", "\u0d7f": "\u0d15\u0d4d",
            "\u0d54": "\u0d2e\u0d4d"}
 
-# ENGLISH: (British, American) endings and words, folded to the first. A
-# doubled L (TRAVELLED) is not folded: FILLED and FILED are two words.
-_ENGLISH_ENDINGS = [
-    # A vowel before the ending: COLOUR, ARMOUR, not SCOUR, FLOUR or FOUR.
-    (re.compile(r"([AEIOUY][A-Z]*?)OUR(?=S?$|ED$|ING$|ITE|FUL|ABLE|LESS)"), r"\1OR"),
-    (re.compile(r"(?<=[A-Z]{2})TRE(S?)$"), r"TER\1"),
-    (re.compile(r"(?<=[A-Z]{3})IS(E|ED|ES|ING|ATION)$"), r"IZ\1"),
-    (re.compile(r"(?<=[A-Z])YS(E|ED|ES|ING)$"), r"YZ\1"),
-    (re.compile(r"(?<=[A-Z]{2})OGUE(S?)$"), r"OG\1"),
-    (re.compile(r"(?<=[A-Z])AE(?=[A-Z])"), "E"),
-]
-# Only the American spellings that British writing does not use for
-# another word (a British TIRE is tired, a PROGRAM runs on a computer).
-_ENGLISH_WORDS = {"GRAY": "GREY", "PAJAMAS": "PYJAMAS", "ALUMINUM": "ALUMINIUM", "MOLD": "MOULD",
-                  "PLOW": "PLOUGH", "DONUT": "DOUGHNUT", "MUSTACHE": "MOUSTACHE", "JEWELRY": "JEWELLERY",
-                  "SKEPTIC": "SCEPTIC"}
-
-
 def key(word, language):
     """The word with every difference of spelling the language's writers
     make in one word taken out: two words with one key are one word in two
     spellings, or two words the allow-list names."""
     word = unicodedata.normalize("NFD", word)
     if language == "ENGLISH":
-        word = _ENGLISH_WORDS.get(word.upper(), word.upper())
-        for pattern, repl in _ENGLISH_ENDINGS:
+        word = britishspelling.FOLD_WORDS.get(word.upper(), word.upper())
+        for pattern, repl in britishspelling.FOLDS:
             word = pattern.sub(repl, word)
         return word
     word = "".join(_CHILLU.get(c, _SAME_LETTER.get(c, c)) for c in word
