@@ -64,6 +64,20 @@ class LevelCheckTest(unittest.TestCase):
             self.assertTrue(any(fault in f for f in wc.level_faults(record, language, 1)),
                             (record, wc.level_faults(record, language, 1)))
 
+    def test_a_word_whose_conjunct_holds_a_later_unit_is_cut_out_of_order(self):
+        # The loader places a unit at its first free byte match, so a RA
+        # that stands alone after a conjunct ending in RA (Friday, ಶುಕ್ರವಾರ)
+        # takes the conjunct's place in the row; the level must not deal it.
+        cases = [
+            ("KANNADA", level(1, "ಶು,ಕ್ರ,ವಾ,ರ", ["ಶುಕ್ರವಾರ"]), "ಶು,ಕ್ರ,ರ,ವಾ"),
+            ("MALAYALAM", level(1, "മ,ല്ലി,യി,ല", ["മല്ലിയില"]), "മ,ല്ലി,ല,യി"),
+            ("BANGLADESH", level(1, "শু,ক্র,বা,র", ["বার"], ["শুক্রবার"]), "শু,ক্র,র,বা"),
+        ]
+        for language, record, cut in cases:
+            with self.subTest(language=language):
+                self.assertEqual(wc.level_faults(record, language, 1),
+                                 ["%s level 1: the game cuts %s into %s" % (language, (record["Words"] + record["Extra"])[-1], cut)])
+
     def test_a_file_needs_an_even_count_of_at_least_a_hundred_growing_levels(self):
         small = [level(n, "C,A,T", ["CAT", "ACT"]) for n in range(1, 100)]
         faults, _ = wc.check_levels("ENGLISH", small)
