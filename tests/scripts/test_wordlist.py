@@ -364,8 +364,13 @@ class AcceptedListTest(unittest.TestCase):
             with self.subTest(word):
                 self.assertIn(word, accepted)
         # FART is crude, not a word a family game takes; FARTHER is a word.
-        self.assertIn("FARTHER", accepted)
-        for word in ["HES", "THEES", "WEER", "MES", "FUCK", "FART", "FARTS", "COLOR"]:
+        # COON and GYP are slurs, HOS is the plural of one; the cocoon, the
+        # raccoon, gypsum, a garden's hoes and a host are words.
+        for word in ["FARTHER", "COCOON", "RACCOON", "GYPSUM", "HOES", "HOST"]:
+            with self.subTest(word):
+                self.assertIn(word, accepted)
+        for word in ["HES", "THEES", "WEER", "MES", "FUCK", "FART", "FARTS", "COLOR", "COON", "COONS", "GYP",
+                     "GYPPED", "HOS"]:
             with self.subTest(word):
                 self.assertNotIn(word, accepted)
 
