@@ -214,6 +214,16 @@ class CommittedListTest(unittest.TestCase):
         "ENGLISH": ["POO", "VOMIT", "URINE", "JAIL", "THIEVES", "WOUNDS"],
     }
 
+    # Of each language, the avoid-list's weapons, drinks, smoking and
+    # gambling and death as a player types them: a gun and a sword, liquor
+    # and toddy, a cigarette and tobacco, gambling, death and a grave, in
+    # each spelling a speaker writes.
+    WEAPONS_DRINK_AND_DEATH = {
+        "KANNADA": ["ಬಂದೂಕು", "ಖಡ್ಗ", "ಕತ್ತಿ", "ಮದ್ಯ", "ಸಾರಾಯಿ", "ಹೆಂಡ", "ಸಿಗರೇಟು", "ಸಿಗರೇಟ್", "ತಂಬಾಕು", "ಜೂಜು",
+                    "ಇಸ್ಪೀಟು", "ಸಾವು", "ಮರಣ", "ಶವ", "ಸ್ಮಶಾನ", "ಸಮಾಧಿ"],
+        "ENGLISH": ["GUN", "SWORD", "BEER", "WINE", "CIGARETTE", "TOBACCO", "GAMBLING", "DEATH", "GRAVE"],
+    }
+
     def test_an_avoided_word_taken_when_typed_still_fails_as_an_answer(self):
         # A pair said as two words, a name for a person's fault (as ENGLISH
         # takes COWARD when typed), an animal whose name is also said to
@@ -243,7 +253,8 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిచ్చోడు"), ("MARATHI", "मूर्ख"), ("MARATHI", "बावळट"), ("MARATHI", "वेडा"),
                                ("BANGLA", "বোকা"), ("BANGLA", "পাগল"), ("BANGLA", "মূর্খ"), ("BANGLADESH", "বোকা"),
                                ("BANGLADESH", "পাগল"), ("BANGLADESH", "মূর্খ")] + [
-                (language, word) for language, words in self.CRIME_AND_BODY.items() for word in words]:
+                (language, word) for table in (self.CRIME_AND_BODY, self.WEAPONS_DRINK_AND_DEATH)
+                for language, words in table.items() for word in words]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
@@ -262,7 +273,7 @@ class CommittedListTest(unittest.TestCase):
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
-        # killing, drink) stays out of what a player may type.
+        # killing, drugs) stays out of what a player may type.
         for language in ["BANGLA", "TELUGU", "HINDI"]:
             classes = contentcheck.avoid_classes(language)
             kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]
