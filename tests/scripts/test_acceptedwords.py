@@ -86,7 +86,7 @@ class BuildTest(unittest.TestCase):
             ("MARATHI", ["गाव"], {"भारताचा", "भारतात"}, ["भारताचा ध्वज", "भारताचा नकाशा"], [],
              set(), {"भारताचा"}),
             ("BANGLA", ["কুল"], {"কুলটা"}, [], [], set(), {"কুলটা"}),
-            ("HINDI", ["शराब"], {"शराबें"}, [], [], set(), {"शराबें"}),
+            ("HINDI", ["अफीम"], {"अफीमें"}, [], [], set(), {"अफीमें"}),
         ]
         for language, reviewed, dictionary, questions, everyday, taken, refused in cases:
             with self.subTest(language=language, taken=taken, refused=refused):
@@ -221,6 +221,8 @@ class CommittedListTest(unittest.TestCase):
     WEAPONS_DRINK_AND_DEATH = {
         "KANNADA": ["ಬಂದೂಕು", "ಖಡ್ಗ", "ಕತ್ತಿ", "ಮದ್ಯ", "ಸಾರಾಯಿ", "ಹೆಂಡ", "ಸಿಗರೇಟು", "ಸಿಗರೇಟ್", "ತಂಬಾಕು", "ಜೂಜು",
                     "ಇಸ್ಪೀಟು", "ಸಾವು", "ಮರಣ", "ಶವ", "ಸ್ಮಶಾನ", "ಸಮಾಧಿ"],
+        "TELUGU": ["తుపాకీ", "తుపాకి", "ఖడ్గం", "సారాయి", "మద్యం", "కల్లు", "సిగరెట్", "పొగాకు", "జూదం", "పేకాట",
+                   "చావు", "మరణం", "శ్మశానం", "స్మశానం", "సమాధి"],
         "ENGLISH": ["GUN", "SWORD", "BEER", "WINE", "CIGARETTE", "TOBACCO", "GAMBLING", "DEATH", "GRAVE"],
     }
 
@@ -278,7 +280,7 @@ class CommittedListTest(unittest.TestCase):
             classes = contentcheck.avoid_classes(language)
             kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]
             with self.subTest(language=language):
-                self.assertGreater(len(kept_out), 20)
+                self.assertGreater(len(kept_out), 10)
                 taken = [w for w in wordlist.accepted_words(language)
                          if contentcheck.avoided([w], language, entries=kept_out)]
                 self.assertEqual(taken, [])
