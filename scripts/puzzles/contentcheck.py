@@ -128,10 +128,15 @@ NEVER_TAKEN = ("vulgar", "slurs", "not words")
 # words of crime, violence, injury and the body's functions the answer
 # lists hold (a thief, a quarrel, blood, vomit) are never dealt or asked
 # for either, but a question may name them and a player who types one
-# means it, as ENGLISH takes THIEF and BLOOD; the killing, the weapons and
+# means it, as ENGLISH takes THIEF and BLOOD. So are the weapons (a sword,
+# a gun), the drinks (liquor, toddy), smoking and gambling (a cigarette,
+# tobacco, cards played for money) and death (death, a grave), which stand
+# nowhere in a game but which a player who types one means, as ENGLISH
+# takes SWORD, BEER and GRAVE; the killing, the drugs, the explosives and
 # the rest of what stands nowhere stay out.
 TAKEN_WHEN_TYPED = ("pairs", "faults", "animals", "mild insults", "military and police",
-                    "crime", "violence", "injury", "bodily")
+                    "crime", "violence", "injury", "bodily",
+                    "weapons", "drink", "smoking and gambling", "death")
 
 
 def avoid_classes(language, directory=AVOID_DIR, answers=True):

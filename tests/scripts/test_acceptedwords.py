@@ -86,7 +86,7 @@ class BuildTest(unittest.TestCase):
             ("MARATHI", ["गाव"], {"भारताचा", "भारतात"}, ["भारताचा ध्वज", "भारताचा नकाशा"], [],
              set(), {"भारताचा"}),
             ("BANGLA", ["কুল"], {"কুলটা"}, [], [], set(), {"কুলটা"}),
-            ("HINDI", ["शराब"], {"शराबें"}, [], [], set(), {"शराबें"}),
+            ("HINDI", ["अफीम"], {"अफीमें"}, [], [], set(), {"अफीमें"}),
         ]
         for language, reviewed, dictionary, questions, everyday, taken, refused in cases:
             with self.subTest(language=language, taken=taken, refused=refused):
@@ -214,6 +214,35 @@ class CommittedListTest(unittest.TestCase):
         "ENGLISH": ["POO", "VOMIT", "URINE", "JAIL", "THIEVES", "WOUNDS"],
     }
 
+    # Of each language, the avoid-list's weapons, drinks, smoking and
+    # gambling and death as a player types them: a gun and a sword, liquor
+    # and toddy, a cigarette and tobacco, gambling, death and a grave, in
+    # each spelling a speaker writes.
+    WEAPONS_DRINK_AND_DEATH = {
+        "KANNADA": ["ಬಂದೂಕು", "ಖಡ್ಗ", "ಕತ್ತಿ", "ಮದ್ಯ", "ಸಾರಾಯಿ", "ಹೆಂಡ", "ಸಿಗರೇಟು", "ಸಿಗರೇಟ್", "ತಂಬಾಕು", "ಜೂಜು",
+                    "ಇಸ್ಪೀಟು", "ಸಾವು", "ಮರಣ", "ಶವ", "ಸ್ಮಶಾನ", "ಸಮಾಧಿ"],
+        "TELUGU": ["తుపాకీ", "తుపాకి", "ఖడ్గం", "సారాయి", "మద్యం", "కల్లు", "సిగరెట్", "పొగాకు", "జూదం", "పేకాట",
+                   "చావు", "మరణం", "శ్మశానం", "స్మశానం", "సమాధి"],
+        "TAMIL": ["துப்பாக்கி", "சாராயம்", "மது", "கள்", "சிகரெட்", "புகையிலை", "சூதாட்டம்", "சாவு", "மரணம்",
+                  "இறப்பு", "சுடுகாடு", "கல்லறை"],
+        "MALAYALAM": ["തോക്ക്", "മദ്യം", "ചാരായം", "കള്ള്", "സിഗരറ്റ്", "പുകയില", "ചൂതാട്ടം", "മരണം", "മരിക്കുക",
+                      "ശവം", "ശ്മശാനം"],
+        "HINDI": ["तलवार", "तलवारें", "बंदूक", "चाकू", "गोली", "शराब", "दारू", "ताड़ी", "सिगरेट", "बीड़ी", "तंबाकू",
+                  "जुआ", "मौत", "मृत्यु", "लाश", "कब्र", "श्मशान"],
+        "MARATHI": ["बंदूक", "तलवार", "दारू", "मद्य", "सिगारेट", "तंबाखू", "बिडी", "जुगार", "मृत्यू", "मरण", "स्मशान",
+                    "कबर"],
+        "GUJARATI": ["બંદૂક", "તલવાર", "દારૂ", "સિગારેટ", "તમાકુ", "બીડી", "જુગાર", "મૃત્યુ", "મોત", "લાશ", "સ્મશાન",
+                     "કબર"],
+        "PUNJABI": ["ਤਲਵਾਰ", "ਬੰਦੂਕ", "ਪਿਸਤੌਲ", "ਸ਼ਰਾਬ", "ਦਾਰੂ", "ਠੇਕਾ", "ਤੰਬਾਕੂ", "ਬੀੜੀ", "ਸਿਗਰਟ", "ਜੂਆ", "ਮੌਤ",
+                    "ਲਾਸ਼", "ਸ਼ਮਸ਼ਾਨ", "ਕਬਰ"],
+        "BANGLA": ["বন্দুক", "পিস্তল", "তলোয়ার", "মদ", "সিগারেট", "বিড়ি", "তামাক", "জুয়া", "মৃত্যু", "মরণ", "লাশ",
+                   "শ্মশান", "কবর"],
+        "BANGLADESH": ["বন্দুক", "তলোয়ার", "মদ", "সিগারেট", "তামাক", "জুয়া", "মৃত্যু", "লাশ", "কবর"],
+        "ODIA": ["ବନ୍ଧୁକ", "ଗୁଳି", "ଖଣ୍ଡା", "ତରବାରି", "ଛୁରୀ", "ମଦ", "ଦାରୁ", "ତମାଖୁ", "ବିଡ଼ି", "ସିଗାରେଟ", "ଜୁଆ",
+                 "ମୃତ୍ୟୁ", "ମରଣ", "ଶବ", "ଶ୍ମଶାନ", "କବର"],
+        "ENGLISH": ["GUN", "SWORD", "BEER", "WINE", "CIGARETTE", "TOBACCO", "GAMBLING", "DEATH", "GRAVE"],
+    }
+
     def test_an_avoided_word_taken_when_typed_still_fails_as_an_answer(self):
         # A pair said as two words, a name for a person's fault (as ENGLISH
         # takes COWARD when typed), an animal whose name is also said to
@@ -243,7 +272,8 @@ class CommittedListTest(unittest.TestCase):
                                ("TELUGU", "పిచ్చోడు"), ("MARATHI", "मूर्ख"), ("MARATHI", "बावळट"), ("MARATHI", "वेडा"),
                                ("BANGLA", "বোকা"), ("BANGLA", "পাগল"), ("BANGLA", "মূর্খ"), ("BANGLADESH", "বোকা"),
                                ("BANGLADESH", "পাগল"), ("BANGLADESH", "মূর্খ")] + [
-                (language, word) for language, words in self.CRIME_AND_BODY.items() for word in words]:
+                (language, word) for table in (self.CRIME_AND_BODY, self.WEAPONS_DRINK_AND_DEATH)
+                for language, words in table.items() for word in words]:
             with self.subTest(language=language, word=word):
                 self.assertIn(word, wordlist.accepted_words(language))
                 faults, _ = contentcheck.check_items(language, [([word], None, "a board")], use_dictionary=False)
@@ -262,12 +292,12 @@ class CommittedListTest(unittest.TestCase):
             with self.subTest(language=language, word=word):
                 self.assertNotIn(word, wordlist.accepted_words(language))
         # Every other avoided word (the vulgar words, slurs and insults,
-        # killing, drink) stays out of what a player may type.
+        # killing, drugs) stays out of what a player may type.
         for language in ["BANGLA", "TELUGU", "HINDI"]:
             classes = contentcheck.avoid_classes(language)
             kept_out = [e for e, c in classes.items() if c not in contentcheck.TAKEN_WHEN_TYPED]
             with self.subTest(language=language):
-                self.assertGreater(len(kept_out), 20)
+                self.assertGreater(len(kept_out), 10)
                 taken = [w for w in wordlist.accepted_words(language)
                          if contentcheck.avoided([w], language, entries=kept_out)]
                 self.assertEqual(taken, [])

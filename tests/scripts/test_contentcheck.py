@@ -272,7 +272,8 @@ class AvoidClassesTest(unittest.TestCase):
         ("MALAYALAM", "രക്തം", "injury"), ("MALAYALAM", "തെണ്ടി", "avoid"), ("MALAYALAM", "മൂത്രം", "bodily"),
         ("MALAYALAM", "കൊലപാതകി", "avoid"),
         ("GUJARATI", "ચોર", "crime"), ("GUJARATI", "ઝઘડો", "violence"), ("GUJARATI", "લોહી", "injury"),
-        ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "avoid"),
+        ("GUJARATI", "હરામી", "avoid"), ("GUJARATI", "પેશાબ", "bodily"), ("GUJARATI", "બંદૂકો", "weapons"),
+        ("GUJARATI", "હત્યારો", "avoid"),
         ("KANNADA", "ಕಳ್ಳತನ", "crime"), ("KANNADA", "ಜೈಲಿನಲ್ಲಿ", "crime"), ("KANNADA", "ಜಗಳ", "violence"),
         ("KANNADA", "ರಕ್ತದ", "injury"), ("KANNADA", "ವಾಂತಿ", "bodily"), ("KANNADA", "ಕೊಲೆಗಾರ", "avoid"),
         ("TELUGU", "దొంగతనం", "crime"), ("TELUGU", "లంచం", "crime"), ("TELUGU", "గొడవలు", "violence"),
@@ -287,6 +288,12 @@ class AvoidClassesTest(unittest.TestCase):
         ("BANGLADESH", "পেশাব", "bodily"),
         ("PUNJABI", "ਚੋਰੀ", "crime"), ("PUNJABI", "ਝਗੜੇ", "violence"), ("PUNJABI", "ਜ਼ਖ਼ਮੀ", "injury"),
         ("PUNJABI", "ਖ਼ੂਨ", "injury"), ("PUNJABI", "ਪਿਸ਼ਾਬ", "bodily"),
+        # the weapons, the drinks, smoking and gambling and death: guns,
+        # liquor, cigarettes, gambling, the cremation ground and to die
+        ("TELUGU", "తుపాకులు", "weapons"), ("HINDI", "शराब", "drink"), ("KANNADA", "ಸಿಗರೇಟುಗಳು", "smoking and gambling"),
+        ("BANGLA", "জুয়া", "smoking and gambling"), ("TAMIL", "சுடுகாடு", "death"), ("ODIA", "ମରିବା", "death"),
+        # a drug and killing stay out beside them
+        ("HINDI", "गांजा", "avoid"), ("KANNADA", "ಕೊಲ್ಲುವುದು", "avoid"),
     ]
     # Words that begin like an avoided one and are no kin of it: a
     # flower, a mountain, a square, a wing.
