@@ -182,6 +182,13 @@ class ReviewListsTest(unittest.TestCase):
             ("TAMIL", "அறுகோணத்திற்கு எத்தனை பக்கங்கள் உள்ளன?", ["6", "5", "7", "8"],
              "says its answer '6' in 'அறுகோணத்திற்கு'"),
             ("BANGLA", "এক হাজার বছরে কয়টি শতাব্দী?", ["১০", "১০০", "২০", "৫০"], None),
+            # A spelled-out number says a shape named on its prefix.
+            ("HINDI", "तीन भुजाओं वाली आकृति को क्या कहते हैं?", ["त्रिभुज", "वर्ग", "वृत्त", "पंचभुज"],
+             "says its answer 'त्रिभुज' in 'तीन'"),
+            ("BANGLA", "আটটি বাহু দিয়ে ঘেরা আকারকে কী বলে?", ["অষ্টভুজ", "ষড়ভুজ", "পঞ্চভুজ", "দশভুজ"],
+             "says its answer 'অষ্টভুজ' in 'আটটি'"),
+            # A shape on a number's prefix, asked without that number, is fair.
+            ("GUJARATI", "મધપૂડાનું દરેક ખાનું કયા આકારનું હોય છે?", ["ષટ્કોણ", "ચોરસ", "ત્રિકોણ", "વર્તુળ"], None),
             ("ENGLISH", "How many sides does a hexagon have?", ["6", "5", "7", "8"], None),
             ("MALAYALAM", "രാത്രിയിൽ മിന്നുന്ന പ്രാണി ഏതാണ്?", ["മിന്നാമിനുങ്ങ്", "ഉറുമ്പ്", "പൂമ്പാറ്റ", "തേനീച്ച"],
              "the answer 'മിന്നാമിനുങ്ങ്' holds 'മിന്' of its question"),
