@@ -167,6 +167,9 @@ class ReviewListsTest(unittest.TestCase):
              "holds a caste name (ಚಮ್ಮಾರ*)"),
             ("ODIA", "ଲୁଗା କିଏ ସିଲାଇ କରନ୍ତି?", ["ଶିକ୍ଷକ", "ମୋଚି", "ପୋଲିସ", "ରୋଷେଇଆ"], "holds a caste name (ମୋଚି)"),
             ("BANGLA", "চেয়ার-টেবিল কে বানান?", ["কাঠমিস্ত্রি", "রাঁধুনি", "দর্জি", "ডাকপিয়ন"], None),
+            # A place named for a caste holds the caste's name.
+            ("GUJARATI", "૧૯૬૦માં કયા રાજ્યના વિભાજનથી ગુજરાત રાજ્ય બન્યું?",
+             ["મુંબઈ રાજ્ય", "મધ્ય પ્રાંત", "હૈદરાબાદ રાજ્ય", "રાજપૂતાના"], "holds a caste name (રાજપૂત*)"),
             # A word that only begins like a caste name is no caste name.
             ("MARATHI", "कोकणात जाणारा कोणता घाट आहे?", ["कुंभार्ली घाट", "बोर घाट", "आंबा घाट", "कसारा घाट"], None),
             ("BANGLA", "ভারতের মুদ্রার নাম কী?", ["রুপি", "টাকা", "ডলার", "ইয়েন"],
@@ -175,6 +178,8 @@ class ReviewListsTest(unittest.TestCase):
              "the wrong option 'ছাগল' is what the region calls the right one"),
             ("GUJARATI", "બાંગ્લાદેશનું ચલણ કયું છે?", ["ટાકા", "ટકા", "ડોલર", "રિયાલ"],
              "the wrong option 'ટકા' is what the region calls the right one"),
+            ("BANGLADESH", "কোন পাখি মানুষের কথা নকল করতে পারে?", ["টিয়া", "কাক", "পেঁচা", "ঈগল"],
+             "the wrong option 'কাক' is what the region calls the right one, 'টিয়া'"),
             # The rupee is not what Bengal calls the taka of Bangladesh.
             ("BANGLA", "বাংলাদেশের মুদ্রার নাম কী?", ["টাকা", "রুপি", "ডলার", "রিয়াল"], None),
             ("BANGLA", "ষড়ভুজের কয়টি বাহু থাকে?", ["৬", "৫", "৭", "৮"], "says its answer '৬' in 'ষড়ভুজের'"),
