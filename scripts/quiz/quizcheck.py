@@ -23,7 +23,8 @@ table about to become one), for what a player would reject:
   scripts/quiz/review/<LANGUAGE>.txt (see read_review): a caste name
   anywhere in a question or an option; a wrong option that is the region's
   usual word for the right one (a second right answer); a number word of
-  the question that says its answer (the ষড় of ষড়ভুজ for 6);
+  the question that says its answer (the ষড় of ষড়ভুজ for 6, the তিন of
+  a three-sided shape for ত্রিভুজ);
 - a right option that holds the stem of a word of its question
   ("മിന്നുന്ന പ്രാണി?" - "മിന്നാമിനുങ്ങ്");
 - one fact asked twice: two questions with the same right answer that
@@ -286,7 +287,8 @@ def read_review(language, directory=REVIEW_DIR):
                give wool too), cut by tabs: none of them may stand as a
                wrong option beside it;
     [numbers]  a number word or prefix and its value, cut by a tab: a
-               question holding it may not have that value for answer;
+               question holding it may not have that value for answer,
+               nor an answer built on a prefix of that value;
     [allow]    two questions, cut by a tab, that the repeat rules would
                take for one, and the reason they are two;
     [known]    words of the questions (names of books, poets, places) that
@@ -347,13 +349,17 @@ def number_value(text):
 
 
 def number_giveaway(question, right, numbers):
-    """The number word of the question that says its answer, or None."""
+    """The number word of the question that says its answer, or None: the
+    answer is that number, or a word built on a prefix of that number (the
+    তিন of a three-sided shape says its ত্রিভুজ)."""
     value = number_value(right)
     if value is None:
-        return None
+        values = {v for a in words(right) for prefix, v in numbers if a.startswith(prefix) and a != prefix}
+    else:
+        values = {value}
     for w in words(question):
         for prefix, v in numbers:
-            if v == value and w.startswith(prefix):
+            if v in values and w.startswith(prefix):
                 return w
     return None
 

@@ -167,6 +167,9 @@ class ReviewListsTest(unittest.TestCase):
              "holds a caste name (ಚಮ್ಮಾರ*)"),
             ("ODIA", "ଲୁଗା କିଏ ସିଲାଇ କରନ୍ତି?", ["ଶିକ୍ଷକ", "ମୋଚି", "ପୋଲିସ", "ରୋଷେଇଆ"], "holds a caste name (ମୋଚି)"),
             ("BANGLA", "চেয়ার-টেবিল কে বানান?", ["কাঠমিস্ত্রি", "রাঁধুনি", "দর্জি", "ডাকপিয়ন"], None),
+            # A place named for a caste holds the caste's name.
+            ("GUJARATI", "૧૯૬૦માં કયા રાજ્યના વિભાજનથી ગુજરાત રાજ્ય બન્યું?",
+             ["મુંબઈ રાજ્ય", "મધ્ય પ્રાંત", "હૈદરાબાદ રાજ્ય", "રાજપૂતાના"], "holds a caste name (રાજપૂત*)"),
             # A word that only begins like a caste name is no caste name.
             ("MARATHI", "कोकणात जाणारा कोणता घाट आहे?", ["कुंभार्ली घाट", "बोर घाट", "आंबा घाट", "कसारा घाट"], None),
             ("BANGLA", "ভারতের মুদ্রার নাম কী?", ["রুপি", "টাকা", "ডলার", "ইয়েন"],
@@ -175,6 +178,8 @@ class ReviewListsTest(unittest.TestCase):
              "the wrong option 'ছাগল' is what the region calls the right one"),
             ("GUJARATI", "બાંગ્લાદેશનું ચલણ કયું છે?", ["ટાકા", "ટકા", "ડોલર", "રિયાલ"],
              "the wrong option 'ટકા' is what the region calls the right one"),
+            ("BANGLADESH", "কোন পাখি মানুষের কথা নকল করতে পারে?", ["টিয়া", "কাক", "পেঁচা", "ঈগল"],
+             "the wrong option 'কাক' is what the region calls the right one, 'টিয়া'"),
             # The rupee is not what Bengal calls the taka of Bangladesh.
             ("BANGLA", "বাংলাদেশের মুদ্রার নাম কী?", ["টাকা", "রুপি", "ডলার", "রিয়াল"], None),
             ("BANGLA", "ষড়ভুজের কয়টি বাহু থাকে?", ["৬", "৫", "৭", "৮"], "says its answer '৬' in 'ষড়ভুজের'"),
@@ -182,6 +187,13 @@ class ReviewListsTest(unittest.TestCase):
             ("TAMIL", "அறுகோணத்திற்கு எத்தனை பக்கங்கள் உள்ளன?", ["6", "5", "7", "8"],
              "says its answer '6' in 'அறுகோணத்திற்கு'"),
             ("BANGLA", "এক হাজার বছরে কয়টি শতাব্দী?", ["১০", "১০০", "২০", "৫০"], None),
+            # A spelled-out number says a shape named on its prefix.
+            ("HINDI", "तीन भुजाओं वाली आकृति को क्या कहते हैं?", ["त्रिभुज", "वर्ग", "वृत्त", "पंचभुज"],
+             "says its answer 'त्रिभुज' in 'तीन'"),
+            ("BANGLA", "আটটি বাহু দিয়ে ঘেরা আকারকে কী বলে?", ["অষ্টভুজ", "ষড়ভুজ", "পঞ্চভুজ", "দশভুজ"],
+             "says its answer 'অষ্টভুজ' in 'আটটি'"),
+            # A shape on a number's prefix, asked without that number, is fair.
+            ("GUJARATI", "મધપૂડાનું દરેક ખાનું કયા આકારનું હોય છે?", ["ષટ્કોણ", "ચોરસ", "ત્રિકોણ", "વર્તુળ"], None),
             ("ENGLISH", "How many sides does a hexagon have?", ["6", "5", "7", "8"], None),
             ("MALAYALAM", "രാത്രിയിൽ മിന്നുന്ന പ്രാണി ഏതാണ്?", ["മിന്നാമിനുങ്ങ്", "ഉറുമ്പ്", "പൂമ്പാറ്റ", "തേനീച്ച"],
              "the answer 'മിന്നാമിനുങ്ങ്' holds 'മിന്' of its question"),
