@@ -26,7 +26,8 @@ table about to become one), for what a player would reject:
   the question that says its answer (the ষড় of ষড়ভুজ for 6, the তিন of
   a three-sided shape for ত্রিভুজ);
 - a right option that holds the stem of a word of its question
-  ("മിന്നുന്ന പ്രാണി?" - "മിന്നാമിനുങ്ങ്");
+  ("മിന്നുന്ന പ്രാണി?" - "മിന്നാമിനുങ്ങ്"), or that the first letters of
+  its question's words spell (see initials_giveaway);
 - one fact asked twice: two questions with the same right answer that
   share a content word, or two that each hold the other's answer (ice melts
   into water, water freezes into ice); a pair a reviewer read and kept is
@@ -208,6 +209,23 @@ def giveaway(question, right, wrong, language):
         if language != "ENGLISH" and part != w and not any(t.startswith(part) for t in tokens):
             continue
         return part
+    return None
+
+
+# A name that the first letters of its question's words spell is given
+# away (ಕುಪ್ಪಳ್ಳಿ ವೆಂಕಟಪ್ಪ ಪುಟ್ಟಪ್ಪ - ಕುವೆಂಪು); two initials meet by chance.
+_LEAST_INITIALS = 3
+
+
+def initials_giveaway(question, right, language):
+    """The word of the right option that the first letter units of words
+    running in its question spell, or None."""
+    heads = [_units(w, language)[:1] for w in words(question.casefold()) if not re.search(r"\d", w)]
+    for w in words(right):
+        units = [[u] for u in _units(w.casefold(), language)]
+        if len(units) >= _LEAST_INITIALS and any(heads[k:k + len(units)] == units
+                                                 for k in range(len(heads) - len(units) + 1)):
+            return w
     return None
 
 
@@ -531,6 +549,9 @@ def check_records(language, recs, minimum=MIN_QUESTIONS, label="question"):
             part = giveaway(q, opts[a], [o for k, o in enumerate(opts) if k != a], language)
             if part:
                 errors.append("%s: %r gives away %r of its answer %r" % (where, q, part, opts[a]))
+            spelled = initials_giveaway(q, opts[a], language)
+            if spelled:
+                errors.append("%s: the first letters of %r spell its answer %r" % (where, q, spelled))
     return errors
 
 

@@ -68,6 +68,28 @@ class GiveawayTest(unittest.TestCase):
                 self.assertEqual(quizcheck.giveaway(question, right, wrong, language), part)
 
 
+class InitialsTest(unittest.TestCase):
+    # (language, question, right option, the word its question's initials spell or None)
+    CASES = [
+        ("KANNADA", "ಕುಪ್ಪಳ್ಳಿ ವೆಂಕಟಪ್ಪ ಪುಟ್ಟಪ್ಪ ಅವರನ್ನು ಯಾವ ಕಾವ್ಯನಾಮದಿಂದ ಕರೆಯುತ್ತಾರೆ?", "ಕುವೆಂಪು", "ಕುವೆಂಪು"),
+        ("ENGLISH", "What is the short name of the United Nations Organisation?", "UNO", "UNO"),
+        # The initials must run in the question, word after word.
+        ("KANNADA", "ಕುಪ್ಪಳ್ಳಿಯ ಕವಿ ವೆಂಕಟಪ್ಪ ಪುಟ್ಟಪ್ಪ ಅವರ ಕಾವ್ಯನಾಮ ಯಾವುದು?", "ಕುವೆಂಪು", None),
+        ("KANNADA", "ದ. ರಾ. ಬೇಂದ್ರೆ ಅವರ ಕಾವ್ಯನಾಮ ಯಾವುದು?", "ಅಂಬಿಕಾತನಯದತ್ತ", None),
+    ]
+
+    def test_names_spelled_by_the_question(self):
+        for language, question, right, spelled in self.CASES:
+            with self.subTest(question):
+                self.assertEqual(quizcheck.initials_giveaway(question, right, language), spelled)
+
+    def test_the_checker_tells_it(self):
+        recs = [{"QID": 1, "Question": self.CASES[0][1], "Answer": 0,
+                 "Options": ["ಕುವೆಂಪು", "ಅಂಬಿಕಾತನಯದತ್ತ", "ಶ್ರೀನಿವಾಸ", "ಜಿ. ಎಸ್. ಎಸ್."]}]
+        errors, _ = quizcheck.check_language("KANNADA", recs, None, use_dictionary=False, minimum=1)
+        self.assertIn("question 1: the first letters of %r spell its answer 'ಕುವೆಂಪು'" % self.CASES[0][1], errors)
+
+
 class NearDuplicateTest(unittest.TestCase):
     """Reworded repeats are found among the packaged ENGLISH bank; questions
     that only share a pattern are not."""
