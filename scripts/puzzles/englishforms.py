@@ -1,9 +1,9 @@
 """Which ENGLISH words are forms of others (WALKED of WALK, CATS of CAT,
-CHILDREN of CHILD, BIGGER of BIG): shared by scripts/make-english-words,
-which leaves them off the list, and the list's checker, which fails on
-one that is on it. WordNet's index files say whether a word is a verb, a
-noun or an adjective of its own, and its exception lists give the
-irregular forms; they never rank a word.
+CHILDREN of CHILD, BIGGER of BIG, QUICKLY of QUICK): shared by
+scripts/make-english-words, which leaves them off the list, and the
+list's checker, which fails on one that is on it. WordNet's index files
+say whether a word is a verb, a noun or an adjective of its own, and its
+exception lists give the irregular forms; they never rank a word.
 """
 
 import os
@@ -45,6 +45,21 @@ larger greater earlier smaller longer older fewer higher bigger nearer younger c
 largest highest latest smallest biggest slightest finest earliest
 """.split())
 
+# The -LY adverbs of listed adjectives that a speaker gives as words of
+# their own, since they no longer mean "in an X way": each with the reason.
+# An -LY word WordNet holds as a noun or an adjective (FRIENDLY, LONELY,
+# DAILY, BELLY) is no adverb and needs no entry.
+OWN_ADVERBS = {
+    "only": "alone of its kind, nothing of ONE",
+    "hardly": "scarcely, not in a hard way",
+    "scarcely": "hardly, not in a scarce way",
+    "barely": "only just, not in a bare way",
+    "nearly": "almost, not in a near way",
+    "lately": "of late, recently, not in a late way",
+    "shortly": "soon, not in a short way",
+    "presently": "soon, or now, not in a present way",
+}
+
 
 # Words that end like a plural and are words of their own.
 PLURAL_WORDS = set("news series species means scissors trousers jeans clothes physics politics glasses stairs "
@@ -80,11 +95,40 @@ def irregular_forms(wordnet_dir=WORDNET):
     return forms
 
 
+def adverb_stems(word):
+    """The adjectives an -LY adverb may be made from, as English spells
+    them: QUICK+LY, HAPPY to HAPPILY, GENTLE to GENTLY, TRUE to TRULY,
+    BASIC to BASICALLY, FULL to FULLY."""
+    if not word.endswith("ly") or len(word) < 4:
+        return []
+    stem = word[:-2]
+    out = [stem, stem + "le", stem + "e"]
+    if stem.endswith("i"):
+        out.append(stem[:-1] + "y")
+    if word.endswith("ically"):
+        out.append(word[:-6] + "ic")
+    if word.endswith("lly"):
+        out.append(word[:-1])
+    return out
+
+
+def adverb_of(word, listed, adjectives, lemmas):
+    """The listed adjective whose -LY adverb WORD (small letters) is, or
+    None. A word WordNet holds as a noun or an adjective of its own (DAILY,
+    FRIENDLY, BELLY) is none, nor one of OWN_ADVERBS."""
+    if word in lemmas or word in OWN_ADVERBS:
+        return None
+    for stem in adverb_stems(word):
+        if stem in listed and stem in adjectives:
+            return stem
+    return None
+
+
 def form_of(word, listed, verbs, nouns, adjectives, irregular, lemmas, known=frozenset()):
     """The listed word that WORD (small letters) is a form of, or None:
     a past or -ING form of a verb, a plural of a noun or a third person of
-    a verb, the -ER or -EST of an adjective, an irregular form (WENT,
-    CHILDREN) that is no word of its own."""
+    a verb, the -ER or -EST of an adjective, the -LY adverb of an adjective,
+    an irregular form (WENT, CHILDREN) that is no word of its own."""
     if word in SMALL_WORDS or word in OWN_FORMS or word in PLURAL_WORDS:
         return None
     # A noun's irregular plural is its form even where WordNet lists it as
@@ -113,6 +157,9 @@ def form_of(word, listed, verbs, nouns, adjectives, irregular, lemmas, known=fro
                 ([word[:-3] + "y"] if word.endswith("ies") else []):
             if (stem in listed or stem in known) and (stem in nouns or stem in verbs):
                 return stem
+    adjective = adverb_of(word, listed, adjectives, lemmas)
+    if adjective:
+        return adjective
     if word.endswith(("er", "est")) and word not in nouns:
         for stem in wordlist.regular_stems(upper):
             if stem.lower() in listed and stem.lower() in adjectives and not upper.endswith(("ED", "ING")):

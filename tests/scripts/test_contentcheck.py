@@ -344,6 +344,16 @@ class ListFormAndNameTest(unittest.TestCase):
                      "TIRED", "TIRE", "NEWS"],
          {"WALKED": "a form of WALK", "CATS": "a form of CAT", "CHILDREN": "a form of CHILD",
           "BIGGER": "a form of BIG", "DELHI": "a name"}),
+        # The -LY adverb of a listed adjective, however English spells it, is
+        # its form; an -LY noun or adjective (FRIENDLY beside FRIEND, BELLY,
+        # DAILY, LONELY beside LONE), an adverb of a meaning of its own
+        # (HARDLY, NEARLY, ONLY) and one whose adjective is not listed
+        # (SLOWLY) stand.
+        ("ENGLISH", ["QUICK", "QUICKLY", "HAPPY", "HAPPILY", "GENTLE", "GENTLY", "TRUE", "TRULY", "BASIC",
+                     "BASICALLY", "FULL", "FULLY", "FRIEND", "FRIENDLY", "BELL", "BELLY", "DAILY", "LONE", "LONELY",
+                     "HARD", "HARDLY", "NEAR", "NEARLY", "ONE", "ONLY", "SLOWLY"],
+         {"QUICKLY": "a form of QUICK", "HAPPILY": "a form of HAPPY", "GENTLY": "a form of GENTLE",
+          "TRULY": "a form of TRUE", "BASICALLY": "a form of BASIC", "FULLY": "a form of FULL"}),
         ("TAMIL", ["அழகு", "அழகான", "கட்டு", "கட்டில்", "சென்னை", "மரம்", "மரத்தில்"],
          {"அழகான": "a form of அழகு", "சென்னை": "a name", "மரத்தில்": "a form of மரம்"}),
         ("TELUGU", ["అందం", "అందమైన"], {"అందమైన": "a form of అందం"}),

@@ -83,11 +83,16 @@ class GrammarWordsTest(unittest.TestCase):
         entries = wordlist.read("ENGLISH")
         listed = {e.word for e in entries}
         grammar = set(wordlist.last_words("ENGLISH"))
-        for old, new in sorted(self.script.REPLACED.items()):
+        # An adverb goes with its adjective, which may be a word of grammar
+        # (MOSTLY of MOST).
+        adverbs = englishforms.forms_on_list(listed | set(wordlist.everyday_words("ENGLISH"))
+                                             | {w.upper() for w in self.script.ADVERB_PLACES})
+        for old, new in sorted(self.script.REPLACED.items()) + sorted(self.script.ADVERB_PLACES.items()):
             old, new = old.upper(), new.upper()
             with self.subTest(old):
                 self.assertNotIn(old, listed)
-                self.assertTrue(contentcheck.avoided([old], "ENGLISH") or old.lower() in self.script.RARE_WORDS)
+                self.assertTrue(contentcheck.avoided([old], "ENGLISH") or old.lower() in self.script.RARE_WORDS
+                                or old in adverbs)
                 self.assertIn(new, listed)
                 self.assertEqual(len(new), len(old))
                 self.assertIsNone(contentcheck.avoided([new], "ENGLISH"))
